@@ -1,0 +1,16 @@
+#pragma once
+#include "framework/core/Exception.h"
+
+namespace platform {
+
+// A failed call into the operating system; the message names what was attempted and why it failed.
+class EOSError : public Exception {
+public:
+    EOSError(std::string message, int errorCode) : Exception(std::move(message)), ErrorCode(errorCode) {}
+    int ErrorCode;
+};
+
+// Builds an EOSError for the calling thread's last system error (errno or GetLastError).
+[[noreturn]] void RaiseLastOSError(const std::string& what);
+
+}  // namespace platform

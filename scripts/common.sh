@@ -1,0 +1,10 @@
+# Shared settings of the build, run and test scripts.
+TESS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TESS_BUILD_DIR=${TESS_BUILD_DIR:-$TESS_ROOT/build}
+export WINEPREFIX=${WINEPREFIX:-$TESS_BUILD_DIR/wineprefix}
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
+export LANG=ja_JP.UTF-8
+export LC_ALL=ja_JP.UTF-8
+TESS_JOBS=$(nproc)
