@@ -7,4 +7,4 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
 export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
-TESS_JOBS=$(nproc)
+TESS_JOBS=${TESS_JOBS:-$(nproc)}
