@@ -358,6 +358,10 @@ private:
 
     void ConvertFloat() {
         const double value = FParser.TokenFloat();
+        if (FParser.FloatType() == 's' && std::fabs(value) > 3.4028234663852886e38)
+            FParser.Error("Floating point number out of range");
+        if (FParser.FloatType() == 'c' && std::fabs(value) >= 922337203685477.0)
+            FParser.Error("Currency value out of range");
         switch (FParser.FloatType()) {
         case 's': FWriter.WriteSingle(static_cast<float>(value)); break;
         case 'c': FWriter.WriteCurrency(value); break;

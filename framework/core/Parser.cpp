@@ -1,5 +1,6 @@
 #include "framework/core/Parser.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "framework/core/Identifiers.h"
@@ -179,7 +180,11 @@ std::int64_t TParser::TokenInt() const {
     return static_cast<std::int64_t>(negative ? 0 - value : value);
 }
 
-double TParser::TokenFloat() const { return std::strtod(FTokenString.c_str(), nullptr); }
+double TParser::TokenFloat() const {
+    const double value = std::strtod(FTokenString.c_str(), nullptr);
+    if (!std::isfinite(value)) Error("Floating point number out of range");
+    return value;
+}
 
 bool TParser::TokenSymbolIs(const std::string& symbol) const {
     return FToken == toSymbol && SameIdent(FTokenString, symbol);

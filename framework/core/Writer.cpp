@@ -109,6 +109,8 @@ void TWriter::WriteSingle(float value) {
 }
 
 void TWriter::WriteCurrency(double value) {
+    // Currency is a 64-bit count of ten-thousandths.
+    if (!(std::fabs(value) < 922337203685477.0)) throw EWriteError("Currency value out of range");
     WriteValue(TValueType::vaCurrency);
     WriteLE(static_cast<std::int64_t>(std::llround(value * 10000.0)));
 }
