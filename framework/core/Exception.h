@@ -14,3 +14,16 @@ public:
 private:
     std::string FMessage;
 };
+
+// A value that cannot be converted or assigned to the type asked for.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A call of an operation that the object's class leaves abstract.
+class EAbstractError : public Exception {
+public:
+    EAbstractError() : Exception("Abstract error") {}
+    using Exception::Exception;
+};
