@@ -4,6 +4,11 @@
 
 #include "framework/core/Format.h"
 
+const TClassInfo& TList::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TList>("TList", &TObject::StaticClass());
+    return info;
+}
+
 TList::~TList() { Clear(); }
 
 void TList::Error(const char* message, int data) { throw EListError(Format(message, {data})); }

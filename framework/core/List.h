@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "framework/core/ListErrors.h"
+#include "framework/core/Object.h"
 
 enum TListNotification { lnAdded, lnExtracted, lnDeleted };
 
@@ -11,12 +12,13 @@ using TListSortCompare = int (*)(void* item1, void* item2);
 // A list of untyped pointers. A descendant that owns its items frees them in Notify, which is
 // told of every item that enters the list, leaves it by deletion, or is extracted. Capacity
 // grows by 4 while it is at most 8, by 16 up to 64 and by a quarter beyond.
-class TList {
+class TList : public TObject {
+    TESS_CLASS(TList)
 public:
     TList() = default;
-    virtual ~TList();
-    TList(const TList&) = delete;
-    TList& operator=(const TList&) = delete;
+    // Clears the list; a descendant that frees its items in Notify clears in its own destructor,
+    // since Notify no longer reaches it here.
+    ~TList() override;
 
     int Add(void* item);
     void Insert(int index, void* item);
