@@ -80,13 +80,6 @@ size_t TIniText::FindKey(size_t header, std::string_view ident) const {
     return std::string::npos;
 }
 
-bool TIniText::SectionExists(std::string_view section) const { return FindSection(section) != std::string::npos; }
-
-bool TIniText::ValueExists(std::string_view section, std::string_view ident) const {
-    const size_t header = FindSection(section);
-    return header != std::string::npos && FindKey(header, ident) != std::string::npos;
-}
-
 std::string TIniText::ReadString(std::string_view section, std::string_view ident, std::string_view fallback) const {
     const size_t header = FindSection(section);
     const size_t key = header == std::string::npos ? std::string::npos : FindKey(header, ident);

@@ -18,8 +18,6 @@ public:
 
     std::string Bytes() const;
 
-    bool SectionExists(std::string_view section) const;
-    bool ValueExists(std::string_view section, std::string_view ident) const;
     // The value, or `fallback` when the section or key is missing.
     std::string ReadString(std::string_view section, std::string_view ident, std::string_view fallback) const;
     // The key names of the section, in file order.
