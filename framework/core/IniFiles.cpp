@@ -10,15 +10,10 @@
 namespace {
 
 void FillStrings(TStrings& strings, const std::vector<std::string>& lines) {
-    strings.BeginUpdate();
-    try {
+    WithinUpdate(strings, [&] {
         strings.Clear();
         for (const std::string& line : lines) strings.Add(line);
-    } catch (...) {
-        strings.EndUpdate();
-        throw;
-    }
-    strings.EndUpdate();
+    });
 }
 
 }  // namespace

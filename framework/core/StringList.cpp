@@ -48,7 +48,7 @@ void TStringList::Clear() {
     if (FList.empty()) return;
     Changing();
     FList.clear();
-    SetCapacityValue(0);
+    SetCapacity(0);
     Changed();
 }
 
@@ -82,7 +82,7 @@ void TStringList::InsertItem(int index, const std::string& s) {
 
 void TStringList::Grow() {
     const int delta = FCapacity > 64 ? FCapacity / 4 : (FCapacity > 8 ? 16 : 4);
-    SetCapacityValue(FCapacity + delta);
+    SetCapacity(FCapacity + delta);
 }
 
 bool TStringList::Find(const std::string& s, int& index) const {
@@ -180,7 +180,7 @@ void TStringList::PutObject(int index, TObject* object) {
     Changed();
 }
 
-void TStringList::SetCapacityValue(int capacity) {
+void TStringList::SetCapacity(int capacity) {
     if (capacity < GetCount()) capacity = GetCount();
     FCapacity = capacity;
     if (capacity == 0) FList.shrink_to_fit();

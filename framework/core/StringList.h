@@ -37,6 +37,8 @@ public:
     TDuplicates Duplicates() const { return FDuplicates; }
     void SetDuplicates(TDuplicates duplicates) { FDuplicates = duplicates; }
     bool Sorted() const { return FSorted; }
+    // Never below the count.
+    void SetCapacity(int capacity) override;
     void SetSorted(bool sorted);
 
     TNotifyEvent OnChange;
@@ -51,7 +53,6 @@ protected:
     void Put(int index, const std::string& s) override;
     void PutObject(int index, TObject* object) override;
     int GetCapacity() const override { return FCapacity; }
-    void SetCapacityValue(int capacity) override;
     void SetUpdateState(bool updating) override;
 
 private:

@@ -44,14 +44,11 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
 }
 
 void TStrings::AddStrings(const TStrings* strings) {
-    BeginUpdate();
-    try {
-        for (int i = 0; i < strings->Count(); ++i) AddObject(strings->Get(i), strings->GetObject(i));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithinUpdate(*this, [&] {
+        // The count is taken once, so a list can add itself and end up doubled.
+        const int count = strings->Count();
+        for (int i = 0; i < count; ++i) AddObject(strings->Get(i), strings->GetObject(i));
+    });
 }
 
 void TStrings::Assign(const TPersistent* source) {
@@ -61,15 +58,10 @@ void TStrings::Assign(const TPersistent* source) {
         return;
     }
     if (strings == this) return;
-    BeginUpdate();
-    try {
+    WithinUpdate(*this, [&] {
         Clear();
         AddStrings(strings);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 void TStrings::BeginUpdate() {
@@ -83,19 +75,14 @@ void TStrings::EndUpdate() {
 }
 
 void TStrings::Exchange(int index1, int index2) {
-    BeginUpdate();
-    try {
+    WithinUpdate(*this, [&] {
         const std::string s = Get(index1);
         TObject* object = GetObject(index1);
         Put(index1, Get(index2));
         PutObject(index1, GetObject(index2));
         Put(index2, s);
         PutObject(index2, object);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 void TStrings::InsertObject(int index, const std::string& s, TObject* object) {
@@ -126,17 +113,12 @@ int TStrings::IndexOfObject(const TObject* object) const {
 
 void TStrings::Move(int curIndex, int newIndex) {
     if (curIndex == newIndex) return;
-    BeginUpdate();
-    try {
+    WithinUpdate(*this, [&] {
         const std::string s = Get(curIndex);
         TObject* object = GetObject(curIndex);
         Delete(curIndex);
         InsertObject(newIndex, s, object);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 bool TStrings::Equals(const TStrings* strings) const {
@@ -180,8 +162,7 @@ std::string TStrings::GetTextStr() const {
 
 void TStrings::SetTextStr(std::string_view text) {
     text = text.substr(0, text.find('\0'));
-    BeginUpdate();
-    try {
+    WithinUpdate(*this, [&] {
         Clear();
         size_t pos = 0;
         while (pos < text.size()) {
@@ -192,11 +173,7 @@ void TStrings::SetTextStr(std::string_view text) {
             if (pos < text.size() && text[pos] == '\r') ++pos;
             if (pos < text.size() && text[pos] == '\n') ++pos;
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 std::string TStrings::CommaText() const {
@@ -212,8 +189,7 @@ std::string TStrings::CommaText() const {
 
 void TStrings::SetCommaText(std::string_view text) {
     text = text.substr(0, text.find('\0'));
-    BeginUpdate();
-    try {
+    WithinUpdate(*this, [&] {
         Clear();
         auto skipBlanks = [&text] {
             while (!text.empty() && IsCommaBlank(text[0])) text.remove_prefix(1);
@@ -236,11 +212,7 @@ void TStrings::SetCommaText(std::string_view text) {
                 skipBlanks();
             }
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 void TStrings::LoadFromFile(const std::string& fileName) { SetTextStr(platform::ReadWholeFile(fileName)); }
@@ -261,6 +233,6 @@ void TStrings::Put(int index, const std::string& s) {
 
 void TStrings::PutObject(int, TObject*) {}
 
-void TStrings::SetCapacityValue(int) {}
+void TStrings::SetCapacity(int) {}
 
 void TStrings::SetUpdateState(bool) {}

@@ -38,7 +38,7 @@ public:
 
     int Count() const { return GetCount(); }
     int Capacity() const { return GetCapacity(); }
-    void SetCapacity(int capacity) { SetCapacityValue(capacity); }
+    virtual void SetCapacity(int capacity);
     std::string Strings(int index) const { return Get(index); }
     void SetStrings(int index, const std::string& s) { Put(index, s); }
     std::string operator[](int index) const { return Get(index); }
@@ -83,9 +83,21 @@ protected:
     // Keeps no object column: storing one has no effect.
     virtual void PutObject(int index, TObject* object);
     virtual int GetCapacity() const { return GetCount(); }
-    virtual void SetCapacityValue(int capacity);
     virtual void SetUpdateState(bool updating);
 
 private:
     int FUpdateCount = 0;
 };
+
+// Runs `work` between BeginUpdate and EndUpdate; the update ends also when `work` throws.
+template <class Work>
+void WithinUpdate(TStrings& strings, Work work) {
+    strings.BeginUpdate();
+    try {
+        work();
+    } catch (...) {
+        strings.EndUpdate();
+        throw;
+    }
+    strings.EndUpdate();
+}

@@ -211,8 +211,9 @@ TEST(StringList, ObjectsTravelWithTheirLines) {
     copy.Assign(&list);
     EXPECT_TRUE(copy.Equals(&list));
     EXPECT_EQ(copy.Objects(2), &two);
-    copy.AddStrings(&list);
+    copy.AddStrings(&copy);
     EXPECT_EQ(copy.Count(), 6);
+    EXPECT_EQ(copy[5], "two");
 }
 
 TEST(StringList, CustomSortAndCapacity) {
