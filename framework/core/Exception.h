@@ -15,12 +15,6 @@ private:
     std::string FMessage;
 };
 
-// A value that cannot be converted or assigned to the type asked for.
-class EConvertError : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // A call of an operation that the object's class leaves abstract.
 class EAbstractError : public Exception {
 public:

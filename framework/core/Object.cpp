@@ -92,6 +92,12 @@ bool IsLiveObject(const void* address) {
     return r.LiveObjects.count(address) != 0;
 }
 
+std::size_t LiveObjectCount() {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    return r.LiveObjects.size();
+}
+
 bool IsFrameworkClass(const void* address) {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);

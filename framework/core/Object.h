@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/core/Exception.h"
+#include "framework/core/FilerErrors.h"
 
 class TObject;
 struct TClassInfo;
@@ -88,12 +88,6 @@ TClassInfo ClassInfoOf(const char* name, TClass parent, std::span<const TPropInf
     return TClassInfo(name, parent, sizeof(T), &CreateInstanceOf<T>, properties, methods);
 }
 
-// A class name that no registered class answers to.
-class EClassNotFound : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // The class registry by name, for creating objects named in stored descriptions. Names are
 // compared without regard to case. Registering a second class under a taken name keeps the first.
 void RegisterClass(TClass cls);
@@ -106,6 +100,8 @@ TClass FindClass(std::string_view name);  // raises EClassNotFound when unknown
 // the memory behind it.
 bool IsLiveObject(const void* address);
 bool IsFrameworkClass(const void* address);
+// The number of live framework objects (a leak shows as a count that does not come back).
+std::size_t LiveObjectCount();
 
 // Creates an instance of a class through its factory; raises EClassNotFound when the class
 // cannot be created.

@@ -1,5 +1,7 @@
 #include "framework/core/Persistent.h"
 
+#include "framework/core/ConvertError.h"
+
 const TClassInfo& TPersistent::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TPersistent>("TPersistent", &TObject::StaticClass());
     return info;
