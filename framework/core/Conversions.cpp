@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/core/Exception.h"
+#include "framework/core/ConvertError.h"
 #include "framework/core/FloatText.h"
 #include "framework/platform/Locale.h"
 

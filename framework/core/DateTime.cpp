@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "framework/core/Exception.h"
+#include "framework/core/ConvertError.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/platform/Locale.h"
 

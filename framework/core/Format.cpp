@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/Conversions.h"
-#include "framework/core/Exception.h"
+#include "framework/core/ConvertError.h"
 #include "framework/core/FloatText.h"
 #include "framework/core/StringRoutines.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/core/Exception.h"
+#include "framework/core/ConvertError.h"
 #include "framework/core/DateTime.h"
 
 namespace {

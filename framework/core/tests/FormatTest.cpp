@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/core/Conversions.h"
-#include "framework/core/Exception.h"
+#include "framework/core/ConvertError.h"
 #include "framework/core/Format.h"
 
 namespace {
