@@ -136,6 +136,8 @@ TEST(ObjectText, LooseTextIsAccepted) {
     const std::string loose = "OBJECT a:TA\n X=$10\r S = 'ab' + 'c' Y.Z=[ q ,r ]\nEND";
     EXPECT_EQ(ToText(ToBinary(loose)),
               "object a: TA\r\n  X = 16\r\n  S = 'abc'\r\n  Y.Z = [q, r]\r\nend\r\n");
+    // Control characters separate like spaces; a NUL byte ends the text.
+    EXPECT_EQ(ToBinary("object\x05" "A: TA\x01X = 1\tend\0garbage"s), ToBinary("object A: TA X = 1 end"));
 }
 
 TEST(ObjectText, BadTextIsRefusedWithTheLine) {
@@ -154,8 +156,12 @@ TEST(ObjectText, BadTextIsRefusedWithTheLine) {
         "object A: TA\r\n  X = #70000\r\nend",
         "object A: TA\r\nend\r\nextra",
         "object A TA\r\nend",
+        "object A: TA\r\n  X = 1e999\r\nend",
+        "object A: TA\r\n  X = 1e300s\r\nend",
     };
     for (const char* text : texts) EXPECT_THROW(ToBinary(text), EParserError) << text;
+    EXPECT_THROW(ToBinary("object A: TA\r\n  X = 'a\0b'\r\nend"s), EParserError);
+    EXPECT_THROW(ToBinary("object A: T" + std::string(255, 'x') + "\r\nend"), EParserError);
     try {
         ToBinary("object A: TA\r\n  X = 1\r\n  Y = ;\r\nend");
         FAIL();
