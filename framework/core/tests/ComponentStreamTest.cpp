@@ -35,7 +35,7 @@ const std::string ExpectedStream =
     "\x05" "Color\x07\x05" "clRed" +                                // vaIdent colour name
     "\x07OnClick\x07\x07" "Clicked" +                               // event by method name
     "\x05" "Buddy\x07\x06" "Child1" +                               // component reference
-    "\x0b" "Font.Height\x02\xf4" +                                  // nested object, vaInt8 -12
+    "\x0b" "Font.Height\x02\xf3" +                                  // nested object, vaInt8 -13
     "\x09" "Font.Name\x06\x0f" + FontName +
     "\x0a" "Font.Style\x0b\x06" "fsBold\x00"s +
     "\x05Items\x0e" +                                               // vaCollection
@@ -47,7 +47,7 @@ const std::string ExpectedStream =
     "\x07TWidget\x06" "Child1" +                                    // owned child
     "\x05Width\x02\xfb" +                                           // vaInt8 -5
     "\x05" "Buddy\x07\x05Root1" +
-    "\x0b" "Font.Height\x02\xf4" + "\x09" "Font.Name\x06\x0f" + FontName +
+    "\x09" "Font.Name\x06\x0f" + FontName +
     "\x05Items\x0e\x00"s +                                         // an empty collection is stored too
     "\x00\x00"s +                                                   // child: end of properties, of children
     "\x00"s;                                                        // root: end of children
@@ -70,6 +70,7 @@ std::unique_ptr<TWidget> MakeSample() {
     root->OnClick.Bind<&TWidget::Clicked>(root.get());
     root->SetBuddy(child);
     root->Font()->SetStyle({TFontStyle::fsBold});
+    root->Font()->SetHeight(-13);
     static_cast<TWidgetItem*>(root->Items()->Add())->Caption = "one";
     static_cast<TWidgetItem*>(root->Items()->Add())->Value = 7;
     root->Data = "\x01\x02\x03";
