@@ -257,6 +257,23 @@ void TReader::SetLoading(TComponent* component, bool on) {
     component->SetState(TComponentStateFlag::csReading, on);
 }
 
+namespace {
+
+// The stored name, or the stored name with "_1", "_2" … when another component of the root's
+// owner already has it.
+std::string UniqueRootName(const TComponent* root, const std::string& name) {
+    const TComponent* owner = root->Owner();
+    std::string unique = name;
+    for (int n = 1; owner; ++n) {
+        const TComponent* holder = owner->FindComponent(unique);
+        if (!holder || holder == root) break;
+        unique = name + "_" + std::to_string(n);
+    }
+    return unique;
+}
+
+}  // namespace
+
 TComponent* TReader::ReadRootComponent(TComponent* root) {
     ReadSignature();
     std::uint8_t flags;
@@ -280,16 +297,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
     try {
         SetLoading(root, true);
         FLoaded.push_back(root);
-        if (!name.empty() && name != root->Name()) {
-            if (created || !root->Owner()) root->SetName(name);
-            else {
-                // Another component of the owner may already have the stored name.
-                std::string unique = name;
-                for (int n = 1; root->Owner()->FindComponent(unique) && root->Owner()->FindComponent(unique) != root; ++n)
-                    unique = name + "_" + std::to_string(n);
-                root->SetName(unique);
-            }
-        }
+        if (!name.empty() && name != root->Name()) root->SetName(UniqueRootName(root, name));
         root->ReadState(*this);
         FixupReferences();
         for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);

@@ -142,6 +142,12 @@ TEST_F(ComponentStream, ReadingIntoAnExistingComponentKeepsPropertiesMissingFrom
     EXPECT_EQ(target.Width, 42);
     EXPECT_EQ(target.Caption, "kept");
     EXPECT_EQ(target.Name(), "Root1");
+    // The stored name is made unique within the root's owner.
+    TComponent form(nullptr);
+    (new TComponent(&form))->SetName("Root1");
+    auto* owned = new TWidget(&form);
+    ReadBytes(stream, owned);
+    EXPECT_EQ(owned->Name(), "Root1_1");
 }
 
 TEST_F(ComponentStream, IntegersTakeTheSmallestType) {
