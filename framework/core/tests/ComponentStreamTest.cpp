@@ -150,6 +150,51 @@ TEST_F(ComponentStream, ReadingIntoAnExistingComponentKeepsPropertiesMissingFrom
     EXPECT_EQ(owned->Name(), "Root1_1");
 }
 
+TEST_F(ComponentStream, ComponentsReadIntoAnOwnerWithReferencesAndEventsOfTheOwner) {
+    TWidget form(nullptr);
+    form.SetName("Form1");
+    auto* target = new TWidget(&form);
+    target->SetName("Target");
+    auto* stored = new TWidget(&form);
+    stored->SetName("Stored");
+    stored->Width = 5;
+    stored->SetBuddy(target);
+    stored->OnClick.Bind<&TWidget::Clicked>(&form);
+
+    // Each component with its own signature, written with the owner as root, then the end marker.
+    TMemoryStream stream;
+    TWriter writer(stream);
+    writer.SetRoot(&form);
+    writer.WriteSignature();
+    writer.WriteComponent(stored);
+    writer.WriteListEnd();
+    delete stored;
+
+    stream.SetPosition(0);
+    TReader reader(stream);
+    std::vector<TComponent*> seen;
+    reader.ReadComponents(&form, nullptr, [&](TComponent* c) { seen.push_back(c); });
+    ASSERT_EQ(seen.size(), 1u);
+    auto* read = static_cast<TWidget*>(seen[0]);
+    EXPECT_EQ(read->Owner(), &form);
+    EXPECT_EQ(read->Name(), "Stored");
+    EXPECT_EQ(read->Width, 5);
+    EXPECT_EQ(read->Buddy, target);
+    read->OnClick(read);
+    EXPECT_EQ(form.Clicks, 1);
+    EXPECT_EQ(read->LoadedCalls, 1);
+
+    // Without the end marker, a callback that steps back onto the component's last byte ends the list.
+    delete read;
+    stream.SetSize(stream.Size() - 1);
+    stream.SetPosition(0);
+    TReader again(stream);
+    again.ReadComponents(&form, nullptr, [&](TComponent*) {
+        if (again.Position() == stream.Size()) again.SetPosition(again.Position() - 1);
+    });
+    EXPECT_NE(form.FindComponent("Stored"), nullptr);
+}
+
 TEST_F(ComponentStream, IntegersTakeTheSmallestType) {
     struct Case {
         std::int64_t Value;
