@@ -1,8 +1,14 @@
 #include "framework/core/Strings.h"
 
+#include <algorithm>
+
+#include "framework/core/FileStream.h"
+#include "framework/core/Filer.h"
 #include "framework/core/Format.h"
+#include "framework/core/MemoryStream.h"
+#include "framework/core/Reader.h"
 #include "framework/core/StringRoutines.h"
-#include "framework/platform/Files.h"
+#include "framework/core/Writer.h"
 
 namespace {
 
@@ -215,13 +221,49 @@ void TStrings::SetCommaText(std::string_view text) {
     });
 }
 
-void TStrings::LoadFromFile(const std::string& fileName) { SetTextStr(platform::ReadWholeFile(fileName)); }
+void TStrings::LoadFromFile(const std::string& fileName) {
+    TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(stream);
+}
 
-void TStrings::LoadFromStream(TStream&) { throw EAbstractError(); }
+void TStrings::LoadFromStream(TStream& stream) {
+    std::string bytes(static_cast<size_t>(std::max<std::int64_t>(0, stream.Size() - stream.Position())), '\0');
+    bytes.resize(static_cast<size_t>(stream.Read(bytes.data(), static_cast<std::int64_t>(bytes.size()))));
+    SetTextStr(bytes);
+}
 
-void TStrings::SaveToFile(const std::string& fileName) { platform::WriteFileSafely(fileName, GetTextStr()); }
+void TStrings::SaveToFile(const std::string& fileName) {
+    TMemoryStream stream;
+    SaveToStream(stream);
+    stream.SaveToFile(fileName);
+}
 
-void TStrings::SaveToStream(TStream&) const { throw EAbstractError(); }
+void TStrings::SaveToStream(TStream& stream) const {
+    const std::string text = GetTextStr();
+    stream.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
+}
+
+void TStrings::DefineProperties(TFiler& filer) {
+    TPersistent::DefineProperties(filer);
+    filer.DefineProperty(
+        "Strings", [this](TReader& reader) { ReadData(reader); }, [this](TWriter& writer) { WriteData(writer); },
+        GetCount() > 0);
+}
+
+void TStrings::ReadData(TReader& reader) {
+    reader.ReadListBegin();
+    WithinUpdate(*this, [&] {
+        Clear();
+        while (!reader.EndOfList()) Add(reader.ReadString());
+    });
+    reader.ReadListEnd();
+}
+
+void TStrings::WriteData(TWriter& writer) const {
+    writer.WriteListBegin();
+    for (int i = 0; i < GetCount(); ++i) writer.WriteString(Get(i));
+    writer.WriteListEnd();
+}
 
 TObject* TStrings::GetObject(int) const { return nullptr; }
 

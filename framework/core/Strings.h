@@ -4,8 +4,11 @@
 
 #include "framework/core/ListErrors.h"
 #include "framework/core/Persistent.h"
+#include "framework/core/TypeInfo.h"
 
+class TReader;
 class TStream;
+class TWriter;
 
 // A list of text lines, each with an object beside it. The storage belongs to a descendant,
 // which supplies Get, GetCount, Insert, Delete and Clear (and the object column, the capacity and
@@ -64,11 +67,17 @@ public:
     std::string CommaText() const;
     void SetCommaText(std::string_view text);
 
+    // The file's or the stream's bytes from its position on, as Text; a file that cannot be
+    // opened raises EFOpenError.
     virtual void LoadFromFile(const std::string& fileName);
     virtual void LoadFromStream(TStream& stream);
-    // Written through a temporary file, so a failed save leaves the old file as it was.
+    // Text, written to a file through a temporary file, so a failed save leaves the old file as
+    // it was.
     virtual void SaveToFile(const std::string& fileName);
     virtual void SaveToStream(TStream& stream) const;
+
+    // Component streams hold the lines as the list property "Strings", written when there are any.
+    void DefineProperties(TFiler& filer) override;
 
     int UpdateCount() const { return FUpdateCount; }
 
@@ -86,8 +95,15 @@ protected:
     virtual void SetUpdateState(bool updating);
 
 private:
+    void ReadData(TReader& reader);
+    void WriteData(TWriter& writer) const;
+
     int FUpdateCount = 0;
 };
+
+namespace TypeInfos {
+inline constexpr TTypeInfo Strings = ClassTypeInfo("TStrings", &TStrings::StaticClass);
+}  // namespace TypeInfos
 
 // Runs `work` between BeginUpdate and EndUpdate; the update ends also when `work` throws.
 template <class Work>
