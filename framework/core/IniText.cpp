@@ -88,13 +88,19 @@ std::string TIniText::ReadString(std::string_view section, std::string_view iden
     return value;
 }
 
-std::vector<std::string> TIniText::ReadSection(std::string_view section) const {
-    std::vector<std::string> names;
+std::vector<std::pair<std::string, std::string>> TIniText::SectionKeys(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> keys;
     const size_t header = FindSection(section);
-    if (header == std::string::npos) return names;
+    if (header == std::string::npos) return keys;
     std::string name, value;
     for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (IsKey(FLines[i], name, value)) names.push_back(name);
+        if (IsKey(FLines[i], name, value)) keys.emplace_back(name, value);
+    return keys;
+}
+
+std::vector<std::string> TIniText::ReadSection(std::string_view section) const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : SectionKeys(section)) names.push_back(name);
     return names;
 }
 
@@ -112,11 +118,7 @@ std::vector<std::string> TIniText::ReadSections() const {
 
 std::vector<std::string> TIniText::ReadSectionValues(std::string_view section) const {
     std::vector<std::string> lines;
-    const size_t header = FindSection(section);
-    if (header == std::string::npos) return lines;
-    std::string name, value;
-    for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (IsKey(FLines[i], name, value)) lines.push_back(name + "=" + value);
+    for (const auto& [name, value] : SectionKeys(section)) lines.push_back(name + "=" + value);
     return lines;
 }
 

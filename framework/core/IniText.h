@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The text of an INI file as its lines, each with the line end it had, so that a change touches
@@ -47,6 +48,8 @@ private:
     // The line after the section's last line.
     size_t SectionEnd(size_t header) const;
     size_t FindKey(size_t header, std::string_view ident) const;
+    // The names and values of the keys of the first section of that name.
+    std::vector<std::pair<std::string, std::string>> SectionKeys(std::string_view section) const;
     void InsertLine(size_t index, std::string text);
 
     std::vector<Line> FLines;
