@@ -19,7 +19,7 @@ struct Specifier {
 
 class Formatter {
 public:
-    Formatter(std::string_view format, std::initializer_list<TVarRec> args) : FFormat(format), FArgs(args) {}
+    Formatter(std::string_view format, std::span<const TVarRec> args) : FFormat(format), FArgs(args) {}
 
     std::string Run() {
         std::string result;
@@ -47,7 +47,7 @@ private:
 
     const TVarRec& NextArg() {
         if (FNext >= FArgs.size()) throw EConvertError("No argument for format '" + std::string(FFormat) + "'");
-        return FArgs.begin()[FNext++];
+        return FArgs[FNext++];
     }
 
     // Digits, or "*" for a value taken from the arguments; -1 when neither is there.
@@ -177,10 +177,14 @@ private:
     }
 
     std::string_view FFormat;
-    std::initializer_list<TVarRec> FArgs;
+    std::span<const TVarRec> FArgs;
     size_t FNext = 0;
 };
 
 }  // namespace
 
-std::string Format(std::string_view format, std::initializer_list<TVarRec> args) { return Formatter(format, args).Run(); }
+std::string Format(std::string_view format, std::span<const TVarRec> args) { return Formatter(format, args).Run(); }
+
+std::string Format(std::string_view format, std::initializer_list<TVarRec> args) {
+    return Format(format, std::span<const TVarRec>(args.begin(), args.size()));
+}

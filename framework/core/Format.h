@@ -2,6 +2,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,3 +48,5 @@ private:
 // from the arguments. A specifier that does not fit its argument, or a missing argument, raises
 // EConvertError.
 std::string Format(std::string_view format, std::initializer_list<TVarRec> args);
+// The same for arguments gathered at run time (a script's argument array).
+std::string Format(std::string_view format, std::span<const TVarRec> args);

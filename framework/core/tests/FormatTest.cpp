@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Conversions.h"
 #include "framework/core/ConvertError.h"
@@ -49,6 +50,13 @@ TEST(Format, WritesEachSpecifier) {
         {"%D %S", {1, "x"}, "1 x"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(Format(c.Format, c.Args), c.Expected) << c.Format;
+}
+
+TEST(Format, TakesArgumentsGatheredAtRunTime) {
+    std::vector<TVarRec> args;
+    args.emplace_back(std::int64_t(7));
+    args.emplace_back("x");
+    EXPECT_EQ(Format("%d%s", args), "7x");
 }
 
 TEST(Format, RejectsSpecifiersThatDoNotFitTheArguments) {
