@@ -61,7 +61,7 @@ bool TIniText::IsKey(const Line& line, std::string& name, std::string& value) {
 size_t TIniText::FindSection(std::string_view section) const {
     std::string name;
     for (size_t i = 0; i < FLines.size(); ++i)
-        if (IsHeader(FLines[i], name) && SameText(name, section)) return i;
+        if (IsHeader(FLines[i], name) && SameText(name, TrimSpaces(section))) return i;
     return std::string::npos;
 }
 
@@ -76,7 +76,7 @@ size_t TIniText::FindKey(size_t header, std::string_view ident) const {
     std::string name, value;
     const size_t end = SectionEnd(header);
     for (size_t i = header + 1; i < end; ++i)
-        if (IsKey(FLines[i], name, value) && SameText(name, ident)) return i;
+        if (IsKey(FLines[i], name, value) && SameText(name, TrimSpaces(ident))) return i;
     return std::string::npos;
 }
 
@@ -129,10 +129,10 @@ void TIniText::InsertLine(size_t index, std::string text) {
 }
 
 bool TIniText::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
-    const std::string line = std::string(ident) + "=" + std::string(value);
+    const std::string line = TrimSpaces(ident) + "=" + std::string(value);
     const size_t header = FindSection(section);
     if (header == std::string::npos) {
-        InsertLine(FLines.size(), "[" + std::string(section) + "]");
+        InsertLine(FLines.size(), "[" + TrimSpaces(section) + "]");
         InsertLine(FLines.size(), line);
         return true;
     }

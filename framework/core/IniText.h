@@ -10,8 +10,9 @@
 // A line whose text, trimmed, begins with "[" is a section header; the name is what follows up
 // to "]", trimmed. Below a header, a line with "=" that does not begin with ";" is a key: the
 // name is the text before the first "=", the value the text after it, both trimmed. Lines
-// before the first header belong to no section. Names are compared without regard to case;
-// when a name occurs twice, the first occurrence counts.
+// before the first header belong to no section. Names are compared without regard to case and
+// without the spaces around them (so they read back as they were written); when a name occurs
+// twice, the first occurrence counts.
 class TIniText {
 public:
     TIniText() = default;
