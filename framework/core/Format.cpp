@@ -10,6 +10,9 @@
 
 namespace {
 
+// Widths and precisions beyond this are taken for mistakes rather than building huge texts.
+constexpr int kLargestNumber = 1000000;
+
 struct Specifier {
     bool LeftAlign = false;
     int Width = -1;
@@ -55,14 +58,14 @@ private:
         if (i < FFormat.size() && FFormat[i] == '*') {
             ++i;
             const TVarRec& arg = NextArg();
-            if (arg.GetKind() != TVarRec::Kind::Integer) Invalid();
-            return static_cast<int>(arg.Integer());
+            if (arg.GetKind() != TVarRec::Kind::Integer || arg.Integer() > kLargestNumber) Invalid();
+            return arg.Integer() < 0 ? -1 : static_cast<int>(arg.Integer());
         }
         if (i >= FFormat.size() || FFormat[i] < '0' || FFormat[i] > '9') return -1;
         int value = 0;
         while (i < FFormat.size() && FFormat[i] >= '0' && FFormat[i] <= '9') {
             value = value * 10 + (FFormat[i++] - '0');
-            if (value > 1000000) Invalid();
+            if (value > kLargestNumber) Invalid();
         }
         return value;
     }

@@ -45,6 +45,7 @@ TEST(Format, WritesEachSpecifier) {
         {"%p", {reinterpret_cast<const void*>(std::uintptr_t(0xABC))}, "0000000000000ABC"},
         {"%1:s %0:s %s", {"a", "b"}, "b a b"},
         {"%*d|%-*d|", {4, 7, 3, 8}, "   7|8  |"},
+        {"%*d", {-5, 7}, "7"},
         {"%.*f", {1, 3.14159}, "3.1"},
         {"100%%", {}, "100%"},
         {"%D %S", {1, "x"}, "1 x"},
@@ -63,6 +64,7 @@ TEST(Format, RejectsSpecifiersThatDoNotFitTheArguments) {
     const FormatCase cases[] = {
         {"%d", {"text"}, ""}, {"%s", {1}, ""},   {"%f", {1}, ""},     {"%d", {}, ""},
         {"%p", {1}, ""},      {"%q", {1}, ""},   {"abc %", {1}, ""},  {"%2:d", {1, 2}, ""},
+        {"%*d", {2000000000, 1}, ""}, {"%.9999999d", {1}, ""}, {"%*d", {"x", 1}, ""},
     };
     for (const FormatCase& c : cases) EXPECT_THROW(Format(c.Format, c.Args), EConvertError) << c.Format;
 }
