@@ -295,6 +295,7 @@ private:
             FParser.CheckToken(']');
             FParser.NextToken();
         }
+        if (className.size() > 255 || name.size() > 255) FParser.Error("Name too long");
         FWriter.WritePrefix(flags, childPos);
         FWriter.WriteStr(className);
         FWriter.WriteStr(name);
@@ -358,6 +359,10 @@ private:
 
     void ConvertFloat() {
         const double value = FParser.TokenFloat();
+        if (FParser.FloatType() == 's' && std::fabs(value) > 3.4028234663852886e38)
+            FParser.Error("Floating point number out of range");
+        if (FParser.FloatType() == 'c' && std::fabs(value) >= 922337203685477.0)
+            FParser.Error("Currency value out of range");
         switch (FParser.FloatType()) {
         case 's': FWriter.WriteSingle(static_cast<float>(value)); break;
         case 'c': FWriter.WriteCurrency(value); break;

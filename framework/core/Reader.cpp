@@ -86,7 +86,12 @@ TValueType TReader::NextValue() {
     return type;
 }
 
-bool TReader::EndOfList() { return NextValue() == TValueType::vaNull; }
+// Not through NextValue: before a component the next byte may be its prefix (0xF0 | flags).
+bool TReader::EndOfList() {
+    const std::uint8_t next = ReadLE<std::uint8_t>();
+    FStream.Seek(-1, TSeekOrigin::soCurrent);
+    return next == 0;
+}
 
 void TReader::ReadListBegin() {
     if (ReadValue() != TValueType::vaList) InvalidValue();

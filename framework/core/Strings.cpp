@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "framework/core/FileStream.h"
-#include "framework/core/Filer.h"
 #include "framework/core/Format.h"
 #include "framework/core/MemoryStream.h"
-#include "framework/core/Reader.h"
 #include "framework/core/StringRoutines.h"
-#include "framework/core/Writer.h"
 
 namespace {
 
@@ -241,28 +238,6 @@ void TStrings::SaveToFile(const std::string& fileName) {
 void TStrings::SaveToStream(TStream& stream) const {
     const std::string text = GetTextStr();
     stream.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
-}
-
-void TStrings::DefineProperties(TFiler& filer) {
-    TPersistent::DefineProperties(filer);
-    filer.DefineProperty(
-        "Strings", [this](TReader& reader) { ReadData(reader); }, [this](TWriter& writer) { WriteData(writer); },
-        GetCount() > 0);
-}
-
-void TStrings::ReadData(TReader& reader) {
-    reader.ReadListBegin();
-    WithinUpdate(*this, [&] {
-        Clear();
-        while (!reader.EndOfList()) Add(reader.ReadString());
-    });
-    reader.ReadListEnd();
-}
-
-void TStrings::WriteData(TWriter& writer) const {
-    writer.WriteListBegin();
-    for (int i = 0; i < GetCount(); ++i) writer.WriteString(Get(i));
-    writer.WriteListEnd();
 }
 
 TObject* TStrings::GetObject(int) const { return nullptr; }

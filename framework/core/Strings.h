@@ -6,9 +6,7 @@
 #include "framework/core/Persistent.h"
 #include "framework/core/TypeInfo.h"
 
-class TReader;
 class TStream;
-class TWriter;
 
 // A list of text lines, each with an object beside it. The storage belongs to a descendant,
 // which supplies Get, GetCount, Insert, Delete and Clear (and the object column, the capacity and
@@ -24,6 +22,8 @@ public:
     void Append(const std::string& s) { Add(s); }
     virtual void AddStrings(const TStrings* strings);
     void Assign(const TPersistent* source) override;
+    // Stored descriptions hold the lines as the list property "Strings".
+    void DefineProperties(TFiler& filer) override;
     // Nest; the descendant's SetUpdateState is told only when the outermost pair starts and ends.
     void BeginUpdate();
     void EndUpdate();
@@ -76,9 +76,6 @@ public:
     virtual void SaveToFile(const std::string& fileName);
     virtual void SaveToStream(TStream& stream) const;
 
-    // Component streams hold the lines as the list property "Strings", written when there are any.
-    void DefineProperties(TFiler& filer) override;
-
     int UpdateCount() const { return FUpdateCount; }
 
     [[noreturn]] void Error(const char* message, int data) const;
@@ -95,9 +92,6 @@ protected:
     virtual void SetUpdateState(bool updating);
 
 private:
-    void ReadData(TReader& reader);
-    void WriteData(TWriter& writer) const;
-
     int FUpdateCount = 0;
 };
 

@@ -7,7 +7,9 @@
 #include "Widget.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/MemoryStream.h"
+#include "framework/core/Properties.h"
 #include "framework/core/Reader.h"
+#include "framework/core/StringList.h"
 #include "framework/core/Writer.h"
 
 namespace {
@@ -213,4 +215,34 @@ TEST_F(ComponentStream, AFailedReadIntoAnExistingRootKeepsTheRootAndFreesWhatItM
     EXPECT_EQ(LiveObjectCount(), liveBefore + 2);
 }
 
+class TMemoHolder : public TComponent {
+    TESS_CLASS(TMemoHolder)
+public:
+    using TComponent::TComponent;
+    TStringList* Lines() const { return FLines.get(); }
+
+private:
+    std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
+};
+
+TEST_F(ComponentStream, StringListsAreStoredAsAListOfLines) {
+    RegisterClass(&TMemoHolder::StaticClass());
+    TMemoHolder holder(nullptr);
+    holder.SetName("M");
+    holder.Lines()->SetText("a\r\n\x82\xa0\r\n");
+    const std::string bytes = Written(&holder);
+    EXPECT_EQ(bytes, "TPF0\x0bTMemoHolder\x01M\x0dLines.Strings\x01\x06\x01" "a\x06\x02\x82\xa0\x00\x00\x00"s);
+    std::unique_ptr<TComponent> read(ReadBytes(bytes));
+    EXPECT_EQ(static_cast<TMemoHolder*>(read.get())->Lines()->Text(), "a\r\n\x82\xa0\r\n");
+    holder.Lines()->Clear();
+    EXPECT_EQ(Written(&holder), "TPF0\x0bTMemoHolder\x01M\x00\x00"s);
+}
+
 }  // namespace
+
+const TClassInfo& TMemoHolder::StaticClass() {
+    static const TTypeInfo linesType = ClassTypeInfo("TStringList", &TStringList::StaticClass);
+    static const TPropInfo props[] = {Property<&TMemoHolder::Lines>("Lines", linesType)};
+    static const TClassInfo info = ClassInfoOf<TMemoHolder>("TMemoHolder", &TComponent::StaticClass(), props);
+    return info;
+}

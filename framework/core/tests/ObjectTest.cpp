@@ -193,6 +193,8 @@ TEST(Persistent, AssignFallsBackToAssignToAndThenFails) {
         EXPECT_EQ(e.Message(), "Cannot assign a TSample to a TPersistent");
     }
     EXPECT_THROW(a.Assign(nullptr), EConvertError);
+    EXPECT_EQ(EAbstractError("%s.%s is abstract", {"TFountain", "GetParserClass"}).Message(),
+              "TFountain.GetParserClass is abstract");
     EXPECT_EQ(a.GetNamePath(), "TSample");
 }
 

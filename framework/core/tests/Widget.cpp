@@ -22,6 +22,13 @@ const TClassInfo& TWidgetItem::StaticClass() {
     return info;
 }
 
+void TWidgetItem::Assign(const TPersistent* source) {
+    auto* item = dynamic_cast<const TWidgetItem*>(source);
+    if (!item) return TCollectionItem::Assign(source);
+    Caption = item->Caption;
+    Value = item->Value;
+}
+
 const TClassInfo& TWidget::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TWidget::Width, &TWidget::Width>("Width", TypeInfos::Integer, 10),

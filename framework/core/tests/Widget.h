@@ -18,6 +18,7 @@ public:
     using TCollectionItem::TCollectionItem;
     std::string Caption;
     int Value = 0;
+    void Assign(const TPersistent* source) override;
 };
 
 class TWidget : public TComponent {
