@@ -61,7 +61,7 @@ bool TIniText::IsKey(const Line& line, std::string& name, std::string& value) {
 size_t TIniText::FindSection(std::string_view section) const {
     std::string name;
     for (size_t i = 0; i < FLines.size(); ++i)
-        if (IsHeader(FLines[i], name) && SameText(name, section)) return i;
+        if (IsHeader(FLines[i], name) && SameText(name, TrimSpaces(section))) return i;
     return std::string::npos;
 }
 
@@ -76,7 +76,7 @@ size_t TIniText::FindKey(size_t header, std::string_view ident) const {
     std::string name, value;
     const size_t end = SectionEnd(header);
     for (size_t i = header + 1; i < end; ++i)
-        if (IsKey(FLines[i], name, value) && SameText(name, ident)) return i;
+        if (IsKey(FLines[i], name, value) && SameText(name, TrimSpaces(ident))) return i;
     return std::string::npos;
 }
 
@@ -88,13 +88,19 @@ std::string TIniText::ReadString(std::string_view section, std::string_view iden
     return value;
 }
 
-std::vector<std::string> TIniText::ReadSection(std::string_view section) const {
-    std::vector<std::string> names;
+std::vector<std::pair<std::string, std::string>> TIniText::SectionKeys(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> keys;
     const size_t header = FindSection(section);
-    if (header == std::string::npos) return names;
+    if (header == std::string::npos) return keys;
     std::string name, value;
     for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (IsKey(FLines[i], name, value)) names.push_back(name);
+        if (IsKey(FLines[i], name, value)) keys.emplace_back(name, value);
+    return keys;
+}
+
+std::vector<std::string> TIniText::ReadSection(std::string_view section) const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : SectionKeys(section)) names.push_back(name);
     return names;
 }
 
@@ -112,11 +118,7 @@ std::vector<std::string> TIniText::ReadSections() const {
 
 std::vector<std::string> TIniText::ReadSectionValues(std::string_view section) const {
     std::vector<std::string> lines;
-    const size_t header = FindSection(section);
-    if (header == std::string::npos) return lines;
-    std::string name, value;
-    for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (IsKey(FLines[i], name, value)) lines.push_back(name + "=" + value);
+    for (const auto& [name, value] : SectionKeys(section)) lines.push_back(name + "=" + value);
     return lines;
 }
 
@@ -127,10 +129,10 @@ void TIniText::InsertLine(size_t index, std::string text) {
 }
 
 bool TIniText::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
-    const std::string line = std::string(ident) + "=" + std::string(value);
+    const std::string line = TrimSpaces(ident) + "=" + std::string(value);
     const size_t header = FindSection(section);
     if (header == std::string::npos) {
-        InsertLine(FLines.size(), "[" + std::string(section) + "]");
+        InsertLine(FLines.size(), "[" + TrimSpaces(section) + "]");
         InsertLine(FLines.size(), line);
         return true;
     }
