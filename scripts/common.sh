@@ -6,5 +6,5 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
 export LANG=ja_JP.UTF-8
-export LC_ALL=ja_JP.UTF-8
+
 TESS_JOBS=${TESS_JOBS:-$(nproc)}
