@@ -1,0 +1,88 @@
+#include "textlib/codes/UnicodeConvert.h"
+
+#include "framework/core/Exception.h"
+#include "framework/platform/CodePage.h"
+#include "framework/platform/Utf8.h"
+
+namespace codes {
+namespace {
+
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+// Units up to the first zero unit; a final odd byte becomes U+FFFD.
+std::u16string ReadUnits(std::string_view bytes, bool bigEndian) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2 + 1);
+    size_t pos = 0;
+    for (; pos + 1 < bytes.size(); pos += 2) {
+        const unsigned char first = static_cast<unsigned char>(bytes[pos]);
+        const unsigned char second = static_cast<unsigned char>(bytes[pos + 1]);
+        const char16_t unit = bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+        if (unit == 0) return units;
+        units.push_back(unit);
+    }
+    if (pos < bytes.size()) units.push_back(platform::kReplacementChar);
+    return units;
+}
+
+std::string UnitsToAnsi(std::string_view bytes, bool bigEndian, bool* replaced) {
+    const std::u16string units = ReadUnits(bytes, bigEndian);
+    bool unmapped = false;
+    std::string ansi = platform::WideToAnsi(units, &unmapped);
+    if (replaced) *replaced = unmapped;
+    return ansi;
+}
+
+void WriteUnits(std::ostream* stream, std::string_view text, bool bigEndian) {
+    if (!stream) throw Exception("\x96\xb3\x8c\xf8\x82\xc8MemoryStream.");  // 無効なMemoryStream.
+    const std::u16string wide = platform::AnsiToWide(UpToNul(text));
+    std::string bytes;
+    bytes.resize(2 + wide.size() * 2);
+    bytes[0] = bigEndian ? '\xFE' : '\xFF';
+    bytes[1] = bigEndian ? '\xFF' : '\xFE';
+    size_t pos = 2;
+    for (const char16_t unit : wide) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes[pos++] = bigEndian ? high : low;
+        bytes[pos++] = bigEndian ? low : high;
+    }
+    stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+std::string uniLETosjis(std::string_view units, bool* replaced) {
+    return UnitsToAnsi(units, false, replaced);
+}
+
+std::string uniBETosjis(std::string_view units, bool* replaced) {
+    return UnitsToAnsi(units, true, replaced);
+}
+
+void sjisToUniLE(std::ostream* stream, std::string_view text) {
+    WriteUnits(stream, text, false);
+}
+
+void sjisToUniBE(std::ostream* stream, std::string_view text) {
+    WriteUnits(stream, text, true);
+}
+
+std::string Utf8NTosjis(std::string_view text, bool* replaced) {
+    return platform::Utf8ToAnsi(UpToNul(text), replaced);
+}
+
+std::string Utf8Tosjis(std::string_view text, bool* replaced) {
+    return Utf8NTosjis(text.substr(text.size() < 3 ? text.size() : 3), replaced);
+}
+
+std::string sjisToUtf8N(std::string_view text) {
+    return platform::AnsiToUtf8(UpToNul(text));
+}
+
+std::string sjisToUtf8(std::string_view text) {
+    return "\xEF\xBB\xBF" + sjisToUtf8N(text);
+}
+
+}  // namespace codes
