@@ -27,11 +27,18 @@ std::u16string ReadUnits(std::string_view bytes, bool bigEndian) {
     return units;
 }
 
-std::string UnitsToAnsi(std::string_view bytes, bool bigEndian, bool* replaced) {
-    const std::u16string units = ReadUnits(bytes, bigEndian);
+// The private-use characters the code page writes as the single bytes A0, FD, FE and FF: those
+// bytes read back as another character, so the text would not save back as it was read.
+bool HasOneWayCharacter(std::u16string_view wide) {
+    for (const char16_t unit : wide)
+        if (unit >= 0xF8F0 && unit <= 0xF8F3) return true;
+    return false;
+}
+
+std::string WideToSjis(std::u16string_view wide, bool* replaced) {
     bool unmapped = false;
-    std::string ansi = platform::WideToAnsi(units, &unmapped);
-    if (replaced) *replaced = unmapped;
+    std::string ansi = platform::WideToAnsi(wide, &unmapped);
+    if (replaced) *replaced = unmapped || HasOneWayCharacter(wide);
     return ansi;
 }
 
@@ -54,11 +61,11 @@ void WriteUnits(std::ostream* stream, std::string_view text, bool bigEndian) {
 }  // namespace
 
 std::string uniLETosjis(std::string_view units, bool* replaced) {
-    return UnitsToAnsi(units, false, replaced);
+    return WideToSjis(ReadUnits(units, false), replaced);
 }
 
 std::string uniBETosjis(std::string_view units, bool* replaced) {
-    return UnitsToAnsi(units, true, replaced);
+    return WideToSjis(ReadUnits(units, true), replaced);
 }
 
 void sjisToUniLE(std::ostream* stream, std::string_view text) {
@@ -70,7 +77,11 @@ void sjisToUniBE(std::ostream* stream, std::string_view text) {
 }
 
 std::string Utf8NTosjis(std::string_view text, bool* replaced) {
-    return platform::Utf8ToAnsi(UpToNul(text), replaced);
+    bool malformed = false;
+    const std::u16string wide = platform::Utf8ToWide(UpToNul(text), &malformed);
+    std::string ansi = WideToSjis(wide, replaced);
+    if (replaced) *replaced = *replaced || malformed;
+    return ansi;
 }
 
 std::string Utf8Tosjis(std::string_view text, bool* replaced) {

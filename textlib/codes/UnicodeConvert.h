@@ -5,7 +5,8 @@
 
 // The editor's text (ANSI code page 932) to and from UTF-16 and UTF-8. Every conversion treats
 // the text as zero-terminated: a NUL byte or zero unit ends it. The readers set `replaced` when a
-// character had no form in the code page, or the input was malformed, and was written as "?".
+// character had no form in the code page, or the input was malformed, and was written as "?",
+// and when a character's form reads back as another character.
 namespace codes {
 
 // `units`: the UTF-16 bytes after the byte-order mark. A final odd byte is an incomplete unit.
