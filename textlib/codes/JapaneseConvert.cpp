@@ -1,5 +1,6 @@
 #include "textlib/codes/JapaneseConvert.h"
 
+#include "textlib/codes/ByteSink.h"
 #include "textlib/codes/CodeCheck.h"
 #include "textlib/codes/HalfWidthKana.h"
 #include "textlib/codes/JisPairs.h"
@@ -16,19 +17,11 @@ unsigned char At(std::string_view text, size_t pos) {
     return static_cast<unsigned char>(text[pos]);
 }
 
-void Put(std::string& out, unsigned char c) {
-    out.push_back(static_cast<char>(c));
-}
+// Room for every step: a converter writes at most this many bytes for one input character.
+constexpr size_t kMostPerStep = 8;
 
-void Put(std::string& out, BytePair pair) {
-    Put(out, pair.First);
-    Put(out, pair.Second);
-}
-
-std::string Reserved(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8 + 16);
-    return out;
+ByteSink SinkFor(std::string_view text) {
+    return ByteSink(text.size() + text.size() / 8 + kMostPerStep);
 }
 
 // Reading JIS: an escape sequence is three bytes; "$" as its second byte selects two-byte
@@ -52,9 +45,9 @@ public:
     }
 
     // A cut-off escape at the current byte: copies the rest of the text and ends.
-    bool TakeCutOffEscape(std::string& out) {
+    bool TakeCutOffEscape(ByteSink& out) {
         if (At(FText, FPos) != kEsc) return false;
-        out.append(FText.substr(FPos));
+        out.Append(FText.substr(FPos));
         FPos = FText.size();
         return true;
     }
@@ -71,94 +64,106 @@ private:
 // Writing JIS: tracks the mode and writes an escape sequence on each switch.
 class JisWriter {
 public:
-    explicit JisWriter(std::string& out) : FOut(out) {}
+    explicit JisWriter(ByteSink& out) : FOut(out) {}
 
     void Single(unsigned char c) {
         if (FTwoByte) {
-            FOut.append(kToSingleByte);
+            FOut.Append(kToSingleByte);
             FTwoByte = false;
         }
-        Put(FOut, c);
+        FOut.Put(c);
     }
 
     void EnterTwoByte() {
         if (!FTwoByte) {
-            FOut.append(kToTwoByte);
+            FOut.Append(kToTwoByte);
             FTwoByte = true;
         }
     }
 
 private:
-    std::string& FOut;
+    ByteSink& FOut;
     bool FTwoByte = false;
 };
 
 template <typename ConvertPair>
 std::string ReadJis(std::string_view text, ConvertPair convertPair) {
-    std::string out = Reserved(text);
+    ByteSink out = SinkFor(text);
     JisReader reader(text);
     while (!reader.AtEnd()) {
         if (reader.TakeEscape() || reader.TakeCutOffEscape(out)) continue;
+        out.Reserve(kMostPerStep);
         const unsigned char c = reader.Next();
         if (reader.TwoByte()) convertPair(out, c, reader);
-        else Put(out, c);
+        else out.Put(c);
     }
-    return out;
+    return out.Finish();
+}
+
+BytePair WithHighBits(BytePair pair) {
+    return {static_cast<unsigned char>(pair.First | 0x80), static_cast<unsigned char>(pair.Second | 0x80)};
+}
+
+BytePair WithoutHighBits(unsigned char c1, unsigned char c2) {
+    return {static_cast<unsigned char>(c1 & 0x7F), static_cast<unsigned char>(c2 & 0x7F)};
 }
 
 }  // namespace
 
 std::string jis2sjis(std::string_view text) {
-    return ReadJis(text, [](std::string& out, unsigned char c1, JisReader& reader) {
-        if (reader.HasNext()) Put(out, JisToSjisPair(c1, reader.Next()));
-        else Put(out, c1);
+    return ReadJis(text, [](ByteSink& out, unsigned char c1, JisReader& reader) {
+        if (reader.HasNext()) out.Put(JisToSjisPair(c1, reader.Next()));
+        else out.Put(c1);
     });
 }
 
 std::string jis2euc(std::string_view text) {
-    return ReadJis(text, [](std::string& out, unsigned char c, JisReader&) {
-        Put(out, c >= 0x21 && c <= 0x7E ? static_cast<unsigned char>(c | 0x80) : c);
+    return ReadJis(text, [](ByteSink& out, unsigned char c, JisReader&) {
+        out.Put(c >= 0x21 && c <= 0x7E ? static_cast<unsigned char>(c | 0x80) : c);
     });
 }
 
 std::string euc2sjis(std::string_view text) {
-    std::string out = Reserved(text);
+    ByteSink out = SinkFor(text);
     for (size_t pos = 0; pos < text.size(); ++pos) {
+        out.Reserve(kMostPerStep);
         const unsigned char c = At(text, pos);
         if (c <= 0x80 || c == 0xFF || pos + 1 == text.size()) {
-            Put(out, c);
+            out.Put(c);
         } else if (c == kSingleShift2) {
-            Put(out, At(text, ++pos));
+            out.Put(At(text, ++pos));
         } else {
             const unsigned char c2 = At(text, ++pos);
-            Put(out, JisToSjisPair(c & 0x7F, c2 & 0x7F));
+            out.Put(JisToSjisPair(c & 0x7F, c2 & 0x7F));
         }
     }
-    return out;
+    return out.Finish();
 }
 
 std::string sjis2euc(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 2 + 16);
+    ByteSink out(text.size() + text.size() / 4 + kMostPerStep);
     for (size_t pos = 0; pos < text.size(); ++pos) {
+        out.Reserve(kMostPerStep);
         const unsigned char c = At(text, pos);
-        if (c < 0x80 || (!IsHalfWidthKana(c) && pos + 1 == text.size())) {
-            Put(out, c);
+        if (c < 0x80) {
+            out.Put(c);
         } else if (IsHalfWidthKana(c)) {
-            Put(out, kSingleShift2);
-            Put(out, c);
+            out.Put(kSingleShift2);
+            out.Put(c);
+        } else if (pos + 1 < text.size()) {
+            out.Put(WithHighBits(SjisToJisPair(c, At(text, ++pos))));
         } else {
-            const BytePair jis = SjisToJisPair(c, At(text, ++pos));
-            Put(out, BytePair{static_cast<unsigned char>(jis.First | 0x80), static_cast<unsigned char>(jis.Second | 0x80)});
+            out.Put(c);
         }
     }
-    return out;
+    return out.Finish();
 }
 
 std::string sjis2jis83(std::string_view text) {
-    std::string out = Reserved(text);
+    ByteSink out = SinkFor(text);
     JisWriter writer(out);
     for (size_t pos = 0; pos < text.size();) {
+        out.Reserve(kMostPerStep);
         const unsigned char c = At(text, pos);
         if (c < 0x80) {
             writer.Single(c);
@@ -167,22 +172,23 @@ std::string sjis2jis83(std::string_view text) {
         }
         writer.EnterTwoByte();
         if (IsHalfWidthKana(c)) {
-            Put(out, SjisKanaToJis(text, pos));
+            out.Put(SjisKanaToJis(text, pos));
         } else if (pos + 1 < text.size()) {
-            Put(out, SjisToJisPair(c, At(text, pos + 1)));
+            out.Put(SjisToJisPair(c, At(text, pos + 1)));
             pos += 2;
         } else {
-            Put(out, c);
+            out.Put(c);
             ++pos;
         }
     }
-    return out;
+    return out.Finish();
 }
 
 std::string euc2jis83(std::string_view text) {
-    std::string out = Reserved(text);
+    ByteSink out = SinkFor(text);
     JisWriter writer(out);
     for (size_t pos = 0; pos < text.size();) {
+        out.Reserve(kMostPerStep);
         const unsigned char c = At(text, pos);
         if (c < 0x80) {
             writer.Single(c);
@@ -191,16 +197,16 @@ std::string euc2jis83(std::string_view text) {
         }
         writer.EnterTwoByte();
         if (c == kSingleShift2 && pos + 1 < text.size() && IsHalfWidthKana(At(text, pos + 1))) {
-            Put(out, EucKanaToJis(text, pos));
+            out.Put(EucKanaToJis(text, pos));
         } else if (pos + 1 < text.size()) {
-            Put(out, BytePair{static_cast<unsigned char>(c & 0x7F), static_cast<unsigned char>(At(text, pos + 1) & 0x7F)});
+            out.Put(WithoutHighBits(c, At(text, pos + 1)));
             pos += 2;
         } else {
-            Put(out, c);
+            out.Put(c);
             ++pos;
         }
     }
-    return out;
+    return out.Finish();
 }
 
 std::string StrictConvertJCode(std::string_view text, int source, int target) {

@@ -1,5 +1,8 @@
 #include "textlib/codes/UnicodeConvert.h"
 
+#include <bit>
+#include <cstring>
+
 #include "framework/core/Exception.h"
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Utf8.h"
@@ -11,19 +14,21 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
+static_assert(std::endian::native == std::endian::little, "char16_t units are written as UTF-16LE bytes");
+
+char16_t Swapped(char16_t unit) {
+    return static_cast<char16_t>(unit << 8 | unit >> 8);
+}
+
 // Units up to the first zero unit; a final odd byte becomes U+FFFD.
 std::u16string ReadUnits(std::string_view bytes, bool bigEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2 + 1);
-    size_t pos = 0;
-    for (; pos + 1 < bytes.size(); pos += 2) {
-        const unsigned char first = static_cast<unsigned char>(bytes[pos]);
-        const unsigned char second = static_cast<unsigned char>(bytes[pos + 1]);
-        const char16_t unit = bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
-        if (unit == 0) return units;
-        units.push_back(unit);
-    }
-    if (pos < bytes.size()) units.push_back(platform::kReplacementChar);
+    std::u16string units(bytes.size() / 2, u'\0');
+    std::memcpy(units.data(), bytes.data(), units.size() * 2);
+    if (bigEndian)
+        for (char16_t& unit : units) unit = Swapped(unit);
+    const size_t zero = units.find(u'\0');
+    if (zero != std::u16string::npos) units.resize(zero);
+    else if (bytes.size() % 2) units.push_back(platform::kReplacementChar);
     return units;
 }
 
@@ -44,18 +49,11 @@ std::string WideToSjis(std::u16string_view wide, bool* replaced) {
 
 void WriteUnits(std::ostream* stream, std::string_view text, bool bigEndian) {
     if (!stream) throw Exception("\x96\xb3\x8c\xf8\x82\xc8MemoryStream.");  // 無効なMemoryStream.
-    const std::u16string wide = platform::AnsiToWide(UpToNul(text));
-    std::string bytes;
-    bytes.resize(2 + wide.size() * 2);
-    bytes[0] = bigEndian ? '\xFE' : '\xFF';
-    bytes[1] = bigEndian ? '\xFF' : '\xFE';
-    size_t pos = 2;
-    for (const char16_t unit : wide) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes[pos++] = bigEndian ? high : low;
-        bytes[pos++] = bigEndian ? low : high;
-    }
-    stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::u16string wide = platform::AnsiToWide(UpToNul(text));
+    if (bigEndian)
+        for (char16_t& unit : wide) unit = Swapped(unit);
+    stream->write(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
+    stream->write(reinterpret_cast<const char*>(wide.data()), static_cast<std::streamsize>(wide.size() * 2));
 }
 
 }  // namespace
