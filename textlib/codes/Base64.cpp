@@ -1,5 +1,3 @@
-#include <array>
-
 #include "textlib/codes/SixBitGroups.h"
 #include "textlib/codes/TransferEncoding.h"
 
@@ -9,14 +7,6 @@ namespace {
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char kPad = '=';
 constexpr size_t kCharsPerLine = 76;
-constexpr int kNotCode = -1;
-
-std::array<int, 256> InverseAlphabet() {
-    std::array<int, 256> inverse;
-    inverse.fill(kNotCode);
-    for (size_t i = 0; i < kAlphabet.size(); ++i) inverse[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
-    return inverse;
-}
 
 // Appends one group, padded with "=" when it holds fewer than three bytes.
 void AppendGroup(std::string_view data, size_t pos, std::string& out) {
@@ -48,13 +38,13 @@ std::string EncodeBase64R(std::string_view data, std::string_view lineBreak) {
 }
 
 std::string DecodeBase64(std::string_view text) {
-    static const std::array<int, 256> inverse = InverseAlphabet();
+    static const std::array<int, 256> inverse = InverseAlphabet(kAlphabet);
     std::string out;
     out.reserve(text.size() / 4 * 3 + 3);
     SixBitDecoder decoder(out);
     for (const char c : text) {
         const int value = inverse[static_cast<unsigned char>(c)];
-        if (value != kNotCode) decoder.Add(static_cast<unsigned>(value));
+        if (value != kNotSixBitCode) decoder.Add(static_cast<unsigned>(value));
         else if (c == kPad) decoder.EndGroup();
     }
     return out;

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "textlib/codes/SixBitGroups.h"
 #include "textlib/codes/TransferEncoding.h"
 
@@ -9,14 +7,6 @@ namespace {
 constexpr std::string_view kAlphabet = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
 constexpr char kMark = ':';
 constexpr size_t kCharsPerLine = 64;
-constexpr int kNotCode = -1;
-
-std::array<int, 256> InverseAlphabet() {
-    std::array<int, 256> inverse;
-    inverse.fill(kNotCode);
-    for (size_t i = 0; i < kAlphabet.size(); ++i) inverse[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
-    return inverse;
-}
 
 // Appends one character and the line break after every 64th.
 void Append(char c, std::string_view lineBreak, size_t& written, std::string& out) {
@@ -41,7 +31,7 @@ std::string EncodeBinHex(std::string_view data, std::string_view lineBreak) {
 }
 
 std::string DecodeBinHex(std::string_view text) {
-    static const std::array<int, 256> inverse = InverseAlphabet();
+    static const std::array<int, 256> inverse = InverseAlphabet(kAlphabet);
     std::string out;
     out.reserve(text.size() / 4 * 3 + 3);
     SixBitDecoder decoder(out);
@@ -49,7 +39,7 @@ std::string DecodeBinHex(std::string_view text) {
         const char c = text[pos];
         if (c == '\r' || c == '\n') continue;
         const int value = inverse[static_cast<unsigned char>(c)];
-        if (value == kNotCode) break;
+        if (value == kNotSixBitCode) break;
         decoder.Add(static_cast<unsigned>(value));
     }
     return out;

@@ -89,7 +89,7 @@ int CheckCharacter(std::string_view text, size_t& pos) {
 }
 
 // The length of the well-formed UTF-8 sequence at `pos`, 0 when it is malformed. A sequence cut
-// off by the end of the text counts as well-formed so far.
+// off by the end of the text is well-formed so far: its length reaches past the end.
 size_t Utf8SequenceLength(std::string_view text, size_t pos) {
     const unsigned char c = At(text, pos);
     size_t length;
@@ -116,12 +116,14 @@ size_t Utf8SequenceLength(std::string_view text, size_t pos) {
 }
 
 // UTF-8 without a mark: every sequence that starts within STRICT_CHECK_LEN bytes of the first
-// byte above 0x7F is well-formed. ASCII before that byte says nothing either way.
+// byte above 0x7F is well-formed, and one of them is complete. ASCII before that byte says
+// nothing either way; a text cut off inside its last character still counts.
 bool LooksLikeUtf8(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size() && At(text, pos) < 0x80) ++pos;
     if (pos == text.size() || STRICT_CHECK_LEN <= 0) return false;
     const size_t end = std::min(text.size(), pos + static_cast<size_t>(STRICT_CHECK_LEN));
+    bool complete = false;
     while (pos < end) {
         if (At(text, pos) < 0x80) {
             ++pos;
@@ -130,8 +132,9 @@ bool LooksLikeUtf8(std::string_view text) {
         const size_t length = Utf8SequenceLength(text, pos);
         if (length == 0) return false;
         pos += length;
+        complete = complete || pos <= text.size();
     }
-    return true;
+    return complete;
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

@@ -100,6 +100,37 @@ std::string ReadJis(std::string_view text, ConvertPair convertPair) {
     return out.Finish();
 }
 
+// Writing JIS from a code with high bytes: a byte below 0x80 is copied in single-byte mode;
+// `convertHigh` takes the character at `pos` in two-byte mode and moves `pos` past it.
+template <typename ConvertHigh>
+std::string WriteJis(std::string_view text, ConvertHigh convertHigh) {
+    ByteSink out = SinkFor(text);
+    JisWriter writer(out);
+    for (size_t pos = 0; pos < text.size();) {
+        out.Reserve(kMostPerStep);
+        const unsigned char c = At(text, pos);
+        if (c < 0x80) {
+            writer.Single(c);
+            ++pos;
+        } else {
+            writer.EnterTwoByte();
+            convertHigh(out, text, pos);
+        }
+    }
+    return out.Finish();
+}
+
+// The pair at `pos` through `convert`; a lone byte at the end of the text is copied as it is.
+template <typename ConvertPair>
+void PutPair(ByteSink& out, std::string_view text, size_t& pos, ConvertPair convert) {
+    if (pos + 1 < text.size()) {
+        out.Put(convert(At(text, pos), At(text, pos + 1)));
+        pos += 2;
+    } else {
+        out.Put(At(text, pos++));
+    }
+}
+
 BytePair WithHighBits(BytePair pair) {
     return {static_cast<unsigned char>(pair.First | 0x80), static_cast<unsigned char>(pair.Second | 0x80)};
 }
@@ -160,53 +191,19 @@ std::string sjis2euc(std::string_view text) {
 }
 
 std::string sjis2jis83(std::string_view text) {
-    ByteSink out = SinkFor(text);
-    JisWriter writer(out);
-    for (size_t pos = 0; pos < text.size();) {
-        out.Reserve(kMostPerStep);
-        const unsigned char c = At(text, pos);
-        if (c < 0x80) {
-            writer.Single(c);
-            ++pos;
-            continue;
-        }
-        writer.EnterTwoByte();
-        if (IsHalfWidthKana(c)) {
-            out.Put(SjisKanaToJis(text, pos));
-        } else if (pos + 1 < text.size()) {
-            out.Put(SjisToJisPair(c, At(text, pos + 1)));
-            pos += 2;
-        } else {
-            out.Put(c);
-            ++pos;
-        }
-    }
-    return out.Finish();
+    return WriteJis(text, [](ByteSink& out, std::string_view text, size_t& pos) {
+        if (IsHalfWidthKana(At(text, pos))) out.Put(SjisKanaToJis(text, pos));
+        else PutPair(out, text, pos, SjisToJisPair);
+    });
 }
 
 std::string euc2jis83(std::string_view text) {
-    ByteSink out = SinkFor(text);
-    JisWriter writer(out);
-    for (size_t pos = 0; pos < text.size();) {
-        out.Reserve(kMostPerStep);
-        const unsigned char c = At(text, pos);
-        if (c < 0x80) {
-            writer.Single(c);
-            ++pos;
-            continue;
-        }
-        writer.EnterTwoByte();
-        if (c == kSingleShift2 && pos + 1 < text.size() && IsHalfWidthKana(At(text, pos + 1))) {
+    return WriteJis(text, [](ByteSink& out, std::string_view text, size_t& pos) {
+        if (At(text, pos) == kSingleShift2 && pos + 1 < text.size() && IsHalfWidthKana(At(text, pos + 1)))
             out.Put(EucKanaToJis(text, pos));
-        } else if (pos + 1 < text.size()) {
-            out.Put(WithoutHighBits(c, At(text, pos + 1)));
-            pos += 2;
-        } else {
-            out.Put(c);
-            ++pos;
-        }
-    }
-    return out.Finish();
+        else
+            PutPair(out, text, pos, WithoutHighBits);
+    });
 }
 
 std::string StrictConvertJCode(std::string_view text, int source, int target) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +19,16 @@ inline int SplitGroup(std::string_view data, size_t pos, unsigned char values[4]
     values[2] = static_cast<unsigned char>((b1 & 0x0F) << 2 | b2 >> 6);
     values[3] = static_cast<unsigned char>(b2 & 0x3F);
     return left >= 3 ? 4 : static_cast<int>(left) + 1;
+}
+
+constexpr int kNotSixBitCode = -1;
+
+// The value of each character of `alphabet`, kNotSixBitCode for every other byte.
+inline std::array<int, 256> InverseAlphabet(std::string_view alphabet) {
+    std::array<int, 256> inverse;
+    inverse.fill(kNotSixBitCode);
+    for (size_t i = 0; i < alphabet.size(); ++i) inverse[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+    return inverse;
 }
 
 // Collects six-bit values and writes each byte as soon as its eight bits are complete, so a

@@ -72,6 +72,7 @@ TEST(CodeCheck, InCodeCheckExFindsUnicodeFirst) {
         {"four-byte sequences count", "\xF0\x9F\x98\x80 ok", CODE_UTF8N},
         {"long ASCII start is passed over", kAscii600 + utf8Hiragana, CODE_UTF8N},
         {"sequence cut off by the end of the text", utf8Hiragana + "\xE3\x81", CODE_UTF8N},
+        {"a cut-off sequence alone is not UTF-8", "abc\xE3\x81", CODE_SJIS},
         {"malformed sequence rejects", utf8Hiragana + "\xE3\x81" "x", CODE_SJIS},
         {"overlong form rejects", "\xC0\xAF\xC0\xAF", CODE_EUC_OR_SJIS},
         {"surrogate rejects", "\xED\xA0\x80", CODE_SJIS},
