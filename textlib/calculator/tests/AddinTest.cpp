@@ -160,6 +160,24 @@ TEST_F(AddinTest, RandGivesWholeNumbersFromOneToTheLimit) {
         EXPECT_EQ(Evaluate(expression), "1") << expression;
 }
 
+#ifndef _WIN32
+// Without a Windows desktop the commands fail with a message naming them instead of doing nothing.
+TEST(PosixDesktop, ReportsDesktopCommandsUnavailable) {
+    RegisterCalcAddins();
+    TCalculator calc;
+    for (const char* name : {"Screen", "TaskBar(1)", "DelRecent", "Empty", "Cmd", "ShowMessage(1)", "InputBox"}) {
+        calc.SetExpression(name);
+        try {
+            calc.Execute();
+            ADD_FAILURE() << name << " did not fail";
+        } catch (const Exception& e) {
+            const std::string message = platform::AnsiToUtf8(e.Message());
+            EXPECT_NE(message.find("]はこのシステムでは使用できません"), std::string::npos) << message;
+        }
+    }
+}
+#endif
+
 TEST(AddinRegistry, HoldsTheBuiltInAddinsSortedWithoutRegardToCase) {
     RegisterCalcAddins();
     const std::set<std::string> kBuiltIn = {
