@@ -7,28 +7,16 @@
 #include <string>
 #include <typeinfo>
 
+#include "CalcFixture.h"
 #include "RecordingDesktop.h"
-#include "framework/platform/CodePage.h"
 #include "textlib/calculator/AddinRegistry.h"
-#include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/CalcErrors.h"
-#include "textlib/calculator/CalcNumbers.h"
-#include "textlib/calculator/Calculator.h"
 #include "textlib/calculator/StandardErrors.h"
 
 namespace {
 
-class AddinTest : public testing::Test {
+class AddinTest : public CalcFixture {
 protected:
-    static void SetUpTestSuite() { RegisterCalcAddins(); }
-
-    std::string Evaluate(const std::string& expression) {
-        calc.SetExpression(expression);
-        calc.Execute();
-        return FloatToStr(calc.Answer());
-    }
-
-    TCalculator calc;
     RecordingDesktop desktop;
 };
 
@@ -74,13 +62,9 @@ TEST_F(AddinTest, BadArgumentsRaiseTheFrameworkErrors) {
         {"sin()", typeid(ENotEnoughParameters)},      {"sign(1,2)", typeid(ETooManyParameters)},
     };
     for (const auto& c : kCases) {
-        calc.SetExpression(c.Expression);
-        try {
-            calc.Execute();
-            ADD_FAILURE() << c.Expression << " gave " << calc.Answer();
-        } catch (const Exception& e) {
-            EXPECT_EQ(typeid(e), c.Type) << c.Expression << ": " << e.Message();
-        }
+        const Failure failure = FailureOf(c.Expression);
+        ASSERT_NE(failure.Type, nullptr) << c.Expression << " gave " << calc.Answer();
+        EXPECT_EQ(*failure.Type, c.Type) << c.Expression << ": " << failure.Message;
     }
 }
 
@@ -99,13 +83,10 @@ TEST_F(AddinTest, DialogAddinsUseTheDesktop) {
     EXPECT_EQ(platform::AnsiToUtf8(desktop.Calls[0]), "InputBox Input Box|値を入力して下さい。(文字列不可)|0");
 
     desktop.InputReply = "abc";
-    calc.SetExpression("inputbox");
-    try {
-        calc.Execute();
-        ADD_FAILURE() << "a text that is no number was taken";
-    } catch (const calc::EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
-    }
+    const Failure failure = FailureOf("inputbox");
+    ASSERT_NE(failure.Type, nullptr);
+    EXPECT_EQ(*failure.Type, typeid(calc::EConvertError));
+    EXPECT_EQ(failure.Message, "'abc' is not a valid floating point value");
 
     EXPECT_EQ(Evaluate("showmessage(1/4)"), "0");
     EXPECT_EQ(desktop.Calls.back(), "ShowMessage 0.25");
@@ -162,18 +143,13 @@ TEST_F(AddinTest, RandGivesWholeNumbersFromOneToTheLimit) {
 
 #ifndef _WIN32
 // Without a Windows desktop the commands fail with a message naming them instead of doing nothing.
-TEST(PosixDesktop, ReportsDesktopCommandsUnavailable) {
-    RegisterCalcAddins();
-    TCalculator calc;
+using PosixDesktopTest = CalcFixture;
+
+TEST_F(PosixDesktopTest, ReportsDesktopCommandsUnavailable) {
     for (const char* name : {"Screen", "TaskBar(1)", "DelRecent", "Empty", "Cmd", "ShowMessage(1)", "InputBox"}) {
-        calc.SetExpression(name);
-        try {
-            calc.Execute();
-            ADD_FAILURE() << name << " did not fail";
-        } catch (const Exception& e) {
-            const std::string message = platform::AnsiToUtf8(e.Message());
-            EXPECT_NE(message.find("]はこのシステムでは使用できません"), std::string::npos) << message;
-        }
+        const Failure failure = FailureOf(name);
+        ASSERT_NE(failure.Type, nullptr) << name;
+        EXPECT_NE(failure.Message.find("]はこのシステムでは使用できません"), std::string::npos) << failure.Message;
     }
 }
 #endif

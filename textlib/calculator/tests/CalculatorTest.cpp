@@ -4,28 +4,13 @@
 
 #include <typeinfo>
 
-#include "framework/platform/CodePage.h"
-#include "textlib/calculator/CalcAddins.h"
+#include "CalcFixture.h"
 #include "textlib/calculator/CalcErrors.h"
-#include "textlib/calculator/CalcNumbers.h"
-#include "textlib/calculator/Calculator.h"
 #include "textlib/calculator/StandardErrors.h"
 
 namespace {
 
-class CalculatorTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterCalcAddins(); }
-
-    // The answer written as the calculator writes values.
-    std::string Evaluate(const std::string& expression) {
-        calc.SetExpression(expression);
-        calc.Execute();
-        return FloatToStr(calc.Answer());
-    }
-
-    TCalculator calc;
-};
+using CalculatorTest = CalcFixture;
 
 struct ValueCase {
     const char* Expression;
@@ -115,14 +100,10 @@ TEST_F(CalculatorTest, RefusesBadExpressionsWithTheirErrors) {
         {"1E19&1", typeid(calc::EInvalidOp), "Invalid floating point operation"},
     };
     for (const ErrorCase& c : kCases) {
-        calc.SetExpression(c.Expression);
-        try {
-            calc.Execute();
-            ADD_FAILURE() << c.Expression << " gave " << calc.Answer();
-        } catch (const Exception& e) {
-            EXPECT_EQ(typeid(e), c.Type) << c.Expression;
-            EXPECT_EQ(platform::AnsiToUtf8(e.Message()), c.Message) << c.Expression;
-        }
+        const Failure failure = FailureOf(c.Expression);
+        ASSERT_NE(failure.Type, nullptr) << c.Expression << " gave " << calc.Answer();
+        EXPECT_EQ(*failure.Type, c.Type) << c.Expression;
+        EXPECT_EQ(failure.Message, c.Message) << c.Expression;
     }
 }
 

@@ -1,17 +1,13 @@
 // The checks on the variable and user-function lists.
 #include <gtest/gtest.h>
 
-#include "framework/platform/CodePage.h"
-#include "textlib/calculator/CalcAddins.h"
+#include "CalcFixture.h"
 #include "textlib/calculator/CalcErrors.h"
-#include "textlib/calculator/Calculator.h"
 
 namespace {
 
-class IdentChecksTest : public testing::Test {
+class IdentChecksTest : public CalcFixture {
 protected:
-    static void SetUpTestSuite() { RegisterCalcAddins(); }
-
     // The message of the refusal, in UTF-8; "" when the lines were taken.
     template <typename Setter>
     std::string Refusal(Setter set) {
@@ -22,8 +18,6 @@ protected:
         }
         return "";
     }
-
-    TCalculator calc;
 };
 
 TEST_F(IdentChecksTest, VariablesRefuseBadNamesLinesWithoutValueAndTakenNames) {

@@ -8,11 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/platform/CodePage.h"
-#include "textlib/calculator/CalcAddins.h"
-#include "textlib/calculator/CalcNumbers.h"
-#include "textlib/calculator/Calculator.h"
 #include "textlib/calculator/StandardErrors.h"
+#include "textlib/calculator/tests/CalcFixture.h"
 
 namespace {
 
@@ -63,18 +60,7 @@ private:
     UINT_PTR FTimer;
 };
 
-class CalcDesktopWin32Test : public testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterCalcAddins(); }
-
-    std::string Evaluate(const std::string& expression) {
-        calc.SetExpression(expression);
-        calc.Execute();
-        return FloatToStr(calc.Answer());
-    }
-
-    TCalculator calc;
-};
+using CalcDesktopWin32Test = CalcFixture;
 
 TEST_F(CalcDesktopWin32Test, InputBoxReturnsTheEnteredNumber) {
     DialogAnswer answer(
