@@ -69,13 +69,13 @@ long LeadingExponent(const DecimalText& parts) {
 bool ReadDecimal(std::string_view text, double& value) {
     DecimalText parts;
     if (!SplitDecimal(text, parts)) return false;
-    std::string_view unsigned_ = text.substr(text.front() == '+' || text.front() == '-' ? 1 : 0);
+    std::string_view magnitudeText = text.substr(text.front() == '+' || text.front() == '-' ? 1 : 0);
     double magnitude = 0;
-    auto [end, error] = std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), magnitude);
+    auto [end, error] = std::from_chars(magnitudeText.data(), magnitudeText.data() + magnitudeText.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
         if (LeadingExponent(parts) > 0) throw calc::EOverflow();
         magnitude = 0;
-    } else if (error != std::errc() || end != unsigned_.data() + unsigned_.size()) {
+    } else if (error != std::errc() || end != magnitudeText.data() + magnitudeText.size()) {
         return false;
     }
     value = parts.Negative ? -magnitude : magnitude;

@@ -170,6 +170,12 @@ void TCalculator::Trace(const std::string& text) {
     if (OnTrace) OnTrace(this, text);
 }
 
+// Writing out every step costs time, so the flat evaluation is given a trace only when one is wanted.
+std::function<void(const std::string&)> TCalculator::FlatTrace() {
+    if (!OnTrace) return nullptr;
+    return [this](const std::string& step) { Trace(step); };
+}
+
 void TCalculator::Evaluate() {
     std::string expression = Replaced(Replaced(FExpression, "\t", " "), "\r\n", " ");
     std::vector<Token> tokens = Tokenize(calcsyntax::Trim(expression));
@@ -192,7 +198,7 @@ void TCalculator::Evaluate() {
 
     text = ReduceBrackets(std::move(text));
     if (text.find(')') != std::string::npos) throw EInvalidBracket();
-    std::string rest = EvalFlatExpression(text, false, [this](const std::string& step) { Trace(step); });
+    std::string rest = EvalFlatExpression(text, false, FlatTrace());
     if (rest.empty()) throw EEmptyExpression();
     double answer = 0;
     if (!ParseCalcValue(rest, answer)) throw EUndefinedIdent(rest);
@@ -217,7 +223,7 @@ std::string TCalculator::ReduceBrackets(std::string text) {
         if (!after.empty() && !calcsyntax::IsBoundaryChar(after.front())) throw ENoMarkBetweenValue();
 
         std::string value = name.empty()
-                                ? EvalFlatExpression(inner, false, [this](const std::string& step) { Trace(step); })
+                                ? EvalFlatExpression(inner, false, FlatTrace())
                                 : FloatToStr(CallFunction(name, inner));
         text = before + value + after;
         Trace(text);
@@ -241,7 +247,7 @@ double TCalculator::CallFunction(const std::string& name, std::string_view argum
     }
 
     std::vector<double> values =
-        ParseArguments(EvalFlatExpression(arguments, true, [this](const std::string& step) { Trace(step); }));
+        ParseArguments(EvalFlatExpression(arguments, true, FlatTrace()));
     const auto count = static_cast<std::int32_t>(values.size());
     if (count > maxParam) throw ETooManyParameters(name);
     if (count < minParam) throw ENotEnoughParameters(name);

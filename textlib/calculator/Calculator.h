@@ -60,6 +60,7 @@ private:
     std::string ReduceBrackets(std::string text);
     double CallFunction(const std::string& name, std::string_view arguments);
     void Trace(const std::string& text);
+    std::function<void(const std::string&)> FlatTrace();
     void VariableChange();
     void UserFuncChange();
 

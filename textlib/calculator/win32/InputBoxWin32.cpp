@@ -30,19 +30,23 @@ public:
         Put(DWORD(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU));
         Put(DWORD(0));
         FCountAt = FWords.size();
-        Put(WORD(0));
-        Put(WORD(0)), Put(WORD(0)), Put(width), Put(height);
-        Put(WORD(0)), Put(WORD(0)), Put(WORD(0));  // no menu, the default class, no title
-        Put(WORD(9));
+        Put(WORD(0));  // the number of items, counted as they are added
+        for (short value : {short(0), short(0), width, height}) Put(value);
+        for (int i = 0; i < 3; ++i) Put(WORD(0));  // no menu, the default class, no title
+        Put(WORD(9));  // points
         for (char16_t c : kFontName) Put(WORD(c));
     }
 
     void AddItem(WORD classAtom, WORD id, DWORD style, short x, short y, short cx, short cy) {
         Align();
-        Put(DWORD(style | WS_CHILD | WS_VISIBLE)), Put(DWORD(0));
-        Put(x), Put(y), Put(cx), Put(cy), Put(id);
-        Put(WORD(0xFFFF)), Put(classAtom);
-        Put(WORD(0)), Put(WORD(0));  // no title, no creation data
+        Put(DWORD(style | WS_CHILD | WS_VISIBLE));
+        Put(DWORD(0));
+        for (short value : {x, y, cx, cy}) Put(value);
+        Put(id);
+        Put(WORD(0xFFFF));  // the class as a predefined atom
+        Put(classAtom);
+        Put(WORD(0));  // no title
+        Put(WORD(0));  // no creation data
         ++FWords[FCountAt];
     }
 
