@@ -130,7 +130,7 @@ std::string FloatToStr(double value) {
 bool ParseCalcValue(std::string_view text, double& value) {
     if (!text.empty() && text.front() == '$' && text.find('.') == std::string_view::npos)
         return ReadHex32(text.substr(1), value);
-    return !text.empty() && ReadDecimal(text, value);
+    return TextToFloat(text, value);
 }
 
 bool TextToFloat(std::string_view text, double& value) {

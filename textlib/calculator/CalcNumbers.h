@@ -11,8 +11,8 @@
 std::string FloatToStr(double value);
 
 // Reads an operand: "$" and hexadecimal digits (no ".") give a sign-extended 32-bit integer, anything
-// else is read as a decimal number. False when the text is no number; a decimal value beyond the
-// range of a double raises calc::EOverflow.
+// else is read as a decimal number, blanks around it allowed. False when the text is no number; a
+// decimal value beyond the range of a double raises calc::EOverflow.
 bool ParseCalcValue(std::string_view text, double& value);
 
 // A decimal number with optional blanks around it, as typed by a user (no "$" form).

@@ -44,7 +44,7 @@ TEST(ParseCalcValue, ReadsDecimalAndSignExtendedHexadecimal) {
         {"17", 17},       {"-2.5", -2.5},         {"+4", 4},        {".5", 0.5},       {"5.", 5},
         {"1E-6", 1e-6},   {"1.5e+3", 1500},       {"1E-400", 0},     {"$10", 16},
         {"$ff", 255},     {"$7FFFFFFF", 2147483647}, {"$80000000", -2147483648.0}, {"$FFFFFFFE", -2},
-        {"$FFFFFFFF", -1}, {"$0000000010", 16},
+        {"$FFFFFFFF", -1}, {"$0000000010", 16}, {" 3 ", 3},
     };
     for (const auto& c : kCases) {
         double value = 99;
@@ -58,7 +58,7 @@ TEST(ParseCalcValue, ReadsDecimalAndSignExtendedHexadecimal) {
 
 TEST(ParseCalcValue, RefusesWhatIsNoNumber) {
     for (const char* text : {"", "$", "$1.5", "$100000000", "$-1", "-$1", "x", "1E", "1E-", "1.2.3", ".", "1 2",
-                             "--2", "0x10", "inf", "nan", " 1"}) {
+                             "--2", "0x10", "inf", "nan", " $1"}) {
         double value = 0;
         EXPECT_FALSE(ParseCalcValue(text, value)) << text;
     }
