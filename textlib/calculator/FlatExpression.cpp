@@ -41,6 +41,8 @@ FlatList ParsePart(std::string_view part) {
     std::size_t pos = 0;
     for (;;) {
         // An operand begins at the start or after an operator, so signs here belong to the number.
+        // Blanks come only from variable values inserted as they were written.
+        while (pos < part.size() && part[pos] == ' ') ++pos;
         std::size_t start = pos;
         while (pos < part.size() && IsSign(part[pos])) ++pos;
         std::size_t numberStart = pos;

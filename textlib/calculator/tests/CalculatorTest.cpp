@@ -108,7 +108,7 @@ TEST_F(CalculatorTest, RefusesBadExpressionsWithTheirErrors) {
 }
 
 TEST_F(CalculatorTest, InsertsVariableValuesAsText) {
-    calc.SetVariables({"x=1+2", "Rate= 0.1 ", "neg=-4", "\x90\xc5\x97\xa6=0.08", "\x83\x5e=3"});  // 税率, タ
+    calc.SetVariables({"x=1+2", "Rate= 0.1 ", "neg= -4", "\x90\xc5\x97\xa6=0.08", "\x83\x5e=3"});  // 税率, タ
     EXPECT_EQ(Evaluate("2*x"), "4");
     EXPECT_EQ(Evaluate("X*2"), "5");  // 1+2*2
     EXPECT_EQ(Evaluate("1000*rate"), "100");
