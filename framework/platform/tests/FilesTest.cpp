@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -16,7 +17,9 @@ class Files : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        FRoot = fs::temp_directory_path() / (std::string("tess-files-") + info->name());
+        // A name of its own per run, so two test runs on one machine never share a folder.
+        FRoot = fs::temp_directory_path() /
+                (std::string("tess-files-") + info->name() + "-" + std::to_string(std::random_device{}()));
         fs::remove_all(FRoot);
         fs::create_directories(FRoot);
     }

@@ -1,0 +1,56 @@
+#include "textlib/codes/ReturnCode.h"
+
+#include <cstring>
+
+namespace codes {
+namespace {
+
+std::string_view Sequence(int kind) {
+    switch (kind) {
+    case RC_CRLF: return "\r\n";
+    case RC_CR: return "\r";
+    case RC_LF: return "\n";
+    default: return {};
+    }
+}
+
+}  // namespace
+
+int ReturnCodeCheck(std::string_view text) {
+    const size_t pos = text.find_first_of("\r\n");
+    if (pos == std::string_view::npos) return RC_NONE;
+    if (text[pos] == '\n') return RC_LF;
+    return pos + 1 < text.size() && text[pos + 1] == '\n' ? RC_CRLF : RC_CR;
+}
+
+std::string ConvertReturnCode(std::string_view text, int target) {
+    return StrictConvertReturnCode(text, ReturnCodeCheck(text), target);
+}
+
+// One pass: the bytes between two source sequences are copied in blocks.
+std::string StrictConvertReturnCode(std::string_view text, int source, int target) {
+    const std::string_view from = Sequence(source);
+    const std::string_view to = Sequence(target);
+    if (from.empty() || to.empty() || source == target) return std::string(text);
+
+    std::string out;
+    out.reserve(text.size() + text.size() / 16 + 16);
+    const char* const end = text.data() + text.size();
+    const char* copied = text.data();
+    const char* scan = copied;
+    while (scan < end) {
+        const char* found = static_cast<const char*>(std::memchr(scan, from[0], end - scan));
+        if (!found) break;
+        if (static_cast<size_t>(end - found) >= from.size() && std::memcmp(found, from.data(), from.size()) == 0) {
+            out.append(copied, found);
+            out.append(to);
+            copied = scan = found + from.size();
+        } else {
+            scan = found + 1;
+        }
+    }
+    out.append(copied, end);
+    return out;
+}
+
+}  // namespace codes

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "textlib/codes/CodeNumbers.h"
+#include "textlib/codes/JapaneseConvert.h"
+#include "textlib/codes/JisPairs.h"
+#include "textlib/codes/tests/TestBytes.h"
+
+namespace codes {
+namespace {
+
+using test::Hex;
+
+TEST(JisPairs, ToSjisAndToJisAreInverse) {
+    struct Pair {
+        std::string jis, sjis;
+    };
+    const Pair pairs[] = {
+        {"\x24\x22", "\x82\xA0"},  // あ
+        {"\x21\x21", "\x81\x40"},  // full-width space
+        {"\x30\x21", "\x88\x9F"},  // 亜
+        {"\x5E\x7E", "\x9F\xFC"},  // last pair before the E0 lead bytes
+        {"\x5F\x21", "\xE0\x40"},
+        {"\x7E\x7E", "\xEF\xFC"},
+        {"\x25\x5F", "\x83\x7E"},  // trail byte just below 0x80
+        {"\x25\x60", "\x83\x80"},  // and just above
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_EQ(ToSjis(p.jis[0], p.jis[1]), p.sjis) << Hex(p.jis);
+        EXPECT_EQ(ToJis(p.sjis[0], p.sjis[1]), p.jis) << Hex(p.sjis);
+    }
+}
+
+struct ConvertCase {
+    const char* name;
+    std::string (*convert)(std::string_view);
+    std::string input;
+    std::string expected;
+};
+
+TEST(JapaneseConvert, ConvertersWriteTheExpectedBytes) {
+    const ConvertCase cases[] = {
+        {"sjis2jis83 line", sjis2jis83, "\x82\xA0\x82\xA2\x82\xA4\r\n", "\x1B$B$\"$$$&\x1B(J\r\n"},
+        {"sjis2jis83 ends in two-byte mode", sjis2jis83, "\x82\xA0", "\x1B$B$\""},
+        {"sjis2jis83 ASCII only", sjis2jis83, "plain text\r\n", "plain text\r\n"},
+        {"sjis2jis83 voiced ka", sjis2jis83, "\xB6\xDE", "\x1B$B%,"},
+        {"sjis2jis83 semi-voiced ha", sjis2jis83, "\xCA\xDF", "\x1B$B%Q"},
+        {"sjis2jis83 a has no voiced form", sjis2jis83, "\xB1\xDE", "\x1B$B%\"!+"},
+        {"sjis2jis83 lone sound mark", sjis2jis83, "\xDE", "\x1B$B!+"},
+        {"sjis2jis83 vu", sjis2jis83, "\xB3\xDE", "\x1B$B%t"},
+        {"sjis2jis83 voiced hi, semi-voiced ho", sjis2jis83, "\xCB\xDE\xCE\xDF", "\x1B$B%S%]"},
+        {"sjis2jis83 katakana at the end", sjis2jis83, "a\xB6", "a\x1B$B%+"},
+        {"sjis2jis83 punctuation and long mark", sjis2jis83, "\xA1\xA2\xA3\xA4\xA5\xB0", "\x1B$B!#!V!W!\"!&!<"},
+        {"sjis2jis83 lead byte cut off", sjis2jis83, "a\x82", "a\x1B$B\x82"},
+        {"sjis2euc half-width katakana", sjis2euc, "\xB1", "\x8E\xB1"},
+        {"sjis2euc hiragana and ASCII", sjis2euc, "\x82\xA0" "a", "\xA4\xA2" "a"},
+        {"sjis2euc lead byte cut off", sjis2euc, "a\x82", "a\x82"},
+        {"euc2sjis half-width katakana", euc2sjis, "\x8E\xB1", "\xB1"},
+        {"euc2sjis kanji", euc2sjis, "\xC6\xFC\xCB\xDC", "\x93\xFA\x96\x7B"},
+        {"euc2sjis lead byte cut off", euc2sjis, "a\xA4", "a\xA4"},
+        {"euc2sjis 8E cut off", euc2sjis, "a\x8E", "a\x8E"},
+        {"euc2jis83 hiragana", euc2jis83, "\xA4\xA2\r\n", "\x1B$B$\"\x1B(J\r\n"},
+        {"euc2jis83 voiced katakana", euc2jis83, "\x8E\xB6\x8E\xDE", "\x1B$B%,"},
+        {"euc2jis83 sound mark not preceded by 8E stays apart", euc2jis83, "\x8E\xB6\xDE\xA1", "\x1B$B%+^!"},
+        {"euc2jis83 lead byte cut off", euc2jis83, "\xA4", "\x1B$B\xA4"},
+        {"jis2sjis closing escape adds nothing", jis2sjis, "\x1B$B$\"\x1B(B", "\x82\xA0"},
+        {"jis2sjis pairs a line end inside a two-byte run", jis2sjis, "\x1B$B\r\n", "\x77\x29"},
+        {"jis2sjis ESC ( I is single-byte mode", jis2sjis, "\x1B(I12", "12"},
+        {"jis2sjis unknown escape keeps the mode", jis2sjis, "\x1B$B\x1BK!$\"", "\x82\xA0"},
+        {"jis2sjis escape cut off by the end", jis2sjis, "a\x1B$", "a\x1B$"},
+        {"jis2sjis odd byte at the end of a run", jis2sjis, "\x1B$B$\"$", "\x82\xA0$"},
+        {"jis2euc keeps a line end inside a run", jis2euc, "\x1B$B$\"\r\n$$\x1B(J", "\xA4\xA2\r\n\xA4\xA4"},
+        {"jis2euc single-byte mode copies", jis2euc, "ab\x1B(Jcd", "abcd"},
+    };
+    for (const ConvertCase& c : cases) {
+        const std::string result = c.convert(c.input);
+        EXPECT_EQ(result, c.expected) << c.name << ": got " << Hex(result) << " want " << Hex(c.expected);
+    }
+}
+
+TEST(JapaneseConvert, ConvertJCodeDetectsTheSource) {
+    const std::string sjis = "\x93\xFA\x96\x7B\x8C\xEA\r\n";  // 日本語
+    const std::string euc = sjis2euc(sjis);
+    const std::string jis = sjis2jis83(sjis);
+    const std::string undecided = "\xA4\xA2";
+    struct Case {
+        const char* name;
+        std::string text;
+        int target;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Shift-JIS to Shift-JIS", sjis, CODE_SJIS, sjis},
+        {"Shift-JIS to JIS", sjis, CODE_JIS83, jis},
+        {"Shift-JIS to EUC", sjis, CODE_EUC, euc},
+        {"EUC to Shift-JIS", euc, CODE_SJIS, sjis},
+        {"JIS to EUC", jis, CODE_EUC, euc},
+        {"JIS to JIS78 target is not converted", sjis, CODE_JIS78, sjis},
+        {"undecided text is not converted", undecided, CODE_SJIS, undecided},
+        {"ASCII is not converted", "abc", CODE_EUC, "abc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConvertJCode(c.text, c.target), c.expected) << c.name;
+
+    EXPECT_EQ(StrictConvertJCode("\x1B$@$\"", CODE_JIS78, CODE_SJIS), "\x82\xA0");
+    EXPECT_EQ(StrictConvertJCode(undecided, CODE_EUC, CODE_SJIS), "\x82\xA0");
+    EXPECT_EQ(StrictConvertJCode(undecided, CODE_EUC_OR_SJIS, CODE_SJIS), undecided);
+}
+
+}  // namespace
+}  // namespace codes
