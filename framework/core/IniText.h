@@ -42,8 +42,9 @@ private:
         std::string End;  // "\r\n", "\r", "\n" or "" for a last line without one
     };
 
-    static bool IsHeader(const Line& line, std::string& name);
-    static bool IsKey(const Line& line, std::string& name, std::string& value);
+    // The names and the value are views into the line.
+    static bool IsHeader(const Line& line, std::string_view& name);
+    static bool IsKey(const Line& line, std::string_view& name, std::string_view& value);
     // The header line of the first section of that name, or npos.
     size_t FindSection(std::string_view section) const;
     // The line after the section's last line.
