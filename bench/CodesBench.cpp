@@ -57,7 +57,7 @@ double MegabytesPerSecond(size_t bytes, double seconds) {
 // and reports its MB/s and how many times faster ours is.
 void Measure(benchmark::State& state, const std::string& name, const std::string& input, const std::function<size_t(const std::string&)>& work,
              const std::vector<Rival>& rivals) {
-    size_t produced = 0;
+    size_t produced = work(input);  // warms the heap up, as the tools get the best of two runs
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         produced = work(input);
@@ -104,7 +104,7 @@ void Register(const char* name, const std::string Texts::*input, std::function<s
               std::vector<Rival> rivals) {
     benchmark::RegisterBenchmark(name, [name, input, work, rivals](benchmark::State& state) {
         Measure(state, name, TheTexts().*input, work, rivals);
-    })->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+    })->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 }
 
 void RegisterAll() {
