@@ -5,6 +5,8 @@ export WINEPREFIX=${WINEPREFIX:-$TESS_BUILD_DIR/wineprefix}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
+# Wine takes its ANSI code page from the locale, so no LC_* setting of the caller may override it.
+unset LC_ALL LC_CTYPE LC_MESSAGES
 export LANG=ja_JP.UTF-8
-export LC_ALL=ja_JP.UTF-8
+
 TESS_JOBS=${TESS_JOBS:-$(nproc)}

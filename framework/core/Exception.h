@@ -14,3 +14,10 @@ public:
 private:
     std::string FMessage;
 };
+
+// A call of an operation that the object's class leaves abstract.
+class EAbstractError : public Exception {
+public:
+    EAbstractError() : Exception("Abstract error") {}
+    using Exception::Exception;
+};

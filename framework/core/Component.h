@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/Persistent.h"
+#include "framework/core/Set.h"
+#include "framework/core/TypeInfo.h"
+
+class TReader;
+class TWriter;
+
+enum class TComponentStateFlag {
+    csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
+    csFreeNotification, csInline, csDesignInstance
+};
+using TComponentState = TSet<TComponentStateFlag>;
+
+enum class TOperation { opInsert, opRemove };
+
+// A name that is not an identifier, or is taken within the owner; an owner that refuses a child.
+class EComponentError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The object of forms and their parts: it has an owner that frees it, a name unique within that
+// owner, the components it owns, and is told when a component it depends on goes away.
+//
+// A descendant whose destructor needs its owned components gone while it is still whole calls
+// DestroyComponents() first; otherwise they are freed by ~TComponent.
+class TComponent : public TPersistent {
+    TESS_CLASS(TComponent)
+public:
+    using TCreateArg = TComponent*;
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+
+    TComponent* Owner() const { return FOwner; }
+    const std::string& Name() const { return FName; }
+    // Renames the component: the name must be empty or an identifier, and no other component of
+    // the owner may have it (letter case ignored); renaming to its own name in another case is fine.
+    virtual void SetName(const std::string& name);
+
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const;
+    int ComponentIndex() const;
+    void SetComponentIndex(int index);
+    // The owned component with this name, letter case ignored; null when none (or for "").
+    TComponent* FindComponent(std::string_view name) const;
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+    void DestroyComponents();
+    void Destroying();
+
+    // Asks `component` to call this one's Notification when it is freed (and the other way round).
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
+    std::int64_t Tag() const { return FTag; }
+    void SetTag(std::int64_t tag) { FTag = tag; }
+    TComponentState ComponentState() const { return FComponentState; }
+    void SetDesigning(bool designing, bool setChildren = true);
+
+    std::string GetNamePath() const override { return FName; }
+    TPersistent* GetOwner() const override { return FOwner; }
+
+    // Told when a component is inserted into or removed from this one's owner tree, or a
+    // component this one asked for free notification is freed. The base forgets the component
+    // and passes the news to every owned component.
+    virtual void Notification(TComponent* component, TOperation operation);
+
+    // Streaming: the components stored as children of this one when `root` is written (the base
+    // stores its own components when it is the root), who owns and parents them when read.
+    virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root);
+    virtual TComponent* GetChildOwner() { return nullptr; }
+    virtual TComponent* GetChildParent() { return this; }
+    virtual void SetChildOrder(TComponent* child, int order);
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent* parent);
+    virtual void ReadState(TReader& reader);
+    virtual void WriteState(TWriter& writer);
+    // Called when every component of a stored description has been read and its references
+    // resolved; the base ends the loading state.
+    virtual void Loaded();
+
+protected:
+    virtual void ValidateRename(TComponent* component, const std::string& currentName, const std::string& newName);
+    virtual void ValidateInsert(TComponent* component);
+    void SetState(TComponentStateFlag flag, bool on);
+
+private:
+    friend class TReader;
+    friend class TWriter;
+    void Insert(TComponent* component);
+    void Remove(TComponent* component);
+
+    TComponent* FOwner = nullptr;
+    std::string FName;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+    std::int64_t FTag = 0;
+    TComponentState FComponentState;
+};
+
+namespace TypeInfos {
+inline constexpr TTypeInfo NativeInt =
+    OrdinalTypeInfo(TTypeKind::tkInt64, "NativeInt", TOrdType::otSLong, INT64_MIN, INT64_MAX);
+inline constexpr TTypeInfo ComponentRef = ClassTypeInfo("TComponent", &TComponent::StaticClass);
+}  // namespace TypeInfos

@@ -1,0 +1,8 @@
+#pragma once
+#include "framework/core/Exception.h"
+
+// A text that does not convert to the value asked for, or a format that does not fit its arguments.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/core/Object.h"
+
+class TStream;
+class TReader;
+class TWriter;
+class TComponent;
+class TPersistent;
+
+// The value types of the binary component stream, in their stored order.
+enum class TValueType : std::uint8_t {
+    vaNull, vaList, vaInt8, vaInt16, vaInt32, vaExtended, vaString, vaIdent, vaFalse, vaTrue, vaBinary, vaSet,
+    vaLString, vaNil, vaCollection, vaSingle, vaCurrency, vaDate, vaWString, vaInt64
+};
+constexpr int ValueTypeCount = 20;
+
+// Flags of a component's prefix byte (0xF0 | flags).
+enum TFilerFlag : std::uint8_t { ffInherited = 1, ffChildPos = 2, ffInline = 4 };
+
+// The signature every binary component stream starts with.
+inline constexpr char FilerSignature[4] = {'T', 'P', 'F', '0'};
+
+// What reading and writing component streams have in common: the stream, the root component,
+// and the declaration of properties stored in a form of their own (DefineProperties).
+class TFiler : public TObject {
+    TESS_CLASS(TFiler)
+public:
+    explicit TFiler(TStream& stream) : FStream(stream) {}
+
+    TStream& Stream() const { return FStream; }
+    TComponent* Root() const { return FRoot; }
+    void SetRoot(TComponent* root) { FRoot = root; }
+    TComponent* LookupRoot() const { return FLookupRoot; }
+
+    // A property written and read through the filer's own value operations; it is written only
+    // when hasData is true.
+    virtual void DefineProperty(const std::string& name, const std::function<void(TReader&)>& readData,
+                                const std::function<void(TWriter&)>& writeData, bool hasData) = 0;
+    // A property held as a block of bytes.
+    virtual void DefineBinaryProperty(const std::string& name, const std::function<void(TStream&)>& readData,
+                                      const std::function<void(TStream&)>& writeData, bool hasData) = 0;
+
+protected:
+    TStream& FStream;
+    TComponent* FRoot = nullptr;
+    TComponent* FLookupRoot = nullptr;
+};

@@ -1,0 +1,186 @@
+#include "framework/core/Format.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/core/Conversions.h"
+#include "framework/core/ConvertError.h"
+#include "framework/core/FloatText.h"
+#include "framework/core/StringRoutines.h"
+
+namespace {
+
+struct Specifier {
+    bool LeftAlign = false;
+    int Width = -1;
+    int Precision = -1;
+    char Type = 0;
+};
+
+class Formatter {
+public:
+    Formatter(std::string_view format, std::initializer_list<TVarRec> args) : FFormat(format), FArgs(args) {}
+
+    std::string Run() {
+        std::string result;
+        for (size_t i = 0; i < FFormat.size();) {
+            if (FFormat[i] != '%') {
+                result += FFormat[i++];
+                continue;
+            }
+            ++i;
+            if (i < FFormat.size() && FFormat[i] == '%') {
+                result += '%';
+                ++i;
+                continue;
+            }
+            const Specifier spec = ReadSpecifier(i);
+            result += Pad(Convert(spec, NextArg()), spec);
+        }
+        return result;
+    }
+
+private:
+    [[noreturn]] void Invalid() const {
+        throw EConvertError("Format '" + std::string(FFormat) + "' invalid or incompatible with argument");
+    }
+
+    const TVarRec& NextArg() {
+        if (FNext >= FArgs.size()) throw EConvertError("No argument for format '" + std::string(FFormat) + "'");
+        return FArgs.begin()[FNext++];
+    }
+
+    // Digits, or "*" for a value taken from the arguments; -1 when neither is there.
+    int ReadNumber(size_t& i) {
+        if (i < FFormat.size() && FFormat[i] == '*') {
+            ++i;
+            const TVarRec& arg = NextArg();
+            if (arg.GetKind() != TVarRec::Kind::Integer) Invalid();
+            return static_cast<int>(arg.Integer());
+        }
+        if (i >= FFormat.size() || FFormat[i] < '0' || FFormat[i] > '9') return -1;
+        int value = 0;
+        while (i < FFormat.size() && FFormat[i] >= '0' && FFormat[i] <= '9') {
+            value = value * 10 + (FFormat[i++] - '0');
+            if (value > 1000000) Invalid();
+        }
+        return value;
+    }
+
+    Specifier ReadSpecifier(size_t& i) {
+        Specifier spec;
+        const size_t start = i;
+        const bool star = i < FFormat.size() && FFormat[i] == '*';
+        int number = star ? -1 : ReadNumber(i);
+        if (i < FFormat.size() && FFormat[i] == ':' && number >= 0) {
+            FNext = static_cast<size_t>(number);
+            ++i;
+            number = -1;
+        } else {
+            i = start;
+        }
+        if (i < FFormat.size() && FFormat[i] == '-') {
+            spec.LeftAlign = true;
+            ++i;
+        }
+        spec.Width = ReadNumber(i);
+        if (i < FFormat.size() && FFormat[i] == '.') {
+            ++i;
+            spec.Precision = ReadNumber(i);
+            if (spec.Precision < 0) Invalid();
+        }
+        if (i >= FFormat.size()) Invalid();
+        spec.Type = FFormat[i++];
+        if (spec.Type >= 'A' && spec.Type <= 'Z') spec.Type = static_cast<char>(spec.Type + 32);
+        return spec;
+    }
+
+    static std::string MinimumDigits(std::string digits, int precision) {
+        if (static_cast<int>(digits.size()) < precision) digits.insert(0, precision - digits.size(), '0');
+        return digits;
+    }
+
+    bool IsInteger(const TVarRec& arg) const {
+        return arg.GetKind() == TVarRec::Kind::Integer || arg.GetKind() == TVarRec::Kind::Int64;
+    }
+
+    std::string Convert(const Specifier& spec, const TVarRec& arg) {
+        switch (spec.Type) {
+        case 'd': {
+            if (!IsInteger(arg)) Invalid();
+            const std::int64_t value = arg.Integer();
+            const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+            return (value < 0 ? "-" : "") + MinimumDigits(std::to_string(magnitude), spec.Precision);
+        }
+        case 'u': {
+            if (!IsInteger(arg)) Invalid();
+            const std::uint64_t value = arg.GetKind() == TVarRec::Kind::Integer
+                                            ? static_cast<std::uint32_t>(arg.Integer())
+                                            : static_cast<std::uint64_t>(arg.Integer());
+            return MinimumDigits(std::to_string(value), spec.Precision);
+        }
+        case 'x':
+            if (!IsInteger(arg)) Invalid();
+            return arg.GetKind() == TVarRec::Kind::Integer
+                       ? IntToHex(static_cast<std::int32_t>(arg.Integer()), spec.Precision)
+                       : IntToHex(arg.Integer(), spec.Precision);
+        case 's':
+            if (arg.GetKind() != TVarRec::Kind::String && arg.GetKind() != TVarRec::Kind::Char) Invalid();
+            return Truncated(arg.Text(), spec.Precision);
+        case 'p':
+            if (arg.GetKind() != TVarRec::Kind::Pointer) Invalid();
+            return IntToHex(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(arg.Pointer())), 16);
+        case 'e':
+        case 'f':
+        case 'g':
+        case 'n':
+        case 'm':
+            if (arg.GetKind() != TVarRec::Kind::Float) Invalid();
+            return FloatSpecifier(spec, arg.Float());
+        default:
+            Invalid();
+        }
+    }
+
+    static std::string FloatSpecifier(const Specifier& spec, double value) {
+        const int precision = spec.Precision;
+        switch (spec.Type) {
+        case 'e':
+            return FloatToText(value, FloatFormat::Exponent, precision < 0 ? 15 : precision, 3);
+        case 'g':
+            return FloatToText(value, FloatFormat::General, precision < 0 ? 15 : precision, 3);
+        case 'f':
+            return FloatToText(value, FloatFormat::Fixed, 15, precision < 0 ? 2 : precision);
+        case 'n':
+            return FloatToText(value, FloatFormat::Number, 15, precision < 0 ? 2 : precision);
+        default:
+            return FloatToText(value, FloatFormat::Currency, 15, precision < 0 ? kCurrencyDecimals : precision);
+        }
+    }
+
+    // At most `precision` bytes, never cutting a double-byte character in two.
+    static std::string Truncated(const std::string& text, int precision) {
+        if (precision < 0 || static_cast<size_t>(precision) >= text.size()) return text;
+        size_t end = 0;
+        while (end < text.size()) {
+            const size_t next = end + AnsiCharLength(text, end);
+            if (next > static_cast<size_t>(precision)) break;
+            end = next;
+        }
+        return text.substr(0, end);
+    }
+
+    static std::string Pad(const std::string& text, const Specifier& spec) {
+        if (spec.Width <= static_cast<int>(text.size())) return text;
+        const std::string padding(spec.Width - text.size(), ' ');
+        return spec.LeftAlign ? text + padding : padding + text;
+    }
+
+    std::string_view FFormat;
+    std::initializer_list<TVarRec> FArgs;
+    size_t FNext = 0;
+};
+
+}  // namespace
+
+std::string Format(std::string_view format, std::initializer_list<TVarRec> args) { return Formatter(format, args).Run(); }

@@ -1,0 +1,111 @@
+#include "framework/core/Object.h"
+
+#include <map>
+#include <mutex>
+#include <unordered_set>
+
+#include "framework/core/Identifiers.h"
+
+namespace {
+
+// Objects may be created on worker threads (script engine, grep), so the registries are locked.
+struct Registries {
+    std::mutex Lock;
+    std::unordered_set<const void*> LiveObjects;
+    std::unordered_set<const void*> Classes;
+    std::map<std::string, TClass> ClassesByName;
+};
+
+Registries& TheRegistries() {
+    // Never destroyed: objects with static lifetime may still leave the registry at exit.
+    static Registries* registries = new Registries;
+    return *registries;
+}
+
+}  // namespace
+
+TClassInfo::TClassInfo(const char* name, TClass parent, std::size_t instanceSize, TObjectFactory factory,
+                       std::span<const TPropInfo> properties, std::span<const TMethodEntry> methods)
+    : Name(name), Parent(parent), InstanceSize(instanceSize), Factory(factory), Properties(properties),
+      Methods(methods) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    r.Classes.insert(this);
+}
+
+bool TClassInfo::InheritsFrom(TClass ancestor) const {
+    for (TClass c = this; c; c = c->Parent)
+        if (c == ancestor) return true;
+    return false;
+}
+
+TObject::TObject() {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    r.LiveObjects.insert(this);
+}
+
+TObject::~TObject() {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    r.LiveObjects.erase(this);
+}
+
+const TClassInfo& TObject::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TObject>("TObject", nullptr);
+    return info;
+}
+
+void RegisterClass(TClass cls) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    r.ClassesByName.emplace(IdentKey(cls->Name), cls);
+}
+
+void RegisterClasses(std::initializer_list<TClass> classes) {
+    for (TClass cls : classes) RegisterClass(cls);
+}
+
+void UnRegisterClass(TClass cls) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    auto found = r.ClassesByName.find(IdentKey(cls->Name));
+    if (found != r.ClassesByName.end() && found->second == cls) r.ClassesByName.erase(found);
+}
+
+TClass GetClass(std::string_view name) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    auto found = r.ClassesByName.find(IdentKey(name));
+    return found == r.ClassesByName.end() ? nullptr : found->second;
+}
+
+TClass FindClass(std::string_view name) {
+    TClass cls = GetClass(name);
+    if (!cls) throw EClassNotFound("Class " + std::string(name) + " not found");
+    return cls;
+}
+
+bool IsLiveObject(const void* address) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    return r.LiveObjects.count(address) != 0;
+}
+
+std::size_t LiveObjectCount() {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    return r.LiveObjects.size();
+}
+
+bool IsFrameworkClass(const void* address) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    return r.Classes.count(address) != 0;
+}
+
+TObject* CreateObject(TClass cls, TObject* arg) {
+    TObject* object = cls->Factory ? cls->Factory(arg) : nullptr;
+    if (!object) throw EClassNotFound("Class " + std::string(cls->Name) + " cannot be created");
+    return object;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "framework/core/FilerErrors.h"
+#include "framework/core/Object.h"
+
+class TComponent;
+
+enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+// A sequence of bytes with a position. Read and Write move as many bytes as they can and say
+// how many; ReadBuffer and WriteBuffer move all or raise EReadError / EWriteError.
+class TStream : public TObject {
+    TESS_CLASS(TStream)
+public:
+    virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
+    virtual std::int64_t Write(const void* buffer, std::int64_t count) = 0;
+    virtual std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) = 0;
+
+    void ReadBuffer(void* buffer, std::int64_t count);
+    void WriteBuffer(const void* buffer, std::int64_t count);
+    std::int64_t Position() { return Seek(0, TSeekOrigin::soCurrent); }
+    void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::soBeginning); }
+    virtual std::int64_t Size();
+    virtual void SetSize(std::int64_t size);
+    // Copies `count` bytes from the source's position; a count of 0 copies the whole source from
+    // its start. Returns the number of bytes copied.
+    std::int64_t CopyFrom(TStream& source, std::int64_t count);
+
+    // Component streaming: a whole "TPF0" description into an existing or a new component.
+    TComponent* ReadComponent(TComponent* instance);
+    void WriteComponent(TComponent* instance);
+};

@@ -1,0 +1,124 @@
+#include "framework/core/StringRoutines.h"
+
+#include "framework/platform/CodePage.h"
+
+namespace {
+
+char FoldToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char FoldToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+template <typename Fold>
+std::string FoldAnsi(std::string_view text, Fold fold) {
+    std::string result(text);
+    for (size_t i = 0; i < result.size();) {
+        const size_t length = AnsiCharLength(result, i);
+        if (length == 1) result[i] = fold(result[i]);
+        i += length;
+    }
+    return result;
+}
+
+template <typename Fold>
+int CompareAnsi(std::string_view a, std::string_view b, Fold fold) {
+    size_t i = 0;
+    for (; i < a.size() && i < b.size();) {
+        const size_t length = AnsiCharLength(a, i);
+        for (size_t k = 0; k < length; ++k) {
+            if (i + k >= b.size()) return 1;
+            const unsigned char x = static_cast<unsigned char>(k == 0 && length == 1 ? fold(a[i]) : a[i + k]);
+            const unsigned char y = static_cast<unsigned char>(k == 0 && length == 1 ? fold(b[i]) : b[i + k]);
+            if (x != y) return x < y ? -1 : 1;
+        }
+        i += length;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+size_t AnsiCharLength(std::string_view text, size_t pos) {
+    if (pos + 1 >= text.size() || !platform::IsLeadByte(static_cast<unsigned char>(text[pos]))) return 1;
+    const char next = text[pos + 1];
+    return next == '\0' || next == '\r' || next == '\n' ? 1 : 2;
+}
+
+std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+
+std::string TrimLeft(std::string_view text) {
+    size_t start = 0;
+    while (start < text.size() && IsBlank(text[start])) ++start;
+    return std::string(text.substr(start));
+}
+
+std::string TrimRight(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0 && IsBlank(text[end - 1])) --end;
+    return std::string(text.substr(0, end));
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = FoldToUpper(c);
+    return result;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = FoldToLower(c);
+    return result;
+}
+
+std::string AnsiUpperCase(std::string_view text) { return FoldAnsi(text, FoldToUpper); }
+std::string AnsiLowerCase(std::string_view text) { return FoldAnsi(text, FoldToLower); }
+
+int AnsiCompareText(std::string_view a, std::string_view b) { return CompareAnsi(a, b, FoldToLower); }
+int AnsiCompareStr(std::string_view a, std::string_view b) {
+    return CompareAnsi(a, b, [](char c) { return c; });
+}
+bool SameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
+
+int AnsiPos(std::string_view sub, std::string_view text) {
+    if (sub.empty() || sub.size() > text.size()) return 0;
+    for (size_t i = 0; i + sub.size() <= text.size(); i += AnsiCharLength(text, i))
+        if (text.compare(i, sub.size(), sub) == 0) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+std::string QuotedStr(std::string_view text) { return AnsiQuotedStr(text, '\''); }
+
+std::string AnsiQuotedStr(std::string_view text, char quote) {
+    std::string result(1, quote);
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = AnsiCharLength(text, i);
+        if (length == 1 && text[i] == quote) result += quote;
+        result.append(text.substr(i, length));
+        i += length;
+    }
+    result += quote;
+    return result;
+}
+
+std::string AnsiExtractQuotedStr(std::string_view& text, char quote) {
+    if (text.empty() || text[0] != quote) return std::string();
+    std::string result;
+    size_t i = 1;
+    while (i < text.size()) {
+        const size_t length = AnsiCharLength(text, i);
+        if (length == 1 && text[i] == quote) {
+            if (i + 1 < text.size() && text[i + 1] == quote) {
+                result += quote;
+                i += 2;
+                continue;
+            }
+            ++i;
+            break;
+        }
+        result.append(text.substr(i, length));
+        i += length;
+    }
+    text.remove_prefix(i);
+    return result;
+}

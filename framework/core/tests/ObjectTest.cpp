@@ -1,0 +1,199 @@
+// Class references, the class registry, published properties and methods, events.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/core/ConvertError.h"
+#include "framework/core/Persistent.h"
+#include "framework/core/Properties.h"
+#include "framework/core/Set.h"
+
+namespace {
+
+enum class TShade { shLight, shMedium, shDark };
+constexpr const char* ShadeNames[] = {"shLight", "shMedium", "shDark"};
+constexpr TTypeInfo ShadeType = EnumTypeInfo("TShade", ShadeNames);
+constexpr TTypeInfo ShadesType = SetTypeInfo("TShades", ShadeType);
+using TShades = TSet<TShade>;
+
+class TSample : public TPersistent {
+    TESS_CLASS(TSample)
+public:
+    int Width = 10;
+    char Letter = 'a';
+    TShade Shade = TShade::shMedium;
+    TShades Shades;
+    double Ratio = 0;
+    std::string Caption;
+    std::int64_t Big = 0;
+    TNotifyEvent OnClick;
+    TSample* Buddy = nullptr;
+    int Clicks = 0;
+    TObject* LastSender = nullptr;
+
+    int ReadOnlyCount() const { return 7; }
+    void Click(TObject* sender) { ++Clicks; LastSender = sender; }
+    void Assign(const TPersistent* source) override {
+        if (auto* s = dynamic_cast<const TSample*>(source)) {
+            Width = s->Width;
+            return;
+        }
+        TPersistent::Assign(source);
+    }
+};
+
+class TDerivedSample : public TSample {
+    TESS_CLASS(TDerivedSample)
+public:
+    std::string Extra;
+    void Other(TObject*) {}
+};
+
+const TClassInfo& TSample::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TSample::Width, &TSample::Width>("Width", TypeInfos::Integer, 10),
+        Property<&TSample::Letter, &TSample::Letter>("Letter", TypeInfos::Char),
+        Property<&TSample::Shade, &TSample::Shade>("Shade", ShadeType, 1),
+        Property<&TSample::Shades, &TSample::Shades>("Shades", ShadesType, 0),
+        Property<&TSample::Ratio, &TSample::Ratio>("Ratio", TypeInfos::Double),
+        Property<&TSample::Caption, &TSample::Caption>("Caption", TypeInfos::String),
+        Property<&TSample::Big, &TSample::Big>("Big", TypeInfos::Int64),
+        Property<&TSample::OnClick, &TSample::OnClick>("OnClick", TypeInfos::NotifyEvent),
+        Property<&TSample::ReadOnlyCount>("Count", TypeInfos::Integer),
+    };
+    static const TMethodEntry methods[] = {PublishedMethod<&TSample::Click>("Click")};
+    static const TClassInfo info = ClassInfoOf<TSample>("TSample", &TPersistent::StaticClass(), props, methods);
+    return info;
+}
+
+const TClassInfo& TDerivedSample::StaticClass() {
+    static const TPropInfo props[] = {Property<&TDerivedSample::Extra, &TDerivedSample::Extra>("Extra", TypeInfos::String)};
+    static const TClassInfo info = ClassInfoOf<TDerivedSample>("TDerivedSample", &TSample::StaticClass(), props);
+    return info;
+}
+
+TEST(ClassInfo, NamesParentsAndInheritance) {
+    TDerivedSample derived;
+    EXPECT_EQ(derived.ClassName(), "TDerivedSample");
+    EXPECT_EQ(derived.ClassParent(), &TSample::StaticClass());
+    EXPECT_EQ(derived.ClassType(), &TDerivedSample::StaticClass());
+    EXPECT_TRUE(derived.InheritsFrom(&TPersistent::StaticClass()));
+    EXPECT_TRUE(derived.InheritsFrom(&TObject::StaticClass()));
+    EXPECT_FALSE(TSample().InheritsFrom(&TDerivedSample::StaticClass()));
+    EXPECT_EQ(derived.InstanceSize(), sizeof(TDerivedSample));
+    EXPECT_EQ(TObject::StaticClass().Parent, nullptr);
+}
+
+TEST(ClassInfo, RegistryFindsByNameIgnoringCase) {
+    RegisterClass(&TSample::StaticClass());
+    EXPECT_EQ(GetClass("tsample"), &TSample::StaticClass());
+    EXPECT_EQ(GetClass("TNoSuchThing"), nullptr);
+    EXPECT_THROW(FindClass("TNoSuchThing"), EClassNotFound);
+    std::unique_ptr<TObject> made(CreateObject(FindClass("TSAMPLE")));
+    EXPECT_EQ(made->ClassName(), "TSample");
+    UnRegisterClass(&TSample::StaticClass());
+    EXPECT_EQ(GetClass("TSample"), nullptr);
+}
+
+TEST(ClassInfo, LiveObjectsAndClassesAreKnownWithoutReadingMemory) {
+    auto* sample = new TSample;
+    const void* address = sample;
+    EXPECT_TRUE(IsLiveObject(address));
+    EXPECT_TRUE(IsFrameworkClass(&TSample::StaticClass()));
+    EXPECT_FALSE(IsFrameworkClass(address));
+    delete sample;
+    EXPECT_FALSE(IsLiveObject(address));
+}
+
+TEST(PublishedProperties, LookUpIgnoresCaseAndFollowsTheParentChain) {
+    TClass cls = &TDerivedSample::StaticClass();
+    ASSERT_NE(GetPropInfo(cls, "wIdTh"), nullptr);
+    EXPECT_STREQ(GetPropInfo(cls, "wIdTh")->Name, "Width");
+    EXPECT_EQ(GetPropType(cls, "extra"), &TypeInfos::String);
+    EXPECT_FALSE(IsPublishedProp(cls, "Nothing"));
+    std::vector<std::string> names;
+    for (const TPropInfo* p : GetPropList(cls)) names.push_back(p->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Width", "Letter", "Shade", "Shades", "Ratio", "Caption", "Big",
+                                               "OnClick", "Count", "Extra"}));
+}
+
+TEST(PublishedProperties, TextConversionsEveryKind) {
+    TSample s;
+    struct Case {
+        const char* Name;
+        const char* Text;
+        const char* Back;
+    } cases[] = {
+        {"Width", "-42", "-42"},          {"Width", "$10", "16"},     {"Letter", "Z", "Z"},
+        {"Shade", "SHDARK", "shDark"},    {"Shades", "[]", "[]"},
+        {"Shades", "[shDark, shLight]", "[shLight,shDark]"},           {"Ratio", "2.5", "2.5"},    {"Caption", "x y", "x y"},
+        {"Big", "9000000000", "9000000000"},
+    };
+    for (const Case& c : cases) {
+        SetPropText(&s, c.Name, c.Text);
+        EXPECT_EQ(GetPropText(&s, c.Name), c.Back) << c.Name << " = " << c.Text;
+    }
+    EXPECT_EQ(s.Shades, (TShades{TShade::shLight, TShade::shDark}));
+    EXPECT_THROW(SetPropText(&s, "Width", "12a"), EPropertyConvertError);
+    EXPECT_THROW(SetPropText(&s, "Shade", "shNone"), EPropertyConvertError);
+    EXPECT_THROW(SetPropText(&s, "Shades", "[shNone]"), EPropertyConvertError);
+    EXPECT_THROW(SetPropText(&s, "Count", "1"), EPropertyError);
+    EXPECT_THROW(SetPropText(&s, "Missing", "1"), EPropertyError);
+    EXPECT_EQ(GetPropText(&s, "count"), "7");
+}
+
+TEST(PublishedProperties, TypedAccessRejectsTheWrongKind) {
+    TSample s;
+    const TPropInfo& width = FindPropInfo(&s, "Width");
+    SetOrdProp(&s, width, 99);
+    EXPECT_EQ(s.Width, 99);
+    EXPECT_THROW(GetStrProp(&s, width), EPropertyConvertError);
+    EXPECT_THROW(SetStrProp(&s, width, "1"), EPropertyConvertError);
+    EXPECT_EQ(width.Default, 10);
+}
+
+TEST(Events, BindCallCompareAndClear) {
+    TSample a, b;
+    a.OnClick.Bind<&TSample::Click>(&b);
+    TNotifyEvent copy = a.OnClick;
+    EXPECT_TRUE(copy == a.OnClick);
+    EXPECT_FALSE(copy == TNotifyEvent::Of<&TSample::Click>(&a));
+    a.OnClick(&a);
+    EXPECT_EQ(b.Clicks, 1);
+    EXPECT_EQ(b.LastSender, &a);
+    a.OnClick.Clear();
+    EXPECT_FALSE(a.OnClick);
+    a.OnClick(&a);  // nothing bound: nothing happens
+    EXPECT_EQ(b.Clicks, 1);
+}
+
+TEST(Events, PublishedMethodsBindByNameThroughTheMethodProperty) {
+    TDerivedSample target;
+    TSample source;
+    const TMethod method = MethodAddress(&target, "CLICK");
+    ASSERT_TRUE(method);
+    SetMethodProp(&source, FindPropInfo(&source, "OnClick"), method);
+    source.OnClick(&source);
+    EXPECT_EQ(target.Clicks, 1);
+    EXPECT_EQ(MethodName(target.ClassType(), GetMethodProp(&source, FindPropInfo(&source, "OnClick")).Code), "Click");
+    EXPECT_FALSE(MethodAddress(&target, "Missing"));
+    EXPECT_EQ(FindMethodEntry(target.ClassType(), "click")->Signature, TNotifyEvent::Signature);
+}
+
+TEST(Persistent, AssignFallsBackToAssignToAndThenFails) {
+    TSample a, b;
+    a.Width = 5;
+    b.Assign(&a);
+    EXPECT_EQ(b.Width, 5);
+    TPersistent plain;
+    try {
+        plain.Assign(&a);
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "Cannot assign a TSample to a TPersistent");
+    }
+    EXPECT_THROW(a.Assign(nullptr), EConvertError);
+    EXPECT_EQ(a.GetNamePath(), "TSample");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Memory, string and file streams.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "framework/core/FileStream.h"
+#include "framework/core/MemoryStream.h"
+#include "framework/core/StringStream.h"
+
+namespace {
+
+TEST(MemoryStream, ReadWriteSeekAndSize) {
+    TMemoryStream m;
+    m.WriteBuffer("hello", 5);
+    EXPECT_EQ(m.Size(), 5);
+    EXPECT_EQ(m.Position(), 5);
+    m.Seek(-2, TSeekOrigin::soEnd);
+    char buffer[8] = {};
+    EXPECT_EQ(m.Read(buffer, 8), 2);
+    EXPECT_STREQ(buffer, "lo");
+    m.SetPosition(7);  // writing past the end fills the gap with zeros
+    m.WriteBuffer("!", 1);
+    EXPECT_EQ(m.Bytes(), std::string_view("hello\0\0!", 8));
+    m.SetSize(3);
+    EXPECT_EQ(m.Position(), 3);
+    EXPECT_EQ(m.Bytes(), "hel");
+    m.SetPosition(0);
+    EXPECT_THROW(m.ReadBuffer(buffer, 4), EReadError);
+    m.Clear();
+    EXPECT_EQ(m.Size(), 0);
+}
+
+TEST(MemoryStream, CopyFromCopiesACountOrEverything) {
+    TStringStream source("abcdef");
+    TMemoryStream dest;
+    source.SetPosition(2);
+    EXPECT_EQ(dest.CopyFrom(source, 3), 3);
+    EXPECT_EQ(dest.Bytes(), "cde");
+    EXPECT_EQ(dest.CopyFrom(source, 0), 6);  // 0: the whole source from its start
+    EXPECT_EQ(dest.Bytes(), "cdeabcdef");
+    EXPECT_THROW(dest.CopyFrom(source, 1), EReadError);  // the source is at its end
+}
+
+TEST(StringStream, ReadsAndWritesAtThePosition) {
+    TStringStream s("12345");
+    EXPECT_EQ(s.ReadString(2), "12");
+    s.WriteString("ab");
+    EXPECT_EQ(s.DataString(), "12ab5");
+    EXPECT_EQ(s.ReadString(10), "5");
+    s.Seek(0, TSeekOrigin::soBeginning);
+    s.SetSize(2);
+    EXPECT_EQ(s.DataString(), "12");
+}
+
+TEST(FileStream, CreateWriteOpenReadAndErrors) {
+    const std::string path = "core_file_stream.tmp";
+    {
+        TFileStream created(path, fmCreate);
+        created.WriteBuffer("line\r\n", 6);
+        EXPECT_EQ(created.Size(), 6);
+        created.SetSize(4);
+    }
+    {
+        TFileStream opened(path, fmOpenRead | fmShareDenyWrite);
+        char buffer[8] = {};
+        opened.ReadBuffer(buffer, 4);
+        EXPECT_STREQ(buffer, "line");
+        EXPECT_THROW(opened.ReadBuffer(buffer, 1), EReadError);
+        EXPECT_THROW(opened.WriteBuffer("x", 1), EWriteError);  // opened for reading only
+#ifdef _WIN32
+        // The share mode keeps writers out while this handle is open.
+        EXPECT_THROW(TFileStream(path, fmOpenWrite), EFOpenError);
+#endif
+    }
+    {
+        TFileStream appended(path, fmOpenReadWrite);
+        appended.Seek(0, TSeekOrigin::soEnd);
+        appended.WriteBuffer("!", 1);
+    }
+    TMemoryStream loaded;
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(loaded.Bytes(), "line!");
+    std::remove(path.c_str());
+    EXPECT_THROW(TFileStream(path, fmOpenRead), EFOpenError);
+    EXPECT_THROW(loaded.LoadFromFile(path), EFOpenError);
+    EXPECT_THROW(TFileStream("no_such_folder/x.tmp", fmCreate), EFCreateError);
+    EXPECT_THROW(loaded.SaveToFile("no_such_folder/x.tmp"), EFCreateError);
+}
+
+TEST(FileStream, SaveToFileReplacesTheWholeFile) {
+    const std::string path = "core_memory_save.tmp";
+    TMemoryStream m;
+    m.WriteBuffer("long old contents", 17);
+    m.SaveToFile(path);
+    m.SetSize(3);
+    m.SaveToFile(path);
+    TMemoryStream back;
+    back.LoadFromFile(path);
+    EXPECT_EQ(back.Bytes(), "lon");
+    std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+// The local clock and the local number format.
+namespace platform {
+
+struct LocalTime {
+    int Year = 0;
+    int Month = 0;  // 1..12
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Milliseconds = 0;
+};
+
+LocalTime CurrentLocalTime();
+
+// The user's decimal separator ("." where the locale gives nothing usable).
+char LocaleDecimalSeparator();
+
+}  // namespace platform

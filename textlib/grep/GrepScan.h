@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "textlib/grep/TxtFile.h"
+#include "textlib/grep/WChar.h"
+
+// Finds, line by line in file order, the lines of a TTxtFile where a match starts. Every character
+// position is a possible start; the LF before a line counts as a position of that line, so a
+// match beginning with the line-head code belongs to the line after it. After a line is reported
+// the search goes on at its end, so each line is reported once.
+//
+// A searcher supplies two steps: where the next possible start lies (a cheap byte test) and
+// whether a match really starts at a character position (it may read on, past the line).
+class GrepScan {
+public:
+    static constexpr std::size_t npos = std::string::npos;
+
+    explicit GrepScan(TTxtFile& file) : FFile(file) {}
+
+    // Reads the character at `offset` and moves past it; false when the file has ended. A lead
+    // byte and the byte after it form one character, unless that byte is LF.
+    bool ReadChar(std::size_t& offset, WChar& c);
+
+    const std::string& Buffer() const { return FFile.Buffer(); }
+
+    // `find(from)` gives the first offset >= from in the buffer where a match may start, or npos;
+    // an occurrence needs `lookBehind` + 1 bytes, so after a failed find the last `lookBehind`
+    // bytes are searched again once more data has come. `startsMatch(offset)` tells whether a match
+    // starts at that character position. `report(line, lineNo)` receives each line.
+    template <class Find, class StartsMatch, class Report>
+    void Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, Report report);
+
+private:
+    bool IsCharStart(std::size_t offset);
+    void AdvanceLinesTo(std::size_t limit);
+    bool ReadMore();
+    std::size_t FindLineEnd();
+
+    TTxtFile& FFile;
+    std::size_t FLineHead = 0;   // offset of the LF before the current line
+    int FLineNo = 1;             // number of the current line
+    std::size_t FKnownStart = 0; // an offset known to begin a character, <= every later candidate
+    std::size_t FScan = 0;       // where the search for the next candidate begins
+};
+
+template <class Find, class StartsMatch, class Report>
+void GrepScan::Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, Report report) {
+    for (;;) {
+        const std::size_t candidate = find(FScan);
+        if (candidate == npos) {
+            const std::size_t size = Buffer().size();
+            if (size > lookBehind && FScan < size - lookBehind) FScan = size - lookBehind;
+            if (!ReadMore()) return;
+            continue;
+        }
+        FScan = candidate + 1;
+        if (!IsCharStart(candidate) || !startsMatch(candidate)) continue;
+
+        AdvanceLinesTo(candidate);
+        const std::size_t lineEnd = FindLineEnd();
+        if (lineEnd == npos) return;  // the match began at the file's last LF: no line follows
+        FFile.CheckCancel();
+        report(Buffer().substr(FLineHead + 1, lineEnd - FLineHead - 1), FLineNo);
+        FLineHead = FKnownStart = FScan = lineEnd;
+        ++FLineNo;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "framework/core/Exception.h"
+
+// A pattern that cannot be compiled. ErrorPos is the 1-based byte position where the scanner stood
+// when the fault was found; 0 when the fault has no one place, as for a pattern too complex.
+class ERegExpParser : public Exception {
+public:
+    // Positions beyond the 16-bit range are kept as 0xFFFF.
+    ERegExpParser(std::string message, std::size_t position)
+        : Exception(std::move(message)),
+          ErrorPos(static_cast<std::uint16_t>(position < 0xFFFF ? position : 0xFFFF)) {}
+    std::uint16_t ErrorPos;
+};
+
+// Messages of the pattern compiler, in code page 932.
+namespace remsg {
+// 不正な２バイト文字コードです。
+inline constexpr const char* kBadDoubleByte = "\x95s\x90\xb3\x82\xc8\x82Q\x83o\x83\x43\x83g\x95\xb6\x8e\x9a\x83R\x81[\x83h\x82\xc5\x82\xb7\x81\x42";
+// "\"の次には文字が必要です。
+inline constexpr const char* kNeedCharAfterBackslash = "\"\\\"\x82\xcc\x8e\x9f\x82\xc9\x82\xcd\x95\xb6\x8e\x9a\x82\xaa\x95K\x97v\x82\xc5\x82\xb7\x81\x42";
+// 不正な１６進数コード表記です。
+inline constexpr const char* kBadHex = "\x95s\x90\xb3\x82\xc8\x82P\x82U\x90i\x90\x94\x83R\x81[\x83h\x95\\\x8bL\x82\xc5\x82\xb7\x81\x42";
+// 不正な８進数コード表記です。
+inline constexpr const char* kBadOctal = "\x95s\x90\xb3\x82\xc8\x82W\x90i\x90\x94\x83R\x81[\x83h\x95\\\x8bL\x82\xc5\x82\xb7\x81\x42";
+// 右ブラケット"]"が必要です
+inline constexpr const char* kNeedRightBracket = "\x89\x45\x83u\x83\x89\x83P\x83\x62\x83g\"]\"\x82\xaa\x95K\x97v\x82\xc5\x82\xb7";
+// 不正なキャラクタ範囲です
+inline constexpr const char* kBadRange = "\x95s\x90\xb3\x82\xc8\x83L\x83\x83\x83\x89\x83N\x83^\x94\xcd\x88\xcd\x82\xc5\x82\xb7";
+// 不正なキャラクタクラス指定です。
+inline constexpr const char* kBadClass = "\x95s\x90\xb3\x82\xc8\x83L\x83\x83\x83\x89\x83N\x83^\x83N\x83\x89\x83X\x8ew\x92\xe8\x82\xc5\x82\xb7\x81\x42";
+// 右(閉じ)括弧が必要です
+inline constexpr const char* kNeedRightParen = "\x89\x45(\x95\xc2\x82\xb6)\x8a\x87\x8c\xca\x82\xaa\x95K\x97v\x82\xc5\x82\xb7";
+// 普通の文字、または左括弧"("が必要です
+inline constexpr const char* kNeedPrimary = "\x95\x81\x92\xca\x82\xcc\x95\xb6\x8e\x9a\x81\x41\x82\xdc\x82\xbd\x82\xcd\x8d\xb6\x8a\x87\x8c\xca\"(\"\x82\xaa\x95K\x97v\x82\xc5\x82\xb7";
+// 正規表現に余分な文字があります
+inline constexpr const char* kExtraChars = "\x90\xb3\x8bK\x95\\\x8c\xbb\x82\xc9\x97]\x95\xaa\x82\xc8\x95\xb6\x8e\x9a\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7";
+// 文字コード0は正規表現に使えません。
+inline constexpr const char* kCodeZero = "\x95\xb6\x8e\x9a\x83R\x81[\x83h0\x82\xcd\x90\xb3\x8bK\x95\\\x8c\xbb\x82\xc9\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1\x81\x42";
+// 正規表現が複雑すぎます。
+inline constexpr const char* kTooComplex = "\x90\xb3\x8bK\x95\\\x8c\xbb\x82\xaa\x95\xa1\x8eG\x82\xb7\x82\xac\x82\xdc\x82\xb7\x81\x42";
+}  // namespace remsg

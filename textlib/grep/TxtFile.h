@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "framework/core/Exception.h"
+
+// A file that cannot be opened or read; the message names the file and the system's reason.
+class EFileNotFound : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Raised while a grep reads when its cancel flag has been set.
+class EGrepCancel : public Exception {
+public:
+    EGrepCancel() : Exception("CancelRequest") {}
+};
+
+// Reads a text file in blocks of 102400 bytes into one buffer, as line-structured Shift-JIS text:
+// CR LF and a lone CR both become LF, a NUL byte becomes a space, the buffer begins with an LF
+// (so the first line has a line head before it) and the file's last line always ends with an LF.
+// After each block the host's pending messages run and the cancel flag is checked.
+class TTxtFile {
+public:
+    static constexpr std::size_t kBlockSize = 102400;
+
+    // Raises EFileNotFound when the file cannot be opened.
+    TTxtFile(const std::string& fileName, const bool& cancel, std::function<void()> processMessages);
+    TTxtFile(const TTxtFile&) = delete;
+    TTxtFile& operator=(const TTxtFile&) = delete;
+    ~TTxtFile();
+
+    // Appends the next block to the buffer; false when the file has nothing more. Raises
+    // EGrepCancel when the cancel flag is found set, EFileNotFound when reading fails.
+    bool BuffRead();
+
+    const std::string& Buffer() const { return FBuffer; }
+    // Drops the first `count` bytes of the buffer; offsets into it move down by `count`.
+    void Discard(std::size_t count) { FBuffer.erase(0, count); }
+
+    // Runs the host's pending messages, then raises EGrepCancel when the cancel flag is set.
+    void CheckCancel() const;
+
+private:
+    void Append(const char* bytes, std::size_t count);
+
+    std::string FFileName;
+    std::FILE* FFile = nullptr;
+    std::string FBuffer;
+    std::string FBlock;
+    bool FPendingCR = false;
+    bool FAtEnd = false;
+    const bool& FCancel;
+    std::function<void()> FProcessMessages;
+};

@@ -1,0 +1,159 @@
+// The file grep: line numbers and texts across line-end styles, block boundaries and long lines,
+// Shift-JIS text, binary files, files that cannot be read, and cancelling.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "textlib/grep/RegExpErrors.h"
+#include "textlib/grep/TxtFile.h"
+#include "textlib/grep/tests/GrepFixture.h"
+#include "textlib/grep/tests/SjisText.h"
+
+namespace {
+
+TEST_F(GrepFiles, ReportsEachMatchingLineOnceWithItsNumber) {
+    const std::string file = Write("two.txt", "abc\r\nxbc");
+    EXPECT_EQ(GrepBothWays("bc", file), (Lines{{1, "abc"}, {2, "xbc"}}));
+    EXPECT_EQ(GrepBothWays("b", Write("many.txt", "bbb\nabab\n")), (Lines{{1, "bbb"}, {2, "abab"}}));
+    EXPECT_EQ(Grep("b+", file), (Lines{{1, "abc"}, {2, "xbc"}}));
+}
+
+TEST_F(GrepFiles, AnchorsMatchAtEveryLineEndStyle) {
+    const std::string file = Write("ends.txt", "a1\nb1\rc1\r\nd1\n\nx\rd1");  // the last line has no line end
+    EXPECT_EQ(GrepBothWays("1$", file), (Lines{{1, "a1"}, {2, "b1"}, {3, "c1"}, {4, "d1"}, {7, "d1"}}));
+    EXPECT_EQ(GrepBothWays("^d", file), (Lines{{4, "d1"}, {7, "d1"}}));
+    EXPECT_EQ(GrepBothWays("^x$", file), (Lines{{6, "x"}}));
+    EXPECT_EQ(Grep("^[a-c]", file), (Lines{{1, "a1"}, {2, "b1"}, {3, "c1"}}));
+    EXPECT_EQ(Grep("^$", file), (Lines{{5, ""}}));
+    EXPECT_EQ(Grep("^", file).size(), 7u);
+}
+
+TEST_F(GrepFiles, CrOnlyFileAndNulBytes) {
+    EXPECT_EQ(GrepBothWays("b", Write("cr.txt", "ab\rcd\rb")), (Lines{{1, "ab"}, {3, "b"}}));
+    EXPECT_EQ(GrepBothWays("a b", Write("zero.txt", std::string("x\na\0b\n", 6))), (Lines{{2, "a b"}}));
+}
+
+TEST_F(GrepFiles, EmptyPatternEmptyFileAndMissingFile) {
+    const std::string file = Write("text.txt", "abc\n");
+    EXPECT_TRUE(Grep("", file).empty());
+    EXPECT_TRUE(Grep("x*", file).empty());  // only matches of one character or more count
+    EXPECT_TRUE(Grep("abc", Write("empty.txt", "")).empty());
+    EXPECT_THROW(Grep("abc", Path("missing.txt")), EFileNotFound);
+}
+
+TEST_F(GrepFiles, ShiftJisCharactersAreWholeCharacters) {
+    const std::string file = Write(J("日本語.txt"), J("東京都\r\nアイウ\r\n表示\r\nソフト\r\nA\r\n"));
+    EXPECT_EQ(GrepBothWays(J("東京"), file), (Lines{{1, J("東京都")}}));
+    EXPECT_EQ(GrepBothWays("A", file), (Lines{{5, "A"}}));          // ア is 83 41: not an "A"
+    EXPECT_EQ(GrepBothWays("\\\\", file), Lines{});                 // 表 and ソ end in 5C: no backslash
+    EXPECT_EQ(Grep(J("[ア-ン]+"), file), (Lines{{2, J("アイウ")}, {4, J("ソフト")}}));
+    EXPECT_EQ(Grep(J("示$"), file), (Lines{{3, J("表示")}}));
+    FGrep.SetUseFuzzyCharDic(true);
+    EXPECT_EQ(Grep(J("ｿﾌﾄ"), file), (Lines{{4, J("ソフト")}}));
+}
+
+// The reader fills its buffer in blocks; lines and characters cut by a block end must come out
+// whole, and a line longer than a block too.
+TEST_F(GrepFiles, LinesAcrossBlockBoundaries) {
+    const std::size_t block = TTxtFile::kBlockSize;
+    std::string text = "first\n";
+    text += std::string(block - 2 - text.size(), 'x') + "\n";  // line 2
+    const std::string kanji = J("漢字");
+    text += J("漢字です") + "\n";                                 // line 3: 漢 straddles the block end
+    text += std::string(3 * block, 'y') + "needle" + "\n";       // line 4: longer than three blocks
+    text += "tail needle";                                        // line 5: no line end
+    ASSERT_EQ(text.substr(block - 1, 2), J("漢"));
+    const std::string file = Write("blocks.txt", text);
+
+    EXPECT_EQ(GrepBothWays(kanji, file), (Lines{{3, J("漢字です")}}));
+    const Lines needles = GrepBothWays("needle$", file);
+    ASSERT_EQ(needles.size(), 2u);
+    EXPECT_EQ(needles[0].first, 4);
+    EXPECT_EQ(needles[0].second.size(), 3 * block + 6);
+    EXPECT_EQ(needles[1], (Lines::value_type{5, "tail needle"}));
+    EXPECT_EQ(Grep("y+n", file).front().first, 4);
+    EXPECT_EQ(GrepBothWays("^first", file), (Lines{{1, "first"}}));
+}
+
+TEST_F(GrepFiles, BinaryFileIsSearchedWithoutHarm) {
+    std::string bytes;
+    for (unsigned i = 0; i < 300000; ++i) bytes += static_cast<char>((i * 7919u) >> 3 & 0xFF);
+    bytes.insert(150000, "\nmarker\n");
+    bytes += '\x82';  // a lead byte at the very end of the file
+    const std::string file = Write("data.bin", bytes);
+    const Lines found = GrepBothWays("marker", file);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].second, "marker");
+    EXPECT_NO_THROW(Grep("x[^a]+\\x82", file));
+}
+
+// A folder of files searched one by one, as the grep command does: a file that cannot be read
+// is reported and the search goes on with the next.
+TEST_F(GrepFiles, UnreadableFileDoesNotStopTheFolderSearch) {
+    Write("a.txt", J("検索語\n"));
+    std::filesystem::create_directories(FRoot / "sub" / "folder.txt");
+    Write(std::string("sub") + platform::PathSeparator() + "b.txt", J("x\n検索語です\n"));
+    std::vector<std::string> files;
+    platform::WalkFolder(FRoot.string(), [&](const platform::FolderEntry& e) {
+        if (e.Name.ends_with(".txt")) files.push_back(e.Path);
+        return true;
+    });
+    files.insert(files.begin() + 1, Path("gone.txt"));
+    ASSERT_EQ(files.size(), 4u);
+
+    FGrep.SetRegExp(J("検索"));
+    std::vector<std::string> failed;
+    for (const std::string& path : files) {
+        try {
+            FGrep.GrepProc(path);
+        } catch (const EFileNotFound&) {
+            failed.push_back(path);
+        }
+    }
+    EXPECT_EQ(FFound, (Lines{{1, J("検索語")}, {2, J("検索語です")}}));
+    EXPECT_EQ(failed.size(), 2u);  // the missing file and the folder named like a file
+}
+
+TEST_F(GrepFiles, CancelStopsTheSearch) {
+    std::string text;
+    for (int i = 0; i < 30000; ++i) text += "line " + std::to_string(i) + " hit\n";  // several blocks
+    const std::string file = Write("long.txt", text);
+
+    // From the host's message processing, which runs after each block and before each line.
+    int calls = 0;
+    FGrep.OnProcessMessages = [&] {
+        if (++calls == 1000) FGrep.Cancel = true;
+    };
+    FFound.clear();
+    FGrep.SetRegExp("hit$");
+    EXPECT_THROW(FGrep.GrepProc(file), EGrepCancel);
+    EXPECT_GT(FFound.size(), 900u);
+    EXPECT_LT(FFound.size(), 1000u);
+
+    // A cancel set between two files stays set.
+    FFound.clear();
+    EXPECT_THROW(FGrep.GrepProc(file), EGrepCancel);
+    EXPECT_TRUE(FFound.empty());
+
+    // From the match handler: the next reported line raises.
+    FGrep.Cancel = false;
+    FGrep.OnProcessMessages = nullptr;
+    FGrep.OnMatch = [this](TGrep& sender, const RE_LineInfo_t& info) {
+        FFound.emplace_back(info.LineNo, info.Line);
+        sender.Cancel = true;
+    };
+    FFound.clear();
+    EXPECT_THROW(FGrep.GrepProc(file), EGrepCancel);
+    EXPECT_EQ(FFound, (Lines{{1, "line 0 hit"}}));
+}
+
+TEST_F(GrepFiles, BadPatternLeavesNothingToFind) {
+    const std::string file = Write("text.txt", "abc\n");
+    EXPECT_THROW(FGrep.SetRegExp("(abc"), ERegExpParser);
+    EXPECT_EQ(FGrep.RegExp(), "");
+    FFound.clear();
+    FGrep.GrepProc(file);
+    EXPECT_TRUE(FFound.empty());
+}
+
+}  // namespace
