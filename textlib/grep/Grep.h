@@ -19,6 +19,7 @@ public:
     using TGrepOnMatch = std::function<void(TGrep& sender, const RE_LineInfo_t& lineInfo)>;
 
     TGrep();
+    ~TGrep() override;
 
     // Compiles the pattern and chooses the search: a plain literal is looked for as text.
     void SetRegExp(const std::string& pattern) override;
@@ -42,4 +43,6 @@ private:
 
     bool FUseLiteral = false;
     std::vector<WChar> FLiteral;  // the characters of a plain literal pattern
+    std::vector<std::string> FRequired;  // strings one of which every match holds, when known
+    bool FRequiredBeginsMatch = false;   // ... and begins with
 };

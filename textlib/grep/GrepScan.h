@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -18,21 +19,22 @@ public:
 
     explicit GrepScan(TTxtFile& file) : FFile(file) {}
 
-    // Reads the character at `offset` and moves past it; false when the file has ended. A lead
-    // byte and the byte after it form one character, unless that byte is LF.
+    // Reads the character at `offset` and moves past it; false when the file has ended. CR LF is
+    // one LF; a lead byte and the byte after it form one character, unless that byte ends the line.
     bool ReadChar(std::size_t& offset, WChar& c);
 
     const std::string& Buffer() const { return FFile.Buffer(); }
 
-    // `find(from)` gives the first offset >= from in the buffer where a match may start, or npos;
-    // an occurrence needs `lookBehind` + 1 bytes, so after a failed find the last `lookBehind`
-    // bytes are searched again once more data has come. `startsMatch(offset)` tells whether a match
-    // starts at that character position. `report(line, lineNo)` receives each line.
+    // `find(from, resume)` gives the first offset >= from in the buffer where a match may start,
+    // or npos and in `resume` the offset where the search must start again once more data has
+    // come. `startsMatch(offset)` tells whether a match starts at that character position.
+    // `report(line, lineNo)` receives each line.
     template <class Find, class StartsMatch, class Report>
-    void Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, Report report);
+    void Run(Find find, StartsMatch startsMatch, Report report);
 
 private:
     bool IsCharStart(std::size_t offset);
+    void EnsureTwoBytes(std::size_t offset);
     void AdvanceLinesTo(std::size_t limit);
     bool ReadMore();
     std::size_t FindLineEnd();
@@ -45,12 +47,12 @@ private:
 };
 
 template <class Find, class StartsMatch, class Report>
-void GrepScan::Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, Report report) {
+void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
     for (;;) {
-        const std::size_t candidate = find(FScan);
+        std::size_t resume = 0;
+        const std::size_t candidate = find(FScan, resume);
         if (candidate == npos) {
-            const std::size_t size = Buffer().size();
-            if (size > lookBehind && FScan < size - lookBehind) FScan = size - lookBehind;
+            if (resume > FScan) FScan = std::min(resume, Buffer().size());
             if (!ReadMore()) return;
             continue;
         }
@@ -61,7 +63,9 @@ void GrepScan::Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, R
         const std::size_t lineEnd = FindLineEnd();
         if (lineEnd == npos) return;  // the match began at the file's last LF: no line follows
         FFile.CheckCancel();
-        report(Buffer().substr(FLineHead + 1, lineEnd - FLineHead - 1), FLineNo);
+        std::size_t textEnd = lineEnd;
+        while (textEnd > FLineHead + 1 && Buffer()[textEnd - 1] == '\r') --textEnd;
+        report(Buffer().substr(FLineHead + 1, textEnd - FLineHead - 1), FLineNo);
         FLineHead = FKnownStart = FScan = lineEnd;
         ++FLineNo;
     }
