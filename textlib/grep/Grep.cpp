@@ -59,7 +59,7 @@ void TGrep::GrepByStr(const std::string& fileName) {
     TTxtFile file(fileName, Cancel, OnProcessMessages);
     GrepScan scan(file);
     const auto find = [&](std::size_t from, std::size_t& resume) {
-        const std::size_t hit = search.Find(scan.Buffer(), from, resume);
+        const std::size_t hit = search.Find(scan.Buffer(), scan.AtEnd(), from, resume);
         return hit;
     };
     // Equal bytes at a character start are the same characters, save where a code of the pattern
@@ -134,7 +134,7 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
         const std::string& buffer = scan.Buffer();
         for (std::size_t p = from;;) {
             std::size_t unsure;
-            const std::size_t hit = required->Find(buffer, p, unsure);
+            const std::size_t hit = required->Find(buffer, scan.AtEnd(), p, unsure);
             if (hit == GrepScan::npos) {
                 resume = LineHeadBefore(buffer, p, std::min(unsure, buffer.size() - 1));
                 return GrepScan::npos;

@@ -11,7 +11,16 @@ void GrepScan::EnsureTwoBytes(std::size_t offset) {
     }
 }
 
-bool GrepScan::ReadChar(std::size_t& offset, WChar& c) {
+const std::array<bool, 256>& GrepScan::LeadBytes() {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (int b = 0; b < 256; ++b) t[b] = platform::IsLeadByte(static_cast<unsigned char>(b));
+        return t;
+    }();
+    return table;
+}
+
+bool GrepScan::ReadCharChecked(std::size_t& offset, WChar& c) {
     EnsureTwoBytes(offset);
     const std::string& buffer = Buffer();
     if (offset >= buffer.size()) return false;
@@ -20,7 +29,7 @@ bool GrepScan::ReadChar(std::size_t& offset, WChar& c) {
     if (lead == '\r' && next == '\n') {
         c = '\n';
         offset += 2;
-    } else if (platform::IsLeadByte(lead) && next != '\n' && next != '\r') {
+    } else if (FLeadBytes[lead] && next != '\n' && next != '\r') {
         c = static_cast<WChar>(lead << 8 | static_cast<unsigned char>(next));
         offset += 2;
     } else {
@@ -45,7 +54,7 @@ bool GrepScan::IsCharStart(std::size_t offset) {
         return true;
     }
     std::size_t runStart = offset;
-    while (runStart > FKnownStart && platform::IsLeadByte(static_cast<unsigned char>(buffer[runStart - 1])))
+    while (runStart > FKnownStart && FLeadBytes[static_cast<unsigned char>(buffer[runStart - 1])])
         --runStart;
     const bool start = (offset - runStart) % 2 == 0;
     FKnownStart = start ? offset : offset + 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -17,13 +18,31 @@ class GrepScan {
 public:
     static constexpr std::size_t npos = std::string::npos;
 
-    explicit GrepScan(TTxtFile& file) : FFile(file) {}
+    explicit GrepScan(TTxtFile& file) : FFile(file), FLeadBytes(LeadBytes()) {}
 
     // Reads the character at `offset` and moves past it; false when the file has ended. CR LF is
     // one LF; a lead byte and the byte after it form one character, unless that byte ends the line.
-    bool ReadChar(std::size_t& offset, WChar& c);
+    bool ReadChar(std::size_t& offset, WChar& c) {
+        const std::string& buffer = Buffer();
+        if (offset + 2 < buffer.size()) {  // the common case, away from the end of the buffer
+            const auto lead = static_cast<unsigned char>(buffer[offset]);
+            const char next = buffer[offset + 1];
+            if (lead >= 0x20 && !FLeadBytes[lead]) {
+                c = lead;
+                offset += 1;
+                return true;
+            }
+            if (FLeadBytes[lead] && next != '\n' && next != '\r') {
+                c = static_cast<WChar>(lead << 8 | static_cast<unsigned char>(next));
+                offset += 2;
+                return true;
+            }
+        }
+        return ReadCharChecked(offset, c);
+    }
 
     const std::string& Buffer() const { return FFile.Buffer(); }
+    bool AtEnd() const { return FFile.AtEnd(); }
 
     // `find(from, resume)` gives the first offset >= from in the buffer where a match may start,
     // or npos and in `resume` the offset where the search must start again once more data has
@@ -33,6 +52,9 @@ public:
     void Run(Find find, StartsMatch startsMatch, Report report);
 
 private:
+    static const std::array<bool, 256>& LeadBytes();
+    // ReadChar for any position: line ends, control bytes and the end of the buffer.
+    bool ReadCharChecked(std::size_t& offset, WChar& c);
     bool IsCharStart(std::size_t offset);
     void EnsureTwoBytes(std::size_t offset);
     void AdvanceLinesTo(std::size_t limit);
@@ -40,6 +62,7 @@ private:
     std::size_t FindLineEnd();
 
     TTxtFile& FFile;
+    const std::array<bool, 256>& FLeadBytes;
     std::size_t FLineHead = 0;   // offset of the LF before the current line
     int FLineNo = 1;             // number of the current line
     std::size_t FKnownStart = 0; // an offset known to begin a character, <= every later candidate

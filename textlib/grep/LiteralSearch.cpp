@@ -37,6 +37,7 @@ std::size_t LiteralSearch::MatchAt(std::string_view text, std::size_t start, std
     for (const std::string& s : FLiterals) {
         if (std::memcmp(text.data() + start, s.data(), FWindow) != 0) continue;
         if (start + s.size() > text.size()) {
+            if (FComplete) continue;
             unsure = start;
             return npos;
         }
@@ -45,7 +46,8 @@ std::size_t LiteralSearch::MatchAt(std::string_view text, std::size_t start, std
     return npos;
 }
 
-std::size_t LiteralSearch::Find(std::string_view text, std::size_t from, std::size_t& unsure) {
+std::size_t LiteralSearch::Find(std::string_view text, bool complete, std::size_t from, std::size_t& unsure) {
+    FComplete = complete;
     unsure = npos;
     if (from >= text.size() || text.size() - from < FWindow) {
         unsure = from;

@@ -16,13 +16,14 @@ public:
 
     explicit LiteralSearch(std::vector<std::string> literals);
 
-    // The earliest start >= from of a whole occurrence in `text`, or npos. `unsure` then receives
-    // the first start from which an occurrence might run past the end of the text, so a caller
-    // with more text to come knows where to search again.
-    std::size_t Find(std::string_view text, std::size_t from, std::size_t& unsure);
+    // The earliest start >= from of a whole occurrence in `text`, or npos. Unless the text is
+    // complete, `unsure` then receives the first start from which an occurrence might run past
+    // its end, so the caller knows where to search again once more text has come.
+    std::size_t Find(std::string_view text, bool complete, std::size_t from, std::size_t& unsure);
 
 private:
     std::size_t MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const;
+    bool FComplete = false;
     std::size_t FindByWindowEnds(std::string_view text, std::size_t from, std::size_t& unsure);
     std::size_t FindByPairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
 

@@ -9,7 +9,7 @@ TTxtFile::TTxtFile(const std::string& fileName, const bool& cancel, std::functio
     : FFileName(fileName), FCancel(cancel), FProcessMessages(std::move(processMessages)) {
     FFile = std::fopen(fileName.c_str(), "rb");
     if (!FFile) throw EFileNotFound(fileName + ": " + std::strerror(errno));
-    FBuffer = "\n";
+    FBuffer.assign(1, '\n');
 }
 
 TTxtFile::~TTxtFile() {

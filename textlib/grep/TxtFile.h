@@ -38,6 +38,8 @@ public:
     bool BuffRead();
 
     const std::string& Buffer() const { return FBuffer; }
+    // True once the last block has been read: the buffer holds the rest of the file.
+    bool AtEnd() const { return FAtEnd; }
     // Drops the first `count` bytes of the buffer; offsets into it move down by `count`.
     void Discard(std::size_t count) { FBuffer.erase(0, count); }
 

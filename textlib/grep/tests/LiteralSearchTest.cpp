@@ -36,11 +36,12 @@ TEST(LiteralSearch, FindsWhatAPlainSearchFinds) {
         // Successive searches as the grep makes them, each from just after the last hit.
         for (;;) {
             std::size_t unsure;
-            const std::size_t hit = search.Find(text, from, unsure);
+            const bool complete = round % 3 == 0;
+            const std::size_t hit = search.Find(text, complete, from, unsure);
             const std::size_t expected = PlainFind(literals, text, from);
             if (hit == LiteralSearch::npos) {
                 // Nothing whole before `unsure`; everything from it on may still begin one.
-                ASSERT_TRUE(expected == std::string::npos || expected >= unsure) << text;
+                ASSERT_TRUE(expected == std::string::npos || (!complete && expected >= unsure)) << text;
                 ASSERT_GE(unsure, from);
                 ASSERT_LE(unsure, text.size());
                 break;
