@@ -43,3 +43,19 @@ inline const char* FindEitherByte(const char* p, const char* end, char a, char b
         if (*p == a || *p == b) return p;
     return end;
 }
+
+// Calls `visit` with every NUL and CR byte of [p, end), in order.
+template <class Visit>
+void ForEachNulOrCR(char* p, char* end, Visit visit) {
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, cr))));
+        for (; mask != 0; mask &= mask - 1) visit(p + __builtin_ctz(mask));
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '\0' || *p == '\r') visit(p);
+}

@@ -44,8 +44,8 @@ void TGrep::GrepProc(const std::string& fileName) {
     else GrepByRegExp(fileName);
 }
 
-void TGrep::Report(const std::string& line, int lineNo) {
-    OnMatch(*this, RE_LineInfo_t{line, lineNo});
+void TGrep::Report(const RE_LineInfo_t& lineInfo) {
+    OnMatch(*this, lineInfo);
 }
 
 void TGrep::GrepByStr(const std::string& fileName) {
@@ -71,7 +71,7 @@ void TGrep::GrepByStr(const std::string& fileName) {
         }
         return true;
     };
-    scan.Run(find, startsMatch, [this](const std::string& line, int no) { Report(line, no); });
+    scan.Run(find, startsMatch, [this](const RE_LineInfo_t& info) { Report(info); });
 }
 
 namespace {
@@ -156,7 +156,7 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
         }
         return false;
     };
-    const auto report = [this](const std::string& line, int no) { Report(line, no); };
+    const auto report = [this](const RE_LineInfo_t& info) { Report(info); };
     if (required) scan.Run(findStartBeforeRequired, startsMatch, report);
     else scan.Run(findAnyStart, startsMatch, report);
 }

@@ -3,13 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "textlib/grep/LineInfo.h"
 #include "textlib/grep/RegularExpression.h"
-
-// A line that holds a match: its text without the line end, and its 1-based number.
-struct RE_LineInfo_t {
-    std::string Line;
-    int LineNo = 0;
-};
 
 // Searches one text file at a time (Shift-JIS, CR LF, LF or CR line ends) for the pattern and
 // reports every line that holds a match of at least one character, once, in file order. "^" and
@@ -39,7 +34,7 @@ public:
 private:
     void GrepByStr(const std::string& fileName);
     void GrepByRegExp(const std::string& fileName);
-    void Report(const std::string& line, int lineNo);
+    void Report(const RE_LineInfo_t& lineInfo);
 
     bool FUseLiteral = false;
     std::vector<WChar> FLiteral;  // the characters of a plain literal pattern

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "textlib/grep/LineInfo.h"
 #include "textlib/grep/TxtFile.h"
 #include "textlib/grep/WChar.h"
 
@@ -47,7 +48,7 @@ public:
     // `find(from, resume)` gives the first offset >= from in the buffer where a match may start,
     // or npos and in `resume` the offset where the search must start again once more data has
     // come. `startsMatch(offset)` tells whether a match starts at that character position.
-    // `report(line, lineNo)` receives each line.
+    // `report(lineInfo)` receives each line.
     template <class Find, class StartsMatch, class Report>
     void Run(Find find, StartsMatch startsMatch, Report report);
 
@@ -88,7 +89,7 @@ void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
         FFile.CheckCancel();
         std::size_t textEnd = lineEnd;
         while (textEnd > FLineHead + 1 && Buffer()[textEnd - 1] == '\r') --textEnd;
-        report(Buffer().substr(FLineHead + 1, textEnd - FLineHead - 1), FLineNo);
+        report(RE_LineInfo_t{Buffer().substr(FLineHead + 1, textEnd - FLineHead - 1), FLineNo});
         FLineHead = FKnownStart = FScan = lineEnd;
         ++FLineNo;
     }

@@ -35,7 +35,7 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
 // run past the end of the text.
 std::size_t LiteralSearch::MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const {
     for (const std::string& s : FLiterals) {
-        if (std::memcmp(text.data() + start, s.data(), FWindow) != 0) continue;
+        if (text[start] != s[0] || std::memcmp(text.data() + start, s.data(), FWindow) != 0) continue;
         if (start + s.size() > text.size()) {
             if (FComplete) continue;
             unsure = start;

@@ -45,12 +45,9 @@ bool TTxtFile::BuffRead() {
 void TTxtFile::Normalize(std::size_t from) {
     char* const data = FBuffer.data();
     const std::size_t size = FBuffer.size();
-    const char* const end = data + size;
-    const char* p = data + (from > 0 && data[from - 1] == '\r' ? from - 1 : from);
-    while ((p = FindEitherByte(p, end, '\0', '\r')) != end) {
+    ForEachNulOrCR(data + (from > 0 && data[from - 1] == '\r' ? from - 1 : from), data + size, [&](char* p) {
         const std::size_t at = p - data;
-        if (data[at] == '\0') data[at] = ' ';
-        else if (at + 1 < size ? data[at + 1] != '\n' : FAtEnd) data[at] = '\n';
-        ++p;
-    }
+        if (*p == '\0') *p = ' ';
+        else if (at + 1 < size ? data[at + 1] != '\n' : FAtEnd) *p = '\n';
+    });
 }
