@@ -3,14 +3,16 @@
 namespace platform {
 namespace {
 
-void AppendCodePoint(std::u16string& out, char32_t cp) {
+// Writes the UTF-16 form of a code point at `out` and returns the position after it.
+char16_t* PutCodePoint(char16_t* out, char32_t cp) {
     if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
+        *out++ = static_cast<char16_t>(cp);
     } else {
         cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
+    return out;
 }
 
 // Writes the UTF-8 form of a code point at `out` and returns the position after it; the caller
@@ -56,15 +58,16 @@ int SequenceLength(unsigned char lead) {
 }  // namespace
 
 std::u16string Utf8ToWide(std::string_view utf8, bool* malformed) {
-    std::u16string out;
-    out.reserve(utf8.size());
+    // A UTF-8 text never has more UTF-16 units than bytes: size once, cut back at the end.
+    std::u16string out(utf8.size(), u'\0');
+    char16_t* next = out.data();
     bool bad = false;
     const size_t n = utf8.size();
     size_t i = 0;
     while (i < n) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         if (lead < 0x80) {
-            out.push_back(lead);
+            *next++ = lead;
             ++i;
             continue;
         }
@@ -81,13 +84,14 @@ std::u16string Utf8ToWide(std::string_view utf8, bool* malformed) {
             ++used;
         }
         if (complete) {
-            AppendCodePoint(out, cp);
+            next = PutCodePoint(next, cp);
         } else {
-            out.push_back(kReplacementChar);  // one replacement for the maximal ill-formed part
+            *next++ = kReplacementChar;  // one replacement for the maximal ill-formed part
             bad = true;
         }
         i += used;
     }
+    out.resize(static_cast<size_t>(next - out.data()));
     if (malformed) *malformed = bad;
     return out;
 }
