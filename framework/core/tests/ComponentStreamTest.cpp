@@ -47,6 +47,7 @@ const std::string ExpectedStream =
     "\x07TWidget\x06" "Child1" +                                    // owned child
     "\x05Width\x02\xfb" +                                           // vaInt8 -5
     "\x05" "Buddy\x07\x05Root1" +
+    "\x0b" "Font.Height\x02\xf4" +                                  // -12, stored although the constructor sets it
     "\x09" "Font.Name\x06\x0f" + FontName +
     "\x05Items\x0e\x00"s +                                         // an empty collection is stored too
     "\x00\x00"s +                                                   // child: end of properties, of children
@@ -142,6 +143,11 @@ TEST_F(ComponentStream, ReadingIntoAnExistingComponentKeepsPropertiesMissingFrom
     EXPECT_EQ(target.Width, 42);
     EXPECT_EQ(target.Caption, "kept");
     EXPECT_EQ(target.Name(), "Root1");
+    // A stored font restores its height even where it equals what the constructor sets.
+    TWidget plain(nullptr);
+    target.Font()->SetHeight(-20);
+    ReadBytes(Written(&plain), &target);
+    EXPECT_EQ(target.Font()->Height(), -12);
     // The stored name is made unique within the root's owner.
     TComponent form(nullptr);
     (new TComponent(&form))->SetName("Root1");
