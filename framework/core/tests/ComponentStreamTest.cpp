@@ -7,6 +7,8 @@
 #include "Widget.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/MemoryStream.h"
+#include "framework/core/ObjectText.h"
+#include "framework/core/StringStream.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Reader.h"
 #include "framework/core/StringList.h"
@@ -260,6 +262,24 @@ TEST_F(ComponentStream, BadStreamsAreRefusedWithTheirErrorAndNothingLeaks) {
     for (std::size_t length = 0; length < ExpectedStream.size(); ++length)
         EXPECT_THROW(delete ReadBytes(ExpectedStream.substr(0, length)), EFilerError) << length;
     EXPECT_EQ(LiveObjectCount(), liveBefore);
+}
+
+TEST_F(ComponentStream, ReferencesFromItemsReplacedLaterInTheSameDescriptionAreDropped) {
+    TStringStream text(
+        "object Root1: TWidget\n"
+        "  Items = <item Target = Child1 end>\n"
+        "  Items = <item Caption = 'second' end>\n"
+        "  Buddy = Child1\n"
+        "  object Child1: TWidget end\n"
+        "end");
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    std::unique_ptr<TComponent> read(binary.ReadComponent(nullptr));
+    auto* root = static_cast<TWidget*>(read.get());
+    ASSERT_EQ(root->Items()->Count(), 1);
+    EXPECT_EQ(static_cast<TWidgetItem*>(root->Items()->Items(0))->Target, nullptr);
+    EXPECT_EQ(root->Buddy, root->FindComponent("Child1"));
 }
 
 TEST_F(ComponentStream, AFailedReadIntoAnExistingRootKeepsTheRootAndFreesWhatItMade) {
