@@ -486,7 +486,7 @@ void TReader::ReadObjectValue(TPersistent* instance, const TPropInfo& prop) {
     case TValueType::vaIdent: {
         TClass cls = prop.PropType->ClassType();
         if (!prop.Set || !cls || !cls->InheritsFrom(&TComponent::StaticClass())) InvalidValue();
-        FFixups.push_back({instance, instance->ClassType(), &prop, ReadIdent()});
+        FFixups.push_back({instance, LiveObjectSerial(static_cast<TObject*>(instance)), &prop, ReadIdent()});
         break;
     }
     default: InvalidValue();
@@ -554,8 +554,7 @@ void TReader::FixupReferences() {
     FFixups.clear();
     for (const Fixup& fixup : fixups) {
         // A description may hold a collection twice; the items of the first are gone by now.
-        const TObject* instance = fixup.Instance;
-        if (!IsLiveObject(instance) || instance->ClassType() != fixup.InstanceClass) continue;
+        if (LiveObjectSerial(static_cast<TObject*>(fixup.Instance)) != fixup.Serial) continue;
         TComponent* component = FindComponentReference(fixup.Name);
         TClass cls = fixup.Prop->PropType->ClassType();
         // A name that names nothing here (another form, a component since removed) stays unset.

@@ -74,7 +74,7 @@ public:
 private:
     struct Fixup {
         TPersistent* Instance;
-        TClass InstanceClass;  // to tell the instance from a later object at the same address
+        std::uint64_t Serial;  // to tell the instance from a later object at the same address
         const TPropInfo* Prop;
         std::string Name;
     };
