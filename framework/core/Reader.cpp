@@ -31,11 +31,6 @@ private:
     int& FDepth;
 };
 
-bool IsIntegerType(TValueType type) {
-    return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32 ||
-           type == TValueType::vaInt64;
-}
-
 }  // namespace
 
 const TClassInfo& TReader::StaticClass() {
@@ -172,7 +167,7 @@ std::string TReader::ReadIdent() {
 
 double TReader::ReadFloat() {
     const TValueType type = NextValue();
-    if (IsIntegerType(type)) return static_cast<double>(ReadInteger());
+    if (IsIntegerValue(type)) return static_cast<double>(ReadInteger());
     ReadValue();
     switch (type) {
     case TValueType::vaExtended: {
@@ -239,7 +234,7 @@ void TReader::SkipValue() {
         break;
     case TValueType::vaCollection:
         while (!EndOfList()) {
-            if (IsIntegerType(NextValue())) ReadInteger();
+            if (IsIntegerValue(NextValue())) ReadInteger();
             ReadListBegin();
             while (!EndOfList()) {
                 ReadStr();
@@ -514,7 +509,7 @@ void TReader::ReadCollection(TCollection* collection) {
     try {
         if (!EndOfList()) collection->Clear();
         while (!EndOfList()) {
-            if (IsIntegerType(NextValue())) ReadInteger();  // the item's index, implied by its order
+            if (IsIntegerValue(NextValue())) ReadInteger();  // the item's index, implied by its order
             TCollectionItem* item = collection->Add();
             ReadListBegin();
             while (!EndOfList()) ReadProperty(item);
