@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// Finds the first occurrence of any of a few byte strings. Each string is looked for by the last
-// byte of a window as long as the shortest string: when those bytes are few, each is found with
-// memchr and the positions are kept between calls; otherwise the window slides and jumps by what
-// its last two bytes allow. Either way most bytes are never compared.
+// Finds the first occurrence of any of a few byte strings. A single string is looked for by its
+// least common byte, several by the last byte of a window as long as the shortest: when those
+// bytes are few, each is found with memchr and the positions are kept between calls; otherwise
+// the window slides and jumps by what its last two bytes allow. Either way most bytes are never
+// compared.
 class LiteralSearch {
 public:
     static constexpr std::size_t npos = std::string::npos;
@@ -30,10 +31,12 @@ private:
     std::vector<std::string> FLiterals;
     std::size_t FWindow = 0;
 
-    // The distinct bytes that end the windows, each with its next position in the text and the
-    // position that search began at; valid while the text keeps its place and size.
+    // The distinct bytes that end the windows (for a single string, its least common byte), each
+    // with its offset in the string, its next position in the text and the position that search
+    // began at; valid while the text keeps its place and size.
     struct WindowEnd {
         char Byte;
+        std::size_t Offset;
         std::size_t Next = npos;
         std::size_t SearchedFrom = npos;
     };
