@@ -37,11 +37,15 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
         if (std::none_of(FWindowEnds.begin(), FWindowEnds.end(), [end](const WindowEnd& w) { return w.Byte == end; }))
             FWindowEnds.push_back({end, FWindow - 1});
     }
-    if (FWindowEnds.size() <= kMaxWindowEnds || FWindow == 1) return;
+    if (FWindowEnds.size() <= kMaxWindowEnds) return;
+    FWindowEnds.clear();
+    if (FWindow == 1) {
+        for (const std::string& s : FLiterals) FFirstBytes[static_cast<unsigned char>(s[0])] = true;
+        return;
+    }
 
     // A pair of bytes ending at window position j allows a jump of FWindow - 1 - j; a pair found in
     // no string allows FWindow - 1 (the window's last byte may still begin one).
-    FWindowEnds.clear();
     const std::size_t most = std::min<std::size_t>(FWindow - 1, 255);
     FShift.assign(65536, static_cast<std::uint8_t>(most));
     for (const std::string& s : FLiterals) {
@@ -74,7 +78,10 @@ std::size_t LiteralSearch::Find(std::string_view text, bool complete, std::size_
         unsure = from;
         return npos;
     }
-    const std::size_t hit = FWindowEnds.empty() ? FindByPairs(text, from, unsure) : FindByWindowEnds(text, from, unsure);
+    std::size_t hit;
+    if (!FWindowEnds.empty()) hit = FindByWindowEnds(text, from, unsure);
+    else if (FWindow == 1) hit = FindByFirstBytes(text, from, unsure);
+    else hit = FindByPairs(text, from, unsure);
     if (hit == npos && unsure == npos) unsure = text.size() - std::min(text.size() - from, FWindow - 1);
     return hit;
 }
@@ -116,6 +123,16 @@ std::size_t LiteralSearch::FindByPairs(std::string_view text, std::size_t from, 
         const std::size_t hit = MatchAt(text, end + 1 - FWindow, unsure);
         if (hit != npos || unsure != npos) return hit;
         ++end;
+    }
+    return npos;
+}
+
+std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t from, std::size_t& unsure) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t start = from; start < text.size(); ++start) {
+        if (!FFirstBytes[bytes[start]]) continue;
+        const std::size_t hit = MatchAt(text, start, unsure);
+        if (hit != npos || unsure != npos) return hit;
     }
     return npos;
 }
