@@ -21,6 +21,8 @@ public:
     void Append(const std::string& s) { Add(s); }
     virtual void AddStrings(const TStrings* strings);
     void Assign(const TPersistent* source) override;
+    // Stored descriptions hold the lines as the list property "Strings".
+    void DefineProperties(TFiler& filer) override;
     // Nest; the descendant's SetUpdateState is told only when the outermost pair starts and ends.
     void BeginUpdate();
     void EndUpdate();
