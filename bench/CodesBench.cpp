@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "bench/JapaneseText.h"
 #include "bench/RivalTool.h"
+#include "framework/core/MemoryStream.h"
 #include "textlib/codes/CodeCheck.h"
 #include "textlib/codes/JapaneseConvert.h"
 #include "textlib/codes/ReturnCode.h"
@@ -31,10 +31,10 @@ struct Texts {
     std::string SjisLf = codes::ConvertReturnCode(Sjis, codes::RC_LF);
     std::string Undecided = bench::UndecidedText(kTextSize);
 
-    static std::string Written(void (*writer)(std::ostream*, std::string_view), std::string_view text) {
-        std::ostringstream stream;
+    static std::string Written(void (*writer)(TMemoryStream*, std::string_view), std::string_view text) {
+        TMemoryStream stream;
         writer(&stream, text);
-        return stream.str();
+        return std::string(stream.Bytes());
     }
 };
 
@@ -57,7 +57,7 @@ double MegabytesPerSecond(size_t bytes, double seconds) {
 // and reports its MB/s and how many times faster ours is.
 void Measure(benchmark::State& state, const std::string& name, const std::string& input, const std::function<size_t(const std::string&)>& work,
              const std::vector<Rival>& rivals) {
-    size_t produced = 0;
+    size_t produced = work(input);  // warms the heap up, as the tools get the best of two runs
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         produced = work(input);
@@ -88,11 +88,11 @@ std::function<size_t(const std::string&)> Converting(Convert convert) {
     return [convert](const std::string& text) { return convert(text).size(); };
 }
 
-std::function<size_t(const std::string&)> Writing(void (*writer)(std::ostream*, std::string_view)) {
+std::function<size_t(const std::string&)> Writing(void (*writer)(TMemoryStream*, std::string_view)) {
     return [writer](const std::string& text) {
-        std::ostringstream stream;
+        TMemoryStream stream;
         writer(&stream, text);
-        return static_cast<size_t>(stream.tellp());
+        return static_cast<size_t>(stream.Size());
     };
 }
 
@@ -104,7 +104,7 @@ void Register(const char* name, const std::string Texts::*input, std::function<s
               std::vector<Rival> rivals) {
     benchmark::RegisterBenchmark(name, [name, input, work, rivals](benchmark::State& state) {
         Measure(state, name, TheTexts().*input, work, rivals);
-    })->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+    })->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 }
 
 void RegisterAll() {

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "textlib/codes/CodeNumbers.h"
 #include "textlib/codes/JapaneseConvert.h"
 #include "textlib/codes/ReturnCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    // A view of the fuzzer's own buffer, so a read past the input is a read past the allocation.
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     codes::jis2sjis(text);
     codes::jis2euc(text);
     codes::euc2sjis(text);
@@ -21,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Line ends: converting away and back restores a text whose line ends are all of one kind.
     const std::string lf = codes::ConvertReturnCode(text, codes::RC_LF);
-    if (text.find('\r') == std::string::npos && codes::ConvertReturnCode(codes::ConvertReturnCode(text, codes::RC_CRLF), codes::RC_LF) != text)
+    if (text.find('\r') == std::string_view::npos &&
+        codes::ConvertReturnCode(codes::ConvertReturnCode(text, codes::RC_CRLF), codes::RC_LF) != text)
         std::abort();
     codes::StrictConvertReturnCode(lf, codes::RC_CR, codes::RC_CRLF);
     return 0;

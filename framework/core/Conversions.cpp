@@ -55,16 +55,27 @@ bool ParseInteger(std::string_view text, bool& negative, std::uint64_t& magnitud
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-bool TryStrToInt32(std::string_view text, std::int32_t& value) {
+// An integer of `bits` bits. A hexadecimal text may spell a negative number as its two's
+// complement ("$FFFFFFFF" is -1 in 32 bits).
+bool TryStrToIntOfWidth(std::string_view text, int bits, std::int64_t& value) {
     bool negative, hex;
     std::uint64_t magnitude;
     if (!ParseInteger(text, negative, magnitude, hex)) return false;
-    if (hex && !negative && magnitude <= 0xFFFFFFFFu) {
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+    const std::uint64_t signBit = std::uint64_t(1) << (bits - 1);
+    const std::uint64_t all = bits == 64 ? ~std::uint64_t(0) : (signBit << 1) - 1;
+    if (hex && !negative && magnitude <= all) {
+        value = static_cast<std::int64_t>(magnitude & signBit ? magnitude | ~all : magnitude);
         return true;
     }
-    if (magnitude > (negative ? 0x80000000u : 0x7FFFFFFFu)) return false;
-    value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
+    if (magnitude > (negative ? signBit : signBit - 1)) return false;
+    value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+bool TryStrToInt32(std::string_view text, std::int32_t& value) {
+    std::int64_t wide = 0;
+    if (!TryStrToIntOfWidth(text, 32, wide)) return false;
+    value = static_cast<std::int32_t>(wide);
     return true;
 }
 
@@ -97,18 +108,7 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
     return TryStrToInt32(text, value) ? value : fallback;
 }
 
-bool TryStrToInt64(std::string_view text, std::int64_t& value) {
-    bool negative, hex;
-    std::uint64_t magnitude;
-    if (!ParseInteger(text, negative, magnitude, hex)) return false;
-    if (hex && !negative) {
-        value = static_cast<std::int64_t>(magnitude);
-        return true;
-    }
-    if (magnitude > (negative ? 0x8000000000000000u : 0x7FFFFFFFFFFFFFFFu)) return false;
-    value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-    return true;
-}
+bool TryStrToInt64(std::string_view text, std::int64_t& value) { return TryStrToIntOfWidth(text, 64, value); }
 
 std::int64_t StrToInt64(std::string_view text) {
     std::int64_t value = 0;

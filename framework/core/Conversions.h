@@ -24,8 +24,9 @@ std::int64_t StrToInt64Def(std::string_view text, std::int64_t fallback);
 // False when the text is no integer of the range; `value` is then left alone.
 bool TryStrToInt64(std::string_view text, std::int64_t& value);
 
-// The shortest text of at most 15 significant digits: fixed notation unless the exponent is
-// below -5 or beyond the digits, then "1.5E20" / "1E-7". NAN, INF and -INF for the special values.
+// The shortest text of at most 15 significant digits: fixed notation from 0.0001 up to 15 digits
+// before the point, scientific otherwise ("1.5E20", "1E-5"); NAN, INF and -INF for the special
+// values.
 std::string FloatToStr(double value);
 // Accepts spaces around the number, a sign, DecimalSeparator and an exponent.
 double StrToFloat(std::string_view text);

@@ -37,7 +37,7 @@ public:
         DecodeDate(value, FYear, FMonth, FDay);
         DecodeTime(value, FHour, FMinute, FSecond, FMillisecond);
         FDayOfWeek = DayOfWeek(value);
-        FHasTime = FHour != 0 || FMinute != 0 || FSecond != 0 || FMillisecond != 0;
+        FHasTime = FHour != 0 || FMinute != 0 || FSecond != 0;
     }
 
     void Write(std::string_view format, std::string& out, int depth = 0) {

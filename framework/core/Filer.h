@@ -33,7 +33,11 @@ public:
 
     TStream& Stream() const { return FStream; }
     TComponent* Root() const { return FRoot; }
-    void SetRoot(TComponent* root) { FRoot = root; }
+    // The root also becomes the component whose names and methods references are looked up in.
+    void SetRoot(TComponent* root) {
+        FRoot = root;
+        FLookupRoot = root;
+    }
     TComponent* LookupRoot() const { return FLookupRoot; }
 
     // A property written and read through the filer's own value operations; it is written only

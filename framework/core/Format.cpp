@@ -10,6 +10,9 @@
 
 namespace {
 
+// Widths and precisions beyond this are taken for mistakes rather than building huge texts.
+constexpr int kLargestNumber = 1000000;
+
 struct Specifier {
     bool LeftAlign = false;
     int Width = -1;
@@ -19,7 +22,7 @@ struct Specifier {
 
 class Formatter {
 public:
-    Formatter(std::string_view format, std::initializer_list<TVarRec> args) : FFormat(format), FArgs(args) {}
+    Formatter(std::string_view format, std::span<const TVarRec> args) : FFormat(format), FArgs(args) {}
 
     std::string Run() {
         std::string result;
@@ -34,8 +37,8 @@ public:
                 ++i;
                 continue;
             }
-            const Specifier spec = ReadSpecifier(i);
-            result += Pad(Convert(spec, NextArg()), spec);
+            const Specifier specifier = ReadSpecifier(i);
+            result += Pad(Convert(specifier, NextArg()), specifier);
         }
         return result;
     }
@@ -47,7 +50,7 @@ private:
 
     const TVarRec& NextArg() {
         if (FNext >= FArgs.size()) throw EConvertError("No argument for format '" + std::string(FFormat) + "'");
-        return FArgs.begin()[FNext++];
+        return FArgs[FNext++];
     }
 
     // Digits, or "*" for a value taken from the arguments; -1 when neither is there.
@@ -55,20 +58,20 @@ private:
         if (i < FFormat.size() && FFormat[i] == '*') {
             ++i;
             const TVarRec& arg = NextArg();
-            if (arg.GetKind() != TVarRec::Kind::Integer) Invalid();
-            return static_cast<int>(arg.Integer());
+            if (arg.GetKind() != TVarRec::Kind::Integer || arg.Integer() > kLargestNumber) Invalid();
+            return arg.Integer() < 0 ? -1 : static_cast<int>(arg.Integer());
         }
         if (i >= FFormat.size() || FFormat[i] < '0' || FFormat[i] > '9') return -1;
         int value = 0;
         while (i < FFormat.size() && FFormat[i] >= '0' && FFormat[i] <= '9') {
             value = value * 10 + (FFormat[i++] - '0');
-            if (value > 1000000) Invalid();
+            if (value > kLargestNumber) Invalid();
         }
         return value;
     }
 
     Specifier ReadSpecifier(size_t& i) {
-        Specifier spec;
+        Specifier specifier;
         const size_t start = i;
         const bool star = i < FFormat.size() && FFormat[i] == '*';
         int number = star ? -1 : ReadNumber(i);
@@ -80,19 +83,19 @@ private:
             i = start;
         }
         if (i < FFormat.size() && FFormat[i] == '-') {
-            spec.LeftAlign = true;
+            specifier.LeftAlign = true;
             ++i;
         }
-        spec.Width = ReadNumber(i);
+        specifier.Width = ReadNumber(i);
         if (i < FFormat.size() && FFormat[i] == '.') {
             ++i;
-            spec.Precision = ReadNumber(i);
-            if (spec.Precision < 0) Invalid();
+            specifier.Precision = ReadNumber(i);
+            if (specifier.Precision < 0) Invalid();
         }
         if (i >= FFormat.size()) Invalid();
-        spec.Type = FFormat[i++];
-        if (spec.Type >= 'A' && spec.Type <= 'Z') spec.Type = static_cast<char>(spec.Type + 32);
-        return spec;
+        specifier.Type = FFormat[i++];
+        if (specifier.Type >= 'A' && specifier.Type <= 'Z') specifier.Type = static_cast<char>(specifier.Type + 32);
+        return specifier;
     }
 
     static std::string MinimumDigits(std::string digits, int precision) {
@@ -104,29 +107,29 @@ private:
         return arg.GetKind() == TVarRec::Kind::Integer || arg.GetKind() == TVarRec::Kind::Int64;
     }
 
-    std::string Convert(const Specifier& spec, const TVarRec& arg) {
-        switch (spec.Type) {
+    std::string Convert(const Specifier& specifier, const TVarRec& arg) {
+        switch (specifier.Type) {
         case 'd': {
             if (!IsInteger(arg)) Invalid();
             const std::int64_t value = arg.Integer();
             const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
-            return (value < 0 ? "-" : "") + MinimumDigits(std::to_string(magnitude), spec.Precision);
+            return (value < 0 ? "-" : "") + MinimumDigits(std::to_string(magnitude), specifier.Precision);
         }
         case 'u': {
             if (!IsInteger(arg)) Invalid();
             const std::uint64_t value = arg.GetKind() == TVarRec::Kind::Integer
                                             ? static_cast<std::uint32_t>(arg.Integer())
                                             : static_cast<std::uint64_t>(arg.Integer());
-            return MinimumDigits(std::to_string(value), spec.Precision);
+            return MinimumDigits(std::to_string(value), specifier.Precision);
         }
         case 'x':
             if (!IsInteger(arg)) Invalid();
             return arg.GetKind() == TVarRec::Kind::Integer
-                       ? IntToHex(static_cast<std::int32_t>(arg.Integer()), spec.Precision)
-                       : IntToHex(arg.Integer(), spec.Precision);
+                       ? IntToHex(static_cast<std::int32_t>(arg.Integer()), specifier.Precision)
+                       : IntToHex(arg.Integer(), specifier.Precision);
         case 's':
             if (arg.GetKind() != TVarRec::Kind::String && arg.GetKind() != TVarRec::Kind::Char) Invalid();
-            return Truncated(arg.Text(), spec.Precision);
+            return Truncated(arg.Text(), specifier.Precision);
         case 'p':
             if (arg.GetKind() != TVarRec::Kind::Pointer) Invalid();
             return IntToHex(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(arg.Pointer())), 16);
@@ -136,15 +139,15 @@ private:
         case 'n':
         case 'm':
             if (arg.GetKind() != TVarRec::Kind::Float) Invalid();
-            return FloatSpecifier(spec, arg.Float());
+            return FloatSpecifier(specifier, arg.Float());
         default:
             Invalid();
         }
     }
 
-    static std::string FloatSpecifier(const Specifier& spec, double value) {
-        const int precision = spec.Precision;
-        switch (spec.Type) {
+    static std::string FloatSpecifier(const Specifier& specifier, double value) {
+        const int precision = specifier.Precision;
+        switch (specifier.Type) {
         case 'e':
             return FloatToText(value, FloatFormat::Exponent, precision < 0 ? 15 : precision, 3);
         case 'g':
@@ -170,17 +173,21 @@ private:
         return text.substr(0, end);
     }
 
-    static std::string Pad(const std::string& text, const Specifier& spec) {
-        if (spec.Width <= static_cast<int>(text.size())) return text;
-        const std::string padding(spec.Width - text.size(), ' ');
-        return spec.LeftAlign ? text + padding : padding + text;
+    static std::string Pad(const std::string& text, const Specifier& specifier) {
+        if (specifier.Width <= static_cast<int>(text.size())) return text;
+        const std::string padding(specifier.Width - text.size(), ' ');
+        return specifier.LeftAlign ? text + padding : padding + text;
     }
 
     std::string_view FFormat;
-    std::initializer_list<TVarRec> FArgs;
+    std::span<const TVarRec> FArgs;
     size_t FNext = 0;
 };
 
 }  // namespace
 
-std::string Format(std::string_view format, std::initializer_list<TVarRec> args) { return Formatter(format, args).Run(); }
+std::string Format(std::string_view format, std::span<const TVarRec> args) { return Formatter(format, args).Run(); }
+
+std::string Format(std::string_view format, std::initializer_list<TVarRec> args) {
+    return Format(format, std::span<const TVarRec>(args.begin(), args.size()));
+}

@@ -2,6 +2,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ private:
 // with the types d (decimal), u (unsigned), x (hexadecimal), s (text), f (fixed), e (scientific),
 // g (general), n (fixed with thousands separators), m (money) and p (pointer); "%%" is one "%".
 // An index picks the argument (later specifiers go on from it); "*" takes a width or precision
-// from the arguments. A specifier that does not fit its argument, or a missing argument, raises
-// EConvertError.
+// from the arguments (a negative one counts as none). A specifier that does not fit its argument,
+// a missing argument or a width or precision above 1,000,000 raises EConvertError.
 std::string Format(std::string_view format, std::initializer_list<TVarRec> args);
+// The same for arguments gathered at run time (a script's argument array).
+std::string Format(std::string_view format, std::span<const TVarRec> args);

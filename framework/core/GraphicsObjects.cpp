@@ -55,7 +55,7 @@ const TClassInfo& TFont::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TFont::Charset, &TFont::SetCharset>("Charset", TypeInfos::FontCharset, DEFAULT_CHARSET),
         Property<&TFont::Color, &TFont::SetColor>("Color", TypeInfos::Color, clWindowText),
-        Property<&TFont::Height, &TFont::SetHeight>("Height", TypeInfos::Integer),
+        Property<&TFont::Height, &TFont::SetHeight>("Height", TypeInfos::Integer, DefaultFontHeight),
         Property<&TFont::Name, &TFont::SetName>("Name", TypeInfos::String),
         Property<&TFont::Pitch, &TFont::SetPitch>("Pitch", TypeInfos::FontPitch, 0),
         [] {

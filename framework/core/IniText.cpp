@@ -6,11 +6,11 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string TrimSpaces(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
     size_t begin = 0, end = text.size();
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
     while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ std::string TIniText::Bytes() const {
     return bytes;
 }
 
-bool TIniText::IsHeader(const Line& line, std::string& name) {
-    const std::string text = TrimSpaces(line.Text);
+bool TIniText::IsHeader(const Line& line, std::string_view& name) {
+    const std::string_view text = TrimSpaces(line.Text);
     if (text.empty() || text[0] != '[') return false;
     size_t close = std::string::npos;
     for (size_t i = 1; i < text.size(); i += AnsiCharLength(text, i))
@@ -44,79 +44,81 @@ bool TIniText::IsHeader(const Line& line, std::string& name) {
             close = i;
             break;
         }
-    name = TrimSpaces(std::string_view(text).substr(1, (close == std::string::npos ? text.size() : close) - 1));
+    name = TrimSpaces(text.substr(1, (close == std::string::npos ? text.size() : close) - 1));
     return true;
 }
 
-bool TIniText::IsKey(const Line& line, std::string& name, std::string& value) {
-    const std::string text = TrimSpaces(line.Text);
+bool TIniText::IsKey(const Line& line, std::string_view& name, std::string_view& value) {
+    const std::string_view text = TrimSpaces(line.Text);
     if (text.empty() || text[0] == ';' || text[0] == '[') return false;
     const size_t equals = text.find('=');
     if (equals == std::string::npos) return false;
-    name = TrimSpaces(std::string_view(text).substr(0, equals));
-    value = TrimSpaces(std::string_view(text).substr(equals + 1));
+    name = TrimSpaces(text.substr(0, equals));
+    value = TrimSpaces(text.substr(equals + 1));
     return true;
 }
 
 size_t TIniText::FindSection(std::string_view section) const {
-    std::string name;
+    std::string_view name;
     for (size_t i = 0; i < FLines.size(); ++i)
-        if (IsHeader(FLines[i], name) && SameText(name, section)) return i;
+        if (IsHeader(FLines[i], name) && SameText(name, TrimSpaces(section))) return i;
     return std::string::npos;
 }
 
 size_t TIniText::SectionEnd(size_t header) const {
-    std::string name;
+    std::string_view name;
     size_t i = header + 1;
     while (i < FLines.size() && !IsHeader(FLines[i], name)) ++i;
     return i;
 }
 
 size_t TIniText::FindKey(size_t header, std::string_view ident) const {
-    std::string name, value;
+    std::string_view name, value;
     const size_t end = SectionEnd(header);
     for (size_t i = header + 1; i < end; ++i)
-        if (IsKey(FLines[i], name, value) && SameText(name, ident)) return i;
+        if (IsKey(FLines[i], name, value) && SameText(name, TrimSpaces(ident))) return i;
     return std::string::npos;
 }
 
 std::string TIniText::ReadString(std::string_view section, std::string_view ident, std::string_view fallback) const {
     const size_t header = FindSection(section);
     const size_t key = header == std::string::npos ? std::string::npos : FindKey(header, ident);
-    std::string name, value;
+    std::string_view name, value;
     if (key == std::string::npos || !IsKey(FLines[key], name, value)) return std::string(fallback);
-    return value;
+    return std::string(value);
+}
+
+std::vector<std::pair<std::string, std::string>> TIniText::SectionKeys(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> keys;
+    const size_t header = FindSection(section);
+    if (header == std::string::npos) return keys;
+    std::string_view name, value;
+    for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
+        if (IsKey(FLines[i], name, value)) keys.emplace_back(std::string(name), std::string(value));
+    return keys;
 }
 
 std::vector<std::string> TIniText::ReadSection(std::string_view section) const {
     std::vector<std::string> names;
-    const size_t header = FindSection(section);
-    if (header == std::string::npos) return names;
-    std::string name, value;
-    for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (IsKey(FLines[i], name, value)) names.push_back(name);
+    for (const auto& [name, value] : SectionKeys(section)) names.push_back(name);
     return names;
 }
 
 std::vector<std::string> TIniText::ReadSections() const {
     std::vector<std::string> sections;
-    std::string name;
+    std::string_view name;
     for (const Line& line : FLines) {
         if (!IsHeader(line, name)) continue;
         bool seen = false;
         for (const std::string& earlier : sections) seen = seen || SameText(earlier, name);
-        if (!seen) sections.push_back(name);
+        if (!seen) sections.emplace_back(name);
     }
     return sections;
 }
 
 std::vector<std::string> TIniText::ReadSectionValues(std::string_view section) const {
     std::vector<std::string> lines;
-    const size_t header = FindSection(section);
-    if (header == std::string::npos) return lines;
-    std::string name, value;
-    for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (IsKey(FLines[i], name, value)) lines.push_back(name + "=" + value);
+    for (const auto& [name, value] : SectionKeys(section)) lines.push_back(name + "=" + value);
     return lines;
 }
 
@@ -127,19 +129,19 @@ void TIniText::InsertLine(size_t index, std::string text) {
 }
 
 bool TIniText::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
-    const std::string line = std::string(ident) + "=" + std::string(value);
+    const std::string line = std::string(TrimSpaces(ident)) + "=" + std::string(value);
     const size_t header = FindSection(section);
     if (header == std::string::npos) {
-        InsertLine(FLines.size(), "[" + std::string(section) + "]");
+        InsertLine(FLines.size(), "[" + std::string(TrimSpaces(section)) + "]");
         InsertLine(FLines.size(), line);
         return true;
     }
     const size_t key = FindKey(header, ident);
     if (key != std::string::npos) {
-        std::string name, old;
+        std::string_view name, old;
         IsKey(FLines[key], name, old);
         if (old == value) return false;
-        FLines[key].Text = name + "=" + std::string(value);
+        FLines[key].Text = std::string(name) + "=" + std::string(value);
         return true;
     }
     size_t after = SectionEnd(header);

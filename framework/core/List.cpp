@@ -78,6 +78,11 @@ void TList::Sort(TListSortCompare compare) {
 
 void TList::Pack() { FList.erase(std::remove(FList.begin(), FList.end(), nullptr), FList.end()); }
 
+TList* TList::Expand() {
+    if (Count() == FCapacity) Grow();
+    return this;
+}
+
 void TList::Clear() {
     SetCount(0);
     SetCapacity(0);

@@ -34,6 +34,8 @@ public:
     void Sort(TListSortCompare compare);
     // Removes the nil items.
     void Pack();
+    // Makes room for one more item when the list is full.
+    TList* Expand();
     virtual void Clear();
 
     void* Get(int index) const;

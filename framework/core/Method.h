@@ -1,8 +1,9 @@
 #pragma once
 #include <compare>
 #include <cstddef>
+#include <span>
 
-class TObject;
+#include "framework/core/Object.h"
 
 // The code half of a method pointer, type-erased; it is cast back to the event's own function
 // type before it is called.
@@ -22,6 +23,14 @@ using TMethodSignature = const void*;
 
 template <class... Args>
 inline constexpr char EventSignatureTag = 0;
+
+// Receives events of any signature (a script's handler, for instance): each argument arrives as
+// its address, so a parameter passed by reference can be written back.
+class TEventSink {
+public:
+    virtual ~TEventSink() = default;
+    virtual void HandleEvent(std::span<void* const> args) = 0;
+};
 
 // An event: a method pointer of one signature (object and member), copied, compared and
 // cleared as a value. `Bind<&TForm1::ButtonClick>(form)` binds a member function.
@@ -70,7 +79,16 @@ public:
         (static_cast<C*>(self)->*Member)(args...);
     }
 
+    // A method of this signature that hands every call to `sink`, an object that is also a
+    // TEventSink.
+    static TMethod SinkMethod(TObject* sink) { return {reinterpret_cast<TMethodCode>(&CallSink), sink}; }
+
 private:
+    static void CallSink(TObject* self, Args... args) {
+        void* addresses[] = {const_cast<void*>(static_cast<const void*>(&args))..., nullptr};
+        if (auto* sink = dynamic_cast<TEventSink*>(self)) sink->HandleEvent({addresses, sizeof...(Args)});
+    }
+
     TObject* FData = nullptr;
     TCode FCode = nullptr;
 };

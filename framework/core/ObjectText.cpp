@@ -295,6 +295,7 @@ private:
             FParser.CheckToken(']');
             FParser.NextToken();
         }
+        if (className.size() > 255 || name.size() > 255) FParser.Error("Name too long");
         FWriter.WritePrefix(flags, childPos);
         FWriter.WriteStr(className);
         FWriter.WriteStr(name);

@@ -33,15 +33,18 @@ void TParser::Error(const std::string& message) const {
     throw EParserError(message + " on line " + std::to_string(FSourceLine));
 }
 
+// Every control character counts as a blank (so none can pose as a token kind); a NUL byte ends
+// the text.
 void TParser::SkipBlanks() {
     while (FPos < FText.size()) {
-        const char c = FText[FPos];
-        if (c == '\n') ++FSourceLine;
-        else if (c == '\r') {
-            if (FPos + 1 >= FText.size() || FText[FPos + 1] != '\n') ++FSourceLine;
-        } else if (c != ' ' && c != '\t') {
+        const unsigned char c = static_cast<unsigned char>(FText[FPos]);
+        if (c == 0) {
+            FText.resize(FPos);
             return;
         }
+        if (c > ' ') return;
+        if (c == '\n') ++FSourceLine;
+        else if (c == '\r' && (FPos + 1 >= FText.size() || FText[FPos + 1] != '\n')) ++FSourceLine;
         ++FPos;
     }
 }
@@ -101,7 +104,7 @@ void TParser::ReadString() {
         ++FPos;  // the opening quote
         std::string piece;
         for (;;) {
-            if (FPos >= FText.size() || FText[FPos] == '\r' || FText[FPos] == '\n') Error("Unterminated string");
+            if (FPos >= FText.size() || FText[FPos] == '\r' || FText[FPos] == '\n' || FText[FPos] == '\0') Error("Unterminated string");
             if (FText[FPos] == '\'') {
                 if (FPos + 1 < FText.size() && FText[FPos + 1] == '\'') {
                     piece += '\'';

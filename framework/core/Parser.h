@@ -12,7 +12,7 @@ constexpr char toEOF = 0, toSymbol = 1, toString = 2, toInteger = 3, toFloat = 4
 // Cuts text into tokens: symbols (identifiers), strings ('quoted' with '' for a quote, and #nnn
 // character codes, joined without spaces), integers (decimal, optionally negative, or $hex),
 // floats (with '.' or an exponent, and an optional type letter s, c or d), and single
-// punctuation characters. Raises EParserError with the line number on malformed input.
+// punctuation characters. Control characters separate tokens like spaces; a NUL byte ends the text. Raises EParserError with the line number on malformed input.
 class TParser : public TObject {
     TESS_CLASS(TParser)
 public:

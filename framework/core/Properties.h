@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <span>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,11 +31,15 @@ struct TPropInfo {
     bool IsStored(const TObject* instance) const { return StoredFn ? StoredFn(instance) : StoredFlag; }
 };
 
-// One published method: the name stored descriptions bind events by, and its code.
+// One published method: the name stored descriptions bind events by, its code, and a way to
+// call it with arguments given by address (in parameter order) when the caller knows the
+// signature only at run time.
 struct TMethodEntry {
     const char* Name;
     TMethodCode Code;
     TMethodSignature Signature;
+    void (*Invoke)(TObject* self, std::span<void* const> args);
+    std::size_t ParamCount;
 };
 
 // A property that does not exist, is read-only, or is given a value of the wrong kind.
@@ -110,9 +116,21 @@ bool IsStored(const TObject* instance) {
     return (static_cast<const C*>(instance)->*Stored)();
 }
 
+template <auto Member, class C, class... Args, std::size_t... I>
+void InvokeMember(TObject* self, std::span<void* const> args, std::index_sequence<I...>) {
+    (static_cast<C*>(self)->*Member)(*static_cast<std::remove_reference_t<Args>*>(args[I])...);
+}
+
+template <auto Member, class C, class... Args>
+void Invoke(TObject* self, std::span<void* const> args) {
+    if (args.size() < sizeof...(Args)) throw EPropertyError("Too few arguments");
+    InvokeMember<Member, C, Args...>(self, args, std::index_sequence_for<Args...>{});
+}
+
 template <auto Member, class C, class... Args>
 TMethodEntry MethodEntry(const char* name, void (C::*)(Args...)) {
-    return {name, reinterpret_cast<TMethodCode>(&TEvent<Args...>::template Call<Member, C>), TEvent<Args...>::Signature};
+    return {name, reinterpret_cast<TMethodCode>(&TEvent<Args...>::template Call<Member, C>), TEvent<Args...>::Signature,
+            &Invoke<Member, C, Args...>, sizeof...(Args)};
 }
 
 }  // namespace PropertyAccess

@@ -45,6 +45,10 @@ const TClassInfo& TReader::StaticClass() {
 
 void TReader::Read(void* buffer, std::int64_t count) { FStream.ReadBuffer(buffer, count); }
 
+std::int64_t TReader::Position() const { return FStream.Position(); }
+
+void TReader::SetPosition(std::int64_t position) { FStream.SetPosition(position); }
+
 template <class T>
 T TReader::ReadLE() {
     std::uint8_t bytes[sizeof(T)];
@@ -257,6 +261,23 @@ void TReader::SetLoading(TComponent* component, bool on) {
     component->SetState(TComponentStateFlag::csReading, on);
 }
 
+namespace {
+
+// The stored name, or the stored name with "_1", "_2" … when another component of the root's
+// owner already has it.
+std::string UniqueRootName(const TComponent* root, const std::string& name) {
+    const TComponent* owner = root->Owner();
+    std::string unique = name;
+    for (int n = 1; owner; ++n) {
+        const TComponent* holder = owner->FindComponent(unique);
+        if (!holder || holder == root) break;
+        unique = name + "_" + std::to_string(n);
+    }
+    return unique;
+}
+
+}  // namespace
+
 TComponent* TReader::ReadRootComponent(TComponent* root) {
     ReadSignature();
     std::uint8_t flags;
@@ -280,31 +301,52 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
     try {
         SetLoading(root, true);
         FLoaded.push_back(root);
-        if (!name.empty() && name != root->Name()) {
-            if (created || !root->Owner()) root->SetName(name);
-            else {
-                // Another component of the owner may already have the stored name.
-                std::string unique = name;
-                for (int n = 1; root->Owner()->FindComponent(unique) && root->Owner()->FindComponent(unique) != root; ++n)
-                    unique = name + "_" + std::to_string(n);
-                root->SetName(unique);
-            }
-        }
+        if (!name.empty() && name != root->Name()) root->SetName(UniqueRootName(root, name));
         root->ReadState(*this);
-        FixupReferences();
-        for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
-        const std::vector<TComponent*> loaded = std::move(FLoaded);
-        FLoaded.clear();
-        for (TComponent* component : loaded) component->Loaded();
+        FinishLoading();
     } catch (...) {
-        FFixups.clear();
-        if (created) delete root;
-        else
-            for (TComponent* component : FLoaded) SetLoading(component, false);
-        FLoaded.clear();
+        if (created) {
+            FLoaded.clear();
+            delete root;
+        }
+        AbandonLoading();
         throw;
     }
     return root;
+}
+
+void TReader::ReadComponents(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc) {
+    SetRoot(owner);
+    FOwner = owner;
+    FParent = parent;
+    FLoaded.clear();
+    FFixups.clear();
+    try {
+        while (!EndOfList()) {
+            ReadSignature();
+            TComponent* component = ReadComponent(nullptr);
+            if (proc) proc(component);
+        }
+        ReadListEnd();
+        FinishLoading();
+    } catch (...) {
+        AbandonLoading();
+        throw;
+    }
+}
+
+void TReader::FinishLoading() {
+    FixupReferences();
+    for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
+    const std::vector<TComponent*> loaded = std::move(FLoaded);
+    FLoaded.clear();
+    for (TComponent* component : loaded) component->Loaded();
+}
+
+void TReader::AbandonLoading() {
+    FFixups.clear();
+    for (TComponent* component : FLoaded) SetLoading(component, false);
+    FLoaded.clear();
 }
 
 void TComponent::ReadState(TReader& reader) { reader.ReadData(this); }

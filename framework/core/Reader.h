@@ -25,6 +25,9 @@ public:
     // Reads a whole description into `root`, or into a new component of the stored class when
     // `root` is null.
     TComponent* ReadRootComponent(TComponent* root);
+    // Components each with its own signature, up to an end-of-list marker, owned by `owner` (also
+    // the root for references and methods) and parented to `parent`; `proc` sees each one read.
+    void ReadComponents(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc);
     // One component below the root, owned by Owner() and parented to Parent().
     TComponent* ReadComponent(TComponent* component);
     // A component's properties and then its children (TComponent::ReadState calls it).
@@ -41,6 +44,9 @@ public:
                         const std::function<void(TWriter&)>& writeData, bool hasData) override;
     void DefineBinaryProperty(const std::string& name, const std::function<void(TStream&)>& readData,
                               const std::function<void(TStream&)>& writeData, bool hasData) override;
+
+    std::int64_t Position() const;
+    void SetPosition(std::int64_t position);
 
     // The next value type, without taking it.
     TValueType NextValue();
@@ -80,6 +86,9 @@ private:
     std::string ReadBytes(std::int64_t count);
     template <class T> T ReadLE();
     static void SetLoading(TComponent* component, bool on);
+    // Resolves references and calls Loaded on everything read; on failure ends their loading state.
+    void FinishLoading();
+    void AbandonLoading();
     [[noreturn]] void PropertyError(const std::string& name) const;
     [[noreturn]] void InvalidValue() const;
 

@@ -18,21 +18,42 @@ std::string FoldAnsi(std::string_view text, Fold fold) {
     return result;
 }
 
+// The bytes of a text with every single-byte character folded; trail bytes pass unchanged.
+template <typename Fold>
+class FoldedBytes {
+public:
+    FoldedBytes(std::string_view text, Fold fold) : FText(text), FFold(fold) {}
+    bool AtEnd() const { return FPos >= FText.size(); }
+    unsigned char Next() {
+        char c = FText[FPos];
+        if (FTrailLeft > 0) {
+            --FTrailLeft;
+        } else if (AnsiCharLength(FText, FPos) == 2) {
+            FTrailLeft = 1;
+        } else {
+            c = FFold(c);
+        }
+        ++FPos;
+        return static_cast<unsigned char>(c);
+    }
+
+private:
+    std::string_view FText;
+    Fold FFold;
+    size_t FPos = 0;
+    int FTrailLeft = 0;
+};
+
+// Orders the folded byte sequences by unsigned byte value, which is a total order.
 template <typename Fold>
 int CompareAnsi(std::string_view a, std::string_view b, Fold fold) {
-    size_t i = 0;
-    for (; i < a.size() && i < b.size();) {
-        const size_t length = AnsiCharLength(a, i);
-        for (size_t k = 0; k < length; ++k) {
-            if (i + k >= b.size()) return 1;
-            const unsigned char x = static_cast<unsigned char>(k == 0 && length == 1 ? fold(a[i]) : a[i + k]);
-            const unsigned char y = static_cast<unsigned char>(k == 0 && length == 1 ? fold(b[i]) : b[i + k]);
-            if (x != y) return x < y ? -1 : 1;
-        }
-        i += length;
+    FoldedBytes<Fold> x(a, fold), y(b, fold);
+    while (!x.AtEnd() && !y.AtEnd()) {
+        const unsigned char p = x.Next(), q = y.Next();
+        if (p != q) return p < q ? -1 : 1;
     }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    if (x.AtEnd() && y.AtEnd()) return 0;
+    return x.AtEnd() ? -1 : 1;
 }
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -41,8 +62,8 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 size_t AnsiCharLength(std::string_view text, size_t pos) {
     if (pos + 1 >= text.size() || !platform::IsLeadByte(static_cast<unsigned char>(text[pos]))) return 1;
-    const char next = text[pos + 1];
-    return next == '\0' || next == '\r' || next == '\n' ? 1 : 2;
+    const unsigned char next = static_cast<unsigned char>(text[pos + 1]);
+    return (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC) ? 2 : 1;
 }
 
 std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }

@@ -5,8 +5,9 @@
 // Routines on the program's text (code page 932 bytes). The Ansi* routines step over double-byte
 // characters whole, so a trail byte is never mistaken for an ASCII letter, a quote or a backslash.
 
-// The length in bytes of the character starting at `pos`: 2 for a lead byte with a byte after
-// it (a lead byte before the end, NUL, CR or LF stands alone), otherwise 1.
+// The length in bytes of the character starting at `pos`: 2 for a lead byte followed by a byte
+// of the trail range (0x40-0x7E, 0x80-0xFC), otherwise 1; so a lead byte before the end, NUL,
+// CR, LF, a quote or a comma stands alone.
 size_t AnsiCharLength(std::string_view text, size_t pos);
 
 // Trimming removes control characters and spaces (every byte up to " ").

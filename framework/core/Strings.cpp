@@ -1,8 +1,11 @@
 #include "framework/core/Strings.h"
 
+#include <algorithm>
+
+#include "framework/core/FileStream.h"
 #include "framework/core/Format.h"
+#include "framework/core/MemoryStream.h"
 #include "framework/core/StringRoutines.h"
-#include "framework/platform/Files.h"
 
 namespace {
 
@@ -215,13 +218,27 @@ void TStrings::SetCommaText(std::string_view text) {
     });
 }
 
-void TStrings::LoadFromFile(const std::string& fileName) { SetTextStr(platform::ReadWholeFile(fileName)); }
+void TStrings::LoadFromFile(const std::string& fileName) {
+    TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(stream);
+}
 
-void TStrings::LoadFromStream(TStream&) { throw EAbstractError(); }
+void TStrings::LoadFromStream(TStream& stream) {
+    std::string bytes(static_cast<size_t>(std::max<std::int64_t>(0, stream.Size() - stream.Position())), '\0');
+    bytes.resize(static_cast<size_t>(stream.Read(bytes.data(), static_cast<std::int64_t>(bytes.size()))));
+    SetTextStr(bytes);
+}
 
-void TStrings::SaveToFile(const std::string& fileName) { platform::WriteFileSafely(fileName, GetTextStr()); }
+void TStrings::SaveToFile(const std::string& fileName) {
+    TMemoryStream stream;
+    SaveToStream(stream);
+    stream.SaveToFile(fileName);
+}
 
-void TStrings::SaveToStream(TStream&) const { throw EAbstractError(); }
+void TStrings::SaveToStream(TStream& stream) const {
+    const std::string text = GetTextStr();
+    stream.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
+}
 
 TObject* TStrings::GetObject(int) const { return nullptr; }
 

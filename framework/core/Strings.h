@@ -4,6 +4,7 @@
 
 #include "framework/core/ListErrors.h"
 #include "framework/core/Persistent.h"
+#include "framework/core/TypeInfo.h"
 
 class TStream;
 
@@ -66,9 +67,12 @@ public:
     std::string CommaText() const;
     void SetCommaText(std::string_view text);
 
+    // The file's or the stream's bytes from its position on, as Text; a file that cannot be
+    // opened raises EFOpenError.
     virtual void LoadFromFile(const std::string& fileName);
     virtual void LoadFromStream(TStream& stream);
-    // Written through a temporary file, so a failed save leaves the old file as it was.
+    // Text, written to a file through a temporary file, so a failed save leaves the old file as
+    // it was.
     virtual void SaveToFile(const std::string& fileName);
     virtual void SaveToStream(TStream& stream) const;
 
@@ -90,6 +94,10 @@ protected:
 private:
     int FUpdateCount = 0;
 };
+
+namespace TypeInfos {
+inline constexpr TTypeInfo Strings = ClassTypeInfo("TStrings", &TStrings::StaticClass);
+}  // namespace TypeInfos
 
 // Runs `work` between BeginUpdate and EndUpdate; the update ends also when `work` throws.
 template <class Work>

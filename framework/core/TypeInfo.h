@@ -26,6 +26,15 @@ struct TIdentMapEntry {
     const char* Name;
 };
 
+// One parameter of an event type: its flags, name and type name.
+constexpr std::uint8_t pfVar = 0x01, pfConst = 0x02, pfArray = 0x04, pfAddress = 0x08, pfReference = 0x10,
+                       pfOut = 0x20;
+struct TParamInfo {
+    std::uint8_t Flags;
+    const char* Name;
+    const char* TypeName;
+};
+
 // Type information of a published property type, plain data.
 struct TTypeInfo {
     TTypeKind Kind;
@@ -37,7 +46,9 @@ struct TTypeInfo {
     const TTypeInfo* CompType = nullptr;          // sets: the element type
     TFloatType FloatType = TFloatType::ftDouble;  // floats
     const TClassInfo& (*ClassRef)() = nullptr;    // classes: the class the property holds
-    TMethodSignature Signature = nullptr;         // methods
+    TMethodSignature Signature = nullptr;         // methods: the signature,
+    std::span<const TParamInfo> Params = {};      //   the parameters,
+    TMethod (*SinkMethod)(TObject* sink) = nullptr;  // and a method of it that calls a TEventSink
     std::span<const TIdentMapEntry> Idents = {};  // integers with names
 
     TClass ClassType() const;
@@ -75,9 +86,13 @@ constexpr TTypeInfo ClassTypeInfo(const char* name, const TClassInfo& (*classRef
     t.ClassRef = classRef;
     return t;
 }
-constexpr TTypeInfo MethodTypeInfo(const char* name, TMethodSignature signature) {
+// The type information of an event type TEvent<Args...>, with its parameters in order.
+template <class Event>
+constexpr TTypeInfo MethodTypeInfo(const char* name, std::span<const TParamInfo> params) {
     TTypeInfo t{TTypeKind::tkMethod, name};
-    t.Signature = signature;
+    t.Signature = Event::Signature;
+    t.Params = params;
+    t.SinkMethod = &Event::SinkMethod;
     return t;
 }
 constexpr TTypeInfo FloatTypeInfo(const char* name, TFloatType floatType) {
@@ -110,5 +125,6 @@ inline constexpr TTypeInfo Currency = FloatTypeInfo("Currency", TFloatType::ftCu
 inline constexpr TTypeInfo DateTime = FloatTypeInfo("TDateTime", TFloatType::ftDate);
 inline constexpr TTypeInfo Int64 = OrdinalTypeInfo(TTypeKind::tkInt64, "Int64", TOrdType::otSLong, INT64_MIN, INT64_MAX);
 inline constexpr TTypeInfo Variant = {TTypeKind::tkVariant, "Variant"};
-inline constexpr TTypeInfo NotifyEvent = MethodTypeInfo("TNotifyEvent", TNotifyEvent::Signature);
+inline constexpr TParamInfo NotifyEventParams[] = {{0, "Sender", "TObject"}};
+inline constexpr TTypeInfo NotifyEvent = MethodTypeInfo<TNotifyEvent>("TNotifyEvent", NotifyEventParams);
 }  // namespace TypeInfos

@@ -36,7 +36,8 @@ void TWriter::WriteValue(TValueType type) { WriteLE(static_cast<std::uint8_t>(ty
 void TWriter::WriteSignature() { Write(FilerSignature, sizeof FilerSignature); }
 
 void TWriter::WriteStr(std::string_view text) {
-    if (text.size() > 255) text = text.substr(0, 255);
+    // Cutting a name short would store another name.
+    if (text.size() > 255) throw EWriteError("Name longer than 255 bytes: " + std::string(text.substr(0, 32)) + "...");
     WriteLE(static_cast<std::uint8_t>(text.size()));
     Write(text.data(), static_cast<std::int64_t>(text.size()));
 }

@@ -51,7 +51,7 @@ public:
     // A set: the names of its members, then an empty name.
     void WriteSet(std::int64_t mask, const struct TTypeInfo& elementType);
 
-    // Without value type: a length byte and at most 255 bytes.
+    // Without value type: a length byte and the bytes; more than 255 raise EWriteError.
     void WriteStr(std::string_view text);
     void WritePrefix(std::uint8_t flags, int childPos);
     void Write(const void* buffer, std::int64_t count);

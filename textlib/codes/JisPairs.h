@@ -16,16 +16,14 @@ inline BytePair JisToSjisPair(unsigned char c1, unsigned char c2) {
     return {static_cast<unsigned char>(((c1 + 1) >> 1) + o1), static_cast<unsigned char>(c2 + o2)};
 }
 
+// Written without branches on the trail byte: a text mixes trail bytes of both halves
+// unpredictably.
 inline BytePair SjisToJisPair(unsigned char c1, unsigned char c2) {
     const unsigned char o1 = c1 < 0xA0 ? 0x70 : 0xB0;
-    unsigned char j1 = static_cast<unsigned char>((c1 - o1) << 1);
-    unsigned char j2;
-    if (c2 < 0x9F) {
-        --j1;
-        j2 = static_cast<unsigned char>(c2 - (c2 <= 0x7F ? 0x1F : 0x20));
-    } else {
-        j2 = static_cast<unsigned char>(c2 - 0x7E);
-    }
+    const bool lowTrail = c2 < 0x9F;
+    const unsigned char lowOffset = c2 <= 0x7F ? 0x1F : 0x20;
+    const unsigned char j1 = static_cast<unsigned char>(((c1 - o1) << 1) - lowTrail);
+    const unsigned char j2 = static_cast<unsigned char>(c2 - (lowTrail ? lowOffset : 0x7E));
     return {j1, j2};
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "textlib/codes/ByteSink.h"
+
 namespace codes {
 namespace {
 
@@ -33,24 +35,24 @@ std::string StrictConvertReturnCode(std::string_view text, int source, int targe
     const std::string_view to = Sequence(target);
     if (from.empty() || to.empty() || source == target) return std::string(text);
 
-    std::string out;
-    out.reserve(text.size() + text.size() / 16 + 16);
+    ByteSink out(text.size() + text.size() / 16 + 16);
     const char* const end = text.data() + text.size();
     const char* copied = text.data();
     const char* scan = copied;
     while (scan < end) {
-        const char* found = static_cast<const char*>(std::memchr(scan, from[0], end - scan));
+        const char* found = static_cast<const char*>(std::memchr(scan, from[0], static_cast<size_t>(end - scan)));
         if (!found) break;
-        if (static_cast<size_t>(end - found) >= from.size() && std::memcmp(found, from.data(), from.size()) == 0) {
-            out.append(copied, found);
-            out.append(to);
+        if (static_cast<size_t>(end - found) >= from.size() && (from.size() == 1 || found[1] == from[1])) {
+            out.Append({copied, static_cast<size_t>(found - copied)});
+            out.Reserve(to.size());
+            for (const char c : to) out.Put(static_cast<unsigned char>(c));
             copied = scan = found + from.size();
         } else {
             scan = found + 1;
         }
     }
-    out.append(copied, end);
-    return out;
+    out.Append({copied, static_cast<size_t>(end - copied)});
+    return out.Finish();
 }
 
 }  // namespace codes

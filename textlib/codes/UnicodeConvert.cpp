@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/core/Exception.h"
+#include "framework/core/MemoryStream.h"
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Utf8.h"
 
@@ -47,13 +48,13 @@ std::string WideToSjis(std::u16string_view wide, bool* replaced) {
     return ansi;
 }
 
-void WriteUnits(std::ostream* stream, std::string_view text, bool bigEndian) {
+void WriteUnits(TMemoryStream* stream, std::string_view text, bool bigEndian) {
     if (!stream) throw Exception("\x96\xb3\x8c\xf8\x82\xc8MemoryStream.");  // 無効なMemoryStream.
     std::u16string wide = platform::AnsiToWide(UpToNul(text));
     if (bigEndian)
         for (char16_t& unit : wide) unit = Swapped(unit);
-    stream->write(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
-    stream->write(reinterpret_cast<const char*>(wide.data()), static_cast<std::streamsize>(wide.size() * 2));
+    stream->WriteBuffer(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
+    stream->WriteBuffer(wide.data(), static_cast<std::int64_t>(wide.size() * 2));
 }
 
 }  // namespace
@@ -66,11 +67,11 @@ std::string uniBETosjis(std::string_view units, bool* replaced) {
     return WideToSjis(ReadUnits(units, true), replaced);
 }
 
-void sjisToUniLE(std::ostream* stream, std::string_view text) {
+void sjisToUniLE(TMemoryStream* stream, std::string_view text) {
     WriteUnits(stream, text, false);
 }
 
-void sjisToUniBE(std::ostream* stream, std::string_view text) {
+void sjisToUniBE(TMemoryStream* stream, std::string_view text) {
     WriteUnits(stream, text, true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-#include <ostream>
 #include <string>
 #include <string_view>
+
+class TMemoryStream;
 
 // The editor's text (ANSI code page 932) to and from UTF-16 and UTF-8. Every conversion treats
 // the text as zero-terminated: a NUL byte or zero unit ends it. The readers set `replaced` when a
@@ -13,10 +14,10 @@ namespace codes {
 std::string uniLETosjis(std::string_view units, bool* replaced = nullptr);
 std::string uniBETosjis(std::string_view units, bool* replaced = nullptr);
 
-// Write the byte-order mark and the units at the stream's position. A null stream raises
-// Exception "無効なMemoryStream." and writes nothing.
-void sjisToUniLE(std::ostream* stream, std::string_view text);
-void sjisToUniBE(std::ostream* stream, std::string_view text);
+// Write the byte-order mark and the units at the stream's position and leave the position after
+// them. A null stream raises Exception "無効なMemoryStream." and writes nothing.
+void sjisToUniLE(TMemoryStream* stream, std::string_view text);
+void sjisToUniBE(TMemoryStream* stream, std::string_view text);
 
 // Utf8Tosjis drops the first three bytes (the byte-order mark) without looking at them.
 std::string Utf8Tosjis(std::string_view text, bool* replaced = nullptr);

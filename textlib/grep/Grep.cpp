@@ -1,25 +1,40 @@
 #include "textlib/grep/Grep.h"
 
 #include <cstring>
+#include <memory>
 
 #include "textlib/grep/DFATable.h"
 #include "textlib/grep/GrepScan.h"
+#include "textlib/grep/LiteralSearch.h"
+#include "textlib/grep/REParser.h"
+#include "textlib/grep/RequiredLiterals.h"
 
 TGrep::TGrep() {
     ListOfFuzzyCharDic().push_back(&RE_FuzzyCharDic());
     SetRegExp("");
 }
 
+TGrep::~TGrep() = default;
+
 void TGrep::SetRegExp(const std::string& pattern) {
     FUseLiteral = false;
     FLiteral.clear();
+    FRequired.clear();
     TRegularExpression::SetRegExp(pattern);
-    FUseLiteral = RegExpIsSimple();
+    // A literal with a line end in it goes through the automaton, which reads CR LF as one LF.
+    FUseLiteral = RegExpIsSimple() && SimpleRegExp().find('\n') == std::string::npos;
     // The literal's characters are read off the automaton itself: its text form would lose the
     // high byte of a code that is no double-byte character.
     for (const RE_DFAState_t* state = pInitialDFAState(); FUseLiteral && !state->Next.empty();
          state = state->Next.front().TransitTo)
         FLiteral.push_back(state->Next.front().CharClass.StartChar);
+    if (!FUseLiteral) {
+        TREParser parser(ProcessedRegExp());
+        parser.Run();
+        bool crossesLines = false;
+        FRequired = RequiredLiterals(parser.ParseTree().Root, crossesLines, FRequiredBeginsMatch);
+        if (crossesLines) FRequired.clear();
+    }
 }
 
 void TGrep::GrepProc(const std::string& fileName) {
@@ -29,8 +44,8 @@ void TGrep::GrepProc(const std::string& fileName) {
     else GrepByRegExp(fileName);
 }
 
-void TGrep::Report(const std::string& line, int lineNo) {
-    OnMatch(*this, RE_LineInfo_t{line, lineNo});
+void TGrep::Report(const RE_LineInfo_t& lineInfo) {
+    OnMatch(*this, lineInfo);
 }
 
 void TGrep::GrepByStr(const std::string& fileName) {
@@ -40,20 +55,12 @@ void TGrep::GrepByStr(const std::string& fileName) {
         if (c > 0xFF) bytes += static_cast<char>(c >> 8);
         bytes += static_cast<char>(c & 0xFF);
     }
+    LiteralSearch search({bytes});
     TTxtFile file(fileName, Cancel, OnProcessMessages);
     GrepScan scan(file);
-    const auto find = [&](std::size_t from) -> std::size_t {
-        const std::string& buffer = scan.Buffer();
-        if (buffer.size() < bytes.size()) return GrepScan::npos;
-        const std::size_t last = buffer.size() - bytes.size();
-        while (from <= last) {
-            const void* hit = std::memchr(buffer.data() + from, bytes[0], last - from + 1);
-            if (!hit) break;
-            const std::size_t at = static_cast<const char*>(hit) - buffer.data();
-            if (std::memcmp(buffer.data() + at, bytes.data(), bytes.size()) == 0) return at;
-            from = at + 1;
-        }
-        return GrepScan::npos;
+    const auto find = [&](std::size_t from, std::size_t& resume) {
+        const std::size_t hit = search.Find(scan.Buffer(), scan.AtEnd(), from, resume);
+        return hit;
     };
     // Equal bytes at a character start are the same characters, save where a code of the pattern
     // is no character of the text; comparing characters settles that.
@@ -64,35 +71,79 @@ void TGrep::GrepByStr(const std::string& fileName) {
         }
         return true;
     };
-    scan.Run(find, bytes.size() - 1, startsMatch, [this](const std::string& line, int no) { Report(line, no); });
+    scan.Run(find, startsMatch, [this](const RE_LineInfo_t& info) { Report(info); });
 }
 
-void TGrep::GrepByRegExp(const std::string& fileName) {
-    const DFATable& table = CurrentDFA().Table();
-    const std::array<bool, 256>& firstBytes = table.FirstBytes();
-    int firstByteCount = 0;
-    char onlyFirstByte = 0;
-    for (int b = 0; b < 256; ++b) {
-        if (firstBytes[b]) {
-            ++firstByteCount;
-            onlyFirstByte = static_cast<char>(b);
+namespace {
+
+// Offsets in [from, to) whose byte can begin a match.
+class FirstByteScan {
+public:
+    explicit FirstByteScan(const std::array<bool, 256>& firstBytes) : FFirstBytes(firstBytes) {
+        for (int b = 0; b < 256; ++b) {
+            if (!firstBytes[b]) continue;
+            ++FCount;
+            FOnly = static_cast<char>(b);
         }
     }
-    if (firstByteCount == 0) return;  // nothing can start a match of one character or more
+    bool Empty() const { return FCount == 0; }
 
-    TTxtFile file(fileName, Cancel, OnProcessMessages);
-    GrepScan scan(file);
-    const auto find = [&](std::size_t from) -> std::size_t {
-        const std::string& buffer = scan.Buffer();
-        if (from >= buffer.size()) return GrepScan::npos;
-        if (firstByteCount == 1) {
-            const void* hit = std::memchr(buffer.data() + from, onlyFirstByte, buffer.size() - from);
+    std::size_t Find(const std::string& buffer, std::size_t from, std::size_t to) const {
+        if (from >= to) return GrepScan::npos;
+        if (FCount == 1) {
+            const void* hit = std::memchr(buffer.data() + from, FOnly, to - from);
             return hit ? static_cast<const char*>(hit) - buffer.data() : GrepScan::npos;
         }
         const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
-        for (std::size_t i = from; i < buffer.size(); ++i)
-            if (firstBytes[bytes[i]]) return i;
+        for (std::size_t i = from; i < to; ++i)
+            if (FFirstBytes[bytes[i]]) return i;
         return GrepScan::npos;
+    }
+
+private:
+    const std::array<bool, 256>& FFirstBytes;
+    int FCount = 0;
+    char FOnly = 0;
+};
+
+// The offset of the last LF in [from, at], or `from` when there is none.
+std::size_t LineHeadBefore(const std::string& buffer, std::size_t from, std::size_t at) {
+    for (std::size_t i = at; i > from; --i)
+        if (buffer[i] == '\n') return i;
+    return from;
+}
+
+}  // namespace
+
+void TGrep::GrepByRegExp(const std::string& fileName) {
+    const DFATable& table = CurrentDFA().Table();
+    const FirstByteScan firstBytes(table.FirstBytes());
+    if (firstBytes.Empty()) return;  // nothing can start a match of one character or more
+
+    TTxtFile file(fileName, Cancel, OnProcessMessages);
+    GrepScan scan(file);
+    const auto findAnyStart = [&](std::size_t from, std::size_t& resume) {
+        const std::size_t hit = firstBytes.Find(scan.Buffer(), from, scan.Buffer().size());
+        resume = scan.Buffer().size();
+        return hit;
+    };
+    // Every match holds one of the required strings and lies within one line, so only the part
+    // of a line up to such a string can hold its start.
+    const std::unique_ptr<LiteralSearch> required = FRequired.empty() ? nullptr : std::make_unique<LiteralSearch>(FRequired);
+    const auto findStartBeforeRequired = [&](std::size_t from, std::size_t& resume) {
+        const std::string& buffer = scan.Buffer();
+        for (std::size_t p = from;;) {
+            std::size_t unsure;
+            const std::size_t hit = required->Find(buffer, scan.AtEnd(), p, unsure);
+            if (hit == GrepScan::npos) {
+                resume = LineHeadBefore(buffer, p, std::min(unsure, buffer.size() - 1));
+                return GrepScan::npos;
+            }
+            if (FRequiredBeginsMatch) return hit;
+            const std::size_t start = firstBytes.Find(buffer, LineHeadBefore(buffer, p, hit), hit + 1);
+            if (start != GrepScan::npos) return start;
+            p = hit + 1;
+        }
     };
     // The initial state's own acceptance is not tested: only matches of one character or more count.
     const auto startsMatch = [&](std::size_t offset) {
@@ -105,5 +156,7 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
         }
         return false;
     };
-    scan.Run(find, 0, startsMatch, [this](const std::string& line, int no) { Report(line, no); });
+    const auto report = [this](const RE_LineInfo_t& info) { Report(info); };
+    if (required) scan.Run(findStartBeforeRequired, startsMatch, report);
+    else scan.Run(findAnyStart, startsMatch, report);
 }

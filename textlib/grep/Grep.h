@@ -3,13 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "textlib/grep/LineInfo.h"
 #include "textlib/grep/RegularExpression.h"
-
-// A line that holds a match: its text without the line end, and its 1-based number.
-struct RE_LineInfo_t {
-    std::string Line;
-    int LineNo = 0;
-};
 
 // Searches one text file at a time (Shift-JIS, CR LF, LF or CR line ends) for the pattern and
 // reports every line that holds a match of at least one character, once, in file order. "^" and
@@ -19,6 +14,7 @@ public:
     using TGrepOnMatch = std::function<void(TGrep& sender, const RE_LineInfo_t& lineInfo)>;
 
     TGrep();
+    ~TGrep() override;
 
     // Compiles the pattern and chooses the search: a plain literal is looked for as text.
     void SetRegExp(const std::string& pattern) override;
@@ -38,8 +34,10 @@ public:
 private:
     void GrepByStr(const std::string& fileName);
     void GrepByRegExp(const std::string& fileName);
-    void Report(const std::string& line, int lineNo);
+    void Report(const RE_LineInfo_t& lineInfo);
 
     bool FUseLiteral = false;
     std::vector<WChar> FLiteral;  // the characters of a plain literal pattern
+    std::vector<std::string> FRequired;  // strings one of which every match holds, when known
+    bool FRequiredBeginsMatch = false;   // ... and begins with
 };

@@ -3,15 +3,34 @@
 #include <cstring>
 
 #include "framework/platform/CodePage.h"
+#include "textlib/grep/ByteScan.h"
 
-bool GrepScan::ReadChar(std::size_t& offset, WChar& c) {
+void GrepScan::EnsureTwoBytes(std::size_t offset) {
     while (offset + 1 >= Buffer().size()) {
         if (!FFile.BuffRead()) break;
     }
-    if (offset >= Buffer().size()) return false;
-    const auto lead = static_cast<unsigned char>(Buffer()[offset]);
-    if (platform::IsLeadByte(lead) && offset + 1 < Buffer().size() && Buffer()[offset + 1] != '\n') {
-        c = static_cast<WChar>(lead << 8 | static_cast<unsigned char>(Buffer()[offset + 1]));
+}
+
+const std::array<bool, 256>& GrepScan::LeadBytes() {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (int b = 0; b < 256; ++b) t[b] = platform::IsLeadByte(static_cast<unsigned char>(b));
+        return t;
+    }();
+    return table;
+}
+
+bool GrepScan::ReadCharChecked(std::size_t& offset, WChar& c) {
+    EnsureTwoBytes(offset);
+    const std::string& buffer = Buffer();
+    if (offset >= buffer.size()) return false;
+    const auto lead = static_cast<unsigned char>(buffer[offset]);
+    const char next = offset + 1 < buffer.size() ? buffer[offset + 1] : '\n';
+    if (lead == '\r' && next == '\n') {
+        c = '\n';
+        offset += 2;
+    } else if (FLeadBytes[lead] && next != '\n' && next != '\r') {
+        c = static_cast<WChar>(lead << 8 | static_cast<unsigned char>(next));
         offset += 2;
     } else {
         c = lead;
@@ -22,15 +41,20 @@ bool GrepScan::ReadChar(std::size_t& offset, WChar& c) {
 
 // Bytes in the lead-byte ranges may be lead or trail bytes; any other byte ends a character. So
 // the run of lead-range bytes before `offset` pairs up from its start, and its length tells
-// whether `offset` begins a character. An LF always does.
+// whether `offset` begins a character. An LF always does; the CR of CR LF is read with its LF,
+// which is where that character (and the next line) begins.
 bool GrepScan::IsCharStart(std::size_t offset) {
+    if (Buffer()[offset] == '\r') {
+        EnsureTwoBytes(offset);
+        if (offset + 1 < Buffer().size() && Buffer()[offset + 1] == '\n') return false;
+    }
     const std::string& buffer = Buffer();
-    if (buffer[offset] == '\n') {
+    if (buffer[offset] == '\n' || buffer[offset] == '\r') {
         FKnownStart = offset;
         return true;
     }
     std::size_t runStart = offset;
-    while (runStart > FKnownStart && platform::IsLeadByte(static_cast<unsigned char>(buffer[runStart - 1])))
+    while (runStart > FKnownStart && FLeadBytes[static_cast<unsigned char>(buffer[runStart - 1])])
         --runStart;
     const bool start = (offset - runStart) % 2 == 0;
     FKnownStart = start ? offset : offset + 1;
@@ -38,13 +62,14 @@ bool GrepScan::IsCharStart(std::size_t offset) {
 }
 
 void GrepScan::AdvanceLinesTo(std::size_t limit) {
-    const std::string& buffer = Buffer();
-    while (FLineHead < limit) {
-        const void* lf = std::memchr(buffer.data() + FLineHead + 1, '\n', limit - FLineHead);
-        if (!lf) break;
-        FLineHead = static_cast<const char*>(lf) - buffer.data();
-        ++FLineNo;
-    }
+    if (limit <= FLineHead) return;
+    const char* const data = Buffer().data();
+    const std::size_t lines = CountByte(data + FLineHead + 1, data + limit + 1, '\n');
+    if (lines == 0) return;
+    FLineNo += static_cast<int>(lines);
+    std::size_t last = limit;
+    while (data[last] != '\n') --last;
+    FLineHead = last;
 }
 
 // Passes the lines before the search point, drops them from the buffer and reads the next block.

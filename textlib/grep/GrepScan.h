@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 
+#include "textlib/grep/LineInfo.h"
 #include "textlib/grep/TxtFile.h"
 #include "textlib/grep/WChar.h"
 
@@ -16,28 +19,51 @@ class GrepScan {
 public:
     static constexpr std::size_t npos = std::string::npos;
 
-    explicit GrepScan(TTxtFile& file) : FFile(file) {}
+    explicit GrepScan(TTxtFile& file) : FFile(file), FLeadBytes(LeadBytes()) {}
 
-    // Reads the character at `offset` and moves past it; false when the file has ended. A lead
-    // byte and the byte after it form one character, unless that byte is LF.
-    bool ReadChar(std::size_t& offset, WChar& c);
+    // Reads the character at `offset` and moves past it; false when the file has ended. CR LF is
+    // one LF; a lead byte and the byte after it form one character, unless that byte ends the line.
+    bool ReadChar(std::size_t& offset, WChar& c) {
+        const std::string& buffer = Buffer();
+        if (offset + 2 < buffer.size()) {  // the common case, away from the end of the buffer
+            const auto lead = static_cast<unsigned char>(buffer[offset]);
+            const char next = buffer[offset + 1];
+            if (lead >= 0x20 && !FLeadBytes[lead]) {
+                c = lead;
+                offset += 1;
+                return true;
+            }
+            if (FLeadBytes[lead] && next != '\n' && next != '\r') {
+                c = static_cast<WChar>(lead << 8 | static_cast<unsigned char>(next));
+                offset += 2;
+                return true;
+            }
+        }
+        return ReadCharChecked(offset, c);
+    }
 
     const std::string& Buffer() const { return FFile.Buffer(); }
+    bool AtEnd() const { return FFile.AtEnd(); }
 
-    // `find(from)` gives the first offset >= from in the buffer where a match may start, or npos;
-    // an occurrence needs `lookBehind` + 1 bytes, so after a failed find the last `lookBehind`
-    // bytes are searched again once more data has come. `startsMatch(offset)` tells whether a match
-    // starts at that character position. `report(line, lineNo)` receives each line.
+    // `find(from, resume)` gives the first offset >= from in the buffer where a match may start,
+    // or npos and in `resume` the offset where the search must start again once more data has
+    // come. `startsMatch(offset)` tells whether a match starts at that character position.
+    // `report(lineInfo)` receives each line.
     template <class Find, class StartsMatch, class Report>
-    void Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, Report report);
+    void Run(Find find, StartsMatch startsMatch, Report report);
 
 private:
+    static const std::array<bool, 256>& LeadBytes();
+    // ReadChar for any position: line ends, control bytes and the end of the buffer.
+    bool ReadCharChecked(std::size_t& offset, WChar& c);
     bool IsCharStart(std::size_t offset);
+    void EnsureTwoBytes(std::size_t offset);
     void AdvanceLinesTo(std::size_t limit);
     bool ReadMore();
     std::size_t FindLineEnd();
 
     TTxtFile& FFile;
+    const std::array<bool, 256>& FLeadBytes;
     std::size_t FLineHead = 0;   // offset of the LF before the current line
     int FLineNo = 1;             // number of the current line
     std::size_t FKnownStart = 0; // an offset known to begin a character, <= every later candidate
@@ -45,12 +71,12 @@ private:
 };
 
 template <class Find, class StartsMatch, class Report>
-void GrepScan::Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, Report report) {
+void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
     for (;;) {
-        const std::size_t candidate = find(FScan);
+        std::size_t resume = 0;
+        const std::size_t candidate = find(FScan, resume);
         if (candidate == npos) {
-            const std::size_t size = Buffer().size();
-            if (size > lookBehind && FScan < size - lookBehind) FScan = size - lookBehind;
+            if (resume > FScan) FScan = std::min(resume, Buffer().size());
             if (!ReadMore()) return;
             continue;
         }
@@ -61,7 +87,9 @@ void GrepScan::Run(Find find, std::size_t lookBehind, StartsMatch startsMatch, R
         const std::size_t lineEnd = FindLineEnd();
         if (lineEnd == npos) return;  // the match began at the file's last LF: no line follows
         FFile.CheckCancel();
-        report(Buffer().substr(FLineHead + 1, lineEnd - FLineHead - 1), FLineNo);
+        std::size_t textEnd = lineEnd;
+        while (textEnd > FLineHead + 1 && Buffer()[textEnd - 1] == '\r') --textEnd;
+        report(RE_LineInfo_t{Buffer().substr(FLineHead + 1, textEnd - FLineHead - 1), FLineNo});
         FLineHead = FKnownStart = FScan = lineEnd;
         ++FLineNo;
     }

@@ -114,7 +114,7 @@ int TREPreProcessor::ReferToOneList(const RECharDic& dic, std::size_t first, std
                 ++token;
             }
             if (!same) continue;
-            FReplacement = "(";
+            FReplacement.assign(1, '(');
             for (std::size_t m = 0; m < group.size(); ++m) {
                 if (m > 0) FReplacement += '|';
                 FReplacement += QuoteMetaWChar(group[m]);

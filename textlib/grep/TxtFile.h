@@ -19,7 +19,8 @@ public:
 };
 
 // Reads a text file in blocks of 102400 bytes into one buffer, as line-structured Shift-JIS text:
-// CR LF and a lone CR both become LF, a NUL byte becomes a space, the buffer begins with an LF
+// a lone CR becomes LF and CR LF stays (readers take it as one LF), a NUL byte becomes a space,
+// the buffer begins with an LF
 // (so the first line has a line head before it) and the file's last line always ends with an LF.
 // After each block the host's pending messages run and the cancel flag is checked.
 class TTxtFile {
@@ -37,6 +38,8 @@ public:
     bool BuffRead();
 
     const std::string& Buffer() const { return FBuffer; }
+    // True once the last block has been read: the buffer holds the rest of the file.
+    bool AtEnd() const { return FAtEnd; }
     // Drops the first `count` bytes of the buffer; offsets into it move down by `count`.
     void Discard(std::size_t count) { FBuffer.erase(0, count); }
 
@@ -44,13 +47,11 @@ public:
     void CheckCancel() const;
 
 private:
-    void Append(const char* bytes, std::size_t count);
+    void Normalize(std::size_t from);
 
     std::string FFileName;
     std::FILE* FFile = nullptr;
     std::string FBuffer;
-    std::string FBlock;
-    bool FPendingCR = false;
     bool FAtEnd = false;
     const bool& FCancel;
     std::function<void()> FProcessMessages;

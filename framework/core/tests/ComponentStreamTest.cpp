@@ -7,7 +7,9 @@
 #include "Widget.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/MemoryStream.h"
+#include "framework/core/Properties.h"
 #include "framework/core/Reader.h"
+#include "framework/core/StringList.h"
 #include "framework/core/Writer.h"
 
 namespace {
@@ -33,7 +35,7 @@ const std::string ExpectedStream =
     "\x05" "Color\x07\x05" "clRed" +                                // vaIdent colour name
     "\x07OnClick\x07\x07" "Clicked" +                               // event by method name
     "\x05" "Buddy\x07\x06" "Child1" +                               // component reference
-    "\x0b" "Font.Height\x02\xf4" +                                  // nested object, vaInt8 -12
+    "\x0b" "Font.Height\x02\xf3" +                                  // nested object, vaInt8 -13
     "\x09" "Font.Name\x06\x0f" + FontName +
     "\x0a" "Font.Style\x0b\x06" "fsBold\x00"s +
     "\x05Items\x0e" +                                               // vaCollection
@@ -45,7 +47,7 @@ const std::string ExpectedStream =
     "\x07TWidget\x06" "Child1" +                                    // owned child
     "\x05Width\x02\xfb" +                                           // vaInt8 -5
     "\x05" "Buddy\x07\x05Root1" +
-    "\x0b" "Font.Height\x02\xf4" + "\x09" "Font.Name\x06\x0f" + FontName +
+    "\x09" "Font.Name\x06\x0f" + FontName +
     "\x05Items\x0e\x00"s +                                         // an empty collection is stored too
     "\x00\x00"s +                                                   // child: end of properties, of children
     "\x00"s;                                                        // root: end of children
@@ -68,6 +70,7 @@ std::unique_ptr<TWidget> MakeSample() {
     root->OnClick.Bind<&TWidget::Clicked>(root.get());
     root->SetBuddy(child);
     root->Font()->SetStyle({TFontStyle::fsBold});
+    root->Font()->SetHeight(-13);
     static_cast<TWidgetItem*>(root->Items()->Add())->Caption = "one";
     static_cast<TWidgetItem*>(root->Items()->Add())->Value = 7;
     root->Data = "\x01\x02\x03";
@@ -139,6 +142,57 @@ TEST_F(ComponentStream, ReadingIntoAnExistingComponentKeepsPropertiesMissingFrom
     EXPECT_EQ(target.Width, 42);
     EXPECT_EQ(target.Caption, "kept");
     EXPECT_EQ(target.Name(), "Root1");
+    // The stored name is made unique within the root's owner.
+    TComponent form(nullptr);
+    (new TComponent(&form))->SetName("Root1");
+    auto* owned = new TWidget(&form);
+    ReadBytes(stream, owned);
+    EXPECT_EQ(owned->Name(), "Root1_1");
+}
+
+TEST_F(ComponentStream, ComponentsReadIntoAnOwnerWithReferencesAndEventsOfTheOwner) {
+    TWidget form(nullptr);
+    form.SetName("Form1");
+    auto* target = new TWidget(&form);
+    target->SetName("Target");
+    auto* stored = new TWidget(&form);
+    stored->SetName("Stored");
+    stored->Width = 5;
+    stored->SetBuddy(target);
+    stored->OnClick.Bind<&TWidget::Clicked>(&form);
+
+    // Each component with its own signature, written with the owner as root, then the end marker.
+    TMemoryStream stream;
+    TWriter writer(stream);
+    writer.SetRoot(&form);
+    writer.WriteSignature();
+    writer.WriteComponent(stored);
+    writer.WriteListEnd();
+    delete stored;
+
+    stream.SetPosition(0);
+    TReader reader(stream);
+    std::vector<TComponent*> seen;
+    reader.ReadComponents(&form, nullptr, [&](TComponent* c) { seen.push_back(c); });
+    ASSERT_EQ(seen.size(), 1u);
+    auto* read = static_cast<TWidget*>(seen[0]);
+    EXPECT_EQ(read->Owner(), &form);
+    EXPECT_EQ(read->Name(), "Stored");
+    EXPECT_EQ(read->Width, 5);
+    EXPECT_EQ(read->Buddy, target);
+    read->OnClick(read);
+    EXPECT_EQ(form.Clicks, 1);
+    EXPECT_EQ(read->LoadedCalls, 1);
+
+    // Without the end marker, a callback that steps back onto the component's last byte ends the list.
+    delete read;
+    stream.SetSize(stream.Size() - 1);
+    stream.SetPosition(0);
+    TReader again(stream);
+    again.ReadComponents(&form, nullptr, [&](TComponent*) {
+        if (again.Position() == stream.Size()) again.SetPosition(again.Position() - 1);
+    });
+    EXPECT_NE(form.FindComponent("Stored"), nullptr);
 }
 
 TEST_F(ComponentStream, IntegersTakeTheSmallestType) {
@@ -213,4 +267,34 @@ TEST_F(ComponentStream, AFailedReadIntoAnExistingRootKeepsTheRootAndFreesWhatItM
     EXPECT_EQ(LiveObjectCount(), liveBefore + 2);
 }
 
+class TMemoHolder : public TComponent {
+    TESS_CLASS(TMemoHolder)
+public:
+    using TComponent::TComponent;
+    TStringList* Lines() const { return FLines.get(); }
+
+private:
+    std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
+};
+
+TEST_F(ComponentStream, StringListsAreStoredAsAListOfLines) {
+    RegisterClass(&TMemoHolder::StaticClass());
+    TMemoHolder holder(nullptr);
+    holder.SetName("M");
+    holder.Lines()->SetText("a\r\n\x82\xa0\r\n");
+    const std::string bytes = Written(&holder);
+    EXPECT_EQ(bytes, "TPF0\x0bTMemoHolder\x01M\x0dLines.Strings\x01\x06\x01" "a\x06\x02\x82\xa0\x00\x00\x00"s);
+    std::unique_ptr<TComponent> read(ReadBytes(bytes));
+    EXPECT_EQ(static_cast<TMemoHolder*>(read.get())->Lines()->Text(), "a\r\n\x82\xa0\r\n");
+    holder.Lines()->Clear();
+    EXPECT_EQ(Written(&holder), "TPF0\x0bTMemoHolder\x01M\x00\x00"s);
+}
+
 }  // namespace
+
+const TClassInfo& TMemoHolder::StaticClass() {
+    static const TTypeInfo linesType = ClassTypeInfo("TStringList", &TStringList::StaticClass);
+    static const TPropInfo props[] = {Property<&TMemoHolder::Lines>("Lines", linesType)};
+    static const TClassInfo info = ClassInfoOf<TMemoHolder>("TMemoHolder", &TComponent::StaticClass(), props);
+    return info;
+}

@@ -76,7 +76,9 @@ TEST(DateTime, Formatting) {
         {"t|tt", "14:05|14:05:09"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.Format, moment), c.Text) << c.Format;
-    EXPECT_EQ(FormatDateTime("c", EncodeDate(2026, 3, 7)), "2026/03/07");
+    // "c" leaves out a time of midnight (milliseconds do not count) and stands for an empty format.
+    EXPECT_EQ(FormatDateTime("c", EncodeDate(2026, 3, 7) + EncodeTime(0, 0, 0, 500)), "2026/03/07");
+    EXPECT_EQ(FormatDateTime("", EncodeDate(2026, 3, 7) + 0.5), "2026/03/07 12:00:00");
 }
 
 TEST(DateTime, ClockAgreesWithItself) {

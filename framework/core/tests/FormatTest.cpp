@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Conversions.h"
 #include "framework/core/ConvertError.h"
@@ -44,6 +45,7 @@ TEST(Format, WritesEachSpecifier) {
         {"%p", {reinterpret_cast<const void*>(std::uintptr_t(0xABC))}, "0000000000000ABC"},
         {"%1:s %0:s %s", {"a", "b"}, "b a b"},
         {"%*d|%-*d|", {4, 7, 3, 8}, "   7|8  |"},
+        {"%*d", {-5, 7}, "7"},
         {"%.*f", {1, 3.14159}, "3.1"},
         {"100%%", {}, "100%"},
         {"%D %S", {1, "x"}, "1 x"},
@@ -51,10 +53,18 @@ TEST(Format, WritesEachSpecifier) {
     for (const FormatCase& c : cases) EXPECT_EQ(Format(c.Format, c.Args), c.Expected) << c.Format;
 }
 
+TEST(Format, TakesArgumentsGatheredAtRunTime) {
+    std::vector<TVarRec> args;
+    args.emplace_back(std::int64_t(7));
+    args.emplace_back("x");
+    EXPECT_EQ(Format("%d%s", args), "7x");
+}
+
 TEST(Format, RejectsSpecifiersThatDoNotFitTheArguments) {
     const FormatCase cases[] = {
         {"%d", {"text"}, ""}, {"%s", {1}, ""},   {"%f", {1}, ""},     {"%d", {}, ""},
         {"%p", {1}, ""},      {"%q", {1}, ""},   {"abc %", {1}, ""},  {"%2:d", {1, 2}, ""},
+        {"%*d", {2000000000, 1}, ""}, {"%.9999999d", {1}, ""}, {"%*d", {"x", 1}, ""},
     };
     for (const FormatCase& c : cases) EXPECT_THROW(Format(c.Format, c.Args), EConvertError) << c.Format;
 }

@@ -120,7 +120,7 @@ TEST_F(IniFiles, WritesChangeOnlyTheLinesTheyMust) {
         std::function<void(TCustomIniFile&)> Change;
         std::string Expected;
     } cases[] = {
-        {"replace", [](TCustomIniFile& ini) { ini.WriteInteger("WINDOW", "TOUKA", 0); },
+        {"replace", [](TCustomIniFile& ini) { ini.WriteInteger(" WINDOW ", "TOUKA ", 0); },
          "; settings\r\nstray=1\r\n[Window]\r\nTouka=0\r\ntoukasu=200\n\r\n[" + kZo + kHyou + "]\r\nname=" + kHyou +
              "\r\n\r\n[FILEMENU]\r\nRIREKI1=C:\\a.txt\r\ncount=0x1F\r\nbad=5 ; five\r\n[window]\r\ntouka=2\r\nlast=x"},
         {"new key after the section's last line", [](TCustomIniFile& ini) { ini.WriteBool("window", "Skin", true); },

@@ -7,7 +7,6 @@
 
 namespace {
 
-int Item(int value) { return value; }
 void* P(int value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); }
 int V(void* item) { return static_cast<int>(reinterpret_cast<intptr_t>(item)); }
 
@@ -35,6 +34,9 @@ TEST(List, EditsKeepOrderAndGrowInSteps) {
     }
     EXPECT_EQ(capacities, (std::vector<int>{4, 8, 12, 28, 44, 60, 76, 95, 118}));
 
+    EXPECT_EQ(list.Expand()->Capacity(), 118);
+    list.SetCapacity(100);
+    EXPECT_EQ(list.Expand()->Capacity(), 125);
     list.Clear();
     EXPECT_EQ(list.Capacity(), 0);
     for (int i : {1, 2, 3, 4, 5}) list.Add(P(i));
@@ -53,7 +55,6 @@ TEST(List, EditsKeepOrderAndGrowInSteps) {
     list.SetCount(7);
     list.Pack();
     EXPECT_EQ(Values(list), (std::vector<int>{1, 2, 5, 6}));
-    (void)Item;
 }
 
 TEST(List, BadIndexesRaiseTheIndexErrorAndChangeNothing) {

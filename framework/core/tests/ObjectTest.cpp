@@ -180,6 +180,51 @@ TEST(Events, PublishedMethodsBindByNameThroughTheMethodProperty) {
     EXPECT_EQ(FindMethodEntry(target.ClassType(), "click")->Signature, TNotifyEvent::Signature);
 }
 
+using TKeyEvent = TEvent<TObject*, int&>;
+constexpr TParamInfo KeyEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Word"}};
+constexpr TTypeInfo KeyEventType = MethodTypeInfo<TKeyEvent>("TKeyEvent", KeyEventParams);
+
+// Stands for a script handler: sees every argument and changes the one passed by reference.
+class TRecordingSink : public TObject, public TEventSink {
+public:
+    std::vector<int> Keys;
+    TObject* Sender = nullptr;
+    void HandleEvent(std::span<void* const> args) override {
+        Sender = *static_cast<TObject**>(args[0]);
+        int& key = *static_cast<int*>(args[1]);
+        Keys.push_back(key);
+        key = 0;
+    }
+};
+
+TEST(Events, ASinkHandlesEventsOfAnySignatureThroughTheTypeInformation) {
+    ASSERT_EQ(KeyEventType.Params.size(), 2u);
+    EXPECT_STREQ(KeyEventType.Params[1].TypeName, "Word");
+    TRecordingSink sink;
+    TSample sender;
+    TKeyEvent onKey = TKeyEvent::FromMethod(KeyEventType.SinkMethod(&sink));
+    int key = 13;
+    onKey(&sender, key);
+    EXPECT_EQ(sink.Keys, std::vector<int>{13});
+    EXPECT_EQ(sink.Sender, &sender);
+    EXPECT_EQ(key, 0);  // written back
+    TNotifyEvent onClick = TNotifyEvent::FromMethod(TypeInfos::NotifyEvent.SinkMethod(&sink));
+    EXPECT_EQ(onClick.Method().Data, &sink);
+}
+
+TEST(Events, PublishedMethodsCanBeCalledWithArgumentsByAddress) {
+    TSample target;
+    TObject* sender = &target;
+    void* args[] = {&sender};
+    const TMethodEntry* click = FindMethodEntry(target.ClassType(), "Click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->ParamCount, 1u);
+    click->Invoke(&target, std::span<void* const>(args, 1));
+    EXPECT_EQ(target.Clicks, 1);
+    EXPECT_EQ(target.LastSender, &target);
+    EXPECT_THROW(click->Invoke(&target, {}), EPropertyError);
+}
+
 TEST(Persistent, AssignFallsBackToAssignToAndThenFails) {
     TSample a, b;
     a.Width = 5;
@@ -193,6 +238,8 @@ TEST(Persistent, AssignFallsBackToAssignToAndThenFails) {
         EXPECT_EQ(e.Message(), "Cannot assign a TSample to a TPersistent");
     }
     EXPECT_THROW(a.Assign(nullptr), EConvertError);
+    EXPECT_EQ(EAbstractError("%s.%s is abstract", {"TFountain", "GetParserClass"}).Message(),
+              "TFountain.GetParserClass is abstract");
     EXPECT_EQ(a.GetNamePath(), "TSample");
 }
 

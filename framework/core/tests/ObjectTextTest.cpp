@@ -31,12 +31,12 @@ const std::string SampleBinary =
     "\x06Shades\x0b\x07shLight\x06shDark\x00\x05Ratio\x05\x00\x00\x00\x00\x00\x00\x00\xc0\xff\x3f"
     "\x05Scale\x0f\x00\x00\x00\x3f\x07" "Caption\x06\x04\x93\xfa\x96\x7b"
     "\x03" "Big\x13\x00\xf2\x05\x2a\x01\x00\x00\x00\x07" "Enabled\x08\x05" "Color\x07\x05" "clRed"
-    "\x07OnClick\x07\x07" "Clicked\x05" "Buddy\x07\x06" "Child1\x0b" "Font.Height\x02\xf4"
+    "\x07OnClick\x07\x07" "Clicked\x05" "Buddy\x07\x06" "Child1\x0b" "Font.Height\x02\xf3"
     "\x09" "Font.Name\x06\x0f"s + FontName +
     "\x0a" "Font.Style\x0b\x06" "fsBold\x00\x05Items\x0e\x01\x07" "Caption\x06\x03one\x00"
     "\x01\x05Value\x02\x07\x00\x00\x04" "Data\x0a\x03\x00\x00\x00\x01\x02\x03"
     "\x05Lines\x01\x06\x01x\x06\x01y\x00\x00"
-    "\x07TWidget\x06" "Child1\x05Width\x02\xfb\x05" "Buddy\x07\x05Root1\x0b" "Font.Height\x02\xf4"
+    "\x07TWidget\x06" "Child1\x05Width\x02\xfb\x05" "Buddy\x07\x05Root1"
     "\x09" "Font.Name\x06\x0f"s + FontName + "\x05Items\x0e\x00\x00\x00\x00"s;
 
 const std::string SampleText =
@@ -53,7 +53,7 @@ const std::string SampleText =
     "  Color = clRed\r\n"
     "  OnClick = Clicked\r\n"
     "  Buddy = Child1\r\n"
-    "  Font.Height = -12\r\n"
+    "  Font.Height = -13\r\n"
     "  Font.Name = '" + FontName + "'\r\n"
     "  Font.Style = [fsBold]\r\n"
     "  Items = <\r\n"
@@ -71,7 +71,6 @@ const std::string SampleText =
     "  object Child1: TWidget\r\n"
     "    Width = -5\r\n"
     "    Buddy = Root1\r\n"
-    "    Font.Height = -12\r\n"
     "    Font.Name = '" + FontName + "'\r\n"
     "    Items = <>\r\n"
     "  end\r\n"
@@ -136,6 +135,8 @@ TEST(ObjectText, LooseTextIsAccepted) {
     const std::string loose = "OBJECT a:TA\n X=$10\r S = 'ab' + 'c' Y.Z=[ q ,r ]\nEND";
     EXPECT_EQ(ToText(ToBinary(loose)),
               "object a: TA\r\n  X = 16\r\n  S = 'abc'\r\n  Y.Z = [q, r]\r\nend\r\n");
+    // Control characters separate like spaces; a NUL byte ends the text.
+    EXPECT_EQ(ToBinary("object\x05" "A: TA\x01X = 1\tend\0garbage"s), ToBinary("object A: TA X = 1 end"));
 }
 
 TEST(ObjectText, BadTextIsRefusedWithTheLine) {
@@ -154,8 +155,12 @@ TEST(ObjectText, BadTextIsRefusedWithTheLine) {
         "object A: TA\r\n  X = #70000\r\nend",
         "object A: TA\r\nend\r\nextra",
         "object A TA\r\nend",
+        "object A: TA\r\n  X = 1e999\r\nend",
+        "object A: TA\r\n  X = 1e300s\r\nend",
     };
     for (const char* text : texts) EXPECT_THROW(ToBinary(text), EParserError) << text;
+    EXPECT_THROW(ToBinary("object A: TA\r\n  X = 'a\0b'\r\nend"s), EParserError);
+    EXPECT_THROW(ToBinary("object A: T" + std::string(255, 'x') + "\r\nend"), EParserError);
     try {
         ToBinary("object A: TA\r\n  X = 1\r\n  Y = ;\r\nend");
         FAIL();

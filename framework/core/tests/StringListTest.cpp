@@ -137,6 +137,7 @@ TEST(StringList, CommaText) {
         {"", {}, ""},
         {"\"" + kSo + " " + kHyou + "\"," + kA, {kSo + " " + kHyou, kA}, "\"" + kSo + " " + kHyou + "\"," + kA},
         {"\"unclosed", {"unclosed"}, "unclosed"},
+        {"\"x,\x95\",y", {"x,\x95", "y"}, "\"x,\x95\",y"},
     };
     for (const auto& c : cases) {
         TStringList list;

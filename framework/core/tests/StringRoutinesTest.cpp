@@ -69,6 +69,8 @@ TEST(StringRoutines, TrimmingAndQuoting) {
         {"plain", "", "plain"},
         // "ソ" is 83 5C; the quote after it closes.
         {"\"\x83\x5c\"x", "\x83\x5c", "x"},
+        // A lead byte before the quote stands alone: a quote is never a trail byte.
+        {"\"x\x95\"rest", "x\x95", "rest"},
     };
     for (const auto& c : cases) {
         std::string_view text = c.Text;

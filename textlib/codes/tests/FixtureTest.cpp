@@ -1,8 +1,8 @@
 // One memo, written in each code by other tools, read and written by ours.
 #include <gtest/gtest.h>
 
-#include <sstream>
 
+#include "framework/core/MemoryStream.h"
 #include "textlib/codes/CodeCheck.h"
 #include "textlib/codes/JapaneseConvert.h"
 #include "textlib/codes/ReturnCode.h"
@@ -15,10 +15,10 @@ namespace {
 using test::Fixture;
 using test::Hex;
 
-std::string Written(void (*writer)(std::ostream*, std::string_view), std::string_view text) {
-    std::ostringstream stream;
+std::string Written(void (*writer)(TMemoryStream*, std::string_view), std::string_view text) {
+    TMemoryStream stream;
     writer(&stream, text);
-    return stream.str();
+    return std::string(stream.Bytes());
 }
 
 // The other tool ends each two-byte run with ESC ( B; ours writes ESC ( J.

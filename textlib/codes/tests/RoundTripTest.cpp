@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/platform/Files.h"
+#include "framework/core/MemoryStream.h"
 #include "textlib/codes/JapaneseConvert.h"
 #include "textlib/codes/JisPairs.h"
 #include "textlib/codes/UnicodeConvert.h"
@@ -66,10 +67,10 @@ bool IsHalfWidthKatakana(const std::string& sjis) {
     return sjis.size() == 1 && c >= 0xA1 && c <= 0xDF;
 }
 
-std::string Units(void (*writer)(std::ostream*, std::string_view), std::string_view text) {
-    std::ostringstream stream;
+std::string Units(void (*writer)(TMemoryStream*, std::string_view), std::string_view text) {
+    TMemoryStream stream;
     writer(&stream, text);
-    return stream.str().substr(2);
+    return std::string(stream.Bytes().substr(2));
 }
 
 TEST(RoundTrip, EveryCharacterComesBackFromEachCode) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "framework/core/Exception.h"
+#include "framework/core/MemoryStream.h"
 #include "textlib/codes/UnicodeConvert.h"
 #include "textlib/codes/tests/TestBytes.h"
 
@@ -12,16 +12,16 @@ namespace {
 using test::Hex;
 using namespace std::string_literals;
 
-std::string Written(void (*writer)(std::ostream*, std::string_view), std::string_view text) {
-    std::ostringstream stream;
+std::string Written(void (*writer)(TMemoryStream*, std::string_view), std::string_view text) {
+    TMemoryStream stream;
     writer(&stream, text);
-    return stream.str();
+    return std::string(stream.Bytes());
 }
 
 TEST(UnicodeConvert, WritersPutTheMarkAndTheUnits) {
     struct Case {
         const char* name;
-        void (*writer)(std::ostream*, std::string_view);
+        void (*writer)(TMemoryStream*, std::string_view);
         std::string text;
         std::string expected;
     };
@@ -39,17 +39,20 @@ TEST(UnicodeConvert, WritersPutTheMarkAndTheUnits) {
     }
 }
 
-TEST(UnicodeConvert, WritersAppendAtTheStreamPosition) {
-    std::ostringstream stream;
-    stream << "xy";
+TEST(UnicodeConvert, WritersWriteAtTheStreamPosition) {
+    TMemoryStream stream;
+    stream.WriteBuffer("xyzw", 4);
+    stream.SetPosition(1);
     sjisToUniLE(&stream, "a");
-    EXPECT_EQ(stream.str(), std::string("xy\xFF\xFE" "a\0", 6));
+    EXPECT_EQ(stream.Bytes(), std::string_view("x\xFF\xFE" "a\0", 5));
+    EXPECT_EQ(stream.Position(), 5);
 }
 
 TEST(UnicodeConvert, WritersRefuseANullStream) {
     for (auto writer : {sjisToUniLE, sjisToUniBE}) {
         try {
-            writer(nullptr, "a");
+            TMemoryStream* none = nullptr;
+            writer(none, "a");
             ADD_FAILURE() << "no exception";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "\x96\xb3\x8c\xf8\x82\xc8MemoryStream.");  // 無効なMemoryStream.

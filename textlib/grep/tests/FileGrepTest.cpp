@@ -75,6 +75,16 @@ TEST_F(GrepFiles, LinesAcrossBlockBoundaries) {
     EXPECT_EQ(GrepBothWays("^first", file), (Lines{{1, "first"}}));
 }
 
+// A CR that ends a block is only known to pair with an LF, or to stand alone, from the next block.
+TEST_F(GrepFiles, CrAtTheEndOfABlock) {
+    const std::size_t block = TTxtFile::kBlockSize;
+    const std::string pad(block - 3, 'p');
+    EXPECT_EQ(GrepBothWays("end$", Write("crlf.txt", pad + "end\r\nnext end\r\n")),
+              (Lines{{1, pad + "end"}, {2, "next end"}}));
+    EXPECT_EQ(GrepBothWays("end$", Write("cr.txt", pad + "end\rnext end\r")), (Lines{{1, pad + "end"}, {2, "next end"}}));
+    EXPECT_EQ(GrepBothWays("^next", Write("cr2.txt", pad + "end\rnext\r\n\r\n")), (Lines{{2, "next"}}));
+}
+
 TEST_F(GrepFiles, BinaryFileIsSearchedWithoutHarm) {
     std::string bytes;
     for (unsigned i = 0; i < 300000; ++i) bytes += static_cast<char>((i * 7919u) >> 3 & 0xFF);

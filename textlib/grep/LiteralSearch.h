@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Finds the first occurrence of any of a few byte strings. Each string is looked for by the last
+// byte of a window as long as the shortest string: when those bytes are few, each is found with
+// memchr and the positions are kept between calls; otherwise the window slides and jumps by what
+// its last two bytes allow. Either way most bytes are never compared.
+class LiteralSearch {
+public:
+    static constexpr std::size_t npos = std::string::npos;
+
+    explicit LiteralSearch(std::vector<std::string> literals);
+
+    // The earliest start >= from of a whole occurrence in `text`, or npos. Unless the text is
+    // complete, `unsure` then receives the first start from which an occurrence might run past
+    // its end, so the caller knows where to search again once more text has come.
+    std::size_t Find(std::string_view text, bool complete, std::size_t from, std::size_t& unsure);
+
+private:
+    std::size_t MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const;
+    bool FComplete = false;
+    std::size_t FindByWindowEnds(std::string_view text, std::size_t from, std::size_t& unsure);
+    std::size_t FindByPairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
+
+    std::vector<std::string> FLiterals;
+    std::size_t FWindow = 0;
+
+    // The distinct bytes that end the windows, each with its next position in the text and the
+    // position that search began at; valid while the text keeps its place and size.
+    struct WindowEnd {
+        char Byte;
+        std::size_t Next = npos;
+        std::size_t SearchedFrom = npos;
+    };
+    std::vector<WindowEnd> FWindowEnds;
+    const char* FCachedData = nullptr;
+    std::size_t FCachedSize = 0;
+
+    std::vector<std::uint8_t> FShift;  // by the window's last two bytes; 0 means compare
+};
