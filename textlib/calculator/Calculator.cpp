@@ -95,9 +95,25 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text;
 }
 
-constexpr TTypeInfo CalcFunctionEventType = MethodTypeInfo("TCalcFunctionEvent", TCalcFunctionEvent::Signature);
-constexpr TTypeInfo CalcErrorEventType = MethodTypeInfo("TCalcErrorEvent", TCalcErrorEvent::Signature);
-constexpr TTypeInfo CalcTraceEventType = MethodTypeInfo("TCalcTraceEvent", TCalcTraceEvent::Signature);
+constexpr TParamInfo CalcFunctionEventParams[] = {
+    {0, "Sender", "TObject"},
+    {0, "FuncIndex", "Integer"},
+    {0, "ParaCount", "Integer"},
+    {pfConst | pfArray, "Values", "Double"},
+    {pfVar, "Result", "Double"},
+    {pfVar, "Handled", "Boolean"},
+};
+constexpr TParamInfo CalcErrorEventParams[] = {
+    {0, "Sender", "TObject"},
+    {0, "E", "Exception"},
+    {pfVar, "Handled", "Boolean"},
+};
+constexpr TParamInfo CalcTraceEventParams[] = {{0, "Sender", "TObject"}, {0, "InnerExpression", "String"}};
+
+constexpr TTypeInfo CalcFunctionEventType =
+    MethodTypeInfo<TCalcFunctionEvent>("TCalcFunctionEvent", CalcFunctionEventParams);
+constexpr TTypeInfo CalcErrorEventType = MethodTypeInfo<TCalcErrorEvent>("TCalcErrorEvent", CalcErrorEventParams);
+constexpr TTypeInfo CalcTraceEventType = MethodTypeInfo<TCalcTraceEvent>("TCalcTraceEvent", CalcTraceEventParams);
 constexpr TTypeInfo StringsType = ClassTypeInfo("TStrings", &TStrings::StaticClass);
 
 }  // namespace
