@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/core/Format.h"
 #include "framework/core/MathErrors.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/core/Strings.h"
@@ -64,10 +65,7 @@ std::string RemoveInvalidIdents(TStrings& lines, const LineTest& fails, std::str
         removed = true;
         lines.Delete(i);
     }
-    if (!removed) return "";
-    std::string message(format);
-    if (std::size_t at = message.find("%s"); at != std::string::npos) message.replace(at, 2, names);
-    return message;
+    return removed ? Format(format, {names}) : std::string();
 }
 
 void Append(std::string& message, const std::string& more) {
