@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/core/StringList.h"
 #include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/CalcDesktop.h"
 #include "textlib/calculator/CalcNumbers.h"
@@ -28,17 +29,27 @@ public:
     void Sleep(std::int32_t) override {}
 };
 
+// User functions give the sum of their arguments.
+class SumFunctions : public TObject {
+public:
+    void Sum(TObject*, int, int, std::span<const double> Values, double& Result, bool&) {
+        for (double value : Values) Result += value;
+    }
+};
+
 TCalculator& Calculator() {
     static QuietDesktop desktop;
+    static SumFunctions functions;
     static TCalculator* calc = [] {
         RegisterCalcAddins();
         SetCalcDesktop(&desktop);
-        auto* made = new TCalculator;
-        made->SetVariables({"x=1+2", "y=$10", "z=(2"});
-        made->SetUserFuncNames({"f=1,3", "g"});
-        made->OnFunction = [](TCalculator*, int, int, std::span<const double> values, double& result, bool&) {
-            for (double value : values) result += value;
-        };
+        auto* made = new TCalculator(nullptr);
+        TStringList lines;
+        lines.SetText("x=1+2\ny=$10\nz=(2");
+        made->Variables()->Assign(&lines);
+        lines.SetText("f=1,3\ng");
+        made->UserFuncNames()->Assign(&lines);
+        made->OnFunction.Bind<&SumFunctions::Sum>(&functions);
         return made;
     }();
     return *calc;
@@ -58,6 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double answer = calc.Answer();
     if (!std::isfinite(answer)) std::abort();
     double back = 0;
-    if (!ParseCalcValue(FloatToStr(answer), back) || FloatToStr(back) != FloatToStr(answer)) std::abort();
+    if (!ParseCalcValue(CalcFloatToStr(answer), back) || CalcFloatToStr(back) != CalcFloatToStr(answer)) std::abort();
     return 0;
 }

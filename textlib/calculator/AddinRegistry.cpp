@@ -1,23 +1,48 @@
 #include "textlib/calculator/AddinRegistry.h"
 
 #include <algorithm>
-#include <map>
 
-#include "textlib/calculator/CalcSyntax.h"
+#include "framework/core/StringList.h"
+#include "framework/core/StringRoutines.h"
 
 namespace {
 
 constexpr std::size_t kMaxNameLength = 20;
 constexpr std::size_t kMaxHelpLength = 255;
 
-struct CaseInsensitiveLess {
-    bool operator()(const std::string& a, const std::string& b) const { return calcsyntax::CompareText(a, b) < 0; }
+// The registry: a sorted list of names with their records, which it owns.
+class TAddinList {
+public:
+    TAddinList() { FList.SetSorted(true); }
+    ~TAddinList() {
+        for (int i = 0; i < FList.Count(); ++i) delete FList.Objects(i);
+    }
+    TAddinList(const TAddinList&) = delete;
+    TAddinList& operator=(const TAddinList&) = delete;
+
+    TStringList& List() { return FList; }
+
+    // Takes the record, replacing (and freeing) one of the same name.
+    void Put(const std::string& name, TAddinFuncRec* record) {
+        int index = 0;
+        if (FList.Find(name, index)) {
+            delete FList.Objects(index);
+            FList.Delete(index);
+        }
+        FList.AddObject(name, record);
+    }
+
+    TAddinFuncRec* Find(const std::string& name) const {
+        int index = 0;
+        return FList.Find(name, index) ? static_cast<TAddinFuncRec*>(FList.Objects(index)) : nullptr;
+    }
+
+private:
+    TStringList FList;
 };
 
-using AddinMap = std::map<std::string, TAddinFuncRec, CaseInsensitiveLess>;
-
-AddinMap& Addins() {
-    static AddinMap addins;
+TAddinList& Addins() {
+    static TAddinList addins;
     return addins;
 }
 
@@ -25,7 +50,7 @@ AddinMap& Addins() {
 std::string Cut(std::string_view text, std::size_t limit) {
     std::size_t end = 0;
     while (end < text.size()) {
-        std::size_t next = end + calcsyntax::CharLength(text, end);
+        std::size_t next = end + AnsiCharLength(text, end);
         if (next > limit) break;
         end = next;
     }
@@ -34,23 +59,24 @@ std::string Cut(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
-void RegisterAddinCalcFunc(std::string_view Name, std::int32_t MinParam, std::int32_t MaxParam, TAddinCalcFunc Func,
-                           std::string_view Help) {
-    TAddinFuncRec record;
-    record.Name = Cut(Name, kMaxNameLength);
-    record.MinParam = std::max(MinParam, 0);
-    record.MaxParam = std::min(MaxParam, kMaxAddinParams);
-    record.Func = Func;
-    record.Help = Cut(Help, kMaxHelpLength);
-    AddinMap& addins = Addins();
-    addins.erase(std::string(Name));  // a key of another case would otherwise stay as it was
-    addins.emplace(std::string(Name), std::move(record));
+const TClassInfo& TAddinFuncRec::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TAddinFuncRec>("TAddinFuncRec", &TObject::StaticClass());
+    return info;
 }
 
-std::vector<TAddinFuncRec> GetAddinCalcFuncList() {
-    std::vector<TAddinFuncRec> list;
-    for (const auto& [name, record] : Addins()) list.push_back(record);
-    return list;
+void RegisterAddinCalcFunc(std::string_view Name, std::int32_t MinParam, std::int32_t MaxParam, TAddinCalcFunc Func,
+                           std::string_view Help) {
+    auto* record = new TAddinFuncRec;
+    record->Name = Cut(Name, kMaxNameLength);
+    record->MinParam = std::max(MinParam, 0);
+    record->MaxParam = std::min(MaxParam, kMaxAddinParams);
+    record->Func = Func;
+    record->Help = Cut(Help, kMaxHelpLength);
+    Addins().Put(std::string(Name), record);
+}
+
+void GetAddinCalcFuncList(TStrings* Strings) {
+    if (Strings) Strings->Assign(&Addins().List());
 }
 
 bool GetAddinCalcFuncInfo(std::string_view Name, std::int32_t& MinParam, std::int32_t& MaxParam, std::string& Help) {
@@ -62,8 +88,4 @@ bool GetAddinCalcFuncInfo(std::string_view Name, std::int32_t& MinParam, std::in
     return true;
 }
 
-const TAddinFuncRec* FindAddinCalcFunc(std::string_view Name) {
-    AddinMap& addins = Addins();
-    auto found = addins.find(std::string(Name));
-    return found == addins.end() ? nullptr : &found->second;
-}
+const TAddinFuncRec* FindAddinCalcFunc(std::string_view Name) { return Addins().Find(std::string(Name)); }

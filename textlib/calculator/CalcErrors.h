@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <string_view>
 
 #include "framework/core/Exception.h"
@@ -22,10 +21,11 @@ public:
 
 class EUndefinedIdent : public ECalculator {
 public:
-    // 演算式内に、不明な識別子[<ident>]が含まれています
+    // 演算式内に、不明な識別子[%s]が含まれています
     explicit EUndefinedIdent(std::string_view ident)
         : ECalculator("\x89\x89\x8e\x5a\x8e\xae\x93\xe0\x82\xc9\x81\x41\x95\x73\x96\xbe\x82\xc8\x8e\xaf\x95\xca\x8e\x71["
-                      + std::string(ident) + "]\x82\xaa\x8a\xdc\x82\xdc\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7") {}
+                      "%s]\x82\xaa\x8a\xdc\x82\xdc\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7",
+                      {ident}) {}
 };
 
 class ENoMarkBetweenValue : public ECalculator {
@@ -68,18 +68,20 @@ public:
 
 class ENotEnoughParameters : public ECalculator {
 public:
-    // 関数[<name>]に渡す引数が足りません
+    // 関数[%s]に渡す引数が足りません
     explicit ENotEnoughParameters(std::string_view name)
-        : ECalculator("\x8a\xd6\x90\x94[" + std::string(name)
-                      + "]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9\x82\xf1") {}
+        : ECalculator("\x8a\xd6\x90\x94[%s]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9"
+                      "\x82\xf1",
+                      {name}) {}
 };
 
 class ETooManyParameters : public ECalculator {
 public:
-    // 関数[<name>]に渡す引数が多すぎます
+    // 関数[%s]に渡す引数が多すぎます
     explicit ETooManyParameters(std::string_view name)
-        : ECalculator("\x8a\xd6\x90\x94[" + std::string(name)
-                      + "]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xbd\x82\xb7\x82\xac\x82\xdc\x82\xb7") {}
+        : ECalculator("\x8a\xd6\x90\x94[%s]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xbd\x82\xb7\x82\xac\x82\xdc"
+                      "\x82\xb7",
+                      {name}) {}
 };
 
 // Raised when lines of the variable or user-function lists were refused; the message lists them.

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
-#include "textlib/calculator/StandardErrors.h"
+#include "framework/core/Conversions.h"
+#include "framework/core/MathErrors.h"
+#include "framework/core/StringRoutines.h"
 
 namespace {
-
-constexpr int kSignificantDigits = 15;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -19,12 +17,6 @@ int HexDigitValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return text;
 }
 
 // The parts of a decimal number text: [sign] digits [. digits] [E [sign] digits].
@@ -73,7 +65,7 @@ bool ReadDecimal(std::string_view text, double& value) {
     double magnitude = 0;
     auto [end, error] = std::from_chars(magnitudeText.data(), magnitudeText.data() + magnitudeText.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
-        if (LeadingExponent(parts) > 0) throw calc::EOverflow();
+        if (LeadingExponent(parts) > 0) throw EOverflow();
         magnitude = 0;
     } else if (error != std::errc() || end != magnitudeText.data() + magnitudeText.size()) {
         return false;
@@ -97,34 +89,10 @@ bool ReadHex32(std::string_view digits, double& value) {
 
 }  // namespace
 
-std::string FloatToStr(double value) {
-    if (value == 0) return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, value);
-    std::string_view text = buffer;
-    std::string result;
-    if (text.front() == '-') {
-        result = "-";
-        text.remove_prefix(1);
-    }
-    std::size_t e = text.find('e');
-    int exponent = std::atoi(text.data() + e + 1);  // of the first digit
-    std::string digits;
-    for (char c : text.substr(0, e))
-        if (IsDigit(c)) digits += c;
-    digits.erase(digits.find_last_not_of('0') + 1);
-
-    // The plain form holds at most 15 integer digits and at most three zeros after the point.
-    if (exponent + 1 > kSignificantDigits || exponent + 1 < -3) {
-        result += digits.substr(0, 1);
-        if (digits.size() > 1) result += "." + digits.substr(1);
-        result += "E" + std::to_string(exponent);
-        return result;
-    }
-    if (exponent < 0) return result + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) return result + digits + std::string(integerDigits - digits.size(), '0');
-    return result + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+std::string CalcFloatToStr(double value) {
+    std::string text = FloatToStr(value);
+    if (DecimalSeparator != '.') std::replace(text.begin(), text.end(), DecimalSeparator, '.');
+    return text;
 }
 
 bool ParseCalcValue(std::string_view text, double& value) {
@@ -134,12 +102,13 @@ bool ParseCalcValue(std::string_view text, double& value) {
 }
 
 bool TextToFloat(std::string_view text, double& value) {
-    text = TrimBlanks(text);
-    return !text.empty() && ReadDecimal(text, value);
+    const std::string trimmed = Trim(text);
+    return !trimmed.empty() && ReadDecimal(trimmed, value);
 }
 
-bool TextToInt(std::string_view text, std::int32_t& value) {
-    text = TrimBlanks(text);
+bool TextToInt(std::string_view untrimmed, std::int32_t& value) {
+    const std::string trimmed = Trim(untrimmed);
+    std::string_view text = trimmed;
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -162,9 +131,4 @@ bool TextToInt(std::string_view text, std::int32_t& value) {
     if (number < INT32_MIN || number > INT32_MAX) return false;
     value = static_cast<std::int32_t>(number);
     return true;
-}
-
-std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
-    std::int32_t value = 0;
-    return TextToInt(text, value) ? value : fallback;
 }

@@ -1,20 +1,19 @@
 #include "textlib/calculator/Calculator.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "framework/core/Conversions.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StringList.h"
+#include "framework/core/StringRoutines.h"
 #include "textlib/calculator/AddinRegistry.h"
 #include "textlib/calculator/CalcErrors.h"
 #include "textlib/calculator/CalcMath.h"
 #include "textlib/calculator/CalcNumbers.h"
 #include "textlib/calculator/CalcSyntax.h"
-#include "textlib/calculator/FlatExpression.h"
 #include "textlib/calculator/IdentChecks.h"
 
 namespace {
-
-using calcsyntax::LineName;
-using calcsyntax::SameText;
 
 struct Token {
     std::string Text;
@@ -27,14 +26,14 @@ std::vector<Token> Tokenize(std::string_view text) {
     std::vector<Token> tokens;
     std::size_t start = 0;
     auto flushOperand = [&](std::size_t end) {
-        std::string_view operand = calcsyntax::Trim(text.substr(start, end - start));
-        if (!operand.empty()) tokens.push_back({std::string(operand), true});
+        const std::string operand = Trim(text.substr(start, end - start));
+        if (!operand.empty()) tokens.push_back({operand, true});
     };
     for (std::size_t pos = 0; pos < text.size();) {
         char c = text[pos];
-        std::size_t length = calcsyntax::CharLength(text, pos);
+        std::size_t length = AnsiCharLength(text, pos);
         if (length == 1 && calcsyntax::IsDelimiter(c)
-            && !calcsyntax::IsExponentSign(calcsyntax::Trim(text.substr(start, pos - start)), text.substr(pos))) {
+            && !calcsyntax::IsExponentSign(Trim(text.substr(start, pos - start)), text.substr(pos))) {
             flushOperand(pos);
             if (c != ' ') tokens.push_back({std::string(1, c), false});
             start = pos + 1;
@@ -50,16 +49,14 @@ bool ReadsAsNumber(std::string_view text) {
     return ParseCalcValue(text, value);
 }
 
-int IndexOfName(const std::vector<std::string>& lines, std::string_view name) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find('=') != std::string::npos && SameText(LineName(lines[i]), name)) return static_cast<int>(i);
-    return -1;
+// The text after the "=" of a line.
+std::string LineValue(const TStrings& lines, int index) {
+    return std::string(calcsyntax::LineValue(lines.Strings(index)));
 }
 
-int IndexOfLine(const std::vector<std::string>& lines, std::string_view line) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (SameText(lines[i], line)) return static_cast<int>(i);
-    return -1;
+std::int32_t IntOr(std::string_view text, std::int32_t fallback) {
+    std::int32_t value = 0;
+    return TextToInt(text, value) ? value : fallback;
 }
 
 // The argument bounds of a user function from its line's value: "n" gives n..n, "a,b" gives a..b;
@@ -73,8 +70,8 @@ void GetUserFuncParamRange(std::string_view value, std::int32_t& minParam, std::
         maxParam = single ? count : kMaxAddinParams;
         return;
     }
-    minParam = StrToIntDef(value.substr(0, comma), 0);
-    maxParam = StrToIntDef(value.substr(comma + 1), kMaxAddinParams);
+    minParam = IntOr(value.substr(0, comma), 0);
+    maxParam = IntOr(value.substr(comma + 1), kMaxAddinParams);
 }
 
 std::vector<double> ParseArguments(const std::string& list) {
@@ -98,9 +95,67 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text;
 }
 
+constexpr TParamInfo CalcFunctionEventParams[] = {
+    {0, "Sender", "TObject"},
+    {0, "FuncIndex", "Integer"},
+    {0, "ParaCount", "Integer"},
+    {pfConst | pfArray, "Values", "Double"},
+    {pfVar, "Result", "Double"},
+    {pfVar, "Handled", "Boolean"},
+};
+constexpr TParamInfo CalcErrorEventParams[] = {
+    {0, "Sender", "TObject"},
+    {0, "E", "Exception"},
+    {pfVar, "Handled", "Boolean"},
+};
+constexpr TParamInfo CalcTraceEventParams[] = {{0, "Sender", "TObject"}, {0, "InnerExpression", "String"}};
+
+constexpr TTypeInfo CalcFunctionEventType =
+    MethodTypeInfo<TCalcFunctionEvent>("TCalcFunctionEvent", CalcFunctionEventParams);
+constexpr TTypeInfo CalcErrorEventType = MethodTypeInfo<TCalcErrorEvent>("TCalcErrorEvent", CalcErrorEventParams);
+constexpr TTypeInfo CalcTraceEventType = MethodTypeInfo<TCalcTraceEvent>("TCalcTraceEvent", CalcTraceEventParams);
+constexpr TTypeInfo StringsType = ClassTypeInfo("TStrings", &TStrings::StaticClass);
+
 }  // namespace
 
-TCalculator::TCalculator() = default;
+const TClassInfo& TCalculator::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TCalculator::OnFunction, &TCalculator::OnFunction>("OnFunction", CalcFunctionEventType),
+        Property<&TCalculator::AutoStart, &TCalculator::SetAutoStart>("AutoStart", TypeInfos::Boolean, 0),
+        Property<&TCalculator::Answer, &TCalculator::SetAnswer>("Answer", TypeInfos::Double),
+        Property<&TCalculator::Expression, &TCalculator::SetExpression>("Expression", TypeInfos::String),
+        Property<&TCalculator::OnError, &TCalculator::OnError>("OnError", CalcErrorEventType),
+        Property<&TCalculator::Variables, &TCalculator::SetVariables>("Variables", StringsType),
+        Property<&TCalculator::UserFuncNames, &TCalculator::SetUserFuncNames>("UserFuncNames", StringsType),
+        Property<&TCalculator::OnTrace, &TCalculator::OnTrace>("OnTrace", CalcTraceEventType),
+        Property<&TCalculator::AsHexLen, &TCalculator::SetAsHexLen>("AsHexLen", TypeInfos::Integer, 8),
+        Property<&TCalculator::OnCalculate, &TCalculator::OnCalculate>("OnCalculate", TypeInfos::NotifyEvent),
+    };
+    static const TClassInfo info = ClassInfoOf<TCalculator>("TCalculator", &TComponent::StaticClass(), props);
+    return info;
+}
+
+void RegisterCalculatorClasses() { RegisterClass(&TCalculator::StaticClass()); }
+
+TCalculator::TCalculator(TComponent* AOwner)
+    : TComponent(AOwner), FVariables(std::make_unique<TStringList>()), FUserFuncNames(std::make_unique<TStringList>()) {
+    FVariables->OnChange.Bind<&TCalculator::VariableChange>(this);
+    FUserFuncNames->OnChange.Bind<&TCalculator::UserFuncChange>(this);
+}
+
+TCalculator::~TCalculator() {
+    // The lists outlive this object's own part; they must not call back into it.
+    FVariables->OnChange.Clear();
+    FUserFuncNames->OnChange.Clear();
+}
+
+bool TCalculator::IsLoading() const {
+    const TComponentState state = ComponentState();
+    return state.Contains(TComponentStateFlag::csLoading) || state.Contains(TComponentStateFlag::csReading);
+}
+
+TStrings* TCalculator::Variables() const { return FVariables.get(); }
+TStrings* TCalculator::UserFuncNames() const { return FUserFuncNames.get(); }
 
 void TCalculator::SetAutoStart(bool Value) {
     if (FAutoStart == Value) return;
@@ -116,16 +171,14 @@ void TCalculator::SetExpression(const std::string& Value) {
     if (FAutoStart) Execute();
 }
 
-void TCalculator::SetVariables(const std::vector<std::string>& Value) {
-    if (FVariables == Value) return;
-    FVariables = Value;
-    VariableChange();
+// Assigning runs the list's change handler, which checks the lines and evaluates when AutoStart.
+// A null list is refused by Assign with a conversion error.
+void TCalculator::SetVariables(TStrings* Value) {
+    if (!Value || !FVariables->Equals(Value)) FVariables->Assign(Value);
 }
 
-void TCalculator::SetUserFuncNames(const std::vector<std::string>& Value) {
-    if (FUserFuncNames == Value) return;
-    FUserFuncNames = Value;
-    UserFuncChange();
+void TCalculator::SetUserFuncNames(TStrings* Value) {
+    if (!Value || !FUserFuncNames->Equals(Value)) FUserFuncNames->Assign(Value);
 }
 
 void TCalculator::SetAsHexLen(int Value) { FAsHexLen = std::clamp(Value, 1, 16); }
@@ -135,26 +188,51 @@ std::int32_t TCalculator::GetAnswerAsInt() const {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(calcmath::TruncToInt64(FAnswer)));
 }
 
-std::string TCalculator::GetAnswerAsHex() const {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*X", FAsHexLen, static_cast<std::uint32_t>(GetAnswerAsInt()));
-    return buffer;
+std::string TCalculator::GetAnswerAsHex() const { return IntToHex(GetAnswerAsInt(), FAsHexLen); }
+
+namespace {
+
+// Detaches a list's change handler while the checks remove lines from it.
+class SuspendedChange {
+public:
+    explicit SuspendedChange(TStringList& list) : FList(list), FHandler(list.OnChange) { list.OnChange.Clear(); }
+    ~SuspendedChange() { FList.OnChange = FHandler; }
+    SuspendedChange(const SuspendedChange&) = delete;
+    SuspendedChange& operator=(const SuspendedChange&) = delete;
+
+private:
+    TStringList& FList;
+    TNotifyEvent FHandler;
+};
+
+}  // namespace
+
+void TCalculator::VariableChange(TObject*) {
+    std::string refusal;
+    {
+        SuspendedChange suspended(*FVariables);
+        refusal = CheckVariables(*FVariables, *FUserFuncNames);
+    }
+    ListChanged(refusal);
 }
 
-void TCalculator::VariableChange() {
-    std::string message = CheckVariables(FVariables, FUserFuncNames);
-    if (!message.empty() && !FLoading) throw EInvalidIdentList(message);
-    if (FAutoStart) Execute();
+void TCalculator::UserFuncChange(TObject*) {
+    std::string refusal;
+    {
+        SuspendedChange suspended(*FUserFuncNames);
+        refusal = CheckUserFuncNames(*FUserFuncNames, *FVariables);
+    }
+    ListChanged(refusal);
 }
 
-void TCalculator::UserFuncChange() {
-    std::string message = CheckUserFuncNames(FUserFuncNames, FVariables);
-    if (!message.empty() && !FLoading) throw EInvalidIdentList(message);
+// The refused lines stay removed whether or not the refusal is raised.
+void TCalculator::ListChanged(const std::string& refusal) {
+    if (!refusal.empty() && !IsLoading()) throw EInvalidIdentList(refusal);
     if (FAutoStart) Execute();
 }
 
 void TCalculator::Execute() {
-    if (FLoading) return;
+    if (IsLoading()) return;
     FAnswer = 0;
     try {
         Evaluate();
@@ -166,27 +244,25 @@ void TCalculator::Execute() {
     }
 }
 
-void TCalculator::Trace(const std::string& text) {
-    if (OnTrace) OnTrace(this, text);
-}
+void TCalculator::Trace(const std::string& text) { OnTrace(this, text); }
 
 // Writing out every step costs time, so the flat evaluation is given a trace only when one is wanted.
-std::function<void(const std::string&)> TCalculator::FlatTrace() {
+TFlatTrace TCalculator::FlatTrace() {
     if (!OnTrace) return nullptr;
     return [this](const std::string& step) { Trace(step); };
 }
 
 void TCalculator::Evaluate() {
     std::string expression = Replaced(Replaced(FExpression, "\t", " "), "\r\n", " ");
-    std::vector<Token> tokens = Tokenize(calcsyntax::Trim(expression));
+    std::vector<Token> tokens = Tokenize(Trim(expression));
 
     std::string text;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         Token& token = tokens[i];
         if (token.IsOperand && i > 0 && tokens[i - 1].IsOperand) throw ENoMarkBetweenValue();
         if (token.IsOperand && !ReadsAsNumber(token.Text)) {
-            if (int line = IndexOfName(FVariables, token.Text); line >= 0) {
-                token.Text = std::string(calcsyntax::LineValue(FVariables[static_cast<std::size_t>(line)]));
+            if (int line = FVariables->IndexOfName(token.Text); line >= 0) {
+                token.Text = LineValue(*FVariables, line);
             } else if (i + 1 == tokens.size() || tokens[i + 1].Text != "(") {
                 token.Text += "()";  // a bare name calls a function without arguments
             }
@@ -203,7 +279,7 @@ void TCalculator::Evaluate() {
     double answer = 0;
     if (!ParseCalcValue(rest, answer)) throw EUndefinedIdent(rest);
     FAnswer = answer;
-    if (OnCalculate) OnCalculate(this);
+    OnCalculate(this);
 }
 
 std::string TCalculator::ReduceBrackets(std::string text) {
@@ -224,7 +300,7 @@ std::string TCalculator::ReduceBrackets(std::string text) {
 
         std::string value = name.empty()
                                 ? EvalFlatExpression(inner, false, FlatTrace())
-                                : FloatToStr(CallFunction(name, inner));
+                                : CalcFloatToStr(CallFunction(name, inner));
         text = before + value + after;
         Trace(text);
     }
@@ -239,11 +315,10 @@ double TCalculator::CallFunction(const std::string& name, std::string_view argum
         minParam = addin->MinParam;
         maxParam = addin->MaxParam;
     } else {
-        userLine = IndexOfName(FUserFuncNames, name);
-        if (userLine < 0) userLine = IndexOfLine(FUserFuncNames, name);
+        userLine = FUserFuncNames->IndexOfName(name);
+        if (userLine < 0) userLine = FUserFuncNames->IndexOf(name);
         if (userLine < 0) throw EUndefinedIdent(name);
-        GetUserFuncParamRange(calcsyntax::LineValue(FUserFuncNames[static_cast<std::size_t>(userLine)]), minParam,
-                              maxParam);
+        GetUserFuncParamRange(LineValue(*FUserFuncNames, userLine), minParam, maxParam);
     }
 
     std::vector<double> values =

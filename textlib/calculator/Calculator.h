@@ -1,31 +1,42 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
+#include "framework/core/Component.h"
 #include "framework/core/Exception.h"
+#include "framework/core/Method.h"
+#include "textlib/calculator/FlatExpression.h"
+
+class TStrings;
+class TStringList;
+
+// Computes a user function; FuncIndex is its line in UserFuncNames. Result is preset 0 and
+// Handled true; a handler that leaves Handled false makes the name unknown.
+using TCalcFunctionEvent =
+    TEvent<TObject* /*Sender*/, int /*FuncIndex*/, int /*ParaCount*/, std::span<const double> /*Values*/,
+           double& /*Result*/, bool& /*Handled*/>;
+// Receives every failure of Execute with Handled preset true; leaving it true drops the error.
+using TCalcErrorEvent = TEvent<TObject* /*Sender*/, Exception& /*E*/, bool& /*Handled*/>;
+// Receives every intermediate form of the expression.
+using TCalcTraceEvent = TEvent<TObject* /*Sender*/, const std::string& /*InnerExpression*/>;
 
 // Evaluates an arithmetic expression given as text. It works by rewriting the text: the innermost
 // bracket is evaluated and replaced by the text of its value until no bracket is left. Operands are
 // numbers (decimal, or hexadecimal after "$"), variables (lines "name=value" whose value text is put
 // in place of the name), add-in functions and user functions computed by OnFunction.
-class TCalculator {
+//
+// While the component is being read from a stored description, Execute does nothing and refused
+// list lines are dropped without an error.
+class TCalculator : public TComponent {
+    TESS_CLASS(TCalculator)
 public:
-    using TCalcFunctionEvent = std::function<void(TCalculator* Sender, int FuncIndex, int ParaCount,
-                                                  std::span<const double> Values, double& Result, bool& Handled)>;
-    using TCalcErrorEvent = std::function<void(TCalculator* Sender, Exception& E, bool& Handled)>;
-    using TCalcTraceEvent = std::function<void(TCalculator* Sender, const std::string& InnerExpression)>;
-    using TNotifyEvent = std::function<void(TCalculator* Sender)>;
+    explicit TCalculator(TComponent* AOwner);
+    ~TCalculator() override;
 
-    TCalculator();
-
-    // Computes a user function; FuncIndex is its line in UserFuncNames. Handled preset true.
     TCalcFunctionEvent OnFunction;
-    // Receives every failure of Execute with Handled preset true; leaving it true drops the error.
     TCalcErrorEvent OnError;
-    // Receives every intermediate form of the expression.
     TCalcTraceEvent OnTrace;
     // Fired after a successful evaluation.
     TNotifyEvent OnCalculate;
@@ -37,17 +48,15 @@ public:
     void SetAnswer(double Value);
     const std::string& Expression() const { return FExpression; }
     void SetExpression(const std::string& Value);
-    const std::vector<std::string>& Variables() const { return FVariables; }
-    void SetVariables(const std::vector<std::string>& Value);
-    const std::vector<std::string>& UserFuncNames() const { return FUserFuncNames; }
-    void SetUserFuncNames(const std::vector<std::string>& Value);
+    // Lines "name=value"; a change checks the names and refuses (removes) the lines that fail.
+    TStrings* Variables() const;
+    void SetVariables(TStrings* Value);
+    // Lines "name", "name=n" or "name=min,max" giving a user function's argument bounds.
+    TStrings* UserFuncNames() const;
+    void SetUserFuncNames(TStrings* Value);
+    // The digits of GetAnswerAsHex, kept within 1..16.
     int AsHexLen() const { return FAsHexLen; }
     void SetAsHexLen(int Value);
-
-    // While the component is being read from its stored description, Execute does nothing and
-    // refused list lines are dropped without an error.
-    bool Loading() const { return FLoading; }
-    void SetLoading(bool Value) { FLoading = Value; }
 
     void Execute();
 
@@ -56,19 +65,23 @@ public:
     std::string GetAnswerAsHex() const;
 
 private:
+    bool IsLoading() const;
     void Evaluate();
     std::string ReduceBrackets(std::string text);
     double CallFunction(const std::string& name, std::string_view arguments);
     void Trace(const std::string& text);
-    std::function<void(const std::string&)> FlatTrace();
-    void VariableChange();
-    void UserFuncChange();
+    TFlatTrace FlatTrace();
+    void VariableChange(TObject* Sender);
+    void UserFuncChange(TObject* Sender);
+    void ListChanged(const std::string& refusal);
 
     bool FAutoStart = false;
     double FAnswer = 0;
     std::string FExpression;
-    std::vector<std::string> FVariables;
-    std::vector<std::string> FUserFuncNames;
+    std::unique_ptr<TStringList> FVariables;
+    std::unique_ptr<TStringList> FUserFuncNames;
     int FAsHexLen = 8;
-    bool FLoading = false;
 };
+
+// Makes TCalculator known to the class registry, so stored descriptions can create it.
+void RegisterCalculatorClasses();

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <random>
 
+#include "framework/core/Conversions.h"
+#include "framework/core/ConvertError.h"
 #include "textlib/calculator/CalcDesktop.h"
-#include "textlib/calculator/CalcNumbers.h"
-#include "textlib/calculator/StandardErrors.h"
 
 namespace calcaddins {
 
@@ -49,9 +49,7 @@ double InputBox(const double*, int) {
         "\x92\x6c\x82\xf0\x93\xfc\x97\xcd\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81\x42(\x95\xb6\x8e\x9a\x97\xf1\x95\x73"
         "\x89\xc2)",
         "0");
-    double value = 0;
-    if (!TextToFloat(text, value)) throw calc::EConvertError::InvalidFloat(text);
-    return value;
+    return StrToFloat(text);
 }
 
 double ShowMessage(const double* Values, int) {
@@ -92,9 +90,8 @@ double Empty(const double*, int) {
 
 double Sleep(const double* Values, int) {
     const std::string text = FloatToStr(Values[0]);
-    std::int32_t seconds = 0;
-    if (!TextToInt(text, seconds)) throw calc::EConvertError::InvalidInteger(text);
-    if (seconds < 0) throw calc::EConvertError("'" + text + "' is not a valid number of seconds");
+    const std::int32_t seconds = StrToInt(text);
+    if (seconds < 0) throw EConvertError("'" + text + "' is not a valid number of seconds");
     CalcDesktop().Sleep(seconds);
     return 0;
 }

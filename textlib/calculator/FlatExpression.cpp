@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/StringRoutines.h"
 #include "textlib/calculator/CalcErrors.h"
 #include "textlib/calculator/CalcMath.h"
 #include "textlib/calculator/CalcNumbers.h"
@@ -17,8 +18,8 @@ struct FlatList {
     std::vector<char> Operators;
 
     std::string Text() const {
-        std::string text = FloatToStr(Values[0]);
-        for (std::size_t i = 0; i < Operators.size(); ++i) text += Operators[i] + FloatToStr(Values[i + 1]);
+        std::string text = CalcFloatToStr(Values[0]);
+        for (std::size_t i = 0; i < Operators.size(); ++i) text += Operators[i] + CalcFloatToStr(Values[i + 1]);
         return text;
     }
 };
@@ -51,7 +52,7 @@ FlatList ParsePart(std::string_view part) {
             if (IsOperatorChar(c)
                 && !calcsyntax::IsExponentSign(part.substr(numberStart, pos - numberStart), part.substr(pos)))
                 break;
-            pos += calcsyntax::CharLength(part, pos);
+            pos += AnsiCharLength(part, pos);
         }
         if (pos == numberStart) {
             if (pos == part.size()) throw ENoValueAfterMark();
@@ -125,7 +126,7 @@ std::string EvalFlatExpression(std::string_view text, bool commasAllowed, const 
             throw ENoValueBetweenMark();
         }
         if (i > 0) result += ',';
-        result += FloatToStr(EvalPart(parts[i], trace));
+        result += CalcFloatToStr(EvalPart(parts[i], trace));
     }
     if (parts.size() > 1 && trace) trace(result);
     return result;

@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include "framework/core/Format.h"
+#include "framework/core/MathErrors.h"
+#include "framework/core/StringRoutines.h"
+#include "framework/core/Strings.h"
 #include "textlib/calculator/AddinRegistry.h"
 #include "textlib/calculator/CalcNumbers.h"
 #include "textlib/calculator/CalcSyntax.h"
-#include "textlib/calculator/StandardErrors.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ bool ReadsAsNumber(std::string_view text) {
     double value = 0;
     try {
         return ParseCalcValue(text, value);
-    } catch (const calc::EOverflow&) {
+    } catch (const EOverflow&) {
         return true;  // a number, only too large
     }
 }
@@ -39,32 +42,30 @@ bool HasValue(std::string_view line) { return line.find('=') != std::string_view
 
 bool IsAddinName(std::string_view line) { return FindAddinCalcFunc(LineName(line)) != nullptr; }
 
-LineTest NameIn(const std::vector<std::string>& lines) {
+LineTest NameIn(const TStrings& lines) {
     return [&lines](std::string_view line) {
-        for (const std::string& other : lines)
-            if (calcsyntax::SameText(LineName(other), LineName(line))) return true;
+        for (int i = 0; i < lines.Count(); ++i)
+            if (SameText(LineName(lines.Strings(i)), LineName(line))) return true;
         return false;
     };
 }
 
 // Removes the lines that fail the test and returns the message naming them, "name, name".
-std::string RemoveInvalidIdents(std::vector<std::string>& lines, const LineTest& fails, std::string_view format) {
+std::string RemoveInvalidIdents(TStrings& lines, const LineTest& fails, std::string_view format) {
     std::string names;
     bool removed = false;
-    for (auto line = lines.begin(); line != lines.end();) {
-        if (!fails(*line)) {
-            ++line;
+    for (int i = 0; i < lines.Count();) {
+        const std::string line = lines.Strings(i);
+        if (!fails(line)) {
+            ++i;
             continue;
         }
         if (removed) names += ", ";
-        names += LineName(*line);
+        names += LineName(line);
         removed = true;
-        line = lines.erase(line);
+        lines.Delete(i);
     }
-    if (!removed) return "";
-    std::string message(format);
-    if (std::size_t at = message.find("%s"); at != std::string::npos) message.replace(at, 2, names);
-    return message;
+    return removed ? Format(format, {names}) : std::string();
 }
 
 void Append(std::string& message, const std::string& more) {
@@ -77,12 +78,12 @@ void Append(std::string& message, const std::string& more) {
 
 bool IsInvalidIdent(std::string_view name) {
     static constexpr std::string_view kForbidden = " !\"#$%&'()=~|\\+-*/<>}{[].,?";
-    for (std::size_t pos = 0; pos < name.size(); pos += calcsyntax::CharLength(name, pos))
-        if (calcsyntax::CharLength(name, pos) == 1 && kForbidden.find(name[pos]) != std::string_view::npos) return true;
+    for (std::size_t pos = 0; pos < name.size(); pos += AnsiCharLength(name, pos))
+        if (AnsiCharLength(name, pos) == 1 && kForbidden.find(name[pos]) != std::string_view::npos) return true;
     return ReadsAsNumber(name);
 }
 
-std::string CheckVariables(std::vector<std::string>& variables, const std::vector<std::string>& userFuncNames) {
+std::string CheckVariables(TStrings& variables, const TStrings& userFuncNames) {
     std::string message;
     Append(message, RemoveInvalidIdents(variables, [](std::string_view line) { return IsInvalidIdent(LineName(line)); },
                                         kInvalidIdent));
@@ -93,7 +94,7 @@ std::string CheckVariables(std::vector<std::string>& variables, const std::vecto
     return message;
 }
 
-std::string CheckUserFuncNames(std::vector<std::string>& userFuncNames, const std::vector<std::string>& variables) {
+std::string CheckUserFuncNames(TStrings& userFuncNames, const TStrings& variables) {
     std::string message;
     Append(message, RemoveInvalidIdents(userFuncNames,
                                         [](std::string_view line) { return IsInvalidIdent(LineName(line)); },

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "textlib/calculator/CalcMath.h"
-#include "textlib/calculator/StandardErrors.h"
+#include "framework/core/MathErrors.h"
 
 namespace calcaddins {
 
@@ -28,7 +28,7 @@ long double ExtendedSum(const double* values, int lastIndex) {
 }
 
 double InUnitRange(double value) {
-    if (!(value >= -1 && value <= 1)) throw calc::EInvalidOp();
+    if (!(value >= -1 && value <= 1)) throw EInvalidOp();
     return value;
 }
 
@@ -44,7 +44,7 @@ double Abs(const double* Values, int) { return std::fabs(Values[0]); }
 double Pi(const double*, int) { return std::numbers::pi; }
 
 double Sqrt(const double* Values, int) {
-    if (Values[0] < 0) throw calc::EInvalidOp();
+    if (Values[0] < 0) throw EInvalidOp();
     return std::sqrt(Values[0]);
 }
 
@@ -82,7 +82,7 @@ double Average(const double* Values, int LastIndex) {
 // The sample standard deviation (divisor n - 1), from the deviations around the mean so that close
 // values cannot cancel into a negative variance. One value has none: an invalid operation.
 double StdDev(const double* Values, int LastIndex) {
-    if (LastIndex < 1) throw calc::EInvalidOp();
+    if (LastIndex < 1) throw EInvalidOp();
     const double mean = Average(Values, LastIndex);
     long double squares = 0;
     for (double value : All(Values, LastIndex)) {

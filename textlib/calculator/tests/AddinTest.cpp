@@ -11,7 +11,8 @@
 #include "RecordingDesktop.h"
 #include "textlib/calculator/AddinRegistry.h"
 #include "textlib/calculator/CalcErrors.h"
-#include "textlib/calculator/StandardErrors.h"
+#include "framework/core/ConvertError.h"
+#include "framework/core/MathErrors.h"
 
 namespace {
 
@@ -49,12 +50,12 @@ TEST_F(AddinTest, BadArgumentsRaiseTheFrameworkErrors) {
         const char* Expression;
         const std::type_info& Type;
     } kCases[] = {
-        {"div(1,0)", typeid(calc::EDivByZero)},       {"div(1E19,1)", typeid(calc::EInvalidOp)},
-        {"sqrt(0-1)", typeid(calc::EInvalidOp)},      {"asin(1.5)", typeid(calc::EInvalidOp)},
-        {"acos(0-2)", typeid(calc::EInvalidOp)},      {"trunc(1E19)", typeid(calc::EInvalidOp)},
-        {"not(1E20)", typeid(calc::EInvalidOp)},      {"sinh(1000)", typeid(calc::EOverflow)},
-        {"cosh(0-1000)", typeid(calc::EOverflow)},    {"sum(1E308,1E308)", typeid(calc::EOverflow)},
-        {"stddev(5)", typeid(calc::EInvalidOp)},      {"isodd(1E30)", typeid(calc::EInvalidOp)},
+        {"div(1,0)", typeid(EDivByZero)},       {"div(1E19,1)", typeid(EInvalidOp)},
+        {"sqrt(0-1)", typeid(EInvalidOp)},      {"asin(1.5)", typeid(EInvalidOp)},
+        {"acos(0-2)", typeid(EInvalidOp)},      {"trunc(1E19)", typeid(EInvalidOp)},
+        {"not(1E20)", typeid(EInvalidOp)},      {"sinh(1000)", typeid(EOverflow)},
+        {"cosh(0-1000)", typeid(EOverflow)},    {"sum(1E308,1E308)", typeid(EOverflow)},
+        {"stddev(5)", typeid(EInvalidOp)},      {"isodd(1E30)", typeid(EInvalidOp)},
         {"sum()", typeid(ENotEnoughParameters)},      {"min()", typeid(ENotEnoughParameters)},
         {"max()", typeid(ENotEnoughParameters)},      {"average()", typeid(ENotEnoughParameters)},
         {"stddev()", typeid(ENotEnoughParameters)},   {"and()", typeid(ENotEnoughParameters)},
@@ -85,7 +86,7 @@ TEST_F(AddinTest, DialogAddinsUseTheDesktop) {
     desktop.InputReply = "abc";
     const Failure failure = FailureOf("inputbox");
     ASSERT_NE(failure.Type, nullptr);
-    EXPECT_EQ(*failure.Type, typeid(calc::EConvertError));
+    EXPECT_EQ(*failure.Type, typeid(EConvertError));
     EXPECT_EQ(failure.Message, "'abc' is not a valid floating point value");
 
     EXPECT_EQ(Evaluate("showmessage(1/4)"), "0");
@@ -103,7 +104,7 @@ TEST_F(AddinTest, DesktopCommandsAreHandedToTheDesktop) {
 TEST_F(AddinTest, SleepTakesOnlyAWholeNonNegativeCount) {
     for (const char* expression : {"sleep(1.5)", "sleep(0-1)", "sleep(1E10)"}) {
         calc.SetExpression(expression);
-        EXPECT_THROW(calc.Execute(), calc::EConvertError) << expression;
+        EXPECT_THROW(calc.Execute(), EConvertError) << expression;
     }
     EXPECT_TRUE(desktop.Calls.empty());
 }
@@ -163,9 +164,14 @@ TEST(AddinRegistry, HoldsTheBuiltInAddinsSortedWithoutRegardToCase) {
         "IsNOT",  "IsMINUS", "IsPLUS", "AND",     "OR",       "InputBox",    "ShowMessage", "Screen", "Rand",
         "TaskBar", "DelRecent", "Reboot", "Shutdown", "Logoff", "Empty",     "Sleep",  "Cmd"};
     ASSERT_EQ(kBuiltIn.size(), 44u);
-    std::vector<TAddinFuncRec> list = GetAddinCalcFuncList();
+    TStringList list;
+    GetAddinCalcFuncList(&list);
+    GetAddinCalcFuncList(nullptr);
     std::vector<std::string> names;
-    for (const TAddinFuncRec& record : list) names.push_back(record.Name);
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list.Objects(i), FindAddinCalcFunc(list[i]));
+        names.push_back(list[i]);
+    }
     for (const std::string& name : kBuiltIn)
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     std::vector<std::string> folded = names;

@@ -5,11 +5,12 @@
 #include <limits>
 
 #include "textlib/calculator/CalcNumbers.h"
-#include "textlib/calculator/StandardErrors.h"
+#include "framework/core/Conversions.h"
+#include "framework/core/MathErrors.h"
 
 namespace {
 
-TEST(FloatToStr, WritesFifteenSignificantDigitsInTheShorterForm) {
+TEST(CalcFloatToStr, WritesFifteenSignificantDigitsInTheShorterForm) {
     const struct {
         double Value;
         const char* Text;
@@ -33,7 +34,17 @@ TEST(FloatToStr, WritesFifteenSignificantDigitsInTheShorterForm) {
         {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
         {3.141592653589793, "3.14159265358979"},
     };
-    for (const auto& c : kCases) EXPECT_EQ(FloatToStr(c.Value), c.Text) << c.Value;
+    for (const auto& c : kCases) EXPECT_EQ(CalcFloatToStr(c.Value), c.Text) << c.Value;
+}
+
+TEST(CalcFloatToStr, KeepsThePointWhateverTheUserDecimalSeparator) {
+    const char saved = DecimalSeparator;
+    DecimalSeparator = ',';
+    const std::string text = CalcFloatToStr(-2.5e-7);
+    const std::string plain = CalcFloatToStr(1234.5);
+    DecimalSeparator = saved;
+    EXPECT_EQ(text, "-2.5E-7");
+    EXPECT_EQ(plain, "1234.5");
 }
 
 TEST(ParseCalcValue, ReadsDecimalAndSignExtendedHexadecimal) {
@@ -52,8 +63,8 @@ TEST(ParseCalcValue, ReadsDecimalAndSignExtendedHexadecimal) {
         EXPECT_EQ(value, c.Value) << c.Text;
     }
     double value = 0;
-    EXPECT_THROW(ParseCalcValue("1E400000", value), calc::EOverflow);
-    EXPECT_THROW(ParseCalcValue("2e308", value), calc::EOverflow);
+    EXPECT_THROW(ParseCalcValue("1E400000", value), EOverflow);
+    EXPECT_THROW(ParseCalcValue("2e308", value), EOverflow);
 }
 
 TEST(ParseCalcValue, RefusesWhatIsNoNumber) {
@@ -64,11 +75,11 @@ TEST(ParseCalcValue, RefusesWhatIsNoNumber) {
     }
 }
 
-TEST(FloatToStr, WrittenValuesReadBackToTheSameFifteenDigits) {
+TEST(CalcFloatToStr, WrittenValuesReadBackToTheSameFifteenDigits) {
     for (double value : {1e-6, -1.5e-300, 1.23456789012345e17, 6.02214076e23, 1.0 / 7, -123.456, 1e308}) {
         double back = 0;
-        ASSERT_TRUE(ParseCalcValue(FloatToStr(value), back)) << value;
-        EXPECT_EQ(FloatToStr(back), FloatToStr(value));
+        ASSERT_TRUE(ParseCalcValue(CalcFloatToStr(value), back)) << value;
+        EXPECT_EQ(CalcFloatToStr(back), CalcFloatToStr(value));
         EXPECT_NEAR(back, value, std::fabs(value) * 1e-14);
     }
 }

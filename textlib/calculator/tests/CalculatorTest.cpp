@@ -6,7 +6,8 @@
 
 #include "CalcFixture.h"
 #include "textlib/calculator/CalcErrors.h"
-#include "textlib/calculator/StandardErrors.h"
+#include "framework/core/ConvertError.h"
+#include "framework/core/MathErrors.h"
 
 namespace {
 
@@ -88,16 +89,16 @@ TEST_F(CalculatorTest, RefusesBadExpressionsWithTheirErrors) {
         {"if(1,2)", typeid(ENotEnoughParameters), "関数[if]に渡す引数が足りません"},
         {"abs(1,2)", typeid(ETooManyParameters), "関数[abs]に渡す引数が多すぎます"},
         {"pi(1)", typeid(ETooManyParameters), "関数[pi]に渡す引数が多すぎます"},
-        {"1/0", typeid(calc::EZeroDivide), "Floating point division by zero"},
-        {"0/0", typeid(calc::EInvalidOp), "Invalid floating point operation"},
-        {"0^-1", typeid(calc::EZeroDivide), "Floating point division by zero"},
-        {"(0-8)^(1/3)", typeid(calc::EInvalidOp), "Invalid floating point operation"},
-        {"1E300*1E300", typeid(calc::EOverflow), "Floating point overflow"},
-        {"1E308+1E308", typeid(calc::EOverflow), "Floating point overflow"},
-        {"10^400", typeid(calc::EOverflow), "Floating point overflow"},
-        {"1E400", typeid(calc::EOverflow), "Floating point overflow"},
-        {"5%0", typeid(calc::EDivByZero), "Division by zero"},
-        {"1E19&1", typeid(calc::EInvalidOp), "Invalid floating point operation"},
+        {"1/0", typeid(EZeroDivide), "Floating point division by zero"},
+        {"0/0", typeid(EInvalidOp), "Invalid floating point operation"},
+        {"0^-1", typeid(EZeroDivide), "Floating point division by zero"},
+        {"(0-8)^(1/3)", typeid(EInvalidOp), "Invalid floating point operation"},
+        {"1E300*1E300", typeid(EOverflow), "Floating point overflow"},
+        {"1E308+1E308", typeid(EOverflow), "Floating point overflow"},
+        {"10^400", typeid(EOverflow), "Floating point overflow"},
+        {"1E400", typeid(EOverflow), "Floating point overflow"},
+        {"5%0", typeid(EDivByZero), "Division by zero"},
+        {"1E19&1", typeid(EInvalidOp), "Invalid floating point operation"},
     };
     for (const ErrorCase& c : kCases) {
         const Failure failure = FailureOf(c.Expression);
@@ -108,7 +109,7 @@ TEST_F(CalculatorTest, RefusesBadExpressionsWithTheirErrors) {
 }
 
 TEST_F(CalculatorTest, InsertsVariableValuesAsText) {
-    calc.SetVariables({"x=1+2", "Rate= 0.1 ", "neg= -4", "\x90\xc5\x97\xa6=0.08", "\x83\x5e=3"});  // 税率, タ
+    SetVariables({"x=1+2", "Rate= 0.1 ", "neg= -4", "\x90\xc5\x97\xa6=0.08", "\x83\x5e=3"});  // 税率, タ
     EXPECT_EQ(Evaluate("2*x"), "4");
     EXPECT_EQ(Evaluate("X*2"), "5");  // 1+2*2
     EXPECT_EQ(Evaluate("1000*rate"), "100");
@@ -119,10 +120,11 @@ TEST_F(CalculatorTest, InsertsVariableValuesAsText) {
 }
 
 TEST_F(CalculatorTest, CallsUserFunctionsThroughOnFunction) {
-    calc.SetUserFuncNames({"twice=1", "pair=1,2", "any"});
+    SetUserFuncNames({"twice=1", "pair=1,2", "any"});
     std::vector<int> indexes;
-    calc.OnFunction = [&](TCalculator* sender, int index, int count, std::span<const double> values, double& result,
-                          bool& handled) {
+    calc.OnFunction.Bind<&CalcHandlers::DoFunction>(&handlers);
+    handlers.Function = [&](TObject* sender, int index, int count, std::span<const double> values, double& result,
+                            bool& handled) {
         EXPECT_EQ(sender, &calc);
         EXPECT_TRUE(handled);
         EXPECT_EQ(static_cast<std::size_t>(count), values.size());
@@ -142,10 +144,10 @@ TEST_F(CalculatorTest, CallsUserFunctionsThroughOnFunction) {
     calc.SetExpression("twice()");
     EXPECT_THROW(calc.Execute(), ENotEnoughParameters);
 
-    calc.OnFunction = [](TCalculator*, int, int, std::span<const double>, double&, bool& handled) { handled = false; };
+    handlers.Function = [](TObject*, int, int, std::span<const double>, double&, bool& handled) { handled = false; };
     calc.SetExpression("twice(1)");
     EXPECT_THROW(calc.Execute(), EUndefinedIdent);
-    calc.OnFunction = nullptr;
+    calc.OnFunction.Clear();
     EXPECT_THROW(calc.Execute(), EUndefinedIdent);
 }
 
@@ -153,7 +155,8 @@ TEST_F(CalculatorTest, OnErrorDecidesWhetherTheErrorPropagates) {
     EXPECT_EQ(Evaluate("6*7"), "42");
     std::string seen;
     bool keepHandled = true;
-    calc.OnError = [&](TCalculator* sender, Exception& e, bool& handled) {
+    calc.OnError.Bind<&CalcHandlers::DoError>(&handlers);
+    handlers.Error = [&](TObject* sender, Exception& e, bool& handled) {
         EXPECT_EQ(sender, &calc);
         EXPECT_TRUE(handled);
         seen = platform::AnsiToUtf8(e.Message());
@@ -166,15 +169,17 @@ TEST_F(CalculatorTest, OnErrorDecidesWhetherTheErrorPropagates) {
 
     keepHandled = false;
     calc.SetExpression("1/0");
-    EXPECT_THROW(calc.Execute(), calc::EZeroDivide);
+    EXPECT_THROW(calc.Execute(), EZeroDivide);
     EXPECT_EQ(calc.Answer(), 0);
 }
 
 TEST_F(CalculatorTest, TracesEveryIntermediateForm) {
     std::vector<std::string> steps;
     int calculated = 0;
-    calc.OnTrace = [&](TCalculator*, const std::string& text) { steps.push_back(text); };
-    calc.OnCalculate = [&](TCalculator*) { ++calculated; };
+    calc.OnTrace.Bind<&CalcHandlers::DoTrace>(&handlers);
+    calc.OnCalculate.Bind<&CalcHandlers::DoCalculate>(&handlers);
+    handlers.Trace = [&](TObject*, const std::string& text) { steps.push_back(text); };
+    handlers.Calculate = [&](TObject*) { ++calculated; };
     EXPECT_EQ(Evaluate("2*(1+2)+max(4,5)"), "11");
     EXPECT_EQ(steps, (std::vector<std::string>{"2*(1+2)+max(4,5)", "4", "5", "4,5", "2*(1+2)+5", "3", "2*3+5", "6+5",
                                                "11"}));
@@ -199,8 +204,9 @@ TEST_F(CalculatorTest, AnswerConversionsAndSetters) {
     EXPECT_EQ(calc.GetAnswerAsHex(), "FF");
     Evaluate("0-2.7");
     EXPECT_EQ(calc.GetAnswerAsInt(), -2);
+    EXPECT_THROW(calc.SetVariables(nullptr), EConvertError);
     calc.SetAnswer(5);
-    EXPECT_EQ(FloatToStr(calc.Answer()), "-2.7");
+    EXPECT_EQ(CalcFloatToStr(calc.Answer()), "-2.7");
     Evaluate("0");
     EXPECT_FALSE(calc.GetAnswerAsBool());
 }
@@ -211,7 +217,7 @@ TEST_F(CalculatorTest, AutoStartEvaluatesOnEveryChange) {
     calc.SetAutoStart(true);
     EXPECT_EQ(calc.Answer(), 2);
     EXPECT_THROW(calc.SetExpression("2*x"), EUndefinedIdent);
-    calc.SetVariables({"x=4"});
+    SetVariables({"x=4"});
     EXPECT_EQ(calc.Answer(), 8);
 }
 

@@ -21,36 +21,36 @@ protected:
 };
 
 TEST_F(IdentChecksTest, VariablesRefuseBadNamesLinesWithoutValueAndTakenNames) {
-    calc.SetUserFuncNames({"f=1"});
+    SetUserFuncNames({"f=1"});
     const std::string message = Refusal([&] {
-        calc.SetVariables({"a=1", "b c=2", "3=4", "x$=5", "novalue", "sin=1", "F=2", "ok=7", "1e999=1"});
+        SetVariables({"a=1", "b c=2", "3=4", "x$=5", "novalue", "sin=1", "F=2", "ok=7", "1e999=1"});
     });
     EXPECT_EQ(message,
               "b c, 3, x$, 1e999 は\r\n無効な識別子です.\r\n\r\n"
               "識別子=数値 の形式でない行は除外します.\r\n\r\n"
               "sin は\r\n登録済み関数です.\r\n\r\n"
               "F は\r\nUserFuncNamesリストに定義済みです.");
-    EXPECT_EQ(calc.Variables(), (std::vector<std::string>{"a=1", "ok=7"}));
+    EXPECT_EQ(LinesOf(calc.Variables()), (std::vector<std::string>{"a=1", "ok=7"}));
 }
 
 TEST_F(IdentChecksTest, UserFunctionNamesRefuseBadNamesAddinsAndVariables) {
-    calc.SetVariables({"v=1"});
-    const std::string message = Refusal([&] { calc.SetUserFuncNames({"good", "bad.name=1", "MAX=2", "V", "two=1,2"}); });
+    SetVariables({"v=1"});
+    const std::string message = Refusal([&] { SetUserFuncNames({"good", "bad.name=1", "MAX=2", "V", "two=1,2"}); });
     EXPECT_EQ(message,
               "bad.name は\r\n無効な識別子です.\r\n\r\n"
               "MAX は\r\n登録済み関数です.\r\n\r\n"
               "V は\r\nVariablesリストに定義済みです.");
-    EXPECT_EQ(calc.UserFuncNames(), (std::vector<std::string>{"good", "two=1,2"}));
+    EXPECT_EQ(LinesOf(calc.UserFuncNames()), (std::vector<std::string>{"good", "two=1,2"}));
 }
 
 TEST_F(IdentChecksTest, JapaneseNamesAreIdentifiersAndLoadingRefusesSilently) {
     // ソ and 表 end in the byte of "\", which only a byte-wise check would take for the character.
-    EXPECT_EQ(Refusal([&] { calc.SetVariables({"\x83\x5c=1", "\x95\x5c=2"}); }), "");
-    EXPECT_EQ(calc.Variables().size(), 2u);
+    EXPECT_EQ(Refusal([&] { SetVariables({"\x83\x5c=1", "\x95\x5c=2"}); }), "");
+    EXPECT_EQ(calc.Variables()->Count(), 2);
 
     calc.SetLoading(true);
-    EXPECT_EQ(Refusal([&] { calc.SetVariables({"a b=1", "c=2"}); }), "");
-    EXPECT_EQ(calc.Variables(), (std::vector<std::string>{"c=2"}));
+    EXPECT_EQ(Refusal([&] { SetVariables({"a b=1", "c=2"}); }), "");
+    EXPECT_EQ(LinesOf(calc.Variables()), (std::vector<std::string>{"c=2"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "textlib/calculator/StandardErrors.h"
+#include "framework/core/ConvertError.h"
 #include "textlib/calculator/tests/CalcFixture.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST_F(CalcDesktopWin32Test, InputBoxCancelledGivesTheDefaultAndTextIsRefused) {
     DialogAnswer answer([](HWND dialog) { SetWindowTextA(FindWindowExA(dialog, nullptr, "Edit", nullptr), "abc"); },
                         IDOK);
     calc.SetExpression("inputbox");
-    EXPECT_THROW(calc.Execute(), calc::EConvertError);
+    EXPECT_THROW(calc.Execute(), EConvertError);
 }
 
 TEST_F(CalcDesktopWin32Test, ShowMessageShowsTheValue) {

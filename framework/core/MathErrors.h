@@ -1,14 +1,8 @@
 #pragma once
-#include <string>
-#include <string_view>
-
 #include "framework/core/Exception.h"
 
-// The maths and conversion failures the calculator and its add-ins raise. They stand for the
-// framework's standard exceptions of the same names and carry the same texts, so a handler that
-// shows E.Message() reads the same either way.
-namespace calc {
-
+// The standard failures of arithmetic. Floating-point faults descend from EMathError, integer
+// faults from EIntError; each carries its usual text unless given another.
 class EMathError : public Exception {
 public:
     using Exception::Exception;
@@ -17,16 +11,19 @@ public:
 class EInvalidOp : public EMathError {
 public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
+    using EMathError::EMathError;
 };
 
 class EZeroDivide : public EMathError {
 public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
+    using EMathError::EMathError;
 };
 
 class EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Floating point overflow") {}
+    using EMathError::EMathError;
 };
 
 class EIntError : public Exception {
@@ -37,23 +34,11 @@ public:
 class EDivByZero : public EIntError {
 public:
     EDivByZero() : EIntError("Division by zero") {}
+    using EIntError::EIntError;
 };
 
 class EIntOverflow : public EIntError {
 public:
     EIntOverflow() : EIntError("Integer overflow") {}
+    using EIntError::EIntError;
 };
-
-class EConvertError : public Exception {
-public:
-    using Exception::Exception;
-
-    static EConvertError InvalidInteger(std::string_view text) {
-        return EConvertError("'" + std::string(text) + "' is not a valid integer value");
-    }
-    static EConvertError InvalidFloat(std::string_view text) {
-        return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    }
-};
-
-}  // namespace calc
