@@ -230,12 +230,7 @@ TColor TBitmap::TransparentColor() const {
     if (FTransparentMode == TTransparentMode::tmFixed) return FTransparentColor;
     if (!FHandle || FWidth == 0 || FHeight == 0) return clDefault;
     // The automatic transparent colour is the bottom left pixel.
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FHandle);
-    const COLORREF color = GetPixel(dc, 0, FHeight - 1);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return static_cast<TColor>(color);
+    return const_cast<TBitmap*>(this)->Canvas()->Pixels(0, FHeight - 1);
 }
 
 void TBitmap::SetTransparentColor(TColor color) {
@@ -350,11 +345,8 @@ void TBitmap::SaveToStream(TStream& stream) {
     info.Header.biCompression = BI_RGB;
     std::size_t tableBytes = 0;
     if (bits <= 8 && FHandle) {
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, FHandle);
-        const UINT count = GetDIBColorTable(dc, 0, 1u << bits, info.Colors);
-        SelectObject(dc, old);
-        DeleteDC(dc);
+        // The bitmap is selected into its canvas's context, the only one it may be in.
+        const UINT count = GetDIBColorTable(Canvas()->Handle(), 0, 1u << bits, info.Colors);
         info.Header.biClrUsed = count;
         tableBytes = count * sizeof(RGBQUAD);
     } else if (FPixelFormat == TPixelFormat::pf16bit) {

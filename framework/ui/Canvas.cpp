@@ -48,8 +48,11 @@ TCanvas::~TCanvas() {
     if (FFontHandle) DeleteObject(FFontHandle);
 }
 
+// Code that draws on the handle itself finds the pen, brush and font selected.
 HDC TCanvas::Handle() {
-    RequireHandle();
+    RequirePen();
+    RequireBrush();
+    RequireFont();
     return FHandle;
 }
 
