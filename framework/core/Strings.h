@@ -69,6 +69,8 @@ public:
     // Written through a temporary file, so a failed save leaves the old file as it was.
     virtual void SaveToFile(const std::string& fileName);
     virtual void SaveToStream(TStream& stream) const;
+    // Component streams keep the lines as the list property "Strings" (only when there are any).
+    void DefineProperties(TFiler& filer) override;
 
     int UpdateCount() const { return FUpdateCount; }
 
