@@ -1,7 +1,26 @@
 #include "editor/TheStringList.h"
 
-#include <algorithm>
+#include <memory>
+#include <new>
 #include <utility>
+
+namespace {
+
+TheStringItem* Allocate(int capacity) {
+    return capacity > 0 ? std::allocator<TheStringItem>().allocate(static_cast<size_t>(capacity)) : nullptr;
+}
+
+void Deallocate(TheStringItem* items, int capacity) {
+    if (items) std::allocator<TheStringItem>().deallocate(items, static_cast<size_t>(capacity));
+}
+
+// Moves an entry into a raw slot, leaving its old slot raw.
+void Relocate(TheStringItem* from, TheStringItem* to) {
+    std::construct_at(to, std::move(*from));
+    std::destroy_at(from);
+}
+
+}  // namespace
 
 const TClassInfo& TheStringList::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TheStringList>("TheStringList", &TStrings::StaticClass());
@@ -12,6 +31,16 @@ const TClassInfo& TheStringList::StaticClass() {
 TheStringList::~TheStringList() {
     OnChange.Clear();
     OnChanging.Clear();
+    FreeItems();
+}
+
+void TheStringList::FreeItems() {
+    for (int i = 0; i < FCount; ++i) std::destroy_at(&FList[Slot(i)]);
+    Deallocate(FList, FCapacity);
+    FList = nullptr;
+    FCount = 0;
+    FCapacity = 0;
+    FGapStart = 0;
 }
 
 void TheStringList::CheckIndex(int index) const {
@@ -61,8 +90,7 @@ void TheStringList::InsertItem(int index, const std::string& s) {
     Changing();
     if (FCount == FCapacity) Grow();
     MoveGapTo(index);
-    FList[FGapStart] = TheStringItem{};
-    FList[FGapStart].String = s;
+    std::construct_at(&FList[FGapStart], TheStringItem{s, std::string(), 0, 0, 0});
     ++FGapStart;
     ++FCount;
     Changed();
@@ -77,7 +105,7 @@ void TheStringList::Delete(int index) {
     CheckIndex(index);
     Changing();
     MoveGapTo(index);
-    FList[Slot(index)] = TheStringItem{};
+    std::destroy_at(&FList[Slot(index)]);
     --FCount;  // the entry's slot is now the gap's last
     Changed();
 }
@@ -85,10 +113,7 @@ void TheStringList::Delete(int index) {
 void TheStringList::Clear() {
     if (FCount == 0) return;
     Changing();
-    FList.reset();
-    FCount = 0;
-    FCapacity = 0;
-    FGapStart = 0;
+    FreeItems();
     Changed();
 }
 
@@ -113,25 +138,21 @@ void TheStringList::ExchangeItems(int index1, int index2) { std::swap(FList[Slot
 void TheStringList::SetCapacity(int capacity) {
     if (capacity < FCount) Error(SListCapacityError, capacity);
     if (capacity == FCapacity) return;
-    std::unique_ptr<TheStringItem[]> list = capacity > 0 ? std::make_unique<TheStringItem[]>(capacity) : nullptr;
-    for (int i = 0; i < FCount; ++i) list[i] = std::move(FList[Slot(i)]);
-    FList = std::move(list);
+    TheStringItem* list = Allocate(capacity);
+    for (int i = 0; i < FCount; ++i) Relocate(&FList[Slot(i)], &list[i]);
+    Deallocate(FList, FCapacity);
+    FList = list;
     FCapacity = capacity;
     FGapStart = FCount;
 }
 
 // Moves the entries between the gap and the index across the gap, so the gap starts at the
-// index. The slots the gap leaves behind are left empty by the moves.
+// index. Each entry goes into a raw slot of the gap and leaves its own slot raw.
 void TheStringList::MoveGapTo(int index) {
     const int gap = FCapacity - FCount;
-    if (gap == 0) {
-        FGapStart = index;
-        return;
+    if (gap > 0) {
+        for (int i = FGapStart - 1; i >= index; --i) Relocate(&FList[i], &FList[i + gap]);
+        for (int i = FGapStart; i < index; ++i) Relocate(&FList[i + gap], &FList[i]);
     }
-    TheStringItem* items = FList.get();
-    if (index < FGapStart)
-        std::move_backward(items + index, items + FGapStart, items + FGapStart + gap);
-    else if (index > FGapStart)
-        std::move(items + FGapStart + gap, items + index + gap, items + FGapStart);
     FGapStart = index;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "framework/core/Method.h"
@@ -23,7 +22,7 @@ struct TheStringItem {
 // The entries sit in one array with a gap where the last insertion or deletion took place, so
 // a run of edits at one place of a long list moves no entries, and moving the gap elsewhere
 // moves only the entries between the old and the new place. Capacity counts the slots of the
-// array, the gap's included.
+// array, the gap's included; the gap's slots hold no entry (they are raw storage).
 class TheStringList : public TStrings {
     TESS_CLASS(TheStringList)
 public:
@@ -77,7 +76,9 @@ private:
     void MoveGapTo(int index);
     void CheckIndex(int index) const;
 
-    std::unique_ptr<TheStringItem[]> FList;
+    void FreeItems();
+
+    TheStringItem* FList = nullptr;
     int FCount = 0;
     int FCapacity = 0;
     int FGapStart = 0;
