@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/CursorNames.h"
 #include "editor/DbcsStrings.h"
 #include "editor/LineSplicing.h"
 #include "editor/TextRecognizers.h"
 #include "editor/TheStringList.h"
+#include "framework/core/ConvertError.h"
 #include "framework/core/ListErrors.h"
 #include "framework/core/StringList.h"
 
@@ -199,6 +201,28 @@ TEST(LineSplicing, InsertDeleteAndChangeMoveLinesWithTheirObjects) {
     reset();
     EXPECT_THROW(InsertStrings(source, dest, 5), EStringListError);
     EXPECT_EQ(dest.Count(), 4);  // refused before anything was added
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CursorNames, TheEditorsOwnCursorsHaveNamesBesideTheStandardOnes) {
+    EXPECT_EQ(HCursorToString(1958), "crRightArrow");
+    EXPECT_EQ(HCursorToString(crDragSelCopy), "crDragSelCopy");
+    EXPECT_EQ(HCursorToString(crIBeam), "crIBeam");
+    EXPECT_EQ(HCursorToString(2000), "2000");
+    EXPECT_EQ(HStringToCursor("CRRIGHTARROW"), 1958);
+    EXPECT_EQ(HStringToCursor("crdragselcopy"), 1959);
+    EXPECT_EQ(HStringToCursor("crDrag"), crDrag);
+    EXPECT_EQ(HStringToCursor("1960"), 1960);
+    EXPECT_THROW(HStringToCursor("crRight"), EConvertError);
+    std::vector<std::string> names;
+    HGetCursorValues([&](const std::string& name) { names.push_back(name); });
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names.front(), "crDefault");
+    EXPECT_EQ(names[names.size() - 2], "crRightArrow");
+    EXPECT_EQ(names.back(), "crDragSelCopy");
 }
 
 }  // namespace
