@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/core/Component.h"
 #include "framework/core/IniFiles.h"
+#include "framework/core/Reader.h"
 #include "framework/core/Stream.h"
 #include "framework/core/StringList.h"
 #include "framework/core/StringRoutines.h"
+#include "framework/core/Writer.h"
 
 namespace {
 
@@ -30,6 +33,12 @@ std::uint8_t HexByte(std::string_view digits, int line) {
         value = value * 16 + digit;
     }
     return static_cast<std::uint8_t>(value);
+}
+
+// The component and, depth first, the components it stores as its children, with their names.
+void CollectNames(TComponent* component, TComponent* root, std::vector<std::pair<TComponent*, std::string>>& names) {
+    names.emplace_back(component, component->Name());
+    component->GetChildren([&](TComponent* child) { CollectNames(child, root, names); }, root);
 }
 
 std::string CountKey(const std::string& ident) { return ident + "_c"; }
@@ -110,4 +119,42 @@ void IniReadStream(TStream& stream, const std::string& fileName, const std::stri
         ++found;
     }
     StringsToStream(lines, stream);
+}
+
+void ComponentToStream(TComponent* component, TStream& stream) {
+    TComponent* root = component->Owner() ? component->Owner() : component;
+    TWriter writer(stream);
+    writer.WriteSignature();
+    writer.SetRoot(root);
+    writer.SetLookupRoot(root);
+    writer.WriteComponent(component);
+    writer.WriteListEnd();
+}
+
+std::vector<TComponent*> StreamToComponent(TStream& stream, TComponent* component) {
+    TComponent* owner = component->Owner();
+    std::vector<std::pair<TComponent*, std::string>> names;
+    CollectNames(component, owner ? owner : component, names);
+    for (auto& [named, name] : names) named->SetName("");
+    std::vector<TComponent*> made;
+    const int ownedBefore = owner ? owner->ComponentCount() : 0;
+    try {
+        TReader reader(stream);
+        reader.ReadComponents(owner, component->HasParent() ? component->GetParentComponent() : nullptr,
+                              [&](TComponent* read) {
+                                  made.push_back(read);
+                                  // A stream that ends without the list's end marker ends after
+                                  // its last component's own end marker.
+                                  if (stream.Position() == stream.Size()) stream.Seek(-1, TSeekOrigin::soCurrent);
+                              });
+    } catch (const Exception&) {
+        if (owner)
+            while (owner->ComponentCount() > ownedBefore) delete owner->Components(owner->ComponentCount() - 1);
+        else
+            for (TComponent* read : made) delete read;
+        for (auto& [named, name] : names) named->SetName(name);
+        return {};
+    }
+    delete component;
+    return made;
 }

@@ -487,6 +487,7 @@ void TReader::ReadCollection(TCollection* collection) {
 }
 
 TComponent* TReader::FindComponentReference(const std::string& name) const {
+    if (!FRoot) return nullptr;
     TComponent* base = FRoot;
     std::string_view rest = name;
     const std::size_t dot = rest.find('.');

@@ -25,6 +25,11 @@ public:
     // Reads a whole description into `root`, or into a new component of the stored class when
     // `root` is null.
     TComponent* ReadRootComponent(TComponent* root);
+    // The components a stream holds after its signature, up to an end-of-list marker, each owned
+    // by `owner` (the root references are resolved from; without one they stay unset) and
+    // parented to `parent`; proc is told of each component as it is read. On failure the
+    // components read before stay with their owner.
+    void ReadComponents(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc);
     // One component below the root, owned by Owner() and parented to Parent().
     TComponent* ReadComponent(TComponent* component);
     // A component's properties and then its children (TComponent::ReadState calls it).
