@@ -271,12 +271,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
             throw EReadError(className + " is not a component class");
         root = static_cast<TComponent*>(CreateObject(cls, nullptr));
     }
-    FRoot = root;
-    FLookupRoot = root;
-    FOwner = root;
-    FParent = root;
-    FLoaded.clear();
-    FFixups.clear();
+    BeginReading(root, root, root);
     try {
         SetLoading(root, true);
         FLoaded.push_back(root);
@@ -291,11 +286,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
             }
         }
         root->ReadState(*this);
-        FixupReferences();
-        for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
-        const std::vector<TComponent*> loaded = std::move(FLoaded);
-        FLoaded.clear();
-        for (TComponent* component : loaded) component->Loaded();
+        EndReading();
     } catch (...) {
         FFixups.clear();
         if (created) delete root;
@@ -305,6 +296,23 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
         throw;
     }
     return root;
+}
+
+void TReader::BeginReading(TComponent* root, TComponent* owner, TComponent* parent) {
+    FRoot = root;
+    FLookupRoot = root;
+    FOwner = owner;
+    FParent = parent;
+    FLoaded.clear();
+    FFixups.clear();
+}
+
+void TReader::EndReading() {
+    FixupReferences();
+    for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
+    const std::vector<TComponent*> loaded = std::move(FLoaded);
+    FLoaded.clear();
+    for (TComponent* component : loaded) component->Loaded();
 }
 
 void TComponent::ReadState(TReader& reader) { reader.ReadData(this); }

@@ -77,6 +77,11 @@ private:
         std::string Name;
     };
 
+    // Starts a description: references are resolved from root, components owned by owner and
+    // parented to parent.
+    void BeginReading(TComponent* root, TComponent* owner, TComponent* parent);
+    // Resolves the references and tells every component read that it is loaded.
+    void EndReading();
     void ReadPropValue(TPersistent* instance, const TPropInfo& prop);
     void ReadObjectValue(TPersistent* instance, const TPropInfo& prop);
     void ReadMethodValue(TPersistent* instance, const TPropInfo& prop);

@@ -2,12 +2,7 @@
 #include "framework/core/Reader.h"
 
 void TReader::ReadComponents(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc) {
-    FRoot = owner;
-    FLookupRoot = owner;
-    FOwner = owner;
-    FParent = parent;
-    FLoaded.clear();
-    FFixups.clear();
+    BeginReading(owner, owner, parent);
     try {
         ReadSignature();
         while (!EndOfList()) {
@@ -15,11 +10,7 @@ void TReader::ReadComponents(TComponent* owner, TComponent* parent, const std::f
             if (proc) proc(component);
         }
         ReadListEnd();
-        FixupReferences();
-        for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
-        const std::vector<TComponent*> loaded = std::move(FLoaded);
-        FLoaded.clear();
-        for (TComponent* component : loaded) component->Loaded();
+        EndReading();
     } catch (...) {
         FFixups.clear();
         for (TComponent* component : FLoaded) SetLoading(component, false);
