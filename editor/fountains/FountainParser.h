@@ -118,8 +118,9 @@ protected:
     void SetByteProc(unsigned char byte, void (P::*proc)()) { FMethodTable[byte] = static_cast<TTokenProc>(proc); }
     template <class P>
     void SetTokenProc(TTokenKind kind, void (P::*proc)()) { FTokenMethodTable[kind] = static_cast<TTokenProc>(proc); }
-    void CallByteProc() { (this->*FMethodTable[static_cast<unsigned char>(*FP)])(); }
-    void CallTokenProc(TTokenKind kind) { (this->*FTokenMethodTable[kind])(); }
+    void CallByteProc() { Call(FMethodTable[static_cast<unsigned char>(*FP)]); }
+    void CallTokenProc(TTokenKind kind) { Call(FTokenMethodTable[kind]); }
+    void Call(TTokenProc proc) { (this->*proc)(); }
 
     // Scanning helpers on the position; none moves past NUL, CR or LF.
     unsigned char Cur() const { return static_cast<unsigned char>(*FP); }

@@ -520,8 +520,7 @@ bool TRubyFountainParser::SetHereEndStrOfLiteral() {
 }
 
 void TRubyFountainParser::AngleBracketProc() {
-    const unsigned char after = At(2);
-    if (Cur() != '<' || At(1) != '<' || IsRowEnd(after) || after == '<' || FPrevTokens == tokModuleName) {
+    if (Cur() != '<' || At(1) != '<' || IsRowEnd(At(2)) || At(2) == '<' || FPrevTokens == tokModuleName) {
         SymbolProc();
         return;
     }

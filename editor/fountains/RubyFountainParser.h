@@ -77,7 +77,7 @@ protected:
     bool SetHereEndStrOfLiteral();
 
 private:
-    void CallElementProc(int mode) { (this->*FElementTable[mode])(); }
+    void CallElementProc(int mode) { Call(FElementTable[mode]); }
     // A literal's body up to its closing delimiter (the low byte of Elements); `escaped` is the
     // marker that says the delimiter at offset 0 was escaped at the end of the previous row.
     void LiteralBody(TTokenKind escaped);

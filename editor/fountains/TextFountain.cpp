@@ -94,7 +94,7 @@ void TTextFountainParser::QuotationProc() {
     } else {
         for (TTokenKind depth = tokQuotation1; depth <= tokQuotation4; ++depth) {
             if (Cur() == '>') ++FP;
-            else if (IsDBQuoteMark(Cur(), At(1))) FP += 2;
+            else if (Cur() == 0x81 && IsDBQuoteMark(Cur(), At(1))) FP += 2;
             else break;
             FToken = depth;
             while (Cur() == ' ') ++FP;

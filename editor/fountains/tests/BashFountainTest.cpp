@@ -2,13 +2,6 @@
 
 #include "editor/fountains/BashFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
-#include "framework/core/Properties.h"
-
-namespace {
-TFountainColor* Color(TFountain& fountain, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
-}
-}  // namespace
 
 TEST(BashFountain, RowsCutIntoTokens) {
     TBashFountain fountain(nullptr);
@@ -30,9 +23,9 @@ TEST(BashFountain, RowsCutIntoTokens) {
 TEST(BashFountain, WordListsGiveTheirColours) {
     TBashFountain fountain(nullptr);
     EXPECT_EQ(Colors(fountain, "fi echo HOME home $HOME x `a`"),
-              (std::vector<TFountainColor*>{fountain.Reserve(), Color(fountain, "Command"), Color(fountain, "ShellVariable"),
-                                            Color(fountain, "ShellVariable"), Color(fountain, "Variable"),
-                                            Color(fountain, "Ank"), Color(fountain, "Command")}));
+              (std::vector<TFountainColor*>{fountain.Reserve(), NamedColor(fountain, "Command"), NamedColor(fountain, "ShellVariable"),
+                                            NamedColor(fountain, "ShellVariable"), NamedColor(fountain, "Variable"),
+                                            NamedColor(fountain, "Ank"), NamedColor(fountain, "Command")}));
     EXPECT_EQ(Colors(fountain, "${x} $(y)"), (std::vector<TFountainColor*>{fountain.Brackets()->BracketItems(0)->ItemColor(),
                                                                           fountain.Brackets()->BracketItems(1)->ItemColor()}));
     EXPECT_EQ(fountain.ReserveWordList()->Count(), 16);

@@ -3,13 +3,6 @@
 #include "editor/fountains/CppFountain.h"
 #include "editor/fountains/JavaFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
-#include "framework/core/Properties.h"
-
-namespace {
-TFountainColor* Color(TFountain& fountain, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
-}
-}  // namespace
 
 TEST(CppFountain, RowsCutIntoTokens) {
     TCppFountain fountain(nullptr);
@@ -26,8 +19,8 @@ TEST(CppFountain, RowsCutIntoTokens) {
         {"'\\n'", {{"'\\n'", tokSingleQuote}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Tokens(fountain, c.row), c.tokens) << c.row;
-    EXPECT_EQ(Colors(fountain, "0x1F #if"), (std::vector<TFountainColor*>{Color(fountain, "Int"), Color(fountain, "PreProcessor")}));
-    EXPECT_EQ(Colors(fountain, "while x"), (std::vector<TFountainColor*>{fountain.Reserve(), Color(fountain, "Ank")}));
+    EXPECT_EQ(Colors(fountain, "0x1F #if"), (std::vector<TFountainColor*>{NamedColor(fountain, "Int"), NamedColor(fountain, "PreProcessor")}));
+    EXPECT_EQ(Colors(fountain, "while x"), (std::vector<TFountainColor*>{fountain.Reserve(), NamedColor(fountain, "Ank")}));
 }
 
 TEST(CppFountain, PropertyDeclarationsSpanRows) {
@@ -56,7 +49,7 @@ TEST(CppFountain, DefaultsAndAStoredWordList) {
     TStringList words;
     words.SetText("VARCHAR\r\nbool\r\n");
     fountain.SetReserveWordList(&words);
-    EXPECT_EQ(Colors(fountain, "varchar int"), (std::vector<TFountainColor*>{fountain.Reserve(), Color(fountain, "Ank")}));
+    EXPECT_EQ(Colors(fountain, "varchar int"), (std::vector<TFountainColor*>{fountain.Reserve(), NamedColor(fountain, "Ank")}));
 }
 
 TEST(JavaFountain, RowsCutIntoTokens) {
@@ -65,7 +58,7 @@ TEST(JavaFountain, RowsCutIntoTokens) {
               (TToks{{"int", tokAnk}, {"x", tokAnk}, {"=", tokSymbol}, {"0xFF", tokJavaHex}, {";", tokSymbol}, {"// c", tokComment}}));
     EXPECT_EQ(Tokens(fountain, "#x"), (TToks{{"#", tokSymbol}, {"x", tokAnk}}));
     EXPECT_EQ(Colors(fountain, "synchronized 0x1 'c'"),
-              (std::vector<TFountainColor*>{fountain.Reserve(), Color(fountain, "Int"), Color(fountain, "Str")}));
+              (std::vector<TFountainColor*>{fountain.Reserve(), NamedColor(fountain, "Int"), NamedColor(fountain, "Str")}));
     EXPECT_EQ(fountain.ReserveWordList()->Count(), 47);
     EXPECT_TRUE(fountain.HasExt(".class"));
 }

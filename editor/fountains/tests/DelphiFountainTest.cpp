@@ -2,13 +2,6 @@
 
 #include "editor/fountains/DelphiFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
-#include "framework/core/Properties.h"
-
-namespace {
-TFountainColor* Color(TFountain& fountain, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
-}
-}  // namespace
 
 TEST(DelphiFountain, RowsCutIntoTokens) {
     TDelphiFountain fountain(nullptr);
@@ -26,7 +19,7 @@ TEST(DelphiFountain, RowsCutIntoTokens) {
     };
     for (const Case& c : cases) EXPECT_EQ(Tokens(fountain, c.row), c.tokens) << c.row;
     EXPECT_EQ(Colors(fountain, "#13 #$0D $1F begin"),
-              (std::vector<TFountainColor*>{Color(fountain, "Str"), Color(fountain, "Str"), Color(fountain, "Int"),
+              (std::vector<TFountainColor*>{NamedColor(fountain, "Str"), NamedColor(fountain, "Str"), NamedColor(fountain, "Int"),
                                             fountain.Reserve()}));
     EXPECT_EQ(fountain.ReserveWordList()->Count(), 95);
 }
@@ -37,7 +30,7 @@ TEST(DelphiFountain, AsmBlocksAndPropertyDeclarationsSpanRows) {
     EXPECT_EQ(doc.State(1).ElementIndex, 2);
     EXPECT_EQ(doc.Paint(1), (TToks{{"mov", tokAsmBlock}, {"eax", tokAsmBlock}, {",", tokAsmBlock}, {"1", tokAsmBlock},
                                    {"{ c }", tokBracket}}));
-    EXPECT_EQ(Colors(fountain, "and", doc.State(2)), (std::vector<TFountainColor*>{Color(fountain, "AsmBlock")}));
+    EXPECT_EQ(Colors(fountain, "and", doc.State(2)), (std::vector<TFountainColor*>{NamedColor(fountain, "AsmBlock")}));
     EXPECT_EQ(doc.Paint(3), (TToks{{"end", tokAnk}, {";", tokSymbol}, {"and", tokAnk}}));
     EXPECT_EQ(Colors(fountain, "end", doc.State(3)), (std::vector<TFountainColor*>{fountain.Reserve()}));
 

@@ -40,16 +40,12 @@ struct Listening {
     TListener Listener;
 };
 
-TFountainColor* ColorProperty(TObject* instance, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(instance, FindPropInfo(instance, name)));
-}
-
 }  // namespace
 
 TEST(FountainColor, SettersNotifyOnlyOnChangeAndReachEveryListener) {
     TCppFountain fountain(nullptr);
     Listening a(fountain), b(fountain);
-    TFountainColor* comment = ColorProperty(&fountain, "Comment");
+    TFountainColor* comment = NamedColor(fountain, "Comment");
 
     comment->SetBkColor(clNone);
     comment->SetStyle({});
@@ -137,16 +133,16 @@ TEST(FountainColorWalk, ItalicAndSameColorReachBracketColoursToo) {
     fountain.Brackets()->BracketItems(0)->ItemColor()->SetStyle({TFontStyle::fsItalic});
     EXPECT_TRUE(fountain.HasItalicFontStyle(&fountain));
 
-    ColorProperty(&fountain, "Str")->SetColor(clRed);
-    ColorProperty(&fountain, "Str")->SetStyle({TFontStyle::fsBold});
+    NamedColor(fountain, "Str")->SetColor(clRed);
+    NamedColor(fountain, "Str")->SetStyle({TFontStyle::fsBold});
     TFountainColor background;
     background.SetBkColor(clYellow);
     fountain.SameFountainColor(&fountain, &background, {TFountainColorOperation::coBkColor});
     for (const char* name : {"Reserve", "Ank", "Comment", "DBCS", "Int", "Str", "Symbol", "PreProcessor"})
-        EXPECT_EQ(ColorProperty(&fountain, name)->BkColor(), clYellow) << name;
+        EXPECT_EQ(NamedColor(fountain, name)->BkColor(), clYellow) << name;
     EXPECT_EQ(fountain.Brackets()->BracketItems(0)->ItemColor()->BkColor(), clYellow);
-    EXPECT_EQ(ColorProperty(&fountain, "Str")->Color(), clRed);
-    EXPECT_EQ(ColorProperty(&fountain, "Str")->Style(), TFontStyles({TFontStyle::fsBold}));
+    EXPECT_EQ(NamedColor(fountain, "Str")->Color(), clRed);
+    EXPECT_EQ(NamedColor(fountain, "Str")->Style(), TFontStyles({TFontStyle::fsBold}));
 }
 
 TEST(FountainParser, NeedsAFountainAndALanguage) {
@@ -195,8 +191,8 @@ void ExpectStoredAndReadBackEqual() {
     const std::string file = TempIni(F::StaticClass().Name);
     std::filesystem::remove(file);
     F original(nullptr);
-    ColorProperty(&original, "Reserve")->SetColor(clNavy);
-    ColorProperty(&original, "Reserve")->SetStyle({TFontStyle::fsBold, TFontStyle::fsUnderline});
+    NamedColor(original, "Reserve")->SetColor(clNavy);
+    NamedColor(original, "Reserve")->SetStyle({TFontStyle::fsBold, TFontStyle::fsUnderline});
     original.Brackets()->Clear();
     TFountainBracketItem* bracket = original.Brackets()->Add();
     bracket->LeftBracket = "<<";

@@ -122,3 +122,42 @@ TEST(FountainParser, AStoredByteCountNeverCarriesATokenPastTheRow) {
     state.WrappedByte = 200;
     EXPECT_EQ(Tokens(fountain, "ab", state), (TToks{{"ab", tokAnk}}));
 }
+
+#include "editor/fountains/BashFountain.h"
+#include "editor/fountains/DelphiFountain.h"
+#include "editor/fountains/HTMLFountain.h"
+#include "editor/fountains/JavaFountain.h"
+#include "editor/fountains/RubyFountain.h"
+#include "editor/fountains/XMLFountain.h"
+
+// Every prefix of rows that stop inside a construct: no parser reads past the row's end.
+TEST(FountainParser, NoParserReadsPastTheRow) {
+    TEditorFountain editor(nullptr);
+    editor.Commenter = "//";
+    editor.Quotation = "\"";
+    editor.HexPrefix = "0x";
+    editor.ControlCode = editor.Mail = editor.Url = true;
+    TTextFountain text(nullptr);
+    TCppFountain cpp(nullptr);
+    TJavaFountain java(nullptr);
+    TBashFountain bash(nullptr);
+    TIBFountain sql(nullptr);
+    TXMLFountain xml(nullptr);
+    THTMLFountain html(nullptr);
+    TRubyFountain ruby(nullptr);
+    TDelphiFountain delphi(nullptr);
+    const char* rows[] = {
+        "a <<-\"EOS\" ?\\M-\\C-x $-w $; %w( %r{ @@v ::s 0x_ 0b 0o 0d 1.5e+ =begin",
+        "> \x81\x84\x81\x84 # | \x81\x62 www.a me@b.c http: https:",
+        "<a b='c' d=\"e\" f=g>&amp;&#12;</a><!-- <![CDATA[ <? ]]>",
+        "#13#$0D $FF (* { // '' \"\" ${ $( `x` 12.5e-3 0x1F",
+        "\x82\x4f\x81\x43\x82\x9f\x81\x5b\x83\x40\x88\x9f\xa1\xb1\x82\x83\x88\x20",
+    };
+    for (TFountain* fountain : std::initializer_list<TFountain*>{&editor, &text, &cpp, &java, &bash, &sql, &xml, &html,
+                                                                 &ruby, &delphi}) {
+        auto parser = fountain->CreateParser();
+        for (const std::string row : rows) {
+            for (std::size_t n = 0; n <= row.size(); ++n) Tokens(*parser, row.substr(0, n));
+        }
+    }
+}

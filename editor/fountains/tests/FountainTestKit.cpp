@@ -1,13 +1,20 @@
 #include "editor/fountains/tests/FountainTestKit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "framework/core/Properties.h"
+
 TToks Tokens(TFountainParser& parser, const std::string& row, const TRowAttributeData& state) {
     TToks tokens;
-    parser.NewData(row, state);
+    // A buffer of exactly the row and its NUL, so a read past the row is caught.
+    std::unique_ptr<char[]> text(new char[row.size() + 1]);
+    std::copy(row.begin(), row.end(), text.get());
+    text[row.size()] = 0;
+    parser.NewData(text.get(), state);
     // Every token takes a byte or changes the parser's mode, so a row never needs more.
     const std::size_t limit = 4 * row.size() + 8;
     while (parser.NextToken() != tokEol) {
@@ -99,4 +106,8 @@ std::vector<std::string> SampleLines(const std::string& name) {
         lines.push_back(line);
     }
     return lines;
+}
+
+TFountainColor* NamedColor(TFountain& fountain, const char* name) {
+    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
 }

@@ -19,6 +19,9 @@ TToks Tokens(TFountainParser& parser, const std::string& row, const TRowAttribut
 // The colour of each token of the row.
 std::vector<TFountainColor*> Colors(TFountain& fountain, const std::string& row, const TRowAttributeData& state = {});
 
+// The fountain's published colour of that name.
+TFountainColor* NamedColor(TFountain& fountain, const char* name);
+
 // One display row: its text and whether word wrap cut it (the logical line goes on below).
 struct TRow {
     std::string Text;

@@ -3,12 +3,8 @@
 #include "editor/fountains/HTMLFountain.h"
 #include "editor/fountains/XMLFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
-#include "framework/core/Properties.h"
 
 namespace {
-TFountainColor* Color(TFountain& fountain, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
-}
 std::vector<int> Kinds(const TToks& tokens) {
     std::vector<int> kinds;
     for (const TTok& t : tokens) kinds.push_back(t.second);
@@ -27,9 +23,9 @@ TEST(HTMLFountain, TagsAreColouredByTheirParts) {
     EXPECT_EQ(Tokens(fountain, "<a href=http://x/>"), (TToks{{"<", 50}, {"a", 52}, {"href", 53}, {"=", 54},
                                                              {"http://x/", tokUrl}, {">", 51}}));
     EXPECT_EQ(Colors(fountain, "<p id='q'>me@x.jp"),
-              (std::vector<TFountainColor*>{Color(fountain, "TagColor"), Color(fountain, "TagElement"),
-                                            Color(fountain, "TagAttribute"), Color(fountain, "TagColor"),
-                                            Color(fountain, "Str"), Color(fountain, "TagColor"), Color(fountain, "Mail")}));
+              (std::vector<TFountainColor*>{NamedColor(fountain, "TagColor"), NamedColor(fountain, "TagElement"),
+                                            NamedColor(fountain, "TagAttribute"), NamedColor(fountain, "TagColor"),
+                                            NamedColor(fountain, "Str"), NamedColor(fountain, "TagColor"), NamedColor(fountain, "Mail")}));
     EXPECT_EQ(Colors(fountain, "text 1 ."), (std::vector<TFountainColor*>{nullptr, nullptr, nullptr}));
 }
 
@@ -54,10 +50,10 @@ TEST(XMLFountain, TagsNamesAndEntities) {
               (TToks{{"&amp;", 55}, {"&LT;", 55}, {"&foo", tokAnk}, {";", tokSymbol}, {"\"", tokSymbol}, {"q", tokAnk},
                      {"\"", tokSymbol}}));
     EXPECT_EQ(Colors(fountain, "<e a='v'>&gt;"),
-              (std::vector<TFountainColor*>{Color(fountain, "TagColor"), Color(fountain, "TagElement"),
-                                            Color(fountain, "TagAttribute"), Color(fountain, "Symbol"),
-                                            Color(fountain, "TagAttributeValue"), Color(fountain, "TagColor"),
-                                            Color(fountain, "Ampersand")}));
+              (std::vector<TFountainColor*>{NamedColor(fountain, "TagColor"), NamedColor(fountain, "TagElement"),
+                                            NamedColor(fountain, "TagAttribute"), NamedColor(fountain, "Symbol"),
+                                            NamedColor(fountain, "TagAttributeValue"), NamedColor(fountain, "TagColor"),
+                                            NamedColor(fountain, "Ampersand")}));
 }
 
 TEST(XMLFountain, DeclarationsCommentsAndCDataAreSpans) {

@@ -2,13 +2,8 @@
 
 #include "editor/fountains/RubyFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
-#include "framework/core/Properties.h"
 
 namespace {
-TFountainColor* Color(TFountain& fountain, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
-}
-
 class TCounter : public TObject {
 public:
     void Changed(TObject*) { ++Count; }
@@ -52,16 +47,16 @@ TEST(RubyFountain, TokensTakeTheirColours) {
     fountain.UserKeyWordList()->Add("puts");
     fountain.UserKeyWordList()->Add("attr");
     EXPECT_EQ(Colors(fountain, "puts ?a /r/ 'q' $g Foo :s"),
-              (std::vector<TFountainColor*>{Color(fountain, "UserKeyWord"), Color(fountain, "Int"), Color(fountain, "Regexp"),
-                                            Color(fountain, "Str"), Color(fountain, "GlobalVar"), Color(fountain, "Constant"),
-                                            Color(fountain, "RubySymbol")}));
+              (std::vector<TFountainColor*>{NamedColor(fountain, "UserKeyWord"), NamedColor(fountain, "Int"), NamedColor(fountain, "Regexp"),
+                                            NamedColor(fountain, "Str"), NamedColor(fountain, "GlobalVar"), NamedColor(fountain, "Constant"),
+                                            NamedColor(fountain, "RubySymbol")}));
     EXPECT_EQ(Colors(fountain, "def m; end \x8a\xbf"),
-              (std::vector<TFountainColor*>{fountain.Reserve(), Color(fountain, "Definition"), Color(fountain, "Symbol"),
+              (std::vector<TFountainColor*>{fountain.Reserve(), NamedColor(fountain, "Definition"), NamedColor(fountain, "Symbol"),
                                             fountain.Reserve(), nullptr}));
     // A word added out of the list's order is found all the same.
     fountain.UserKeyWordList()->Add("Zed");
     EXPECT_EQ(Colors(fountain, "Zed attr"),
-              (std::vector<TFountainColor*>{Color(fountain, "UserKeyWord"), Color(fountain, "UserKeyWord")}));
+              (std::vector<TFountainColor*>{NamedColor(fountain, "UserKeyWord"), NamedColor(fountain, "UserKeyWord")}));
 }
 
 TEST(RubyFountain, HereDocumentsRunToTheirTerminatorRow) {

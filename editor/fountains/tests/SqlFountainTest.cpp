@@ -2,19 +2,12 @@
 
 #include "editor/fountains/IBFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
-#include "framework/core/Properties.h"
-
-namespace {
-TFountainColor* Color(TFountain& fountain, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
-}
-}  // namespace
 
 TEST(SqlFountain, KeywordsMatchWholeTokensInAnyCase) {
     TIBFountain fountain(nullptr);
     EXPECT_EQ(fountain.ReserveWordList()->Count(), 270);
     TFountainColor* reserve = fountain.Reserve();
-    TFountainColor* ank = Color(fountain, "Ank");
+    TFountainColor* ank = NamedColor(fountain, "Ank");
     EXPECT_EQ(Colors(fountain, "SELECT select SeLeCt ASCENDING ASCENDI ascendi"),
               (std::vector<TFountainColor*>{reserve, reserve, reserve, ank, reserve, reserve}));
 }
@@ -25,7 +18,7 @@ TEST(SqlFountain, RowsCutIntoTokens) {
               (TToks{{"x", tokAnk}, {"=", tokSymbol}, {"'it''s'", tokSingleQuote}, {"-", tokSymbol}, {"-", tokSymbol},
                      {"\"", tokSymbol}, {"y", tokAnk}, {"\"", tokSymbol}, {"/* c */", tokBracket}, {"1.5", tokFloat}}));
     EXPECT_EQ(Colors(fountain, "'s' 1 ; /**/"),
-              (std::vector<TFountainColor*>{Color(fountain, "Str"), Color(fountain, "Int"), Color(fountain, "Symbol"),
+              (std::vector<TFountainColor*>{NamedColor(fountain, "Str"), NamedColor(fountain, "Int"), NamedColor(fountain, "Symbol"),
                                             fountain.Brackets()->BracketItems(0)->ItemColor()}));
 
     TTestDocument doc(fountain, {TRow{"v = 'an open", true}, TRow{" text' x"}});

@@ -2,13 +2,6 @@
 
 #include "editor/fountains/TextFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
-#include "framework/core/Properties.h"
-
-namespace {
-TFountainColor* Color(TFountain& fountain, const char* name) {
-    return dynamic_cast<TFountainColor*>(GetObjectProp(&fountain, FindPropInfo(&fountain, name)));
-}
-}  // namespace
 
 TEST(TextFountain, QuotedLinesByDepthAndCommentLines) {
     TTextFountain fountain(nullptr);
@@ -35,12 +28,12 @@ TEST(TextFountain, QuotedLinesByDepthAndCommentLines) {
 
 TEST(TextFountain, TokensTakeTheirColours) {
     TTextFountain fountain(nullptr);
-    EXPECT_EQ(Colors(fountain, "> q"), (std::vector<TFountainColor*>{Color(fountain, "Quotation1")}));
-    EXPECT_EQ(Colors(fountain, ">>>> q"), (std::vector<TFountainColor*>{Color(fountain, "Quotation4")}));
-    EXPECT_EQ(Colors(fountain, "# c"), (std::vector<TFountainColor*>{Color(fountain, "Comment")}));
+    EXPECT_EQ(Colors(fountain, "> q"), (std::vector<TFountainColor*>{NamedColor(fountain, "Quotation1")}));
+    EXPECT_EQ(Colors(fountain, ">>>> q"), (std::vector<TFountainColor*>{NamedColor(fountain, "Quotation4")}));
+    EXPECT_EQ(Colors(fountain, "# c"), (std::vector<TFountainColor*>{NamedColor(fountain, "Comment")}));
     EXPECT_EQ(Colors(fountain, "a 1 . \x82\xa0 http:x a@b.c"),
-              (std::vector<TFountainColor*>{Color(fountain, "Ank"), Color(fountain, "Int"), Color(fountain, "Symbol"),
-                                            Color(fountain, "DBCS"), Color(fountain, "Url"), nullptr}));
+              (std::vector<TFountainColor*>{NamedColor(fountain, "Ank"), NamedColor(fountain, "Int"), NamedColor(fountain, "Symbol"),
+                                            NamedColor(fountain, "DBCS"), NamedColor(fountain, "Url"), nullptr}));
 }
 
 TEST(TextFountain, AWrappedQuotedLineKeepsItsColourToItsEnd) {
