@@ -29,12 +29,24 @@ constexpr TTypeInfo ImeMode = EnumTypeInfo("TImeMode", ImeModeNames);
 constexpr TTypeInfo BorderStyle = EnumTypeInfo("TBorderStyle", BorderStyleNames);
 constexpr TTypeInfo Cursor = IntegerTypeInfo("TCursor", CursorNames);
 constexpr TTypeInfo ModalResult = IntegerTypeInfo("TModalResult", ModalResultNames);
-constexpr TTypeInfo KeyEvent = MethodTypeInfo("TKeyEvent", TKeyEvent::Signature);
-constexpr TTypeInfo KeyPressEvent = MethodTypeInfo("TKeyPressEvent", TKeyPressEvent::Signature);
-constexpr TTypeInfo MouseEvent = MethodTypeInfo("TMouseEvent", TMouseEvent::Signature);
-constexpr TTypeInfo MouseMoveEvent = MethodTypeInfo("TMouseMoveEvent", TMouseMoveEvent::Signature);
-constexpr TTypeInfo MouseWheelEvent = MethodTypeInfo("TMouseWheelEvent", TMouseWheelEvent::Signature);
-constexpr TTypeInfo ContextPopupEvent = MethodTypeInfo("TContextPopupEvent", TContextPopupEvent::Signature);
+constexpr TParamInfo KeyEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Word"}, {0, "Shift", "TShiftState"}};
+constexpr TParamInfo KeyPressEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Char"}};
+constexpr TParamInfo MouseEventParams[] = {{0, "Sender", "TObject"}, {0, "Button", "TMouseButton"},
+                                           {0, "Shift", "TShiftState"}, {0, "X", "Integer"}, {0, "Y", "Integer"}};
+constexpr TParamInfo MouseMoveEventParams[] = {
+    {0, "Sender", "TObject"}, {0, "Shift", "TShiftState"}, {0, "X", "Integer"}, {0, "Y", "Integer"}};
+constexpr TParamInfo MouseWheelEventParams[] = {{0, "Sender", "TObject"},      {0, "Shift", "TShiftState"},
+                                                {0, "WheelDelta", "Integer"},  {pfConst, "MousePos", "TPoint"},
+                                                {pfVar, "Handled", "Boolean"}};
+constexpr TParamInfo ContextPopupEventParams[] = {
+    {0, "Sender", "TObject"}, {0, "MousePos", "TPoint"}, {pfVar, "Handled", "Boolean"}};
+constexpr TTypeInfo KeyEvent = MethodTypeInfo<TKeyEvent>("TKeyEvent", KeyEventParams);
+constexpr TTypeInfo KeyPressEvent = MethodTypeInfo<TKeyPressEvent>("TKeyPressEvent", KeyPressEventParams);
+constexpr TTypeInfo MouseEvent = MethodTypeInfo<TMouseEvent>("TMouseEvent", MouseEventParams);
+constexpr TTypeInfo MouseMoveEvent = MethodTypeInfo<TMouseMoveEvent>("TMouseMoveEvent", MouseMoveEventParams);
+constexpr TTypeInfo MouseWheelEvent = MethodTypeInfo<TMouseWheelEvent>("TMouseWheelEvent", MouseWheelEventParams);
+constexpr TTypeInfo ContextPopupEvent =
+    MethodTypeInfo<TContextPopupEvent>("TContextPopupEvent", ContextPopupEventParams);
 }  // namespace TypeInfos
 
 TShiftState KeyDataToShiftState(LPARAM keyData) {

@@ -43,8 +43,10 @@ constexpr TTypeInfo BorderIcons = SetTypeInfo("TBorderIcons", BorderIcon);
 constexpr TTypeInfo Position = EnumTypeInfo("TPosition", PositionNames);
 constexpr TTypeInfo FormStyle = EnumTypeInfo("TFormStyle", FormStyleNames);
 constexpr TTypeInfo WindowState = EnumTypeInfo("TWindowState", WindowStateNames);
-constexpr TTypeInfo CloseEvent = MethodTypeInfo("TCloseEvent", TCloseEvent::Signature);
-constexpr TTypeInfo CloseQueryEvent = MethodTypeInfo("TCloseQueryEvent", TCloseQueryEvent::Signature);
+constexpr TParamInfo CloseEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Action", "TCloseAction"}};
+constexpr TParamInfo CloseQueryEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "CanClose", "Boolean"}};
+constexpr TTypeInfo CloseEvent = MethodTypeInfo<TCloseEvent>("TCloseEvent", CloseEventParams);
+constexpr TTypeInfo CloseQueryEvent = MethodTypeInfo<TCloseQueryEvent>("TCloseQueryEvent", CloseQueryEventParams);
 }  // namespace TypeInfos
 
 const TClassInfo& TCustomForm::StaticClass() {
