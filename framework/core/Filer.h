@@ -18,6 +18,11 @@ enum class TValueType : std::uint8_t {
 };
 constexpr int ValueTypeCount = 20;
 
+constexpr bool IsIntegerValue(TValueType type) {
+    return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32 ||
+           type == TValueType::vaInt64;
+}
+
 // Flags of a component's prefix byte (0xF0 | flags).
 enum TFilerFlag : std::uint8_t { ffInherited = 1, ffChildPos = 2, ffInline = 4 };
 

@@ -55,7 +55,9 @@ const TClassInfo& TFont::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TFont::Charset, &TFont::SetCharset>("Charset", TypeInfos::FontCharset, DEFAULT_CHARSET),
         Property<&TFont::Color, &TFont::SetColor>("Color", TypeInfos::Color, clWindowText),
-        Property<&TFont::Height, &TFont::SetHeight>("Height", TypeInfos::Integer, DefaultFontHeight),
+        // No default: a stored font always carries its height, so reading it into a font that a
+        // stored description gave another height restores the stored one.
+        Property<&TFont::Height, &TFont::SetHeight>("Height", TypeInfos::Integer),
         Property<&TFont::Name, &TFont::SetName>("Name", TypeInfos::String),
         Property<&TFont::Pitch, &TFont::SetPitch>("Pitch", TypeInfos::FontPitch, 0),
         [] {

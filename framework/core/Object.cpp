@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "framework/core/Identifiers.h"
@@ -11,7 +12,8 @@ namespace {
 // Objects may be created on worker threads (script engine, grep), so the registries are locked.
 struct Registries {
     std::mutex Lock;
-    std::unordered_set<const void*> LiveObjects;
+    std::unordered_map<const void*, std::uint64_t> LiveObjects;  // address -> serial number
+    std::uint64_t NextSerial = 1;
     std::unordered_set<const void*> Classes;
     std::map<std::string, TClass> ClassesByName;
 };
@@ -42,7 +44,7 @@ bool TClassInfo::InheritsFrom(TClass ancestor) const {
 TObject::TObject() {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);
-    r.LiveObjects.insert(this);
+    r.LiveObjects.emplace(this, r.NextSerial++);
 }
 
 TObject::~TObject() {
@@ -84,6 +86,13 @@ TClass FindClass(std::string_view name) {
     TClass cls = GetClass(name);
     if (!cls) throw EClassNotFound("Class " + std::string(name) + " not found");
     return cls;
+}
+
+std::uint64_t LiveObjectSerial(const void* address) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    auto found = r.LiveObjects.find(address);
+    return found == r.LiveObjects.end() ? 0 : found->second;
 }
 
 bool IsLiveObject(const void* address) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -100,6 +101,10 @@ TClass FindClass(std::string_view name);  // raises EClassNotFound when unknown
 // the memory behind it.
 bool IsLiveObject(const void* address);
 bool IsFrameworkClass(const void* address);
+// A number given to each framework object at its creation and never to another one while the
+// program runs; 0 when no live object is at the address (one that was freed, or a new one at the
+// address of a freed one, tells itself apart this way).
+std::uint64_t LiveObjectSerial(const void* address);
 // The number of live framework objects (a leak shows as a count that does not come back).
 std::size_t LiveObjectCount();
 

@@ -18,11 +18,6 @@ constexpr std::size_t StringChunk = 64;   // bytes of a string on one line
 constexpr std::size_t BinaryChunk = 32;   // bytes of binary data on one line
 constexpr const char* NewLine = "\r\n";
 
-bool IsIntegerType(TValueType type) {
-    return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32 ||
-           type == TValueType::vaInt64;
-}
-
 // The shortest decimal text that reads back as the same value, always with a '.' or exponent so
 // it reads back as a float.
 template <class Float>
@@ -87,7 +82,7 @@ private:
     void ConvertValue(int level) {
         Enter();
         const TValueType type = FReader.NextValue();
-        if (IsIntegerType(type)) {
+        if (IsIntegerValue(type)) {
             FText += std::to_string(FReader.ReadInteger());
         } else {
             switch (type) {
@@ -144,7 +139,7 @@ private:
             FText += NewLine;
             Indent(level + 1);
             FText += "item";
-            if (IsIntegerType(FReader.NextValue())) FText += " [" + std::to_string(FReader.ReadInteger()) + "]";
+            if (IsIntegerValue(FReader.NextValue())) FText += " [" + std::to_string(FReader.ReadInteger()) + "]";
             FText += NewLine;
             FReader.ReadListBegin();
             while (!FReader.EndOfList()) ConvertProperty(level + 2);

@@ -105,6 +105,14 @@ void SetObjectProp(TObject* instance, const TPropInfo& prop, TObject* value) { W
 TMethod GetMethodProp(const TObject* instance, const TPropInfo& prop) { return As<TMethod>(Read(instance, prop)); }
 void SetMethodProp(TObject* instance, const TPropInfo& prop, const TMethod& value) { Write(instance, prop, value); }
 
+TPropValue GetPropValue(const TObject* instance, std::string_view name) {
+    return Read(instance, FindPropInfo(instance, name));
+}
+
+void SetPropValue(TObject* instance, std::string_view name, const TPropValue& value) {
+    Write(instance, FindPropInfo(instance, name), value);
+}
+
 std::string SetToString(const TTypeInfo& setType, std::int64_t mask) {
     std::string text = "[";
     const TTypeInfo* element = setType.CompType;

@@ -180,6 +180,11 @@ void SetObjectProp(TObject* instance, const TPropInfo& prop, TObject* value);
 TMethod GetMethodProp(const TObject* instance, const TPropInfo& prop);
 void SetMethodProp(TObject* instance, const TPropInfo& prop, const TMethod& value);
 
+// The value of the named property as the tables carry it, and back; EPropertyError when there is
+// no such property, it is read-only, or the value is of another kind.
+TPropValue GetPropValue(const TObject* instance, std::string_view name);
+void SetPropValue(TObject* instance, std::string_view name, const TPropValue& value);
+
 // The value as text and back: integers in decimal (or their identifier, e.g. "clRed"), characters
 // as themselves, enumerations by name, sets as "[a,b]", floats, strings; objects and methods
 // cannot be converted.

@@ -31,11 +31,6 @@ private:
     int& FDepth;
 };
 
-bool IsIntegerType(TValueType type) {
-    return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32 ||
-           type == TValueType::vaInt64;
-}
-
 }  // namespace
 
 const TClassInfo& TReader::StaticClass() {
@@ -172,7 +167,7 @@ std::string TReader::ReadIdent() {
 
 double TReader::ReadFloat() {
     const TValueType type = NextValue();
-    if (IsIntegerType(type)) return static_cast<double>(ReadInteger());
+    if (IsIntegerValue(type)) return static_cast<double>(ReadInteger());
     ReadValue();
     switch (type) {
     case TValueType::vaExtended: {
@@ -239,7 +234,7 @@ void TReader::SkipValue() {
         break;
     case TValueType::vaCollection:
         while (!EndOfList()) {
-            if (IsIntegerType(NextValue())) ReadInteger();
+            if (IsIntegerValue(NextValue())) ReadInteger();
             ReadListBegin();
             while (!EndOfList()) {
                 ReadStr();
@@ -486,7 +481,7 @@ void TReader::ReadObjectValue(TPersistent* instance, const TPropInfo& prop) {
     case TValueType::vaIdent: {
         TClass cls = prop.PropType->ClassType();
         if (!prop.Set || !cls || !cls->InheritsFrom(&TComponent::StaticClass())) InvalidValue();
-        FFixups.push_back({instance, &prop, ReadIdent()});
+        FFixups.push_back({instance, LiveObjectSerial(static_cast<TObject*>(instance)), &prop, ReadIdent()});
         break;
     }
     default: InvalidValue();
@@ -514,7 +509,7 @@ void TReader::ReadCollection(TCollection* collection) {
     try {
         if (!EndOfList()) collection->Clear();
         while (!EndOfList()) {
-            if (IsIntegerType(NextValue())) ReadInteger();  // the item's index, implied by its order
+            if (IsIntegerValue(NextValue())) ReadInteger();  // the item's index, implied by its order
             TCollectionItem* item = collection->Add();
             ReadListBegin();
             while (!EndOfList()) ReadProperty(item);
@@ -553,6 +548,8 @@ void TReader::FixupReferences() {
     const std::vector<Fixup> fixups = std::move(FFixups);
     FFixups.clear();
     for (const Fixup& fixup : fixups) {
+        // A description may hold a collection twice; the items of the first are gone by now.
+        if (LiveObjectSerial(static_cast<TObject*>(fixup.Instance)) != fixup.Serial) continue;
         TComponent* component = FindComponentReference(fixup.Name);
         TClass cls = fixup.Prop->PropType->ClassType();
         // A name that names nothing here (another form, a component since removed) stays unset.

@@ -74,6 +74,7 @@ public:
 private:
     struct Fixup {
         TPersistent* Instance;
+        std::uint64_t Serial;  // to tell the instance from a later object at the same address
         const TPropInfo* Prop;
         std::string Name;
     };

@@ -246,7 +246,8 @@ void TWriter::WriteFloatProperty(const TPropInfo& prop, double value) {
 void TWriter::WriteObjectProperty(const TPropInfo& prop, TObject* value) {
     if (!value) return;
     if (auto* component = dynamic_cast<TComponent*>(value)) {
-        const std::string reference = ComponentReference(component);
+        // A reference is stored only where the reader can set it again.
+        const std::string reference = prop.Set ? ComponentReference(component) : std::string();
         if (reference.empty()) return;
         WritePropName(prop.Name);
         WriteIdent(reference);

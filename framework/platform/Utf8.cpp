@@ -3,32 +3,37 @@
 namespace platform {
 namespace {
 
-void AppendCodePoint(std::u16string& out, char32_t cp) {
+// Writes the UTF-16 form of a code point at `out` and returns the position after it.
+char16_t* PutCodePoint(char16_t* out, char32_t cp) {
     if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
+        *out++ = static_cast<char16_t>(cp);
     } else {
         cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
+    return out;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 form of a code point at `out` and returns the position after it; the caller
+// has room for four bytes.
+char* PutUtf8(char* out, char32_t cp) {
     if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
 }
 
 // The allowed range of the second byte after a given lead byte (Unicode table 3-7); the
@@ -53,15 +58,16 @@ int SequenceLength(unsigned char lead) {
 }  // namespace
 
 std::u16string Utf8ToWide(std::string_view utf8, bool* malformed) {
-    std::u16string out;
-    out.reserve(utf8.size());
+    // A UTF-8 text never has more UTF-16 units than bytes: size once, cut back at the end.
+    std::u16string out(utf8.size(), u'\0');
+    char16_t* next = out.data();
     bool bad = false;
     const size_t n = utf8.size();
     size_t i = 0;
     while (i < n) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         if (lead < 0x80) {
-            out.push_back(lead);
+            *next++ = lead;
             ++i;
             continue;
         }
@@ -78,32 +84,37 @@ std::u16string Utf8ToWide(std::string_view utf8, bool* malformed) {
             ++used;
         }
         if (complete) {
-            AppendCodePoint(out, cp);
+            next = PutCodePoint(next, cp);
         } else {
-            out.push_back(kReplacementChar);  // one replacement for the maximal ill-formed part
+            *next++ = kReplacementChar;  // one replacement for the maximal ill-formed part
             bad = true;
         }
         i += used;
     }
+    out.resize(static_cast<size_t>(next - out.data()));
     if (malformed) *malformed = bad;
     return out;
 }
 
 std::string WideToUtf8(std::u16string_view wide) {
-    std::string out;
-    out.reserve(wide.size() * 3);
+    // Sized for the longest form (three bytes a unit) and cut back once, so the loop never grows it.
+    std::string out(wide.size() * 3, '\0');
+    char* next = out.data();
     const size_t n = wide.size();
     for (size_t i = 0; i < n; ++i) {
         const char16_t unit = wide[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < n && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(wide[i + 1]) - 0xDC00));
+        if (unit < 0x80) {
+            *next++ = static_cast<char>(unit);
+        } else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < n && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
+            next = PutUtf8(next, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(wide[i + 1]) - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(out, kReplacementChar);
+            next = PutUtf8(next, kReplacementChar);
         } else {
-            AppendUtf8(out, unit);
+            next = PutUtf8(next, unit);
         }
     }
+    out.resize(static_cast<size_t>(next - out.data()));
     return out;
 }
 

@@ -4,23 +4,48 @@
 #include <cstring>
 
 namespace {
+
 // Past this many distinct window ends, one memchr pass each costs more than sliding the window.
 constexpr std::size_t kMaxWindowEnds = 4;
+
+// How often a byte turns up in Japanese text and program source, roughly: the lead bytes of kana
+// and punctuation most, then the lead bytes of common kanji, then lower-case letters, digits and
+// the space; upper-case letters, symbols and most trail bytes least.
+int Commonness(unsigned char b) {
+    if (b >= 0x81 && b <= 0x83) return 4;
+    if ((b >= 0x88 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA)) return 3;
+    if ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == ' ') return 2;
+    return 1;
+}
+
 }  // namespace
 
 LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std::move(literals)) {
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
+    if (FLiterals.size() == 1) {
+        // One string: look for its least common byte.
+        const std::string& s = FLiterals.front();
+        std::size_t best = s.size() - 1;
+        for (std::size_t i = s.size(); i-- > 0;)
+            if (Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[best]))) best = i;
+        FWindowEnds.push_back({s[best], best});
+        return;
+    }
     for (const std::string& s : FLiterals) {
         const char end = s[FWindow - 1];
         if (std::none_of(FWindowEnds.begin(), FWindowEnds.end(), [end](const WindowEnd& w) { return w.Byte == end; }))
-            FWindowEnds.push_back({end});
+            FWindowEnds.push_back({end, FWindow - 1});
     }
-    if (FWindowEnds.size() <= kMaxWindowEnds || FWindow == 1) return;
+    if (FWindowEnds.size() <= kMaxWindowEnds) return;
+    FWindowEnds.clear();
+    if (FWindow == 1) {
+        for (const std::string& s : FLiterals) FFirstBytes[static_cast<unsigned char>(s[0])] = true;
+        return;
+    }
 
     // A pair of bytes ending at window position j allows a jump of FWindow - 1 - j; a pair found in
     // no string allows FWindow - 1 (the window's last byte may still begin one).
-    FWindowEnds.clear();
     const std::size_t most = std::min<std::size_t>(FWindow - 1, 255);
     FShift.assign(65536, static_cast<std::uint8_t>(most));
     for (const std::string& s : FLiterals) {
@@ -35,13 +60,13 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
 // run past the end of the text.
 std::size_t LiteralSearch::MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const {
     for (const std::string& s : FLiterals) {
-        if (text[start] != s[0] || std::memcmp(text.data() + start, s.data(), FWindow) != 0) continue;
-        if (start + s.size() > text.size()) {
-            if (FComplete) continue;
+        const std::size_t room = text.size() - start;
+        if (text[start] != s[0] || std::memcmp(text.data() + start, s.data(), std::min(room, s.size())) != 0) continue;
+        if (s.size() <= room) return start;
+        if (!FComplete) {
             unsure = start;
             return npos;
         }
-        if (std::memcmp(text.data() + start, s.data(), s.size()) == 0) return start;
     }
     return npos;
 }
@@ -53,7 +78,10 @@ std::size_t LiteralSearch::Find(std::string_view text, bool complete, std::size_
         unsure = from;
         return npos;
     }
-    const std::size_t hit = FWindowEnds.empty() ? FindByPairs(text, from, unsure) : FindByWindowEnds(text, from, unsure);
+    std::size_t hit;
+    if (!FWindowEnds.empty()) hit = FindByWindowEnds(text, from, unsure);
+    else if (FWindow == 1) hit = FindByFirstBytes(text, from, unsure);
+    else hit = FindByPairs(text, from, unsure);
     if (hit == npos && unsure == npos) unsure = text.size() - std::min(text.size() - from, FWindow - 1);
     return hit;
 }
@@ -64,23 +92,24 @@ std::size_t LiteralSearch::FindByWindowEnds(std::string_view text, std::size_t f
         FCachedSize = text.size();
         for (WindowEnd& w : FWindowEnds) w.SearchedFrom = npos;
     }
-    for (std::size_t end = from + FWindow - 1;;) {
-        std::size_t nearest = npos;
+    for (std::size_t start = from; start < text.size();) {
+        std::size_t nearest = npos;  // the nearest start a window end points at
         for (WindowEnd& w : FWindowEnds) {
-            const bool known = w.SearchedFrom != npos && w.SearchedFrom <= end && (w.Next == npos || w.Next >= end);
+            const std::size_t at = start + w.Offset;
+            const bool known = w.SearchedFrom != npos && w.SearchedFrom <= at && (w.Next == npos || w.Next >= at);
             if (!known) {
-                const void* found = std::memchr(text.data() + end, w.Byte, text.size() - end);
+                const void* found = at < text.size() ? std::memchr(text.data() + at, w.Byte, text.size() - at) : nullptr;
                 w.Next = found ? static_cast<const char*>(found) - text.data() : npos;
-                w.SearchedFrom = end;
+                w.SearchedFrom = at;
             }
-            nearest = std::min(nearest, w.Next);
+            if (w.Next != npos) nearest = std::min(nearest, w.Next - w.Offset);
         }
         if (nearest == npos) return npos;
-        const std::size_t hit = MatchAt(text, nearest + 1 - FWindow, unsure);
+        const std::size_t hit = MatchAt(text, nearest, unsure);
         if (hit != npos || unsure != npos) return hit;
-        end = nearest + 1;
-        if (end >= text.size()) return npos;
+        start = nearest + 1;
     }
+    return npos;
 }
 
 std::size_t LiteralSearch::FindByPairs(std::string_view text, std::size_t from, std::size_t& unsure) const {
@@ -94,6 +123,16 @@ std::size_t LiteralSearch::FindByPairs(std::string_view text, std::size_t from, 
         const std::size_t hit = MatchAt(text, end + 1 - FWindow, unsure);
         if (hit != npos || unsure != npos) return hit;
         ++end;
+    }
+    return npos;
+}
+
+std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t from, std::size_t& unsure) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t start = from; start < text.size(); ++start) {
+        if (!FFirstBytes[bytes[start]]) continue;
+        const std::size_t hit = MatchAt(text, start, unsure);
+        if (hit != npos || unsure != npos) return hit;
     }
     return npos;
 }

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// Finds the first occurrence of any of a few byte strings. Each string is looked for by the last
-// byte of a window as long as the shortest string: when those bytes are few, each is found with
-// memchr and the positions are kept between calls; otherwise the window slides and jumps by what
-// its last two bytes allow. Either way most bytes are never compared.
+// Finds the first occurrence of any of a few byte strings. A single string is looked for by its
+// least common byte, several by the last byte of a window as long as the shortest: when those
+// bytes are few, each is found with memchr and the positions are kept between calls; otherwise
+// the window slides and jumps by what its last two bytes allow (or, one byte long, is tested
+// byte by byte). Mostly, bytes are never compared.
 class LiteralSearch {
 public:
     static constexpr std::size_t npos = std::string::npos;
@@ -26,14 +27,17 @@ private:
     bool FComplete = false;
     std::size_t FindByWindowEnds(std::string_view text, std::size_t from, std::size_t& unsure);
     std::size_t FindByPairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
+    std::size_t FindByFirstBytes(std::string_view text, std::size_t from, std::size_t& unsure) const;
 
     std::vector<std::string> FLiterals;
     std::size_t FWindow = 0;
 
-    // The distinct bytes that end the windows, each with its next position in the text and the
-    // position that search began at; valid while the text keeps its place and size.
+    // The distinct bytes that end the windows (for a single string, its least common byte), each
+    // with its offset in the string, its next position in the text and the position that search
+    // began at; valid while the text keeps its place and size.
     struct WindowEnd {
         char Byte;
+        std::size_t Offset;
         std::size_t Next = npos;
         std::size_t SearchedFrom = npos;
     };
@@ -41,5 +45,6 @@ private:
     const char* FCachedData = nullptr;
     std::size_t FCachedSize = 0;
 
-    std::vector<std::uint8_t> FShift;  // by the window's last two bytes; 0 means compare
+    std::vector<std::uint8_t> FShift;      // by the window's last two bytes; 0 means compare
+    std::array<bool, 256> FFirstBytes{};  // many strings whose shortest is one byte long
 };

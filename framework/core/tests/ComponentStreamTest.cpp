@@ -7,6 +7,8 @@
 #include "Widget.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/MemoryStream.h"
+#include "framework/core/ObjectText.h"
+#include "framework/core/StringStream.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Reader.h"
 #include "framework/core/StringList.h"
@@ -47,6 +49,7 @@ const std::string ExpectedStream =
     "\x07TWidget\x06" "Child1" +                                    // owned child
     "\x05Width\x02\xfb" +                                           // vaInt8 -5
     "\x05" "Buddy\x07\x05Root1" +
+    "\x0b" "Font.Height\x02\xf4" +                                  // -12, stored although the constructor sets it
     "\x09" "Font.Name\x06\x0f" + FontName +
     "\x05Items\x0e\x00"s +                                         // an empty collection is stored too
     "\x00\x00"s +                                                   // child: end of properties, of children
@@ -142,6 +145,11 @@ TEST_F(ComponentStream, ReadingIntoAnExistingComponentKeepsPropertiesMissingFrom
     EXPECT_EQ(target.Width, 42);
     EXPECT_EQ(target.Caption, "kept");
     EXPECT_EQ(target.Name(), "Root1");
+    // A stored font restores its height even where it equals what the constructor sets.
+    TWidget plain(nullptr);
+    target.Font()->SetHeight(-20);
+    ReadBytes(Written(&plain), &target);
+    EXPECT_EQ(target.Font()->Height(), -12);
     // The stored name is made unique within the root's owner.
     TComponent form(nullptr);
     (new TComponent(&form))->SetName("Root1");
@@ -254,6 +262,24 @@ TEST_F(ComponentStream, BadStreamsAreRefusedWithTheirErrorAndNothingLeaks) {
     for (std::size_t length = 0; length < ExpectedStream.size(); ++length)
         EXPECT_THROW(delete ReadBytes(ExpectedStream.substr(0, length)), EFilerError) << length;
     EXPECT_EQ(LiveObjectCount(), liveBefore);
+}
+
+TEST_F(ComponentStream, ReferencesFromItemsReplacedLaterInTheSameDescriptionAreDropped) {
+    TStringStream text(
+        "object Root1: TWidget\n"
+        "  Items = <item Target = Child1 end>\n"
+        "  Items = <item Caption = 'second' end>\n"
+        "  Buddy = Child1\n"
+        "  object Child1: TWidget end\n"
+        "end");
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    std::unique_ptr<TComponent> read(binary.ReadComponent(nullptr));
+    auto* root = static_cast<TWidget*>(read.get());
+    ASSERT_EQ(root->Items()->Count(), 1);
+    EXPECT_EQ(static_cast<TWidgetItem*>(root->Items()->Items(0))->Target, nullptr);
+    EXPECT_EQ(root->Buddy, root->FindComponent("Child1"));
 }
 
 TEST_F(ComponentStream, AFailedReadIntoAnExistingRootKeepsTheRootAndFreesWhatItMade) {

@@ -150,6 +150,10 @@ TEST(PublishedProperties, TypedAccessRejectsTheWrongKind) {
     EXPECT_THROW(GetStrProp(&s, width), EPropertyConvertError);
     EXPECT_THROW(SetStrProp(&s, width, "1"), EPropertyConvertError);
     EXPECT_EQ(width.Default, 10);
+    SetPropValue(&s, "caption", std::string("by name"));
+    EXPECT_EQ(std::get<std::string>(GetPropValue(&s, "CAPTION")), "by name");
+    EXPECT_THROW(SetPropValue(&s, "Caption", 1.5), EPropertyConvertError);
+    EXPECT_THROW(GetPropValue(&s, "Nothing"), EPropertyError);
 }
 
 TEST(Events, BindCallCompareAndClear) {

@@ -36,7 +36,7 @@ const std::string SampleBinary =
     "\x0a" "Font.Style\x0b\x06" "fsBold\x00\x05Items\x0e\x01\x07" "Caption\x06\x03one\x00"
     "\x01\x05Value\x02\x07\x00\x00\x04" "Data\x0a\x03\x00\x00\x00\x01\x02\x03"
     "\x05Lines\x01\x06\x01x\x06\x01y\x00\x00"
-    "\x07TWidget\x06" "Child1\x05Width\x02\xfb\x05" "Buddy\x07\x05Root1"
+    "\x07TWidget\x06" "Child1\x05Width\x02\xfb\x05" "Buddy\x07\x05Root1\x0b" "Font.Height\x02\xf4"
     "\x09" "Font.Name\x06\x0f"s + FontName + "\x05Items\x0e\x00\x00\x00\x00"s;
 
 const std::string SampleText =
@@ -71,6 +71,7 @@ const std::string SampleText =
     "  object Child1: TWidget\r\n"
     "    Width = -5\r\n"
     "    Buddy = Root1\r\n"
+    "    Font.Height = -12\r\n"
     "    Font.Name = '" + FontName + "'\r\n"
     "    Items = <>\r\n"
     "  end\r\n"

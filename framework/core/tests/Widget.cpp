@@ -17,6 +17,7 @@ const TClassInfo& TWidgetItem::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TWidgetItem::Caption, &TWidgetItem::Caption>("Caption", TypeInfos::String),
         Property<&TWidgetItem::Value, &TWidgetItem::Value>("Value", TypeInfos::Integer, 0),
+        Property<&TWidgetItem::Target, &TWidgetItem::Target>("Target", WidgetType),
     };
     static const TClassInfo info = ClassInfoOf<TWidgetItem>("TWidgetItem", &TCollectionItem::StaticClass(), props);
     return info;

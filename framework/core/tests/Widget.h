@@ -9,6 +9,8 @@
 #include "framework/core/Component.h"
 #include "framework/core/GraphicsObjects.h"
 
+class TWidget;
+
 enum class TShade { shLight, shMedium, shDark };
 using TShades = TSet<TShade>;
 
@@ -18,6 +20,7 @@ public:
     using TCollectionItem::TCollectionItem;
     std::string Caption;
     int Value = 0;
+    TWidget* Target = nullptr;
     void Assign(const TPersistent* source) override;
 };
 

@@ -16,6 +16,8 @@ TEST_F(GrepFiles, ReportsEachMatchingLineOnceWithItsNumber) {
     EXPECT_EQ(GrepBothWays("bc", file), (Lines{{1, "abc"}, {2, "xbc"}}));
     EXPECT_EQ(GrepBothWays("b", Write("many.txt", "bbb\nabab\n")), (Lines{{1, "bbb"}, {2, "abab"}}));
     EXPECT_EQ(Grep("b+", file), (Lines{{1, "abc"}, {2, "xbc"}}));
+    // The longer alternative would run past the end of the file; the shorter one still matches.
+    EXPECT_EQ(Grep("0aba|b$", Write("end.txt", "x\n0b")), (Lines{{2, "0b"}}));
 }
 
 TEST_F(GrepFiles, AnchorsMatchAtEveryLineEndStyle) {

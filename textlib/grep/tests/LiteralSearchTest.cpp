@@ -19,9 +19,11 @@ std::size_t PlainFind(const std::vector<std::string>& literals, const std::strin
 
 TEST(LiteralSearch, FindsWhatAPlainSearchFinds) {
     std::mt19937 random(7);
+    // Bytes of every commonness class, so a single string is looked for at each of its positions.
+    const std::string bytes = "aB\x82\x93" "c\xa0";
     const auto randomText = [&](std::size_t length, int alphabet) {
         std::string s;
-        for (std::size_t i = 0; i < length; ++i) s += static_cast<char>('a' + random() % alphabet);
+        for (std::size_t i = 0; i < length; ++i) s += bytes[random() % alphabet];
         return s;
     };
     // Sets of one to eight strings: one shared last byte (memchr), a few, and many (byte pairs).

@@ -1,0 +1,258 @@
+#include "framework/ui/Application.h"
+
+#include <typeinfo>
+
+#include "framework/core/Properties.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/WinControl.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+const char AppWindowClass[] = "TApplication";
+
+// The part of a hint after "|", shown in status bars; the whole hint when it has none.
+std::string GetLongHint(const std::string& hint) {
+    const std::size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
+}  // namespace
+
+const TClassInfo& TApplication::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TApplication::Hint, &TApplication::SetHint>("Hint", TypeInfos::String),
+        Property<&TApplication::HintColor, &TApplication::SetHintColor>("HintColor", TypeInfos::Color),
+        Property<&TApplication::HintHidePause, &TApplication::SetHintHidePause>("HintHidePause", TypeInfos::Integer),
+        Property<&TApplication::HintPause, &TApplication::SetHintPause>("HintPause", TypeInfos::Integer),
+        Property<&TApplication::ShowHint, &TApplication::SetShowHint>("ShowHint", TypeInfos::Boolean),
+        Property<&TApplication::ShowMainForm, &TApplication::SetShowMainForm>("ShowMainForm", TypeInfos::Boolean),
+        Property<&TApplication::Title, &TApplication::SetTitle>("Title", TypeInfos::String),
+    };
+    static const TClassInfo info = ClassInfoOf<TApplication>("TApplication", &TComponent::StaticClass(), props);
+    return info;
+}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name = path;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    FTitle = name.substr(0, name.find_last_of('.'));
+    CreateHandle();
+}
+
+TApplication::~TApplication() {
+    // The forms go first, while the application they report to is still whole.
+    DestroyComponents();
+    if (FHandle) DestroyWindow(FHandle);
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::CreateHandle() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = AppWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = AppWindowClass;
+    WNDCLASSA existing{};
+    if (!GetClassInfoA(windowClass.hInstance, AppWindowClass, &existing)) RegisterClassA(&windowClass);
+    FHandle = CreateWindowExA(WS_EX_TOOLWINDOW, AppWindowClass, FTitle.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                              nullptr, nullptr, windowClass.hInstance, nullptr);
+}
+
+LRESULT CALLBACK TApplication::AppWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ACTIVATEAPP && Application) {
+        try {
+            Application->FActive = wParam != 0;
+            if (wParam) Application->OnActivate(Application);
+            else Application->OnDeactivate(Application);
+        } catch (...) {
+            Application->HandleException(Application);
+        }
+        return 0;
+    }
+    return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::SetTitle(const std::string& title) {
+    FTitle = title;
+    if (FHandle) SetWindowTextA(FHandle, title.c_str());
+}
+
+std::string TApplication::ExeName() const {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return path;
+}
+
+void TApplication::CreateForm(TClass formClass, TComponent** reference) {
+    if (!formClass || !formClass->InheritsFrom(&TCustomForm::StaticClass()))
+        throw Exception(std::string(formClass ? formClass->Name : "?") + " is not a form class");
+    auto* form = static_cast<TCustomForm*>(CreateObject(formClass, this));
+    if (reference) *reference = form;
+    try {
+        form->AfterConstruction();
+    } catch (...) {
+        if (reference) *reference = nullptr;
+        delete form;
+        throw;
+    }
+    if (!FMainForm) FMainForm = dynamic_cast<TForm*>(form);
+}
+
+void TApplication::Run() {
+    FRunning = true;
+    if (FMainForm && FShowMainForm) FMainForm->Show();
+    while (!FTerminated) HandleMessage();
+    FRunning = false;
+}
+
+bool TApplication::ProcessMessage(MSG& msg) {
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT) {
+        FTerminated = true;
+        return true;
+    }
+    try {
+        if (!IsKeyMsg(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    } catch (...) {
+        HandleException(this);
+    }
+    return true;
+}
+
+void TApplication::ProcessMessages() {
+    MSG msg;
+    while (ProcessMessage(msg)) {
+    }
+}
+
+void TApplication::HandleMessage() {
+    MSG msg;
+    if (!ProcessMessage(msg)) Idle(msg);
+}
+
+void TApplication::Terminate() {
+    if (FTerminated) return;
+    PostQuitMessage(0);
+}
+
+// A key message goes first to the framework control that has the focus, as the CN_ copy of the
+// message; when the control answers it, the message is used up and not dispatched.
+bool TApplication::IsKeyMsg(MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
+    HWND window = GetCapture();
+    if (!window) window = msg.hwnd;
+    TWinControl* control = nullptr;
+    for (HWND h = window; h && !control; h = GetParent(h)) control = FindControl(h);
+    if (!control) return false;
+    return control->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
+}
+
+void TApplication::Idle(const MSG&) {
+    if (DoIdleWork()) WaitMessage();
+}
+
+bool TApplication::DoIdleWork() {
+    bool done = true;
+    try {
+        UpdateMouseControl();
+        OnIdle(this, done);
+        for (int i = 0; i < Screen->CustomFormCount(); ++i) Screen->CustomForms(i)->UpdateActions();
+        TControlCanvas::FreeDeviceContexts();
+    } catch (...) {
+        HandleException(this);
+    }
+    return done;
+}
+
+// The control under the mouse hears CM_MOUSEENTER and the one it left CM_MOUSELEAVE; the
+// application's hint becomes the new control's.
+void TApplication::UpdateMouseControl() {
+    POINT p;
+    GetCursorPos(&p);
+    TControl* control = nullptr;
+    if (TWinControl* win = FindControl(WindowFromPoint(p))) {
+        POINT local = p;
+        ScreenToClient(win->Handle(), &local);
+        control = win->ControlAtPos({local.x, local.y}, false);
+        if (!control) control = win;
+    }
+    if (control == FMouseControl) return;
+    TControl* old = FMouseControl;
+    FMouseControl = control;
+    if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
+    if (control && FMouseControl == control) {
+        control->Perform(CM_MOUSEENTER, 0, 0);
+        SetHint(GetLongHint(control->Hint()));
+    } else {
+        SetHint("");
+    }
+}
+
+void TApplication::SetHint(const std::string& hint) {
+    if (hint == FHint) return;
+    FHint = hint;
+    OnHint(this);
+}
+
+void TApplication::ControlDestroyed(TControl* control) {
+    if (FMouseControl == control) FMouseControl = nullptr;
+    if (static_cast<TControl*>(FMainForm) == control) FMainForm = nullptr;
+    if (Screen) Screen->ControlDestroyed(control);
+}
+
+// Called inside a catch block: the exception being handled is passed on.
+void TApplication::HandleException(TObject* sender) {
+    if (FHandlingException) return;  // a failing handler does not start another round
+    FHandlingException = true;
+    try {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            if (OnException) OnException(sender, e);
+            else ShowException(e);
+        } catch (...) {
+            const Exception unknown("Unknown exception");
+            if (OnException) OnException(sender, unknown);
+            else ShowException(unknown);
+        }
+    } catch (...) {
+        // An exception from the handler itself is dropped: it must not unwind through the loop.
+    }
+    FHandlingException = false;
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    std::string message = e.what();
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    MessageBox(message, FTitle, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
+    HWND owner = GetActiveWindow();
+    if (!owner) owner = FHandle;
+    return ::MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
+}
+
+void TApplication::BringToFront() {
+    if (Screen->ActiveCustomForm() && Screen->ActiveCustomForm()->HandleAllocated())
+        SetForegroundWindow(Screen->ActiveCustomForm()->Handle());
+}
+
+void TApplication::Minimize() {
+    if (FMainForm && FMainForm->HandleAllocated()) ShowWindow(FMainForm->Handle(), SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+    if (FMainForm && FMainForm->HandleAllocated()) ShowWindow(FMainForm->Handle(), SW_RESTORE);
+}

@@ -1,0 +1,406 @@
+#include "framework/ui/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/core/Properties.h"
+#include "framework/ui/GdiObjects.h"
+
+namespace {
+
+constexpr const char* InvalidBitmap = "Bitmap image is not valid";
+
+// BITMAPINFO with room for a full palette or bit-field masks.
+struct TBitmapInfo {
+    BITMAPINFOHEADER Header{};
+    RGBQUAD Colors[256]{};
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(this); }
+};
+
+int BitsOf(TPixelFormat format) {
+    switch (format) {
+        case TPixelFormat::pf1bit: return 1;
+        case TPixelFormat::pf4bit: return 4;
+        case TPixelFormat::pf8bit: return 8;
+        case TPixelFormat::pf15bit:
+        case TPixelFormat::pf16bit: return 16;
+        case TPixelFormat::pf24bit: return 24;
+        default: return 32;
+    }
+}
+
+TPixelFormat FormatOf(int bits, bool sixteenIs565) {
+    switch (bits) {
+        case 1: return TPixelFormat::pf1bit;
+        case 4: return TPixelFormat::pf4bit;
+        case 8: return TPixelFormat::pf8bit;
+        case 16: return sixteenIs565 ? TPixelFormat::pf16bit : TPixelFormat::pf15bit;
+        case 24: return TPixelFormat::pf24bit;
+        case 32: return TPixelFormat::pf32bit;
+        default: return TPixelFormat::pfCustom;
+    }
+}
+
+int StrideOf(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
+
+// The palette a new section of a paletted format starts with: black and white, the sixteen
+// standard colours, or a colour cube.
+void FillDefaultPalette(TBitmapInfo& info, int bits) {
+    if (bits == 1) {
+        info.Colors[1] = {255, 255, 255, 0};
+        info.Header.biClrUsed = 2;
+    } else if (bits == 4) {
+        static constexpr COLORREF standard[16] = {
+            0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+            0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+        for (int i = 0; i < 16; ++i)
+            info.Colors[i] = {GetBValue(standard[i]), GetGValue(standard[i]), GetRValue(standard[i]), 0};
+        info.Header.biClrUsed = 16;
+    } else if (bits == 8) {
+        for (int i = 0; i < 256; ++i)
+            info.Colors[i] = {static_cast<BYTE>((i & 3) * 85), static_cast<BYTE>(((i >> 2) & 7) * 255 / 7),
+                              static_cast<BYTE>(((i >> 5) & 7) * 255 / 7), 0};
+        info.Header.biClrUsed = 256;
+    }
+}
+
+void SetMasks565(TBitmapInfo& info) {
+    info.Header.biCompression = BI_BITFIELDS;
+    auto* masks = reinterpret_cast<DWORD*>(info.Colors);
+    masks[0] = 0xF800;
+    masks[1] = 0x07E0;
+    masks[2] = 0x001F;
+}
+
+}  // namespace
+
+const TClassInfo& TBitmapCanvas::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TBitmapCanvas>("TBitmapCanvas", &TCanvas::StaticClass());
+    return info;
+}
+
+TBitmapCanvas::~TBitmapCanvas() { FreeContext(); }
+
+void TBitmapCanvas::CreateHandle() {
+    if (FContext) return;
+    FContext = CreateCompatibleDC(nullptr);
+    if (FBitmap && FBitmap->FHandle) FOldBitmap = SelectObject(FContext, FBitmap->FHandle);
+    SetHandle(FContext);
+}
+
+void TBitmapCanvas::FreeContext() {
+    if (!FContext) return;
+    SetHandle(nullptr);
+    if (FOldBitmap) SelectObject(FContext, FOldBitmap);
+    FOldBitmap = nullptr;
+    DeleteDC(FContext);
+    FContext = nullptr;
+}
+
+void TBitmapCanvas::Changing() {
+    TCanvas::Changing();
+    if (FBitmap) FBitmap->SetModified(true);
+}
+
+const TClassInfo& TBitmap::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TBitmap>("TBitmap", &TGraphic::StaticClass());
+    return info;
+}
+
+TBitmap::TBitmap() = default;
+
+TBitmap::~TBitmap() {
+    FCanvas.reset();
+    if (FHandle) DeleteObject(FHandle);
+}
+
+void TBitmap::Replace(HBITMAP bitmap, int width, int height, TPixelFormat format, void* bits) {
+    if (FCanvas) FCanvas->FreeContext();
+    if (FHandle && FHandle != bitmap) DeleteObject(FHandle);
+    FHandle = bitmap;
+    FWidth = width;
+    FHeight = height;
+    FPixelFormat = format;
+    FBits = bits;
+}
+
+int TBitmap::BitsPerPixel() const { return BitsOf(FPixelFormat); }
+int TBitmap::RowBytes() const { return StrideOf(FWidth, BitsPerPixel()); }
+
+void TBitmap::MakeSection(TPixelFormat format) {
+    TBitmapInfo info;
+    info.Header.biSize = sizeof(BITMAPINFOHEADER);
+    info.Header.biWidth = std::max(FWidth, 0);
+    info.Header.biHeight = -std::max(FHeight, 0);  // top row first
+    info.Header.biPlanes = 1;
+    info.Header.biBitCount = static_cast<WORD>(BitsOf(format));
+    info.Header.biCompression = BI_RGB;
+    if (format == TPixelFormat::pf16bit) SetMasks565(info);
+    FillDefaultPalette(info, info.Header.biBitCount);
+    if (FWidth <= 0 || FHeight <= 0) {
+        Replace(nullptr, std::max(FWidth, 0), std::max(FHeight, 0), format, nullptr);
+        return;
+    }
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!section) throw EInvalidGraphicOperation("Out of system resources");
+    if (FHandle) {
+        // Keep the picture: GDI converts it into the new format.
+        HDC from = CreateCompatibleDC(nullptr);
+        HDC to = CreateCompatibleDC(nullptr);
+        if (FCanvas) FCanvas->FreeContext();
+        HGDIOBJ oldFrom = SelectObject(from, FHandle);
+        HGDIOBJ oldTo = SelectObject(to, section);
+        PatBlt(to, 0, 0, FWidth, FHeight, WHITENESS);
+        BITMAP old{};
+        GetObjectA(FHandle, sizeof old, &old);
+        BitBlt(to, 0, 0, std::min<int>(FWidth, old.bmWidth), std::min<int>(FHeight, old.bmHeight), from, 0, 0, SRCCOPY);
+        SelectObject(from, oldFrom);
+        SelectObject(to, oldTo);
+        DeleteDC(from);
+        DeleteDC(to);
+    } else {
+        std::memset(bits, 0xFF, static_cast<std::size_t>(StrideOf(FWidth, info.Header.biBitCount)) * FHeight);
+    }
+    GdiFlush();
+    Replace(section, FWidth, FHeight, format, bits);
+}
+
+void TBitmap::SetSize(int width, int height) {
+    if (width == FWidth && height == FHeight) return;
+    if (width < 0 || height < 0) throw EInvalidGraphicOperation("Invalid bitmap size");
+    FWidth = width;
+    FHeight = height;
+    MakeSection(FPixelFormat);
+    Changed();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+    if (format == FPixelFormat && (FBits || !FHandle)) return;
+    if (format == TPixelFormat::pfCustom) throw EInvalidGraphicOperation("Invalid pixel format");
+    MakeSection(format);
+    Changed();
+}
+
+HBITMAP TBitmap::Handle() { return FHandle; }
+
+void TBitmap::SetHandle(HBITMAP bitmap) {
+    if (bitmap == FHandle) return;
+    if (!bitmap) {
+        Replace(nullptr, 0, 0, FPixelFormat, nullptr);
+        Changed();
+        return;
+    }
+    DIBSECTION section{};
+    const int size = GetObjectA(bitmap, sizeof section, &section);
+    if (size == 0) throw EInvalidGraphic(InvalidBitmap);
+    const BITMAP& b = section.dsBm;
+    const bool isSection = size == sizeof(DIBSECTION) && b.bmBits;
+    TPixelFormat format = TPixelFormat::pfDevice;
+    if (b.bmBitsPixel == 1) format = TPixelFormat::pf1bit;
+    else if (isSection) format = FormatOf(b.bmBitsPixel, section.dsBitfields[1] == 0x07E0);
+    // Only top-down sections made here have rows where ScanLine looks; others are converted then.
+    Replace(bitmap, b.bmWidth, b.bmHeight, format, nullptr);
+    Changed();
+}
+
+HBITMAP TBitmap::ReleaseHandle() {
+    HBITMAP handle = FHandle;
+    if (FCanvas) FCanvas->FreeContext();
+    FHandle = nullptr;
+    FBits = nullptr;
+    FWidth = FHeight = 0;
+    return handle;
+}
+
+TCanvas* TBitmap::Canvas() {
+    if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(this);
+    return FCanvas.get();
+}
+
+void TBitmap::LoadMonochrome(int width, int height, const void* bits) {
+    HBITMAP bitmap = CreateBitmap(width, height, 1, 1, bits);
+    if (!bitmap) throw EInvalidGraphicOperation("Out of system resources");
+    SetHandle(bitmap);
+}
+
+TColor TBitmap::TransparentColor() const {
+    if (FTransparentMode == TTransparentMode::tmFixed) return FTransparentColor;
+    if (!FHandle || FWidth == 0 || FHeight == 0) return clDefault;
+    // The automatic transparent colour is the bottom left pixel.
+    return const_cast<TBitmap*>(this)->Canvas()->Pixels(0, FHeight - 1);
+}
+
+void TBitmap::SetTransparentColor(TColor color) {
+    FTransparentColor = color;
+    FTransparentMode = color == clDefault ? TTransparentMode::tmAuto : TTransparentMode::tmFixed;
+    Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode mode) {
+    if (mode == FTransparentMode) return;
+    if (mode == TTransparentMode::tmFixed && FTransparentColor == clDefault) FTransparentColor = TransparentColor();
+    FTransparentMode = mode;
+    Changed();
+}
+
+void* TBitmap::ScanLine(int row) {
+    if (row < 0 || row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
+    if (!FBits) MakeSection(FPixelFormat);
+    GdiFlush();
+    return static_cast<char*>(FBits) + static_cast<std::size_t>(row) * RowBytes();
+}
+
+void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
+    auto bitmap = static_cast<HBITMAP>(
+        LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap) throw EInvalidGraphic("Bitmap resource '" + name + "' not found");
+    SetHandle(bitmap);
+}
+
+void TBitmap::LoadFromStream(TStream& stream) {
+    BITMAPFILEHEADER file{};
+    stream.ReadBuffer(&file, sizeof file);
+    if (file.bfType != 0x4D42) throw EInvalidGraphic(InvalidBitmap);
+    const std::int64_t rest = stream.Size() - stream.Position();
+    if (rest < static_cast<std::int64_t>(sizeof(BITMAPINFOHEADER))) throw EInvalidGraphic(InvalidBitmap);
+    std::int64_t length = file.bfSize > sizeof file ? file.bfSize - static_cast<std::int64_t>(sizeof file) : rest;
+    length = std::min(length, rest);
+    std::string data(static_cast<std::size_t>(length), '\0');
+    stream.ReadBuffer(data.data(), length);
+
+    BITMAPINFOHEADER header{};
+    std::memcpy(&header, data.data(), std::min<std::size_t>(data.size(), sizeof header));
+    const int bits = header.biBitCount;
+    const bool knownBits = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (header.biSize < sizeof header || header.biWidth <= 0 || header.biHeight == 0 || header.biPlanes != 1 ||
+        !knownBits || header.biWidth > 32768 || std::abs(header.biHeight) > 32768)
+        throw EInvalidGraphic(InvalidBitmap);
+    const int height = std::abs(header.biHeight);
+    std::size_t colors = header.biClrUsed ? header.biClrUsed : (bits <= 8 ? (1u << bits) : 0);
+    if (colors > 256) throw EInvalidGraphic(InvalidBitmap);
+    std::size_t tableBytes = colors * sizeof(RGBQUAD);
+    if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof header) tableBytes += 3 * sizeof(DWORD);
+    const std::size_t infoBytes = header.biSize + tableBytes;
+    const std::size_t pixelOffset =
+        file.bfOffBits >= sizeof file ? file.bfOffBits - sizeof file : infoBytes;
+    std::size_t pixelBytes = static_cast<std::size_t>(StrideOf(header.biWidth, bits)) * height;
+    if (header.biCompression == BI_RLE8 || header.biCompression == BI_RLE4) pixelBytes = header.biSizeImage;
+    else if (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS)
+        throw EInvalidGraphic(InvalidBitmap);
+    if (infoBytes > data.size() || pixelOffset > data.size() || pixelBytes > data.size() - pixelOffset)
+        throw EInvalidGraphic(InvalidBitmap);
+
+    // A top-down section in the file's format and palette; GDI decodes the file's rows into it.
+    TBitmapInfo target;
+    std::memcpy(&target, data.data(), std::min(infoBytes, sizeof target));
+    target.Header.biSize = sizeof(BITMAPINFOHEADER);
+    if (header.biSize > sizeof header) {
+        std::memcpy(target.Colors, data.data() + header.biSize, std::min(tableBytes, sizeof target.Colors));
+        if (header.biCompression == BI_BITFIELDS) {
+            auto* masks = reinterpret_cast<DWORD*>(target.Colors);
+            std::memcpy(masks, data.data() + sizeof header, 3 * sizeof(DWORD));
+        }
+    }
+    target.Header.biHeight = -height;
+    target.Header.biSizeImage = 0;
+    if (header.biCompression == BI_RLE8 || header.biCompression == BI_RLE4) target.Header.biCompression = BI_RGB;
+    void* sectionBits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, target.Info(), DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+    if (!section) throw EInvalidGraphic(InvalidBitmap);
+    TBitmapInfo source;
+    std::memcpy(&source, data.data(), std::min(infoBytes, sizeof source));
+    source.Header.biSize = sizeof(BITMAPINFOHEADER);
+    std::memcpy(source.Colors, target.Colors, sizeof source.Colors);
+    HDC dc = GetDC(nullptr);
+    const int rows = SetDIBits(dc, section, 0, height, data.data() + pixelOffset, source.Info(), DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    if (rows == 0) {
+        DeleteObject(section);
+        throw EInvalidGraphic(InvalidBitmap);
+    }
+    GdiFlush();
+    bool is565 = false;
+    if (bits == 16 && header.biCompression == BI_BITFIELDS) is565 = reinterpret_cast<DWORD*>(target.Colors)[1] == 0x07E0;
+    Replace(section, header.biWidth, height, FormatOf(bits, is565), sectionBits);
+    Changed();
+}
+
+void TBitmap::SaveToStream(TStream& stream) {
+    if (!FHandle) {
+        // An empty bitmap is stored as a valid picture without pixels.
+        MakeSection(FPixelFormat == TPixelFormat::pfDevice ? TPixelFormat::pf24bit : FPixelFormat);
+    }
+    if (!FBits && FHandle) MakeSection(FPixelFormat);
+    GdiFlush();
+    const int bits = BitsPerPixel();
+    TBitmapInfo info;
+    info.Header.biSize = sizeof(BITMAPINFOHEADER);
+    info.Header.biWidth = FWidth;
+    info.Header.biHeight = FHeight;  // stored bottom row first
+    info.Header.biPlanes = 1;
+    info.Header.biBitCount = static_cast<WORD>(bits);
+    info.Header.biCompression = BI_RGB;
+    std::size_t tableBytes = 0;
+    if (bits <= 8 && FHandle) {
+        // The bitmap is selected into its canvas's context, the only one it may be in.
+        const UINT count = GetDIBColorTable(Canvas()->Handle(), 0, 1u << bits, info.Colors);
+        info.Header.biClrUsed = count;
+        tableBytes = count * sizeof(RGBQUAD);
+    } else if (FPixelFormat == TPixelFormat::pf16bit) {
+        SetMasks565(info);
+        tableBytes = 3 * sizeof(DWORD);
+    }
+    const int stride = RowBytes();
+    info.Header.biSizeImage = static_cast<DWORD>(stride) * FHeight;
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = static_cast<DWORD>(sizeof file + sizeof info.Header + tableBytes);
+    file.bfSize = file.bfOffBits + info.Header.biSizeImage;
+    stream.WriteBuffer(&file, sizeof file);
+    stream.WriteBuffer(&info.Header, sizeof info.Header);
+    if (tableBytes) stream.WriteBuffer(info.Colors, static_cast<std::int64_t>(tableBytes));
+    for (int row = FHeight - 1; row >= 0; --row)
+        stream.WriteBuffer(static_cast<const char*>(FBits) + static_cast<std::size_t>(row) * stride, stride);
+}
+
+void TBitmap::Assign(const TPersistent* source) {
+    if (!source) {
+        SetHandle(nullptr);
+        return;
+    }
+    if (auto* other = dynamic_cast<const TBitmap*>(source)) {
+        if (other == this) return;
+        HBITMAP copy = other->FHandle ? static_cast<HBITMAP>(CopyImage(other->FHandle, IMAGE_BITMAP, 0, 0, 0)) : nullptr;
+        Replace(nullptr, 0, 0, other->FPixelFormat, nullptr);
+        if (copy) SetHandle(copy);
+        FPixelFormat = other->FPixelFormat;
+        FTransparentColor = other->FTransparentColor;
+        FTransparentMode = other->FTransparentMode;
+        SetTransparent(other->Transparent());
+        Changed();
+        return;
+    }
+    TGraphic::Assign(source);
+}
+
+void TBitmap::Draw(TCanvas* canvas, const TRect& rect) {
+    if (!FHandle) return;
+    HDC dest = canvas->Handle();
+    HDC source = Canvas()->Handle();
+    if (Transparent()) {
+        TransparentBlt(dest, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, FWidth, FHeight,
+                       ColorRef(TransparentColor()));
+        return;
+    }
+    // A monochrome bitmap paints its 0 bits black and its 1 bits white in any copy mode.
+    const COLORREF oldText = SetTextColor(dest, RGB(0, 0, 0));
+    const COLORREF oldBack = SetBkColor(dest, RGB(255, 255, 255));
+    SetStretchBltMode(dest, Monochrome() ? BLACKONWHITE : COLORONCOLOR);
+    StretchBlt(dest, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, FWidth, FHeight,
+               canvas->CopyMode());
+    SetTextColor(dest, oldText);
+    SetBkColor(dest, oldBack);
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include "framework/ui/WinApi.h"
+
+#include <memory>
+
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Graphic.h"
+
+enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+enum class TTransparentMode { tmAuto, tmFixed };
+
+class TBitmap;
+
+// The canvas of a bitmap: a memory device context with the bitmap selected into it.
+class TBitmapCanvas : public TCanvas {
+    TESS_CLASS(TBitmapCanvas)
+public:
+    explicit TBitmapCanvas(TBitmap* bitmap = nullptr) : FBitmap(bitmap) {}
+    ~TBitmapCanvas() override;
+    void FreeContext();
+
+protected:
+    void CreateHandle() override;
+    void Changing() override;
+
+private:
+    TBitmap* FBitmap;
+    HDC FContext = nullptr;
+    HGDIOBJ FOldBitmap = nullptr;
+};
+
+// A bitmap held as a device-independent section of the chosen pixel format (or as the GDI
+// bitmap it was given), drawn with the canvas's copy mode or, when transparent, without the
+// pixels of its transparent colour. It is stored as a BMP file.
+class TBitmap : public TGraphic {
+    TESS_CLASS(TBitmap)
+public:
+    TBitmap();
+    ~TBitmap() override;
+
+    bool Empty() const override { return FHandle == nullptr; }
+    int Width() const override { return FWidth; }
+    void SetWidth(int width) override { SetSize(width, FHeight); }
+    int Height() const override { return FHeight; }
+    void SetHeight(int height) override { SetSize(FWidth, height); }
+    void SetSize(int width, int height);
+    TPixelFormat PixelFormat() const { return FPixelFormat; }
+    void SetPixelFormat(TPixelFormat format);
+    bool Monochrome() const { return FPixelFormat == TPixelFormat::pf1bit; }
+    void SetMonochrome(bool value) { SetPixelFormat(value ? TPixelFormat::pf1bit : TPixelFormat::pfDevice); }
+
+    // The GDI bitmap; setting one hands it to this bitmap, which deletes it later.
+    HBITMAP Handle();
+    void SetHandle(HBITMAP bitmap);
+    // Gives the GDI bitmap away: the caller deletes it, this bitmap is empty.
+    HBITMAP ReleaseHandle();
+    TCanvas* Canvas();
+    // A monochrome bitmap made from rows of bits (each row padded to 16 bits, 1 = white).
+    void LoadMonochrome(int width, int height, const void* bits);
+
+    TColor TransparentColor() const;
+    void SetTransparentColor(TColor color);
+    TTransparentMode TransparentMode() const { return FTransparentMode; }
+    void SetTransparentMode(TTransparentMode mode);
+
+    // The bytes of one pixel row (the top row is 0); a row outside the bitmap raises
+    // EInvalidGraphicOperation.
+    void* ScanLine(int row);
+
+    void LoadFromResourceName(HINSTANCE instance, const std::string& name);
+    void LoadFromStream(TStream& stream) override;
+    void SaveToStream(TStream& stream) override;
+    void Assign(const TPersistent* source) override;
+    void Draw(TCanvas* canvas, const TRect& rect) override;
+
+private:
+    friend class TBitmapCanvas;
+    void Replace(HBITMAP bitmap, int width, int height, TPixelFormat format, void* bits);
+    // Turns the bitmap into a section of `format` with pixels readable in memory.
+    void MakeSection(TPixelFormat format);
+    int BitsPerPixel() const;
+    int RowBytes() const;
+
+    HBITMAP FHandle = nullptr;
+    void* FBits = nullptr;  // the section's pixels, bottom row first
+    int FWidth = 0;
+    int FHeight = 0;
+    TPixelFormat FPixelFormat = TPixelFormat::pfDevice;
+    TColor FTransparentColor = clDefault;
+    TTransparentMode FTransparentMode = TTransparentMode::tmAuto;
+    std::unique_ptr<TBitmapCanvas> FCanvas;
+};

@@ -1,0 +1,247 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "framework/core/Component.h"
+#include "framework/core/GraphicsObjects.h"
+#include "framework/ui/ControlTypes.h"
+#include "framework/ui/Messages.h"
+
+class TControl;
+class TWinControl;
+class TCustomForm;
+
+enum class TControlStateFlag { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing,
+                               csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking };
+using TControlState = TSet<TControlStateFlag>;
+
+enum class TControlStyleFlag { csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed,
+                               csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible,
+                               csReplicatable, csNoStdEvents, csDisplayDragImage, csReflector, csActionClient,
+                               csMenuEvents };
+using TControlStyle = TSet<TControlStyleFlag>;
+
+// A message handler chosen by the message number; classes keep a table of these and pass
+// numbers they do not handle to their base class's Dispatch.
+template <class C>
+struct TMessageEntry {
+    UINT Msg;
+    void (C::*Handler)(TMessage&);
+};
+
+template <class C, std::size_t N>
+bool DispatchTo(C* self, const TMessageEntry<C> (&table)[N], TMessage& message) {
+    for (const TMessageEntry<C>& entry : table)
+        if (entry.Msg == message.Msg) {
+            (self->*entry.Handler)(message);
+            return true;
+        }
+    return false;
+}
+
+// What a control's PopupMenu must be to show on a right click: the menu classes implement it.
+class IPopupMenu {
+public:
+    virtual ~IPopupMenu() = default;
+    // Shows the menu at a screen point for the control that was clicked.
+    virtual void PopupFor(TControl* control, int x, int y) = 0;
+};
+
+// The method a control's messages go through first; replaced to watch or filter them.
+using TWndMethod = TEvent<TMessage&>;
+
+// A visual part of a form: bounds within its parent, visibility, colour and font that may follow
+// the parent's, the mouse events, and message handling by number. Windowed controls derive from
+// TWinControl; controls drawn on their parent's window from TGraphicControl.
+class TControl : public TComponent {
+    TESS_CLASS(TControl)
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return FLeft; }
+    void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+    int Top() const { return FTop; }
+    void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+    int Width() const { return FWidth; }
+    void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+    int Height() const { return FHeight; }
+    void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+    virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+    int ClientWidth() const { return ClientRect().Width(); }
+    void SetClientWidth(int value);
+    int ClientHeight() const { return ClientRect().Height(); }
+    void SetClientHeight(int value);
+    virtual TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors anchors);
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(TSizeConstraints* value) { FConstraints->Assign(value); }
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible, and every parent up to the form shows too.
+    virtual bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool value);
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(TFont* font) { FFont->Assign(font); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool value);
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor cursor);
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& hint) { FHint = hint; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool value);
+    // The text (Caption of labels and forms, Text of edits): the window text of windowed controls.
+    std::string Text() const;
+    void SetText(const std::string& text);
+    std::string Caption() const { return Text(); }
+    void SetCaption(const std::string& text) { SetText(text); }
+    TComponent* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TComponent* menu);
+
+    TControlState ControlState() const { return FControlState; }
+    void SetControlState(TControlState state) { FControlState = state; }
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle style) { FControlStyle = style; }
+
+    bool MouseCapture() const;
+    void SetMouseCapture(bool value);
+
+    // Messages: Perform passes one through WindowProc (which is WndProc unless replaced) and
+    // answers its result; WndProc hands it to Dispatch, which finds the handler by number or
+    // leaves it to DefaultHandler.
+    LRESULT Perform(UINT msg, WPARAM wParam, LPARAM lParam);
+    TWndMethod WindowProc;
+    virtual void WndProc(TMessage& message);
+    virtual void Dispatch(TMessage& message);
+    virtual void DefaultHandler(TMessage& message);
+
+    virtual void Invalidate();
+    virtual void Update();
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+    void BringToFront();
+    void SendToBack();
+
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* parent) override;
+    void Loaded() override;
+
+    virtual void Click();
+    virtual void DblClick();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnResize;
+    TContextPopupEvent OnContextPopup;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+protected:
+    virtual void ChangeScale(int, int) {}
+    virtual void Resize() { OnResize(this); }
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void VisibleChanging() {}
+    virtual void FontChanged();
+    // Tells the parent that this control's bounds, alignment or visibility changed.
+    void RequestAlign();
+    void UpdateAnchorRules();
+    virtual void DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
+    virtual std::string GetText() const { return FText; }
+    virtual void SetTextBuf(const std::string& text);
+
+    // Message handlers.
+    void WMLButtonDown(TMessage& message);
+    void WMLButtonDblClk(TMessage& message);
+    void WMLButtonUp(TMessage& message);
+    void WMRButtonDown(TMessage& message);
+    void WMRButtonUp(TMessage& message);
+    void WMMButtonDown(TMessage& message);
+    void WMMButtonUp(TMessage& message);
+    void WMMouseMove(TMessage& message);
+    void WMContextMenu(TMessage& message);
+    void CMEnabledChanged(TMessage& message);
+    void CMColorChanged(TMessage& message);
+    void CMFontChanged(TMessage& message);
+    void CMParentColorChanged(TMessage& message);
+    void CMParentFontChanged(TMessage& message);
+    void CMParentShowHintChanged(TMessage& message);
+    void CMVisibleChanged(TMessage& message);
+    void CMMouseEnter(TMessage& message);
+    void CMMouseLeave(TMessage& message);
+    void CMHitTest(TMessage& message);
+
+    std::string FText;
+    TControlStyle FControlStyle;
+    TControlState FControlState;
+
+private:
+    friend class TWinControl;
+    void DoMouseDown(TMessage& message, TMouseButton button, TShiftState shift);
+    void DoMouseUp(TMessage& message, TMouseButton button);
+    void FontChangedHandler(TObject*) { FontChanged(); }
+    void ConstraintsChanged(TObject*);
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TAlign FAlign = TAlign::alNone;
+    TAnchors FAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
+    std::unique_ptr<TSizeConstraints> FConstraints;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    TCursor FCursor = crDefault;
+    std::string FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TComponent* FPopupMenu = nullptr;
+    bool FMouseInControl = false;
+    // Distances to the parent's right and bottom edges, kept for right and bottom anchors.
+    int FAnchorRight = 0;
+    int FAnchorBottom = 0;
+    bool FAnchorsKnown = false;
+};
+
+// The form a control sits on, or null.
+TCustomForm* GetParentForm(const TControl* control);
+// The control whose window is `handle`, or null for windows that are not the framework's.
+TWinControl* FindControl(HWND handle);
+// The control that holds the mouse: a windowed control through its window, a graphic control
+// through its parent's window.
+TControl* GetCaptureControl();
+void SetCaptureControl(TControl* control);

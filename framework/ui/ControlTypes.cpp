@@ -1,0 +1,105 @@
+#include "framework/ui/ControlTypes.h"
+
+#include "framework/core/Properties.h"
+#include "framework/ui/Control.h"
+
+namespace {
+constexpr const char* AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+constexpr const char* AnchorNames[] = {"akLeft", "akTop", "akRight", "akBottom"};
+constexpr const char* ImeModeNames[] = {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha",
+                                        "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"};
+constexpr const char* BorderStyleNames[] = {"bsNone", "bsSingle"};
+constexpr TIdentMapEntry CursorNames[] = {
+    {crDefault, "crDefault"}, {crNone, "crNone"},     {crArrow, "crArrow"},         {crCross, "crCross"},
+    {crIBeam, "crIBeam"},     {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},   {crSizeNWSE, "crSizeNWSE"},
+    {crSizeWE, "crSizeWE"},   {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+    {crNoDrop, "crNoDrop"},   {crHSplit, "crHSplit"},   {crVSplit, "crVSplit"},     {crMultiDrag, "crMultiDrag"},
+    {crSQLWait, "crSQLWait"}, {crNo, "crNo"},           {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
+    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
+constexpr TIdentMapEntry ModalResultNames[] = {{mrNone, "mrNone"},   {mrOk, "mrOk"},   {mrCancel, "mrCancel"},
+                                               {mrAbort, "mrAbort"}, {mrRetry, "mrRetry"}, {mrIgnore, "mrIgnore"},
+                                               {mrYes, "mrYes"},     {mrNo, "mrNo"},   {mrAll, "mrAll"}};
+}  // namespace
+
+namespace TypeInfos {
+constexpr TTypeInfo Align = EnumTypeInfo("TAlign", AlignNames);
+constexpr TTypeInfo AnchorKind = EnumTypeInfo("TAnchorKind", AnchorNames);
+constexpr TTypeInfo Anchors = SetTypeInfo("TAnchors", AnchorKind);
+constexpr TTypeInfo ImeMode = EnumTypeInfo("TImeMode", ImeModeNames);
+constexpr TTypeInfo BorderStyle = EnumTypeInfo("TBorderStyle", BorderStyleNames);
+constexpr TTypeInfo Cursor = IntegerTypeInfo("TCursor", CursorNames);
+constexpr TTypeInfo ModalResult = IntegerTypeInfo("TModalResult", ModalResultNames);
+constexpr TTypeInfo KeyEvent = MethodTypeInfo("TKeyEvent", TKeyEvent::Signature);
+constexpr TTypeInfo KeyPressEvent = MethodTypeInfo("TKeyPressEvent", TKeyPressEvent::Signature);
+constexpr TTypeInfo MouseEvent = MethodTypeInfo("TMouseEvent", TMouseEvent::Signature);
+constexpr TTypeInfo MouseMoveEvent = MethodTypeInfo("TMouseMoveEvent", TMouseMoveEvent::Signature);
+constexpr TTypeInfo MouseWheelEvent = MethodTypeInfo("TMouseWheelEvent", TMouseWheelEvent::Signature);
+constexpr TTypeInfo ContextPopupEvent = MethodTypeInfo("TContextPopupEvent", TContextPopupEvent::Signature);
+}  // namespace TypeInfos
+
+TShiftState KeyDataToShiftState(LPARAM keyData) {
+    TShiftState shift;
+    if (GetKeyState(VK_SHIFT) < 0) shift.Include(TShiftStateFlag::ssShift);
+    if (GetKeyState(VK_CONTROL) < 0) shift.Include(TShiftStateFlag::ssCtrl);
+    if (keyData & 0x20000000) shift.Include(TShiftStateFlag::ssAlt);
+    return shift;
+}
+
+TShiftState KeysToShiftState(WPARAM keys) {
+    TShiftState shift;
+    if (keys & MK_SHIFT) shift.Include(TShiftStateFlag::ssShift);
+    if (keys & MK_CONTROL) shift.Include(TShiftStateFlag::ssCtrl);
+    if (keys & MK_LBUTTON) shift.Include(TShiftStateFlag::ssLeft);
+    if (keys & MK_RBUTTON) shift.Include(TShiftStateFlag::ssRight);
+    if (keys & MK_MBUTTON) shift.Include(TShiftStateFlag::ssMiddle);
+    if (GetKeyState(VK_MENU) < 0) shift.Include(TShiftStateFlag::ssAlt);
+    return shift;
+}
+
+TShiftState KeyboardShiftState() {
+    TShiftState shift;
+    if (GetKeyState(VK_SHIFT) < 0) shift.Include(TShiftStateFlag::ssShift);
+    if (GetKeyState(VK_CONTROL) < 0) shift.Include(TShiftStateFlag::ssCtrl);
+    if (GetKeyState(VK_MENU) < 0) shift.Include(TShiftStateFlag::ssAlt);
+    if (GetKeyState(VK_LBUTTON) < 0) shift.Include(TShiftStateFlag::ssLeft);
+    if (GetKeyState(VK_RBUTTON) < 0) shift.Include(TShiftStateFlag::ssRight);
+    if (GetKeyState(VK_MBUTTON) < 0) shift.Include(TShiftStateFlag::ssMiddle);
+    return shift;
+}
+
+const TClassInfo& TSizeConstraints::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight>("MaxHeight", TypeInfos::Integer, 0),
+        Property<&TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth>("MaxWidth", TypeInfos::Integer, 0),
+        Property<&TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight>("MinHeight", TypeInfos::Integer, 0),
+        Property<&TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth>("MinWidth", TypeInfos::Integer, 0),
+    };
+    static const TClassInfo info = ClassInfoOf<TSizeConstraints>("TSizeConstraints", &TPersistent::StaticClass(), props);
+    return info;
+}
+
+void TSizeConstraints::Store(int& field, int value) {
+    if (value < 0) value = 0;
+    if (field == value) return;
+    field = value;
+    OnChange(this);
+}
+
+void TSizeConstraints::Apply(int& width, int& height) const {
+    if (FMaxWidth > 0 && width > FMaxWidth) width = FMaxWidth;
+    if (FMinWidth > 0 && width < FMinWidth) width = FMinWidth;
+    if (FMaxHeight > 0 && height > FMaxHeight) height = FMaxHeight;
+    if (FMinHeight > 0 && height < FMinHeight) height = FMinHeight;
+}
+
+void TSizeConstraints::Assign(const TPersistent* source) {
+    if (auto* other = dynamic_cast<const TSizeConstraints*>(source)) {
+        FMinWidth = other->FMinWidth;
+        FMinHeight = other->FMinHeight;
+        FMaxWidth = other->FMaxWidth;
+        FMaxHeight = other->FMaxHeight;
+        OnChange(this);
+        return;
+    }
+    TPersistent::Assign(source);
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include "framework/ui/WinApi.h"
+
+#include <cstdint>
+
+#include "framework/core/Method.h"
+#include "framework/core/Persistent.h"
+#include "framework/core/Set.h"
+#include "framework/core/TypeInfo.h"
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    RECT ToRECT() const { return {Left, Top, Right, Bottom}; }
+    static TRect From(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+    bool operator==(const TRect&) const = default;
+};
+
+inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+
+enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateFlag>;
+
+// The shift state of a key message's key data, of a mouse message's key flags, and of the
+// keyboard now.
+TShiftState KeyDataToShiftState(LPARAM keyData);
+TShiftState KeysToShiftState(WPARAM keys);
+TShiftState KeyboardShiftState();
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+enum class TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese, imSHanguel, imHanguel };
+enum class TBorderStyle { bsNone, bsSingle };
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
+                       mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO, mrAll = mrNo + 1;
+
+// A cursor number: the standard cursors are negative, the program's own positive.
+using TCursor = int;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSize = -22,
+                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10,
+                  crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15,
+                  crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19, crHelp = -20,
+                  crHandPoint = -21, crSizeAll = -22;
+
+// Events of controls: the key events pass the key by reference so a handler can change it or
+// set it to 0 to stop the control's own handling.
+using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
+using TKeyPressEvent = TEvent<TObject*, char&>;
+using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
+using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+using TMouseWheelEvent = TEvent<TObject*, TShiftState, int, TPoint, bool&>;
+using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
+
+namespace TypeInfos {
+extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult;
+extern const TTypeInfo KeyEvent, KeyPressEvent, MouseEvent, MouseMoveEvent, MouseWheelEvent, ContextPopupEvent;
+}  // namespace TypeInfos
+
+// The limits of a control's size; 0 means no limit.
+class TSizeConstraints : public TPersistent {
+    TESS_CLASS(TSizeConstraints)
+public:
+    int MinWidth() const { return FMinWidth; }
+    void SetMinWidth(int value) { Store(FMinWidth, value); }
+    int MinHeight() const { return FMinHeight; }
+    void SetMinHeight(int value) { Store(FMinHeight, value); }
+    int MaxWidth() const { return FMaxWidth; }
+    void SetMaxWidth(int value) { Store(FMaxWidth, value); }
+    int MaxHeight() const { return FMaxHeight; }
+    void SetMaxHeight(int value) { Store(FMaxHeight, value); }
+
+    // The width and height within the limits.
+    void Apply(int& width, int& height) const;
+    void Assign(const TPersistent* source) override;
+
+    TNotifyEvent OnChange;
+
+private:
+    void Store(int& field, int value);
+
+    int FMinWidth = 0;
+    int FMinHeight = 0;
+    int FMaxWidth = 0;
+    int FMaxHeight = 0;
+};
+
+namespace TypeInfos {
+inline constexpr TTypeInfo SizeConstraints = ClassTypeInfo("TSizeConstraints", &TSizeConstraints::StaticClass);
+}

@@ -1,0 +1,507 @@
+#include "framework/ui/Form.h"
+
+#include <algorithm>
+
+#include "framework/core/MemoryStream.h"
+#include "framework/core/Properties.h"
+#include "framework/core/Reader.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/UiErrors.h"
+
+namespace {
+
+constexpr const char* FormBorderStyleNames[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
+                                                "bsSizeToolWin"};
+constexpr const char* BorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
+constexpr const char* PositionNames[] = {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+                                         "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"};
+constexpr const char* FormStyleNames[] = {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"};
+constexpr const char* WindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+constexpr TTypeInfo WinControlRef = ClassTypeInfo("TWinControl", &TWinControl::StaticClass);
+
+// The stored description of a form class: its own, or the nearest ancestor's for a class that
+// adds only code.
+std::string FindDescription(TClass cls) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    for (; cls && cls != &TForm::StaticClass() && cls != &TCustomForm::StaticClass(); cls = cls->Parent) {
+        HRSRC resource = FindResourceA(instance, cls->Name, reinterpret_cast<LPCSTR>(RT_RCDATA));
+        if (!resource) continue;
+        HGLOBAL loaded = LoadResource(instance, resource);
+        const auto* bytes = static_cast<const char*>(LockResource(loaded));
+        if (bytes) return std::string(bytes, SizeofResource(instance, resource));
+    }
+    return {};
+}
+
+}  // namespace
+
+namespace TypeInfos {
+constexpr TTypeInfo FormBorderStyle = EnumTypeInfo("TFormBorderStyle", FormBorderStyleNames);
+constexpr TTypeInfo BorderIcon = EnumTypeInfo("TBorderIcon", BorderIconNames);
+constexpr TTypeInfo BorderIcons = SetTypeInfo("TBorderIcons", BorderIcon);
+constexpr TTypeInfo Position = EnumTypeInfo("TPosition", PositionNames);
+constexpr TTypeInfo FormStyle = EnumTypeInfo("TFormStyle", FormStyleNames);
+constexpr TTypeInfo WindowState = EnumTypeInfo("TWindowState", WindowStateNames);
+constexpr TTypeInfo CloseEvent = MethodTypeInfo("TCloseEvent", TCloseEvent::Signature);
+constexpr TTypeInfo CloseQueryEvent = MethodTypeInfo("TCloseQueryEvent", TCloseQueryEvent::Signature);
+}  // namespace TypeInfos
+
+const TClassInfo& TCustomForm::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TCustomForm::ActiveControl, &TCustomForm::SetActiveControl>("ActiveControl", WinControlRef),
+        Property<&TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons>("BorderIcons", TypeInfos::BorderIcons, 7),
+        Property<&TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle>("BorderStyle", TypeInfos::FormBorderStyle, 2),
+        Property<&TCustomForm::Caption, &TCustomForm::SetCaption>("Caption", TypeInfos::String),
+        Property<&TCustomForm::StoredClientHeight, &TCustomForm::SetStoredClientHeight>("ClientHeight", TypeInfos::Integer),
+        Property<&TCustomForm::StoredClientWidth, &TCustomForm::SetStoredClientWidth>("ClientWidth", TypeInfos::Integer),
+        Property<&TCustomForm::FormStyle, &TCustomForm::SetFormStyle>("FormStyle", TypeInfos::FormStyle, 0),
+        Property<&TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview>("KeyPreview", TypeInfos::Boolean, 0),
+        Property<&TCustomForm::Menu, &TCustomForm::SetMenu>("Menu", TypeInfos::ComponentRef),
+        Property<&TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch>("PixelsPerInch", TypeInfos::Integer),
+        Property<&TCustomForm::Position, &TCustomForm::SetPosition>("Position", TypeInfos::Position, 0),
+        Property<&TCustomForm::TextHeight, &TCustomForm::SetTextHeight>("TextHeight", TypeInfos::Integer),
+        Property<&TCustomForm::WindowState, &TCustomForm::SetWindowState>("WindowState", TypeInfos::WindowState, 0),
+        Property<&TCustomForm::OnActivate, &TCustomForm::OnActivate>("OnActivate", TypeInfos::NotifyEvent),
+        Property<&TCustomForm::OnClose, &TCustomForm::OnClose>("OnClose", TypeInfos::CloseEvent),
+        Property<&TCustomForm::OnCloseQuery, &TCustomForm::OnCloseQuery>("OnCloseQuery", TypeInfos::CloseQueryEvent),
+        Property<&TCustomForm::OnCreate, &TCustomForm::OnCreate>("OnCreate", TypeInfos::NotifyEvent),
+        Property<&TCustomForm::OnDeactivate, &TCustomForm::OnDeactivate>("OnDeactivate", TypeInfos::NotifyEvent),
+        Property<&TCustomForm::OnDestroy, &TCustomForm::OnDestroy>("OnDestroy", TypeInfos::NotifyEvent),
+        Property<&TCustomForm::OnHide, &TCustomForm::OnHide>("OnHide", TypeInfos::NotifyEvent),
+        Property<&TCustomForm::OnPaint, &TCustomForm::OnPaint>("OnPaint", TypeInfos::NotifyEvent),
+        Property<&TCustomForm::OnShow, &TCustomForm::OnShow>("OnShow", TypeInfos::NotifyEvent),
+    };
+    static const TClassInfo info = ClassInfoOf<TCustomForm>("TCustomForm", &TWinControl::StaticClass(), props);
+    return info;
+}
+
+const TClassInfo& TForm::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TForm>("TForm", &TCustomForm::StaticClass());
+    return info;
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TControlCanvas>()) {
+    FControlStyle = {TControlStyleFlag::csAcceptsControls, TControlStyleFlag::csCaptureMouse,
+                     TControlStyleFlag::csClickEvents, TControlStyleFlag::csSetCaption,
+                     TControlStyleFlag::csDoubleClicks};
+    FCanvas->SetControl(this);
+    SetVisible(false);
+    SetBounds(0, 0, 320, 240);
+    SetColor(clBtnFace);
+    SetParentFont(false);
+    Screen->AddForm(this);
+}
+
+TCustomForm* TCustomForm::CreateOf(TClass formClass, TComponent* owner) {
+    if (!formClass || !formClass->InheritsFrom(&TCustomForm::StaticClass()))
+        throw EInvalidOperation(std::string(formClass ? formClass->Name : "?") + " is not a form class");
+    std::unique_ptr<TCustomForm> form(static_cast<TCustomForm*>(CreateObject(formClass, owner)));
+    form->AfterConstruction();
+    return form.release();
+}
+
+TCustomForm::~TCustomForm() {
+    if (FConstructed) {
+        try {
+            OnDestroy(this);
+        } catch (...) {
+            Application->HandleException(this);
+        }
+    }
+    Destroying();
+    if (Application) Application->ControlDestroyed(this);
+    DestroyHandle();
+    DestroyComponents();
+    FCanvas->FreeHandle();
+    Screen->RemoveForm(this);
+}
+
+void TCustomForm::AfterConstruction() {
+    FFormState.Include(TFormStateFlag::fsCreating);
+    try {
+        ReadDescription();
+    } catch (...) {
+        FFormState.Exclude(TFormStateFlag::fsCreating);
+        throw;
+    }
+    FFormState.Exclude(TFormStateFlag::fsCreating);
+    FConstructed = true;
+    DoCreate();
+    if (Visible()) UpdateControlState();
+}
+
+void TCustomForm::ReadDescription() {
+    TClass cls = ClassType();
+    if (cls == &TForm::StaticClass() || cls == &TCustomForm::StaticClass()) return;
+    const std::string bytes = FindDescription(cls);
+    if (bytes.empty()) throw EResNotFound(std::string("Resource ") + cls->Name + " not found");
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    stream.SetPosition(0);
+    TReader reader(stream);
+    reader.ReadRootComponent(this);
+}
+
+// An exception in OnCreate is reported, and the form is made all the same.
+void TCustomForm::DoCreate() {
+    try {
+        OnCreate(this);
+    } catch (...) {
+        Application->HandleException(this);
+    }
+}
+
+void TCustomForm::Loaded() {
+    TWinControl::Loaded();
+    Realign();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+    if (style == FBorderStyle) return;
+    FBorderStyle = style;
+    RecreateWnd();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+    if (icons == FBorderIcons) return;
+    FBorderIcons = icons;
+    RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+    if (style == FFormStyle) return;
+    FFormStyle = style;
+    if (HandleAllocated())
+        SetWindowPos(Handle(), style == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TWindowState TCustomForm::WindowState() const {
+    if (HandleAllocated() && Showing()) {
+        HWND window = const_cast<TCustomForm*>(this)->Handle();
+        if (IsIconic(window)) return TWindowState::wsMinimized;
+        if (IsZoomed(window)) return TWindowState::wsMaximized;
+        return TWindowState::wsNormal;
+    }
+    return FWindowState;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    FWindowState = state;
+    if (!HandleAllocated() || !Showing()) return;
+    static constexpr int commands[] = {SW_SHOWNORMAL, SW_MINIMIZE, SW_SHOWMAXIMIZED};
+    ShowWindow(Handle(), commands[static_cast<int>(state)]);
+}
+
+void TCustomForm::SetMenu(TComponent* menu) {
+    if (menu == FMenu) return;
+    if (FMenu) FMenu->RemoveFreeNotification(this);
+    FMenu = menu;
+    if (menu) menu->FreeNotification(this);
+    if (HandleAllocated()) {
+        auto* formMenu = dynamic_cast<IFormMenu*>(menu);
+        ::SetMenu(Handle(), formMenu ? formMenu->MenuHandle() : nullptr);
+    }
+}
+
+void TCustomForm::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    params.ExStyle = 0;
+    switch (FBorderStyle) {
+        case TFormBorderStyle::bsNone: params.Style |= WS_POPUP; break;
+        case TFormBorderStyle::bsSingle: params.Style |= WS_CAPTION | WS_BORDER; break;
+        case TFormBorderStyle::bsSizeable: params.Style |= WS_CAPTION | WS_THICKFRAME; break;
+        case TFormBorderStyle::bsDialog:
+            params.Style |= WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+            params.ExStyle |= WS_EX_DLGMODALFRAME;
+            break;
+        case TFormBorderStyle::bsToolWindow:
+            params.Style |= WS_CAPTION | WS_BORDER;
+            params.ExStyle |= WS_EX_TOOLWINDOW;
+            break;
+        case TFormBorderStyle::bsSizeToolWin:
+            params.Style |= WS_CAPTION | WS_THICKFRAME;
+            params.ExStyle |= WS_EX_TOOLWINDOW;
+            break;
+    }
+    if (FBorderStyle != TFormBorderStyle::bsNone && FBorderIcons.Contains(TBorderIcon::biSystemMenu)) {
+        params.Style |= WS_SYSMENU;
+        if (FBorderStyle != TFormBorderStyle::bsDialog && FBorderStyle != TFormBorderStyle::bsToolWindow &&
+            FBorderStyle != TFormBorderStyle::bsSizeToolWin) {
+            if (FBorderIcons.Contains(TBorderIcon::biMinimize)) params.Style |= WS_MINIMIZEBOX;
+            if (FBorderIcons.Contains(TBorderIcon::biMaximize)) params.Style |= WS_MAXIMIZEBOX;
+        }
+    }
+    if (FFormStyle == TFormStyle::fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
+    if (FPosition == TPosition::poDefault || FPosition == TPosition::poDefaultPosOnly) params.X = params.Y = CW_USEDEFAULT;
+    if (FPosition == TPosition::poDefault || FPosition == TPosition::poDefaultSizeOnly)
+        params.Width = params.Height = CW_USEDEFAULT;
+    if (!Enabled()) params.Style |= WS_DISABLED;
+    params.WndParent = Application ? Application->Handle() : nullptr;
+    params.WindowClass.hbrBackground = nullptr;
+}
+
+void TCustomForm::CreateWnd() {
+    TWinControl::CreateWnd();
+    if (auto* formMenu = dynamic_cast<IFormMenu*>(FMenu)) ::SetMenu(Handle(), formMenu->MenuHandle());
+}
+
+void TCustomForm::Dispatch(TMessage& message) {
+    static constexpr TMessageEntry<TCustomForm> table[] = {
+        {WM_CLOSE, &TCustomForm::WMClose},
+        {WM_ACTIVATE, &TCustomForm::WMActivate},
+        {WM_PAINT, &TCustomForm::WMPaint},
+        {CM_SHOWINGCHANGED, &TCustomForm::CMShowingChanged},
+        {CM_DIALOGKEY, &TCustomForm::CMDialogKey},
+        {CM_DIALOGCHAR, &TCustomForm::CMDialogChar},
+        {CM_RELEASE, &TCustomForm::CMRelease},
+    };
+    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+}
+
+void TCustomForm::WMPaint(TMessage& message) {
+    FControlState.Include(TControlStateFlag::csCustomPaint);
+    PaintHandler(message);
+    FControlState.Exclude(TControlStateFlag::csCustomPaint);
+}
+
+void TCustomForm::PaintWindow(HDC dc) {
+    FCanvas->PaintOn(dc, [this] { Paint(); });
+}
+
+void TCustomForm::WMClose(TMessage&) { Close(); }
+
+void TCustomForm::WMActivate(TMessage& message) {
+    const bool active = LOWORD(message.WParam) != WA_INACTIVE;
+    if (active == FActive) {
+        DefaultHandler(message);
+        return;
+    }
+    FActive = active;
+    if (active) {
+        Screen->SetActiveForm(this);
+        FFormState.Include(TFormStateFlag::fsActivated);
+        SetWindowFocus();
+        OnActivate(this);
+    } else {
+        OnDeactivate(this);
+    }
+}
+
+void TCustomForm::SetWindowFocus() {
+    if (!HandleAllocated()) return;
+    TWinControl* target = FActiveControl && FActiveControl->CanFocus() ? FActiveControl : nullptr;
+    ::SetFocus(target ? target->Handle() : Handle());
+}
+
+void TCustomForm::PlaceForShowing() {
+    TCustomForm* center = nullptr;
+    switch (FPosition) {
+        case TPosition::poScreenCenter:
+        case TPosition::poDesktopCenter:
+            SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+            return;
+        case TPosition::poMainFormCenter:
+            center = Application->MainForm();
+            break;
+        case TPosition::poOwnerFormCenter:
+            center = dynamic_cast<TCustomForm*>(Owner());
+            if (!center) center = Application->MainForm();
+            break;
+        default:
+            return;
+    }
+    if (!center || center == this) {
+        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+        return;
+    }
+    SetBounds(center->Left() + (center->Width() - Width()) / 2, center->Top() + (center->Height() - Height()) / 2,
+              Width(), Height());
+}
+
+void TCustomForm::CMShowingChanged(TMessage&) {
+    HWND window = Handle();
+    if (Showing()) {
+        DoShow();
+        PlaceForShowing();
+        static constexpr int commands[] = {SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED};
+        ShowWindow(window, commands[static_cast<int>(FWindowState)]);
+        if (FFormStyle == TFormStyle::fsStayOnTop)
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(window);
+        SetWindowFocus();
+        return;
+    }
+    FWindowState = WindowState();
+    ShowWindow(window, SW_HIDE);
+    DoHide();
+}
+
+void TCustomForm::CMDialogKey(TMessage& message) {
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (GetKeyState(VK_MENU) >= 0) {
+        switch (message.WParam) {
+            case VK_TAB:
+                if (GetKeyState(VK_CONTROL) < 0) break;
+                SelectNext(FActiveControl, !shift, true);
+                message.Result = 1;
+                return;
+            case VK_LEFT:
+            case VK_RIGHT:
+            case VK_UP:
+            case VK_DOWN:
+                if (FActiveControl && FActiveControl->Parent()) {
+                    const bool forward = message.WParam == VK_RIGHT || message.WParam == VK_DOWN;
+                    if (TWinControl* next =
+                            FActiveControl->Parent()->FindNextControl(FActiveControl, forward, false, true)) {
+                        next->SetFocus();
+                        message.Result = 1;
+                    }
+                }
+                return;
+        }
+    }
+    // Other keys (Enter, Escape) go to the controls: a default or cancel button answers.
+    for (int i = 0; i < ControlCount() && !message.Result; ++i)
+        message.Result = Controls(i)->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
+}
+
+void TCustomForm::CMDialogChar(TMessage& message) {
+    for (int i = 0; i < ControlCount() && !message.Result; ++i)
+        message.Result = Controls(i)->Perform(CM_DIALOGCHAR, message.WParam, message.LParam);
+}
+
+void TCustomForm::CMRelease(TMessage&) { delete this; }
+
+bool TCustomForm::IsShortCut(TMessage&) { return false; }
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+    if (control == FActiveControl) return;
+    const bool loading = ComponentState().Contains(TComponentStateFlag::csLoading);
+    if (control && !loading) {
+        if (control == this || GetParentForm(control) != this)
+            throw EInvalidOperation("Invalid control for ActiveControl");
+        if (!control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    }
+    FActiveControl = control;
+    if (!loading && FActive && control) ::SetFocus(control->Handle());
+}
+
+void TCustomForm::FocusControl(TWinControl* control) {
+    const bool wasActive = FActive;
+    SetActiveControl(control);
+    if (!wasActive && Showing() && control && HandleAllocated()) ::SetFocus(control->Handle());
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl* control) {
+    if (control == FFocusedControl) return true;
+    TWinControl* old = FFocusedControl;
+    FFocusedControl = control;
+    if (control != this) FActiveControl = control;
+    Screen->SetActiveControl(control);
+    if (old) old->Perform(CM_EXIT, 0, 0);
+    if (control && FFocusedControl == control) control->Perform(CM_ENTER, 0, 0);
+    return true;
+}
+
+void TCustomForm::DefocusControl(TWinControl* control, bool removing) {
+    if (removing && control->ContainsControl(FFocusedControl)) FFocusedControl = control->Parent();
+    if (control->ContainsControl(FActiveControl)) {
+        FActiveControl = nullptr;
+        if (FActive && !removing && HandleAllocated()) ::SetFocus(Handle());
+    }
+    if (removing && FFocusedControl == control) FFocusedControl = nullptr;
+}
+
+void TCustomForm::SetFocus() {
+    if (!Visible() || !Enabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    SetWindowFocus();
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    if (HandleAllocated()) BringWindowToTop(Handle());
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::Close() {
+    if (FFormState.Contains(TFormStateFlag::fsModal)) {
+        FModalResult = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = TCloseAction::caHide;
+    const bool isMain = Application->MainForm() == static_cast<TCustomForm*>(this);
+    if (isMain) action = TCloseAction::caFree;
+    DoClose(action);
+    if (action == TCloseAction::caNone) return;
+    if (isMain) {
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+        case TCloseAction::caHide: Hide(); break;
+        case TCloseAction::caMinimize: SetWindowState(TWindowState::wsMinimized); break;
+        case TCloseAction::caFree: Release(); break;
+        default: break;
+    }
+}
+
+void TCustomForm::Release() {
+    if (HandleAllocated()) PostMessageA(Handle(), CM_RELEASE, 0, 0);
+    else delete this;
+}
+
+void TCustomForm::CloseModal() {
+    TCloseAction action = TCloseAction::caNone;
+    if (CloseQuery()) {
+        action = TCloseAction::caHide;
+        DoClose(action);
+    }
+    if (action == TCloseAction::caNone) FModalResult = mrNone;
+}
+
+int TCustomForm::ShowModal() {
+    if (Visible() || !Enabled() || FFormState.Contains(TFormStateFlag::fsModal))
+        throw EInvalidOperation("Cannot make a visible window modal");
+    ReleaseCapture();
+    FFormState.Include(TFormStateFlag::fsModal);
+    HWND previous = GetActiveWindow();
+    // Every other window of the program waits until the form closes.
+    std::vector<HWND> disabled;
+    for (int i = 0; i < Screen->CustomFormCount(); ++i) {
+        TCustomForm* form = Screen->CustomForms(i);
+        if (form != this && form->HandleAllocated() && IsWindowEnabled(form->Handle())) {
+            disabled.push_back(form->Handle());
+            EnableWindow(form->Handle(), FALSE);
+        }
+    }
+    auto restore = [&] {
+        for (HWND window : disabled)
+            if (IsWindow(window)) EnableWindow(window, TRUE);
+        FFormState.Exclude(TFormStateFlag::fsModal);
+        if (previous && IsWindow(previous)) SetActiveWindow(previous);
+    };
+    try {
+        FModalResult = mrNone;
+        Show();
+        do {
+            Application->HandleMessage();
+            if (Application->Terminated()) FModalResult = mrCancel;
+            else if (FModalResult != mrNone) CloseModal();
+        } while (FModalResult == mrNone);
+        Hide();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return FModalResult;
+}

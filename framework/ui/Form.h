@@ -1,0 +1,160 @@
+#pragma once
+#include <memory>
+
+#include "framework/ui/Canvas.h"
+#include "framework/ui/WinControl.h"
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+                       poMainFormCenter, poOwnerFormCenter };
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TFormStateFlag { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
+using TFormState = TSet<TFormStateFlag>;
+
+using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+using TCloseQueryEvent = TEvent<TObject*, bool&>;
+
+namespace TypeInfos {
+extern const TTypeInfo FormBorderStyle, BorderIcon, BorderIcons, Position, FormStyle, WindowState, CloseEvent,
+    CloseQueryEvent;
+}
+
+// What a form's Menu must be: the menu classes implement it.
+class IFormMenu {
+public:
+    virtual ~IFormMenu() = default;
+    virtual HMENU MenuHandle() = 0;
+};
+
+// A top-level window built from its stored description: a class derived from TForm has a
+// description in the program's resources under its class name, which AfterConstruction reads
+// (components, properties, event handlers bound to the class's published methods by name)
+// before OnCreate runs. Forms are made with Create<T>(owner) or Application->CreateForm.
+class TCustomForm : public TWinControl {
+    TESS_CLASS(TCustomForm)
+public:
+    explicit TCustomForm(TComponent* owner);
+    ~TCustomForm() override;
+
+    // Makes a form of class T and reads its description.
+    template <class T>
+    static T* Create(TComponent* owner) {
+        std::unique_ptr<T> form(new T(owner));
+        form->AfterConstruction();
+        return form.release();
+    }
+    static TCustomForm* CreateOf(TClass formClass, TComponent* owner);
+    // Reads the stored description and raises OnCreate; called once, right after construction.
+    virtual void AfterConstruction();
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle style);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool value) { FKeyPreview = value; }
+    TComponent* Menu() const { return FMenu; }
+    void SetMenu(TComponent* menu);
+    int StoredClientWidth() const { return ClientWidth(); }
+    void SetStoredClientWidth(int value) { SetClientWidth(value); }
+    int StoredClientHeight() const { return ClientHeight(); }
+    void SetStoredClientHeight(int value) { SetClientHeight(value); }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int value) { FTextHeight = value; }
+    TCanvas* Canvas() const { return FCanvas.get(); }
+    TFormState FormState() const { return FFormState; }
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+    bool Active() const { return FActive; }
+    void FocusControl(TWinControl* control);
+    // Called when a control of the form receives the focus: the form's active control follows,
+    // the old one gets CM_EXIT and the new one CM_ENTER.
+    bool SetFocusedControl(TWinControl* control);
+    // Forgets a control that goes away or can no longer have the focus.
+    void DefocusControl(TWinControl* control, bool removing);
+    // Keys that are commands of the form (menu shortcuts); the menus answer here.
+    virtual bool IsShortCut(TMessage& message);
+
+    void Show();
+    void Hide() { SetVisible(false); }
+    void Close();
+    bool CloseQuery();
+    void Release();
+    int ShowModal();
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult result) { FModalResult = result; }
+    void SetFocus() override;
+    // Brings the actions of the form up to date; runs when the application goes idle.
+    virtual void UpdateActions() {}
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseQueryEvent OnCloseQuery;
+    TCloseEvent OnClose;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnPaint;
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    void Dispatch(TMessage& message) override;
+    void PaintWindow(HDC dc) override;
+    void Loaded() override;
+    virtual void DoCreate();
+    virtual void DoShow() { OnShow(this); }
+    virtual void DoHide() { OnHide(this); }
+    virtual void DoClose(TCloseAction& action) { OnClose(this, action); }
+    virtual void Paint() { OnPaint(this); }
+
+private:
+    void ReadDescription();
+    void PlaceForShowing();
+    void SetWindowFocus();
+    void CloseModal();
+    void WMClose(TMessage& message);
+    void WMActivate(TMessage& message);
+    void WMPaint(TMessage& message);
+    void CMShowingChanged(TMessage& message);
+    void CMDialogKey(TMessage& message);
+    void CMDialogChar(TMessage& message);
+    void CMRelease(TMessage& message);
+
+    TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
+    TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
+    TPosition FPosition = TPosition::poDesigned;
+    TFormStyle FFormStyle = TFormStyle::fsNormal;
+    TWindowState FWindowState = TWindowState::wsNormal;
+    bool FKeyPreview = false;
+    TComponent* FMenu = nullptr;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 12;
+    std::unique_ptr<TControlCanvas> FCanvas;
+    TFormState FFormState;
+    TWinControl* FActiveControl = nullptr;
+    TWinControl* FFocusedControl = nullptr;
+    bool FActive = false;
+    TModalResult FModalResult = mrNone;
+    bool FConstructed = false;
+};
+
+class TForm : public TCustomForm {
+    TESS_CLASS(TForm)
+public:
+    explicit TForm(TComponent* owner) : TCustomForm(owner) {}
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "framework/core/Exception.h"
+#include "framework/core/Method.h"
+#include "framework/core/Persistent.h"
+#include "framework/core/Stream.h"
+#include "framework/ui/ControlTypes.h"
+
+class TCanvas;
+
+// A picture that cannot be read, or an operation a picture cannot do.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+class EInvalidGraphicOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A picture of some format that draws itself on a canvas and is stored in streams and files.
+class TGraphic : public TPersistent {
+    TESS_CLASS(TGraphic)
+public:
+    virtual bool Empty() const = 0;
+    virtual int Width() const = 0;
+    virtual void SetWidth(int width) = 0;
+    virtual int Height() const = 0;
+    virtual void SetHeight(int height) = 0;
+    virtual bool Transparent() const { return FTransparent; }
+    virtual void SetTransparent(bool value);
+    bool Modified() const { return FModified; }
+    void SetModified(bool value);
+
+    virtual void LoadFromStream(TStream& stream) = 0;
+    virtual void SaveToStream(TStream& stream) = 0;
+    void LoadFromFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName);
+
+    // Draws the picture into a rectangle of the canvas, stretched to fit it.
+    virtual void Draw(TCanvas* canvas, const TRect& rect) = 0;
+
+    TNotifyEvent OnChange;
+
+protected:
+    virtual void Changed();
+
+private:
+    bool FTransparent = false;
+    bool FModified = false;
+};
+
+using TGraphicClass = const TClassInfo*;

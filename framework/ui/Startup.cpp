@@ -1,0 +1,51 @@
+#include "framework/ui/Startup.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/core/Exception.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/UiClasses.h"
+
+namespace {
+std::vector<const TStartupStep*>& StartedSteps() {
+    static std::vector<const TStartupStep*> steps;
+    return steps;
+}
+}  // namespace
+
+void RunStartup(std::span<const TStartupStep> steps) {
+    for (const TStartupStep& step : steps) {
+        if (std::find(StartedSteps().begin(), StartedSteps().end(), &step) != StartedSteps().end()) continue;
+        try {
+            step.Start();
+        } catch (const std::exception& e) {
+            throw Exception(std::string("Start-up of ") + step.Name + " failed: " + e.what());
+        }
+        StartedSteps().push_back(&step);
+    }
+}
+
+void RunShutdown() {
+    auto& steps = StartedSteps();
+    while (!steps.empty()) {
+        const TStartupStep* step = steps.back();
+        steps.pop_back();
+        if (step->Finish) step->Finish();
+    }
+}
+
+void StartUserInterface() {
+    RegisterUserInterfaceClasses();
+    if (!Screen) Screen = new TScreen(nullptr);
+    if (!Application) Application = new TApplication(nullptr);
+}
+
+void FinishUserInterface() {
+    delete Application;
+    Application = nullptr;
+    delete Screen;
+    Screen = nullptr;
+}

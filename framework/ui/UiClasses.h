@@ -1,0 +1,5 @@
+#pragma once
+
+// Puts the framework's control, form and graphics classes into the class registry, so stored
+// descriptions can name them.
+void RegisterUserInterfaceClasses();

@@ -1,0 +1,14 @@
+#pragma once
+#include "framework/core/Exception.h"
+
+// An operation the control or form cannot do in its present state.
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A resource the program should hold (a form's stored description, a cursor) is missing.
+class EResNotFound : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,188 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/ui/Control.h"
+
+// What CreateWnd needs to make a control's window; CreateParams fills it.
+struct TCreateParams {
+    std::string Caption;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    HWND WndParent = nullptr;
+    void* Param = nullptr;
+    WNDCLASSA WindowClass{};
+    std::string WinClassName;
+    // The system class this control's window class is built on ("" for a plain window): its
+    // window procedure becomes the control's default handler.
+    std::string BaseClassName;
+};
+
+// A control with a window of its own: it holds child controls, takes the input focus, has a tab
+// order among its siblings, and owns its window from CreateWnd to DestroyWnd. Windows are made
+// when first needed (HandleNeeded) and remade when a property that is part of the window's
+// creation changes (RecreateWnd).
+class TWinControl : public TControl {
+    TESS_CLASS(TWinControl)
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    HWND Handle();
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    void HandleNeeded();
+    HWND ParentWindow() const { return FParentWindow; }
+    void SetParentWindow(HWND window);
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int index) const { return FControls.at(index); }
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    bool ContainsControl(const TControl* control) const;
+    // The child control under a point of the client area, or null.
+    TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls = false) const;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    TRect ClientRect() const override;
+    TPoint ClientOrigin() const override;
+    bool Showing() const override { return FShowing; }
+    void Invalidate() override;
+    void Update() override;
+    void Repaint() override;
+
+    // Lays the aligned and anchored children out again.
+    void Realign();
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+
+    // Focus and the tab order.
+    virtual bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value);
+    // Every windowed descendant in tab order, depth first.
+    void GetTabOrderList(std::vector<TWinControl*>& list) const;
+    TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) const;
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode mode) { FImeMode = mode; }
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool value);
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool value);
+    // Registers the window as a drop target for files from the shell (WM_DROPFILES).
+    bool AcceptsDroppedFiles() const { return FAcceptFiles; }
+    void SetAcceptsDroppedFiles(bool value);
+
+    void RecreateWnd();
+    void DestroyHandle();
+
+    void WndProc(TMessage& message) override;
+    void Dispatch(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
+
+    void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+    void SetChildOrder(TComponent* child, int order) override;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyUp;
+    TMouseWheelEvent OnMouseWheel;
+
+protected:
+    std::string GetText() const override;
+    void SetTextBuf(const std::string& text) override;
+    virtual void CreateParams(TCreateParams& params);
+    virtual void CreateWnd();
+    virtual void CreateWindowHandle(const TCreateParams& params);
+    virtual void CreateHandle();
+    virtual void DestroyWnd();
+    virtual void DestroyWindowHandle();
+    virtual void AlignControls(TControl* control, TRect& rect);
+    virtual void AdjustClientRect(TRect&) const {}
+    virtual void PaintWindow(HDC dc);
+    void PaintHandler(TMessage& message);
+    void PaintControls(HDC dc, TControl* first);
+    // Registers a window class built on a system class (BUTTON, EDIT, …) for this control.
+    static void CreateSubClass(TCreateParams& params, const char* baseClassName);
+    void UpdateControlState();
+    void UpdateShowing();
+
+    virtual bool DoKeyDown(TMessage& message);
+    virtual bool DoKeyPress(TMessage& message);
+    virtual bool DoKeyUp(TMessage& message);
+    virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
+    virtual void DoEnter() { OnEnter(this); }
+    virtual void DoExit() { OnExit(this); }
+    virtual void KeyDown(WORD& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    virtual void KeyUp(WORD& key, TShiftState shift);
+
+    void WMPaint(TMessage& message);
+    void WMEraseBkgnd(TMessage& message);
+    void WMSize(TMessage& message);
+    void WMMove(TMessage& message);
+    void WMSetFocus(TMessage& message);
+    void WMKillFocus(TMessage& message);
+    void WMKeyDown(TMessage& message);
+    void WMKeyUp(TMessage& message);
+    void WMChar(TMessage& message);
+    void WMSysKeyDown(TMessage& message);
+    void WMMouseWheel(TMessage& message);
+    void WMSetCursor(TMessage& message);
+    void WMCommand(TMessage& message);
+    void WMNotify(TMessage& message);
+    void WMCtlColor(TMessage& message);
+    void WMDestroy(TMessage& message);
+    void WMNCDestroy(TMessage& message);
+    void WMWindowPosChanged(TMessage& message);
+    void CNKeyDown(TMessage& message);
+    void CNChar(TMessage& message);
+    void CMEnter(TMessage& message);
+    void CMExit(TMessage& message);
+    void CMShowingChanged(TMessage& message);
+    void CMVisibleChanged(TMessage& message);
+    void CMEnabledChanged(TMessage& message);
+    void CMColorChanged(TMessage& message);
+    void CMFontChanged(TMessage& message);
+    void CMCtl3DChanged(TMessage& message);
+    void CMRecreateWnd(TMessage& message);
+
+    // The brush the background is erased with, in the control's colour.
+    HBRUSH BrushHandle();
+
+    WNDPROC FDefWndProc = nullptr;
+
+private:
+    friend class TControl;
+    friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+    void AlignOne(TControl* control, TRect& rect);
+    void NotifyChildren(UINT msg);
+    void UpdateBounds();
+    void ReleaseGdiObjects();
+
+    HWND FHandle = nullptr;
+    HWND FParentWindow = nullptr;
+    std::vector<TControl*> FControls;     // graphic and windowed children in z-order, bottom first
+    std::vector<TWinControl*> FTabList;   // windowed children in tab order
+    int FAlignLevel = 0;
+    bool FShowing = false;
+    bool FTabStop = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
+    bool FAcceptFiles = false;
+    bool FRealigning = false;
+    TImeMode FImeMode = TImeMode::imDontCare;
+    HBRUSH FBrush = nullptr;
+    TColor FBrushColor = clNone;
+    HFONT FFontHandle = nullptr;
+};

@@ -1,0 +1,57 @@
+#include "framework/ui/tests/TestForms.h"
+
+#include "framework/core/Properties.h"
+
+const TClassInfo& TSampleForm::StaticClass() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TSampleForm::FormCreate>("FormCreate"),
+        PublishedMethod<&TSampleForm::FormShow>("FormShow"),
+        PublishedMethod<&TSampleForm::FormCloseQuery>("FormCloseQuery"),
+        PublishedMethod<&TSampleForm::FormClose>("FormClose"),
+        PublishedMethod<&TSampleForm::FormResize>("FormResize"),
+        PublishedMethod<&TSampleForm::PadClick>("PadClick"),
+        PublishedMethod<&TSampleForm::ShapeClick>("ShapeClick"),
+        PublishedMethod<&TSampleForm::PadKeyDown>("PadKeyDown"),
+        PublishedMethod<&TSampleForm::PadKeyPress>("PadKeyPress"),
+    };
+    static const TClassInfo info = ClassInfoOf<TSampleForm>("TSampleForm", &TForm::StaticClass(), {}, methods);
+    return info;
+}
+
+void TSampleForm::PadClick(TObject*) {
+    ++PadClicks;
+    if (ThrowOnPadClick) throw Exception("Pad failed");
+}
+
+void TSampleForm::PadKeyDown(TObject*, WORD& key, TShiftState) {
+    if (key == SuppressKey) key = 0;
+}
+
+void TSampleForm::PadKeyPress(TObject*, char& key) {
+    if (key == SuppressChar) key = 0;
+}
+
+const TClassInfo& TModalForm::StaticClass() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TModalForm::OkClick>("OkClick"),
+        PublishedMethod<&TModalForm::TickTimer>("TickTimer"),
+        PublishedMethod<&TModalForm::FormCloseQuery>("FormCloseQuery"),
+    };
+    static const TClassInfo info = ClassInfoOf<TModalForm>("TModalForm", &TForm::StaticClass(), {}, methods);
+    return info;
+}
+
+void TModalForm::TickTimer(TObject*) {
+    ++Ticks;
+    if (CloseAfterTicks && Ticks == CloseAfterTicks) SetModalResult(mrRetry);
+}
+
+const TClassInfo& TUndescribedForm::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TUndescribedForm>("TUndescribedForm", &TForm::StaticClass());
+    return info;
+}
+
+void RegisterTestForms() {
+    RegisterTestControls();
+    RegisterClasses({&TSampleForm::StaticClass(), &TModalForm::StaticClass()});
+}

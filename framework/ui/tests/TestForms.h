@@ -1,0 +1,71 @@
+#pragma once
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "framework/ui/Form.h"
+#include "framework/ui/Timer.h"
+#include "framework/ui/tests/TestControls.h"
+
+// The form of SampleForm.dfm: aligned panels, focusable pads in a tab order, an anchored pad,
+// a graphic control, and event handlers bound by name.
+class TSampleForm : public TForm {
+    TESS_CLASS(TSampleForm)
+public:
+    explicit TSampleForm(TComponent* owner) : TForm(owner) {}
+
+    template <class T>
+    T* Find(const char* name) const { return dynamic_cast<T*>(FindComponent(name)); }
+
+    std::vector<std::string> Log;
+    bool AllowClose = true;
+    bool ThrowOnPadClick = false;
+    int PadClicks = 0;
+    int ShapeClicks = 0;
+    int Resizes = 0;
+
+    void FormCreate(TObject*) { Log.push_back("create"); }
+    void FormShow(TObject*) { Log.push_back("show"); }
+    void FormCloseQuery(TObject*, bool& canClose) {
+        Log.push_back("closequery");
+        canClose = AllowClose;
+    }
+    void FormClose(TObject*, TCloseAction&) { Log.push_back("close"); }
+    void FormResize(TObject*) { ++Resizes; }
+    void PadClick(TObject*);
+    void ShapeClick(TObject*) { ++ShapeClicks; }
+    void PadKeyDown(TObject*, WORD& key, TShiftState);
+    void PadKeyPress(TObject*, char& key);
+
+    // Keys the pad's handlers take away from the control.
+    WORD SuppressKey = 0;
+    char SuppressChar = 0;
+};
+
+// A dialog whose OK pad sets the modal result, and whose timer fires while it is modal.
+class TModalForm : public TForm {
+    TESS_CLASS(TModalForm)
+public:
+    explicit TModalForm(TComponent* owner) : TForm(owner) {}
+
+    int Ticks = 0;
+    int CloseAfterTicks = 0;
+    std::atomic<bool> AllowClose = true;
+    std::atomic<int> CloseQueries = 0;
+
+    void OkClick(TObject*) { SetModalResult(mrOk); }
+    void TickTimer(TObject*);
+    void FormCloseQuery(TObject*, bool& canClose) {
+        ++CloseQueries;
+        canClose = AllowClose;
+    }
+};
+
+// A form class that has no stored description.
+class TUndescribedForm : public TForm {
+    TESS_CLASS(TUndescribedForm)
+public:
+    explicit TUndescribedForm(TComponent* owner) : TForm(owner) {}
+};
+
+void RegisterTestForms();
