@@ -44,6 +44,8 @@ public:
         FLookupRoot = root;
     }
     TComponent* LookupRoot() const { return FLookupRoot; }
+    // The component whose published methods events are bound to and named by.
+    void SetLookupRoot(TComponent* root) { FLookupRoot = root; }
 
     // A property written and read through the filer's own value operations; it is written only
     // when hasData is true.

@@ -311,6 +311,16 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
 }
 
 void TReader::ReadComponents(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc) {
+    ReadComponentsInto(owner, parent, proc, true);
+}
+
+void TReader::ReadComponentList(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc) {
+    ReadSignature();
+    ReadComponentsInto(owner, parent, proc, false);
+}
+
+void TReader::ReadComponentsInto(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc,
+                                 bool signatureEach) {
     SetRoot(owner);
     FOwner = owner;
     FParent = parent;
@@ -318,7 +328,7 @@ void TReader::ReadComponents(TComponent* owner, TComponent* parent, const std::f
     FFixups.clear();
     try {
         while (!EndOfList()) {
-            ReadSignature();
+            if (signatureEach) ReadSignature();
             TComponent* component = ReadComponent(nullptr);
             if (proc) proc(component);
         }

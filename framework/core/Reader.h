@@ -28,6 +28,8 @@ public:
     // Components each with its own signature, up to an end-of-list marker, owned by `owner` (also
     // the root for references and methods) and parented to `parent`; `proc` sees each one read.
     void ReadComponents(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc);
+    // The same for a stream that holds one signature before the whole list of components.
+    void ReadComponentList(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc);
     // One component below the root, owned by Owner() and parented to Parent().
     TComponent* ReadComponent(TComponent* component);
     // A component's properties and then its children (TComponent::ReadState calls it).
@@ -88,6 +90,8 @@ private:
     template <class T> T ReadLE();
     static void SetLoading(TComponent* component, bool on);
     // Resolves references and calls Loaded on everything read; on failure ends their loading state.
+    void ReadComponentsInto(TComponent* owner, TComponent* parent, const std::function<void(TComponent*)>& proc,
+                            bool signatureEach);
     void FinishLoading();
     void AbandonLoading();
     [[noreturn]] void PropertyError(const std::string& name) const;

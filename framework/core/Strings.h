@@ -75,7 +75,6 @@ public:
     // it was.
     virtual void SaveToFile(const std::string& fileName);
     virtual void SaveToStream(TStream& stream) const;
-
     int UpdateCount() const { return FUpdateCount; }
 
     [[noreturn]] void Error(const char* message, int data) const;

@@ -1,0 +1,158 @@
+#include "editor/TheStringList.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace {
+
+TheStringItem* Allocate(int capacity) {
+    return capacity > 0 ? std::allocator<TheStringItem>().allocate(static_cast<size_t>(capacity)) : nullptr;
+}
+
+void Deallocate(TheStringItem* items, int capacity) {
+    if (items) std::allocator<TheStringItem>().deallocate(items, static_cast<size_t>(capacity));
+}
+
+// Moves an entry into a raw slot, leaving its old slot raw.
+void Relocate(TheStringItem* from, TheStringItem* to) {
+    std::construct_at(to, std::move(*from));
+    std::destroy_at(from);
+}
+
+}  // namespace
+
+const TClassInfo& TheStringList::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TheStringList>("TheStringList", &TStrings::StaticClass());
+    return info;
+}
+
+// No handler is called while the list is torn down.
+TheStringList::~TheStringList() {
+    OnChange.Clear();
+    OnChanging.Clear();
+    FreeItems();
+}
+
+void TheStringList::FreeItems() {
+    for (int i = 0; i < FCount; ++i) std::destroy_at(&FList[Slot(i)]);
+    Deallocate(FList, FCapacity);
+    FList = nullptr;
+    FCount = 0;
+    FCapacity = 0;
+    FGapStart = 0;
+}
+
+void TheStringList::CheckIndex(int index) const {
+    if (index < 0 || index >= FCount) Error(SListIndexError, index);
+}
+
+TheStringItem& TheStringList::At(int index) {
+    CheckIndex(index);
+    return FList[Slot(index)];
+}
+
+const TheStringItem& TheStringList::At(int index) const {
+    CheckIndex(index);
+    return FList[Slot(index)];
+}
+
+void TheStringList::Changed() {
+    if (FUpdateCount == 0) OnChange(this);
+}
+
+void TheStringList::Changing() {
+    if (FUpdateCount == 0) OnChanging(this);
+}
+
+void TheStringList::SetUpdateState(bool updating) {
+    if (updating) {
+        Changing();
+        ++FUpdateCount;
+    } else {
+        --FUpdateCount;
+        Changed();
+    }
+}
+
+int TheStringList::Add(const std::string& s) {
+    const int index = FCount;
+    InsertItem(index, s);
+    return index;
+}
+
+void TheStringList::Insert(int index, const std::string& s) {
+    if (index < 0 || index > FCount) Error(SListIndexError, index);
+    InsertItem(index, s);
+}
+
+void TheStringList::InsertItem(int index, const std::string& s) {
+    Changing();
+    if (FCount == FCapacity) Grow();
+    MoveGapTo(index);
+    std::construct_at(&FList[FGapStart], TheStringItem{s, std::string(), 0, 0, 0});
+    ++FGapStart;
+    ++FCount;
+    Changed();
+}
+
+void TheStringList::Grow() {
+    const int delta = FCapacity > 64 ? FCapacity / 4 : (FCapacity > 8 ? 16 : 4);
+    SetCapacity(FCapacity + delta);
+}
+
+void TheStringList::Delete(int index) {
+    CheckIndex(index);
+    Changing();
+    MoveGapTo(index);
+    std::destroy_at(&FList[Slot(index)]);
+    --FCount;  // the entry's slot is now the gap's last
+    Changed();
+}
+
+void TheStringList::Clear() {
+    if (FCount == 0) return;
+    Changing();
+    FreeItems();
+    Changed();
+}
+
+void TheStringList::Put(int index, const std::string& s) {
+    CheckIndex(index);
+    Changing();
+    FList[Slot(index)].String = s;
+    Changed();
+}
+
+void TheStringList::Exchange(int index1, int index2) {
+    CheckIndex(index1);
+    CheckIndex(index2);
+    Changing();
+    ExchangeItems(index1, index2);
+    Changed();
+}
+
+void TheStringList::ExchangeItems(int index1, int index2) { std::swap(FList[Slot(index1)], FList[Slot(index2)]); }
+
+// The new array holds the entries in order with the gap at its end.
+void TheStringList::SetCapacity(int capacity) {
+    if (capacity < FCount) Error(SListCapacityError, capacity);
+    if (capacity == FCapacity) return;
+    TheStringItem* list = Allocate(capacity);
+    for (int i = 0; i < FCount; ++i) Relocate(&FList[Slot(i)], &list[i]);
+    Deallocate(FList, FCapacity);
+    FList = list;
+    FCapacity = capacity;
+    FGapStart = FCount;
+}
+
+// Moves the entries between the gap and the index across the gap, so the gap starts at the
+// index. Each entry goes into a raw slot of the gap and leaves its own slot raw.
+void TheStringList::MoveGapTo(int index) {
+    const int gap = FCapacity - FCount;
+    if (gap > 0) {
+        for (int i = FGapStart - 1; i >= index; --i) Relocate(&FList[i], &FList[i + gap]);
+        for (int i = FGapStart; i < index; ++i) Relocate(&FList[i + gap], &FList[i]);
+    }
+    FGapStart = index;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "editor/fountains/Fountain.h"
+#include "editor/fountains/FountainParser.h"
+
+// Quoted lines of depth 1 to 4 (lines that begin with quote marks, as in replies).
+constexpr TTokenKind tokQuotation1 = 51;
+constexpr TTokenKind tokQuotation4 = 54;
+
+// Plain and mail-style text: quoted lines coloured by depth, comment lines, URLs, mail
+// addresses and the character classes.
+class TTextFountain : public TFountain {
+    TESS_CLASS(TTextFountain)
+public:
+    explicit TTextFountain(TComponent* owner);
+
+protected:
+    void CreateFountainColors() override;
+    TClass GetParserClass() override;
+    void InitFileExtList() override;
+
+    TESS_FOUNTAIN_COLOR(Ank)
+    TESS_FOUNTAIN_COLOR(DBCS)
+    TESS_FOUNTAIN_COLOR(Url)
+    TESS_FOUNTAIN_COLOR(Quotation1)
+    TESS_FOUNTAIN_COLOR(Quotation2)
+    TESS_FOUNTAIN_COLOR(Quotation3)
+    TESS_FOUNTAIN_COLOR(Quotation4)
+    TESS_FOUNTAIN_COLOR(Comment)
+    TESS_FOUNTAIN_COLOR(Int)
+    TESS_FOUNTAIN_COLOR(Symbol)
+};
+
+// A quote mark (">", "》", "＞") or a comment mark ("#", "|", "｜") counts only at a line start:
+// at offset 0 of the row with no token read before it on the row, so a row that continues a
+// wrapped line, reached from the row before, never starts one.
+class TTextFountainParser : public TFountainParser {
+    TESS_CLASS(TTextFountainParser)
+public:
+    explicit TTextFountainParser(TFountain* fountain);
+    TFountainColor* TokenToFountainColor() override;
+
+protected:
+    void InitMethodTable() override;
+    void CommenterProc() override;
+    void DBSymbolProc() override;
+    void NormalTokenProc() override;
+    TTokenKinds IncludeTabToken() const override;
+    TTokenKinds EolToken() const override;
+    virtual void QuotationProc();
+};

@@ -1,0 +1,29 @@
+#include "editor/win32/EditorStartup.h"
+
+#include "editor/CursorNames.h"
+#include "editor/win32/DotLine.h"
+
+UINT CF_BOXTEXT = 0;
+
+namespace {
+
+HCURSOR RightArrowCursor = nullptr;
+HCURSOR DragSelCopyCursor = nullptr;
+
+}  // namespace
+
+void InitEditorUtilities() {
+    CF_BOXTEXT = RegisterClipboardFormatA(BoxClipboardFormatName);
+    HINSTANCE program = GetModuleHandleA(nullptr);
+    RightArrowCursor = LoadCursorA(program, "RightArrow");
+    DragSelCopyCursor = LoadCursorA(program, "DragSelCopy");
+    CreateDotLineCache();
+}
+
+void DoneEditorUtilities() { FreeDotLineCache(); }
+
+HCURSOR EditorCursor(TCursor cursor) {
+    if (cursor == crRightArrow) return RightArrowCursor;
+    if (cursor == crDragSelCopy) return DragSelCopyCursor;
+    return nullptr;
+}
