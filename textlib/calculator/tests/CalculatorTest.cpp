@@ -5,9 +5,9 @@
 #include <typeinfo>
 
 #include "CalcFixture.h"
-#include "textlib/calculator/CalcErrors.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/MathErrors.h"
+#include "textlib/calculator/CalcErrors.h"
 
 namespace {
 
