@@ -1,5 +1,6 @@
 #include "framework/ui/DialogWindow.h"
 
+#include <utility>
 #include <vector>
 
 #include "framework/ui/Application.h"
@@ -22,19 +23,16 @@ std::vector<WORD> EmptyTemplate() {
     return words;
 }
 
-struct DisabledWindows {
-    HWND Owner;
-    std::vector<HWND> Windows;
-};
-
 BOOL CALLBACK DisableWindow(HWND window, LPARAM lParam) {
-    auto* disabled = reinterpret_cast<DisabledWindows*>(lParam);
-    if (window != disabled->Owner && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    auto* scope = reinterpret_cast<std::pair<HWND, std::vector<HWND>*>*>(lParam);
+    if (window != scope->first && IsWindowVisible(window) && IsWindowEnabled(window)) {
         EnableWindow(window, FALSE);
-        disabled->Windows.push_back(window);
+        scope->second->push_back(window);
     }
     return TRUE;
 }
+
+}  // namespace
 
 HWND DialogOwner() {
     if (Screen && Screen->ActiveCustomForm() && Screen->ActiveCustomForm()->HandleAllocated())
@@ -43,16 +41,21 @@ HWND DialogOwner() {
     return Application ? Application->Handle() : nullptr;
 }
 
-}  // namespace
+TModalScope::TModalScope(HWND owner) : FOwner(owner) {
+    std::pair<HWND, std::vector<HWND>*> scope{owner, &FDisabled};
+    EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&scope));
+}
+
+TModalScope::~TModalScope() {
+    for (HWND window : FDisabled) EnableWindow(window, TRUE);
+}
 
 int TDialogWindow::ShowModal() {
     std::vector<WORD> dialogTemplate = EmptyTemplate();
-    DisabledWindows disabled{DialogOwner(), {}};
-    EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
+    TModalScope modal(DialogOwner());
     const INT_PTR result =
         DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<DLGTEMPLATE*>(dialogTemplate.data()),
-                                disabled.Owner, DialogProc, reinterpret_cast<LPARAM>(this));
-    for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
+                                modal.Owner(), DialogProc, reinterpret_cast<LPARAM>(this));
     FHandle = nullptr;
     return static_cast<int>(result);
 }

@@ -2,6 +2,7 @@
 #include "framework/ui/WinApi.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/ui/ControlTypes.h"
 
@@ -35,4 +36,23 @@ protected:
 private:
     static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
     HWND FHandle = nullptr;
+};
+
+// The window a dialog shown now belongs to: the active form, else the active window, else the
+// application's window.
+HWND DialogOwner();
+
+// While it lives, every visible and enabled window of the program's thread but `owner` is
+// disabled (the system disables the owner itself), as a modal form disables the others.
+class TModalScope {
+public:
+    explicit TModalScope(HWND owner);
+    ~TModalScope();
+    TModalScope(const TModalScope&) = delete;
+    TModalScope& operator=(const TModalScope&) = delete;
+    HWND Owner() const { return FOwner; }
+
+private:
+    HWND FOwner;
+    std::vector<HWND> FDisabled;
 };
