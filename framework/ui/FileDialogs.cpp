@@ -84,7 +84,7 @@ bool TOpenDialog::Execute() {
 bool TOpenDialog::DoExecute(HWND owner) {
     const std::string filter = FilterToSystemList(FFilter);
     std::string buffer(FileBufferSize, '\0');
-    buffer.replace(0, std::min(FFileName.size(), FileBufferSize - 1), FFileName, 0, FileBufferSize - 1);
+    FFileName.copy(buffer.data(), FileBufferSize - 1);
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;

@@ -134,6 +134,9 @@ bool TFindDialog::Execute() {
     FData.wReplaceWithLen = static_cast<WORD>(FReplaceBuffer.size());
     FHandle = CreateDialogWindow(FData);
     if (!FHandle) return false;
+    // The dialog keeps reporting to FOwnerWindow, the window its data names; the active form
+    // becomes the owner of its window so that it stays in front of the form.
+    if (HWND form = DialogOwner()) SetWindowLongPtrA(FHandle, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(form));
     AddModelessDialog(FHandle);
     if (FPosition.X >= 0 && FPosition.Y >= 0) SetPosition(FPosition);
     DoShow();

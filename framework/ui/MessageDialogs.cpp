@@ -162,6 +162,13 @@ int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons butto
     return dialog.ShowModal();
 }
 
+int MessageDlgPosHelp(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, long helpContext, int x,
+                      int y, const std::string&) {
+    return MessageDlgPos(msg, type, buttons, helpContext, x, y);
+}
+
+void ShowMessageFmt(const std::string& format, std::span<const TVarRec> args) { ShowMessage(Format(format, args)); }
+
 void ShowMessage(const std::string& msg) { ShowMessagePos(msg, -1, -1); }
 
 void ShowMessagePos(const std::string& msg, int x, int y) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <span>
 #include <string>
 
+#include "framework/core/Format.h"
 #include "framework/core/Set.h"
 #include "framework/core/TypeInfo.h"
 
@@ -26,9 +28,14 @@ extern const TTypeInfo MsgDlgType, MsgDlgBtn, MsgDlgButtons;
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, long helpContext = 0);
 // The same with the box's top-left corner at (x, y) on the screen; x or y < 0 centres it.
 int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, long helpContext, int x, int y);
+// The same; the help file is kept for callers that name one.
+int MessageDlgPosHelp(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, long helpContext, int x,
+                      int y, const std::string& helpFileName);
 // The plain box: the message and OK, captioned with the application's title.
 void ShowMessage(const std::string& msg);
 void ShowMessagePos(const std::string& msg, int x, int y);
+// The message made by Format from `format` and `args`.
+void ShowMessageFmt(const std::string& format, std::span<const TVarRec> args);
 
 // The input box: a prompt, an edit holding `value`, OK and Cancel. InputQuery answers whether OK
 // was pressed and then puts the edit's text in `value`; InputBox answers the text, or the default

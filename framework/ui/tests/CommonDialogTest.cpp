@@ -86,6 +86,8 @@ TEST_F(CommonDialogTest, SaveDialogAddsTheDefaultExtension) {
 }
 
 TEST_F(CommonDialogTest, FindDialogRaisesOnFindThroughTheApplicationLoopAndClosesOnEscape) {
+    auto form = MakeForm<TSampleForm>();
+    ShowAndSettle(form.get());
     TFindDialog dialog(nullptr);
     Events events;
     dialog.SetOnFind(TNotifyEvent::Of<&Events::Find>(&events));
@@ -93,6 +95,7 @@ TEST_F(CommonDialogTest, FindDialogRaisesOnFindThroughTheApplicationLoopAndClose
     dialog.SetFindText("abc");
     ASSERT_TRUE(dialog.Execute());
     ASSERT_NE(dialog.Handle(), nullptr);
+    EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), form->Handle()) << "it stays in front of the active form";
     testkit::PumpUntilIdle();
     HWND edit = GetDlgItem(dialog.Handle(), edt1);
     EXPECT_EQ(testkit::WindowText(edit), "abc");

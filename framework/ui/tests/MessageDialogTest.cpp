@@ -77,6 +77,24 @@ TEST_F(MessageDialogTest, ShowMessageAndTheApplicationsMessageBoxAreDialogsTheKi
         EXPECT_EQ(seen[0].Text, "a & b") << "the message shows as it is, '&' included";
     }
     {
+        std::atomic<LONG> left = 0, top = 0;
+        DialogAnswerer answerer([&](HWND dialog) {
+            RECT r;
+            GetWindowRect(dialog, &r);
+            left = r.left;
+            top = r.top;
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        const TVarRec args[] = {3, std::string("txt")};
+        ShowMessageFmt("%d %s files", args);
+        MessageDlgPos("placed", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, 0, 40, 50);
+        const auto seen = answerer.Dialogs();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].Text, "3 txt files");
+        EXPECT_EQ(left.load(), 40);
+        EXPECT_EQ(top.load(), 50);
+    }
+    {
         DialogAnswerer answerer(testkit::PressButton(IDNO));
         // 置換しますか？ captioned 確認
         EXPECT_EQ(Application->MessageBox("\x92\x75\x8a\xb7\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48", "\x8a\x6d\x94\x46",
