@@ -127,7 +127,9 @@ bool TFindDialog::Execute() {
     FData = {};
     FData.lStructSize = sizeof FData;
     FData.hwndOwner = FOwnerWindow;
-    FData.Flags = ToFlags(FOptions);
+    // What the last press was is an answer of the dialog, not a choice to start it with.
+    FData.Flags = ToFlags(FOptions - TFindOptions{TFindOption::frFindNext, TFindOption::frReplace,
+                                                  TFindOption::frReplaceAll});
     FData.lpstrFindWhat = FFindBuffer.data();
     FData.wFindWhatLen = static_cast<WORD>(FFindBuffer.size());
     FData.lpstrReplaceWith = FReplaceBuffer.data();

@@ -73,7 +73,21 @@ TEST_F(CommonDialogTest, OpenDialogCancelledKeepsTheNameAndAnsweredGivesTheChose
     ASSERT_EQ(dialog.Files()->Count(), 1);
     EXPECT_EQ(dialog.Files()->Strings(0), dialog.FileName());
     EXPECT_EQ(dialog.FilterIndex(), 2);
+
+    // Several files: each comes back with the folder in front of it.
+    const std::string second = TempFolder() + "tess_open_second.txt";
+    std::ofstream(second) << "y";
+    dialog.SetOptions(dialog.Options() + TOpenOptions{TOpenOption::ofAllowMultiSelect});
+    {
+        DialogAnswerer answerer(testkit::EnterText("\"tess_open_test.txt\" \"tess_open_second.txt\""));
+        EXPECT_TRUE(dialog.Execute());
+    }
+    ASSERT_EQ(dialog.Files()->Count(), 2);
+    EXPECT_TRUE(SameText(dialog.Files()->Strings(0), file)) << dialog.Files()->Strings(0);
+    EXPECT_TRUE(SameText(dialog.Files()->Strings(1), second)) << dialog.Files()->Strings(1);
+    EXPECT_EQ(dialog.FileName(), dialog.Files()->Strings(0));
     DeleteFileA(file.c_str());
+    DeleteFileA(second.c_str());
 }
 
 TEST_F(CommonDialogTest, SaveDialogAddsTheDefaultExtension) {
