@@ -98,6 +98,11 @@ void TFindDialog::SetFindText(const std::string& value) {
     if (FHandle) SetDlgItemTextA(FHandle, edt1, value.c_str());
 }
 
+void TReplaceDialog::SetReplaceText(const std::string& value) {
+    FReplaceText = value;
+    if (FHandle) SetDlgItemTextA(FHandle, edt2, value.c_str());
+}
+
 int TFindDialog::Left() const {
     if (!FHandle) return FPosition.X;
     RECT r;

@@ -82,7 +82,7 @@ public:
     explicit TReplaceDialog(TComponent* owner) : TFindDialog(owner) {}
 
     const std::string& ReplaceText() const { return FReplaceText; }
-    void SetReplaceText(const std::string& value) { FReplaceText = value; }
+    void SetReplaceText(const std::string& value);
     TNotifyEvent OnReplace() const { return FOnReplace; }
     void SetOnReplace(TNotifyEvent event) { FOnReplace = event; }
 
