@@ -5,6 +5,7 @@
 #include "framework/core/Properties.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/ModelessDialogs.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/WinControl.h"
 
@@ -120,7 +121,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
         return true;
     }
     try {
-        if (!IsKeyMsg(msg)) {
+        if (!IsKeyMsg(msg) && !IsModelessDialogMessage(msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }

@@ -6,6 +6,8 @@
 
 #include "framework/core/Exception.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/Clipboard.h"
+#include "framework/ui/Printer.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/UiClasses.h"
 
@@ -44,6 +46,8 @@ void StartUserInterface() {
 }
 
 void FinishUserInterface() {
+    delete SetPrinter(nullptr);
+    delete SetClipboard(nullptr);
     delete Application;
     Application = nullptr;
     delete Screen;

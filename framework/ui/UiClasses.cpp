@@ -1,12 +1,17 @@
 #include "framework/ui/UiClasses.h"
 
 #include "framework/ui/Bitmap.h"
+#include "framework/ui/ColorDialog.h"
 #include "framework/ui/CustomControl.h"
+#include "framework/ui/FileDialogs.h"
+#include "framework/ui/FindDialog.h"
+#include "framework/ui/FontDialog.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/Icon.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/Metafile.h"
 #include "framework/ui/Picture.h"
+#include "framework/ui/PrintDialogs.h"
 #include "framework/ui/Timer.h"
 
 void RegisterUserInterfaceClasses() {
@@ -14,5 +19,8 @@ void RegisterUserInterfaceClasses() {
                      &TGraphicControl::StaticClass(), &TCustomForm::StaticClass(), &TForm::StaticClass(),
                      &TBitmap::StaticClass(), &TIcon::StaticClass(), &TMetafile::StaticClass(),
                      &TImageList::StaticClass(), &TTimer::StaticClass()});
+    RegisterClasses({&TOpenDialog::StaticClass(), &TSaveDialog::StaticClass(), &TFontDialog::StaticClass(),
+                     &TColorDialog::StaticClass(), &TPrintDialog::StaticClass(), &TPrinterSetupDialog::StaticClass(),
+                     &TFindDialog::StaticClass(), &TReplaceDialog::StaticClass()});
     RegisterStandardPictureFormats();
 }

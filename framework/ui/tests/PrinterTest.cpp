@@ -1,0 +1,151 @@
+#include "framework/ui/tests/UiTest.h"
+
+#include <cstring>
+
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Printer.h"
+
+namespace {
+
+class PrinterTest : public UiTest {};
+
+// A spooler that records the calls a print job makes; its printers draw on memory contexts.
+class RecordingSpooler : public TPrintSpooler {
+public:
+    RecordingSpooler(std::vector<TPrinterDevice> printers, std::string defaultPrinter, std::vector<std::string>* calls)
+        : FPrinters(std::move(printers)), FDefault(std::move(defaultPrinter)), FCalls(calls) {}
+
+    std::vector<TPrinterDevice> Printers() override { return FPrinters; }
+    std::string DefaultPrinter() override { return FDefault; }
+    std::vector<char> DefaultDeviceMode(const TPrinterDevice&) override {
+        std::vector<char> bytes(sizeof(DEVMODEA) + 16);
+        auto* mode = reinterpret_cast<DEVMODEA*>(bytes.data());
+        mode->dmSize = sizeof(DEVMODEA);
+        mode->dmDriverExtra = 16;
+        mode->dmFields = DM_ORIENTATION;
+        mode->dmOrientation = DMORIENT_PORTRAIT;
+        return bytes;
+    }
+    HDC CreateDeviceContext(const TPrinterDevice& printer, const DEVMODEA* mode) override {
+        const bool landscape = mode && mode->dmOrientation == DMORIENT_LANDSCAPE;
+        FCalls->push_back("CreateDC " + printer.Device + (landscape ? " landscape" : " portrait"));
+        return CreateCompatibleDC(nullptr);
+    }
+    void DeleteDeviceContext(HDC dc) override {
+        FCalls->push_back("DeleteDC");
+        ::DeleteDC(dc);
+    }
+    bool StartDocument(HDC, const std::string& title) override { return Record("StartDoc " + title); }
+    bool StartPage(HDC) override { return Record("StartPage"); }
+    bool EndPage(HDC) override { return Record("EndPage"); }
+    bool EndDoc(HDC) override { return Record("EndDoc"); }
+    bool AbortDoc(HDC) override { return Record("AbortDoc"); }
+
+private:
+    bool Record(const std::string& call) {
+        FCalls->push_back(call);
+        return true;
+    }
+    std::vector<TPrinterDevice> FPrinters;
+    std::string FDefault;
+    std::vector<std::string>* FCalls;
+};
+
+void ExpectNeutral(TPrinter& printer) {
+    EXPECT_EQ(printer.Printers()->Count(), 0);
+    EXPECT_EQ(printer.PrinterIndex(), -1);
+    EXPECT_EQ(printer.Handle(), nullptr);
+    EXPECT_EQ(printer.PageWidth(), 0);
+    EXPECT_EQ(printer.PageHeight(), 0);
+    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::poPortrait);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_FALSE(printer.Aborted());
+    std::string device = "x", driver = "x", port = "x";
+    HGLOBAL mode = reinterpret_cast<HGLOBAL>(1);
+    printer.GetPrinter(device, driver, port, mode);
+    EXPECT_EQ(device + driver + port, "");
+    EXPECT_EQ(mode, nullptr);
+    EXPECT_THROW(printer.BeginDoc(), EPrinter);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_THROW(printer.Canvas()->TextOut(0, 0, "x"), EPrinter);
+    EXPECT_THROW(printer.SetOrientation(TPrinterOrientation::poLandscape), EPrinter);
+    EXPECT_THROW(printer.SetPrinterIndex(0), EPrinter);
+    EXPECT_THROW(printer.NewPage(), EPrinter);
+}
+
+TEST_F(PrinterTest, WithoutAPrinterEveryQueryIsNeutralAndAJobIsRefused) {
+    std::vector<std::string> calls;
+    TPrinter printer(std::make_unique<RecordingSpooler>(std::vector<TPrinterDevice>{}, "", &calls));
+    ExpectNeutral(printer);
+    EXPECT_EQ(calls, std::vector<std::string>{});
+
+    // The system's spooler: this machine has no printer installed.
+    TPrinter system(CreateSystemPrintSpooler());
+    if (system.Printers()->Count() > 0) GTEST_SKIP() << "a printer is installed here";
+    ExpectNeutral(system);
+}
+
+TEST_F(PrinterTest, AJobGoesToTheSpoolerPageByPageOnTheChosenPrinter) {
+    std::vector<std::string> calls;
+    TPrinter printer(std::make_unique<RecordingSpooler>(
+        std::vector<TPrinterDevice>{{"Draft", "drv", "LPT1:"}, {"Laser", "drv", "USB1:"}}, "Laser", &calls));
+    EXPECT_EQ(printer.Printers()->Strings(1), "Laser");
+    EXPECT_EQ(printer.PrinterIndex(), 1) << "the default printer is chosen first";
+    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::poPortrait);
+    printer.SetOrientation(TPrinterOrientation::poLandscape);
+    printer.SetTitle("\x8c\xa9\x90\xcf\x8f\x91");  // 見積書
+    printer.BeginDoc();
+    EXPECT_TRUE(printer.Printing());
+    EXPECT_EQ(printer.PageNumber(), 1);
+    printer.Canvas()->TextOut(10, 10, "page 1");
+    EXPECT_THROW(printer.BeginDoc(), EPrinter);
+    EXPECT_THROW(printer.SetPrinterIndex(0), EPrinter) << "no other printer in the middle of a job";
+    printer.NewPage();
+    EXPECT_EQ(printer.PageNumber(), 2);
+    printer.Canvas()->TextOut(10, 10, "page 2");
+    printer.EndDoc();
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_GT(printer.PageWidth(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"CreateDC Laser landscape", "StartDoc \x8c\xa9\x90\xcf\x8f\x91",
+                                               "StartPage", "EndPage", "StartPage", "EndPage", "EndDoc"}));
+    EXPECT_THROW(printer.EndDoc(), EPrinter);
+
+    calls.clear();
+    printer.BeginDoc();
+    printer.Abort();
+    EXPECT_TRUE(printer.Aborted());
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(calls, (std::vector<std::string>{"StartDoc \x8c\xa9\x90\xcf\x8f\x91", "StartPage", "AbortDoc"}));
+    printer.BeginDoc();
+    EXPECT_FALSE(printer.Aborted()) << "a new job clears the abort";
+    printer.EndDoc();
+}
+
+TEST_F(PrinterTest, SetPrinterChoosesAPrinterWithACopyOfTheGivenDeviceMode) {
+    std::vector<std::string> calls;
+    TPrinter printer(std::make_unique<RecordingSpooler>(std::vector<TPrinterDevice>{{"Laser", "drv", "USB1:"}},
+                                                        "Laser", &calls));
+    std::string device, driver, port;
+    HGLOBAL mode = nullptr;
+    printer.GetPrinter(device, driver, port, mode);
+    EXPECT_EQ(device + "|" + driver + "|" + port, "Laser|drv|USB1:");
+    ASSERT_NE(mode, nullptr);
+
+    HGLOBAL given = GlobalAlloc(GHND, GlobalSize(mode));
+    std::memcpy(GlobalLock(given), GlobalLock(mode), GlobalSize(mode));
+    GlobalUnlock(mode);
+    static_cast<DEVMODEA*>(GlobalLock(given))->dmOrientation = DMORIENT_LANDSCAPE;
+    GlobalUnlock(given);
+    printer.SetPrinter("Plotter", "plot", "COM1:", given);
+    EXPECT_EQ(printer.Printers()->Count(), 2);
+    EXPECT_EQ(printer.PrinterIndex(), 1);
+    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::poLandscape);
+    GlobalFree(given);  // the caller's handle stays the caller's
+    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::poLandscape);
+    printer.GetPrinter(device, driver, port, mode);
+    EXPECT_EQ(device + "|" + driver + "|" + port, "Plotter|plot|COM1:");
+    printer.SetPrinterIndex(-1);
+    EXPECT_EQ(printer.PrinterIndex(), 0) << "-1 goes back to the default printer";
+}
+
+}  // namespace
