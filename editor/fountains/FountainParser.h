@@ -146,6 +146,9 @@ protected:
     void SlashOrComment();
     // The colour of the bracket pair the last bracket token belonged to, or null.
     TFountainColor* BracketColor() const;
+    // False when no reserved word has the current token's length and first letter, so most
+    // tokens skip the word list's search; true sends the token to the search.
+    bool MayBeReserveWord();
 
     const char* FBuffer = "";
     int FBrackets = -1;
@@ -166,6 +169,16 @@ protected:
     TTokenProc FTokenMethodTable[256];
     const char* FTokenStart = FBuffer;
     int FWrappedBytes = 0;
+
+private:
+    // A bit per word length (longer words share the last) and folded first byte of the
+    // reserved words, rebuilt whenever the fountain's word lists change.
+    static constexpr int WordFilterLengths = 32;
+    std::bitset<WordFilterLengths * 256> FWordFilter;
+    unsigned FWordFilterVersion = 0;
+    int FWordFilterCount = -1;
+    void RefreshWordFilter();
+    static std::size_t WordFilterBit(std::size_t length, unsigned char first);
 };
 
 // The colours most languages give the shared token kinds; a null entry leaves the kind uncoloured.
@@ -205,8 +218,6 @@ inline bool IsAnk(unsigned char c) { return Classes[c] & cAnk; }  // "0"-"9", "A
 inline bool IsDigit(unsigned char c) { return Classes[c] & cDigit; }
 inline bool IsHexDigit(unsigned char c) { return Classes[c] & cHex; }
 inline bool IsLeadByte(unsigned char c) { return Classes[c] & cLead; }  // Shift-JIS lead bytes
-bool IsMailChar(unsigned char c);
-bool IsUrlChar(unsigned char c);
 inline bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 inline unsigned char ToUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 }  // namespace FountainChars
