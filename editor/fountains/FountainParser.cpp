@@ -4,6 +4,7 @@
 #include "editor/fountains/FountainColor.h"
 #include "editor/TextRecognizers.h"
 #include "framework/core/StringList.h"
+#include "framework/core/StringRoutines.h"
 
 using namespace FountainChars;
 
@@ -389,9 +390,7 @@ bool TFountainParser::IsKeyWord(const char* word) {
 
 bool TFountainParser::IsReserveWord() {
     if (FWrapped || FToken == tokEol || FToken == tokBracket || FToken == tokComment) return false;
-    if (!MayBeReserveWord()) return false;
-    int index;
-    return FFountain->ReserveWordList()->Find(TokenString(), index);
+    return InReserveWordList();
 }
 
 std::size_t TFountainParser::WordFilterBit(std::size_t length, unsigned char first) {
@@ -404,21 +403,27 @@ std::size_t TFountainParser::WordFilterBit(std::size_t length, unsigned char fir
 void TFountainParser::RefreshWordFilter() {
     const TStringList* words = FFountain->ReserveWordList();
     FWordFilter.reset();
+    FFoldedWords.clear();
+    FWordsSorted = words->Sorted();
     for (int i = 0; i < words->Count(); ++i) {
-        const std::string& word = words->Strings(i);
+        const std::string word = words->Strings(i);
         if (!word.empty()) FWordFilter.set(WordFilterBit(word.size(), static_cast<unsigned char>(word[0])));
+        if (FWordsSorted) FFoldedWords.insert(AnsiLowerCase(word));
     }
     FWordFilterCount = words->Count();
     FWordFilterVersion = FFountain->WordListVersion();
 }
 
-bool TFountainParser::MayBeReserveWord() {
+bool TFountainParser::InReserveWordList() {
+    const TStringList* words = FFountain->ReserveWordList();
     // A change made inside the list's BeginUpdate has not been counted yet; its count has.
-    if (FWordFilterVersion != FFountain->WordListVersion() || FWordFilterCount != FFountain->ReserveWordList()->Count())
-        RefreshWordFilter();
+    if (FWordFilterVersion != FFountain->WordListVersion() || FWordFilterCount != words->Count()) RefreshWordFilter();
     const int length = TokenLength();
-    if (length <= 0) return FFountain->ReserveWordList()->Count() > 0;
-    return FWordFilter.test(WordFilterBit(static_cast<std::size_t>(length), static_cast<unsigned char>(*FTokenStart)));
+    if (length > 0 && !FWordFilter.test(WordFilterBit(static_cast<std::size_t>(length), static_cast<unsigned char>(*FTokenStart))))
+        return false;
+    if (FWordsSorted) return FFoldedWords.contains(AnsiLowerCase(std::string_view(FTokenStart, static_cast<std::size_t>(length))));
+    int index;
+    return words->Find(TokenString(), index);
 }
 
 void TFountainParser::WrappedTokenIsReserveWord(TTokenKind& kind) {

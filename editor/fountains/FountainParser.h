@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "editor/RowAttributeStringList.h"
 #include "framework/core/Object.h"
@@ -146,9 +147,9 @@ protected:
     void SlashOrComment();
     // The colour of the bracket pair the last bracket token belonged to, or null.
     TFountainColor* BracketColor() const;
-    // False when no reserved word has the current token's length and first letter, so most
-    // tokens skip the word list's search; true sends the token to the search.
-    bool MayBeReserveWord();
+    // Whether the current token is in the fountain's reserved-word list, as the list's own
+    // search without regard to case finds it.
+    bool InReserveWordList();
 
     const char* FBuffer = "";
     int FBrackets = -1;
@@ -171,10 +172,15 @@ protected:
     int FWrappedBytes = 0;
 
 private:
-    // A bit per word length (longer words share the last) and folded first byte of the
-    // reserved words, rebuilt whenever the fountain's word lists change.
+    // A copy of the reserved words made for quick look-ups, rebuilt whenever the fountain's
+    // word lists change: a bit per word length (longer words share the last) and folded first
+    // byte, which turns most tokens away at once, and, while the list is kept sorted (so its
+    // own search finds exactly the words equal to a token without regard to case), the words
+    // folded to lower case.
     static constexpr int WordFilterLengths = 32;
     std::bitset<WordFilterLengths * 256> FWordFilter;
+    std::unordered_set<std::string> FFoldedWords;
+    bool FWordsSorted = false;
     unsigned FWordFilterVersion = 0;
     int FWordFilterCount = -1;
     void RefreshWordFilter();
