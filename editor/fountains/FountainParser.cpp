@@ -4,18 +4,9 @@
 #include "editor/fountains/FountainColor.h"
 #include "editor/TextRecognizers.h"
 #include "framework/core/StringList.h"
+#include "framework/core/StringRoutines.h"
 
 using namespace FountainChars;
-
-bool FountainChars::IsMailChar(unsigned char c) {
-    static const TCharSet& mail = MailChars();
-    return mail.test(c);
-}
-
-bool FountainChars::IsUrlChar(unsigned char c) {
-    static const TCharSet& url = UrlChars();
-    return url.test(c);
-}
 
 TTokenKinds TokenKinds(std::initializer_list<int> kinds) {
     TTokenKinds set;
@@ -174,12 +165,13 @@ void TFountainParser::StepChar() {
 void TFountainParser::SkipAnk() { SkipWhile(IsAnk); }
 
 bool TFountainParser::IsMailProc() {
+    const TCharSet& mail = MailChars();
     const unsigned char first = Cur();
-    if (!IsMailChar(first) || first == '@') return false;
+    if (!mail[first] || first == '@') return false;
     bool seenAt = false;
     for (const char* p = FP;; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (!IsMailChar(c)) return false;
+        if (!mail[c]) return false;
         if (c == '@') {
             seenAt = true;
         } else if (c == '.' && seenAt) {
@@ -191,7 +183,8 @@ bool TFountainParser::IsMailProc() {
 
 void TFountainParser::MailProc() {
     FToken = tokMail;
-    SkipWhile(IsMailChar);
+    const TCharSet& mail = MailChars();
+    SkipWhile([&mail](unsigned char c) { return mail[c]; });
 }
 
 bool TFountainParser::IsUrlProc() {
@@ -210,7 +203,8 @@ bool TFountainParser::IsUrlProc() {
 
 void TFountainParser::UrlProc() {
     FToken = tokUrl;
-    SkipWhile(IsUrlChar);
+    const TCharSet& url = UrlChars();
+    SkipWhile([&url](unsigned char c) { return url[c]; });
 }
 
 void TFountainParser::ReserveWordProc() {
@@ -283,7 +277,7 @@ void TFountainParser::DBSymbolProc() {
 namespace {
 
 // The class of the double-byte character at p (lead 0x81-0x83), or 0 when it starts no run.
-TTokenKind DBRunKind(const unsigned char* p) {
+inline TTokenKind DBRunKind(const unsigned char* p) {
     const unsigned char lead = p[0], trail = p[1];
     if (lead == 0x82) {
         if (trail >= 0x4F && trail <= 0x58) return tokDBDigit;
@@ -296,14 +290,18 @@ TTokenKind DBRunKind(const unsigned char* p) {
 }
 
 // Whether the character at p continues a run of the kind (the run's own characters and the
-// punctuation it may hold).
-bool ContinuesRun(TTokenKind kind, const unsigned char* p) {
-    if (DBRunKind(p) == kind) return true;
-    if (p[0] != 0x81) return false;
+// punctuation it may hold). The row's end is no lead byte, so its NUL is never passed.
+inline bool ContinuesRun(TTokenKind kind, const unsigned char* p) {
+    const unsigned char lead = p[0];
+    if (lead < 0x81 || lead > 0x83) return false;
+    const unsigned char trail = p[1];
+    const bool lengthMark = lead == 0x81 && (trail == 0x5B || trail == 0x7C);  // "ー" "－"
     switch (kind) {
-    case tokDBDigit: return p[1] == 0x43 || p[1] == 0x44;                       // "，" "．"
-    case tokDBHiragana:
-    case tokDBKatakana: return p[1] == 0x5B || p[1] == 0x7C;                    // "ー" "－"
+    case tokDBDigit:
+        return lead == 0x82 ? trail >= 0x4F && trail <= 0x58 : lead == 0x81 && (trail == 0x43 || trail == 0x44);  // "，" "．"
+    case tokDBAlpha: return lead == 0x82 && ((trail >= 0x60 && trail <= 0x79) || (trail >= 0x81 && trail <= 0x9A));
+    case tokDBHiragana: return lead == 0x82 ? trail >= 0x9F && trail <= 0xF1 : lengthMark;
+    case tokDBKatakana: return lead == 0x83 ? trail >= 0x40 && trail <= 0x96 : lengthMark;
     default: return false;
     }
 }
@@ -325,11 +323,7 @@ void TFountainParser::DBProc() {
         return;
     }
     FToken = kind;
-    while (true) {
-        p = reinterpret_cast<const unsigned char*>(FP);
-        if (IsRowEnd(p[0]) || IsRowEnd(p[1]) || !ContinuesRun(kind, p)) return;
-        FP += 2;
-    }
+    while (ContinuesRun(kind, reinterpret_cast<const unsigned char*>(FP))) FP += 2;
 }
 
 void TFountainParser::DBKanjiProc() {
@@ -396,8 +390,40 @@ bool TFountainParser::IsKeyWord(const char* word) {
 
 bool TFountainParser::IsReserveWord() {
     if (FWrapped || FToken == tokEol || FToken == tokBracket || FToken == tokComment) return false;
+    return InReserveWordList();
+}
+
+std::size_t TFountainParser::WordFilterBit(std::size_t length, unsigned char first) {
+    // The word list matches without case for single-byte letters; a first byte is never a
+    // trail byte, and lead bytes lie above the letters.
+    const std::size_t row = length < WordFilterLengths ? length : WordFilterLengths - 1;
+    return row * 256 + (IsUpper(first) ? first + 32 : first);
+}
+
+void TFountainParser::RefreshWordFilter() {
+    const TStringList* words = FFountain->ReserveWordList();
+    FWordFilter.reset();
+    FFoldedWords.clear();
+    FWordsSorted = words->Sorted();
+    for (int i = 0; i < words->Count(); ++i) {
+        const std::string word = words->Strings(i);
+        if (!word.empty()) FWordFilter.set(WordFilterBit(word.size(), static_cast<unsigned char>(word[0])));
+        if (FWordsSorted) FFoldedWords.insert(AnsiLowerCase(word));
+    }
+    FWordFilterCount = words->Count();
+    FWordFilterVersion = FFountain->WordListVersion();
+}
+
+bool TFountainParser::InReserveWordList() {
+    const TStringList* words = FFountain->ReserveWordList();
+    // A change made inside the list's BeginUpdate has not been counted yet; its count has.
+    if (FWordFilterVersion != FFountain->WordListVersion() || FWordFilterCount != words->Count()) RefreshWordFilter();
+    const int length = TokenLength();
+    if (length > 0 && !FWordFilter.test(WordFilterBit(static_cast<std::size_t>(length), static_cast<unsigned char>(*FTokenStart))))
+        return false;
+    if (FWordsSorted) return FFoldedWords.contains(AnsiLowerCase(std::string_view(FTokenStart, static_cast<std::size_t>(length))));
     int index;
-    return FFountain->ReserveWordList()->Find(TokenString(), index);
+    return words->Find(TokenString(), index);
 }
 
 void TFountainParser::WrappedTokenIsReserveWord(TTokenKind& kind) {
@@ -416,11 +442,10 @@ void TFountainParser::LastTokenBracket(int index, const TRowAttributeStringList&
         data.WrappedByte = 0;
         return;
     }
-    const std::string row = list.Strings(index);
-    const int rowLength = static_cast<int>(row.size());
-    if (row.find_first_not_of(' ') == std::string::npos) return;
+    std::string text = list.Strings(index);
+    const int rowLength = static_cast<int>(text.size());
+    if (text.find_first_not_of(' ') == std::string::npos) return;
 
-    std::string text = row;
     const bool hasNext = index + 1 < list.Count();
     if (data.RowAttribute == TRowAttribute::raWrapped && hasNext) text += list.Strings(index + 1);
     int lastBracket = data.BracketIndex;

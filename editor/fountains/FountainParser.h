@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "editor/RowAttributeStringList.h"
 #include "framework/core/Object.h"
@@ -146,6 +147,9 @@ protected:
     void SlashOrComment();
     // The colour of the bracket pair the last bracket token belonged to, or null.
     TFountainColor* BracketColor() const;
+    // Whether the current token is in the fountain's reserved-word list, as the list's own
+    // search without regard to case finds it.
+    bool InReserveWordList();
 
     const char* FBuffer = "";
     int FBrackets = -1;
@@ -166,6 +170,21 @@ protected:
     TTokenProc FTokenMethodTable[256];
     const char* FTokenStart = FBuffer;
     int FWrappedBytes = 0;
+
+private:
+    // A copy of the reserved words made for quick look-ups, rebuilt whenever the fountain's
+    // word lists change: a bit per word length (longer words share the last) and folded first
+    // byte, which turns most tokens away at once, and, while the list is kept sorted (so its
+    // own search finds exactly the words equal to a token without regard to case), the words
+    // folded to lower case.
+    static constexpr int WordFilterLengths = 32;
+    std::bitset<WordFilterLengths * 256> FWordFilter;
+    std::unordered_set<std::string> FFoldedWords;
+    bool FWordsSorted = false;
+    unsigned FWordFilterVersion = 0;
+    int FWordFilterCount = -1;
+    void RefreshWordFilter();
+    static std::size_t WordFilterBit(std::size_t length, unsigned char first);
 };
 
 // The colours most languages give the shared token kinds; a null entry leaves the kind uncoloured.
@@ -205,8 +224,6 @@ inline bool IsAnk(unsigned char c) { return Classes[c] & cAnk; }  // "0"-"9", "A
 inline bool IsDigit(unsigned char c) { return Classes[c] & cDigit; }
 inline bool IsHexDigit(unsigned char c) { return Classes[c] & cHex; }
 inline bool IsLeadByte(unsigned char c) { return Classes[c] & cLead; }  // Shift-JIS lead bytes
-bool IsMailChar(unsigned char c);
-bool IsUrlChar(unsigned char c);
 inline bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 inline unsigned char ToUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 }  // namespace FountainChars

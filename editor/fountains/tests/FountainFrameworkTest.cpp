@@ -2,6 +2,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,16 @@ TEST(FountainBrackets, AssignNotifiesOnceAndTheFifteenthPairIsRefused) {
 
 TEST(FountainWords, TheListIgnoresCaseAndReplacingItNotifiesOnce) {
     TCppFountain fountain(nullptr);
+    // A parser made before the list changes, as one painting pass keeps it, sees every change.
+    auto parser = fountain.CreateParser();
+    auto reserved = [&parser] {
+        std::vector<bool> words;
+        parser->NewData("BEGIN begins", {});
+        while (parser->NextToken() != tokEol) words.push_back(parser->IsReserveWord());
+        return words;
+    };
+    EXPECT_EQ(reserved(), (std::vector<bool>{false, false}));
+
     Listening listening(fountain);
     TStringList words;
     words.Add("Begin");
@@ -118,13 +129,16 @@ TEST(FountainWords, TheListIgnoresCaseAndReplacingItNotifiesOnce) {
     EXPECT_EQ(listening.Listener.Sender, &fountain);
     EXPECT_EQ(fountain.ReserveWordList()->Count(), 1);
 
-    auto parser = fountain.CreateParser();
-    parser->NewData("BEGIN begins", {});
+    EXPECT_EQ(reserved(), (std::vector<bool>{true, false}));
+    parser->NewData("BEGIN", {});
     parser->NextToken();
-    EXPECT_TRUE(parser->IsReserveWord());
     EXPECT_EQ(parser->TokenToFountainColor(), fountain.Reserve());
-    parser->NextToken();
-    EXPECT_FALSE(parser->IsReserveWord());
+
+    // Also a word added while the list is being updated.
+    fountain.ReserveWordList()->BeginUpdate();
+    fountain.ReserveWordList()->Add("BEGINS");
+    EXPECT_EQ(reserved(), (std::vector<bool>{true, true}));
+    fountain.ReserveWordList()->EndUpdate();
 }
 
 TEST(FountainColorWalk, ItalicAndSameColorReachBracketColoursToo) {
