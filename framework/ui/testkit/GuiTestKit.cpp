@@ -52,8 +52,45 @@ INPUT KeyInput(WORD vk, bool up) {
     return input;
 }
 
+// Key releases, button releases and wheel turns this thread has taken off its queue. A loaded
+// machine can deliver injected input later than an idle pump waits, so Send waits for these.
+thread_local int finishedInputs = 0;
+thread_local HHOOK inputCounter = nullptr;
+
+bool FinishesInput(UINT message) {
+    switch (message) {
+    case WM_KEYUP: case WM_SYSKEYUP:
+    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
+    case WM_NCLBUTTONUP: case WM_NCRBUTTONUP: case WM_NCMBUTTONUP:
+    case WM_MOUSEWHEEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK CountFinishedInput(int code, WPARAM removal, LPARAM message) {
+    if (code == HC_ACTION && removal == PM_REMOVE && FinishesInput(reinterpret_cast<MSG*>(message)->message))
+        ++finishedInputs;
+    return CallNextHookEx(inputCounter, code, removal, message);
+}
+
+bool FinishesInput(const INPUT& input) {
+    if (input.type == INPUT_KEYBOARD) return (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0;
+    return (input.mi.dwFlags & (MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_MIDDLEUP | MOUSEEVENTF_WHEEL)) != 0;
+}
+
 void Send(std::vector<INPUT> inputs) {
+    if (!inputCounter) inputCounter = SetWindowsHookExA(WH_GETMESSAGE, CountFinishedInput, nullptr, GetCurrentThreadId());
+    int expected = finishedInputs;
+    for (const INPUT& input : inputs)
+        if (FinishesInput(input)) ++expected;
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (finishedInputs < expected && std::chrono::steady_clock::now() < limit) {
+        Application->ProcessMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
     PumpUntilIdle();
 }
 
