@@ -50,6 +50,10 @@ public:
     void PutItem2(int index, std::uint32_t item) { At(index).Item2 = item; }
     // Swaps two whole entries without checks or notification; the caller keeps to the range.
     void ExchangeItems(int index1, int index2);
+    // A whole entry, checked like the accessors above, without a copy and without notification;
+    // a text model rewrites thousands of rows through it.
+    TheStringItem& Entry(int index) { return At(index); }
+    const TheStringItem& Entry(int index) const { return At(index); }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;
