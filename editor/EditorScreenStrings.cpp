@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "editor/EditorClient.h"
+#include "editor/TextFileLoading.h"
 #include "editor/WordWrap.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/fountains/FountainParser.h"
+#include "framework/core/FileStream.h"
 
 namespace {
 
@@ -621,4 +623,27 @@ void TEditorScreenStrings::SetTextStr(std::string_view text) {
     if (!text.empty() && !EndsWithBreak(text)) SetRows(Count() - 1, raEof);
     if (FWordWrap) WrapLines();
     InitBrackets();
+}
+
+void TEditorScreenStrings::LoadFromFile(const std::string& fileName) {
+    Clear();
+    TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(stream);
+}
+
+void TEditorScreenStrings::LoadFromStream(TStream& stream) {
+    TUpdateScope update(*this);
+    Clear();
+    const std::int64_t origin = stream.Position();
+    int lines = 0;
+    ScanLines(stream, [&lines](std::string_view, bool) { ++lines; });
+    stream.SetPosition(origin);
+    SetCapacity(lines);
+    ScanLines(stream, [this](std::string_view line, bool ended) {
+        const int row = Add(std::string(line));
+        if (!ended) SetRows(row, raEof);
+    });
+    if (FWordWrap) WrapLines();
+    InitBrackets();
+    ClientsInitView();
 }
