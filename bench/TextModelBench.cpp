@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <new>
 #include <string>
 
@@ -16,26 +17,38 @@
 #include "editor/EditorScreenStrings.h"
 #include "editor/fountains/EditorFountain.h"
 
-// Live heap bytes of the whole program, so the bytes a loaded document holds can be counted.
+// Live heap bytes of the whole program, so the bytes a loaded document holds can be counted:
+// the bytes asked for, and the bytes the allocator really sets aside for them (its block sizes
+// and its own word per block).
 namespace {
 std::atomic<std::int64_t> LiveBytes{0};
+std::atomic<std::int64_t> LiveHeap{0};
 constexpr std::size_t Header = alignof(std::max_align_t);
+constexpr std::int64_t AllocatorWord = sizeof(std::size_t);
 }  // namespace
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     auto* block = static_cast<unsigned char*>(std::malloc(size + Header));
     if (!block) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(block) = size;
     LiveBytes += static_cast<std::int64_t>(size);
+    LiveHeap += static_cast<std::int64_t>(malloc_usable_size(block)) + AllocatorWord;
     return block + Header;
 }
 void operator delete(void* p) noexcept {
     if (!p) return;
     auto* block = static_cast<unsigned char*>(p) - Header;
     LiveBytes -= static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(block));
+    LiveHeap -= static_cast<std::int64_t>(malloc_usable_size(block)) + AllocatorWord;
     std::free(block);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -93,13 +106,13 @@ const std::string& JapaneseFile() {
 void LoadJapaneseText(benchmark::State& state) {
     const std::string& path = JapaneseFile();
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
-    double perRow = 0, overhead = 0;
+    double perRow = 0, overhead = 0, heapOverhead = 0;
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TBenchClient client;
         {
-            const std::int64_t before = LiveBytes;
+            const std::int64_t before = LiveBytes, heapBefore = LiveHeap;
             TEditorScreenStrings model;
             model.Reference(&client);
             if (state.range(0) > 0) {
@@ -111,9 +124,10 @@ void LoadJapaneseText(benchmark::State& state) {
             state.PauseTiming();
             rows = model.Count();
             std::int64_t text = 0;
-            for (int i = 0; i < rows; ++i) text += static_cast<std::int64_t>(model.Entry(i).String.size());
+            for (int i = 0; i < rows; ++i) text += static_cast<std::int64_t>(model.Entry(i).String().size());
             perRow = static_cast<double>(LiveBytes - before) / rows;
             overhead = static_cast<double>(LiveBytes - before - text) / rows;
+            heapOverhead = static_cast<double>(LiveHeap - heapBefore - text) / rows;
         }
         state.ResumeTiming();
     }
@@ -121,6 +135,7 @@ void LoadJapaneseText(benchmark::State& state) {
     state.counters["Rows"] = rows;
     state.counters["BytesPerRow"] = perRow;
     state.counters["OverheadPerRow"] = overhead;
+    state.counters["HeapOverheadPerRow"] = heapOverhead;
 }
 
 std::string JapaneseLines(int lines) {

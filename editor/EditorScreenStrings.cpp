@@ -149,10 +149,10 @@ TListInfo TEditorScreenStrings::ListInfo(int row, int count) const {
     if (row < 0 || row >= Count() || (count <= 0 && count != -1)) return info;
     const int last = count == -1 ? RowEnd(row) : std::min(row + count - 1, Count() - 1);
     std::size_t size = 0;
-    for (int r = row; r <= last; ++r) size += Entry(r).String.size() + 2;
+    for (int r = row; r <= last; ++r) size += Entry(r).String().size() + 2;
     info.Text.reserve(size);
     for (int r = row; r <= last; ++r) {
-        info.Text += Entry(r).String;
+        info.Text += Entry(r).String();
         CheckCrlf(r, info.Text);
     }
     info.RowCount = last - row + 1;
@@ -211,12 +211,12 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text)
 
     std::string logical;
     for (int r = start; r < row; ++r) {
-        logical += Entry(r).String;
+        logical += Entry(r).String();
         CheckCrlf(r, logical);
     }
     logical += text;
     for (int r = lastRow + 1; r <= endRow; ++r) {
-        logical += Entry(r).String;
+        logical += Entry(r).String();
         CheckCrlf(r, logical);
     }
     TEditorStringList rows;
@@ -315,8 +315,8 @@ void TEditorScreenStrings::ChangeList(int row, int count, const TRowAttributeStr
 
 void TEditorScreenStrings::SetRow(int row, std::string text, TRowAttribute attribute) {
     TheStringItem& entry = Entry(row);
-    entry.String = std::move(text);
-    entry.DataStr.clear();
+    entry.SetString(text);
+    entry.SetDataStr({});
     entry.Data = 0;
     entry.Item = attribute;
     entry.Item2 &= RowMarksBits;
@@ -349,7 +349,7 @@ TRowAttributeData TEditorScreenStrings::LoadState(int row) const {
     data.Remain = GetRemains(row);
     data.StartToken = GetTokens(row);
     data.PrevToken = GetPrevTokens(row);
-    data.DataStr = Entry(row).DataStr;
+    data.DataStr = Entry(row).DataStr();
     return data;
 }
 
@@ -357,7 +357,7 @@ bool TEditorScreenStrings::StateEquals(int row, const TRowAttributeData& data) c
     return GetPrevRows(row) == data.PrevRowAttribute && GetBrackets(row) == data.BracketIndex &&
            GetElements(row) == (data.ElementIndex & 0xFF) && GetWrappedBytes(row) == (data.WrappedByte & 0xFF) &&
            GetRemains(row) == (data.Remain & 0xFF) && GetTokens(row) == data.StartToken &&
-           GetPrevTokens(row) == data.PrevToken && Entry(row).DataStr == data.DataStr;
+           GetPrevTokens(row) == data.PrevToken && Entry(row).DataStr() == data.DataStr;
 }
 
 void TEditorScreenStrings::StoreState(int row, const TRowAttributeData& data) {
@@ -368,7 +368,7 @@ void TEditorScreenStrings::StoreState(int row, const TRowAttributeData& data) {
     SetRemains(row, data.Remain);
     SetTokens(row, data.StartToken);
     SetPrevTokens(row, data.PrevToken);
-    Entry(row).DataStr = data.DataStr;
+    Entry(row).SetDataStr(data.DataStr);
 }
 
 void TEditorScreenStrings::ResetStates(int from) {
@@ -376,7 +376,7 @@ void TEditorScreenStrings::ResetStates(int from) {
         TheStringItem& entry = Entry(row);
         entry.Item &= RowsBits;
         entry.Item2 &= RowMarksBits;
-        if (!entry.DataStr.empty()) entry.DataStr.clear();
+        entry.SetDataStr({});
     }
 }
 
@@ -481,7 +481,7 @@ void PutRows(TEditorScreenStrings& list, std::vector<TheStringItem>& rows) {
 
 TheStringItem NewRow(std::string text, TRowAttribute attribute, TRowMarks marks) {
     TheStringItem item;
-    item.String = std::move(text);
+    item.SetString(text);
     item.Item = attribute;
     item.Item2 = MarksBits(marks);
     return item;
@@ -513,8 +513,7 @@ void TEditorScreenStrings::WrapLines() {
             std::string line;
             for (int r = row; r <= end; ++r) {
                 oldMarks.push_back(GetRowMarks(r));
-                if (r == row) line = std::move(Entry(r).String);
-                else line += Entry(r).String;
+                line += Entry(r).String();
             }
             row = end + 1;
             if (ExpandTabLength(line, rules.TabSpaceCount) < wrapByte) {
@@ -552,10 +551,10 @@ void TEditorScreenStrings::StretchLines() {
         std::vector<TheStringItem> rows;
         for (int row = 0; row < Count();) {
             const int end = RowEnd(row);
-            std::string line = std::move(Entry(row).String);
+            std::string line(Entry(row).String());
             TRowMarks marks = GetRowMarks(row);
             for (int r = row + 1; r <= end; ++r) {
-                line += Entry(r).String;
+                line += Entry(r).String();
                 marks = marks + GetRowMarks(r);
             }
             rows.push_back(NewRow(std::move(line), raCrlf, marks));

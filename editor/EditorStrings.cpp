@@ -49,14 +49,14 @@ int TEditorStrings::RowOffset(int row) const {
     const TEditorScreenStrings& model = Model();
     int offset = 0;
     for (int r = 0; r < row && r < model.Count(); ++r)
-        offset += static_cast<int>(model.Entry(r).String.size()) + (model.GetRows(r) == raCrlf ? 2 : 0);
+        offset += static_cast<int>(model.Entry(r).String().size()) + (model.GetRows(r) == raCrlf ? 2 : 0);
     return offset;
 }
 
 std::string TEditorStrings::Get(int index) const {
     CheckLine(index);
     const TEditorScreenStrings& model = Model();
-    if (!model.WordWrap()) return model.Entry(index).String;
+    if (!model.WordWrap()) return std::string(model.Entry(index).String());
     std::string text = model.ListInfo(LinesToRow(index), -1).Text;
     if (text.ends_with("\r\n")) text.resize(text.size() - 2);
     return text;
@@ -90,7 +90,7 @@ int TEditorStrings::Add(const std::string& s) {
     Edit([&](TEditorScreenStrings& model) {
         const int last = model.Count() - 1;
         if (last >= 0 && model.GetRows(last) != raCrlf) {
-            const std::string joined = model.Entry(last).String + "\r\n" + s;
+            const std::string joined = std::string(model.Entry(last).String()) + "\r\n" + s;
             const int offset = RowOffset(last);
             model.UpdateList(last, 1, joined);
             FEditor.SetSelIndex(offset + static_cast<int>(joined.size()));
