@@ -138,6 +138,46 @@ TEST(WordWrap, CutsLinesByTheRules) {
     }
 }
 
+struct TWidthCase {
+    const char* Name;
+    int WrapByte;
+    int Tab;
+    std::string Line;
+    void (*Setup)(TEditorWrapOption&);
+    std::vector<TRowImage> Expected;
+};
+
+TEST(WordWrap, OtherWidthsAndTabSizes) {
+    const std::vector<TWidthCase> cases = {
+        {"a lead byte on column 80 moves whole", 80, 8, Repeat("a", 79) + A, Plain, {{Repeat("a", 79), raWrapped}, {A, raCrlf}}},
+        {"a 100-letter word at 80 breaks at column 26", 80, 8, Repeat("a", 100), WordBreak,
+         {{Repeat("a", 26), raWrapped}, {Repeat("a", 74), raCrlf}}},
+        {"backing up stops at column 64 of 80", 80, 8, Repeat("a", 63) + Repeat(")", 20) + "b", Leading,
+         {{Repeat("a", 63) + ")", raWrapped}, {Repeat(")", 19) + "b", raCrlf}}},
+        {"tab width 4: the eighth tab stops at the edge of 30", 30, 4, Repeat("\t", 8) + "x", Plain,
+         {{Repeat("\t", 8), raWrapped}, {"x", raCrlf}}},
+        {"tab width 2 with katakana and a double-byte character", 25, 2, Repeat(Kana, 20) + "\t\t" + A, Plain,
+         {{Repeat(Kana, 20) + "\t\t", raWrapped}, {A, raCrlf}}},
+        {"tab width 6 fills to its own stop", 20, 6, "abcdefghijklmnop\txyz", Plain,
+         {{"abcdefghijklmnop\txy", raWrapped}, {"z", raCrlf}}},
+        {"tab width 8 stops at the edge", 20, 8, "abcdefghijklmnop\txyz", Plain,
+         {{"abcdefghijklmnop\t", raWrapped}, {"xyz", raCrlf}}},
+    };
+    for (const auto& c : cases) {
+        TEditorScreenStrings model;
+        TModelClient client;
+        client.Tab = c.Tab;
+        model.Reference(&client);
+        model.WrapOption()->SetWrapByte(c.WrapByte);
+        c.Setup(*model.WrapOption());
+        model.SetWordWrap(true);
+        TEditorStringList rows;
+        model.StrToWrapList(c.Line, rows);
+        EXPECT_EQ(Rows(rows), c.Expected) << c.Name;
+        EXPECT_EQ(model.WrapCount(c.Line), rows.Count()) << c.Name;
+    }
+}
+
 TEST(WordWrap, TextIsSplitAtEveryKindOfLineBreak) {
     TEditorScreenStrings model;
     TEditorStringList rows;
