@@ -20,6 +20,9 @@ public:
     bool Focus = false;
     int CaretRow = 0, CaretCol = 0;
     bool Full = false;
+    bool Imagebar = false, Numbers = false, NumbersRows = true;
+    // The repaints asked for, in order: "rows a-b", "all", "scroll r n", "imagebar r n", "leftbar a-b".
+    std::vector<std::string> Paints;
 
     int Changes = 0;
     std::vector<TEditorDrawInfo> DrawInfos;
@@ -54,14 +57,19 @@ public:
         if (Model) DrawInfos.push_back(Model->DrawInfo());
     }
     void InvalidateLine(int row) override { InvalidatedLines.push_back(row); }
-    void InvalidateRow(int, int) override {}
-    void InvalidateTextArea() override {}
-    void InvalidateLeftbar(int, int) override {}
-    bool ImagebarVisible() const override { return false; }
-    void ImagebarScroll(int, int) override {}
-    void LineScroll(int, int) override {}
-    bool LeftbarShowsNumbers() const override { return false; }
-    bool LeftbarNumbersRows() const override { return true; }
+    void InvalidateRow(int a, int b) override { Paint("rows", a, b, '-'); }
+    void InvalidateTextArea() override { Paints.push_back("all"); }
+    void InvalidateLeftbar(int a, int b) override { Paint("leftbar", a, b, '-'); }
+    bool ImagebarVisible() const override { return Imagebar; }
+    void ImagebarScroll(int row, int rows) override { Paint("imagebar", row, rows, ' '); }
+    void LineScroll(int row, int rows) override { Paint("scroll", row, rows, ' '); }
+    bool LeftbarShowsNumbers() const override { return Numbers; }
+    bool LeftbarNumbersRows() const override { return NumbersRows; }
+
+private:
+    void Paint(const char* what, int a, int b, char separator) {
+        Paints.push_back(std::string(what) + " " + std::to_string(a) + separator + std::to_string(b));
+    }
 };
 
 // One display row as the tests compare it.
