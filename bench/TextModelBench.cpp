@@ -15,7 +15,7 @@
 #include "bench/JapaneseText.h"
 #include "editor/EditorClient.h"
 #include "editor/EditorScreenStrings.h"
-#include "editor/fountains/EditorFountain.h"
+#include "editor/fountains/CppFountain.h"
 
 // Live heap bytes of the whole program, so the bytes a loaded document holds can be counted:
 // the bytes asked for, and the bytes the allocator really sets aside for them (its block sizes
@@ -52,10 +52,10 @@ void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-// An editor as the model sees it: 40 rows of 16 pixels on the screen, the editor's own fountain.
+// An editor as the model sees it: 40 rows of 16 pixels on the screen, coloured as C source.
 class TBenchClient : public TEditorClient {
 public:
-    TEditorFountain Fountain{nullptr};
+    TCppFountain Fountain{nullptr};
     TFountain* GetActiveFountain() override { return &Fountain; }
     int TabSpaceCount() const override { return 8; }
     const TCharSet& Delimiters() const override { return DefaultDelimiters(); }
@@ -171,6 +171,19 @@ void KeystrokeInTheMiddle(benchmark::State& state) {
     state.counters["Rows"] = model.Count();
 }
 
+// A block comment opened and closed again at the top of a document of range(0) lines: the
+// start states below never agree, so each edit renews two screens and drops the rest.
+void CommentOpenedAtTheTop(benchmark::State& state) {
+    TBenchClient client;
+    TEditorScreenStrings model;
+    model.Reference(&client);
+    model.SetTextStr(JapaneseLines(static_cast<int>(state.range(0))));
+    const std::string line = model.ListInfo(0, -1).Text;
+    const std::string opened = "/*" + line;
+    bool toggle = false;
+    for (auto _ : state) model.UpdateList(0, 1, (toggle = !toggle) ? opened : line);
+}
+
 // Replaces 10,000 lines in the middle of a 100,000-line document, and times the undo.
 void UndoTenThousandLineReplace(benchmark::State& state) {
     TBenchClient client;
@@ -195,6 +208,7 @@ BENCHMARK(LoadJapaneseText)->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(KeystrokeInTheMiddle)
     ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(CommentOpenedAtTheTop)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoTenThousandLineReplace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -282,6 +282,7 @@ void TEditorScreenStrings::InsertList(int row, const TRowAttributeStringList& ro
         Insert(row + i, std::string());
         Entry(row + i) = rows.Entry(i);
     }
+    FStatesEnd = std::max(FStatesEnd, row + rows.Count());
 }
 
 void TEditorScreenStrings::ChangeList(int row, int count, const TRowAttributeStringList& rows) {
@@ -311,6 +312,7 @@ void TEditorScreenStrings::ChangeList(int row, int count, const TRowAttributeStr
         entry = rows.Entry(i);
         entry.Item2 = (entry.Item2 & ~RowMarksBits) | MarksBits(marks[i]);
     }
+    FStatesEnd = std::max(FStatesEnd, row + n);
 }
 
 void TEditorScreenStrings::SetRow(int row, std::string text, TRowAttribute attribute) {
@@ -361,6 +363,7 @@ bool TEditorScreenStrings::StateEquals(int row, const TRowAttributeData& data) c
 }
 
 void TEditorScreenStrings::StoreState(int row, const TRowAttributeData& data) {
+    FStatesEnd = std::max(FStatesEnd, row + 1);
     SetPrevRows(row, data.PrevRowAttribute);
     SetBrackets(row, data.BracketIndex);
     SetElements(row, data.ElementIndex);
@@ -371,8 +374,26 @@ void TEditorScreenStrings::StoreState(int row, const TRowAttributeData& data) {
     Entry(row).SetDataStr(data.DataStr);
 }
 
+void TEditorScreenStrings::Insert(int index, const std::string& s) {
+    TEditorStringList::Insert(index, s);
+    if (index < FStatesEnd) ++FStatesEnd;
+}
+
+void TEditorScreenStrings::Delete(int index) {
+    TEditorStringList::Delete(index);
+    if (index < FStatesEnd) --FStatesEnd;
+}
+
+void TEditorScreenStrings::Exchange(int index1, int index2) {
+    TEditorStringList::Exchange(index1, index2);
+    FStatesEnd = std::max({FStatesEnd, index1 + 1, index2 + 1});
+}
+
 void TEditorScreenStrings::ResetStates(int from) {
-    for (int row = std::max(from, 0); row < Count(); ++row) {
+    from = std::max(from, 0);
+    const int end = std::min(FStatesEnd, Count());
+    FStatesEnd = std::min(FStatesEnd, from);
+    for (int row = from; row < end; ++row) {
         TheStringItem& entry = Entry(row);
         entry.Item &= RowsBits;
         entry.Item2 &= RowMarksBits;
@@ -606,6 +627,7 @@ void TEditorScreenStrings::Clear() {
     FUndoObj->Clear();
     UpdateDrawInfo(0, Count(), 0, 0);
     TEditorStringList::Clear();
+    FStatesEnd = 0;
     FDrawInfo = {};
     for (TEditorClient* client : FClients) {
         client->SetRow(0);

@@ -96,6 +96,10 @@ public:
 
     // Empties the text, the undo stacks and the bookmarks; every client's caret goes home.
     void Clear() override;
+    // Rows come and go with their start states; the bound of computed states moves with them.
+    void Insert(int index, const std::string& s) override;
+    void Delete(int index) override;
+    void Exchange(int index1, int index2) override;
     // The framework's text setter: rows split at CR LF, CR or LF, all raCrlf; a zero byte ends
     // the text.
     void SetTextStr(std::string_view text) override;
@@ -148,5 +152,8 @@ private:
     std::unique_ptr<TEditorUndoObj> FUndoObj;
     bool FWordWrap = false;
     std::unique_ptr<TEditorWrapOption> FWrapOption;
-    bool FLinked = true;
+    // Every row from here on has no computed start state (the model stores them only through
+    // UpdateBrackets and InitBrackets), so resetting states never walks the untouched rest of a
+    // long document.
+    int FStatesEnd = 0;
 };

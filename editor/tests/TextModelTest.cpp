@@ -276,11 +276,13 @@ TEST_F(StartStates, RenewalStopsWhereStatesAgreeAndTwoScreensDown) {
 
     model.UpdateBrackets(60, false);  // drawing further down computes on demand
     EXPECT_EQ(model.GetBrackets(60), 0);
-    model.UpdateList(2, 1, "x = 1;\r\n");
-    EXPECT_EQ(model.GetBrackets(3), -1);
-    EXPECT_EQ(model.GetBrackets(22), -1);
-    EXPECT_EQ(model.GetBrackets(23), -2);
-    EXPECT_EQ(model.GetBrackets(60), -2);
+    model.UpdateList(0, 0, "a\r\nb\r\n");  // two lines above move everything down
+    EXPECT_EQ(model.GetBrackets(62), 0);
+    model.UpdateList(4, 1, "x = 1;\r\n");
+    EXPECT_EQ(model.GetBrackets(5), -1);
+    EXPECT_EQ(model.GetBrackets(24), -1);
+    EXPECT_EQ(model.GetBrackets(25), -2);
+    EXPECT_EQ(model.GetBrackets(62), -2);
 }
 
 TEST_F(StartStates, InitBracketsFullComputesEveryRow) {
