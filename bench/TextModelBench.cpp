@@ -34,14 +34,14 @@ void* operator new(std::size_t size) {
     if (!block) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(block) = size;
     LiveBytes += static_cast<std::int64_t>(size);
-    LiveHeap += static_cast<std::int64_t>(malloc_usable_size(block)) + AllocatorWord;
+    LiveHeap += static_cast<std::int64_t>(malloc_usable_size(block) - Header) + AllocatorWord;
     return block + Header;
 }
 void operator delete(void* p) noexcept {
     if (!p) return;
     auto* block = static_cast<unsigned char*>(p) - Header;
     LiveBytes -= static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(block));
-    LiveHeap -= static_cast<std::int64_t>(malloc_usable_size(block)) + AllocatorWord;
+    LiveHeap -= static_cast<std::int64_t>(malloc_usable_size(block) - Header) + AllocatorWord;
     std::free(block);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
