@@ -6,6 +6,7 @@
 #include "editor/EditorClient.h"
 #include "editor/RowModelParts.h"
 #include "editor/TextFileLoading.h"
+#include "editor/WordWrap.h"
 #include "framework/core/FileStream.h"
 
 using namespace RowModel;
@@ -336,11 +337,20 @@ void TEditorScreenStrings::LoadFromStream(TStream& stream) {
     ScanLines(stream, [&lines](std::string_view, bool) { ++lines; });
     stream.SetPosition(origin);
     SetCapacity(lines);
-    ScanLines(stream, [this](std::string_view line, bool ended) {
-        const int row = Add(std::string(line));
-        if (!ended) SetRows(row, raEof);
+    // With word wrap on each line is cut as it arrives, which gives the rows a rewrap of the
+    // loaded lines would give, without writing every row twice.
+    const TColumnRules rules = ColumnRules();
+    std::vector<TWrapRow> cut;
+    const bool wrapOwner = !(GetClient() && GetClient()->Loading());
+    ScanLines(stream, [&](std::string_view line, bool ended) {
+        cut.clear();
+        if (FWordWrap && wrapOwner && ExpandTabLength(line, rules.TabSpaceCount) >= FWrapOption->WrapByte())
+            WrapLine(line, *FWrapOption, rules, cut);
+        else
+            cut.push_back({0, line.size(), raCrlf});
+        for (const TWrapRow& r : cut) SetRows(Add(std::string(line.substr(r.Start, r.Length))), r.Attribute);
+        if (!ended) SetRows(Count() - 1, raEof);
     });
-    if (FWordWrap) WrapLines();
     InitBrackets();
     ClientsInitView();
 }

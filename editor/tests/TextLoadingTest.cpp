@@ -62,3 +62,37 @@ TEST_F(TextFileLoading, WrapsOnceRecordsNoUndoAndTellsTheClients) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLoading, WrappingWhileLoadingGivesTheRowsOfARewrap) {
+    std::string text;
+    const std::string pieces[] = {"abc ", "\x93\xfa\x96\x7b", "\t", "\xb1\xb2", "\x81\x42", "(", "xyz", "\x81\x75"};
+    for (int line = 0; line < 200; ++line) {
+        for (int i = 0; i < (line * 7) % 60; ++i) text += pieces[(line + i * 3) % 8];
+        text += line % 5 == 0 ? "\n" : "\r\n";
+    }
+    text += "last";
+    const auto load = [&text](TEditorScreenStrings& model) {
+        TMemoryStream stream;
+        stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
+        stream.SetPosition(0);
+        model.LoadFromStream(stream);
+    };
+    for (const int width : {20, 37, 80}) {
+        TEditorScreenStrings wrapped, rewrapped;
+        for (TEditorScreenStrings* model : {&wrapped, &rewrapped}) {
+            model->WrapOption()->SetWrapByte(width);
+            model->WrapOption()->SetLeading(true);
+            model->WrapOption()->SetWordBreak(width == 37);
+        }
+        wrapped.SetWordWrap(true);
+        load(wrapped);
+        load(rewrapped);
+        rewrapped.SetWordWrap(true);
+        EXPECT_GT(wrapped.Count(), 201) << width;
+        EXPECT_EQ(Rows(wrapped), Rows(rewrapped)) << width;
+    }
+}
+
+}  // namespace
