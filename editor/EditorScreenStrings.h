@@ -103,10 +103,10 @@ public:
     // The framework's text setter: rows split at CR LF, CR or LF, all raCrlf; a zero byte ends
     // the text.
     void SetTextStr(std::string_view text) override;
-    // Loads a text file as it is (no code conversion): the lines are counted first, all rows are
-    // made at once and filled without notification; then wrapping and colouring run once and
-    // every client re-measures. Records no undo step. A file that cannot be opened raises the
-    // file-stream error and leaves the text empty.
+    // Loads a text file as it is (no code conversion): the lines are counted first, room for
+    // all rows is made at once and the rows are filled (and wrapped) without notification; then
+    // the visible start states are computed and every client re-measures. Records no undo step.
+    // A file that cannot be opened raises the file-stream error and leaves the text empty.
     void LoadFromFile(const std::string& fileName) override;
     void LoadFromStream(TStream& stream) override;
 
