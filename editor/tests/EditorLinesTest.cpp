@@ -7,7 +7,10 @@
 #include "ModelClient.h"
 #include "editor/EditorScreenStrings.h"
 #include "editor/EditorStrings.h"
+#include "framework/core/Component.h"
 #include "framework/core/ListErrors.h"
+#include "framework/core/MemoryStream.h"
+#include "framework/core/Properties.h"
 #include "framework/core/StringList.h"
 
 namespace {
@@ -104,6 +107,44 @@ TEST_F(EditorLines, AssignTakesTheTextAndMovesTheCaretBelow) {
     EXPECT_EQ(Rows(host.Model), (TRowImages{{"one"}, {"two"}}));
     EXPECT_EQ(host.Client.CaretRow, 2);
     EXPECT_FALSE(host.Model.UndoObj()->CanUndo());
+}
+
+class TLinesHolder : public TComponent {
+    TESS_CLASS(TLinesHolder)
+public:
+    using TComponent::TComponent;
+    TEditorStrings* Lines() const { return FLines.get(); }
+    void SetLines(TEditorStrings* lines) { FLines->Assign(lines); }
+    TLinesHost Host;
+
+private:
+    std::unique_ptr<TEditorStrings> FLines = std::make_unique<TEditorStrings>(Host);
+};
+
+constexpr TTypeInfo EditorStringsType = ClassTypeInfo("TEditorStrings", &TEditorStrings::StaticClass);
+
+const TClassInfo& TLinesHolder::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TLinesHolder::Lines, &TLinesHolder::SetLines>("Lines", EditorStringsType),
+    };
+    static const TClassInfo info = ClassInfoOf<TLinesHolder>("TLinesHolder", &TComponent::StaticClass(), props);
+    return info;
+}
+
+TEST(EditorLinesStreaming, StoredAsLogicalLinesAndReadBackAsRows) {
+    TLinesHolder stored(nullptr);
+    stored.SetName("H");
+    stored.Host.Model.SetWordWrap(true);
+    stored.Lines()->SetTextStr(std::string(100, 'a') + "\r\nb");
+    TMemoryStream stream;
+    stream.WriteComponent(&stored);
+
+    TLinesHolder read(nullptr);
+    read.Lines()->SetTextStr("old\r\n");
+    stream.SetPosition(0);
+    stream.ReadComponent(&read);
+    EXPECT_EQ(Rows(read.Host.Model), (TRowImages{{std::string(100, 'a')}, {"b"}}));
+    EXPECT_FALSE(read.Host.Model.UndoObj()->CanUndo());
 }
 
 }  // namespace
