@@ -148,6 +148,7 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text)
         undo->ReplacedText = std::move(old.Text);
         undo->LastRowAttribute = old.Attribute;
         undo->ReplacedMarks = RowMarksOf(row, count);
+        undo->ReplacedShapes = RowShapesOf(row, count);
         DeleteRowsAt(row, count, *undo);
         const int recolored = UpdateBrackets(row, true);
         UpdateDrawInfo(row, count, 0, recolored);
@@ -171,6 +172,7 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text)
     undo->ReplacedText = std::move(old.Text);
     undo->LastRowAttribute = old.Attribute;
     undo->ReplacedMarks = RowMarksOf(start, replaced);
+    undo->ReplacedShapes = RowShapesOf(start, replaced);
 
     std::string logical;
     for (int r = start; r < row; ++r) {
@@ -212,6 +214,35 @@ std::vector<TRowMarks> TEditorScreenStrings::RowMarksOf(int row, int count) cons
     std::vector<TRowMarks> marks;
     for (int r = std::max(row, 0); r < row + count && r < Count(); ++r) marks.push_back(GetRowMarks(r));
     return marks;
+}
+
+std::vector<TRowShape> TEditorScreenStrings::RowShapesOf(int row, int count) const {
+    std::vector<TRowShape> shapes;
+    for (int r = std::max(row, 0); r < row + count && r < Count(); ++r)
+        shapes.push_back({static_cast<std::uint32_t>(Entry(r).String().size()), GetRows(r)});
+    return shapes;
+}
+
+void TEditorScreenStrings::ReplacedRows(const TUndoData& step, TEditorStringList& rows) {
+    const std::string_view text = step.ReplacedText;
+    std::size_t total = 0;
+    for (const TRowShape& shape : step.ReplacedShapes) total += shape.Length + (shape.Attribute == raCrlf ? 2 : 0);
+    if (step.ReplacedShapes.empty() || total != text.size()) {
+        // Not recorded with its rows: a fresh wrap of the text.
+        StrToWrapList(text, rows);
+        if (step.LastRowAttribute == raWrapped && rows.Count() > 1 && rows[rows.Count() - 1].empty())
+            rows.Delete(rows.Count() - 1);
+        rows.SetRows(rows.Count() - 1, step.LastRowAttribute);
+        return;
+    }
+    WithinUpdate(rows, [&] {
+        rows.Clear();
+        std::size_t at = 0;
+        for (const TRowShape& shape : step.ReplacedShapes) {
+            rows.SetRows(rows.Add(std::string(text.substr(at, shape.Length))), shape.Attribute);
+            at += shape.Length + (shape.Attribute == raCrlf ? 2 : 0);
+        }
+    });
 }
 
 void TEditorScreenStrings::RestoreRowMarks(const TUndoData& step, int removed, int putBack) {

@@ -143,6 +143,9 @@ private:
     // row and its bookmarks in the undo step.
     void DeleteRowsAt(int row, int count, TUndoData& step);
     std::vector<TRowMarks> RowMarksOf(int row, int count) const;
+    std::vector<TRowShape> RowShapesOf(int row, int count) const;
+    // The rows a step replaced, cut as they were.
+    void ReplacedRows(const TUndoData& step, TEditorStringList& rows);
     // Puts the bookmarks a step recorded back on the rows it restored.
     void RestoreRowMarks(const TUndoData& step, int removed, int putBack);
 

@@ -35,6 +35,7 @@ void TEditorUndoObj::UndoToRedo(const TUndoData& data) {
     redo->ReplacedMarks = data.ReplacedMarks;
     redo->MergedRow = data.MergedRow;
     redo->MergedRowMarks = data.MergedRowMarks;
+    redo->ReplacedShapes = data.ReplacedShapes;
     FRedoList.Add(std::move(redo));
 }
 
@@ -47,15 +48,13 @@ TUndoData TEditorUndoObj::Revert(const TUndoData& data) {
     const TListInfo present = data.InsertedCount > 0 ? FList.ListInfo(data.ListRow, data.InsertedCount) : TListInfo();
     TUndoData reverse;
     reverse.ReplacedMarks = FList.RowMarksOf(data.ListRow, present.RowCount);
+    reverse.ReplacedShapes = FList.RowShapesOf(data.ListRow, present.RowCount);
     int putBack = 0;
     if (data.LastRowAttribute == raInvalid) {
         FList.DeleteRowsAt(data.ListRow, present.RowCount, reverse);
     } else {
         TEditorStringList rows;
-        FList.StrToWrapList(data.ReplacedText, rows);
-        if (data.LastRowAttribute == raWrapped && rows.Count() > 1 && rows[rows.Count() - 1].empty())
-            rows.Delete(rows.Count() - 1);
-        rows.SetRows(rows.Count() - 1, data.LastRowAttribute);
+        FList.ReplacedRows(data, rows);
         FList.ChangeList(data.ListRow, present.RowCount, rows);
         putBack = rows.Count();
     }
@@ -129,6 +128,7 @@ void TEditorUndoObj::Redo() {
     undo->ReplacedMarks = reverse.ReplacedMarks;
     undo->MergedRow = reverse.MergedRow;
     undo->MergedRowMarks = reverse.MergedRowMarks;
+    undo->ReplacedShapes = reverse.ReplacedShapes;
     scope.EndList();
     scope.PlaceCaret(step.CaretRow, step.CaretCol);
     FRedoList.Delete(FRedoList.Count() - 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,12 @@
 #include "editor/RowAttributeStringList.h"
 
 class TEditorScreenStrings;
+
+// The length and the end of one display row.
+struct TRowShape {
+    std::uint32_t Length;
+    TRowAttribute Attribute;
+};
 
 // One undo step: rows ListRow .. ListRow + InsertedCount - 1 now hold text that replaced
 // ReplacedText; the caret goes back to CaretRow, CaretCol.
@@ -23,6 +30,9 @@ struct TUndoData {
     std::vector<TRowMarks> ReplacedMarks;
     int MergedRow = -1;
     TRowMarks MergedRowMarks;
+    // How the replaced rows were cut: the text goes back into rows of these lengths and ends,
+    // since a layout reached by edits need not be the one a fresh wrap of the text gives.
+    std::vector<TRowShape> ReplacedShapes;
 };
 using PUndoData = TUndoData*;
 

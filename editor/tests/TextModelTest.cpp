@@ -103,6 +103,25 @@ TEST_F(TextModel, EditsThenUndoAndRedoRestoreTheExactRows) {
     }
 }
 
+// Rewrapping starts at most one row above an edit, so edits can leave a layout a fresh wrap
+// would not give; undo puts back the rows as they were cut.
+TEST_F(TextModel, UndoRestoresALayoutThatEditsLeft) {
+    model.WrapOption()->SetWordBreak(true);
+    Load(Repeat("a", 10) + " " + Repeat("b", 25), true);
+    ASSERT_EQ(Rows(model), (TRowImages{{Repeat("a", 10) + " ", raWrapped}, {Repeat("b", 6), raWrapped},
+                                       {Repeat("b", 19), raEof}}));
+    model.UpdateList(2, 1, "");
+    const TRowImages left = Rows(model);
+    ASSERT_EQ(left, (TRowImages{{Repeat("a", 10) + " ", raWrapped}, {Repeat("b", 6), raEof}}));
+    model.UpdateList(0, 1, "X" + Repeat("a", 10) + " ");
+    EXPECT_EQ(Rows(model), (TRowImages{{"X" + Repeat("a", 10) + " " + Repeat("b", 6), raEof}}));
+    model.Undo();
+    EXPECT_EQ(Rows(model), left);
+    model.Redo();
+    model.Undo();
+    EXPECT_EQ(Rows(model), left);
+}
+
 TEST_F(TextModel, OutOfRangeAndEmptyChangesDoNothing) {
     Load("abc\r\n");
     model.UpdateList(-1, 1, "x");
