@@ -1,5 +1,6 @@
 #include "editor/TheStringList.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -21,6 +22,60 @@ void Relocate(TheStringItem* from, TheStringItem* to) {
 }
 
 }  // namespace
+
+TheStringItem::TheStringItem(const TheStringItem& other) : Data(other.Data), Item(other.Item), Item2(other.Item2) {
+    Store(other.String(), other.DataStr());
+}
+
+TheStringItem& TheStringItem::operator=(const TheStringItem& other) {
+    if (this != &other) {
+        Store(other.String(), other.DataStr());
+        Data = other.Data;
+        Item = other.Item;
+        Item2 = other.Item2;
+    }
+    return *this;
+}
+
+TheStringItem& TheStringItem::operator=(TheStringItem&& other) noexcept {
+    if (this != &other) {
+        delete[] FBlock;
+        FBlock = std::exchange(other.FBlock, nullptr);
+        Data = other.Data;
+        Item = other.Item;
+        Item2 = other.Item2;
+    }
+    return *this;
+}
+
+TheStringItem::Header TheStringItem::Head() const {
+    Header header;
+    std::memcpy(&header, FBlock, sizeof header);
+    return header;
+}
+
+std::string_view TheStringItem::String() const {
+    if (!FBlock) return {};
+    return {FBlock + sizeof(Header), Head().Length};
+}
+
+std::string_view TheStringItem::DataStr() const {
+    if (!FBlock) return {};
+    return {FBlock + sizeof(Header) + Head().Length, Head().DataLength};
+}
+
+void TheStringItem::Store(std::string_view s, std::string_view data) {
+    char* block = nullptr;
+    if (!s.empty() || !data.empty()) {
+        block = new char[sizeof(Header) + s.size() + data.size()];
+        const Header header{static_cast<std::uint32_t>(s.size()), static_cast<std::uint32_t>(data.size())};
+        std::memcpy(block, &header, sizeof header);
+        if (!s.empty()) std::memcpy(block + sizeof(Header), s.data(), s.size());
+        if (!data.empty()) std::memcpy(block + sizeof(Header) + s.size(), data.data(), data.size());
+    }
+    delete[] FBlock;
+    FBlock = block;
+}
 
 const TClassInfo& TheStringList::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TheStringList>("TheStringList", &TStrings::StaticClass());
@@ -90,7 +145,7 @@ void TheStringList::InsertItem(int index, const std::string& s) {
     Changing();
     if (FCount == FCapacity) Grow();
     MoveGapTo(index);
-    std::construct_at(&FList[FGapStart], TheStringItem{s, std::string(), 0, 0, 0});
+    std::construct_at(&FList[FGapStart], TheStringItem(s));
     ++FGapStart;
     ++FCount;
     Changed();
@@ -120,7 +175,7 @@ void TheStringList::Clear() {
 void TheStringList::Put(int index, const std::string& s) {
     CheckIndex(index);
     Changing();
-    FList[Slot(index)].String = s;
+    FList[Slot(index)].SetString(s);
     Changed();
 }
 

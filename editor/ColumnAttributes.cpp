@@ -1,0 +1,111 @@
+#include "editor/ColumnAttributes.h"
+
+#include <algorithm>
+
+using namespace ColumnAttribute;
+
+const TCharSet& DefaultDelimiters() {
+    static const TCharSet set = [] {
+        TCharSet s;
+        auto range = [&s](int from, int to) {
+            for (int c = from; c <= to; ++c) s.set(c);
+        };
+        range(0x00, 0x2F);
+        range(0x3A, 0x40);
+        range(0x5B, 0x5E);
+        range(0x60, 0x60);
+        range(0x7B, 0x80);
+        range(0xA0, 0xA5);
+        range(0xFD, 0xFF);
+        return s;
+    }();
+    return set;
+}
+
+namespace {
+
+bool EndsLeadByte(unsigned char c) { return c == 0 || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string StrToAttributes(std::string_view text, const TColumnRules& rules) {
+    const std::size_t limit = rules.WordWrap ? static_cast<std::size_t>(rules.WrapByte) + 3 : 1000;
+    const int tab = std::max(rules.TabSpaceCount, 1);
+    const int wrap = std::max(rules.WrapByte, 1);
+    std::string result;
+    result.reserve(std::min(limit + 8, text.size() + 8));
+    for (std::size_t i = 0; i < text.size() && result.size() < limit; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (IsSjisLeadByte(c) && i + 1 < text.size() && !EndsLeadByte(static_cast<unsigned char>(text[i + 1]))) {
+            result += "45";
+            ++i;
+            continue;
+        }
+        const int column = static_cast<int>(result.size());
+        result += rules.Delimiters->test(c) ? caDelimiter : caSingle;
+        if (c != '\t') continue;
+        int fill = tab - column % tab - 1;
+        if (rules.WordWrap) fill = std::min(fill, wrap - column % wrap - 1);
+        result.append(static_cast<std::size_t>(fill), caTabFill);
+    }
+    return result;
+}
+
+void TEditorAttributeArray::NewData(std::string_view text, std::string_view attributes) {
+    FText = text;
+    FAttributes.assign(attributes);
+    FAttributes += caEnd;
+    FPosition = 0;
+    FByteIndex = 0;
+    FCurrent = caEnd;
+    Next();
+}
+
+void TEditorAttributeArray::Next() {
+    if (FPosition > 0 && FCurrent == caEnd) return;
+    ++FPosition;
+    FCurrent = FAttributes[FPosition - 1];
+    if (FCurrent != caTabFill) ++FByteIndex;
+}
+
+void TEditorAttributeArray::Prior() {
+    if (FPosition <= 1) return;
+    if (FCurrent != caTabFill) --FByteIndex;
+    --FPosition;
+    FCurrent = FAttributes[FPosition - 1];
+}
+
+void TEditorAttributeArray::SetPosition(int column) {
+    while (FPosition < column && FCurrent != caEnd) Next();
+    while (FPosition > column && FPosition > 1) Prior();
+}
+
+void TEditorAttributeArray::PriorChar() {
+    Prior();
+    if (FCurrent == caLead) Prior();
+}
+
+std::string_view TEditorAttributeArray::CharAt(int column, int byteIndex) const {
+    const char kind = FAttributes[column - 1];
+    const auto at = [this](int index, std::size_t length) {
+        if (index < 1 || static_cast<std::size_t>(index) > FText.size()) return std::string_view();
+        return FText.substr(index - 1, length);
+    };
+    switch (kind) {
+        case caEnd: return {};
+        case caLead: return at(byteIndex, 2);
+        case caTrail: return at(byteIndex - 1, 2);
+        default: return at(byteIndex, 1);
+    }
+}
+
+std::string_view TEditorAttributeArray::PositionString() const {
+    if (FPosition < 1) return {};
+    return CharAt(FPosition, FByteIndex);
+}
+
+std::string_view TEditorAttributeArray::NextPositionString() const {
+    if (FCurrent == caEnd) return {};
+    const char next = FAttributes[FPosition];
+    return CharAt(FPosition + 1, next == caTabFill ? FByteIndex : FByteIndex + 1);
+}

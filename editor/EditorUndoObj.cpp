@@ -1,0 +1,135 @@
+#include "editor/EditorUndoObj.h"
+
+#include "editor/EditorClient.h"
+#include "editor/EditorScreenStrings.h"
+
+PUndoData TUndoDataList::Add(std::unique_ptr<TUndoData> data) {
+    FItems.push_back(std::move(data));
+    return FItems.back().get();
+}
+
+void TUndoDataList::Delete(int index) { FItems.erase(FItems.begin() + index); }
+
+std::unique_ptr<TUndoData> TEditorUndoObj::NewData() const {
+    auto data = std::make_unique<TUndoData>();
+    if (const TEditorClient* client = FList.GetActiveClient()) {
+        data->CaretRow = client->Row();
+        data->CaretCol = client->Col();
+    }
+    return data;
+}
+
+PUndoData TEditorUndoObj::Add() {
+    PUndoData data = FUndoList.Add(NewData());
+    if (FUndoList.Count() > FUndoListMax) FUndoList.Delete(0);
+    if (!FRedoing) FRedoList.Clear();
+    return data;
+}
+
+void TEditorUndoObj::UndoToRedo(const TUndoData& data) {
+    std::unique_ptr<TUndoData> redo = NewData();
+    redo->ListRow = data.ListRow;
+    redo->InsertedCount = data.InsertedCount;
+    redo->LastRowAttribute = data.LastRowAttribute;
+    redo->ReplacedText = data.ReplacedText;
+    redo->ReplacedMarks = data.ReplacedMarks;
+    redo->MergedRow = data.MergedRow;
+    redo->MergedRowMarks = data.MergedRowMarks;
+    redo->ReplacedShapes = data.ReplacedShapes;
+    FRedoList.Add(std::move(redo));
+}
+
+void TEditorUndoObj::Clear() {
+    FUndoList.Clear();
+    FRedoList.Clear();
+}
+
+TUndoData TEditorUndoObj::Revert(const TUndoData& data) {
+    const TListInfo present = data.InsertedCount > 0 ? FList.ListInfo(data.ListRow, data.InsertedCount) : TListInfo();
+    TUndoData reverse;
+    reverse.ReplacedMarks = FList.RowMarksOf(data.ListRow, present.RowCount);
+    reverse.ReplacedShapes = FList.RowShapesOf(data.ListRow, present.RowCount);
+    int putBack = 0;
+    if (data.LastRowAttribute == raInvalid) {
+        FList.DeleteRowsAt(data.ListRow, present.RowCount, reverse);
+    } else {
+        TEditorStringList rows;
+        FList.ReplacedRows(data, rows);
+        FList.ChangeList(data.ListRow, present.RowCount, rows);
+        putBack = rows.Count();
+    }
+    FList.RestoreRowMarks(data, present.RowCount, putBack);
+    const int recolored = FList.UpdateBrackets(data.ListRow, true);
+    FList.UpdateDrawInfo(data.ListRow, present.RowCount, putBack, recolored);
+    reverse.ListRow = data.ListRow;
+    reverse.InsertedCount = putBack;
+    reverse.LastRowAttribute = present.Attribute;
+    reverse.ReplacedText = present.Text;
+    return reverse;
+}
+
+namespace {
+
+// The active client's caret update and the model's update, closed on every path; the caret
+// goes to the recorded place before the caret update closes.
+class TStepScope {
+public:
+    explicit TStepScope(TEditorScreenStrings& list) : FList(list), FClient(list.GetActiveClient()) {
+        if (FClient) FClient->CaretBeginUpdate();
+        FList.BeginUpdate();
+        FListOpen = true;
+    }
+    void EndList() {
+        FListOpen = false;
+        FList.EndUpdate();
+    }
+    void PlaceCaret(int row, int col) {
+        if (!FClient) return;
+        FClient->SetRow(row);
+        FClient->SetCol(col);
+    }
+    ~TStepScope() {
+        if (FListOpen) FList.EndUpdate();
+        if (FClient) FClient->CaretEndUpdate();
+    }
+    TStepScope(const TStepScope&) = delete;
+    TStepScope& operator=(const TStepScope&) = delete;
+
+private:
+    TEditorScreenStrings& FList;
+    TEditorClient* FClient;
+    bool FListOpen = false;
+};
+
+}  // namespace
+
+void TEditorUndoObj::Undo() {
+    if (!CanUndo()) return;
+    const TUndoData step = *FUndoList.Last();
+    TStepScope scope(FList);
+    UndoToRedo(Revert(step));
+    scope.EndList();
+    scope.PlaceCaret(step.CaretRow, step.CaretCol);
+    FUndoList.Delete(FUndoList.Count() - 1);
+}
+
+void TEditorUndoObj::Redo() {
+    if (!CanRedo()) return;
+    const TUndoData step = *FRedoList.Last();
+    TStepScope scope(FList);
+    const TUndoData reverse = Revert(step);
+    FRedoing = true;
+    PUndoData undo = Add();
+    FRedoing = false;
+    undo->ListRow = reverse.ListRow;
+    undo->InsertedCount = reverse.InsertedCount;
+    undo->LastRowAttribute = reverse.LastRowAttribute;
+    undo->ReplacedText = reverse.ReplacedText;
+    undo->ReplacedMarks = reverse.ReplacedMarks;
+    undo->MergedRow = reverse.MergedRow;
+    undo->MergedRowMarks = reverse.MergedRowMarks;
+    undo->ReplacedShapes = reverse.ReplacedShapes;
+    scope.EndList();
+    scope.PlaceCaret(step.CaretRow, step.CaretCol);
+    FRedoList.Delete(FRedoList.Count() - 1);
+}
