@@ -1,5 +1,6 @@
 #include "editor/TheStringList.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -7,12 +8,15 @@
 
 namespace {
 
-TheStringItem* Allocate(int capacity) {
-    return capacity > 0 ? std::allocator<TheStringItem>().allocate(static_cast<size_t>(capacity)) : nullptr;
-}
+// The array is malloc'ed so that growing it can use realloc: for a long list the C library then
+// remaps the pages instead of copying millions of entries into freshly faulted memory. An entry
+// is a heap pointer and plain words with no pointer into itself, so its bytes may move.
+void Deallocate(TheStringItem* items) { std::free(items); }
 
-void Deallocate(TheStringItem* items, int capacity) {
-    if (items) std::allocator<TheStringItem>().deallocate(items, static_cast<size_t>(capacity));
+TheStringItem* Reallocate(TheStringItem* items, int capacity) {
+    void* moved = std::realloc(static_cast<void*>(items), static_cast<size_t>(capacity) * sizeof(TheStringItem));
+    if (!moved) throw std::bad_alloc();
+    return static_cast<TheStringItem*>(moved);
 }
 
 // Moves an entry into a raw slot, leaving its old slot raw.
@@ -91,7 +95,7 @@ TheStringList::~TheStringList() {
 
 void TheStringList::FreeItems() {
     for (int i = 0; i < FCount; ++i) std::destroy_at(&FList[Slot(i)]);
-    Deallocate(FList, FCapacity);
+    Deallocate(FList);
     FList = nullptr;
     FCount = 0;
     FCapacity = 0;
@@ -193,12 +197,14 @@ void TheStringList::ExchangeItems(int index1, int index2) { std::swap(FList[Slot
 void TheStringList::SetCapacity(int capacity) {
     if (capacity < FCount) Error(SListCapacityError, capacity);
     if (capacity == FCapacity) return;
-    TheStringItem* list = Allocate(capacity);
-    for (int i = 0; i < FCount; ++i) Relocate(&FList[Slot(i)], &list[i]);
-    Deallocate(FList, FCapacity);
-    FList = list;
+    MoveGapTo(FCount);
+    if (capacity == 0) {
+        Deallocate(FList);
+        FList = nullptr;
+    } else {
+        FList = Reallocate(FList, capacity);
+    }
     FCapacity = capacity;
-    FGapStart = FCount;
 }
 
 // Moves the entries between the gap and the index across the gap, so the gap starts at the
