@@ -88,6 +88,8 @@ void TToolBar::WndProc(TMessage& message) {
         return;
     }
     TWinControl::WndProc(message);
+    // The system control lays its buttons out again on its own (a new font, before painting).
+    if (message.Msg == WM_SETFONT || message.Msg == WM_PAINT) UpdateButtonBounds();
 }
 
 void TToolBar::Dispatch(TMessage& message) {

@@ -1,0 +1,149 @@
+#include <thread>
+
+#include "framework/ui/MainMenu.h"
+#include "framework/ui/PopupMenu.h"
+#include "framework/ui/tests/MenuTestForms.h"
+#include "framework/ui/tests/UiTest.h"
+
+namespace {
+
+std::string MenuText(HMENU menu, int position) {
+    char text[128] = {};
+    GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+
+UINT MenuState(HMENU menu, int position) { return GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION); }
+
+class MenuTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        RegisterMenuTestForms();
+        form = MakeForm<TMenuForm>();
+        ShowAndSettle(form.get());
+        bar = GetMenu(form->Handle());
+        file = GetSubMenu(bar, 0);
+    }
+
+    std::unique_ptr<TMenuForm> form;
+    HMENU bar = nullptr;
+    HMENU file = nullptr;
+};
+
+TEST_F(MenuTest, AMenuReadFromItsDescriptionIsTheFormsMenuBar) {
+    auto* menu = form->Find<TMainMenu>("MainMenu1");
+    ASSERT_EQ(form->Menu(), menu);
+    ASSERT_EQ(menu->Items()->Count(), 2);
+    TMenuItem* mnFile = menu->Items()->Find("file");
+    ASSERT_EQ(mnFile, form->Find<TMenuItem>("mnFile"));
+    EXPECT_EQ(mnFile->Find("DIALOG..."), form->Find<TMenuItem>("mnDialog"));
+    EXPECT_EQ(form->Find<TMenuItem>("mnHelp")->Tag(), 7);
+    EXPECT_EQ(form->Find<TMenuItem>("mnInsert")->Parent(), form->Find<TMenuItem>("mnMode"));
+    EXPECT_EQ(form->Find<TMenuItem>("mnPopupFirst")->GetParentMenu(), form->Find<TMenu>("PopupMenu1"));
+
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(MenuText(bar, 0), "&File");
+    EXPECT_EQ(MenuText(bar, 1), "&Help");
+    ASSERT_EQ(GetMenuItemCount(file), 4);
+    EXPECT_EQ(MenuText(file, 0), "&Open\tCtrl+O") << "the item shows its action's caption and shortcut";
+    EXPECT_TRUE(MenuState(file, 1) & MF_SEPARATOR);
+    EXPECT_EQ(MenuText(file, 2), "&Dialog...\tCtrl+M");
+    HMENU mode = GetSubMenu(file, 3);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(MenuState(mode, 0) & MF_CHECKED);
+    EXPECT_FALSE(MenuState(mode, 1) & MF_CHECKED);
+}
+
+TEST_F(MenuTest, ChangedItemsShowAtOnceInTheSystemMenu) {
+    form->Find<TMenuItem>("mnOverwrite")->SetChecked(true);
+    HMENU mode = GetSubMenu(file, 3);
+    EXPECT_FALSE(form->Find<TMenuItem>("mnInsert")->Checked()) << "radio items of one group";
+    EXPECT_FALSE(MenuState(mode, 0) & MF_CHECKED);
+    EXPECT_TRUE(MenuState(mode, 1) & MF_CHECKED);
+
+    TMenuItem* dialog = form->Find<TMenuItem>("mnDialog");
+    dialog->SetVisible(false);
+    EXPECT_EQ(GetMenuItemCount(file), 3);
+    dialog->SetEnabled(false);
+    dialog->SetVisible(true);
+    ASSERT_EQ(GetMenuItemCount(file), 4);
+    EXPECT_EQ(MenuText(file, 2), "&Dialog...\tCtrl+M");
+    EXPECT_TRUE(MenuState(file, 2) & MF_GRAYED);
+
+    TMenuItem* mnFile = form->Find<TMenuItem>("mnFile");
+    auto* recent = new TMenuItem(form.get());
+    recent->SetCaption("&Recent");
+    mnFile->Insert(0, recent);
+    EXPECT_EQ(mnFile->IndexOf(recent), 0);
+    ASSERT_EQ(GetMenuItemCount(file), 5);
+    EXPECT_EQ(MenuText(file, 0), "&Recent");
+    mnFile->Delete(0);
+    ASSERT_EQ(GetMenuItemCount(file), 4);
+    EXPECT_EQ(MenuText(file, 0), "&Open\tCtrl+O");
+    EXPECT_THROW(mnFile->Insert(0, form->Find<TMenuItem>("mnDialog")), EComponentError) << "already in a menu";
+
+    // A submenu made from an item that had none.
+    TMenuItem* help = form->Find<TMenuItem>("mnHelp");
+    auto* about = new TMenuItem(form.get());
+    about->SetCaption("&About");
+    help->Add(about);
+    HMENU helpMenu = GetSubMenu(bar, 1);
+    ASSERT_NE(helpMenu, nullptr);
+    EXPECT_EQ(MenuText(helpMenu, 0), "&About");
+    help->Clear();
+    EXPECT_EQ(help->Count(), 0);
+    EXPECT_EQ(GetSubMenu(bar, 1), nullptr);
+}
+
+TEST_F(MenuTest, AMenuCommandOpensAModalDialogAndTheMenuBarWorksAfterwards) {
+    TMenuItem* dialog = form->Find<TMenuItem>("mnDialog");
+    PostMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(dialog->Command(), 0), 0);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"dialog shown", "dialog closed"}));
+    EXPECT_EQ(form->DialogResult, mrRetry);
+    EXPECT_TRUE(IsWindowEnabled(form->Handle())) << "the form is usable again";
+
+    // The item's shortcut clicks it too.
+    form->Log.clear();
+    testkit::PressKey('M', false, true);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"dialog shown", "dialog closed"}));
+}
+
+TEST_F(MenuTest, ARightClickShowsTheControlsPopupMenuAndClicksTheChosenItem) {
+    auto* edit = form->Find<TTestEdit>("Edit1");
+    auto* popup = form->Find<TPopupMenu>("PopupMenu1");
+    // Plays the user who picks the first item once the menu is open.
+    auto press = [](WORD key) {
+        INPUT keys[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            keys[i].type = INPUT_KEYBOARD;
+            keys[i].ki.wVk = key;
+            keys[i].ki.dwFlags = i ? KEYEVENTF_KEYUP : 0;
+        }
+        SendInput(2, keys, sizeof(INPUT));
+    };
+    std::thread user([&] {
+        Sleep(500);
+        press(VK_DOWN);
+        press(VK_RETURN);
+        // A menu still open here failed the test; closing it keeps the run from hanging.
+        Sleep(1500);
+        if (FindWindowA("#32768", nullptr)) press(VK_ESCAPE);
+    });
+    testkit::Click(edit, {20, 10}, TMouseButton::mbRight);
+    testkit::PumpUntilIdle();
+    user.join();
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"popup", "popup first"}));
+    EXPECT_EQ(popup->PopupComponent(), edit);
+
+    popup->SetAutoPopup(false);
+    form->Log.clear();
+    testkit::Click(edit, {20, 10}, TMouseButton::mbRight);
+    testkit::PumpUntilIdle();
+    EXPECT_TRUE(form->Log.empty()) << "without AutoPopup a right click shows nothing";
+}
+
+}  // namespace
