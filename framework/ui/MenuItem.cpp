@@ -9,6 +9,7 @@
 #include "framework/core/Properties.h"
 #include "framework/ui/Action.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/ImageList.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/MenuActionLink.h"
 
@@ -285,6 +286,24 @@ void TMenuItem::Clear() {
     while (!FItems.empty()) delete FItems.back();
 }
 
+int TMenuItem::InsertNewLineBefore(TMenuItem* item) {
+    const int index = IndexOf(item);
+    if (index < 0) throw EComponentError("The menu item is not in this menu");
+    auto* line = new TMenuItem(Owner());
+    line->SetCaption("-");
+    Insert(index, line);
+    return index;
+}
+
+int TMenuItem::InsertNewLineAfter(TMenuItem* item) {
+    const int index = IndexOf(item);
+    if (index < 0) throw EComponentError("The menu item is not in this menu");
+    auto* line = new TMenuItem(Owner());
+    line->SetCaption("-");
+    Insert(index + 1, line);
+    return index + 1;
+}
+
 TMenuItem* TMenuItem::Find(const std::string& caption) const {
     const std::string wanted = StripAccessKeys(caption);
     for (TMenuItem* item : FItems)
@@ -370,6 +389,7 @@ void TMenuItem::FillItemInfo(MENUITEMINFOA& info, std::string& text) {
 
 void TMenuItem::ItemChanged() {
     if (!FParent || !FParent->FHandle || !FVisible) return;
+    if (FParent->ComponentState().Contains(TComponentStateFlag::csDestroying)) return;
     int position = 0;
     for (TMenuItem* sibling : FParent->FItems) {
         if (sibling == this) break;
@@ -389,7 +409,7 @@ void TMenuItem::SubItemsChanged() {
 
 // Removing keeps the sub-items' own menus, which their items still own.
 void TMenuItem::RebuildHandle() {
-    if (!FHandle) return;
+    if (!FHandle || ComponentState().Contains(TComponentStateFlag::csDestroying)) return;
     while (GetMenuItemCount(FHandle) > 0) RemoveMenu(FHandle, 0, MF_BYPOSITION);
     UINT position = 0;
     for (TMenuItem* item : FItems) {
@@ -416,16 +436,22 @@ void TMenuItem::DrawItem(TCanvas* canvas, TRect rect, bool selected) {
         DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
         return;
     }
+    const int checkWidth = GetSystemMetrics(SM_CXMENUCHECK);
+    TMenu* menu = GetParentMenu();
+    if (menu && menu->Images() && FImageIndex >= 0 && FImageIndex < menu->Images()->Count())
+        menu->Images()->Draw(canvas, r.left + 2, r.top + (rect.Height() - menu->Images()->Height()) / 2, FImageIndex,
+                             FEnabled);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(!FEnabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
-    RECT textRect{r.left + GetSystemMetrics(SM_CXMENUCHECK) + 4, r.top, r.right - 8, r.bottom};
+    const int imageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
+    RECT textRect{r.left + std::max(checkWidth, imageWidth) + 6, r.top, r.right - 8, r.bottom};
     DrawTextA(dc, FCaption.c_str(), static_cast<int>(FCaption.size()), &textRect, DT_SINGLELINE | DT_VCENTER);
     if (FShortCut && !IsTopLevelOfMenuBar()) {
         const std::string keys = ShortCutToText(FShortCut);
         DrawTextA(dc, keys.c_str(), static_cast<int>(keys.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     }
     if (FChecked) {
-        RECT mark{r.left + 2, r.top, r.left + 2 + GetSystemMetrics(SM_CXMENUCHECK), r.bottom};
+        RECT mark{r.left + 2, r.top, r.left + 2 + checkWidth, r.bottom};
         DrawTextA(dc, FRadioItem ? "o" : "v", 1, &mark, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
 }
@@ -436,7 +462,10 @@ void TMenuItem::MeasureItem(TCanvas* canvas, int& width, int& height) {
     std::string text = FCaption;
     if (FShortCut && !IsTopLevelOfMenuBar()) text += "      " + ShortCutToText(FShortCut);
     GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    width = size.cx + GetSystemMetrics(SM_CXMENUCHECK) + 12;
-    height = IsLine() ? 8 : std::max<int>(size.cy + 4, GetSystemMetrics(SM_CYMENU));
+    TMenu* menu = GetParentMenu();
+    const int imageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
+    const int imageHeight = menu && menu->Images() ? menu->Images()->Height() : 0;
+    width = size.cx + std::max<int>(GetSystemMetrics(SM_CXMENUCHECK), imageWidth) + 14;
+    height = IsLine() ? 8 : std::max<int>({size.cy + 4, imageHeight + 4, GetSystemMetrics(SM_CYMENU)});
     OnMeasureItem(this, canvas, width, height);
 }

@@ -65,6 +65,9 @@ public:
     void Delete(int index);
     void Clear();
     int IndexOf(const TMenuItem* item) const;
+    // A separator before (after) a sub-item; answers the separator's index.
+    int InsertNewLineBefore(TMenuItem* item);
+    int InsertNewLineAfter(TMenuItem* item);
     // The sub-item whose caption, access-key marks aside, is `caption` (letter case ignored).
     TMenuItem* Find(const std::string& caption) const;
     bool IsLine() const { return FCaption == "-"; }

@@ -17,7 +17,7 @@
 #include "framework/ui/ToolButton.h"
 
 namespace {
-void RegisterMenuAndActionClasses() {
+void RegisterCommandClasses() {
     RegisterClasses({&TMenuItem::StaticClass(), &TMenu::StaticClass(), &TMainMenu::StaticClass(),
                      &TPopupMenu::StaticClass(), &TBasicAction::StaticClass(), &TContainedAction::StaticClass(),
                      &TCustomAction::StaticClass(), &TAction::StaticClass(), &TCustomActionList::StaticClass(),
@@ -31,6 +31,6 @@ void RegisterUserInterfaceClasses() {
                      &TGraphicControl::StaticClass(), &TCustomForm::StaticClass(), &TForm::StaticClass(),
                      &TBitmap::StaticClass(), &TIcon::StaticClass(), &TMetafile::StaticClass(),
                      &TImageList::StaticClass(), &TTimer::StaticClass()});
-    RegisterMenuAndActionClasses();
+    RegisterCommandClasses();
     RegisterStandardPictureFormats();
 }

@@ -147,3 +147,56 @@ TEST_F(MenuTest, ARightClickShowsTheControlsPopupMenuAndClicksTheChosenItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheirHandlersAndASelectedItemGivesTheHint) {
+    struct Handlers : TObject {
+        std::vector<bool> Drawn;
+        void Measure(TObject*, TCanvas*, int& width, int& height) {
+            width = 123;
+            height = 31;
+        }
+        void Draw(TObject*, TCanvas* canvas, TRect rect, bool selected) {
+            Drawn.push_back(selected);
+            canvas->Brush()->SetColor(clRed);
+            canvas->FillRect(rect);
+        }
+    } handlers;
+    TMenuItem* dialog = form->Find<TMenuItem>("mnDialog");
+    dialog->OnMeasureItem.Bind<&Handlers::Measure>(&handlers);
+    dialog->OnDrawItem.Bind<&Handlers::Draw>(&handlers);
+    form->Find<TMainMenu>("MainMenu1")->SetOwnerDraw(true);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    GetMenuItemInfoA(file, 2, TRUE, &info);
+    EXPECT_TRUE(info.fType & MFT_OWNERDRAW);
+
+    MEASUREITEMSTRUCT measure{ODT_MENU, 0, dialog->Command(), 0, 0, reinterpret_cast<ULONG_PTR>(dialog)};
+    SendMessageA(form->Handle(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    EXPECT_EQ(measure.itemWidth, 123u);
+    EXPECT_EQ(measure.itemHeight, 31u);
+
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 20);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    DRAWITEMSTRUCT draw{ODT_MENU, 0, dialog->Command(), ODA_DRAWENTIRE, ODS_SELECTED,
+                        reinterpret_cast<HWND>(file), dc, {0, 0, 40, 20}, reinterpret_cast<ULONG_PTR>(dialog)};
+    SendMessageA(form->Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+    EXPECT_EQ(handlers.Drawn, std::vector<bool>{true});
+    EXPECT_EQ(GetPixel(dc, 20, 10), RGB(255, 0, 0));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+
+    const UINT open = form->Find<TMenuItem>("mnOpen")->Command();
+    SendMessageA(form->Handle(), WM_MENUSELECT, MAKEWPARAM(open, MF_HILITE), reinterpret_cast<LPARAM>(file));
+    EXPECT_EQ(Application->Hint(), "Opens a file");
+    SendMessageA(form->Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    EXPECT_EQ(Application->Hint(), "");
+}
+
+}  // namespace
