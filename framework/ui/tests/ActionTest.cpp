@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include "framework/core/MemoryStream.h"
+#include "framework/core/ObjectText.h"
+#include "framework/core/StringStream.h"
+#include "framework/core/Writer.h"
 #include "framework/ui/Action.h"
 #include "framework/ui/ActionList.h"
 #include "framework/ui/MainMenu.h"
@@ -183,6 +187,66 @@ TEST_F(ActionTest, TheStatusBarShowsItsPanelsOrItsSimpleText) {
     EXPECT_FALSE(SendMessageA(window, SB_ISSIMPLE, 0, 0));
     SendMessageA(window, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "Busy") << "the panels come back";
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a form's description back out as text.
+std::string DescriptionOf(TComponent* root) {
+    TMemoryStream binary;
+    {
+        TWriter writer(binary);
+        writer.WriteRootComponent(root);
+    }
+    binary.SetPosition(0);
+    TStringStream text;
+    ObjectBinaryToText(binary, text);
+    return text.DataString();
+}
+
+TEST_F(ActionTest, AWrittenDescriptionNestsMenuItemsAndActionsAndLeavesOutWhatActionsGive) {
+    const std::string text = DescriptionOf(form.get());
+    const auto at = [&](const char* part) { return text.find(part); };
+    ASSERT_NE(at("object mnFile: TMenuItem"), std::string::npos) << text;
+    EXPECT_LT(at("object MainMenu1: TMainMenu"), at("object mnFile: TMenuItem"));
+    EXPECT_LT(at("object mnFile: TMenuItem"), at("object mnOpen: TMenuItem"));
+    EXPECT_LT(at("object mnOpen: TMenuItem"), at("object mnLine: TMenuItem"));
+    EXPECT_LT(at("object mnMode: TMenuItem"), at("object mnInsert: TMenuItem"));
+    EXPECT_LT(at("object ActionList1: TActionList"), at("object acOpen: TAction"));
+    EXPECT_LT(at("object acDupFirst: TAction"), at("object acDupSecond: TAction"));
+    const std::string open = text.substr(at("object mnOpen: TMenuItem"), at("object mnLine") - at("object mnOpen"));
+    EXPECT_NE(open.find("Action = acOpen"), std::string::npos) << open;
+    EXPECT_EQ(open.find("Caption"), std::string::npos) << "the caption comes from the action";
+    EXPECT_EQ(open.find("ShortCut"), std::string::npos);
+    EXPECT_NE(text.find("ShortCut = 16461"), std::string::npos) << "the dialog item's own shortcut";
+}
+
+TEST_F(ActionTest, TheListsHandlersSeeEveryActionFirst) {
+    struct Handlers : TObject {
+        std::vector<std::string> Seen;
+        void Execute(TBasicAction* action, bool& handled) {
+            Seen.push_back("execute " + action->Name());
+            handled = action->Name() == "acCopy";
+        }
+        void Update(TBasicAction* action, bool& handled) {
+            Seen.push_back("update " + action->Name());
+            handled = true;
+        }
+    } handlers;
+    auto* list = form->Find<TActionList>("ActionList1");
+    list->OnExecute.Bind<&Handlers::Execute>(&handlers);
+    list->OnUpdate.Bind<&Handlers::Update>(&handlers);
+    form->CopyAllowed = false;  // the action's own update never runs, so it stays enabled
+    testkit::PressKey('C', false, true);
+    testkit::PressKey(VK_F10);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(handlers.Seen, (std::vector<std::string>{"update acCopy", "execute acCopy", "update acF10",
+                                                       "execute acF10"}));
+    EXPECT_EQ(form->Log, Log{"f10"}) << "the list handled acCopy, so its own handler did not run";
+    list->OnExecute.Clear();
+    list->OnUpdate.Clear();
 }
 
 }  // namespace
