@@ -252,6 +252,13 @@ void TCustomForm::CreateWnd() {
     if (auto* formMenu = dynamic_cast<IFormMenu*>(FMenu)) ::SetMenu(Handle(), formMenu->MenuHandle());
 }
 
+// The menu bar belongs to the menu component: taken off first, it outlives the window (which
+// would otherwise destroy it), so the window can be made again with the same menu.
+void TCustomForm::DestroyWnd() {
+    if (FMenu && HandleAllocated()) ::SetMenu(Handle(), nullptr);
+    TWinControl::DestroyWnd();
+}
+
 void TCustomForm::Dispatch(TMessage& message) {
     if (DispatchMenuMessage(message)) return;
     static constexpr TMessageEntry<TCustomForm> table[] = {

@@ -114,6 +114,7 @@ public:
 protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
+    void DestroyWnd() override;
     void Dispatch(TMessage& message) override;
     void PaintWindow(HDC dc) override;
     void Loaded() override;

@@ -200,3 +200,34 @@ TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheirHandlersAndASelectedIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuTest, ASubmenuClicksItsItemAndUpdatesItsItemsActionsAsItOpens) {
+    TMenuItem* mnFile = form->Find<TMenuItem>("mnFile");
+    struct Handler : TObject {
+        int Clicks = 0;
+        void Click(TObject*) { ++Clicks; }
+    } handler;
+    mnFile->OnClick.Bind<&Handler::Click>(&handler);
+    form->OpenAllowed = false;
+    SendMessageA(form->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_EQ(handler.Clicks, 1);
+    EXPECT_TRUE(GetMenuState(file, 0, MF_BYPOSITION) & MF_GRAYED) << "the open item's action was updated";
+}
+
+TEST_F(MenuTest, TheMenuBarOutlivesTheWindowWhenTheFormMakesItAgain) {
+    auto* menu = form->Find<TMainMenu>("MainMenu1");
+    HMENU handle = menu->Handle();
+    form->SetBorderStyle(TFormBorderStyle::bsSingle);
+    testkit::PumpUntilIdle();
+    ASSERT_TRUE(IsMenu(handle));
+    EXPECT_EQ(GetMenu(form->Handle()), handle);
+    EXPECT_EQ(MenuText(handle, 0), "&File");
+    form->SetMenu(nullptr);
+    EXPECT_EQ(GetMenu(form->Handle()), nullptr);
+    delete menu;
+    EXPECT_EQ(form->FindComponent("mnOpen"), nullptr) << "the items go with their menu";
+}
+
+}  // namespace
