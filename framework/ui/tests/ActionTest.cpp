@@ -250,3 +250,28 @@ TEST_F(ActionTest, TheListsHandlersSeeEveryActionFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionTest, TheFocusedControlsPopupMenuTakesAShortCutBeforeTheActionList) {
+    struct Handler : TObject {
+        int Clicks = 0;
+        void Click(TObject*) { ++Clicks; }
+    } handler;
+    TMenuItem* second = form->Find<TMenuItem>("mnPopupSecond");
+    second->SetShortCut(scCtrl | 'D');
+    second->OnClick.Bind<&Handler::Click>(&handler);
+    testkit::PressKey('D', false, true);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(handler.Clicks, 1);
+    EXPECT_TRUE(form->Log.empty());
+
+    testkit::PressKey(VK_TAB);
+    ASSERT_TRUE(form->Find<TTestEdit>("Edit2")->Focused()) << "a control without that popup menu";
+    testkit::PressKey('D', false, true);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(handler.Clicks, 1);
+    EXPECT_EQ(form->Log, Log{"first"});
+}
+
+}  // namespace
