@@ -1,5 +1,6 @@
 #include "framework/ui/Menu.h"
 
+#include <cctype>
 #include <vector>
 
 #include "framework/core/Properties.h"
@@ -47,6 +48,38 @@ TMenuItem* SelectedItem(WPARAM wParam, LPARAM lParam) {
         if (position++ == static_cast<int>(LOWORD(wParam))) return item;
     }
     return nullptr;
+}
+
+// The access key of a caption: the character after a single "&" (double-byte characters are
+// stepped over whole, as "&" is never part of one).
+char AccessKey(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        const auto c = static_cast<unsigned char>(caption[i]);
+        if (IsDBCSLeadByte(c)) {
+            ++i;
+            continue;
+        }
+        if (c != '&') continue;
+        if (caption[i + 1] != '&') return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+        ++i;
+    }
+    return 0;
+}
+
+// Owner-drawn items have no text the system could find an access key in: the key chooses the
+// visible item whose caption marks it.
+LRESULT MenuChar(char key, HMENU handle) {
+    TMenuItem* parent = TMenuItem::FindByHandle(handle);
+    if (!parent) return 0;
+    const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    int position = 0;
+    for (int i = 0; i < parent->Count(); ++i) {
+        TMenuItem* item = parent->Items(i);
+        if (!item->Visible()) continue;
+        if (item->Enabled() && AccessKey(item->Caption()) == wanted) return MAKELRESULT(position, MNC_EXECUTE);
+        ++position;
+    }
+    return 0;
 }
 
 bool InitMenuPopup(HMENU handle) {
@@ -184,6 +217,11 @@ bool DispatchMenuMessage(TMessage& message) {
             if (!closed && !item) return false;
             Application->SetHint(item ? LongHint(item->Hint()) : std::string());
             message.Result = 0;
+            return true;
+        }
+        case WM_MENUCHAR: {
+            if (!TMenuItem::FindByHandle(reinterpret_cast<HMENU>(message.LParam))) return false;
+            message.Result = MenuChar(static_cast<char>(LOWORD(message.WParam)), reinterpret_cast<HMENU>(message.LParam));
             return true;
         }
         case WM_MEASUREITEM: {

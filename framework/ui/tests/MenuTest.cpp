@@ -192,6 +192,17 @@ TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheirHandlersAndASelectedIt
     DeleteObject(bitmap);
     DeleteDC(dc);
 
+    // Access keys of owner-drawn items.
+    EXPECT_EQ(SendMessageA(form->Handle(), WM_MENUCHAR, MAKEWPARAM('d', MF_POPUP), reinterpret_cast<LPARAM>(file)),
+              MAKELRESULT(2, MNC_EXECUTE));
+    EXPECT_EQ(SendMessageA(form->Handle(), WM_MENUCHAR, MAKEWPARAM('F', 0), reinterpret_cast<LPARAM>(bar)),
+              MAKELRESULT(0, MNC_EXECUTE));
+    EXPECT_EQ(SendMessageA(form->Handle(), WM_MENUCHAR, MAKEWPARAM('q', MF_POPUP), reinterpret_cast<LPARAM>(file)),
+              0) << "no item has Q";
+    form->Find<TMenuItem>("mnHelp")->SetCaption("\x83\x77\x83\x8b\x83\x76(&H)");  // ヘルプ(&H)
+    EXPECT_EQ(SendMessageA(form->Handle(), WM_MENUCHAR, MAKEWPARAM('h', 0), reinterpret_cast<LPARAM>(bar)),
+              MAKELRESULT(1, MNC_EXECUTE));
+
     const UINT open = form->Find<TMenuItem>("mnOpen")->Command();
     SendMessageA(form->Handle(), WM_MENUSELECT, MAKEWPARAM(open, MF_HILITE), reinterpret_cast<LPARAM>(file));
     EXPECT_EQ(Application->Hint(), "Opens a file");
