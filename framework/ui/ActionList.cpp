@@ -61,7 +61,10 @@ void TCustomActionList::RemoveAction(TContainedAction* action) {
     std::erase(FActions, action);
     action->FActionList = nullptr;
     action->RemoveFreeNotification(this);
-    if (!ComponentState().Contains(TComponentStateFlag::csDestroying)) Change();
+    // A form that is going away frees its actions one by one; its handlers hear nothing of it.
+    const bool goingAway = ComponentState().Contains(TComponentStateFlag::csDestroying) ||
+                           (Owner() && Owner()->ComponentState().Contains(TComponentStateFlag::csDestroying));
+    if (!goingAway) Change();
 }
 
 void TCustomActionList::MoveAction(TContainedAction* action, int index) {
