@@ -8,6 +8,8 @@
 #include "framework/core/Writer.h"
 #include "framework/ui/Action.h"
 #include "framework/ui/ActionList.h"
+#include "framework/ui/Bitmap.h"
+#include "framework/ui/ImageList.h"
 #include "framework/ui/MainMenu.h"
 #include "framework/ui/StatusBar.h"
 #include "framework/ui/ToolBar.h"
@@ -272,6 +274,31 @@ TEST_F(ActionTest, TheFocusedControlsPopupMenuTakesAShortCutBeforeTheActionList)
     testkit::PumpUntilIdle();
     EXPECT_EQ(handler.Clicks, 1);
     EXPECT_EQ(form->Log, Log{"first"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionTest, ToolButtonsShowTheImagesOfTheToolBarsListByTheirActionsImageIndex) {
+    auto* images = new TImageList(form.get());
+    TBitmap strip;
+    strip.SetSize(48, 16);
+    ASSERT_EQ(images->AddMasked(&strip, clFuchsia), 0);
+    auto* bar = form->Find<TToolBar>("ToolBar1");
+    auto* button = form->Find<TToolButton>("OpenButton");
+    bar->SetImages(images);
+    EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(bar->Handle(), TB_GETIMAGELIST, 0, 0)), images->Handle());
+    form->Find<TAction>("acOpen")->SetImageIndex(2);
+    EXPECT_EQ(button->ImageIndex(), 2);
+    EXPECT_EQ(SendMessageA(bar->Handle(), TB_GETBITMAP, button->Command(), 0), 2);
+    auto* separator = form->Find<TToolButton>("Separator1");
+    TBBUTTON info{};
+    SendMessageA(bar->Handle(), TB_GETBUTTON, separator->Index(), reinterpret_cast<LPARAM>(&info));
+    EXPECT_TRUE(info.fsStyle & BTNS_SEP);
+    delete images;
+    EXPECT_EQ(bar->Images(), nullptr);
+    EXPECT_EQ(SendMessageA(bar->Handle(), TB_GETIMAGELIST, 0, 0), 0);
 }
 
 }  // namespace
