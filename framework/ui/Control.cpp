@@ -1,7 +1,9 @@
 #include "framework/ui/Control.h"
 
 #include "framework/core/Properties.h"
+#include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/ControlActionLink.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/WinControl.h"
 
@@ -17,6 +19,7 @@ TPoint MessagePoint(const TMessage& m) { return {GET_X_LPARAM(m.LParam), GET_Y_L
 
 const TClassInfo& TControl::StaticClass() {
     static const TPropInfo props[] = {
+        Property<&TControl::Action, &TControl::SetAction>("Action", TypeInfos::BasicActionRef),
         Property<&TControl::Align, &TControl::SetAlign>("Align", TypeInfos::Align, 0),
         Property<&TControl::Anchors, &TControl::SetAnchors>("Anchors", TypeInfos::Anchors, 3),
         [] {
@@ -71,6 +74,7 @@ TControl::TControl(TComponent* owner)
 
 TControl::~TControl() {
     Destroying();
+    FActionLink.reset();
     if (Application) Application->ControlDestroyed(this);
     SetParent(nullptr);
 }
@@ -356,7 +360,54 @@ void TControl::SendToBack() {
     RequestAlign();
 }
 
-void TControl::Click() { OnClick(this); }
+// OnClick runs when it is the control's own handler; otherwise the action executes, which runs
+// its handler only when an update leaves it enabled.
+void TControl::Click() {
+    if (OnClick && (!FActionLink || !FActionLink->Action() || OnClick != FActionLink->Action()->OnExecute()))
+        OnClick(this);
+    else if (FActionLink && FActionLink->Action())
+        FActionLink->Execute(this);
+    else
+        OnClick(this);
+}
+
+TBasicAction* TControl::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TControl::SetAction(TBasicAction* action) {
+    if (action == Action()) return;
+    if (TBasicAction* old = Action()) old->RemoveFreeNotification(this);
+    if (!action) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink) FActionLink = CreateActionLink();
+    FActionLink->SetAction(action);
+    ActionChange(action, ComponentState().Contains(TComponentStateFlag::csLoading));
+    action->FreeNotification(this);
+}
+
+std::unique_ptr<TActionLink> TControl::CreateActionLink() { return std::make_unique<TControlActionLink>(this); }
+
+void TControl::ActionChange(TBasicAction* sender, bool checkDefaults) {
+    auto* action = dynamic_cast<TCustomAction*>(sender);
+    if (!action) return;
+    if (!checkDefaults || Caption().empty()) SetCaption(action->Caption());
+    if (!checkDefaults || Enabled()) SetEnabled(action->Enabled());
+    if (!checkDefaults || Hint().empty()) SetHint(action->Hint());
+    if (!checkDefaults || Visible()) SetVisible(action->Visible());
+    if (!checkDefaults || !OnClick) OnClick = action->OnExecute();
+}
+
+void TControl::InitiateAction() {
+    if (FActionLink) FActionLink->Update();
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    if (component == FPopupMenu) FPopupMenu = nullptr;
+    if (FActionLink && component == FActionLink->Action()) FActionLink.reset();
+}
 void TControl::DblClick() { OnDblClick(this); }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) { OnMouseDown(this, button, shift, x, y); }

@@ -10,6 +10,8 @@
 class TControl;
 class TWinControl;
 class TCustomForm;
+class TBasicAction;
+class TActionLink;
 
 enum class TControlStateFlag { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing,
                                csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking };
@@ -122,6 +124,14 @@ public:
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* menu);
 
+    // The action the control follows (caption, enabled, visible, hint, OnClick) and executes on
+    // a click.
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* action);
+    TActionLink* ActionLink() const { return FActionLink.get(); }
+    // Brings the action up to date; the form calls it for its visible controls when idle.
+    virtual void InitiateAction();
+
     TControlState ControlState() const { return FControlState; }
     void SetControlState(TControlState state) { FControlState = state; }
     TControlStyle ControlStyle() const { return FControlStyle; }
@@ -178,6 +188,13 @@ protected:
     virtual void DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
     virtual std::string GetText() const { return FText; }
     virtual void SetTextBuf(const std::string& text);
+    void Notification(TComponent* component, TOperation operation) override;
+    // The link a control of this class keeps with its action; descendants that follow more of
+    // the action (a check mark, an image) make their own.
+    virtual std::unique_ptr<TActionLink> CreateActionLink();
+    // Takes the action's values; while the control is read from its description, only into
+    // properties that still have their defaults.
+    virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
 
     // Message handlers.
     void WMLButtonDown(TMessage& message);
@@ -230,6 +247,7 @@ private:
     bool FShowHint = false;
     bool FParentShowHint = true;
     TComponent* FPopupMenu = nullptr;
+    std::unique_ptr<TActionLink> FActionLink;
     bool FMouseInControl = false;
     // Distances to the parent's right and bottom edges, kept for right and bottom anchors.
     int FAnchorRight = 0;

@@ -5,7 +5,9 @@
 #include "framework/core/MemoryStream.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Reader.h"
+#include "framework/ui/ActionList.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/Menu.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/UiErrors.h"
 
@@ -250,7 +252,15 @@ void TCustomForm::CreateWnd() {
     if (auto* formMenu = dynamic_cast<IFormMenu*>(FMenu)) ::SetMenu(Handle(), formMenu->MenuHandle());
 }
 
+// The menu bar belongs to the menu component: taken off first, it outlives the window (which
+// would otherwise destroy it), so the window can be made again with the same menu.
+void TCustomForm::DestroyWnd() {
+    if (FMenu && HandleAllocated()) ::SetMenu(Handle(), nullptr);
+    TWinControl::DestroyWnd();
+}
+
 void TCustomForm::Dispatch(TMessage& message) {
+    if (DispatchMenuMessage(message)) return;
     static constexpr TMessageEntry<TCustomForm> table[] = {
         {WM_CLOSE, &TCustomForm::WMClose},
         {WM_ACTIVATE, &TCustomForm::WMActivate},
@@ -377,7 +387,38 @@ void TCustomForm::CMDialogChar(TMessage& message) {
 
 void TCustomForm::CMRelease(TMessage&) { delete this; }
 
-bool TCustomForm::IsShortCut(TMessage&) { return false; }
+// A shortcut goes to the popup menus of the focused control and its parents, then to the menu
+// bar, then to the form's action lists in the order they were made.
+bool TCustomForm::IsShortCut(TMessage& message) {
+    const TShortCut shortCut = ShortCutFromMessage(message.WParam, message.LParam);
+    if (shortCut == 0) return false;
+    for (TControl* c = FActiveControl; c; c = c->Parent())
+        if (auto* popup = dynamic_cast<TMenu*>(c->PopupMenu()); popup && popup->IsShortCut(shortCut)) return true;
+    if (auto* menu = dynamic_cast<TMenu*>(FMenu); menu && menu->IsShortCut(shortCut)) return true;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* list = dynamic_cast<TCustomActionList*>(Components(i)); list && list->IsShortCut(shortCut)) return true;
+    return false;
+}
+
+namespace {
+void UpdateControlActions(TWinControl* container) {
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* control = container->Controls(i);
+        if (!control->Visible()) continue;
+        control->InitiateAction();
+        if (auto* win = dynamic_cast<TWinControl*>(control)) UpdateControlActions(win);
+    }
+}
+}  // namespace
+
+void TCustomForm::UpdateActions() {
+    if (!Showing()) return;
+    InitiateAction();
+    if (auto* menu = dynamic_cast<TMenu*>(FMenu))
+        for (int i = 0; i < menu->Items()->Count(); ++i)
+            if (TMenuItem* item = menu->Items()->Items(i); item->Visible()) item->InitiateAction();
+    UpdateControlActions(this);
+}
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control == FActiveControl) return;

@@ -97,8 +97,9 @@ public:
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult result) { FModalResult = result; }
     void SetFocus() override;
-    // Brings the actions of the form up to date; runs when the application goes idle.
-    virtual void UpdateActions() {}
+    // Brings the actions of the form up to date; runs when the application goes idle: the
+    // visible controls and the menu bar's own items update their actions.
+    virtual void UpdateActions();
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -113,6 +114,7 @@ public:
 protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
+    void DestroyWnd() override;
     void Dispatch(TMessage& message) override;
     void PaintWindow(HDC dc) override;
     void Loaded() override;

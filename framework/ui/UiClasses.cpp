@@ -22,5 +22,6 @@ void RegisterUserInterfaceClasses() {
     RegisterClasses({&TOpenDialog::StaticClass(), &TSaveDialog::StaticClass(), &TFontDialog::StaticClass(),
                      &TColorDialog::StaticClass(), &TPrintDialog::StaticClass(), &TPrinterSetupDialog::StaticClass(),
                      &TFindDialog::StaticClass(), &TReplaceDialog::StaticClass()});
+    RegisterCommandClasses();
     RegisterStandardPictureFormats();
 }

@@ -623,9 +623,12 @@ void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTab
     if (TWinControl* next = FindNextControl(current, goForward, checkTabStop, !checkTabStop)) next->SetFocus();
 }
 
+// The child controls, then, for the root of a description, the components it owns that sit on
+// no parent (menus, action lists, timers), which would otherwise be lost when it is written.
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
     for (TControl* c : FControls)
         if (c->Owner() == root) proc(c);
+    TComponent::GetChildren(proc, root);
 }
 
 void TWinControl::SetChildOrder(TComponent* child, int order) {

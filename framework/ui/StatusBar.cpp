@@ -1,0 +1,185 @@
+#include "framework/ui/StatusBar.h"
+
+#include <commctrl.h>
+
+#include "framework/core/Properties.h"
+
+namespace {
+constexpr const char* StatusPanelBevelNames[] = {"pbNone", "pbLowered", "pbRaised"};
+}
+
+namespace TypeInfos {
+constexpr TTypeInfo StatusPanelBevel = EnumTypeInfo("TStatusPanelBevel", StatusPanelBevelNames);
+}
+
+const TClassInfo& TStatusPanel::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TStatusPanel::Alignment, &TStatusPanel::SetAlignment>("Alignment", TypeInfos::Alignment, 0),
+        Property<&TStatusPanel::Bevel, &TStatusPanel::SetBevel>("Bevel", TypeInfos::StatusPanelBevel, 1),
+        Property<&TStatusPanel::Text, &TStatusPanel::SetText>("Text", TypeInfos::String),
+        Property<&TStatusPanel::Width, &TStatusPanel::SetWidth>("Width", TypeInfos::Integer),
+    };
+    static const TClassInfo info = ClassInfoOf<TStatusPanel>("TStatusPanel", &TCollectionItem::StaticClass(), props);
+    return info;
+}
+
+TStatusPanel::TStatusPanel(TCollection* collection) : TCollectionItem(collection) {}
+
+void TStatusPanel::SetText(const std::string& text) {
+    if (text == FText) return;
+    FText = text;
+    Changed(false);
+}
+
+void TStatusPanel::SetWidth(int width) {
+    if (width == FWidth) return;
+    FWidth = width;
+    Changed(true);
+}
+
+void TStatusPanel::SetAlignment(TAlignment alignment) {
+    if (alignment == FAlignment) return;
+    FAlignment = alignment;
+    Changed(false);
+}
+
+void TStatusPanel::SetBevel(TStatusPanelBevel bevel) {
+    if (bevel == FBevel) return;
+    FBevel = bevel;
+    Changed(false);
+}
+
+void TStatusPanel::Assign(const TPersistent* source) {
+    if (const auto* panel = dynamic_cast<const TStatusPanel*>(source)) {
+        FText = panel->FText;
+        FWidth = panel->FWidth;
+        FAlignment = panel->FAlignment;
+        FBevel = panel->FBevel;
+        Changed(true);
+        return;
+    }
+    TCollectionItem::Assign(source);
+}
+
+const TClassInfo& TStatusPanels::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TStatusPanels>("TStatusPanels", &TCollection::StaticClass());
+    return info;
+}
+
+TStatusPanels::TStatusPanels(TStatusBar* statusBar)
+    : TCollection(&TStatusPanel::StaticClass()), FStatusBar(statusBar) {}
+
+TPersistent* TStatusPanels::GetOwner() const { return FStatusBar; }
+
+void TStatusPanels::Update(TCollectionItem* item) {
+    if (!FStatusBar) return;
+    if (item) FStatusBar->UpdatePanelText(item->Index());
+    else FStatusBar->UpdatePanels();
+}
+
+const TClassInfo& TStatusBar::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TStatusBar::Panels, &TStatusBar::SetPanels>("Panels", TypeInfos::StatusPanels),
+        Property<&TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel>("SimplePanel", TypeInfos::Boolean, 0),
+        Property<&TStatusBar::SimpleText, &TStatusBar::SetSimpleText>("SimpleText", TypeInfos::String),
+        Property<&TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip>("SizeGrip", TypeInfos::Boolean, 1),
+    };
+    static const TClassInfo info = ClassInfoOf<TStatusBar>("TStatusBar", &TWinControl::StaticClass(), props);
+    return info;
+}
+
+TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner), FPanels(std::make_unique<TStatusPanels>(this)) {
+    FControlStyle = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
+                     TControlStyleFlag::csDoubleClicks, TControlStyleFlag::csOpaque};
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 0, 19);
+    SetAlign(TAlign::alBottom);
+}
+
+TStatusBar::~TStatusBar() {
+    Destroying();
+    DestroyHandle();
+    FPanels.reset();
+}
+
+void TStatusBar::CreateParams(TCreateParams& params) {
+    static const bool initialised = [] {
+        INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
+        return InitCommonControlsEx(&init) != FALSE;
+    }();
+    (void)initialised;
+    TWinControl::CreateParams(params);
+    CreateSubClass(params, STATUSCLASSNAMEA);
+    params.Style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    if (FSizeGrip) params.Style |= SBARS_SIZEGRIP;
+}
+
+void TStatusBar::CreateWnd() {
+    TWinControl::CreateWnd();
+    UpdatePanels();
+}
+
+void TStatusBar::Dispatch(TMessage& message) {
+    if (message.Msg == WM_SIZE) {
+        WMSize(message);
+        return;
+    }
+    TWinControl::Dispatch(message);
+}
+
+void TStatusBar::WMSize(TMessage& message) {
+    TWinControl::Dispatch(message);
+    UpdatePanels();
+}
+
+void TStatusBar::SetSimplePanel(bool value) {
+    if (value == FSimplePanel) return;
+    FSimplePanel = value;
+    UpdatePanels();
+}
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+    if (text == FSimpleText) return;
+    FSimpleText = text;
+    if (HandleAllocated()) SendMessageA(Handle(), SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(FSimpleText.c_str()));
+}
+
+void TStatusBar::SetSizeGrip(bool value) {
+    if (value == FSizeGrip) return;
+    FSizeGrip = value;
+    RecreateWnd();
+}
+
+// Each panel ends at the sum of the widths so far; the last one runs to the bar's right edge.
+void TStatusBar::UpdatePanels() {
+    if (!HandleAllocated()) return;
+    HWND window = Handle();
+    SendMessageA(window, SB_SIMPLE, FSimplePanel, 0);
+    if (FSimplePanel) {
+        SendMessageA(window, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(FSimpleText.c_str()));
+        return;
+    }
+    const int count = std::min(FPanels->Count(), 255);
+    std::vector<int> edges(static_cast<std::size_t>(std::max(count, 1)), -1);
+    int right = 0;
+    for (int i = 0; i < count; ++i) {
+        right += FPanels->Items(i)->Width();
+        edges[i] = i == count - 1 ? -1 : right;
+    }
+    SendMessageA(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    if (count == 0) SendMessageA(window, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(""));
+    for (int i = 0; i < count; ++i) UpdatePanelText(i);
+}
+
+void TStatusBar::UpdatePanelText(int index) {
+    if (!HandleAllocated() || FSimplePanel || index < 0 || index >= FPanels->Count() || index > 254) return;
+    const TStatusPanel* panel = FPanels->Items(index);
+    // A tab before the text centres it, two put it on the right.
+    std::string text = panel->Text();
+    if (panel->Alignment() == TAlignment::taCenter) text = "\t" + text;
+    else if (panel->Alignment() == TAlignment::taRightJustify) text = "\t\t" + text;
+    WPARAM kind = static_cast<WPARAM>(index);
+    if (panel->Bevel() == TStatusPanelBevel::pbNone) kind |= SBT_NOBORDERS;
+    else if (panel->Bevel() == TStatusPanelBevel::pbRaised) kind |= SBT_POPOUT;
+    SendMessageA(Handle(), SB_SETTEXTA, kind, reinterpret_cast<LPARAM>(text.c_str()));
+}

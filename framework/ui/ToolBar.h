@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "framework/ui/WinControl.h"
+
+class TImageList;
+class TToolButton;
+
+// A row of tool buttons on the system's tool-bar control: the buttons are the tool bar's child
+// TToolButton components, in the order they were added; the images come from Images.
+class TToolBar : public TWinControl {
+    TESS_CLASS(TToolBar)
+public:
+    explicit TToolBar(TComponent* owner);
+    ~TToolBar() override;
+
+    int ButtonCount() const { return static_cast<int>(FButtons.size()); }
+    TToolButton* Buttons(int index) const { return FButtons.at(index); }
+    TImageList* Images() const { return FImages; }
+    void SetImages(TImageList* images);
+    int ButtonWidth() const { return FButtonWidth; }
+    void SetButtonWidth(int value);
+    int ButtonHeight() const { return FButtonHeight; }
+    void SetButtonHeight(int value);
+    bool ShowCaptions() const { return FShowCaptions; }
+    void SetShowCaptions(bool value);
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool value);
+    bool List() const { return FList; }
+    void SetList(bool value);
+    bool Wrapable() const { return FWrapable; }
+    void SetWrapable(bool value);
+    int Indent() const { return FIndent; }
+    void SetIndent(int value);
+    // The number of rows the buttons take.
+    int RowCount();
+
+    void WndProc(TMessage& message) override;
+
+protected:
+    friend class TToolButton;
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    void Dispatch(TMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void AddButton(TToolButton* button);
+    void RemoveButton(TToolButton* button);
+    // One button's state, image and caption as the system control shows them.
+    void UpdateButton(TToolButton* button);
+    // All buttons handed to the system control again.
+    void RecreateButtons();
+
+private:
+    void UpdateButtonBounds();
+    void CNCommand(TMessage& message);
+    void CNNotify(TMessage& message);
+    void WMSize(TMessage& message);
+    void PassToSystem(TMessage& message) { DefaultHandler(message); }
+
+    std::vector<TToolButton*> FButtons;
+    TImageList* FImages = nullptr;
+    int FButtonWidth = 23;
+    int FButtonHeight = 22;
+    bool FShowCaptions = false;
+    bool FFlat = false;
+    bool FList = false;
+    bool FWrapable = true;
+    int FIndent = 0;
+    bool FUpdatingBounds = false;
+};

@@ -1,0 +1,70 @@
+#pragma once
+#include "framework/ui/CustomControl.h"
+
+class TToolBar;
+class TPopupMenu;
+
+enum class TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
+
+// One button of a tool bar. The tool bar's system control draws and presses it; the button
+// keeps its properties, follows its action (caption, check, enabled, visible, image, hint) and
+// gets the clicks.
+class TToolButton : public TGraphicControl {
+    TESS_CLASS(TToolButton)
+public:
+    explicit TToolButton(TComponent* owner);
+    ~TToolButton() override;
+
+    TToolButtonStyle Style() const { return FStyle; }
+    void SetStyle(TToolButtonStyle style);
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int index);
+    bool Down() const { return FDown; }
+    void SetDown(bool value);
+    bool Grouped() const { return FGrouped; }
+    void SetGrouped(bool value);
+    bool AllowAllUp() const { return FAllowAllUp; }
+    void SetAllowAllUp(bool value);
+    bool Indeterminate() const { return FIndeterminate; }
+    void SetIndeterminate(bool value);
+    bool Marked() const { return FMarked; }
+    void SetMarked(bool value);
+    bool Wrap() const { return FWrap; }
+    void SetWrap(bool value);
+    TPopupMenu* DropdownMenu() const { return FDropdownMenu; }
+    void SetDropdownMenu(TPopupMenu* menu);
+    // The position among the tool bar's buttons, or -1.
+    int Index() const;
+    // The command number the tool bar's system control knows the button by.
+    int Command() const { return FCommand; }
+
+    void SetParent(TWinControl* parent) override;
+    void Click() override;
+
+protected:
+    friend class TToolBar;
+    std::unique_ptr<TActionLink> CreateActionLink() override;
+    void ActionChange(TBasicAction* sender, bool checkDefaults) override;
+    void Dispatch(TMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TToolBar* ToolBar() const;
+    // The system control must show a change of the button (`rebuild` when its kind changed).
+    void ButtonChanged(bool rebuild = false);
+
+    TToolButtonStyle FStyle = TToolButtonStyle::tbsButton;
+    int FImageIndex = -1;
+    bool FDown = false;
+    bool FGrouped = false;
+    bool FAllowAllUp = false;
+    bool FIndeterminate = false;
+    bool FMarked = false;
+    bool FWrap = false;
+    TPopupMenu* FDropdownMenu = nullptr;
+    int FCommand = 0;
+};
+
+namespace TypeInfos {
+extern const TTypeInfo ToolButtonStyle;
+}
