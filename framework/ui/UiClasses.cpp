@@ -1,6 +1,7 @@
 #include "framework/ui/UiClasses.h"
 
 #include "framework/ui/Bitmap.h"
+#include "framework/ui/ControlClasses.h"
 #include "framework/ui/CustomControl.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/Icon.h"
@@ -15,4 +16,5 @@ void RegisterUserInterfaceClasses() {
                      &TBitmap::StaticClass(), &TIcon::StaticClass(), &TMetafile::StaticClass(),
                      &TImageList::StaticClass(), &TTimer::StaticClass()});
     RegisterStandardPictureFormats();
+    RegisterControlClasses();
 }
