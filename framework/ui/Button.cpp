@@ -71,7 +71,10 @@ void TButton::CreateParams(TCreateParams& params) {
 void TButton::SetDefault(bool value) {
     if (value == FDefault) return;
     FDefault = value;
-    if (HandleAllocated()) SendMessageA(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    if (!HandleAllocated()) return;
+    // A button the program draws keeps its style; it shows the default frame itself.
+    if ((GetWindowLongPtrA(Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW) Invalidate();
+    else SendMessageA(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void TButton::Click() {

@@ -10,6 +10,10 @@ const TClassInfo& TControlsForm::StaticClass() {
         PublishedMethod<&TControlsForm::CodeComboChange>("CodeComboChange"),
         PublishedMethod<&TControlsForm::SizeListClick>("SizeListClick"),
         PublishedMethod<&TControlsForm::KindGroupClick>("KindGroupClick"),
+        PublishedMethod<&TControlsForm::PagesChange>("PagesChange"),
+        PublishedMethod<&TControlsForm::PagesChanging>("PagesChanging"),
+        PublishedMethod<&TControlsForm::TabSpinUpClick>("TabSpinUpClick"),
+        PublishedMethod<&TControlsForm::TabSpinDownClick>("TabSpinDownClick"),
     };
     static const TClassInfo info = ClassInfoOf<TControlsForm>("TControlsForm", &TForm::StaticClass(), {}, methods);
     return info;

@@ -23,6 +23,15 @@ public:
     void CodeComboChange(TObject*) { Log.push_back("code"); }
     void SizeListClick(TObject*) { Log.push_back("size"); }
     void KindGroupClick(TObject*) { Log.push_back("kind"); }
+    void PagesChange(TObject*) { Log.push_back("change"); }
+    void PagesChanging(TObject*, bool& allow) {
+        Log.push_back("changing");
+        allow = AllowPageChange;
+    }
+    void TabSpinUpClick(TObject*) { Log.push_back("up"); }
+    void TabSpinDownClick(TObject*) { Log.push_back("down"); }
+
+    bool AllowPageChange = true;
 };
 
 void RegisterControlsForm();

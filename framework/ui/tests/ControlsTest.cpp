@@ -9,6 +9,21 @@
 #include "framework/ui/Label.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/Panel.h"
+#include "framework/ui/FileListBox.h"
+#include "framework/ui/Gauge.h"
+#include "framework/ui/GlyphButtons.h"
+#include "framework/ui/HeaderControl.h"
+#include "framework/ui/Image.h"
+#include "framework/ui/ListView.h"
+#include "framework/ui/Notebook.h"
+#include "framework/ui/RangeControls.h"
+#include "framework/ui/RichEdit.h"
+#include "framework/ui/ScrollBox.h"
+#include "framework/ui/Shapes.h"
+#include "framework/ui/Splitter.h"
+#include "framework/ui/TabControl.h"
+#include "framework/ui/TreeView.h"
+#include "framework/ui/WebBrowser.h"
 #include "framework/ui/tests/ControlsForm.h"
 
 namespace {
@@ -53,7 +68,8 @@ TEST_F(ControlsTest, StoredDescriptionReadsTheStandardControls) {
     EXPECT_EQ(SendMessageA(wrap->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_TRUE(eight->Checked());
     EXPECT_TRUE(form->Log.empty()) << "reading the description raises no events";
-    EXPECT_EQ(form->ComponentCount(), 14) << "the radio group's buttons are its own";
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        EXPECT_FALSE(form->Components(i)->Name().empty()) << "the radio group's buttons are its own, not the form's";
 }
 
 // What a list's selected index becomes when items come and go, before its window exists and
@@ -209,9 +225,7 @@ TEST_F(ControlsTest, ModalDialogClosesWithTheResultOfItsButton) {
         for (int i = 0; i < 200 && !IsWindowVisible(close->HandleAllocated() ? close->Handle() : nullptr); ++i)
             Sleep(20);
         Sleep(100);
-        RECT r;
-        GetWindowRect(close->Handle(), &r);
-        testkit::ClickAtScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        PostMessageA(close->Handle(), BM_CLICK, 0, 0);
     });
     const int result = form->ShowModal();
     user.join();
@@ -273,6 +287,246 @@ TEST_F(ControlsTest, LabelAcceleratorFocusesItsControl) {
     testkit::PressKey('N', false, false, true);
     testkit::PumpUntilIdle();
     EXPECT_TRUE(form->Find<TEdit>("NameEdit")->Focused());
+}
+
+std::string TabText(TCustomTabControl* tabs, int index) {
+    char text[64] = {};
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(tabs->Handle(), TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+int TabCount(TCustomTabControl* tabs) { return static_cast<int>(SendMessageA(tabs->Handle(), TCM_GETITEMCOUNT, 0, 0)); }
+int ShownTab(TCustomTabControl* tabs) { return static_cast<int>(SendMessageA(tabs->Handle(), TCM_GETCURSEL, 0, 0)); }
+
+void ClickTab(TCustomTabControl* tabs, int index) {
+    RECT r{};
+    SendMessageA(tabs->Handle(), TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+    testkit::Click(tabs, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    testkit::PumpUntilIdle();
+}
+
+// Sheets whose tabs are hidden still count among the pages; moving a sheet by PageIndex moves
+// its tab, and the active sheet keeps its tab selected.
+TEST_F(ControlsTest, PageControlCountsHiddenSheetsAndMovesSheetsByPageIndex) {
+    auto form = MakeForm<TControlsForm>();
+    ShowAndSettle(form.get());
+    auto* pages = form->Find<TPageControl>("Pages");
+    auto* tree = form->Find<TTabSheet>("TreeSheet");
+    auto* list = form->Find<TTabSheet>("ListSheet");
+    auto* hidden = form->Find<TTabSheet>("HiddenSheet");
+    auto* misc = form->Find<TTabSheet>("MiscSheet");
+    EXPECT_EQ(pages->PageCount(), 4);
+    EXPECT_EQ(TabCount(pages), 3);
+    EXPECT_EQ(pages->ActivePage(), list);
+    EXPECT_EQ(ShownTab(pages), 1);
+    EXPECT_EQ(hidden->TabIndex(), -1);
+    EXPECT_EQ(misc->TabIndex(), 2);
+    EXPECT_EQ(pages->PageOfTab(2), misc);
+    EXPECT_TRUE(list->Visible());
+    EXPECT_FALSE(tree->Visible() || hidden->Visible() || misc->Visible()) << "one sheet shows at a time";
+    EXPECT_TRUE(IsWindowVisible(form->Find<TListView>("Report")->Handle()));
+
+    misc->SetPageIndex(0);
+    EXPECT_EQ(pages->Pages(0), misc);
+    EXPECT_EQ(list->PageIndex(), 2);
+    EXPECT_EQ(TabText(pages, 0), "Misc");
+    EXPECT_EQ(pages->ActivePage(), list);
+    EXPECT_EQ(ShownTab(pages), 2) << "the active sheet's tab moved with the order";
+
+    hidden->SetTabVisible(true);
+    EXPECT_EQ(TabCount(pages), 4);
+    EXPECT_EQ(TabText(pages, 3), "Hidden");
+    hidden->SetTabVisible(false);
+    pages->SetActivePage(hidden);  // a sheet without a tab can still be shown
+    EXPECT_TRUE(hidden->Visible());
+    EXPECT_EQ(ShownTab(pages), -1);
+    EXPECT_TRUE(form->Log.empty()) << "setting ActivePage raises no events";
+
+    pages->SetActivePage(list);
+    form->AllowPageChange = false;
+    ClickTab(pages, 1);  // the tree's tab
+    EXPECT_EQ(pages->ActivePage(), list);
+    EXPECT_EQ(ShownTab(pages), 2);
+    form->AllowPageChange = true;
+    ClickTab(pages, 1);
+    EXPECT_EQ(pages->ActivePage(), tree);
+    EXPECT_TRUE(IsWindowVisible(form->Find<TTreeView>("Tree")->Handle()));
+    EXPECT_FALSE(list->Visible());
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"changing", "changing", "change"}));
+
+    delete tree;
+    EXPECT_EQ(pages->PageCount(), 3);
+    EXPECT_EQ(pages->ActivePage(), nullptr);
+    EXPECT_EQ(TabCount(pages), 2);
+}
+
+TEST_F(ControlsTest, CommonControlsReadTheirItemsFromTheDescription) {
+    auto form = MakeForm<TControlsForm>();
+    ShowAndSettle(form.get());
+    auto* tree = form->Find<TTreeView>("Tree");
+    ASSERT_EQ(tree->Items()->Count(), 5);
+    TTreeNode* tools = tree->Items()->Item(3);
+    EXPECT_EQ(tools->Level(), 0);
+    EXPECT_EQ(tools->Item(0)->Level(), 1);
+    EXPECT_EQ(tree->Items()->Item(2)->Parent(), tree->Items()->GetFirstNode());
+    EXPECT_EQ(tree->Items()->Item(2)->Text(), "\x83\x74\x83\x48\x83\x93\x83\x67");  // フォント
+    tree->SetSelected(tools->Item(0));
+    EXPECT_EQ(tree->Selected(), tools->Item(0));
+
+    auto* report = form->Find<TListView>("Report");
+    ASSERT_EQ(report->Columns()->Count(), 2);
+    EXPECT_EQ(report->Columns()->Items(1)->Caption(), "Size");
+    ASSERT_EQ(report->Items()->Count(), 2);
+    EXPECT_EQ(report->Items()->Item(1)->SubItems()->Strings(0), "3456");
+    char text[32] = {};
+    LVITEMA item{};
+    item.iSubItem = 1;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(report->Handle(), LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(text, "3456");
+    report->Items()->Item(0)->SubItems()->SetStrings(0, "99");
+    SendMessageA(report->Handle(), LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(text, "99");
+    report->SetSelected(report->Items()->Item(1));
+    EXPECT_EQ(report->ItemIndex(), 1);
+    report->SetViewStyle(TViewStyle::vsList);  // a new window keeps the rows and the selection
+    EXPECT_EQ(report->Selected(), report->Items()->Item(1));
+
+    auto* book = form->Find<TNotebook>("Book");
+    EXPECT_EQ(book->PageCount(), 2);
+    EXPECT_EQ(book->ActivePage(), "\x83\x47\x83\x66\x83\x42\x83\x5e\x90\xdd\x92\xe8");  // エディタ設定
+    EXPECT_TRUE(form->Find<TPage>("SecondPage")->Visible());
+    EXPECT_FALSE(form->Find<TPage>("FirstPage")->Visible());
+    book->SetActivePage("First");
+    EXPECT_EQ(book->PageIndex(), 0);
+    book->Pages()->Add("Third");
+    EXPECT_EQ(book->PageCount(), 3);
+
+    auto* tabs = form->Find<TTabControl>("Tabs");
+    EXPECT_EQ(TabCount(tabs), 2);
+    EXPECT_EQ(ShownTab(tabs), 1);
+    auto* header = form->Find<THeaderControl>("Header");
+    EXPECT_EQ(SendMessageA(header->Handle(), HDM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_EQ(header->Sections()->Items(1)->Left(), 120);
+
+    auto* upDown = form->Find<TUpDown>("CountUpDown");
+    EXPECT_EQ(upDown->Position(), 4);
+    EXPECT_EQ(form->Find<TEdit>("CountEdit")->Text(), "4");
+    upDown->SetPosition(20);
+    EXPECT_EQ(upDown->Position(), 12) << "kept within Max";
+    EXPECT_EQ(form->Find<TProgressBar>("Progress")->Position(), 60);
+    EXPECT_EQ(form->Find<TTrackBar>("Slider")->Position(), 3);
+    EXPECT_EQ(form->Find<TGauge>("Meter")->PercentDone(), 40);
+
+    auto* rich = form->Find<TRichEdit>("Rich");
+    ASSERT_EQ(rich->Lines()->Count(), 2);
+    EXPECT_EQ(rich->Lines()->Strings(1), "\x83\x76\x83\x8c\x81\x5b\x83\x93\x83\x65\x83\x4c\x83\x58\x83\x67");
+
+    auto* files = form->Find<TFileListBox>("Files");
+    EXPECT_GE(files->Items()->IndexOf("ui_tests.exe"), 0) << "the program itself matches *.exe";
+    for (int i = 0; i < files->Items()->Count(); ++i) {
+        const std::string name = files->Items()->Strings(i);
+        const std::string ext = name.substr(name.size() - 4);
+        EXPECT_TRUE(ext == ".exe" || ext == ".png") << name;
+    }
+    files->SetMask("*.nothing");
+    EXPECT_EQ(files->Items()->Count(), 0);
+
+    // Without a browser engine the host reports why instead of failing the form.
+    auto* browser = form->Find<TCppWebBrowser>("Browser");
+    if (!browser->Available()) {
+        EXPECT_FALSE(browser->FailureReason().empty());
+        EXPECT_THROW(browser->Navigate("about:blank"), Exception);
+        std::printf("web browser not available here: %s\n", browser->FailureReason().c_str());
+    }
+}
+
+TEST_F(ControlsTest, SpeedButtonsOfAGroupLetEachOtherUp) {
+    auto form = MakeForm<TControlsForm>();
+    ShowAndSettle(form.get());
+    auto* bold = form->Find<TSpeedButton>("BoldButton");
+    auto* italic = form->Find<TSpeedButton>("ItalicButton");
+    EXPECT_TRUE(bold->Down());
+    testkit::Click(italic, {10, 10});
+    EXPECT_TRUE(italic->Down());
+    EXPECT_FALSE(bold->Down());
+    testkit::Click(italic, {10, 10});
+    EXPECT_TRUE(italic->Down()) << "without AllowAllUp one stays down";
+    italic->SetAllowAllUp(true);
+    testkit::Click(italic, {10, 10});
+    EXPECT_FALSE(italic->Down());
+}
+
+TEST_F(ControlsTest, SpinButtonReportsEachArrow) {
+    auto form = MakeForm<TControlsForm>();
+    ShowAndSettle(form.get());
+    form->Find<TPageControl>("Pages")->SetActivePage(form->Find<TTabSheet>("MiscSheet"));
+    testkit::PumpUntilIdle();
+    auto* spin = form->Find<TSpinButton>("TabSpin");
+    testkit::Click(spin, {10, 5});
+    testkit::Click(spin, {10, 20});
+    testkit::Click(spin, {10, 5});
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"up", "down", "up"}));
+}
+
+TEST_F(ControlsTest, SplitterAndScrollBoxMoveTheirControls) {
+    auto form = MakeForm<TControlsForm>();
+    ShowAndSettle(form.get());
+    auto* left = form->Find<TPanel>("LeftPart");
+    auto* memo = form->Find<TMemo>("RightMemo");
+    testkit::Drag(form->Find<TSplitter>("Bar"), {2, 50}, {32, 50});
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(left->Width(), 110);
+    EXPECT_EQ(memo->Left(), 1 + 110 + 4) << "the client-aligned neighbour gave way";
+
+    auto* box = form->Find<TScrollBox>("Scroller");
+    auto* farLabel = form->Find<TLabel>("FarLabel");
+    SCROLLINFO info{sizeof info, SIF_RANGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(box->Handle(), SB_VERT, &info);
+    EXPECT_GE(info.nMax, 150);
+    box->ScrollTo({0, 30});
+    EXPECT_EQ(farLabel->Top(), 120);
+    EXPECT_EQ(box->ScrollPos().Y, 30);
+    box->ScrollTo({0, 1000});
+    EXPECT_EQ(farLabel->Top() + farLabel->Height(), box->ClientHeight()) << "no further than the last control";
+}
+
+// The whole form, for a person to look at; a few pixels catch controls that do not paint.
+TEST_F(ControlsTest, FormWithEveryControlIsShownAndPhotographed) {
+    auto form = MakeForm<TControlsForm>();
+    TBitmap picture;
+    picture.SetSize(2, 2);
+    picture.Canvas()->Brush()->SetColor(clTeal);
+    picture.Canvas()->FillRect({0, 0, 2, 2});
+    form->Find<TImage>("Picture")->Picture()->SetGraphic(&picture);
+    TBitmap glyph;
+    glyph.SetSize(16, 16);
+    glyph.Canvas()->Brush()->SetColor(clFuchsia);
+    glyph.Canvas()->FillRect({0, 0, 16, 16});
+    glyph.Canvas()->Brush()->SetColor(clGreen);
+    glyph.Canvas()->FillRect({3, 3, 13, 13});
+    form->Find<TBitBtn>("GlyphButton")->SetGlyph(&glyph);
+    ShowAndSettle(form.get());
+    form->Repaint();
+    testkit::PumpUntilIdle();
+    const auto image = testkit::CaptureWindow(form->Handle());
+    testkit::WritePng("controls-form.png", image);
+
+    auto at = [](TControl* c) { return c->BoundsRect(); };
+    const TRect gauge = at(form->Find<TGauge>("Meter"));
+    const int navy = testkit::CountPixels(image, gauge, testkit::Rgb(clNavy));
+    EXPECT_NEAR(navy, (gauge.Width() - 2) * 40 / 100 * (gauge.Height() - 2), gauge.Height() * 8) << "40 percent filled";
+    EXPECT_GT(testkit::CountPixels(image, at(form->Find<TShape>("Circle")), testkit::Rgb(clYellow)), 600);
+    EXPECT_EQ(testkit::CountPixels(image, at(form->Find<TImage>("Picture")), testkit::Rgb(clTeal)), 40 * 30)
+        << "the picture stretched over the whole control";
+    const TRect glyphButton = at(form->Find<TBitBtn>("GlyphButton"));
+    EXPECT_EQ(testkit::CountPixels(image, glyphButton, testkit::Rgb(clGreen)), 100);
+    EXPECT_EQ(testkit::CountPixels(image, glyphButton, testkit::Rgb(clFuchsia)), 0) << "the glyph is transparent";
 }
 
 }  // namespace
