@@ -446,6 +446,8 @@ TListItem* TCustomListView::GetItemAt(int x, int y) {
 }
 
 void TCustomListView::CNNotify(TMessage& message) {
+    // The window reports its items going while the control and its form are being destroyed.
+    if (ComponentState().Contains(TComponentStateFlag::csDestroying)) return;
     const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
     switch (header->code) {
         case LVN_ITEMCHANGED: {

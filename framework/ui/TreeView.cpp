@@ -442,6 +442,8 @@ void TCustomTreeView::FullCollapse() {
 }
 
 void TCustomTreeView::CNNotify(TMessage& message) {
+    // The window reports its items going while the control and its form are being destroyed.
+    if (ComponentState().Contains(TComponentStateFlag::csDestroying)) return;
     const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
     const auto* tree = reinterpret_cast<const NMTREEVIEWA*>(message.LParam);
     switch (header->code) {

@@ -53,8 +53,8 @@ TEST_F(ControlsTest, StoredDescriptionReadsTheStandardControls) {
     EXPECT_EQ(label->FocusControl(), edit);
     EXPECT_EQ(testkit::WindowText(edit->Handle()), "edit text");
     ASSERT_EQ(memo->Lines()->Count(), 2);
-    EXPECT_EQ(memo->Lines()->Strings(1), "\x83\x51\x8d\x73\x96\xda");  // ２行目
-    EXPECT_EQ(testkit::WindowText(memo->Handle()), "first line\r\n\x83\x51\x8d\x73\x96\xda");
+    EXPECT_EQ(memo->Lines()->Strings(1), "\x82\x51\x8d\x73\x96\xda");  // ２行目
+    EXPECT_EQ(testkit::WindowText(memo->Handle()), "first line\r\n\x82\x51\x8d\x73\x96\xda");
     EXPECT_EQ(combo->Items()->Count(), 4);
     EXPECT_EQ(combo->ItemIndex(), 1);
     EXPECT_EQ(combo->Text(), "02 SJIS");
@@ -496,21 +496,10 @@ TEST_F(ControlsTest, SplitterAndScrollBoxMoveTheirControls) {
     EXPECT_EQ(farLabel->Top() + farLabel->Height(), box->ClientHeight()) << "no further than the last control";
 }
 
-// The whole form, for a person to look at; a few pixels catch controls that do not paint.
+// The whole form, for a person to look at; a few pixels catch controls that do not paint and
+// pictures that were not read from the description.
 TEST_F(ControlsTest, FormWithEveryControlIsShownAndPhotographed) {
     auto form = MakeForm<TControlsForm>();
-    TBitmap picture;
-    picture.SetSize(2, 2);
-    picture.Canvas()->Brush()->SetColor(clTeal);
-    picture.Canvas()->FillRect({0, 0, 2, 2});
-    form->Find<TImage>("Picture")->Picture()->SetGraphic(&picture);
-    TBitmap glyph;
-    glyph.SetSize(16, 16);
-    glyph.Canvas()->Brush()->SetColor(clFuchsia);
-    glyph.Canvas()->FillRect({0, 0, 16, 16});
-    glyph.Canvas()->Brush()->SetColor(clGreen);
-    glyph.Canvas()->FillRect({3, 3, 13, 13});
-    form->Find<TBitBtn>("GlyphButton")->SetGlyph(&glyph);
     ShowAndSettle(form.get());
     form->Repaint();
     testkit::PumpUntilIdle();
