@@ -72,7 +72,6 @@ const TClassInfo& TRadioGroup::StaticClass() {
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner)
     : TCustomGroupBox(owner), FItems(std::make_unique<TStringList>()) {
     FItems->OnChange.Bind<&TCustomRadioGroup::ItemsChanged>(this);
-    SetTabStop(true);
 }
 
 TCustomRadioGroup::~TCustomRadioGroup() {
@@ -103,6 +102,7 @@ void TCustomRadioGroup::SetItemIndex(int value) {
     FItemIndex = value;
     if (value >= 0) FButtons[static_cast<std::size_t>(value)]->SetChecked(true);
     FUpdating = false;
+    UpdateTabStops();
     Click();
 }
 
@@ -129,7 +129,14 @@ void TCustomRadioGroup::ButtonClick(TObject* sender) {
     const int index = static_cast<int>(it - FButtons.begin());
     if (index == FItemIndex) return;
     FItemIndex = index;
+    UpdateTabStops();
     Click();
+}
+
+// Tab reaches the group at its checked button (the first when none is), as in a dialog.
+void TCustomRadioGroup::UpdateTabStops() {
+    for (std::size_t i = 0; i < FButtons.size(); ++i)
+        FButtons[i]->SetTabStop(static_cast<int>(i) == std::max(FItemIndex, 0));
 }
 
 void TCustomRadioGroup::UpdateButtons() {
@@ -147,10 +154,10 @@ void TCustomRadioGroup::UpdateButtons() {
     for (std::size_t i = 0; i < FButtons.size(); ++i) {
         FButtons[i]->SetCaption(FItems->Strings(static_cast<int>(i)));
         FButtons[i]->SetChecked(static_cast<int>(i) == FItemIndex);
-        FButtons[i]->SetTabStop(false);
         FButtons[i]->SetEnabled(Enabled());
     }
     FUpdating = false;
+    UpdateTabStops();
     ArrangeButtons();
 }
 

@@ -54,6 +54,7 @@ private:
     void ItemsChanged(TObject*);
     void ButtonClick(TObject* sender);
     void UpdateButtons();
+    void UpdateTabStops();
     void ArrangeButtons();
 
     std::unique_ptr<TStringList> FItems;

@@ -274,6 +274,9 @@ TEST_F(ControlsTest, CheckBoxesAndRadioButtonsActAsGroups) {
     group->SetItemIndex(1);
     EXPECT_TRUE(group->Buttons(1)->Checked());
     EXPECT_EQ(form->Log, (std::vector<std::string>{"kind", "kind"}));
+    form->Find<TListBox>("SizeList")->SetFocus();
+    testkit::PressKey(VK_TAB);
+    EXPECT_TRUE(group->Buttons(1)->Focused()) << "Tab enters the group at its checked button";
     group->Items()->Delete(2);
     group->Items()->Add("Pascal");
     EXPECT_EQ(group->Buttons(2)->Caption(), "Pascal");
