@@ -460,3 +460,25 @@ void TPageControl::Loaded() {
     FActivePage = nullptr;
     SetActivePage(page);
 }
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the pages while the focus is inside the control.
+void TPageControl::CMDialogKey(TMessage& message) {
+    const HWND focus = GetFocus();
+    if (message.WParam == VK_TAB && GetKeyState(VK_CONTROL) < 0 && HandleAllocated() &&
+        (focus == Handle() || IsChild(Handle(), focus))) {
+        SelectNextPage(GetKeyState(VK_SHIFT) >= 0);
+        // The focused control may have gone with the page it was on: the tabs take the focus.
+        const HWND now = GetFocus();
+        if (now != Handle() && !IsChild(Handle(), now) && CanFocus()) SetFocus();
+        message.Result = 1;
+        return;
+    }
+    TCustomTabControl::Dispatch(message);
+}
+
+void TPageControl::Dispatch(TMessage& message) {
+    static constexpr TMessageEntry<TPageControl> table[] = {
+        {CM_DIALOGKEY, &TPageControl::CMDialogKey},
+    };
+    if (!DispatchTo(this, table, message)) TCustomTabControl::Dispatch(message);
+}

@@ -171,8 +171,10 @@ protected:
     void RemovePage(TTabSheet* page);
     void MovePage(TTabSheet* page, int index);
     void ShowActivePage();
+    void Dispatch(TMessage& message) override;
 
 private:
+    void CMDialogKey(TMessage& message);
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
 };

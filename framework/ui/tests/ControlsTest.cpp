@@ -361,10 +361,23 @@ TEST_F(ControlsTest, PageControlCountsHiddenSheetsAndMovesSheetsByPageIndex) {
     EXPECT_FALSE(list->Visible());
     EXPECT_EQ(form->Log, (std::vector<std::string>{"changing", "changing", "change"}));
 
+    // Ctrl+Tab steps to the next sheet with a tab, passing the hidden one, and asks first.
+    form->Log.clear();
+    form->Find<TTreeView>("Tree")->SetFocus();
+    testkit::PressKey(VK_TAB, false, true);
+    EXPECT_EQ(pages->ActivePage(), list);
+    testkit::PressKey(VK_TAB, false, true);
+    EXPECT_EQ(pages->ActivePage(), misc) << "after the last tab comes the first";
+    testkit::PressKey(VK_TAB, true, true);
+    EXPECT_EQ(pages->ActivePage(), list);
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"changing", "change", "changing", "change", "changing", "change"}));
+
     delete tree;
     EXPECT_EQ(pages->PageCount(), 3);
+    EXPECT_EQ(pages->ActivePage(), list);
+    delete list;
     EXPECT_EQ(pages->ActivePage(), nullptr);
-    EXPECT_EQ(TabCount(pages), 2);
+    EXPECT_EQ(TabCount(pages), 1);
 }
 
 TEST_F(ControlsTest, CommonControlsReadTheirItemsFromTheDescription) {
