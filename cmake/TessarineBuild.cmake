@@ -77,6 +77,11 @@ function(tess_test name)
     list(APPEND labels gui)
   endif()
   set_tests_properties(${TESS_BUILD}.${name} PROPERTIES LABELS "${labels}" TIMEOUT 600)
+  if(ARG_GUI)
+    # GUI programs share one display: run them one at a time, so none takes the focus or the
+    # mouse from another's windows.
+    set_tests_properties(${TESS_BUILD}.${name} PROPERTIES RESOURCE_LOCK display)
+  endif()
 endfunction()
 
 # tess_fuzz(name SOURCES ... [DEPS ...] [RUNS n])

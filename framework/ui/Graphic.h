@@ -35,6 +35,8 @@ public:
 
     virtual void LoadFromStream(TStream& stream) = 0;
     virtual void SaveToStream(TStream& stream) = 0;
+    // Stored descriptions hold the picture's file bytes as the binary property "Data".
+    void DefineProperties(TFiler& filer) override;
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName);
 

@@ -27,6 +27,9 @@ public:
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName);
     void Assign(const TPersistent* source) override;
+    // Stored descriptions hold "Data": the graphic's class name (a length byte and the name)
+    // and then its file bytes.
+    void DefineProperties(TFiler& filer) override;
 
     // The registry of picture formats by file extension (without the dot, case ignored).
     static void RegisterFileFormat(const std::string& extension, const std::string& description,

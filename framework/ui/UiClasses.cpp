@@ -2,6 +2,7 @@
 
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/ColorDialog.h"
+#include "framework/ui/ControlClasses.h"
 #include "framework/ui/CustomControl.h"
 #include "framework/ui/FileDialogs.h"
 #include "framework/ui/FindDialog.h"
@@ -24,4 +25,5 @@ void RegisterUserInterfaceClasses() {
                      &TFindDialog::StaticClass(), &TReplaceDialog::StaticClass()});
     RegisterCommandClasses();
     RegisterStandardPictureFormats();
+    RegisterControlClasses();
 }

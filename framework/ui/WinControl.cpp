@@ -700,6 +700,10 @@ void TWinControl::Dispatch(TMessage& message) {
         {WM_HSCROLL, &TWinControl::WMCommand},
         {WM_VSCROLL, &TWinControl::WMCommand},
         {WM_NOTIFY, &TWinControl::WMNotify},
+        {WM_DRAWITEM, &TWinControl::WMOwnerItem},
+        {WM_MEASUREITEM, &TWinControl::WMOwnerItem},
+        {WM_DELETEITEM, &TWinControl::WMOwnerItem},
+        {WM_COMPAREITEM, &TWinControl::WMOwnerItem},
         {WM_CTLCOLORBTN, &TWinControl::WMCtlColor},
         {WM_CTLCOLORDLG, &TWinControl::WMCtlColor},
         {WM_CTLCOLOREDIT, &TWinControl::WMCtlColor},
@@ -747,6 +751,12 @@ void TWinControl::DefaultHandler(TMessage& message) {
         }
         case CM_CHILDKEY:
             if (FParent) message.Result = FParent->Perform(CM_CHILDKEY, message.WParam, message.LParam);
+            return;
+        case CM_DIALOGKEY:
+        case CM_DIALOGCHAR:
+            // A default button or an accelerator may sit inside a panel or a group box.
+            for (std::size_t i = 0; i < FControls.size() && !message.Result; ++i)
+                message.Result = FControls[i]->Perform(message.Msg, message.WParam, message.LParam);
             return;
     }
     if (message.Msg >= CM_BASE) return;  // the framework's own messages mean nothing to the system
@@ -913,7 +923,9 @@ void TWinControl::CNKeyDown(TMessage& message) {
 void TWinControl::CNChar(TMessage& message) {
     message.Result = 1;
     TCustomForm* form = GetParentForm(this);
-    if (form && form->Perform(CM_DIALOGCHAR, message.WParam, message.LParam) != 0) return;
+    // A plain character is an accelerator only where the focused control does not type it.
+    const bool typed = message.Msg == CN_CHAR && (Perform(WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) != 0;
+    if (form && !typed && form->Perform(CM_DIALOGCHAR, message.WParam, message.LParam) != 0) return;
     message.Result = 0;
 }
 
@@ -965,6 +977,31 @@ void TWinControl::WMNotify(TMessage& message) {
     const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
     if (TWinControl* child = header ? FindControl(header->hwndFrom) : nullptr; child && child != this) {
         message.Result = child->Perform(CN_NOTIFY, message.WParam, message.LParam);
+        return;
+    }
+    DefaultHandler(message);
+}
+
+// Owner-drawn system controls ask their parent to draw and measure their items: the control
+// that owns the item answers. Menus (no window of their own) are left to the parent.
+void TWinControl::WMOwnerItem(TMessage& message) {
+    HWND item = nullptr;
+    switch (message.Msg) {
+        case WM_DRAWITEM: {
+            const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
+            if (draw->CtlType != ODT_MENU) item = draw->hwndItem;
+            break;
+        }
+        case WM_DELETEITEM: item = reinterpret_cast<const DELETEITEMSTRUCT*>(message.LParam)->hwndItem; break;
+        case WM_COMPAREITEM: item = reinterpret_cast<const COMPAREITEMSTRUCT*>(message.LParam)->hwndItem; break;
+        case WM_MEASUREITEM: {
+            const auto* measure = reinterpret_cast<const MEASUREITEMSTRUCT*>(message.LParam);
+            if (measure->CtlType != ODT_MENU && measure->CtlID != 0) item = GetDlgItem(FHandle, measure->CtlID);
+            break;
+        }
+    }
+    if (TWinControl* child = FindControl(item); child && child != this) {
+        message.Result = child->Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
         return;
     }
     DefaultHandler(message);

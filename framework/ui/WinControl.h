@@ -142,6 +142,7 @@ protected:
     void WMCommand(TMessage& message);
     void WMNotify(TMessage& message);
     void WMCtlColor(TMessage& message);
+    void WMOwnerItem(TMessage& message);
     void WMDestroy(TMessage& message);
     void WMNCDestroy(TMessage& message);
     void WMWindowPosChanged(TMessage& message);

@@ -1,0 +1,235 @@
+#include "framework/ui/ComboBox.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+#include "framework/core/Properties.h"
+#include "framework/ui/ListBox.h"
+
+const TClassInfo& TCustomComboBox::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount>("DropDownCount", TypeInfos::Integer, 8),
+        Property<&TCustomComboBox::ItemHeight, &TCustomComboBox::SetItemHeight>("ItemHeight", TypeInfos::Integer, 16),
+        Property<&TCustomComboBox::Items, &TCustomComboBox::SetItems>("Items", TypeInfos::Strings),
+        Property<&TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex>("ItemIndex", TypeInfos::Integer, -1),
+        Property<&TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength>("MaxLength", TypeInfos::Integer, 0),
+        Property<&TCustomComboBox::Sorted, &TCustomComboBox::SetSorted>("Sorted", TypeInfos::Boolean, 0),
+        Property<&TCustomComboBox::Style, &TCustomComboBox::SetStyle>("Style", TypeInfos::ComboBoxStyle, 0),
+        Property<&TCustomComboBox::ComboText, &TCustomComboBox::SetComboText>("Text", TypeInfos::String),
+        Property<&TCustomComboBox::OnChange, &TCustomComboBox::OnChange>("OnChange", TypeInfos::NotifyEvent),
+        Property<&TCustomComboBox::OnCloseUp, &TCustomComboBox::OnCloseUp>("OnCloseUp", TypeInfos::NotifyEvent),
+        Property<&TCustomComboBox::OnDrawItem, &TCustomComboBox::OnDrawItem>("OnDrawItem", TypeInfos::DrawItemEvent),
+        Property<&TCustomComboBox::OnDropDown, &TCustomComboBox::OnDropDown>("OnDropDown", TypeInfos::NotifyEvent),
+        Property<&TCustomComboBox::OnMeasureItem, &TCustomComboBox::OnMeasureItem>("OnMeasureItem", TypeInfos::MeasureItemEvent),
+        Property<&TCustomComboBox::OnSelect, &TCustomComboBox::OnSelect>("OnSelect", TypeInfos::NotifyEvent),
+    };
+    static const TClassInfo info = ClassInfoOf<TCustomComboBox>("TCustomComboBox", &TWinControl::StaticClass(), props);
+    return info;
+}
+
+const TClassInfo& TComboBox::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TComboBox>("TComboBox", &TCustomComboBox::StaticClass());
+    return info;
+}
+
+TCustomComboBox::TCustomComboBox(TComponent* owner)
+    : TWinControl(owner), FItems(std::make_unique<TListControlItems>(this, ComboBoxMessages)),
+      FCanvas(std::make_unique<TCanvas>()) {
+    SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csClickEvents, TControlStyleFlag::csCaptureMouse} +
+                    TControlStyle{TControlStyleFlag::csFixedHeight});
+    SetBounds(0, 0, 145, 24);
+    SetTabStop(true);
+    SetParentColor(false);
+}
+
+TCustomComboBox::~TCustomComboBox() {
+    Destroying();
+    DestroyHandle();
+}
+
+void TCustomComboBox::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    CreateSubClass(params, "COMBOBOX");
+    params.Style |= WS_VSCROLL | CBS_AUTOHSCROLL | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
+    switch (FStyle) {
+        case TComboBoxStyle::csDropDown: params.Style |= CBS_DROPDOWN; break;
+        case TComboBoxStyle::csSimple: params.Style |= CBS_SIMPLE; break;
+        case TComboBoxStyle::csDropDownList: params.Style |= CBS_DROPDOWNLIST; break;
+        case TComboBoxStyle::csOwnerDrawFixed: params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED; break;
+        case TComboBoxStyle::csOwnerDrawVariable: params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE; break;
+    }
+    if (Sorted()) params.Style |= CBS_SORT;
+}
+
+void TCustomComboBox::CreateWnd() {
+    const std::string text = FText;
+    TWinControl::CreateWnd();
+    SetWindowLongPtrA(Handle(), GWLP_ID, NextControlId());
+    if (FStyle == TComboBoxStyle::csOwnerDrawFixed) {
+        SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, FItemHeight);
+        SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FItemHeight);
+    }
+    SendMessageA(Handle(), CB_LIMITTEXT, static_cast<WPARAM>(FMaxLength), 0);
+    const int index = FItems->ItemIndex();
+    FItems->MoveToWindow();
+    // An edit shows its own text; a list-only box the text of its item.
+    if (!IsListOnly() && index < 0) SetWindowTextA(Handle(), text.c_str());
+    AdjustDropDown();
+}
+
+void TCustomComboBox::DestroyWnd() {
+    FItems->MoveFromWindow();
+    TWinControl::DestroyWnd();
+}
+
+void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
+    TWinControl::SetBounds(left, top, width, height);
+    if (HandleAllocated()) AdjustDropDown();
+}
+
+// The window of a dropping combo box is as high as the closed box and its open list together.
+void TCustomComboBox::AdjustDropDown() {
+    if (FStyle == TComboBoxStyle::csSimple) return;
+    const int count = std::max(1, FDropDownCount);
+    const int itemHeight = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, 0, 0));
+    RECT closed{};
+    GetWindowRect(Handle(), &closed);
+    SetWindowPos(Handle(), nullptr, 0, 0, closed.right - closed.left,
+                 (closed.bottom - closed.top) + itemHeight * count + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(count), 0);
+}
+
+void TCustomComboBox::SetDropDownCount(int value) {
+    FDropDownCount = value;
+    if (HandleAllocated()) AdjustDropDown();
+}
+
+bool TCustomComboBox::DroppedDown() const { return SendMessageA(Window(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
+void TCustomComboBox::SetDroppedDown(bool value) { SendMessageA(Handle(), CB_SHOWDROPDOWN, value, 0); }
+
+int TCustomComboBox::ItemHeight() const {
+    if (HandleAllocated() && FStyle != TComboBoxStyle::csOwnerDrawFixed && FStyle != TComboBoxStyle::csOwnerDrawVariable)
+        return static_cast<int>(SendMessageA(Window(), CB_GETITEMHEIGHT, 0, 0));
+    return FItemHeight;
+}
+
+void TCustomComboBox::SetItemHeight(int value) {
+    if (value <= 0 || value == FItemHeight) return;
+    FItemHeight = value;
+    RecreateWnd();
+}
+
+void TCustomComboBox::Loaded() {
+    TWinControl::Loaded();
+    if (FLoadedIndex >= 0) SetItemIndex(FLoadedIndex);
+    FLoadedIndex = -1;
+}
+
+void TCustomComboBox::SetItemIndex(int value) {
+    if (ComponentState().Contains(TComponentStateFlag::csLoading)) {
+        FLoadedIndex = value;
+        return;
+    }
+    if (ItemIndex() == value && value >= 0) return;
+    FItems->SetItemIndex(value);
+    if (!HandleAllocated() && value >= 0 && value < FItems->Count()) FText = FItems->Strings(value);
+    if (!HandleAllocated() && value < 0 && IsListOnly()) FText.clear();
+}
+
+void TCustomComboBox::SetComboText(const std::string& value) {
+    if (IsListOnly()) {
+        const int index = FItems->IndexOf(value);
+        SetItemIndex(index);
+        if (index < 0 && !HandleAllocated()) FText.clear();
+        return;
+    }
+    SetText(value);
+}
+
+void TCustomComboBox::SetMaxLength(int value) {
+    FMaxLength = std::max(0, value);
+    if (HandleAllocated()) SendMessageA(Handle(), CB_LIMITTEXT, static_cast<WPARAM>(FMaxLength), 0);
+}
+
+void TCustomComboBox::SetSorted(bool value) {
+    if (value == Sorted()) return;
+    FItems->SetSorted(value);
+    RecreateWnd();
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+    if (value == FStyle) return;
+    FStyle = value;
+    RecreateWnd();
+}
+
+void TCustomComboBox::Clear() {
+    FItems->Clear();
+    SetText("");
+}
+
+void TCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
+    if (OnDrawItem) {
+        OnDrawItem(this, index, rect, state);
+        return;
+    }
+    FCanvas->FillRect(rect);
+    if (index >= 0 && index < FItems->Count()) FCanvas->TextOut(rect.Left + 2, rect.Top, FItems->Strings(index));
+}
+
+void TCustomComboBox::CNCommand(TMessage& message) {
+    switch (HIWORD(message.WParam)) {
+        case CBN_DROPDOWN:
+            OnDropDown(this);
+            break;
+        case CBN_CLOSEUP:
+            OnCloseUp(this);
+            break;
+        case CBN_EDITCHANGE:
+            Change();
+            break;
+        case CBN_SELCHANGE:
+            // The edit shows the chosen item only after this notification; the events see it now.
+            if (!IsListOnly() && ItemIndex() >= 0) SetWindowTextA(Handle(), FItems->Strings(ItemIndex()).c_str());
+            Click();
+            OnSelect(this);
+            Change();
+            break;
+    }
+}
+
+void TCustomComboBox::CNDrawItem(TMessage& message) {
+    const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
+    const TOwnerDrawState state = OwnerDrawStateOf(draw->itemState);
+    FCanvas->SetHandle(draw->hDC);
+    FCanvas->SetFont(Font());
+    FCanvas->Brush()->SetColor(state.Contains(TOwnerDrawStateFlag::odSelected) ? clHighlight : Color());
+    if (state.Contains(TOwnerDrawStateFlag::odSelected)) FCanvas->Font()->SetColor(clHighlightText);
+    try {
+        DrawItem(static_cast<int>(draw->itemID), TRect::From(draw->rcItem), state);
+        if (state.Contains(TOwnerDrawStateFlag::odFocused)) DrawFocusRect(draw->hDC, &draw->rcItem);
+    } catch (...) {
+        FCanvas->SetHandle(nullptr);
+        throw;
+    }
+    FCanvas->SetHandle(nullptr);
+    message.Result = 1;
+}
+
+void TCustomComboBox::CNMeasureItem(TMessage& message) {
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
+    int height = FItemHeight;
+    if (FStyle == TComboBoxStyle::csOwnerDrawVariable && measure->itemID != static_cast<UINT>(-1))
+        OnMeasureItem(this, static_cast<int>(measure->itemID), height);
+    measure->itemHeight = static_cast<UINT>(height);
+    message.Result = 1;
+}
+
+void TCustomComboBox::Dispatch(TMessage& message) {
+    static constexpr TMessageEntry<TCustomComboBox> table[] = {
+        {CN_COMMAND, &TCustomComboBox::CNCommand},
+        {CN_DRAWITEM, &TCustomComboBox::CNDrawItem},
+        {CN_MEASUREITEM, &TCustomComboBox::CNMeasureItem},
+    };
+    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+}

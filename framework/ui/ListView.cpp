@@ -1,0 +1,481 @@
+#include "framework/ui/ListView.h"
+
+#include <algorithm>
+
+#include "framework/core/Filer.h"
+#include "framework/core/Properties.h"
+#include "framework/core/Reader.h"
+#include "framework/core/Writer.h"
+#include "framework/ui/CommonControls.h"
+#include "framework/ui/TabControl.h"
+
+namespace {
+constexpr const char* ViewStyleNames[] = {"vsIcon", "vsSmallIcon", "vsList", "vsReport"};
+constexpr TTypeInfo ViewStyleType = EnumTypeInfo("TViewStyle", ViewStyleNames);
+constexpr TTypeInfo ColumnsType = ClassTypeInfo("TListColumns", &TListColumns::StaticClass);
+constexpr TTypeInfo ItemsType = ClassTypeInfo("TListItems", &TListItems::StaticClass);
+constexpr TParamInfo SelectItemParams[] = {
+    {0, "Sender", "TObject"}, {0, "Item", "TListItem"}, {0, "Selected", "Boolean"}};
+constexpr TParamInfo ColumnClickParams[] = {{0, "Sender", "TObject"}, {0, "Column", "TListColumn"}};
+constexpr TTypeInfo SelectItemEvent = MethodTypeInfo<TLVSelectItemEvent>("TLVSelectItemEvent", SelectItemParams);
+constexpr TTypeInfo ColumnClickEvent = MethodTypeInfo<TLVColumnClickEvent>("TLVColumnClickEvent", ColumnClickParams);
+
+HWND ViewWindow(const TCustomListView* view) {
+    return view && view->HandleAllocated() ? const_cast<TCustomListView*>(view)->Handle() : nullptr;
+}
+
+int ColumnFormat(TAlignment alignment) {
+    switch (alignment) {
+        case TAlignment::taRightJustify: return LVCFMT_RIGHT;
+        case TAlignment::taCenter: return LVCFMT_CENTER;
+        default: return LVCFMT_LEFT;
+    }
+}
+}  // namespace
+
+// ---- columns
+
+const TClassInfo& TListColumn::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TListColumn::Alignment, &TListColumn::SetAlignment>("Alignment", TypeInfos::Alignment, 0),
+        Property<&TListColumn::Caption, &TListColumn::SetCaption>("Caption", TypeInfos::String),
+        Property<&TListColumn::Width, &TListColumn::SetWidth>("Width", TypeInfos::Integer, 50),
+    };
+    static const TClassInfo info = ClassInfoOf<TListColumn>("TListColumn", &TCollectionItem::StaticClass(), props);
+    return info;
+}
+
+void TListColumn::SetAlignment(TAlignment value) {
+    FAlignment = value;
+    Changed(false);
+}
+
+void TListColumn::SetCaption(const std::string& value) {
+    FCaption = value;
+    Changed(false);
+}
+
+int TListColumn::Width() const {
+    auto* columns = static_cast<TListColumns*>(Collection());
+    if (HWND window = ViewWindow(columns ? columns->View() : nullptr))
+        return static_cast<int>(SendMessageA(window, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(Index()), 0));
+    return FWidth;
+}
+
+void TListColumn::SetWidth(int value) {
+    FWidth = value;
+    Changed(false);
+}
+
+void TListColumn::Assign(const TPersistent* source) {
+    if (auto* other = dynamic_cast<const TListColumn*>(source)) {
+        FAlignment = other->FAlignment;
+        FCaption = other->FCaption;
+        FWidth = other->FWidth;
+        Changed(false);
+        return;
+    }
+    TCollectionItem::Assign(source);
+}
+
+const TClassInfo& TListColumns::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TListColumns>("TListColumns", &TOwnedCollection::StaticClass());
+    return info;
+}
+
+TListColumns::TListColumns(TCustomListView* view) : TOwnedCollection(view, &TListColumn::StaticClass()), FView(view) {}
+
+void TListColumns::Update(TCollectionItem*) {
+    if (FView) FView->UpdateColumns();
+}
+
+// ---- items
+
+const TClassInfo& TListItem::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TListItem>("TListItem", &TPersistent::StaticClass());
+    return info;
+}
+
+TListItem::TListItem(TListItems* owner) : FOwner(owner), FSubItems(std::make_unique<TStringList>()) {
+    FSubItems->OnChange.Bind<&TListItem::SubItemsChanged>(this);
+}
+
+TListItem::~TListItem() { FSubItems->OnChange.Clear(); }
+
+int TListItem::Index() const { return FOwner ? FOwner->IndexOf(this) : -1; }
+
+void TListItem::ShowTexts() {
+    HWND window = ViewWindow(FOwner ? FOwner->Owner() : nullptr);
+    const int index = Index();
+    if (!window || index < 0) return;
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.iItem = index;
+    item.pszText = const_cast<char*>(FCaption.c_str());
+    item.iImage = FImageIndex;
+    SendMessageA(window, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    const int columns = std::max(FOwner->Owner()->Columns()->Count(), FSubItems->Count() + 1);
+    for (int i = 1; i < columns; ++i) {
+        const std::string text = i - 1 < FSubItems->Count() ? FSubItems->Strings(i - 1) : "";
+        LVITEMA sub{};
+        sub.iSubItem = i;
+        sub.pszText = const_cast<char*>(text.c_str());
+        SendMessageA(window, LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&sub));
+    }
+}
+
+void TListItem::SetCaption(const std::string& value) {
+    FCaption = value;
+    ShowTexts();
+}
+
+void TListItem::SetImageIndex(int value) {
+    FImageIndex = value;
+    ShowTexts();
+}
+
+void TListItem::SubItemsChanged(TObject*) { ShowTexts(); }
+
+bool TListItem::Selected() const {
+    HWND window = ViewWindow(FOwner ? FOwner->Owner() : nullptr);
+    if (!window) return FSelected;
+    return (SendMessageA(window, LVM_GETITEMSTATE, static_cast<WPARAM>(Index()), LVIS_SELECTED) & LVIS_SELECTED) != 0;
+}
+
+void TListItem::SetSelected(bool value) {
+    FSelected = value;
+    HWND window = ViewWindow(FOwner ? FOwner->Owner() : nullptr);
+    if (!window) return;
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | (value ? LVIS_FOCUSED : 0);
+    item.state = value ? LVIS_SELECTED | LVIS_FOCUSED : 0;
+    SendMessageA(window, LVM_SETITEMSTATE, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
+}
+
+void TListItem::Delete() { FOwner->Delete(Index()); }
+
+const TClassInfo& TListItems::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TListItems>("TListItems", &TPersistent::StaticClass());
+    return info;
+}
+
+TListItems::~TListItems() = default;
+
+TListItem* TListItems::Item(int index) const {
+    if (index < 0 || index >= Count()) RaiseListIndexError(index);
+    return FItems[static_cast<std::size_t>(index)].get();
+}
+
+int TListItems::IndexOf(const TListItem* item) const {
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].get() == item) return static_cast<int>(i);
+    return -1;
+}
+
+TListItem* TListItems::Add() { return Insert(Count()); }
+
+TListItem* TListItems::Insert(int index) {
+    index = std::clamp(index, 0, Count());
+    auto item = std::make_unique<TListItem>(this);
+    TListItem* raw = item.get();
+    FItems.insert(FItems.begin() + index, std::move(item));
+    if (FOwner && FOwner->HandleAllocated()) FOwner->ShowItem(raw, index);
+    return raw;
+}
+
+void TListItems::Delete(int index) {
+    Item(index);
+    if (HWND window = ViewWindow(FOwner)) SendMessageA(window, LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    FItems.erase(FItems.begin() + index);
+}
+
+void TListItems::Clear() {
+    if (HWND window = ViewWindow(FOwner)) SendMessageA(window, LVM_DELETEALLITEMS, 0, 0);
+    FItems.clear();
+}
+
+void TListItems::BeginUpdate() {
+    if (FUpdateCount++ == 0)
+        if (HWND window = ViewWindow(FOwner)) SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+}
+
+void TListItems::EndUpdate() {
+    if (FUpdateCount > 0 && --FUpdateCount == 0)
+        if (HWND window = ViewWindow(FOwner)) {
+            SendMessageA(window, WM_SETREDRAW, TRUE, 0);
+            InvalidateRect(window, nullptr, TRUE);
+        }
+}
+
+void TListItems::Assign(const TPersistent* source) {
+    if (auto* other = dynamic_cast<const TListItems*>(source)) {
+        BeginUpdate();
+        Clear();
+        for (const auto& from : other->FItems) {
+            TListItem* item = Add();
+            item->FCaption = from->FCaption;
+            item->FImageIndex = from->FImageIndex;
+            item->FData = from->FData;
+            item->FSubItems->Assign(from->FSubItems.get());
+        }
+        EndUpdate();
+        return;
+    }
+    TPersistent::Assign(source);
+}
+
+void TListItems::DefineProperties(TFiler& filer) {
+    filer.DefineProperty(
+        "Rows",
+        [this](TReader& reader) {
+            BeginUpdate();
+            Clear();
+            reader.ReadListBegin();
+            while (!reader.EndOfList()) {
+                TStringList texts;
+                texts.SetCommaText(reader.ReadString());
+                TListItem* item = Add();
+                if (texts.Count() > 0) item->SetCaption(texts.Strings(0));
+                for (int i = 1; i < texts.Count(); ++i) item->SubItems()->Add(texts.Strings(i));
+            }
+            reader.ReadListEnd();
+            EndUpdate();
+        },
+        [this](TWriter& writer) {
+            writer.WriteListBegin();
+            for (const auto& item : FItems) {
+                TStringList texts;
+                texts.Add(item->Caption());
+                texts.AddStrings(item->SubItems());
+                writer.WriteString(texts.CommaText());
+            }
+            writer.WriteListEnd();
+        },
+        !FItems.empty());
+}
+
+// ---- the view
+
+const TClassInfo& TCustomListView::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TCustomListView::BorderStyle, &TCustomListView::SetBorderStyle>("BorderStyle", TypeInfos::BorderStyle, 1),
+        Property<&TCustomListView::ColumnClick, &TCustomListView::SetColumnClick>("ColumnClick", TypeInfos::Boolean, 1),
+        Property<&TCustomListView::Columns, &TCustomListView::SetColumns>("Columns", ColumnsType),
+        Property<&TCustomListView::GridLines, &TCustomListView::SetGridLines>("GridLines", TypeInfos::Boolean, 0),
+        Property<&TCustomListView::HideSelection, &TCustomListView::SetHideSelection>("HideSelection", TypeInfos::Boolean, 1),
+        Property<&TCustomListView::Items, &TCustomListView::SetItems>("Items", ItemsType),
+        Property<&TCustomListView::LargeImages, &TCustomListView::SetLargeImages>("LargeImages", TypeInfos::ImageListRef),
+        Property<&TCustomListView::MultiSelect, &TCustomListView::SetMultiSelect>("MultiSelect", TypeInfos::Boolean, 0),
+        Property<&TCustomListView::ReadOnly, &TCustomListView::SetReadOnly>("ReadOnly", TypeInfos::Boolean, 0),
+        Property<&TCustomListView::RowSelect, &TCustomListView::SetRowSelect>("RowSelect", TypeInfos::Boolean, 0),
+        Property<&TCustomListView::ShowColumnHeaders, &TCustomListView::SetShowColumnHeaders>("ShowColumnHeaders", TypeInfos::Boolean, 1),
+        Property<&TCustomListView::SmallImages, &TCustomListView::SetSmallImages>("SmallImages", TypeInfos::ImageListRef),
+        Property<&TCustomListView::ViewStyle, &TCustomListView::SetViewStyle>("ViewStyle", ViewStyleType, 0),
+        Property<&TCustomListView::OnColumnClick, &TCustomListView::OnColumnClick>("OnColumnClick", ColumnClickEvent),
+        Property<&TCustomListView::OnSelectItem, &TCustomListView::OnSelectItem>("OnSelectItem", SelectItemEvent),
+    };
+    static const TClassInfo info = ClassInfoOf<TCustomListView>("TCustomListView", &TWinControl::StaticClass(), props);
+    return info;
+}
+
+const TClassInfo& TListView::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TListView>("TListView", &TCustomListView::StaticClass());
+    return info;
+}
+
+TCustomListView::TCustomListView(TComponent* owner)
+    : TWinControl(owner), FColumns(std::make_unique<TListColumns>(this)), FItems(std::make_unique<TListItems>(this)) {
+    SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
+    SetBounds(0, 0, 250, 150);
+    SetTabStop(true);
+    SetParentColor(false);
+}
+
+TCustomListView::~TCustomListView() {
+    Destroying();
+    DestroyHandle();
+    FItems.reset();
+    FColumns.reset();
+}
+
+void TCustomListView::CreateParams(TCreateParams& params) {
+    InitCommonControlClasses(ICC_LISTVIEW_CLASSES);
+    TWinControl::CreateParams(params);
+    CreateSubClass(params, WC_LISTVIEWA);
+    switch (FViewStyle) {
+        case TViewStyle::vsIcon: params.Style |= LVS_ICON; break;
+        case TViewStyle::vsSmallIcon: params.Style |= LVS_SMALLICON; break;
+        case TViewStyle::vsList: params.Style |= LVS_LIST; break;
+        case TViewStyle::vsReport: params.Style |= LVS_REPORT; break;
+    }
+    params.Style |= LVS_SHAREIMAGELISTS;
+    if (!FMultiSelect) params.Style |= LVS_SINGLESEL;
+    if (!FHideSelection) params.Style |= LVS_SHOWSELALWAYS;
+    if (!FReadOnly) params.Style |= LVS_EDITLABELS;
+    if (!FShowColumnHeaders) params.Style |= LVS_NOCOLUMNHEADER;
+    if (!FColumnClick) params.Style |= LVS_NOSORTHEADER;
+    if (FBorderStyle == TBorderStyle::bsSingle) params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TCustomListView::CreateWnd() {
+    TWinControl::CreateWnd();
+    FFilling = true;
+    UpdateExtendedStyle();
+    if (FSmallImages) SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(FSmallImages->Handle()));
+    if (FLargeImages) SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(FLargeImages->Handle()));
+    UpdateColumns();
+    for (int i = 0; i < FItems->Count(); ++i) ShowItem(FItems->Item(i), i);
+    FFilling = false;
+}
+
+void TCustomListView::DestroyWnd() {
+    if (FItems)
+        for (int i = 0; i < FItems->Count(); ++i) FItems->Item(i)->FSelected = FItems->Item(i)->Selected();
+    if (FColumns)
+        for (int i = 0; i < FColumns->Count(); ++i) FColumns->Items(i)->FWidth = FColumns->Items(i)->Width();
+    TWinControl::DestroyWnd();
+}
+
+void TCustomListView::UpdateExtendedStyle() {
+    if (!HandleAllocated()) return;
+    DWORD style = 0;
+    if (FGridLines) style |= LVS_EX_GRIDLINES;
+    if (FRowSelect) style |= LVS_EX_FULLROWSELECT;
+    SendMessageA(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT, style);
+}
+
+void TCustomListView::SetGridLines(bool value) {
+    FGridLines = value;
+    UpdateExtendedStyle();
+}
+
+void TCustomListView::SetRowSelect(bool value) {
+    FRowSelect = value;
+    UpdateExtendedStyle();
+}
+
+void TCustomListView::UpdateColumns() {
+    if (!HandleAllocated() || !FColumns) return;
+    HWND window = Handle();
+    HWND header = reinterpret_cast<HWND>(SendMessageA(window, LVM_GETHEADER, 0, 0));
+    const int count = FColumns->Count();
+    int shown = header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    while (shown > count) SendMessageA(window, LVM_DELETECOLUMN, static_cast<WPARAM>(--shown), 0);
+    for (int i = 0; i < count; ++i) {
+        TListColumn* column = FColumns->Items(i);
+        LVCOLUMNA lv{};
+        lv.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+        lv.pszText = const_cast<char*>(column->FCaption.c_str());
+        lv.cx = column->FWidth;
+        lv.fmt = ColumnFormat(column->FAlignment);
+        lv.iSubItem = i;
+        if (i < shown) SendMessageA(window, LVM_SETCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&lv));
+        else SendMessageA(window, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&lv));
+    }
+}
+
+void TCustomListView::ShowItem(TListItem* item, int index) {
+    LVITEMA lv{};
+    lv.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
+    lv.iItem = index;
+    lv.pszText = const_cast<char*>(item->FCaption.c_str());
+    lv.lParam = reinterpret_cast<LPARAM>(item);
+    lv.iImage = item->FImageIndex;
+    const bool filling = FFilling;
+    FFilling = true;
+    SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&lv));
+    item->ShowTexts();
+    if (item->FSelected) item->SetSelected(true);
+    FFilling = filling;
+}
+
+void TCustomListView::SetLargeImages(TImageList* value) {
+    FLargeImages = value;
+    if (value) value->FreeNotification(this);
+    if (HandleAllocated())
+        SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(value ? value->Handle() : nullptr));
+}
+
+void TCustomListView::SetSmallImages(TImageList* value) {
+    FSmallImages = value;
+    if (value) value->FreeNotification(this);
+    if (HandleAllocated())
+        SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(value ? value->Handle() : nullptr));
+}
+
+void TCustomListView::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    if (component == FLargeImages) SetLargeImages(nullptr);
+    if (component == FSmallImages) SetSmallImages(nullptr);
+}
+
+int TCustomListView::ItemIndex() const {
+    if (!HandleAllocated()) {
+        for (int i = 0; i < FItems->Count(); ++i)
+            if (FItems->Item(i)->FSelected) return i;
+        return -1;
+    }
+    return static_cast<int>(SendMessageA(ViewWindow(this), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void TCustomListView::SetItemIndex(int value) { SetSelected(value >= 0 && value < FItems->Count() ? FItems->Item(value) : nullptr); }
+
+TListItem* TCustomListView::Selected() const {
+    const int index = ItemIndex();
+    return index >= 0 ? FItems->Item(index) : nullptr;
+}
+
+void TCustomListView::SetSelected(TListItem* item) {
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (FItems->Item(i) != item && FItems->Item(i)->Selected()) FItems->Item(i)->SetSelected(false);
+    if (item) item->SetSelected(true);
+}
+
+int TCustomListView::SelCount() const {
+    if (HandleAllocated()) return static_cast<int>(SendMessageA(ViewWindow(this), LVM_GETSELECTEDCOUNT, 0, 0));
+    return static_cast<int>(std::count_if(FItems->FItems.begin(), FItems->FItems.end(),
+                                          [](const auto& item) { return item->FSelected; }));
+}
+
+TListItem* TCustomListView::GetItemAt(int x, int y) {
+    LVHITTESTINFO hit{};
+    hit.pt = {x, y};
+    const int index = static_cast<int>(SendMessageA(Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return index >= 0 && index < FItems->Count() ? FItems->Item(index) : nullptr;
+}
+
+void TCustomListView::CNNotify(TMessage& message) {
+    // The window reports its items going while the control and its form are being destroyed.
+    if (ComponentState().Contains(TComponentStateFlag::csDestroying)) return;
+    const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
+    switch (header->code) {
+        case LVN_ITEMCHANGED: {
+            const auto* change = reinterpret_cast<const NMLISTVIEW*>(message.LParam);
+            if (FFilling || !(change->uChanged & LVIF_STATE)) break;
+            const bool was = change->uOldState & LVIS_SELECTED, now = change->uNewState & LVIS_SELECTED;
+            if (was != now && change->iItem >= 0 && change->iItem < FItems->Count())
+                OnSelectItem(this, FItems->Item(change->iItem), now);
+            break;
+        }
+        case LVN_COLUMNCLICK: {
+            const auto* click = reinterpret_cast<const NMLISTVIEW*>(message.LParam);
+            if (click->iSubItem >= 0 && click->iSubItem < FColumns->Count())
+                OnColumnClick(this, FColumns->Items(click->iSubItem));
+            break;
+        }
+        case NM_CLICK:
+            Click();
+            break;
+        case NM_DBLCLK:
+            DblClick();
+            break;
+    }
+}
+
+void TCustomListView::Dispatch(TMessage& message) {
+    static constexpr TMessageEntry<TCustomListView> table[] = {
+        {CN_NOTIFY, &TCustomListView::CNNotify},
+    };
+    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+}
