@@ -3,7 +3,6 @@
 #include "framework/core/Properties.h"
 
 namespace {
-constexpr const char* AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr const char* LeftRightNames[] = {"taLeftJustify", "taRightJustify"};
 constexpr const char* TextLayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
 constexpr const char* ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
@@ -19,7 +18,6 @@ constexpr const char* UDOrientationNames[] = {"udHorizontal", "udVertical"};
 }  // namespace
 
 namespace TypeInfos {
-constexpr TTypeInfo Alignment = EnumTypeInfo("TAlignment", AlignmentNames);
 constexpr TTypeInfo LeftRight = EnumTypeInfo("TLeftRight", LeftRightNames);
 constexpr TTypeInfo TextLayout = EnumTypeInfo("TTextLayout", TextLayoutNames);
 constexpr TTypeInfo ScrollStyle = EnumTypeInfo("TScrollStyle", ScrollStyleNames);

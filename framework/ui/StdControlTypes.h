@@ -1,9 +1,9 @@
 #pragma once
+#include "framework/core/Alignment.h"
 #include "framework/core/TypeInfo.h"
 #include "framework/ui/ControlTypes.h"
 
 // Settings shared by several control families.
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TLeftRight { taLeftJustify, taRightJustify };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -25,7 +25,7 @@ using TDrawItemEvent = TEvent<TWinControl*, int, TRect, TOwnerDrawState>;
 using TMeasureItemEvent = TEvent<TWinControl*, int, int&>;
 
 namespace TypeInfos {
-extern const TTypeInfo Alignment, LeftRight, TextLayout, ScrollStyle, EditCharCase, CheckBoxState, ComboBoxStyle,
+extern const TTypeInfo LeftRight, TextLayout, ScrollStyle, EditCharCase, CheckBoxState, ComboBoxStyle,
     ListBoxStyle, TabOrientation, ProgressBarOrientation, TrackBarOrientation, UDOrientation, DrawItemEvent,
     MeasureItemEvent;
 }  // namespace TypeInfos
