@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -44,18 +45,97 @@ inline const char* FindEitherByte(const char* p, const char* end, char a, char b
     return end;
 }
 
-// Calls `visit` with every NUL and CR byte of [p, end), in order.
+// Calls `visit`, in order, with every NUL byte of [p, end) and every CR not followed by an LF
+// inside it (a CR that ends the range included). CR LF pairs, in every line of most text, are
+// passed over without a branch each.
 template <class Visit>
-void ForEachNulOrCR(char* p, char* end, Visit visit) {
+void ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
 #if defined(__SSE2__)
-    const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r');
-    for (; end - p >= 16; p += 16) {
+    const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - p > 16; p += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, cr))));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        const __m128i loneCR = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(chunk, cr));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), loneCR)));
         for (; mask != 0; mask &= mask - 1) visit(p + __builtin_ctz(mask));
     }
 #endif
     for (; p < end; ++p)
-        if (*p == '\0' || *p == '\r') visit(p);
+        if (*p == '\0' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) visit(p);
 }
+
+// The last byte of [begin, end) equal to `byte`, or null.
+inline const char* FindLastByte(const char* begin, const char* end, char byte) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    for (; end - begin >= 16; end -= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted));
+        if (mask != 0) return end - 16 + (31 - __builtin_clz(static_cast<unsigned>(mask)));
+    }
+#endif
+    while (end > begin)
+        if (*--end == byte) return end;
+    return nullptr;
+}
+
+// A set of bytes given as a few ranges, searched for sixteen bytes at a time.
+class ByteRanges {
+public:
+    static constexpr int kMaxRanges = 4;
+
+    // False when the set needs more than kMaxRanges ranges.
+    bool Assign(const std::array<bool, 256>& members) {
+        FCount = 0;
+        for (int b = 0; b < 256;) {
+            if (!members[b]) {
+                ++b;
+                continue;
+            }
+            int last = b;
+            while (last + 1 < 256 && members[last + 1]) ++last;
+            if (FCount == kMaxRanges) return false;
+            FFirst[FCount] = static_cast<unsigned char>(b);
+            FSpan[FCount] = static_cast<unsigned char>(last - b);
+            ++FCount;
+            b = last + 1;
+        }
+        return true;
+    }
+
+    // The first byte of [p, end) in the set, or `end`.
+    const char* Find(const char* p, const char* end) const {
+#if defined(__SSE2__)
+        __m128i first[kMaxRanges], span[kMaxRanges];
+        for (int i = 0; i < FCount; ++i) {
+            first[i] = _mm_set1_epi8(static_cast<char>(FFirst[i]));
+            span[i] = _mm_set1_epi8(static_cast<char>(FSpan[i]));
+        }
+        for (; end - p >= 16; p += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i in = _mm_setzero_si128();
+            // b - first <= span, unsigned: min(b - first, span) equals b - first.
+            for (int i = 0; i < FCount; ++i) {
+                const __m128i offset = _mm_sub_epi8(chunk, first[i]);
+                in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(offset, span[i]), offset));
+            }
+            const int mask = _mm_movemask_epi8(in);
+            if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+#endif
+        for (; p < end; ++p)
+            if (Has(static_cast<unsigned char>(*p))) return p;
+        return end;
+    }
+
+private:
+    bool Has(unsigned char b) const {
+        for (int i = 0; i < FCount; ++i)
+            if (static_cast<unsigned char>(b - FFirst[i]) <= FSpan[i]) return true;
+        return false;
+    }
+
+    int FCount = 0;
+    unsigned char FFirst[kMaxRanges] = {};
+    unsigned char FSpan[kMaxRanges] = {};
+};

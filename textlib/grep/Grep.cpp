@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "textlib/grep/ByteScan.h"
 #include "textlib/grep/DFATable.h"
 #include "textlib/grep/GrepScan.h"
 #include "textlib/grep/LiteralSearch.h"
@@ -85,6 +86,7 @@ public:
             ++FCount;
             FOnly = static_cast<char>(b);
         }
+        FUseRanges = FRanges.Assign(firstBytes);
     }
     bool Empty() const { return FCount == 0; }
 
@@ -93,6 +95,11 @@ public:
         if (FCount == 1) {
             const void* hit = std::memchr(buffer.data() + from, FOnly, to - from);
             return hit ? static_cast<const char*>(hit) - buffer.data() : GrepScan::npos;
+        }
+        if (FUseRanges) {
+            const char* const end = buffer.data() + to;
+            const char* const hit = FRanges.Find(buffer.data() + from, end);
+            return hit == end ? GrepScan::npos : static_cast<std::size_t>(hit - buffer.data());
         }
         const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
         for (std::size_t i = from; i < to; ++i)
@@ -104,13 +111,15 @@ private:
     const std::array<bool, 256>& FFirstBytes;
     int FCount = 0;
     char FOnly = 0;
+    ByteRanges FRanges;
+    bool FUseRanges = false;
 };
 
 // The offset of the last LF in [from, at], or `from` when there is none.
 std::size_t LineHeadBefore(const std::string& buffer, std::size_t from, std::size_t at) {
-    for (std::size_t i = at; i > from; --i)
-        if (buffer[i] == '\n') return i;
-    return from;
+    if (at <= from) return from;
+    const char* const lf = FindLastByte(buffer.data() + from + 1, buffer.data() + at + 1, '\n');
+    return lf ? static_cast<std::size_t>(lf - buffer.data()) : from;
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Finds the first occurrence of any of a few byte strings. A single string is looked for by its
-// least common byte, several by the last byte of a window as long as the shortest: when those
-// bytes are few, each is found with memchr and the positions are kept between calls; otherwise
-// the window slides and jumps by what its last two bytes allow (or, one byte long, is tested
-// byte by byte). Mostly, bytes are never compared.
+// least common byte. Several are looked for by the first and last bytes of a window as long as
+// the shortest: when those pairs are few, sixteen window positions are tested at once; otherwise
+// by the window's last byte, found with memchr when those bytes are few (the positions kept
+// between calls), else sliding the window by what its last two bytes allow (or, one byte long,
+// testing byte by byte). Mostly, bytes are never compared.
 class LiteralSearch {
 public:
     static constexpr std::size_t npos = std::string::npos;
@@ -28,6 +30,7 @@ private:
     std::size_t FindByWindowEnds(std::string_view text, std::size_t from, std::size_t& unsure);
     std::size_t FindByPairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
     std::size_t FindByFirstBytes(std::string_view text, std::size_t from, std::size_t& unsure) const;
+    std::size_t FindByEndPairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
 
     std::vector<std::string> FLiterals;
     std::size_t FWindow = 0;
@@ -44,6 +47,10 @@ private:
     std::vector<WindowEnd> FWindowEnds;
     const char* FCachedData = nullptr;
     std::size_t FCachedSize = 0;
+
+    // The distinct (first, last) byte pairs of the strings' windows, when few enough.
+    static constexpr std::size_t kMaxEndPairs = 8;
+    std::vector<std::pair<char, char>> FEndPairs;
 
     std::vector<std::uint8_t> FShift;      // by the window's last two bytes; 0 means compare
     std::array<bool, 256> FFirstBytes{};  // many strings whose shortest is one byte long
