@@ -15,16 +15,26 @@ inline std::size_t CountByte(const char* begin, const char* end, char byte) {
     const char* p = begin;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
-    while (end - p >= 16) {
-        // Each lane counts its matches down from 0 for at most 255 chunks, then the lanes are summed.
-        __m128i lanes = _mm_setzero_si128();
-        for (int chunks = 0; chunks < 255 && end - p >= 16; ++chunks, p += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(chunk, wanted));
-        }
+    const auto load = [](const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    const auto sum = [](__m128i lanes) {
         const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        return static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    };
+    // Each lane counts its matches down from 0, two accumulators taking turns so that the
+    // subtractions do not wait on each other; a lane gains at most 2 per step, 126 before the sum.
+    while (end - p >= 64) {
+        __m128i even = _mm_setzero_si128(), odd = _mm_setzero_si128();
+        for (int steps = 0; steps < 63 && end - p >= 64; ++steps, p += 64) {
+            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(load(p), wanted));
+            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(load(p + 16), wanted));
+            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(load(p + 32), wanted));
+            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(load(p + 48), wanted));
+        }
+        count += sum(even) + sum(odd);
     }
+    __m128i lanes = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16) lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(load(p), wanted));
+    count += sum(lanes);
 #endif
     for (; p < end; ++p) count += *p == byte;
     return count;

@@ -59,9 +59,13 @@ void TGrep::GrepByStr(const std::string& fileName) {
     LiteralSearch search({bytes});
     TTxtFile file(fileName, Cancel, OnProcessMessages);
     GrepScan scan(file);
+    std::size_t discarded = 0;
     const auto find = [&](std::size_t from, std::size_t& resume) {
-        const std::size_t hit = search.Find(scan.Buffer(), scan.AtEnd(), from, resume);
-        return hit;
+        if (scan.Discarded() != discarded) {
+            discarded = scan.Discarded();
+            search.Forget();
+        }
+        return search.Find(scan.Buffer(), scan.AtEnd(), from, resume);
     };
     // Equal bytes at a character start are the same characters, save where a code of the pattern
     // is no character of the text; comparing characters settles that.
@@ -139,7 +143,12 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
     // Every match holds one of the required strings and lies within one line, so only the part
     // of a line up to such a string can hold its start.
     const std::unique_ptr<LiteralSearch> required = FRequired.empty() ? nullptr : std::make_unique<LiteralSearch>(FRequired);
+    std::size_t discarded = 0;
     const auto findStartBeforeRequired = [&](std::size_t from, std::size_t& resume) {
+        if (scan.Discarded() != discarded) {
+            discarded = scan.Discarded();
+            required->Forget();
+        }
         const std::string& buffer = scan.Buffer();
         for (std::size_t p = from;;) {
             std::size_t unsure;

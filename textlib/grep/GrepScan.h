@@ -44,6 +44,7 @@ public:
 
     const std::string& Buffer() const { return FFile.Buffer(); }
     bool AtEnd() const { return FFile.AtEnd(); }
+    std::size_t Discarded() const { return FFile.Discarded(); }
 
     // `find(from, resume)` gives the first offset >= from in the buffer where a match may start,
     // or npos and in `resume` the offset where the search must start again once more data has

@@ -28,21 +28,35 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
     if (FLiterals.size() == 1) {
-        // One string: look for its least common byte.
+        // One string: look for its two least common bytes (one byte long, for that byte).
         const std::string& s = FLiterals.front();
+        const auto rarer = [&s](std::size_t i, std::size_t than) {
+            return Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[than]));
+        };
         std::size_t best = s.size() - 1;
         for (std::size_t i = s.size(); i-- > 0;)
-            if (Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[best]))) best = i;
-        FWindowEnds.push_back({s[best], best});
+            if (rarer(i, best)) best = i;
+        if (s.size() == 1) {
+            FWindowEnds.push_back({s[best], best});
+            return;
+        }
+        std::size_t second = best == 0 ? 1 : 0;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (i != best && rarer(i, second)) second = i;
+        FPairAt[0] = best;
+        FPairAt[1] = second;
+        FBytePairs.push_back({s[best], s[second]});
         return;
     }
     if (FWindow >= 2) {
+        FPairAt[0] = 0;
+        FPairAt[1] = FWindow - 1;
         for (const std::string& s : FLiterals) {
             const std::pair<char, char> ends{s[0], s[FWindow - 1]};
-            if (std::find(FEndPairs.begin(), FEndPairs.end(), ends) == FEndPairs.end()) FEndPairs.push_back(ends);
+            if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) FBytePairs.push_back(ends);
         }
-        if (FEndPairs.size() <= kMaxEndPairs) return;
-        FEndPairs.clear();
+        if (FBytePairs.size() <= kMaxBytePairs) return;
+        FBytePairs.clear();
     }
     for (const std::string& s : FLiterals) {
         const char end = s[FWindow - 1];
@@ -91,7 +105,7 @@ std::size_t LiteralSearch::Find(std::string_view text, bool complete, std::size_
         return npos;
     }
     std::size_t hit;
-    if (!FEndPairs.empty()) hit = FindByEndPairs(text, from, unsure);
+    if (!FBytePairs.empty()) hit = FindByBytePairs(text, from, unsure);
     else if (!FWindowEnds.empty()) hit = FindByWindowEnds(text, from, unsure);
     else if (FWindow == 1) hit = FindByFirstBytes(text, from, unsure);
     else hit = FindByPairs(text, from, unsure);
@@ -150,20 +164,35 @@ std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t f
     return npos;
 }
 
-std::size_t LiteralSearch::FindByEndPairs(std::string_view text, std::size_t from, std::size_t& unsure) const {
+std::size_t LiteralSearch::FindByBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) {
+    if (text.data() != FCachedData || text.size() != FCachedSize) {
+        FCachedData = text.data();
+        FCachedSize = text.size();
+        FPairSearchedFrom = npos;
+    }
+    if (FPairSearchedFrom != npos && FPairSearchedFrom <= from && from <= FPairHit) return FPairHit;
+    const std::size_t hit = ScanBytePairs(text, from, unsure);
+    if (hit != npos) {
+        FPairSearchedFrom = from;
+        FPairHit = hit;
+    }
+    return hit;
+}
+
+std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) const {
     const char* const data = text.data();
     const std::size_t last = FWindow - 1;
     std::size_t start = from;
 #if defined(__SSE2__)
-    __m128i firsts[kMaxEndPairs], lasts[kMaxEndPairs];
-    const std::size_t pairs = FEndPairs.size();
+    __m128i firsts[kMaxBytePairs], lasts[kMaxBytePairs];
+    const std::size_t pairs = FBytePairs.size();
     for (std::size_t i = 0; i < pairs; ++i) {
-        firsts[i] = _mm_set1_epi8(FEndPairs[i].first);
-        lasts[i] = _mm_set1_epi8(FEndPairs[i].second);
+        firsts[i] = _mm_set1_epi8(FBytePairs[i].first);
+        lasts[i] = _mm_set1_epi8(FBytePairs[i].second);
     }
     for (; start + last + 16 <= text.size(); start += 16) {
-        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
-        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + last));
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + FPairAt[0]));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + FPairAt[1]));
         __m128i candidates = _mm_setzero_si128();
         for (std::size_t i = 0; i < pairs; ++i)
             candidates = _mm_or_si128(candidates, _mm_and_si128(_mm_cmpeq_epi8(heads, firsts[i]), _mm_cmpeq_epi8(tails, lasts[i])));
@@ -174,8 +203,8 @@ std::size_t LiteralSearch::FindByEndPairs(std::string_view text, std::size_t fro
     }
 #endif
     for (; start + last < text.size(); ++start) {
-        const std::pair<char, char> ends{data[start], data[start + last]};
-        if (std::find(FEndPairs.begin(), FEndPairs.end(), ends) == FEndPairs.end()) continue;
+        const std::pair<char, char> ends{data[start + FPairAt[0]], data[start + FPairAt[1]]};
+        if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) continue;
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;
     }
