@@ -28,29 +28,16 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
     if (FLiterals.size() == 1) {
-        // One string: look for its two least common bytes (one byte long, for that byte).
+        // One string: look for its least common byte. Where that is rare, a memchr pass finds it
+        // faster than any test of sixteen positions at a time.
         const std::string& s = FLiterals.front();
-        const auto rarer = [&s](std::size_t i, std::size_t than) {
-            return Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[than]));
-        };
         std::size_t best = s.size() - 1;
         for (std::size_t i = s.size(); i-- > 0;)
-            if (rarer(i, best)) best = i;
-        if (s.size() == 1) {
-            FWindowEnds.push_back({s[best], best});
-            return;
-        }
-        std::size_t second = best == 0 ? 1 : 0;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (i != best && rarer(i, second)) second = i;
-        FPairAt[0] = best;
-        FPairAt[1] = second;
-        FBytePairs.push_back({s[best], s[second]});
+            if (Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[best]))) best = i;
+        FWindowEnds.push_back({s[best], best});
         return;
     }
     if (FWindow >= 2) {
-        FPairAt[0] = 0;
-        FPairAt[1] = FWindow - 1;
         for (const std::string& s : FLiterals) {
             const std::pair<char, char> ends{s[0], s[FWindow - 1]};
             if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) FBytePairs.push_back(ends);
@@ -191,8 +178,8 @@ std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from
         lasts[i] = _mm_set1_epi8(FBytePairs[i].second);
     }
     for (; start + last + 16 <= text.size(); start += 16) {
-        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + FPairAt[0]));
-        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + FPairAt[1]));
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + last));
         __m128i candidates = _mm_setzero_si128();
         for (std::size_t i = 0; i < pairs; ++i)
             candidates = _mm_or_si128(candidates, _mm_and_si128(_mm_cmpeq_epi8(heads, firsts[i]), _mm_cmpeq_epi8(tails, lasts[i])));
@@ -203,7 +190,7 @@ std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from
     }
 #endif
     for (; start + last < text.size(); ++start) {
-        const std::pair<char, char> ends{data[start + FPairAt[0]], data[start + FPairAt[1]]};
+        const std::pair<char, char> ends{data[start], data[start + last]};
         if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) continue;
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-// Finds the first occurrence of any of a few byte strings. The strings are looked for by two bytes
-// of each at fixed places in a window as long as the shortest (a single string: its two least
-// common bytes; several: the first and last bytes of the window), sixteen window positions at a
-// time. With too many distinct pairs, by the window's last byte, found with memchr when those
-// bytes are few (the positions kept between calls), else sliding the window by what its last two
-// bytes allow (or, one byte long, testing byte by byte). Mostly, bytes are never compared.
+// Finds the first occurrence of any of a few byte strings. A single string is looked for by its
+// least common byte, found with memchr (the position kept between calls). Several are looked for
+// by the first and last bytes of a window as long as the shortest, sixteen window positions at a
+// time; with too many distinct pairs, by the window's last byte, found with memchr when those
+// bytes are few, else sliding the window by what its last two bytes allow (or, one byte long,
+// testing byte by byte). Mostly, bytes are never compared.
 class LiteralSearch {
 public:
     static constexpr std::size_t npos = std::string::npos;
@@ -52,10 +52,9 @@ private:
     const char* FCachedData = nullptr;
     std::size_t FCachedSize = 0;
 
-    // The distinct pairs of bytes at FPairAt in the strings' windows, when few enough.
+    // The distinct pairs of first and last bytes of the strings' windows, when few enough.
     static constexpr std::size_t kMaxBytePairs = 8;
     std::vector<std::pair<char, char>> FBytePairs;
-    std::size_t FPairAt[2] = {};
     // The last occurrence found and where that search began: a search from between the two finds
     // it again (the grep asks again after each false start before it). Valid for FCachedData.
     std::size_t FPairSearchedFrom = npos;
