@@ -138,6 +138,42 @@ public:
         return end;
     }
 
+    // The first byte of the set in [begin, end) at or after the last `stop` byte there (from
+    // `begin` when there is none), or `end`: one backward pass, for a short stretch of a line.
+    const char* FindAfterLast(const char* begin, const char* end, char stop) const {
+        const char* found = end;
+        const char* p = end;
+#if defined(__SSE2__)
+        __m128i first[kMaxRanges], span[kMaxRanges];
+        for (int i = 0; i < FCount; ++i) {
+            first[i] = _mm_set1_epi8(static_cast<char>(FFirst[i]));
+            span[i] = _mm_set1_epi8(static_cast<char>(FSpan[i]));
+        }
+        const __m128i stops = _mm_set1_epi8(stop);
+        for (; p - begin >= 16; p -= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16));
+            __m128i in = _mm_setzero_si128();
+            for (int i = 0; i < FCount; ++i) {
+                const __m128i offset = _mm_sub_epi8(chunk, first[i]);
+                in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(offset, span[i]), offset));
+            }
+            unsigned members = static_cast<unsigned>(_mm_movemask_epi8(in));
+            const unsigned stopMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, stops)));
+            if (stopMask != 0) {
+                members &= ~0u << (31 - __builtin_clz(stopMask));  // the last stop and after it
+                return members != 0 ? p - 16 + __builtin_ctz(members) : found;
+            }
+            if (members != 0) found = p - 16 + __builtin_ctz(members);
+        }
+#endif
+        while (p > begin) {
+            --p;
+            if (Has(static_cast<unsigned char>(*p))) found = p;
+            if (*p == stop) break;
+        }
+        return found;
+    }
+
 private:
     bool Has(unsigned char b) const {
         for (int i = 0; i < FCount; ++i)

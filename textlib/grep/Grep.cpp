@@ -111,6 +111,10 @@ public:
         return GrepScan::npos;
     }
 
+    // The first offset that can begin a match in the line of `at`, up to `at`: from the last LF in
+    // (from, at], or from `from` when there is none.
+    std::size_t FindInLineUpTo(const std::string& buffer, std::size_t from, std::size_t at) const;
+
 private:
     const std::array<bool, 256>& FFirstBytes;
     int FCount = 0;
@@ -124,6 +128,13 @@ std::size_t LineHeadBefore(const std::string& buffer, std::size_t from, std::siz
     if (at <= from) return from;
     const char* const lf = FindLastByte(buffer.data() + from + 1, buffer.data() + at + 1, '\n');
     return lf ? static_cast<std::size_t>(lf - buffer.data()) : from;
+}
+
+std::size_t FirstByteScan::FindInLineUpTo(const std::string& buffer, std::size_t from, std::size_t at) const {
+    if (!FUseRanges) return Find(buffer, LineHeadBefore(buffer, from, at), at + 1);
+    const char* const end = buffer.data() + at + 1;
+    const char* const hit = FRanges.FindAfterLast(buffer.data() + from, end, '\n');
+    return hit == end ? GrepScan::npos : static_cast<std::size_t>(hit - buffer.data());
 }
 
 }  // namespace
@@ -158,7 +169,7 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
                 return GrepScan::npos;
             }
             if (FRequiredBeginsMatch) return hit;
-            const std::size_t start = firstBytes.Find(buffer, LineHeadBefore(buffer, p, hit), hit + 1);
+            const std::size_t start = firstBytes.FindInLineUpTo(buffer, p, hit);
             if (start != GrepScan::npos) return start;
             p = hit + 1;
         }

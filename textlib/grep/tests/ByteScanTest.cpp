@@ -2,7 +2,9 @@
 // steps and with the wanted bytes at every place in them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ TEST(ByteScan, AgreesWithPlainLoops) {
     digitsAndLeads[0] = true;  // a range of one byte, at the bottom
     ByteRanges ranges;
     ASSERT_TRUE(ranges.Assign(digitsAndLeads));
+    std::array<bool, 256> withLF = digitsAndLeads;
+    withLF['\n'] = true;
+    ByteRanges rangesWithLF;
+    ASSERT_TRUE(rangesWithLF.Assign(withLF));
 
     for (std::string text : RandomTexts()) {
         char* const begin = text.data();
@@ -50,6 +56,13 @@ TEST(ByteScan, AgreesWithPlainLoops) {
             std::size_t first = from;
             while (first < text.size() && !digitsAndLeads[static_cast<unsigned char>(text[first])]) ++first;
             ASSERT_EQ(std::size_t(ranges.Find(begin + from, end) - begin), first);
+
+            // The same from the last LF on, searched backwards; the LF itself may belong to the set.
+            for (const auto& [set, setRanges] : {std::pair{&digitsAndLeads, &ranges}, std::pair{&withLF, &rangesWithLF}}) {
+                std::size_t lineFirst = lf != std::string::npos && lf >= from ? lf : from;
+                while (lineFirst < text.size() && !(*set)[static_cast<unsigned char>(text[lineFirst])]) ++lineFirst;
+                ASSERT_EQ(std::size_t(setRanges->FindAfterLast(begin + from, end, '\n') - begin), lineFirst);
+            }
         }
     }
 }
