@@ -34,6 +34,14 @@ inline std::size_t CountByte(const char* begin, const char* end, char byte) {
     }
     __m128i lanes = _mm_setzero_si128();
     for (; end - p >= 16; p += 16) lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(load(p), wanted));
+    // The last few bytes: the sixteen before the end, less those already counted.
+    if (p != end && end - begin >= 16) {
+        static constexpr char kLastBytes[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        const __m128i last = _mm_and_si128(_mm_cmpeq_epi8(load(end - 16), wanted), load(kLastBytes + (end - p)));
+        lanes = _mm_sub_epi8(lanes, last);
+        p = end;
+    }
     count += sum(lanes);
 #endif
     for (; p < end; ++p) count += *p == byte;

@@ -2,6 +2,7 @@
 // steps and with the wanted bytes at every place in them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <utility>
@@ -49,6 +50,7 @@ TEST(ByteScan, AgreesWithPlainLoops) {
         ASSERT_EQ(visited, expected);
 
         for (std::size_t from = 0; from <= text.size(); ++from) {
+            ASSERT_EQ(CountByte(begin + from, end, '\n'), std::size_t(std::count(begin + from, end, '\n')));
             const std::size_t lf = text.rfind('\n');
             const char* last = FindLastByte(begin + from, end, '\n');
             ASSERT_EQ(last ? std::size_t(last - begin) : std::string::npos, lf != std::string::npos && lf >= from ? lf : std::string::npos);
@@ -65,6 +67,13 @@ TEST(ByteScan, AgreesWithPlainLoops) {
             }
         }
     }
+}
+
+// Every byte counted: the per-lane counts must not wrap, however long the stretch.
+TEST(ByteScan, CountsLongRunsOfTheByte) {
+    const std::string lfs(20000, '\n');
+    for (std::size_t from : {0, 1, 15, 63, 64, 65, 4031})
+        EXPECT_EQ(CountByte(lfs.data() + from, lfs.data() + lfs.size(), '\n'), lfs.size() - from) << from;
 }
 
 TEST(ByteScan, RangesRefuseASetOfTooManyPieces) {
