@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -14,16 +15,34 @@ inline std::size_t CountByte(const char* begin, const char* end, char byte) {
     const char* p = begin;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
-    while (end - p >= 16) {
-        // Each lane counts its matches down from 0 for at most 255 chunks, then the lanes are summed.
-        __m128i lanes = _mm_setzero_si128();
-        for (int chunks = 0; chunks < 255 && end - p >= 16; ++chunks, p += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(chunk, wanted));
-        }
+    const auto load = [](const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    const auto sum = [](__m128i lanes) {
         const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        return static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    };
+    // Each lane counts its matches down from 0, two accumulators taking turns so that the
+    // subtractions do not wait on each other; a lane gains at most 2 per step, 126 before the sum.
+    while (end - p >= 64) {
+        __m128i even = _mm_setzero_si128(), odd = _mm_setzero_si128();
+        for (int steps = 0; steps < 63 && end - p >= 64; ++steps, p += 64) {
+            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(load(p), wanted));
+            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(load(p + 16), wanted));
+            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(load(p + 32), wanted));
+            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(load(p + 48), wanted));
+        }
+        count += sum(even) + sum(odd);
     }
+    __m128i lanes = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16) lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(load(p), wanted));
+    // The last few bytes: the sixteen before the end, less those already counted.
+    if (p != end && end - begin >= 16) {
+        static constexpr char kLastBytes[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        const __m128i last = _mm_and_si128(_mm_cmpeq_epi8(load(end - 16), wanted), load(kLastBytes + (end - p)));
+        lanes = _mm_sub_epi8(lanes, last);
+        p = end;
+    }
+    count += sum(lanes);
 #endif
     for (; p < end; ++p) count += *p == byte;
     return count;
@@ -44,18 +63,133 @@ inline const char* FindEitherByte(const char* p, const char* end, char a, char b
     return end;
 }
 
-// Calls `visit` with every NUL and CR byte of [p, end), in order.
+// Calls `visit`, in order, with every NUL byte of [p, end) and every CR not followed by an LF
+// inside it (a CR that ends the range included). CR LF pairs, in every line of most text, are
+// passed over without a branch each.
 template <class Visit>
-void ForEachNulOrCR(char* p, char* end, Visit visit) {
+void ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
 #if defined(__SSE2__)
-    const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r');
-    for (; end - p >= 16; p += 16) {
+    const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - p > 16; p += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), _mm_cmpeq_epi8(chunk, cr))));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        const __m128i loneCR = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(chunk, cr));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), loneCR)));
         for (; mask != 0; mask &= mask - 1) visit(p + __builtin_ctz(mask));
     }
 #endif
     for (; p < end; ++p)
-        if (*p == '\0' || *p == '\r') visit(p);
+        if (*p == '\0' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) visit(p);
 }
+
+// The last byte of [begin, end) equal to `byte`, or null.
+inline const char* FindLastByte(const char* begin, const char* end, char byte) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    for (; end - begin >= 16; end -= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted));
+        if (mask != 0) return end - 16 + (31 - __builtin_clz(static_cast<unsigned>(mask)));
+    }
+#endif
+    while (end > begin)
+        if (*--end == byte) return end;
+    return nullptr;
+}
+
+// A set of bytes given as a few ranges, searched for sixteen bytes at a time.
+class ByteRanges {
+public:
+    static constexpr int kMaxRanges = 4;
+
+    // False when the set needs more than kMaxRanges ranges.
+    bool Assign(const std::array<bool, 256>& members) {
+        FCount = 0;
+        for (int b = 0; b < 256;) {
+            if (!members[b]) {
+                ++b;
+                continue;
+            }
+            int last = b;
+            while (last + 1 < 256 && members[last + 1]) ++last;
+            if (FCount == kMaxRanges) return false;
+            FFirst[FCount] = static_cast<unsigned char>(b);
+            FSpan[FCount] = static_cast<unsigned char>(last - b);
+            ++FCount;
+            b = last + 1;
+        }
+        return true;
+    }
+
+    // The first byte of [p, end) in the set, or `end`.
+    const char* Find(const char* p, const char* end) const {
+#if defined(__SSE2__)
+        __m128i first[kMaxRanges], span[kMaxRanges];
+        for (int i = 0; i < FCount; ++i) {
+            first[i] = _mm_set1_epi8(static_cast<char>(FFirst[i]));
+            span[i] = _mm_set1_epi8(static_cast<char>(FSpan[i]));
+        }
+        for (; end - p >= 16; p += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i in = _mm_setzero_si128();
+            // b - first <= span, unsigned: min(b - first, span) equals b - first.
+            for (int i = 0; i < FCount; ++i) {
+                const __m128i offset = _mm_sub_epi8(chunk, first[i]);
+                in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(offset, span[i]), offset));
+            }
+            const int mask = _mm_movemask_epi8(in);
+            if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+#endif
+        for (; p < end; ++p)
+            if (Has(static_cast<unsigned char>(*p))) return p;
+        return end;
+    }
+
+    // The first byte of the set in [begin, end) at or after the last `stop` byte there (from
+    // `begin` when there is none), or `end`: one backward pass, for a short stretch of a line.
+    const char* FindAfterLast(const char* begin, const char* end, char stop) const {
+        const char* found = end;
+        const char* p = end;
+#if defined(__SSE2__)
+        __m128i first[kMaxRanges], span[kMaxRanges];
+        for (int i = 0; i < FCount; ++i) {
+            first[i] = _mm_set1_epi8(static_cast<char>(FFirst[i]));
+            span[i] = _mm_set1_epi8(static_cast<char>(FSpan[i]));
+        }
+        const __m128i stops = _mm_set1_epi8(stop);
+        for (; p - begin >= 16; p -= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16));
+            __m128i in = _mm_setzero_si128();
+            for (int i = 0; i < FCount; ++i) {
+                const __m128i offset = _mm_sub_epi8(chunk, first[i]);
+                in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(offset, span[i]), offset));
+            }
+            unsigned members = static_cast<unsigned>(_mm_movemask_epi8(in));
+            const unsigned stopMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, stops)));
+            if (stopMask != 0) {
+                members &= ~0u << (31 - __builtin_clz(stopMask));  // the last stop and after it
+                return members != 0 ? p - 16 + __builtin_ctz(members) : found;
+            }
+            if (members != 0) found = p - 16 + __builtin_ctz(members);
+        }
+#endif
+        while (p > begin) {
+            --p;
+            if (Has(static_cast<unsigned char>(*p))) found = p;
+            if (*p == stop) break;
+        }
+        return found;
+    }
+
+private:
+    bool Has(unsigned char b) const {
+        for (int i = 0; i < FCount; ++i)
+            if (static_cast<unsigned char>(b - FFirst[i]) <= FSpan[i]) return true;
+        return false;
+    }
+
+    int FCount = 0;
+    unsigned char FFirst[kMaxRanges] = {};
+    unsigned char FSpan[kMaxRanges] = {};
+};

@@ -18,7 +18,7 @@ public:
     explicit DFATable(const TRE_DFA& dfa);
 
     std::int32_t Initial() const { return FInitial; }
-    bool Accepted(std::int32_t state) const { return FAccepted[state]; }
+    bool Accepted(std::int32_t state) const { return FAccepted[state] != 0; }
 
     std::int32_t Next(std::int32_t state, WChar c) const {
         const std::int32_t row = FRowOf[static_cast<std::size_t>(state) << 8 | c >> 8];
@@ -33,7 +33,7 @@ public:
 
 private:
     std::int32_t FInitial = kDead;
-    std::vector<bool> FAccepted;
+    std::vector<std::uint8_t> FAccepted;
     // For each state and high byte: a target state (>= 0), kDead, or -(row + 2) naming a row of
     // 256 targets in FRows for a high byte whose characters go to different places.
     std::vector<std::int32_t> FRowOf;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "textlib/grep/ByteScan.h"
 #include "textlib/grep/DFATable.h"
 #include "textlib/grep/GrepScan.h"
 #include "textlib/grep/LiteralSearch.h"
@@ -58,9 +59,13 @@ void TGrep::GrepByStr(const std::string& fileName) {
     LiteralSearch search({bytes});
     TTxtFile file(fileName, Cancel, OnProcessMessages);
     GrepScan scan(file);
+    std::size_t discarded = 0;
     const auto find = [&](std::size_t from, std::size_t& resume) {
-        const std::size_t hit = search.Find(scan.Buffer(), scan.AtEnd(), from, resume);
-        return hit;
+        if (scan.Discarded() != discarded) {
+            discarded = scan.Discarded();
+            search.Forget();
+        }
+        return search.Find(scan.Buffer(), scan.AtEnd(), from, resume);
     };
     // Equal bytes at a character start are the same characters, save where a code of the pattern
     // is no character of the text; comparing characters settles that.
@@ -85,6 +90,7 @@ public:
             ++FCount;
             FOnly = static_cast<char>(b);
         }
+        FUseRanges = FRanges.Assign(firstBytes);
     }
     bool Empty() const { return FCount == 0; }
 
@@ -94,23 +100,41 @@ public:
             const void* hit = std::memchr(buffer.data() + from, FOnly, to - from);
             return hit ? static_cast<const char*>(hit) - buffer.data() : GrepScan::npos;
         }
+        if (FUseRanges) {
+            const char* const end = buffer.data() + to;
+            const char* const hit = FRanges.Find(buffer.data() + from, end);
+            return hit == end ? GrepScan::npos : static_cast<std::size_t>(hit - buffer.data());
+        }
         const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
         for (std::size_t i = from; i < to; ++i)
             if (FFirstBytes[bytes[i]]) return i;
         return GrepScan::npos;
     }
 
+    // The first offset that can begin a match in the line of `at`, up to `at`: from the last LF in
+    // (from, at], or from `from` when there is none.
+    std::size_t FindInLineUpTo(const std::string& buffer, std::size_t from, std::size_t at) const;
+
 private:
     const std::array<bool, 256>& FFirstBytes;
     int FCount = 0;
     char FOnly = 0;
+    ByteRanges FRanges;
+    bool FUseRanges = false;
 };
 
 // The offset of the last LF in [from, at], or `from` when there is none.
 std::size_t LineHeadBefore(const std::string& buffer, std::size_t from, std::size_t at) {
-    for (std::size_t i = at; i > from; --i)
-        if (buffer[i] == '\n') return i;
-    return from;
+    if (at <= from) return from;
+    const char* const lf = FindLastByte(buffer.data() + from + 1, buffer.data() + at + 1, '\n');
+    return lf ? static_cast<std::size_t>(lf - buffer.data()) : from;
+}
+
+std::size_t FirstByteScan::FindInLineUpTo(const std::string& buffer, std::size_t from, std::size_t at) const {
+    if (!FUseRanges) return Find(buffer, LineHeadBefore(buffer, from, at), at + 1);
+    const char* const end = buffer.data() + at + 1;
+    const char* const hit = FRanges.FindAfterLast(buffer.data() + from, end, '\n');
+    return hit == end ? GrepScan::npos : static_cast<std::size_t>(hit - buffer.data());
 }
 
 }  // namespace
@@ -130,7 +154,12 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
     // Every match holds one of the required strings and lies within one line, so only the part
     // of a line up to such a string can hold its start.
     const std::unique_ptr<LiteralSearch> required = FRequired.empty() ? nullptr : std::make_unique<LiteralSearch>(FRequired);
+    std::size_t discarded = 0;
     const auto findStartBeforeRequired = [&](std::size_t from, std::size_t& resume) {
+        if (scan.Discarded() != discarded) {
+            discarded = scan.Discarded();
+            required->Forget();
+        }
         const std::string& buffer = scan.Buffer();
         for (std::size_t p = from;;) {
             std::size_t unsure;
@@ -140,7 +169,7 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
                 return GrepScan::npos;
             }
             if (FRequiredBeginsMatch) return hit;
-            const std::size_t start = firstBytes.Find(buffer, LineHeadBefore(buffer, p, hit), hit + 1);
+            const std::size_t start = firstBytes.FindInLineUpTo(buffer, p, hit);
             if (start != GrepScan::npos) return start;
             p = hit + 1;
         }

@@ -67,9 +67,7 @@ void GrepScan::AdvanceLinesTo(std::size_t limit) {
     const std::size_t lines = CountByte(data + FLineHead + 1, data + limit + 1, '\n');
     if (lines == 0) return;
     FLineNo += static_cast<int>(lines);
-    std::size_t last = limit;
-    while (data[last] != '\n') --last;
-    FLineHead = last;
+    FLineHead = FindLastByte(data + FLineHead + 1, data + limit + 1, '\n') - data;
 }
 
 // Passes the lines before the search point, drops them from the buffer and reads the next block.

@@ -44,6 +44,7 @@ public:
 
     const std::string& Buffer() const { return FFile.Buffer(); }
     bool AtEnd() const { return FFile.AtEnd(); }
+    std::size_t Discarded() const { return FFile.Discarded(); }
 
     // `find(from, resume)` gives the first offset >= from in the buffer where a match may start,
     // or npos and in `resume` the offset where the search must start again once more data has
@@ -68,6 +69,7 @@ private:
     int FLineNo = 1;             // number of the current line
     std::size_t FKnownStart = 0; // an offset known to begin a character, <= every later candidate
     std::size_t FScan = 0;       // where the search for the next candidate begins
+    RE_LineInfo_t FLine;         // the line reported, its storage kept from line to line
 };
 
 template <class Find, class StartsMatch, class Report>
@@ -89,7 +91,9 @@ void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
         FFile.CheckCancel();
         std::size_t textEnd = lineEnd;
         while (textEnd > FLineHead + 1 && Buffer()[textEnd - 1] == '\r') --textEnd;
-        report(RE_LineInfo_t{Buffer().substr(FLineHead + 1, textEnd - FLineHead - 1), FLineNo});
+        FLine.Line.assign(Buffer(), FLineHead + 1, textEnd - FLineHead - 1);
+        FLine.LineNo = FLineNo;
+        report(FLine);
         FLineHead = FKnownStart = FScan = lineEnd;
         ++FLineNo;
     }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Past this many distinct window ends, one memchr pass each costs more than sliding the window.
@@ -24,13 +28,22 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
     if (FLiterals.size() == 1) {
-        // One string: look for its least common byte.
+        // One string: look for its least common byte. Where that is rare, a memchr pass finds it
+        // faster than any test of sixteen positions at a time.
         const std::string& s = FLiterals.front();
         std::size_t best = s.size() - 1;
         for (std::size_t i = s.size(); i-- > 0;)
             if (Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[best]))) best = i;
         FWindowEnds.push_back({s[best], best});
         return;
+    }
+    if (FWindow >= 2) {
+        for (const std::string& s : FLiterals) {
+            const std::pair<char, char> ends{s[0], s[FWindow - 1]};
+            if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) FBytePairs.push_back(ends);
+        }
+        if (FBytePairs.size() <= kMaxBytePairs) return;
+        FBytePairs.clear();
     }
     for (const std::string& s : FLiterals) {
         const char end = s[FWindow - 1];
@@ -79,7 +92,8 @@ std::size_t LiteralSearch::Find(std::string_view text, bool complete, std::size_
         return npos;
     }
     std::size_t hit;
-    if (!FWindowEnds.empty()) hit = FindByWindowEnds(text, from, unsure);
+    if (!FBytePairs.empty()) hit = FindByBytePairs(text, from, unsure);
+    else if (!FWindowEnds.empty()) hit = FindByWindowEnds(text, from, unsure);
     else if (FWindow == 1) hit = FindByFirstBytes(text, from, unsure);
     else hit = FindByPairs(text, from, unsure);
     if (hit == npos && unsure == npos) unsure = text.size() - std::min(text.size() - from, FWindow - 1);
@@ -131,6 +145,53 @@ std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t f
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t start = from; start < text.size(); ++start) {
         if (!FFirstBytes[bytes[start]]) continue;
+        const std::size_t hit = MatchAt(text, start, unsure);
+        if (hit != npos || unsure != npos) return hit;
+    }
+    return npos;
+}
+
+std::size_t LiteralSearch::FindByBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) {
+    if (text.data() != FCachedData || text.size() != FCachedSize) {
+        FCachedData = text.data();
+        FCachedSize = text.size();
+        FPairSearchedFrom = npos;
+    }
+    if (FPairSearchedFrom != npos && FPairSearchedFrom <= from && from <= FPairHit) return FPairHit;
+    const std::size_t hit = ScanBytePairs(text, from, unsure);
+    if (hit != npos) {
+        FPairSearchedFrom = from;
+        FPairHit = hit;
+    }
+    return hit;
+}
+
+std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) const {
+    const char* const data = text.data();
+    const std::size_t last = FWindow - 1;
+    std::size_t start = from;
+#if defined(__SSE2__)
+    __m128i firsts[kMaxBytePairs], lasts[kMaxBytePairs];
+    const std::size_t pairs = FBytePairs.size();
+    for (std::size_t i = 0; i < pairs; ++i) {
+        firsts[i] = _mm_set1_epi8(FBytePairs[i].first);
+        lasts[i] = _mm_set1_epi8(FBytePairs[i].second);
+    }
+    for (; start + last + 16 <= text.size(); start += 16) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + last));
+        __m128i candidates = _mm_setzero_si128();
+        for (std::size_t i = 0; i < pairs; ++i)
+            candidates = _mm_or_si128(candidates, _mm_and_si128(_mm_cmpeq_epi8(heads, firsts[i]), _mm_cmpeq_epi8(tails, lasts[i])));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(candidates)); mask != 0; mask &= mask - 1) {
+            const std::size_t hit = MatchAt(text, start + __builtin_ctz(mask), unsure);
+            if (hit != npos || unsure != npos) return hit;
+        }
+    }
+#endif
+    for (; start + last < text.size(); ++start) {
+        const std::pair<char, char> ends{data[start], data[start + last]};
+        if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) continue;
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;
     }

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Finds the first occurrence of any of a few byte strings. A single string is looked for by its
-// least common byte, several by the last byte of a window as long as the shortest: when those
-// bytes are few, each is found with memchr and the positions are kept between calls; otherwise
-// the window slides and jumps by what its last two bytes allow (or, one byte long, is tested
-// byte by byte). Mostly, bytes are never compared.
+// least common byte, found with memchr (the position kept between calls). Several are looked for
+// by the first and last bytes of a window as long as the shortest, sixteen window positions at a
+// time; with too many distinct pairs, by the window's last byte, found with memchr when those
+// bytes are few, else sliding the window by what its last two bytes allow (or, one byte long,
+// testing byte by byte). Mostly, bytes are never compared.
 class LiteralSearch {
 public:
     static constexpr std::size_t npos = std::string::npos;
@@ -21,6 +23,9 @@ public:
     // complete, `unsure` then receives the first start from which an occurrence might run past
     // its end, so the caller knows where to search again once more text has come.
     std::size_t Find(std::string_view text, bool complete, std::size_t from, std::size_t& unsure);
+    // Positions found are kept for the next search while the text keeps its place and size; a
+    // caller whose text can change without either tells so here.
+    void Forget() { FCachedData = nullptr; }
 
 private:
     std::size_t MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const;
@@ -28,6 +33,8 @@ private:
     std::size_t FindByWindowEnds(std::string_view text, std::size_t from, std::size_t& unsure);
     std::size_t FindByPairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
     std::size_t FindByFirstBytes(std::string_view text, std::size_t from, std::size_t& unsure) const;
+    std::size_t FindByBytePairs(std::string_view text, std::size_t from, std::size_t& unsure);
+    std::size_t ScanBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
 
     std::vector<std::string> FLiterals;
     std::size_t FWindow = 0;
@@ -44,6 +51,14 @@ private:
     std::vector<WindowEnd> FWindowEnds;
     const char* FCachedData = nullptr;
     std::size_t FCachedSize = 0;
+
+    // The distinct pairs of first and last bytes of the strings' windows, when few enough.
+    static constexpr std::size_t kMaxBytePairs = 8;
+    std::vector<std::pair<char, char>> FBytePairs;
+    // The last occurrence found and where that search began: a search from between the two finds
+    // it again (the grep asks again after each false start before it). Valid for FCachedData.
+    std::size_t FPairSearchedFrom = npos;
+    std::size_t FPairHit = npos;
 
     std::vector<std::uint8_t> FShift;      // by the window's last two bytes; 0 means compare
     std::array<bool, 256> FFirstBytes{};  // many strings whose shortest is one byte long

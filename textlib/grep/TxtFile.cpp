@@ -45,7 +45,7 @@ bool TTxtFile::BuffRead() {
 void TTxtFile::Normalize(std::size_t from) {
     char* const data = FBuffer.data();
     const std::size_t size = FBuffer.size();
-    ForEachNulOrCR(data + (from > 0 && data[from - 1] == '\r' ? from - 1 : from), data + size, [&](char* p) {
+    ForEachNulOrLoneCR(data + (from > 0 && data[from - 1] == '\r' ? from - 1 : from), data + size, [&](char* p) {
         const std::size_t at = p - data;
         if (*p == '\0') *p = ' ';
         else if (at + 1 < size ? data[at + 1] != '\n' : FAtEnd) *p = '\n';

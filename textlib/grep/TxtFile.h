@@ -41,7 +41,13 @@ public:
     // True once the last block has been read: the buffer holds the rest of the file.
     bool AtEnd() const { return FAtEnd; }
     // Drops the first `count` bytes of the buffer; offsets into it move down by `count`.
-    void Discard(std::size_t count) { FBuffer.erase(0, count); }
+    void Discard(std::size_t count) {
+        FBuffer.erase(0, count);
+        FDiscarded += count;
+    }
+    // How many bytes have been dropped so far: the buffer's place in the whole text, which tells
+    // a refilled buffer from the one before it even where both have the same size.
+    std::size_t Discarded() const { return FDiscarded; }
 
     // Runs the host's pending messages, then raises EGrepCancel when the cancel flag is set.
     void CheckCancel() const;
@@ -53,6 +59,7 @@ private:
     std::FILE* FFile = nullptr;
     std::string FBuffer;
     bool FAtEnd = false;
+    std::size_t FDiscarded = 0;
     const bool& FCancel;
     std::function<void()> FProcessMessages;
 };

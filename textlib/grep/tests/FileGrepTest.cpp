@@ -2,6 +2,7 @@
 // Shift-JIS text, binary files, files that cannot be read, and cancelling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "textlib/grep/RegExpErrors.h"
@@ -75,6 +76,31 @@ TEST_F(GrepFiles, LinesAcrossBlockBoundaries) {
     EXPECT_EQ(needles[1], (Lines::value_type{5, "tail needle"}));
     EXPECT_EQ(Grep("y+n", file).front().first, 4);
     EXPECT_EQ(GrepBothWays("^first", file), (Lines{{1, "first"}}));
+}
+
+// After the lines before the search point are dropped and the next block is read, the buffer can
+// have the very size (and place) it had before, with other bytes in it: nothing found in one
+// block may be taken for the next. Here each block's last line head falls one byte before its
+// end, so that the buffer keeps one byte of the next line each time.
+TEST_F(GrepFiles, BlockRefilledToTheSameSize) {
+    const std::size_t block = TTxtFile::kBlockSize;
+    std::string text;
+    const auto lineTo = [&](std::size_t lfAt) { text += std::string(lfAt - text.size(), 'x') + "\n"; };
+    const auto lineCount = [&] { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); };
+    Lines expected;
+    for (std::size_t round = 1; round <= 3; ++round) {
+        if (round == 3) {
+            text += "ab ab xy\n";
+            expected.push_back({lineCount(), "ab ab xy"});
+        }
+        for (std::size_t at = text.size() + 80; at + 100 < round * block; at += 80) lineTo(at);
+        lineTo(round * block - 2);
+    }
+    text += "xx\nab\n";
+    expected.push_back({lineCount(), "ab"});
+    const std::string file = Write("refill.txt", text);
+    for (const std::string& pattern : {"ab", "xy|ab", "b", "ab|cd|ef|gh|ij|kl|mn|op|qr|st", "a[b]"})
+        EXPECT_EQ(Grep(pattern, file), expected) << pattern;
 }
 
 // A CR that ends a block is only known to pair with an LF, or to stand alone, from the next block.

@@ -33,7 +33,8 @@ TEST(LiteralSearch, FindsWhatAPlainSearchFinds) {
         const int count = 1 + round % 8;
         for (int i = 0; i < count; ++i) literals.push_back(randomText((round % 2 ? 2 : 1) + random() % 3, alphabet));
         LiteralSearch search(literals);
-        const std::string text = randomText(random() % 60, alphabet);
+        // Some texts long enough for several sixteen-byte steps and a tail after them.
+        const std::string text = randomText(random() % (round % 4 == 1 ? 200 : 60), alphabet);
         std::size_t from = 0;
         // Successive searches as the grep makes them, each from just after the last hit.
         for (;;) {
