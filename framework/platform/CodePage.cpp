@@ -1,19 +1,28 @@
 #include "framework/platform/CodePage.h"
 
-#include "framework/platform/Utf8.h"
+#include "framework/platform/CodePageTable.h"
 
 namespace platform {
 
+std::u16string AnsiToWide(std::string_view ansi) {
+    return detail::CodePageTable::Instance().AnsiToWide(ansi);
+}
+
+std::string WideToAnsi(std::u16string_view wide, bool* replaced) {
+    bool unmapped = false;
+    std::string ansi = detail::CodePageTable::Instance().WideToAnsi(wide, unmapped);
+    if (replaced) *replaced = unmapped;
+    return ansi;
+}
+
 std::string AnsiToUtf8(std::string_view ansi) {
-    return WideToUtf8(AnsiToWide(ansi));
+    return detail::CodePageTable::Instance().AnsiToUtf8(ansi);
 }
 
 std::string Utf8ToAnsi(std::string_view utf8, bool* replaced) {
-    bool malformed = false;
-    const std::u16string wide = Utf8ToWide(utf8, &malformed);
     bool unmapped = false;
-    std::string ansi = WideToAnsi(wide, &unmapped);
-    if (replaced) *replaced = malformed || unmapped;
+    std::string ansi = detail::CodePageTable::Instance().Utf8ToAnsi(utf8, unmapped);
+    if (replaced) *replaced = unmapped;
     return ansi;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/platform/Utf8.h"
 
+#include "framework/platform/Utf8Rules.h"
+
 namespace platform {
 namespace {
 
@@ -13,46 +15,6 @@ char16_t* PutCodePoint(char16_t* out, char32_t cp) {
         *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
     return out;
-}
-
-// Writes the UTF-8 form of a code point at `out` and returns the position after it; the caller
-// has room for four bytes.
-char* PutUtf8(char* out, char32_t cp) {
-    if (cp < 0x80) {
-        *out++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (cp >> 6));
-        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (cp >> 12));
-        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (cp >> 18));
-        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-// The allowed range of the second byte after a given lead byte (Unicode table 3-7); the
-// later continuation bytes are always 80..BF.
-bool SecondByteFits(unsigned char lead, unsigned char second) {
-    switch (lead) {
-    case 0xE0: return second >= 0xA0 && second <= 0xBF;
-    case 0xED: return second >= 0x80 && second <= 0x9F;
-    case 0xF0: return second >= 0x90 && second <= 0xBF;
-    case 0xF4: return second >= 0x80 && second <= 0x8F;
-    default: return second >= 0x80 && second <= 0xBF;
-    }
-}
-
-int SequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
 }
 
 }  // namespace
@@ -71,19 +33,9 @@ std::u16string Utf8ToWide(std::string_view utf8, bool* malformed) {
             ++i;
             continue;
         }
-        const int length = SequenceLength(lead);
-        char32_t cp = lead & (0x7F >> length);
-        size_t used = 1;
-        bool complete = length != 0;
-        for (int k = 1; complete && k < length; ++k) {
-            if (i + k >= n) { complete = false; break; }
-            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-            const bool fits = k == 1 ? SecondByteFits(lead, next) : (next >= 0x80 && next <= 0xBF);
-            if (!fits) { complete = false; break; }
-            cp = (cp << 6) | (next & 0x3F);
-            ++used;
-        }
-        if (complete) {
+        char32_t cp;
+        size_t used;
+        if (detail::ReadUtf8(reinterpret_cast<const unsigned char*>(utf8.data()), n, i, cp, used)) {
             next = PutCodePoint(next, cp);
         } else {
             *next++ = kReplacementChar;  // one replacement for the maximal ill-formed part
@@ -106,12 +58,12 @@ std::string WideToUtf8(std::u16string_view wide) {
         if (unit < 0x80) {
             *next++ = static_cast<char>(unit);
         } else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < n && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
-            next = PutUtf8(next, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(wide[i + 1]) - 0xDC00));
+            next = detail::PutUtf8(next, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(wide[i + 1]) - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            next = PutUtf8(next, kReplacementChar);
+            next = detail::PutUtf8(next, kReplacementChar);
         } else {
-            next = PutUtf8(next, unit);
+            next = detail::PutUtf8(next, unit);
         }
     }
     out.resize(static_cast<size_t>(next - out.data()));

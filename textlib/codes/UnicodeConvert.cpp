@@ -41,6 +41,17 @@ bool HasOneWayCharacter(std::u16string_view wide) {
     return false;
 }
 
+// The same characters in UTF-8 are EF A3 B0..B3. EF never continues another sequence, and these
+// three bytes always make one whole character, so finding the bytes is finding the character,
+// malformed text around them or not.
+bool HasOneWayCharacter(std::string_view utf8) {
+    for (size_t at = utf8.find("\xEF\xA3"); at != std::string_view::npos; at = utf8.find("\xEF\xA3", at + 1)) {
+        const unsigned char third = at + 2 < utf8.size() ? static_cast<unsigned char>(utf8[at + 2]) : 0;
+        if (third >= 0xB0 && third <= 0xB3) return true;
+    }
+    return false;
+}
+
 std::string WideToSjis(std::u16string_view wide, bool* replaced) {
     bool unmapped = false;
     std::string ansi = platform::WideToAnsi(wide, &unmapped);
@@ -76,10 +87,10 @@ void sjisToUniBE(TMemoryStream* stream, std::string_view text) {
 }
 
 std::string Utf8NTosjis(std::string_view text, bool* replaced) {
-    bool malformed = false;
-    const std::u16string wide = platform::Utf8ToWide(UpToNul(text), &malformed);
-    std::string ansi = WideToSjis(wide, replaced);
-    if (replaced) *replaced = *replaced || malformed;
+    text = UpToNul(text);
+    bool unmapped = false;
+    std::string ansi = platform::Utf8ToAnsi(text, &unmapped);
+    if (replaced) *replaced = unmapped || HasOneWayCharacter(text);
     return ansi;
 }
 

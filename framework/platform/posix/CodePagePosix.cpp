@@ -7,6 +7,7 @@
 
 #include "framework/platform/CodePage.h"
 #include "framework/platform/CodePageRules.h"
+#include "framework/platform/SystemCodePage.h"
 
 // Code page 932 through the C library's converters. The C library's table and the Windows one
 // differ in a handful of characters; the few lines below bring the C library to the Windows
@@ -123,7 +124,7 @@ bool IsLeadByte(unsigned char byte) {
     return table[byte];
 }
 
-std::u16string AnsiToWide(std::string_view ansi) {
+std::u16string detail::SystemAnsiToWide(std::string_view ansi) {
     std::u16string out(ansi.size(), u'\0');
     size_t length = 0;
     size_t pos = 0;
@@ -149,7 +150,7 @@ std::u16string AnsiToWide(std::string_view ansi) {
     return out;
 }
 
-std::string WideToAnsi(std::u16string_view wide, bool* replaced) {
+std::string detail::SystemWideToAnsi(std::u16string_view wide, bool* replaced) {
     std::string out(wide.size() * 2, '\0');
     size_t length = 0;
     bool unmapped = false;

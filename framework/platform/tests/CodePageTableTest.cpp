@@ -6,10 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Files.h"
+#include "framework/platform/SystemCodePage.h"
+#include "framework/platform/Utf8.h"
 
 namespace {
 
@@ -97,6 +100,78 @@ TEST(CodePageTable, UTF8RoundTripMatchesUTF16ForEveryDoubleByteCode) {
             const std::string viaUtf8 = platform::Utf8ToAnsi(platform::AnsiToUtf8(bytes), &replaced);
             ASSERT_EQ(viaUtf8, platform::WideToAnsi(platform::AnsiToWide(bytes))) << Hex(bytes);
         }
+    }
+}
+
+// The conversions go through a table built from the system converter; whatever the text, they
+// must give the converter's own bytes. Random text drawn from the bytes and characters where the
+// rules split (lead and trail bytes, broken pairs, surrogates, characters without a form,
+// malformed UTF-8) compares the two.
+class RandomText {
+public:
+    std::string Ansi(size_t length) {
+        static const unsigned char kBytes[] = {0x00, 0x0A, 0x20, 0x3F, 0x40, 0x5C, 0x7E, 0x7F, 0x80, 0x81, 0x82,
+                                               0x85, 0x87, 0x9F, 0xA0, 0xA5, 0xDF, 0xE0, 0xEA, 0xED, 0xEF, 0xF0,
+                                               0xF9, 0xFA, 0xFC, 0xFD, 0xFE, 0xFF};
+        std::string text;
+        while (text.size() < length) text.push_back(static_cast<char>(Pick() ? kBytes[Below(std::size(kBytes))] : Below(256)));
+        return text;
+    }
+
+    std::u16string Wide(size_t length) {
+        static const char16_t kUnits[] = {u'a',    u'?',    0x0080, 0x00A5, 0x00E9, 0x2014, 0x2252, 0x3042,
+                                          0x30FB, 0x4E9C, 0xF8F0, 0xF8F3, 0xFF71, 0xFFFD, 0xD800, 0xDBFF,
+                                          0xDC00, 0xDFFF, 0xE000, 0xFEFF, 0xFFFF, 0x0000};
+        std::u16string text;
+        while (text.size() < length)
+            text.push_back(Pick() ? kUnits[Below(std::size(kUnits))] : static_cast<char16_t>(Below(0x10000)));
+        return text;
+    }
+
+    // Valid UTF-8 of random characters with bytes dropped, repeated or replaced now and then.
+    std::string Utf8(size_t length) {
+        std::u16string wide = Wide(length);
+        for (char16_t& unit : wide)
+            if (Below(8) == 0) unit = 0x3000 + static_cast<char16_t>(Below(0x100));
+        std::string utf8 = platform::WideToUtf8(wide);
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            switch (Below(16)) {
+            case 0: utf8.erase(i, 1); break;
+            case 1: utf8.insert(i, 1, utf8[i]); break;
+            case 2: utf8[i] = static_cast<char>(0x80 + Below(0x80)); break;
+            default: break;
+            }
+        }
+        return utf8;
+    }
+
+private:
+    std::mt19937 FRandom{932};
+    bool Pick() { return Below(2) == 0; }
+    unsigned Below(size_t n) { return static_cast<unsigned>(std::uniform_int_distribution<size_t>(0, n - 1)(FRandom)); }
+};
+
+TEST(CodePageTable, TableConversionsGiveTheSystemConvertersBytesForAnyText) {
+    RandomText random;
+    for (int round = 0; round < 3000; ++round) {
+        const size_t length = 1 + static_cast<size_t>(round % 24);
+
+        const std::string ansi = random.Ansi(length);
+        const std::u16string decoded = platform::detail::SystemAnsiToWide(ansi);
+        ASSERT_EQ(Hex(platform::AnsiToWide(ansi)), Hex(decoded)) << Hex(ansi);
+        ASSERT_EQ(platform::AnsiToUtf8(ansi), platform::WideToUtf8(decoded)) << Hex(ansi);
+
+        const std::u16string wide = random.Wide(length);
+        bool systemReplaced = false, tableReplaced = false;
+        const std::string encoded = platform::detail::SystemWideToAnsi(wide, &systemReplaced);
+        ASSERT_EQ(Hex(platform::WideToAnsi(wide, &tableReplaced)), Hex(encoded)) << Hex(wide);
+        ASSERT_EQ(tableReplaced, systemReplaced) << Hex(wide);
+
+        const std::string utf8 = random.Utf8(length);
+        bool malformed = false;
+        const std::string viaWide = platform::detail::SystemWideToAnsi(platform::Utf8ToWide(utf8, &malformed), &systemReplaced);
+        ASSERT_EQ(Hex(platform::Utf8ToAnsi(utf8, &tableReplaced)), Hex(viaWide)) << Hex(utf8);
+        ASSERT_EQ(tableReplaced, systemReplaced || malformed) << Hex(utf8);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/platform/CodePage.h"
 #include "framework/platform/CodePageRules.h"
+#include "framework/platform/SystemCodePage.h"
 
 namespace platform {
 namespace {
@@ -79,7 +80,7 @@ unsigned AnsiCodePage() { return GetACP(); }
 
 bool IsLeadByte(unsigned char byte) { return IsDBCSLeadByteEx(kShiftJisCodePage, byte) != FALSE; }
 
-std::u16string AnsiToWide(std::string_view ansi) {
+std::u16string detail::SystemAnsiToWide(std::string_view ansi) {
     if (ansi.empty()) return {};
     const int size = static_cast<int>(ansi.size());
     std::u16string out(ansi.size(), u'\0');
@@ -90,7 +91,7 @@ std::u16string AnsiToWide(std::string_view ansi) {
     return out;
 }
 
-std::string WideToAnsi(std::u16string_view wide, bool* replaced) {
+std::string detail::SystemWideToAnsi(std::u16string_view wide, bool* replaced) {
     bool used = false;
     std::string out = wide.empty() ? std::string() : EncodeStrict(wide, used);
     if (used) out = EncodeCharByChar(wide);

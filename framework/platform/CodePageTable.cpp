@@ -1,0 +1,179 @@
+#include "framework/platform/CodePageTable.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/platform/CodePageRules.h"
+#include "framework/platform/SystemCodePage.h"
+#include "framework/platform/Utf8.h"
+#include "framework/platform/Utf8Rules.h"
+
+namespace platform::detail {
+namespace {
+
+bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+void Require(bool condition, const char* what) {
+    if (!condition) throw std::logic_error(std::string("code page 932 does not fit its table: ") + what);
+}
+
+}  // namespace
+
+const CodePageTable& CodePageTable::Instance() {
+    static const CodePageTable table;
+    return table;
+}
+
+CodePageTable::CodePageTable() {
+    BuildDecoding();
+    BuildEncoding();
+}
+
+// Every byte alone, then every lead byte with every byte after it. A pair that the converter
+// does not take as one character gives the lead byte's own unit followed by the next byte's.
+void CodePageTable::BuildDecoding() {
+    for (int b = 0; b < 256; ++b) {
+        const std::u16string unit = SystemAnsiToWide(std::string(1, static_cast<char>(b)));
+        Require(unit.size() == 1, "a byte decodes to one unit");
+        FSingle[b] = unit[0];
+        // The UTF-8 conversions pass ASCII straight through.
+        Require(b >= 0x80 || (unit[0] == b && !IsLeadByte(static_cast<unsigned char>(b))), "ASCII decodes to itself");
+    }
+    for (int lead = 0; lead < 256; ++lead) {
+        if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+        std::array<char16_t, 256>& row = FPairs.emplace_back();
+        FPairRow[lead] = static_cast<std::uint8_t>(FPairs.size());
+        for (int trail = 0; trail < 256; ++trail) {
+            const std::u16string units = SystemAnsiToWide(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+            if (units.size() == 1) {
+                Require(units[0] != kNotAPair, "no pair decodes to the marker");
+                row[trail] = units[0];
+            } else {
+                Require(units == std::u16string{FSingle[lead], FSingle[trail]}, "a broken pair decodes byte by byte");
+                row[trail] = kNotAPair;
+            }
+        }
+    }
+    // A decoded surrogate would pair up with its neighbour in UTF-8, which the table cannot see.
+    for (const char16_t unit : FSingle) Require(!IsSurrogate(unit), "no byte decodes to a surrogate");
+    for (const auto& row : FPairs)
+        for (const char16_t unit : row) Require(!IsSurrogate(unit), "no pair decodes to a surrogate");
+}
+
+// Every unit of the basic plane alone. Surrogates follow the converters' shared rule instead:
+// a pair or an unpaired one is one "?".
+void CodePageTable::BuildEncoding() {
+    FEncode.assign(0x10000, kUnmappable);
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (IsSurrogate(c)) {
+            FEncode[c] = kSurrogate;
+            continue;
+        }
+        bool replaced = false;
+        const std::string bytes = SystemWideToAnsi(std::u16string(1, static_cast<char16_t>(c)), &replaced);
+        if (replaced) {
+            Require(bytes == std::string(1, kUnmappableAnsiChar), "a character without a form becomes one \"?\"");
+        } else if (bytes.size() == 1) {
+            FEncode[c] = static_cast<unsigned char>(bytes[0]);
+        } else {
+            Require(bytes.size() == 2 && bytes[0] != '\0', "a character has one or two bytes");
+            const std::uint16_t entry =
+                static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]));
+            Require(entry < kSurrogate, "no character encodes to a marker");
+            FEncode[c] = entry;
+        }
+    }
+    // Utf8ToAnsi sizes its output by these.
+    for (char32_t c = 0; c < 0x80; ++c) Require(FEncode[c] == c, "ASCII encodes to itself");
+    Require(FEncode[kReplacementChar] == kUnmappable, "the replacement character has no form");
+}
+
+std::u16string CodePageTable::AnsiToWide(std::string_view ansi) const {
+    // Never more units than bytes: size once, cut back at the end.
+    std::u16string out(ansi.size(), u'\0');
+    char16_t* next = out.data();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(ansi.data());
+    const unsigned char* const end = p + ansi.size();
+    while (p < end) p = DecodeOne(p, end, *next++);
+    out.resize(static_cast<size_t>(next - out.data()));
+    return out;
+}
+
+std::string CodePageTable::AnsiToUtf8(std::string_view ansi) const {
+    // A byte decodes to at most three UTF-8 bytes; Japanese text takes about one and a half, so
+    // the output grows by blocks rather than being sized for the worst case up front.
+    constexpr size_t kBlock = 1 << 16;
+    std::string out;
+    size_t length = 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(ansi.data());
+    const unsigned char* const end = p + ansi.size();
+    out.resize(std::min(3 * (ansi.size() + 1), ansi.size() + ansi.size() / 2 + 3 * kBlock));
+    while (p < end) {
+        const unsigned char* const blockEnd = end - p > static_cast<std::ptrdiff_t>(kBlock) ? p + kBlock : end;
+        // A pair may reach one byte past the block.
+        const size_t room = 3 * (static_cast<size_t>(blockEnd - p) + 1);
+        if (out.size() - length < room) out.resize(std::max(out.size() * 2, length + room));
+        char* next = out.data() + length;
+        while (p < blockEnd) {
+            if (*p < 0x80) {
+                *next++ = static_cast<char>(*p++);
+                continue;
+            }
+            char16_t unit;
+            p = DecodeOne(p, end, unit);
+            next = PutUtf8(next, unit);
+        }
+        length = static_cast<size_t>(next - out.data());
+    }
+    out.resize(length);
+    return out;
+}
+
+std::string CodePageTable::WideToAnsi(std::u16string_view wide, bool& replaced) const {
+    std::string out(wide.size() * 2, '\0');
+    char* next = out.data();
+    bool unmapped = false;
+    const size_t n = wide.size();
+    size_t i = 0;
+    while (i < n) {
+        const std::uint16_t entry = FEncode[wide[i]];
+        next = PutEntry(next, entry, unmapped);
+        i += entry == kSurrogate ? WideCharLength(wide, i) : 1;
+    }
+    out.resize(static_cast<size_t>(next - out.data()));
+    replaced = unmapped;
+    return out;
+}
+
+// In one pass: each character goes straight to its entry instead of through UTF-16. Characters
+// outside the basic plane have no form, as a surrogate pair has none.
+std::string CodePageTable::Utf8ToAnsi(std::string_view utf8, bool& replaced) const {
+    // Never more bytes than the UTF-8 form: a one-byte character stays one byte.
+    std::string out(utf8.size(), '\0');
+    char* next = out.data();
+    bool bad = false;
+    const unsigned char* const text = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t n = utf8.size();
+    size_t i = 0;
+    while (i < n) {
+        if (text[i] < 0x80) {
+            *next++ = static_cast<char>(text[i++]);
+            continue;
+        }
+        char32_t cp;
+        size_t used;
+        if (!ReadUtf8(text, n, i, cp, used)) {
+            cp = kReplacementChar;
+            bad = true;
+        }
+        next = PutEntry(next, cp < 0x10000 ? FEncode[cp] : kUnmappable, bad);
+        i += used;
+    }
+    out.resize(static_cast<size_t>(next - out.data()));
+    replaced = bad;
+    return out;
+}
+
+}  // namespace platform::detail
