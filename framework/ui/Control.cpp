@@ -241,6 +241,11 @@ void TControl::SetPopupMenu(TComponent* menu) {
     if (menu) menu->FreeNotification(this);
 }
 
+void TControl::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FPopupMenu) FPopupMenu = nullptr;
+}
+
 bool TControl::MouseCapture() const {
     HWND capture = GetCapture();
     if (!capture || !FParent) {

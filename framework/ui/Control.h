@@ -176,6 +176,8 @@ protected:
     void RequestAlign();
     void UpdateAnchorRules();
     virtual void DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
+    // Forgets a popup menu that is freed.
+    void Notification(TComponent* component, TOperation operation) override;
     virtual std::string GetText() const { return FText; }
     virtual void SetTextBuf(const std::string& text);
 

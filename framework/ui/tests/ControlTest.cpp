@@ -123,6 +123,12 @@ TEST_F(ControlTest, ARightClickShowsThePopupMenuOfTheControlOrOfTheNearestParent
     pad->SetPopupMenu(nullptr);
     shape->SetPopupMenu(nullptr);
     form->Find<TControl>("ClientPanel")->SetPopupMenu(nullptr);
+
+    auto* freed = new TRecordingPopup;
+    second->SetPopupMenu(freed);
+    delete freed;
+    EXPECT_EQ(second->PopupMenu(), nullptr) << "a freed menu is forgotten";
+    testkit::Click(second, {4, 4}, TMouseButton::mbRight);
 }
 
 TEST_F(ControlTest, TheScreenCursorOverridesTheCursorOfTheControlUnderThePointer) {
@@ -219,6 +225,23 @@ TEST_F(ControlTest, AnchorsKeepTheDistancesToTheParentsEdgesTheyName) {
         EXPECT_EQ(anchored.BoundsRect(), c.Grown);
         anchored.SetParent(nullptr);
     }
+}
+
+TEST_F(ControlTest, RecreatingAWindowRemakesItsChildrenWithTheirTextsInPlace) {
+    auto* panel = form->Find<TWinControl>("ClientPanel");
+    pad->SetText("\x83\x81\x83\x82");  // メモ
+    const HWND oldForm = form->Handle();
+    const HWND oldPad = pad->Handle();
+    form->RecreateWnd();
+    testkit::PumpUntilIdle();
+    EXPECT_FALSE(IsWindow(oldForm));
+    EXPECT_FALSE(IsWindow(oldPad));
+    ASSERT_TRUE(pad->HandleAllocated());
+    EXPECT_EQ(GetParent(pad->Handle()), panel->Handle());
+    EXPECT_TRUE(IsWindowVisible(pad->Handle()));
+    EXPECT_EQ(testkit::WindowText(pad->Handle()), "\x83\x81\x83\x82");
+    EXPECT_EQ(pad->BoundsRect(), (TRect{10, 10, 70, 34}));
+    EXPECT_EQ(FindControl(pad->Handle()), pad);
 }
 
 // A form that takes files dropped on it through its own message handler, as a program's main

@@ -14,17 +14,6 @@ using testkit::Rgb;
 
 const char kGothic[] = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e";  // ＭＳ ゴシック
 
-// Pixels of a bitmap as the test kit's pictures hold them.
-testkit::Image Snapshot(TBitmap& bitmap) {
-    testkit::Image image;
-    image.Width = bitmap.Width();
-    image.Height = bitmap.Height();
-    for (int y = 0; y < image.Height; ++y)
-        for (int x = 0; x < image.Width; ++x)
-            image.Pixels.push_back(Rgb(bitmap.Canvas()->Pixels(x, y)));
-    return image;
-}
-
 void MakeBitmap(TBitmap& bitmap, int width, int height, TColor fill) {
     bitmap.SetPixelFormat(TPixelFormat::pf24bit);
     bitmap.SetSize(width, height);
@@ -290,6 +279,9 @@ TEST_F(GraphicsTest, BitmapsIconsAndCursorsComeFromTheProgramsResources) {
     EXPECT_EQ(bitmap.Width(), 4);
     EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clRed) << "the top row first";
     EXPECT_EQ(bitmap.Canvas()->Pixels(3, 3), clGreen);
+    const auto* top = static_cast<const std::uint8_t*>(bitmap.ScanLine(0));
+    EXPECT_EQ(top[2], 0xFF) << "the resource's bottom-up rows are read top row first";
+    EXPECT_EQ(top[5], 0x00);
     EXPECT_THROW(bitmap.LoadFromResourceName(program, "NOSUCHBITMAP"), EInvalidGraphic);
     EXPECT_EQ(bitmap.Width(), 4);
 
