@@ -288,6 +288,11 @@ TEST_F(ControlTest, FilesDroppedOnAFormReachItsMessageHandlerAndTheRegistrationO
     EXPECT_EQ(dropForm->DropPoint, (TPoint{12, 34}));
     dropForm->SetAcceptsDroppedFiles(false);
     EXPECT_FALSE(GetWindowLongPtrA(dropForm->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+
+    // A control that accepts files but has no handler for them still gives the drop back.
+    pad->SetAcceptsDroppedFiles(true);
+    const HGLOBAL unhandled = testkit::DropFiles(pad->Handle(), files);
+    EXPECT_EQ(GlobalSize(unhandled), 0u) << "the drop's memory was freed";
 }
 
 }  // namespace
