@@ -112,8 +112,9 @@ int TScreen::FormCount() const {
 }
 
 TForm* TScreen::Forms(int index) const {
+    int remaining = index;
     for (TCustomForm* form : FForms)
-        if (auto* f = dynamic_cast<TForm*>(form); f && index-- == 0) return f;
+        if (auto* f = dynamic_cast<TForm*>(form); f && remaining-- == 0) return f;
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 

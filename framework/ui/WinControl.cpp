@@ -7,6 +7,7 @@
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/GdiObjects.h"
+#include "framework/ui/ImeMode.h"
 #include "framework/ui/Screen.h"
 
 namespace {
@@ -687,6 +688,8 @@ void TWinControl::Dispatch(TMessage& message) {
         {WM_SIZE, &TWinControl::WMSize},
         {WM_MOVE, &TWinControl::WMMove},
         {WM_WINDOWPOSCHANGED, &TWinControl::WMWindowPosChanged},
+        {WM_WINDOWPOSCHANGING, &TWinControl::WMWindowPosChanging},
+        {WM_GETMINMAXINFO, &TWinControl::WMGetMinMaxInfo},
         {WM_SETFOCUS, &TWinControl::WMSetFocus},
         {WM_KILLFOCUS, &TWinControl::WMKillFocus},
         {WM_KEYDOWN, &TWinControl::WMKeyDown},
@@ -757,6 +760,11 @@ void TWinControl::DefaultHandler(TMessage& message) {
             // A default button or an accelerator may sit inside a panel or a group box.
             for (std::size_t i = 0; i < FControls.size() && !message.Result; ++i)
                 message.Result = FControls[i]->Perform(message.Msg, message.WParam, message.LParam);
+            return;
+        case WM_DROPFILES:
+            // Files no handler took: the drop's memory is still ours to give back.
+            DragFinish(reinterpret_cast<HDROP>(message.WParam));
+            message.Result = 0;
             return;
     }
     if (message.Msg >= CM_BASE) return;  // the framework's own messages mean nothing to the system
@@ -839,6 +847,7 @@ void TWinControl::WMWindowPosChanged(TMessage& message) {
 
 void TWinControl::WMSetFocus(TMessage& message) {
     if (TCustomForm* form = GetParentForm(this); form && form != this) form->SetFocusedControl(this);
+    ::SetImeMode(FHandle, FImeMode);
     DefaultHandler(message);
 }
 

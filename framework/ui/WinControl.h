@@ -72,7 +72,8 @@ public:
     TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) const;
     void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
     TImeMode ImeMode() const { return FImeMode; }
-    void SetImeMode(TImeMode mode) { FImeMode = mode; }
+    // Applied to the input method whenever the control receives the focus.
+    void SetImeMode(TImeMode mode);
     bool Ctl3D() const { return FCtl3D; }
     void SetCtl3D(bool value);
     bool ParentCtl3D() const { return FParentCtl3D; }
@@ -146,6 +147,8 @@ protected:
     void WMDestroy(TMessage& message);
     void WMNCDestroy(TMessage& message);
     void WMWindowPosChanged(TMessage& message);
+    void WMWindowPosChanging(TMessage& message);
+    void WMGetMinMaxInfo(TMessage& message);
     void CNKeyDown(TMessage& message);
     void CNChar(TMessage& message);
     void CMEnter(TMessage& message);

@@ -189,7 +189,7 @@ void Wheel(TControl* control, TPoint at, int delta) {
           MouseInput(MOUSEEVENTF_WHEEL, {}, static_cast<DWORD>(delta))});
 }
 
-void DropFiles(HWND window, const std::vector<std::string>& paths, TPoint at) {
+HGLOBAL DropFiles(HWND window, const std::vector<std::string>& paths, TPoint at) {
     std::string list;
     for (const std::string& path : paths) list += path + '\0';
     list += '\0';
@@ -202,6 +202,7 @@ void DropFiles(HWND window, const std::vector<std::string>& paths, TPoint at) {
     GlobalUnlock(memory);
     PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
     PumpUntilIdle();
+    return memory;
 }
 
 std::string WindowText(HWND window) {

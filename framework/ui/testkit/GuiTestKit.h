@@ -38,8 +38,9 @@ void Wheel(TControl* control, TPoint at, int delta);
 // A left click at a screen point that returns at once, for another thread playing the user
 // while the program's thread runs a modal loop.
 void ClickAtScreen(TPoint screen);
-// Files dropped from the shell onto a window (WM_DROPFILES with the list).
-void DropFiles(HWND window, const std::vector<std::string>& paths, TPoint at = {});
+// Files dropped from the shell onto a window (WM_DROPFILES with the list). Answers the drop's
+// memory, which the window that got it gives back.
+HGLOBAL DropFiles(HWND window, const std::vector<std::string>& paths, TPoint at = {});
 
 std::string WindowText(HWND window);
 // The first top-level window of this process with the caption, or null.

@@ -131,6 +131,50 @@ TEST_F(FormTest, FormMadeAtRunTimeWithAnOwnerIsFreedAfterShowModal) {
     EXPECT_EQ(LiveObjectCount(), objects);
 }
 
+TEST_F(FormTest, BorderStyleIconsAndFormStyleShapeTheWindow) {
+    struct Case {
+        TFormBorderStyle Border;
+        LONG_PTR Present, Absent, ExPresent;
+    };
+    const Case cases[] = {
+        {TFormBorderStyle::bsNone, WS_POPUP, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, 0},
+        {TFormBorderStyle::bsSingle, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_THICKFRAME, 0},
+        {TFormBorderStyle::bsSizeable, WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX, 0, 0},
+        {TFormBorderStyle::bsDialog, WS_CAPTION | WS_SYSMENU, WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+         WS_EX_DLGMODALFRAME},
+        {TFormBorderStyle::bsToolWindow, WS_CAPTION, WS_THICKFRAME | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW},
+        {TFormBorderStyle::bsSizeToolWin, WS_CAPTION | WS_THICKFRAME, WS_MINIMIZEBOX, WS_EX_TOOLWINDOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Border));
+        auto form = MakeForm<TForm>();
+        form->SetBorderStyle(c.Border);
+        const LONG_PTR style = GetWindowLongPtrA(form->Handle(), GWL_STYLE);
+        const LONG_PTR exStyle = GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE);
+        EXPECT_EQ(style & c.Present, c.Present);
+        EXPECT_EQ(style & c.Absent, 0);
+        EXPECT_EQ(exStyle & c.ExPresent, c.ExPresent);
+    }
+    auto form = MakeForm<TForm>();
+    const HWND first = form->Handle();
+    form->SetBorderIcons({TBorderIcon::biSystemMenu});
+    EXPECT_FALSE(IsWindow(first)) << "the window was made again";
+    EXPECT_EQ(GetWindowLongPtrA(form->Handle(), GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    form->SetFormStyle(TFormStyle::fsStayOnTop);
+    EXPECT_TRUE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(FormTest, AScreenCentredFormShowsInTheMiddleOfTheScreen) {
+    auto form = MakeForm<TForm>();
+    form->SetBounds(0, 0, 300, 200);
+    form->SetPosition(TPosition::poScreenCenter);
+    ShowAndSettle(form.get());
+    RECT r;
+    GetWindowRect(form->Handle(), &r);
+    EXPECT_EQ(r.left, (Screen->Width() - 300) / 2);
+    EXPECT_EQ(r.top, (Screen->Height() - 200) / 2);
+}
+
 TEST_F(FormTest, FormOfAClassWithoutDescriptionIsRefusedWithoutLeaking) {
     const std::size_t objects = LiveObjectCount();
     EXPECT_THROW(TCustomForm::Create<TUndescribedForm>(Application), EResNotFound);

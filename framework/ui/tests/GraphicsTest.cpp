@@ -1,5 +1,6 @@
 #include "framework/ui/tests/UiTest.h"
 
+#include "framework/core/ListErrors.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Icon.h"
@@ -12,17 +13,6 @@ namespace {
 using testkit::Rgb;
 
 const char kGothic[] = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e";  // ＭＳ ゴシック
-
-// Pixels of a bitmap as the test kit's pictures hold them.
-testkit::Image Snapshot(TBitmap& bitmap) {
-    testkit::Image image;
-    image.Width = bitmap.Width();
-    image.Height = bitmap.Height();
-    for (int y = 0; y < image.Height; ++y)
-        for (int x = 0; x < image.Width; ++x)
-            image.Pixels.push_back(Rgb(bitmap.Canvas()->Pixels(x, y)));
-    return image;
-}
 
 void MakeBitmap(TBitmap& bitmap, int width, int height, TColor fill) {
     bitmap.SetPixelFormat(TPixelFormat::pf24bit);
@@ -274,10 +264,48 @@ TEST_F(GraphicsTest, ScreenKnowsTheDisplayFontsCursorsAndForms) {
     EXPECT_EQ(Screen->FormCount(), forms + 1);
     ShowAndSettle(form.get());
     EXPECT_EQ(Screen->ActiveForm(), form.get());
+    EXPECT_EQ(Screen->Forms(0), form.get()) << "the front form first";
+    EXPECT_THROW(Screen->Forms(Screen->FormCount()), EListError);
     EXPECT_EQ(Screen->ActiveControl(), form->Find<TWinControl>("FirstPad"));
     form.reset();
     EXPECT_EQ(Screen->FormCount(), forms);
     EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
+TEST_F(GraphicsTest, BitmapsIconsAndCursorsComeFromTheProgramsResources) {
+    HINSTANCE program = GetModuleHandleA(nullptr);
+    TBitmap bitmap;
+    bitmap.LoadFromResourceName(program, "TESTBITMAP");
+    EXPECT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clRed) << "the top row first";
+    EXPECT_EQ(bitmap.Canvas()->Pixels(3, 3), clGreen);
+    const auto* top = static_cast<const std::uint8_t*>(bitmap.ScanLine(0));
+    EXPECT_EQ(top[2], 0xFF) << "the resource's bottom-up rows are read top row first";
+    EXPECT_EQ(top[5], 0x00);
+    EXPECT_THROW(bitmap.LoadFromResourceName(program, "NOSUCHBITMAP"), EInvalidGraphic);
+    EXPECT_EQ(bitmap.Width(), 4);
+
+    TIcon icon;
+    icon.LoadFromResourceName(program, "TESTICON");
+    EXPECT_EQ(icon.Width(), 32);
+    TBitmap target;
+    MakeBitmap(target, 32, 32, clBlue);
+    target.Canvas()->Draw(0, 0, &icon);
+    EXPECT_EQ(target.Canvas()->Pixels(16, 16), clWhite);
+    EXPECT_EQ(target.Canvas()->Pixels(2, 2), clBlack);
+
+    HCURSOR own = LoadCursorA(program, "TESTCURSOR");
+    ASSERT_NE(own, nullptr);
+    const TCursor crTest = 1;
+    Screen->SetCursors(crTest, own);
+    EXPECT_EQ(Screen->Cursors(crTest), own);
+    auto form = MakeForm<TSampleForm>();
+    ShowAndSettle(form.get());
+    auto* pad = form->Find<TControl>("FirstPad");
+    pad->SetCursor(crTest);
+    testkit::MoveMouse(pad, {5, 5});
+    testkit::MoveMouse(pad, {6, 6});
+    EXPECT_EQ(GetCursor(), own) << "a control shows the program's own cursor by its number";
 }
 
 }  // namespace

@@ -1,0 +1,298 @@
+#include "framework/ui/tests/UiTest.h"
+
+#include <imm.h>
+#include <shellapi.h>
+
+namespace {
+
+// A right-click menu that keeps where it was asked to show.
+class TRecordingPopup : public TComponent, public IPopupMenu {
+public:
+    TRecordingPopup() : TComponent(nullptr) {}
+    void PopupFor(TControl* control, int x, int y) override {
+        Shown.push_back(control);
+        At = {x, y};
+    }
+    std::vector<TControl*> Shown;
+    TPoint At;
+};
+
+// What the mouse events of a control told.
+struct MouseLog : TObject {
+    std::vector<TPoint> Moves;
+    std::vector<bool> CapturedWhileMoving;
+    TPoint Up{-1, -1};
+    TControl* Watched = nullptr;
+    int WheelDelta = 0;
+    bool TakeWheel = false;
+    void Move(TObject*, TShiftState, int x, int y) {
+        Moves.push_back({x, y});
+        CapturedWhileMoving.push_back(Watched->MouseCapture());
+    }
+    void MouseUp(TObject*, TMouseButton, TShiftState, int x, int y) { Up = {x, y}; }
+    void Wheel(TObject*, TShiftState, int delta, TPoint, bool& handled) {
+        WheelDelta += delta;
+        handled = TakeWheel;
+    }
+    void ContextPopup(TObject*, TPoint, bool& handled) { handled = true; }
+};
+
+class ControlTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        form = MakeForm<TSampleForm>();
+        pad = form->Find<TTestPad>("FirstPad");
+        ShowAndSettle(form.get());
+    }
+
+    std::unique_ptr<TSampleForm> form;
+    TTestPad* pad = nullptr;
+};
+
+TEST_F(ControlTest, APressedControlKeepsTheMouseUntilTheButtonComesUp) {
+    MouseLog log;
+    log.Watched = pad;
+    pad->OnMouseMove.Bind<&MouseLog::Move>(&log);
+    pad->OnMouseUp.Bind<&MouseLog::MouseUp>(&log);
+    MouseLog panelLog;
+    panelLog.Watched = form->Find<TControl>("ClientPanel");
+    panelLog.Watched->OnMouseUp.Bind<&MouseLog::MouseUp>(&panelLog);
+    testkit::Drag(pad, {5, 5}, {185, 65});
+    ASSERT_FALSE(log.Moves.empty());
+    EXPECT_EQ(log.Moves.back(), (TPoint{185, 65})) << "moves far outside the pad still reached it";
+    EXPECT_TRUE(log.CapturedWhileMoving.back());
+    EXPECT_EQ(log.Up, (TPoint{185, 65}));
+    EXPECT_EQ(panelLog.Up, (TPoint{-1, -1})) << "the panel under the pointer did not get the release";
+    EXPECT_FALSE(pad->MouseCapture());
+    EXPECT_EQ(form->PadClicks, 0) << "released outside: no click";
+}
+
+TEST_F(ControlTest, ADoubleClickIsAClickThenADoubleClickEvent) {
+    struct Log : TObject {
+        std::string Events;
+        void Click(TObject*) { Events += "click "; }
+        void DblClick(TObject*) { Events += "double "; }
+    } log;
+    auto* shape = form->Find<TControl>("Shape");
+    for (TControl* control : {static_cast<TControl*>(pad), shape}) {
+        log.Events.clear();
+        control->OnClick.Bind<&Log::Click>(&log);
+        control->OnDblClick.Bind<&Log::DblClick>(&log);
+        testkit::DoubleClick(control, {5, 5});
+        EXPECT_EQ(log.Events, "click double ") << control->Name();
+    }
+}
+
+TEST_F(ControlTest, TheWheelGoesToTheFocusedControlAndOnToItsFormWhenNotTaken) {
+    MouseLog padLog, formLog;
+    pad->OnMouseWheel.Bind<&MouseLog::Wheel>(&padLog);
+    form->OnMouseWheel.Bind<&MouseLog::Wheel>(&formLog);
+    testkit::Wheel(pad, {5, 5}, -WHEEL_DELTA);
+    EXPECT_EQ(padLog.WheelDelta, -WHEEL_DELTA);
+    EXPECT_EQ(formLog.WheelDelta, -WHEEL_DELTA) << "left unhandled, it went up to the form";
+    padLog.TakeWheel = true;
+    testkit::Wheel(pad, {5, 5}, 2 * WHEEL_DELTA);
+    EXPECT_EQ(padLog.WheelDelta, WHEEL_DELTA);
+    EXPECT_EQ(formLog.WheelDelta, -WHEEL_DELTA) << "the pad took the second turn";
+}
+
+TEST_F(ControlTest, ARightClickShowsThePopupMenuOfTheControlOrOfTheNearestParentWithOne) {
+    TRecordingPopup padMenu, panelMenu;
+    auto* shape = form->Find<TControl>("Shape");
+    auto* second = form->Find<TControl>("SecondPad");
+    pad->SetPopupMenu(&padMenu);
+    shape->SetPopupMenu(&padMenu);
+    form->Find<TControl>("ClientPanel")->SetPopupMenu(&panelMenu);
+
+    testkit::Click(pad, {7, 9}, TMouseButton::mbRight);
+    ASSERT_EQ(padMenu.Shown, std::vector<TControl*>{pad});
+    POINT pointer;
+    GetCursorPos(&pointer);
+    EXPECT_EQ(padMenu.At, (TPoint{pointer.x, pointer.y})) << "shown at the pointer, in screen points";
+    testkit::Click(shape, {4, 4}, TMouseButton::mbRight);
+    EXPECT_EQ(padMenu.Shown, (std::vector<TControl*>{pad, shape})) << "a graphic control's own menu";
+    testkit::Click(second, {4, 4}, TMouseButton::mbRight);
+    EXPECT_EQ(panelMenu.Shown, std::vector<TControl*>{form->Find<TControl>("ClientPanel")});
+
+    MouseLog log;
+    pad->OnContextPopup.Bind<&MouseLog::ContextPopup>(&log);
+    testkit::Click(pad, {7, 9}, TMouseButton::mbRight);
+    EXPECT_EQ(padMenu.Shown.size(), 2u) << "OnContextPopup handled it";
+    EXPECT_EQ(panelMenu.Shown.size(), 1u);
+    pad->SetPopupMenu(nullptr);
+    shape->SetPopupMenu(nullptr);
+    form->Find<TControl>("ClientPanel")->SetPopupMenu(nullptr);
+
+    auto* freed = new TRecordingPopup;
+    second->SetPopupMenu(freed);
+    delete freed;
+    EXPECT_EQ(second->PopupMenu(), nullptr) << "a freed menu is forgotten";
+    testkit::Click(second, {4, 4}, TMouseButton::mbRight);
+}
+
+TEST_F(ControlTest, TheScreenCursorOverridesTheCursorOfTheControlUnderThePointer) {
+    pad->SetCursor(crIBeam);
+    testkit::MoveMouse(pad, {5, 5});
+    testkit::MoveMouse(pad, {6, 6});
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crIBeam));
+    Screen->SetCursor(crHourGlass);
+    testkit::MoveMouse(pad, {7, 7});
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crHourGlass));
+    Screen->SetCursor(crDefault);
+    testkit::MoveMouse(pad, {8, 8});
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crIBeam));
+    testkit::MoveMouse(form->Find<TControl>("Shape"), {5, 5});
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crDefault)) << "over a control without a cursor of its own";
+}
+
+TEST_F(ControlTest, ImeModeIsAppliedWhenTheControlHasTheFocus) {
+    auto* second = form->Find<TTestPad>("SecondPad");
+    second->SetImeMode(TImeMode::imDisable);
+    EXPECT_NE(ImmGetContext(second->Handle()), nullptr) << "not applied before the control has the focus";
+    testkit::PressKey(VK_TAB);
+    ASSERT_TRUE(second->Focused());
+    EXPECT_EQ(ImmGetContext(second->Handle()), nullptr) << "input method disabled";
+
+    struct Case {
+        TImeMode Mode;
+        bool Open;
+        DWORD Conversion;
+    };
+    for (Case c : {Case{TImeMode::imOpen, true, ~0u}, Case{TImeMode::imClose, false, ~0u},
+                   Case{TImeMode::imKata, true, IME_CMODE_NATIVE | IME_CMODE_KATAKANA | IME_CMODE_FULLSHAPE},
+                   Case{TImeMode::imSAlpha, true, IME_CMODE_ALPHANUMERIC}}) {
+        SCOPED_TRACE(static_cast<int>(c.Mode));
+        second->SetImeMode(c.Mode);
+        HIMC context = ImmGetContext(second->Handle());
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(ImmGetOpenStatus(context) != FALSE, c.Open);
+        DWORD conversion = 0, sentence = 0;
+        ImmGetConversionStatus(context, &conversion, &sentence);
+        if (c.Conversion != ~0u) {
+            EXPECT_EQ(conversion, c.Conversion);
+        }
+        ImmReleaseContext(second->Handle(), context);
+    }
+}
+
+TEST_F(ControlTest, ConstraintsHoldForSizesSetByTheSystemToo) {
+    form->Constraints()->SetMaxWidth(420);
+    form->Constraints()->SetMinHeight(150);
+    SetWindowPos(form->Handle(), nullptr, 0, 0, 700, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(form->Width(), 420);
+    EXPECT_EQ(form->Height(), 150);
+    RECT r;
+    GetWindowRect(form->Handle(), &r);
+    EXPECT_EQ(r.right - r.left, 420);
+    MINMAXINFO info{};
+    SendMessageA(form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMaxTrackSize.x, 420) << "the user cannot drag the frame wider";
+    EXPECT_EQ(info.ptMinTrackSize.y, 150);
+    form->SetBounds(form->Left(), form->Top(), 1000, 1000);
+    EXPECT_EQ(form->Width(), 420);
+
+    pad->Constraints()->SetMinWidth(50);
+    MoveWindow(pad->Handle(), 0, 0, 10, 10, TRUE);
+    EXPECT_EQ(pad->Width(), 50);
+}
+
+TEST_F(ControlTest, AnchorsKeepTheDistancesToTheParentsEdgesTheyName) {
+    auto* panel = form->Find<TWinControl>("ClientPanel");  // 280 x 160 as designed
+    struct Case {
+        TAnchors Anchors;
+        TRect Grown;  // after the panel grew by 100 x 50
+    };
+    const Case cases[] = {
+        {{TAnchorKind::akLeft, TAnchorKind::akTop}, {100, 40, 160, 70}},
+        {{TAnchorKind::akLeft, TAnchorKind::akRight}, {100, 40, 260, 70}},
+        {{TAnchorKind::akTop, TAnchorKind::akBottom}, {100, 40, 160, 120}},
+        {{TAnchorKind::akRight, TAnchorKind::akBottom}, {200, 90, 260, 120}},
+        {{TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight, TAnchorKind::akBottom}, {100, 40, 260, 120}},
+    };
+    for (const Case& c : cases) {
+        form->SetClientWidth(360);
+        form->SetClientHeight(240);
+        TTestPad anchored(form.get());
+        anchored.SetBounds(100, 40, 60, 30);
+        anchored.SetAnchors(c.Anchors);
+        anchored.SetParent(panel);
+        form->SetClientWidth(460);
+        form->SetClientHeight(290);
+        testkit::PumpUntilIdle();
+        ASSERT_EQ(panel->Width(), 380);
+        EXPECT_EQ(anchored.BoundsRect(), c.Grown);
+        anchored.SetParent(nullptr);
+    }
+}
+
+TEST_F(ControlTest, RecreatingAWindowRemakesItsChildrenWithTheirTextsInPlace) {
+    auto* panel = form->Find<TWinControl>("ClientPanel");
+    pad->SetText("\x83\x81\x83\x82");  // メモ
+    const HWND oldForm = form->Handle();
+    const HWND oldPad = pad->Handle();
+    form->RecreateWnd();
+    testkit::PumpUntilIdle();
+    EXPECT_FALSE(IsWindow(oldForm));
+    EXPECT_FALSE(IsWindow(oldPad));
+    ASSERT_TRUE(pad->HandleAllocated());
+    EXPECT_EQ(GetParent(pad->Handle()), panel->Handle());
+    EXPECT_TRUE(IsWindowVisible(pad->Handle()));
+    EXPECT_EQ(testkit::WindowText(pad->Handle()), "\x83\x81\x83\x82");
+    EXPECT_EQ(pad->BoundsRect(), (TRect{10, 10, 70, 34}));
+    EXPECT_EQ(FindControl(pad->Handle()), pad);
+}
+
+// A form that takes files dropped on it through its own message handler, as a program's main
+// window does.
+class TDropForm : public TForm {
+public:
+    explicit TDropForm(TComponent* owner) : TForm(owner) {}
+    std::vector<std::string> Dropped;
+    TPoint DropPoint;
+
+protected:
+    void Dispatch(TMessage& message) override {
+        static constexpr TMessageEntry<TDropForm> table[] = {{WM_DROPFILES, &TDropForm::WMDropFiles}};
+        if (!DispatchTo(this, table, message)) TForm::Dispatch(message);
+    }
+
+private:
+    void WMDropFiles(TMessage& message) {
+        auto drop = reinterpret_cast<HDROP>(message.WParam);
+        const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            char name[MAX_PATH] = {};
+            DragQueryFileA(drop, i, name, MAX_PATH);
+            Dropped.push_back(name);
+        }
+        POINT p{};
+        DragQueryPoint(drop, &p);
+        DropPoint = {p.x, p.y};
+        DragFinish(drop);
+    }
+};
+
+TEST_F(ControlTest, FilesDroppedOnAFormReachItsMessageHandlerAndTheRegistrationOutlivesItsWindow) {
+    auto dropForm = MakeForm<TDropForm>();
+    dropForm->SetAcceptsDroppedFiles(true);
+    ShowAndSettle(dropForm.get());
+    EXPECT_TRUE(GetWindowLongPtrA(dropForm->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    dropForm->RecreateWnd();
+    EXPECT_TRUE(GetWindowLongPtrA(dropForm->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) << "registered again";
+    const std::vector<std::string> files{"C:\\notes\\a.txt",
+                                         "C:\\\x83\x81\x83\x82\\\x95\x5c.txt"};  // C:\メモ\表.txt
+    testkit::DropFiles(dropForm->Handle(), files, {12, 34});
+    EXPECT_EQ(dropForm->Dropped, files);
+    EXPECT_EQ(dropForm->DropPoint, (TPoint{12, 34}));
+    dropForm->SetAcceptsDroppedFiles(false);
+    EXPECT_FALSE(GetWindowLongPtrA(dropForm->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+
+    // A control that accepts files but has no handler for them still gives the drop back.
+    pad->SetAcceptsDroppedFiles(true);
+    const HGLOBAL unhandled = testkit::DropFiles(pad->Handle(), files);
+    EXPECT_EQ(GlobalSize(unhandled), 0u) << "the drop's memory was freed";
+}
+
+}  // namespace
