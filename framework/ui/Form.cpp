@@ -209,6 +209,13 @@ void TCustomForm::SetMenu(TComponent* menu) {
     }
 }
 
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation != TOperation::opRemove || component != FMenu) return;
+    FMenu = nullptr;
+    if (HandleAllocated()) ::SetMenu(Handle(), nullptr);
+}
+
 void TCustomForm::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
     params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;

@@ -65,6 +65,8 @@ public:
     void SetKeyPreview(bool value) { FKeyPreview = value; }
     TComponent* Menu() const { return FMenu; }
     void SetMenu(TComponent* menu);
+    // Forgets a menu bar that is freed.
+    void Notification(TComponent* component, TOperation operation) override;
     int StoredClientWidth() const { return ClientWidth(); }
     void SetStoredClientWidth(int value) { SetClientWidth(value); }
     int StoredClientHeight() const { return ClientHeight(); }

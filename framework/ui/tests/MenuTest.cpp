@@ -241,4 +241,14 @@ TEST_F(MenuTest, TheMenuBarOutlivesTheWindowWhenTheFormMakesItAgain) {
     EXPECT_EQ(form->FindComponent("mnOpen"), nullptr) << "the items go with their menu";
 }
 
+TEST_F(MenuTest, AFreedMenuBarIsNoLongerTheFormsMenu) {
+    delete form->Find<TMainMenu>("MainMenu1");
+    EXPECT_EQ(form->Menu(), nullptr);
+    EXPECT_EQ(GetMenu(form->Handle()), nullptr);
+    testkit::PressKey('O', false, true);  // the bar's shortcut must not reach a freed item
+    form->SetBorderStyle(TFormBorderStyle::bsSingle);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(GetMenu(form->Handle()), nullptr);
+}
+
 }  // namespace
