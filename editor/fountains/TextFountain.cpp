@@ -1,6 +1,10 @@
 #include "editor/fountains/TextFountain.h"
 
+#include "editor/fountains/DoubleByteRuns.h"
+
 #include "framework/core/Properties.h"
+
+using namespace FountainChars;
 
 const TClassInfo& TTextFountain::StaticClass() {
     static const TPropInfo props[] = {
@@ -54,6 +58,41 @@ TTokenKinds TTextFountainParser::IncludeTabToken() const { return TokenKinds({to
 
 TTokenKinds TTextFountainParser::EolToken() const { return TokenKinds({tokComment, 51, 52, 53, 54}); }
 
+TTokenKind TTextFountainParser::NextToken() {
+    if (FTokens != 0 || FBrackets != -1 || FFountain->Brackets()->Count() != 0) return TFountainParser::NextToken();
+    SkipBlankBytes();
+    FP = FTokenStart = FNextPos;
+    FWrapped = false;
+    const auto* p = reinterpret_cast<const unsigned char*>(FP);
+    const unsigned char c = *p;
+    if (c >= 0x80) {
+        // No URL or mail address starts here; the byte alone picks the procedure, and the runs
+        // of prose are taken here as DBKanjiProc, DBProc and DBSymbolProc take them.
+        if (IsKanjiChar(p)) {
+            FToken = tokDBKanji;
+            FP = reinterpret_cast<const char*>(KanjiRunEnd(p));
+        } else if (const TTokenKind kind = DBRunKind(p)) {
+            FToken = kind;
+            FP = reinterpret_cast<const char*>(DBRunEnd(kind, p));
+        } else if (c == 0x81 && !AtLineStart()) {
+            FToken = tokDBSymbol;
+            StepChar();
+        } else {
+            CallByteProc();
+        }
+    } else if (c == 0) {
+        FToken = tokEol;
+    } else if ((c == 'f' || c == 'h' || c == 'w') && IsUrlProc()) {
+        UrlProc();
+    } else if (IsMailProc()) {
+        MailProc();
+    } else {
+        CallByteProc();
+    }
+    FNextPos = FP;
+    return FToken;
+}
+
 void TTextFountainParser::NormalTokenProc() {
     if (FBrackets == -1 && IsBracketProc()) BracketProc();
     else if (IsUrlProc()) UrlProc();
@@ -106,6 +145,10 @@ void TTextFountainParser::QuotationProc() {
 TFountainColor* TTextFountainParser::TokenToFountainColor() {
     auto* f = static_cast<TTextFountain*>(FFountain);
     if (IsReserveWord()) return f->Reserve();
+    // Prose is nearly all double-byte tokens; one test spares it the jumps below.
+    constexpr std::uint32_t dbcsKinds = 1u << tokDBSymbol | 1u << tokDBDigit | 1u << tokDBAlpha | 1u << tokDBHiragana |
+                                        1u << tokDBKatakana | 1u << tokDBKanji | 1u << tokKanaSymbol | 1u << tokKana;
+    if (FToken < 32 && (dbcsKinds >> FToken & 1)) return f->DBCS();
     switch (FToken) {
     case tokBracket: return BracketColor();
     case tokUrl: return f->Url();
