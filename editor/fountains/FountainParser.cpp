@@ -377,6 +377,7 @@ bool TFountainParser::InReserveWordList() {
     const TStringList* words = FFountain->ReserveWordList();
     // A change made inside the list's BeginUpdate has not been counted yet; its count has.
     if (FWordFilterVersion != FFountain->WordListVersion() || FWordFilterCount != words->Count()) RefreshWordFilter();
+    if (FWordFilterCount == 0) return false;
     const int length = TokenLength();
     if (length > 0 && !FWordFilter[WordFilterBit(static_cast<std::size_t>(length), static_cast<unsigned char>(*FTokenStart))])
         return false;

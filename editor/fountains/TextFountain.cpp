@@ -1,6 +1,7 @@
 #include "editor/fountains/TextFountain.h"
 
 #include "editor/fountains/DoubleByteRuns.h"
+#include "editor/TextRecognizers.h"
 
 #include "framework/core/Properties.h"
 
@@ -58,6 +59,15 @@ TTokenKinds TTextFountainParser::IncludeTabToken() const { return TokenKinds({to
 
 TTokenKinds TTextFountainParser::EolToken() const { return TokenKinds({tokComment, 51, 52, 53, 54}); }
 
+namespace {
+// The end of the ANK run at p when it starts with a letter or "_" (as AnkProc takes it), or null.
+const char* LetterRunEnd(const char* p) {
+    if (!IsAnk(static_cast<unsigned char>(*p)) || IsDigit(static_cast<unsigned char>(*p))) return nullptr;
+    while (IsAnk(static_cast<unsigned char>(*++p))) {}
+    return p;
+}
+}  // namespace
+
 TTokenKind TTextFountainParser::NextToken() {
     if (FTokens != 0 || FBrackets != -1 || FFountain->Brackets()->Count() != 0) return TFountainParser::NextToken();
     SkipBlankBytes();
@@ -68,12 +78,10 @@ TTokenKind TTextFountainParser::NextToken() {
     if (c >= 0x80) {
         // No URL or mail address starts here; the byte alone picks the procedure, and the runs
         // of prose are taken here as DBKanjiProc, DBProc and DBSymbolProc take them.
-        if (IsKanjiChar(p)) {
-            FToken = tokDBKanji;
-            FP = reinterpret_cast<const char*>(KanjiRunEnd(p));
-        } else if (const TTokenKind kind = DBRunKind(p)) {
+        const unsigned char* end;
+        if (const TTokenKind kind = DBRunAt(p, end)) {
             FToken = kind;
-            FP = reinterpret_cast<const char*>(DBRunEnd(kind, p));
+            FP = reinterpret_cast<const char*>(end);
         } else if (c == 0x81 && !AtLineStart()) {
             FToken = tokDBSymbol;
             StepChar();
@@ -84,6 +92,10 @@ TTokenKind TTextFountainParser::NextToken() {
         FToken = tokEol;
     } else if ((c == 'f' || c == 'h' || c == 'w') && IsUrlProc()) {
         UrlProc();
+    } else if (const char* wordEnd = LetterRunEnd(FP); wordEnd && !MailChars()[static_cast<unsigned char>(*wordEnd)]) {
+        // A word that no mail-address byte follows holds no "@", so it is no address.
+        FToken = tokAnk;
+        FP = wordEnd;
     } else if (IsMailProc()) {
         MailProc();
     } else {
