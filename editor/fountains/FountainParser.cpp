@@ -347,10 +347,6 @@ bool TFountainParser::IsKeyWord(const char* word) {
     return true;
 }
 
-bool TFountainParser::IsReserveWord() {
-    if (FWrapped || FToken == tokEol || FToken == tokBracket || FToken == tokComment) return false;
-    return InReserveWordList();
-}
 
 std::size_t TFountainParser::WordFilterBit(std::size_t length, unsigned char first) {
     // The word list matches without case for single-byte letters; a first byte is never a
@@ -373,7 +369,7 @@ void TFountainParser::RefreshWordFilter() {
     FWordFilterVersion = FFountain->WordListVersion();
 }
 
-bool TFountainParser::InReserveWordList() {
+inline bool TFountainParser::InReserveWordList() {
     const TStringList* words = FFountain->ReserveWordList();
     // A change made inside the list's BeginUpdate has not been counted yet; its count has.
     if (FWordFilterVersion != FFountain->WordListVersion() || FWordFilterCount != words->Count()) RefreshWordFilter();
@@ -382,6 +378,11 @@ bool TFountainParser::InReserveWordList() {
     if (length > 0 && !FWordFilter[WordFilterBit(static_cast<std::size_t>(length), static_cast<unsigned char>(*FTokenStart))])
         return false;
     return FindReserveWord();
+}
+
+bool TFountainParser::IsReserveWord() {
+    if (FWrapped || FToken == tokEol || FToken == tokBracket || FToken == tokComment) return false;
+    return InReserveWordList();
 }
 
 bool TFountainParser::FindReserveWord() {

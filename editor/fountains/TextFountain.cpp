@@ -60,10 +60,9 @@ TTokenKinds TTextFountainParser::IncludeTabToken() const { return TokenKinds({to
 TTokenKinds TTextFountainParser::EolToken() const { return TokenKinds({tokComment, 51, 52, 53, 54}); }
 
 namespace {
-// The end of the ANK run at p when it starts with a letter or "_" (as AnkProc takes it), or null.
-const char* LetterRunEnd(const char* p) {
-    if (!IsAnk(static_cast<unsigned char>(*p)) || IsDigit(static_cast<unsigned char>(*p))) return nullptr;
-    while (IsAnk(static_cast<unsigned char>(*++p))) {}
+// The end of the ANK run at p (as AnkProc takes it).
+const char* AnkRunEnd(const char* p) {
+    while (IsAnk(static_cast<unsigned char>(*p))) ++p;
     return p;
 }
 }  // namespace
@@ -92,14 +91,22 @@ TTokenKind TTextFountainParser::NextToken() {
         FToken = tokEol;
     } else if ((c == 'f' || c == 'h' || c == 'w') && IsUrlProc()) {
         UrlProc();
-    } else if (const char* wordEnd = LetterRunEnd(FP); wordEnd && !MailChars()[static_cast<unsigned char>(*wordEnd)]) {
-        // A word that no mail-address byte follows holds no "@", so it is no address.
-        FToken = tokAnk;
-        FP = wordEnd;
-    } else if (IsMailProc()) {
-        MailProc();
     } else {
-        CallByteProc();
+        static const TCharSet& mail = MailChars();
+        const char* wordEnd = IsAnk(c) ? AnkRunEnd(FP) : nullptr;
+        if (wordEnd && !mail[static_cast<unsigned char>(*wordEnd)]) {
+            // A word or number that no mail-address byte follows holds no "@", so it is no address.
+            if (IsDigit(c)) {
+                IntegerProc();
+            } else {
+                FToken = tokAnk;
+                FP = wordEnd;
+            }
+        } else if (mail[c] && IsMailProc()) {
+            MailProc();
+        } else {
+            CallByteProc();
+        }
     }
     FNextPos = FP;
     return FToken;
@@ -155,12 +162,16 @@ void TTextFountainParser::QuotationProc() {
 }
 
 TFountainColor* TTextFountainParser::TokenToFountainColor() {
-    auto* f = static_cast<TTextFountain*>(FFountain);
-    if (IsReserveWord()) return f->Reserve();
-    // Prose is nearly all double-byte tokens; one test spares it the jumps below.
+    if (IsReserveWord()) return FFountain->Reserve();
+    // Prose is nearly all double-byte tokens; one test spares it the jumps of KindColor.
     constexpr std::uint32_t dbcsKinds = 1u << tokDBSymbol | 1u << tokDBDigit | 1u << tokDBAlpha | 1u << tokDBHiragana |
                                         1u << tokDBKatakana | 1u << tokDBKanji | 1u << tokKanaSymbol | 1u << tokKana;
-    if (FToken < 32 && (dbcsKinds >> FToken & 1)) return f->DBCS();
+    if (FToken < 32 && (dbcsKinds >> FToken & 1)) return static_cast<TTextFountain*>(FFountain)->DBCS();
+    return KindColor();
+}
+
+TFountainColor* TTextFountainParser::KindColor() const {
+    auto* f = static_cast<TTextFountain*>(FFountain);
     switch (FToken) {
     case tokBracket: return BracketColor();
     case tokUrl: return f->Url();

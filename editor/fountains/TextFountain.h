@@ -52,4 +52,8 @@ protected:
     TTokenKinds IncludeTabToken() const override;
     TTokenKinds EolToken() const override;
     virtual void QuotationProc();
+
+private:
+    // The colour of a token that is no reserved word, by its kind.
+    TFountainColor* KindColor() const;
 };
