@@ -64,10 +64,30 @@ void PaintRow(TFountainParser& parser, const std::string& row, const TRowAttribu
     }
 }
 
+// The text parser takes most tokens on a short path of its own; the generic chain must cut the
+// same bytes into the same tokens with the same colours.
+void CompareWithGenericPath(TFountain& fountain, const std::string& row, const TRowAttributeData& state) {
+    std::unique_ptr<char[]> text(new char[row.size() + 1]);
+    std::memcpy(text.get(), row.data(), row.size());
+    text[row.size()] = 0;
+    auto fast = fountain.CreateParser(), generic = fountain.CreateParser();
+    fast->NewData(text.get(), state);
+    generic->NewData(text.get(), state);
+    while (true) {
+        const TTokenKind kind = fast->NextToken();
+        if (generic->TFountainParser::NextToken() != kind || fast->SourcePos() != generic->SourcePos() ||
+            fast->TokenLength() != generic->TokenLength() || fast->Brackets() != generic->Brackets())
+            __builtin_trap();
+        if (kind == tokEol) break;
+        if (fast->TokenToFountainColor() != generic->TokenToFountainColor()) __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto fountains = MakeFountains();
+    static TTextFountain textFountain(nullptr);
     if (size < 6) return 0;
     TRowAttributeData state;
     state.RowAttribute = static_cast<TRowAttribute>(data[0] & 3);
@@ -93,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
 
+    CompareWithGenericPath(textFountain, text, state);
     for (const auto& fountain : fountains) {
         auto parser = fountain->CreateParser();
         PaintRow(*parser, text, state);

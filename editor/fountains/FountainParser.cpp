@@ -1,5 +1,6 @@
 #include "editor/fountains/FountainParser.h"
 
+#include "editor/fountains/DoubleByteRuns.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/fountains/FountainColor.h"
 #include "editor/TextRecognizers.h"
@@ -63,7 +64,7 @@ void TFountainParser::InitMethodTable() {
 }
 
 void TFountainParser::NewData(const char* text, const TRowAttributeData& data) {
-    FBuffer = FNextPos = FTokenStart = FP = text;
+    FBuffer = FNextPos = FTokenStart = FP = FMailFreeFrom = FMailFreeTo = text;
     FLastBracket = -2;
     FRows = data.RowAttribute;
     FPrevRows = data.PrevRowAttribute;
@@ -88,13 +89,7 @@ TTokenKind TFountainParser::NextToken() {
     return FToken;
 }
 
-void TFountainParser::SkipBlanks() {
-    while (true) {
-        const unsigned char c = static_cast<unsigned char>(*FNextPos);
-        if (c == 0 || c == '\t' || c > ' ') return;
-        ++FNextPos;
-    }
-}
+void TFountainParser::SkipBlanks() { SkipBlankBytes(); }
 
 void TFountainParser::StartTokenProc() {
     if (FWrappedBytes > 0) {
@@ -156,22 +151,23 @@ void TFountainParser::BracketProc() {
     }
 }
 
-void TFountainParser::StepChar() {
-    if (AtRowEnd()) return;
-    if (IsLeadByte(Cur()) && !IsRowEnd(At(1))) FP += 2;
-    else ++FP;
-}
-
 void TFountainParser::SkipAnk() { SkipWhile(IsAnk); }
 
 bool TFountainParser::IsMailProc() {
     const TCharSet& mail = MailChars();
     const unsigned char first = Cur();
     if (!mail[first] || first == '@') return false;
+    // A start later in a run that holds no address sees a part of the same run, which holds
+    // none either; remembering the run spares its every token a scan to its end.
+    if (FP >= FMailFreeFrom && FP < FMailFreeTo) return false;
     bool seenAt = false;
     for (const char* p = FP;; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (!mail[c]) return false;
+        if (!mail[c]) {
+            FMailFreeFrom = FP;
+            FMailFreeTo = p;
+            return false;
+        }
         if (c == '@') {
             seenAt = true;
         } else if (c == '.' && seenAt) {
@@ -274,40 +270,6 @@ void TFountainParser::DBSymbolProc() {
     StepChar();
 }
 
-namespace {
-
-// The class of the double-byte character at p (lead 0x81-0x83), or 0 when it starts no run.
-inline TTokenKind DBRunKind(const unsigned char* p) {
-    const unsigned char lead = p[0], trail = p[1];
-    if (lead == 0x82) {
-        if (trail >= 0x4F && trail <= 0x58) return tokDBDigit;
-        if ((trail >= 0x60 && trail <= 0x79) || (trail >= 0x81 && trail <= 0x9A)) return tokDBAlpha;
-        if (trail >= 0x9F && trail <= 0xF1) return tokDBHiragana;
-    } else if (lead == 0x83) {
-        if (trail >= 0x40 && trail <= 0x96) return tokDBKatakana;
-    }
-    return 0;
-}
-
-// Whether the character at p continues a run of the kind (the run's own characters and the
-// punctuation it may hold). The row's end is no lead byte, so its NUL is never passed.
-inline bool ContinuesRun(TTokenKind kind, const unsigned char* p) {
-    const unsigned char lead = p[0];
-    if (lead < 0x81 || lead > 0x83) return false;
-    const unsigned char trail = p[1];
-    const bool lengthMark = lead == 0x81 && (trail == 0x5B || trail == 0x7C);  // "ー" "－"
-    switch (kind) {
-    case tokDBDigit:
-        return lead == 0x82 ? trail >= 0x4F && trail <= 0x58 : lead == 0x81 && (trail == 0x43 || trail == 0x44);  // "，" "．"
-    case tokDBAlpha: return lead == 0x82 && ((trail >= 0x60 && trail <= 0x79) || (trail >= 0x81 && trail <= 0x9A));
-    case tokDBHiragana: return lead == 0x82 ? trail >= 0x9F && trail <= 0xF1 : lengthMark;
-    case tokDBKatakana: return lead == 0x83 ? trail >= 0x40 && trail <= 0x96 : lengthMark;
-    default: return false;
-    }
-}
-
-}  // namespace
-
 void TFountainParser::DBProc() {
     const auto* p = reinterpret_cast<const unsigned char*>(FP);
     TTokenKind kind = DBRunKind(p);
@@ -323,20 +285,17 @@ void TFountainParser::DBProc() {
         return;
     }
     FToken = kind;
-    while (ContinuesRun(kind, reinterpret_cast<const unsigned char*>(FP))) FP += 2;
+    FP = reinterpret_cast<const char*>(DBRunEnd(kind, p));
 }
 
 void TFountainParser::DBKanjiProc() {
     FToken = tokDBKanji;
-    auto isKanji = [](const unsigned char* p) {
-        return ((p[0] >= 0x88 && p[0] <= 0x9F) || (p[0] >= 0xE0 && p[0] <= 0xFC)) && p[1] >= 0x40;
-    };
     const auto* p = reinterpret_cast<const unsigned char*>(FP);
-    if (!FWrapped && !isKanji(p)) {
+    if (!FWrapped && !IsKanjiChar(p)) {
         ++FP;  // a lead byte without a trail byte of its own
         return;
     }
-    while (isKanji(reinterpret_cast<const unsigned char*>(FP))) FP += 2;
+    FP = reinterpret_cast<const char*>(KanjiRunEnd(p));
 }
 
 void TFountainParser::KanaSymbolProc() {
@@ -388,10 +347,6 @@ bool TFountainParser::IsKeyWord(const char* word) {
     return true;
 }
 
-bool TFountainParser::IsReserveWord() {
-    if (FWrapped || FToken == tokEol || FToken == tokBracket || FToken == tokComment) return false;
-    return InReserveWordList();
-}
 
 std::size_t TFountainParser::WordFilterBit(std::size_t length, unsigned char first) {
     // The word list matches without case for single-byte letters; a first byte is never a
@@ -414,13 +369,25 @@ void TFountainParser::RefreshWordFilter() {
     FWordFilterVersion = FFountain->WordListVersion();
 }
 
-bool TFountainParser::InReserveWordList() {
+inline bool TFountainParser::InReserveWordList() {
     const TStringList* words = FFountain->ReserveWordList();
     // A change made inside the list's BeginUpdate has not been counted yet; its count has.
     if (FWordFilterVersion != FFountain->WordListVersion() || FWordFilterCount != words->Count()) RefreshWordFilter();
+    if (FWordFilterCount == 0) return false;
     const int length = TokenLength();
-    if (length > 0 && !FWordFilter.test(WordFilterBit(static_cast<std::size_t>(length), static_cast<unsigned char>(*FTokenStart))))
+    if (length > 0 && !FWordFilter[WordFilterBit(static_cast<std::size_t>(length), static_cast<unsigned char>(*FTokenStart))])
         return false;
+    return FindReserveWord();
+}
+
+bool TFountainParser::IsReserveWord() {
+    if (FWrapped || FToken == tokEol || FToken == tokBracket || FToken == tokComment) return false;
+    return InReserveWordList();
+}
+
+bool TFountainParser::FindReserveWord() {
+    const TStringList* words = FFountain->ReserveWordList();
+    const int length = TokenLength();
     if (FWordsSorted) return FFoldedWords.contains(AnsiLowerCase(std::string_view(FTokenStart, static_cast<std::size_t>(length))));
     int index;
     return words->Find(TokenString(), index);

@@ -85,6 +85,14 @@ public:
 protected:
     virtual void InitMethodTable();
     virtual void SkipBlanks();
+    // What SkipBlanks does: passes the control bytes and spaces before the next token, but no TAB.
+    void SkipBlankBytes() {
+        while (true) {
+            const unsigned char c = static_cast<unsigned char>(*FNextPos);
+            if (c == 0 || c == '\t' || c > ' ') return;
+            ++FNextPos;
+        }
+    }
     virtual bool IsBracketProc();
     virtual void BracketProc();
     virtual bool IsMailProc();
@@ -170,6 +178,9 @@ protected:
     TTokenProc FTokenMethodTable[256];
     const char* FTokenStart = FBuffer;
     int FWrappedBytes = 0;
+    // A run of mail-address bytes of the row that holds no address (see IsMailProc).
+    const char* FMailFreeFrom = FBuffer;
+    const char* FMailFreeTo = FBuffer;
 
 private:
     // A copy of the reserved words made for quick look-ups, rebuilt whenever the fountain's
@@ -184,6 +195,8 @@ private:
     unsigned FWordFilterVersion = 0;
     int FWordFilterCount = -1;
     void RefreshWordFilter();
+    // The look-up itself, kept apart so the filter's quick refusal stays a short call.
+    [[gnu::noinline]] bool FindReserveWord();
     static std::size_t WordFilterBit(std::size_t length, unsigned char first);
 };
 
@@ -227,3 +240,8 @@ inline bool IsLeadByte(unsigned char c) { return Classes[c] & cLead; }  // Shift
 inline bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 inline unsigned char ToUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 }  // namespace FountainChars
+
+inline void TFountainParser::StepChar() {
+    if (AtRowEnd()) return;
+    FP += FountainChars::IsLeadByte(Cur()) && !IsRowEnd(At(1)) ? 2 : 1;
+}

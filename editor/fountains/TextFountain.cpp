@@ -1,6 +1,11 @@
 #include "editor/fountains/TextFountain.h"
 
+#include "editor/fountains/DoubleByteRuns.h"
+#include "editor/TextRecognizers.h"
+
 #include "framework/core/Properties.h"
+
+using namespace FountainChars;
 
 const TClassInfo& TTextFountain::StaticClass() {
     static const TPropInfo props[] = {
@@ -54,6 +59,59 @@ TTokenKinds TTextFountainParser::IncludeTabToken() const { return TokenKinds({to
 
 TTokenKinds TTextFountainParser::EolToken() const { return TokenKinds({tokComment, 51, 52, 53, 54}); }
 
+namespace {
+// The end of the ANK run at p (as AnkProc takes it).
+const char* AnkRunEnd(const char* p) {
+    while (IsAnk(static_cast<unsigned char>(*p))) ++p;
+    return p;
+}
+}  // namespace
+
+TTokenKind TTextFountainParser::NextToken() {
+    if (FTokens != 0 || FBrackets != -1 || FFountain->Brackets()->Count() != 0) return TFountainParser::NextToken();
+    SkipBlankBytes();
+    FP = FTokenStart = FNextPos;
+    FWrapped = false;
+    const auto* p = reinterpret_cast<const unsigned char*>(FP);
+    const unsigned char c = *p;
+    if (c >= 0x80) {
+        // No URL or mail address starts here; the byte alone picks the procedure, and the runs
+        // of prose are taken here as DBKanjiProc, DBProc and DBSymbolProc take them.
+        const unsigned char* end;
+        if (const TTokenKind kind = DBRunAt(p, end)) {
+            FToken = kind;
+            FP = reinterpret_cast<const char*>(end);
+        } else if (c == 0x81 && !AtLineStart()) {
+            FToken = tokDBSymbol;
+            StepChar();
+        } else {
+            CallByteProc();
+        }
+    } else if (c == 0) {
+        FToken = tokEol;
+    } else if ((c == 'f' || c == 'h' || c == 'w') && IsUrlProc()) {
+        UrlProc();
+    } else {
+        static const TCharSet& mail = MailChars();
+        const char* wordEnd = IsAnk(c) ? AnkRunEnd(FP) : nullptr;
+        if (wordEnd && !mail[static_cast<unsigned char>(*wordEnd)]) {
+            // A word or number that no mail-address byte follows holds no "@", so it is no address.
+            if (IsDigit(c)) {
+                IntegerProc();
+            } else {
+                FToken = tokAnk;
+                FP = wordEnd;
+            }
+        } else if (mail[c] && IsMailProc()) {
+            MailProc();
+        } else {
+            CallByteProc();
+        }
+    }
+    FNextPos = FP;
+    return FToken;
+}
+
 void TTextFountainParser::NormalTokenProc() {
     if (FBrackets == -1 && IsBracketProc()) BracketProc();
     else if (IsUrlProc()) UrlProc();
@@ -104,8 +162,16 @@ void TTextFountainParser::QuotationProc() {
 }
 
 TFountainColor* TTextFountainParser::TokenToFountainColor() {
+    if (IsReserveWord()) return FFountain->Reserve();
+    // Prose is nearly all double-byte tokens; one test spares it the jumps of KindColor.
+    constexpr std::uint32_t dbcsKinds = 1u << tokDBSymbol | 1u << tokDBDigit | 1u << tokDBAlpha | 1u << tokDBHiragana |
+                                        1u << tokDBKatakana | 1u << tokDBKanji | 1u << tokKanaSymbol | 1u << tokKana;
+    if (FToken < 32 && (dbcsKinds >> FToken & 1)) return static_cast<TTextFountain*>(FFountain)->DBCS();
+    return KindColor();
+}
+
+TFountainColor* TTextFountainParser::KindColor() const {
     auto* f = static_cast<TTextFountain*>(FFountain);
-    if (IsReserveWord()) return f->Reserve();
     switch (FToken) {
     case tokBracket: return BracketColor();
     case tokUrl: return f->Url();

@@ -33,10 +33,15 @@ protected:
 // A quote mark (">", "》", "＞") or a comment mark ("#", "|", "｜") counts only at a line start:
 // at offset 0 of the row with no token read before it on the row, so a row that continues a
 // wrapped line, reached from the row before, never starts one.
-class TTextFountainParser : public TFountainParser {
+//
+// The class is final so its calls of its own procedures bind directly: NextToken takes the
+// common token, one that continues nothing from the row above, without the generic chain of
+// look-ups, and gives exactly the token TFountainParser::NextToken would.
+class TTextFountainParser final : public TFountainParser {
     TESS_CLASS(TTextFountainParser)
 public:
     explicit TTextFountainParser(TFountain* fountain);
+    TTokenKind NextToken() override;
     TFountainColor* TokenToFountainColor() override;
 
 protected:
@@ -47,4 +52,8 @@ protected:
     TTokenKinds IncludeTabToken() const override;
     TTokenKinds EolToken() const override;
     virtual void QuotationProc();
+
+private:
+    // The colour of a token that is no reserved word, by its kind.
+    TFountainColor* KindColor() const;
 };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "editor/fountains/TextFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
 
@@ -56,4 +61,70 @@ TEST(TextFountain, AContinuationRowStartsNoCommentOrQuote) {
     EXPECT_EQ(doc.Paint(2, *parser), (TToks{{">", tokSymbol}, {"a", tokAnk}, {"quote", tokAnk}}));
     // The top row of a paint request has nothing before it.
     EXPECT_EQ(doc.Paint(1), (TToks{{"# is not> a quote", tokComment}}));
+}
+
+namespace {
+
+// A row of Shift-JIS pieces that sit on every boundary the parser draws: runs of each
+// double-byte class and their punctuation, lone and invalid lead bytes, line-start marks,
+// URLs, mail addresses, numbers, blanks and stray row ends.
+std::string RandomRow(std::mt19937& random) {
+    static const char* const pieces[] = {
+        "\x8a\xbf", "\x8e\x9a", "\xe0\x40", "\xfc\xfc", "\x88\x9f",  // kanji
+        "\x82\xa0", "\x82\xf1", "\x82\x9f",                          // hiragana
+        "\x83\x40", "\x83\x96", "\x83\x97", "\x83\xf1",              // katakana and beyond
+        "\x82\x4f", "\x82\x58", "\x82\x60", "\x82\x9a", "\x82\x80",  // full-width digits, letters
+        "\x81\x5b", "\x81\x7c", "\x81\x43", "\x81\x44", "\x81\x42",  // "ー" "－" "，" "．" "。"
+        "\x81\x74", "\x81\x84", "\x81\x62", "\x84\x40", "\x87\x90",  // "》" "＞" "｜" and more symbols
+        "\xb1\xb2", "\xdf", "\xa1", "\xa5", "\x80", "\xa0", "\xfd", "\xff",
+        "\x82", "\x83", "\x81", "\x8a", "\xe0", "\x82\x20", "\x8a\x3f", "\x83\x0d",
+        "a", "Zy_", "42", "3.5e+2", "0x1F", " ", "  ", "\t", "\r", "\n", "\r\n",
+        ">", "> ", "#", "|", "@", ".", ":", "'", "\"", "http://a.jp/x", "www.b", "ftp:", "me@x.jp", "u@v",
+    };
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), length(0, 12);
+    std::string row;
+    for (std::size_t n = length(random); n > 0; --n) row += pieces[pick(random)];
+    return row;
+}
+
+struct TCut {
+    int Pos, Length, Kind;
+    TFountainColor* Color;
+    int Brackets, LastBracket;
+    bool operator==(const TCut&) const = default;
+};
+
+}  // namespace
+
+// NextToken takes the common token on a short path; the generic chain must cut every row into
+// the same tokens, with the same colours and the same state left behind.
+TEST(TextFountain, TheShortPathCutsRowsAsTheGenericOne) {
+    std::mt19937 random(20261212);
+    for (bool withBracket : {false, true}) {
+        TTextFountain fountain(nullptr);
+        if (withBracket) {
+            TFountainBracketItem* bracket = fountain.Brackets()->Add();
+            bracket->LeftBracket = "\x81\x75";  // "「"
+            bracket->RightBracket = "\x81\x76";
+        }
+        auto fast = fountain.CreateParser(), slow = fountain.CreateParser();
+        const TTokenKind starts[] = {0, 0, 0, tokComment, tokDBHiragana, tokDBKanji, tokAnk, tokBracket, tokQuotation1};
+        for (int round = 0; round < 20000; ++round) {
+            const std::string row = RandomRow(random);
+            TRowAttributeData state;
+            state.StartToken = starts[random() % std::size(starts)];
+            state.WrappedByte = static_cast<int>(random() % 3);
+            state.BracketIndex = static_cast<int>(random() % 4) - 2;
+            std::vector<TCut> fastCuts, slowCuts;
+            fast->NewData(row, state);
+            slow->NewData(row, state);
+            auto cut = [](TFountainParser& p) {
+                return TCut{p.SourcePos(), p.TokenLength(), p.Token(), p.TokenToFountainColor(), p.Brackets(), p.LastBracket()};
+            };
+            while (fast->NextToken() != tokEol) fastCuts.push_back(cut(*fast));
+            while (slow->TFountainParser::NextToken() != tokEol) slowCuts.push_back(cut(*slow));
+            ASSERT_EQ(fastCuts, slowCuts) << "row " << round << ": " << row;
+            ASSERT_EQ(fast->SourcePos(), slow->SourcePos()) << row;
+        }
+    }
 }
