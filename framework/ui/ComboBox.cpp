@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include "framework/core/Properties.h"
-#include "framework/ui/ListBox.h"
 
 const TClassInfo& TCustomComboBox::StaticClass() {
     static const TPropInfo props[] = {
@@ -33,13 +32,10 @@ const TClassInfo& TComboBox::StaticClass() {
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TWinControl(owner), FItems(std::make_unique<TListControlItems>(this, ComboBoxMessages)),
-      FCanvas(std::make_unique<TCanvas>()) {
+    : TListControl(owner, ComboBoxMessages) {
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csClickEvents, TControlStyleFlag::csCaptureMouse} +
                     TControlStyle{TControlStyleFlag::csFixedHeight});
     SetBounds(0, 0, 145, 24);
-    SetTabStop(true);
-    SetParentColor(false);
 }
 
 TCustomComboBox::~TCustomComboBox() {
@@ -63,8 +59,7 @@ void TCustomComboBox::CreateParams(TCreateParams& params) {
 
 void TCustomComboBox::CreateWnd() {
     const std::string text = FText;
-    TWinControl::CreateWnd();
-    SetWindowLongPtrA(Handle(), GWLP_ID, NextControlId());
+    TListControl::CreateWnd();
     if (FStyle == TComboBoxStyle::csOwnerDrawFixed) {
         SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, FItemHeight);
         SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FItemHeight);
@@ -75,11 +70,6 @@ void TCustomComboBox::CreateWnd() {
     // An edit shows its own text; a list-only box the text of its item.
     if (!IsListOnly() && index < 0) SetWindowTextA(Handle(), text.c_str());
     AdjustDropDown();
-}
-
-void TCustomComboBox::DestroyWnd() {
-    FItems->MoveFromWindow();
-    TWinControl::DestroyWnd();
 }
 
 void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
@@ -113,24 +103,8 @@ int TCustomComboBox::ItemHeight() const {
     return FItemHeight;
 }
 
-void TCustomComboBox::SetItemHeight(int value) {
-    if (value <= 0 || value == FItemHeight) return;
-    FItemHeight = value;
-    RecreateWnd();
-}
-
-void TCustomComboBox::Loaded() {
-    TWinControl::Loaded();
-    if (FLoadedIndex >= 0) SetItemIndex(FLoadedIndex);
-    FLoadedIndex = -1;
-}
-
 void TCustomComboBox::SetItemIndex(int value) {
-    if (ComponentState().Contains(TComponentStateFlag::csLoading)) {
-        FLoadedIndex = value;
-        return;
-    }
-    if (ItemIndex() == value && value >= 0) return;
+    if (KeepWhileLoading(value) || (ItemIndex() == value && value >= 0)) return;
     FItems->SetItemIndex(value);
     if (!HandleAllocated() && value >= 0 && value < FItems->Count()) FText = FItems->Strings(value);
     if (!HandleAllocated() && value < 0 && IsListOnly()) FText.clear();
@@ -151,12 +125,6 @@ void TCustomComboBox::SetMaxLength(int value) {
     if (HandleAllocated()) SendMessageA(Handle(), CB_LIMITTEXT, static_cast<WPARAM>(FMaxLength), 0);
 }
 
-void TCustomComboBox::SetSorted(bool value) {
-    if (value == Sorted()) return;
-    FItems->SetSorted(value);
-    RecreateWnd();
-}
-
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
     if (value == FStyle) return;
     FStyle = value;
@@ -166,15 +134,6 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
 void TCustomComboBox::Clear() {
     FItems->Clear();
     SetText("");
-}
-
-void TCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-    if (OnDrawItem) {
-        OnDrawItem(this, index, rect, state);
-        return;
-    }
-    FCanvas->FillRect(rect);
-    if (index >= 0 && index < FItems->Count()) FCanvas->TextOut(rect.Left + 2, rect.Top, FItems->Strings(index));
 }
 
 void TCustomComboBox::CNCommand(TMessage& message) {
@@ -198,38 +157,9 @@ void TCustomComboBox::CNCommand(TMessage& message) {
     }
 }
 
-void TCustomComboBox::CNDrawItem(TMessage& message) {
-    const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
-    const TOwnerDrawState state = OwnerDrawStateOf(draw->itemState);
-    FCanvas->SetHandle(draw->hDC);
-    FCanvas->SetFont(Font());
-    FCanvas->Brush()->SetColor(state.Contains(TOwnerDrawStateFlag::odSelected) ? clHighlight : Color());
-    if (state.Contains(TOwnerDrawStateFlag::odSelected)) FCanvas->Font()->SetColor(clHighlightText);
-    try {
-        DrawItem(static_cast<int>(draw->itemID), TRect::From(draw->rcItem), state);
-        if (state.Contains(TOwnerDrawStateFlag::odFocused)) DrawFocusRect(draw->hDC, &draw->rcItem);
-    } catch (...) {
-        FCanvas->SetHandle(nullptr);
-        throw;
-    }
-    FCanvas->SetHandle(nullptr);
-    message.Result = 1;
-}
-
-void TCustomComboBox::CNMeasureItem(TMessage& message) {
-    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
-    int height = FItemHeight;
-    if (FStyle == TComboBoxStyle::csOwnerDrawVariable && measure->itemID != static_cast<UINT>(-1))
-        OnMeasureItem(this, static_cast<int>(measure->itemID), height);
-    measure->itemHeight = static_cast<UINT>(height);
-    message.Result = 1;
-}
-
 void TCustomComboBox::Dispatch(TMessage& message) {
     static constexpr TMessageEntry<TCustomComboBox> table[] = {
         {CN_COMMAND, &TCustomComboBox::CNCommand},
-        {CN_DRAWITEM, &TCustomComboBox::CNDrawItem},
-        {CN_MEASUREITEM, &TCustomComboBox::CNMeasureItem},
     };
-    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+    if (!DispatchTo(this, table, message)) TListControl::Dispatch(message);
 }

@@ -5,11 +5,6 @@
 #include "framework/core/Properties.h"
 #include "framework/ui/GdiObjects.h"
 
-int NextControlId() {
-    static int next = 0x4000;
-    return ++next;
-}
-
 const TClassInfo& TCustomListBox::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TCustomListBox::BorderStyle, &TCustomListBox::SetBorderStyle>("BorderStyle", TypeInfos::BorderStyle, 1),
@@ -35,13 +30,10 @@ const TClassInfo& TListBox::StaticClass() {
 }
 
 TCustomListBox::TCustomListBox(TComponent* owner)
-    : TWinControl(owner), FItems(std::make_unique<TListControlItems>(this, ListBoxMessages)),
-      FCanvas(std::make_unique<TCanvas>()) {
+    : TListControl(owner, ListBoxMessages) {
     // The system reports selection changes; those are the list's clicks.
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csClickEvents, TControlStyleFlag::csCaptureMouse});
     SetBounds(0, 0, 121, 97);
-    SetTabStop(true);
-    SetParentColor(false);
 }
 
 TCustomListBox::~TCustomListBox() {
@@ -63,8 +55,7 @@ void TCustomListBox::CreateParams(TCreateParams& params) {
 }
 
 void TCustomListBox::CreateWnd() {
-    TWinControl::CreateWnd();
-    SetWindowLongPtrA(Handle(), GWLP_ID, NextControlId());
+    TListControl::CreateWnd();
     if (FStyle == TListBoxStyle::lbOwnerDrawFixed) SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, FItemHeight);
     if (FColumns > 0) SendMessageA(Handle(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>(Width() / FColumns), 0);
     FItems->MoveToWindow();
@@ -76,8 +67,7 @@ void TCustomListBox::CreateWnd() {
 void TCustomListBox::DestroyWnd() {
     if (FMultiSelect && !ComponentState().Contains(TComponentStateFlag::csDestroying))
         for (int i = 0; i < FItems->Count(); ++i) FKeptSelection.push_back(Selected(i));
-    FItems->MoveFromWindow();
-    TWinControl::DestroyWnd();
+    TListControl::DestroyWnd();
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle value) {
@@ -110,21 +100,9 @@ int TCustomListBox::ItemHeight() const {
     return FItemHeight;
 }
 
-void TCustomListBox::SetItemHeight(int value) {
-    if (value <= 0 || value == FItemHeight) return;
-    FItemHeight = value;
-    RecreateWnd();
-}
-
 void TCustomListBox::SetMultiSelect(bool value) {
     if (value == FMultiSelect) return;
     FMultiSelect = value;
-    RecreateWnd();
-}
-
-void TCustomListBox::SetSorted(bool value) {
-    if (value == Sorted()) return;
-    FItems->SetSorted(value);
     RecreateWnd();
 }
 
@@ -143,18 +121,8 @@ int TCustomListBox::ItemIndex() const {
     return FItems->ItemIndex();
 }
 
-void TCustomListBox::Loaded() {
-    TWinControl::Loaded();
-    if (FLoadedIndex >= 0) SetItemIndex(FLoadedIndex);
-    FLoadedIndex = -1;
-}
-
 void TCustomListBox::SetItemIndex(int value) {
-    if (ComponentState().Contains(TComponentStateFlag::csLoading)) {
-        FLoadedIndex = value;
-        return;
-    }
-    if (ItemIndex() == value) return;
+    if (KeepWhileLoading(value) || ItemIndex() == value) return;
     if (FMultiSelect && HandleAllocated()) {
         SendMessageA(Handle(), LB_SETCARETINDEX, static_cast<WPARAM>(value), FALSE);
         return;
@@ -203,59 +171,22 @@ TRect TCustomListBox::ItemRect(int index) const {
     return TRect::From(r);
 }
 
-void TCustomListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-    if (OnDrawItem) {
-        OnDrawItem(this, index, rect, state);
-        return;
-    }
-    FCanvas->FillRect(rect);
-    if (index >= 0 && index < FItems->Count()) FCanvas->TextOut(rect.Left + 2, rect.Top, FItems->Strings(index));
-}
-
-void TCustomListBox::MeasureItem(int index, int& height) { OnMeasureItem(this, index, height); }
-
 void TCustomListBox::CNCommand(TMessage& message) {
     switch (HIWORD(message.WParam)) {
         case LBN_SELCHANGE: Click(); break;
     }
 }
 
-void TCustomListBox::CNDrawItem(TMessage& message) {
-    const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
-    TOwnerDrawState state = OwnerDrawStateOf(draw->itemState);
-    FCanvas->SetHandle(draw->hDC);
-    FCanvas->SetFont(Font());
-    FCanvas->Brush()->SetColor(Color());
-    if (state.Contains(TOwnerDrawStateFlag::odSelected)) {
-        FCanvas->Brush()->SetColor(clHighlight);
-        FCanvas->Font()->SetColor(clHighlightText);
-    }
-    const int index = static_cast<int>(draw->itemID);
-    try {
-        if (index >= 0 && (draw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) DrawItem(index, TRect::From(draw->rcItem), state);
-        else FCanvas->FillRect(TRect::From(draw->rcItem));
-        if (state.Contains(TOwnerDrawStateFlag::odFocused)) DrawFocusRect(draw->hDC, &draw->rcItem);
-    } catch (...) {
-        FCanvas->SetHandle(nullptr);
-        throw;
-    }
-    FCanvas->SetHandle(nullptr);
-    message.Result = 1;
-}
-
-void TCustomListBox::CNMeasureItem(TMessage& message) {
-    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
-    int height = FItemHeight;
-    if (FStyle == TListBoxStyle::lbOwnerDrawVariable) MeasureItem(static_cast<int>(measure->itemID), height);
-    measure->itemHeight = static_cast<UINT>(height);
-    message.Result = 1;
+// Only whole items and selection changes draw the item; a focus change only wants the rectangle.
+void TCustomListBox::PaintItem(const DRAWITEMSTRUCT& draw, TOwnerDrawState state) {
+    const int index = static_cast<int>(draw.itemID);
+    if (index >= 0 && (draw.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) DrawItem(index, TRect::From(draw.rcItem), state);
+    else FCanvas->FillRect(TRect::From(draw.rcItem));
 }
 
 void TCustomListBox::Dispatch(TMessage& message) {
     static constexpr TMessageEntry<TCustomListBox> table[] = {
         {CN_COMMAND, &TCustomListBox::CNCommand},
-        {CN_DRAWITEM, &TCustomListBox::CNDrawItem},
-        {CN_MEASUREITEM, &TCustomListBox::CNMeasureItem},
     };
-    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+    if (!DispatchTo(this, table, message)) TListControl::Dispatch(message);
 }
