@@ -390,17 +390,11 @@ void TCustomListView::ShowItem(TListItem* item, int index) {
 }
 
 void TCustomListView::SetLargeImages(TImageList* value) {
-    FLargeImages = value;
-    if (value) value->FreeNotification(this);
-    if (HandleAllocated())
-        SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(value ? value->Handle() : nullptr));
+    SetControlImages(this, FLargeImages, value, LVM_SETIMAGELIST, LVSIL_NORMAL);
 }
 
 void TCustomListView::SetSmallImages(TImageList* value) {
-    FSmallImages = value;
-    if (value) value->FreeNotification(this);
-    if (HandleAllocated())
-        SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(value ? value->Handle() : nullptr));
+    SetControlImages(this, FSmallImages, value, LVM_SETIMAGELIST, LVSIL_SMALL);
 }
 
 void TCustomListView::Notification(TComponent* component, TOperation operation) {

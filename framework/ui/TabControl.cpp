@@ -104,10 +104,7 @@ void TCustomTabControl::SetHotTrack(bool value) {
 }
 
 void TCustomTabControl::SetImages(TImageList* value) {
-    FImages = value;
-    if (value) value->FreeNotification(this);
-    if (HandleAllocated())
-        SendMessageA(Handle(), TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(value ? value->Handle() : nullptr));
+    SetControlImages(this, FImages, value, TCM_SETIMAGELIST, 0);
     Realign();
 }
 

@@ -387,12 +387,7 @@ void TCustomTreeView::SetBorderStyle(TBorderStyle value) {
     RecreateWnd();
 }
 
-void TCustomTreeView::SetImages(TImageList* value) {
-    FImages = value;
-    if (value) value->FreeNotification(this);
-    if (HandleAllocated())
-        SendMessageA(Handle(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(value ? value->Handle() : nullptr));
-}
+void TCustomTreeView::SetImages(TImageList* value) { SetControlImages(this, FImages, value, TVM_SETIMAGELIST, TVSIL_NORMAL); }
 
 void TCustomTreeView::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
