@@ -3,6 +3,18 @@
 #include "editor/EditorClient.h"
 #include "editor/EditorScreenStrings.h"
 
+namespace {
+
+// Gives a new step the change of another; the step keeps the caret it was recorded with.
+void TakeChange(TUndoData& step, const TUndoData& change) {
+    const int caretRow = step.CaretRow, caretCol = step.CaretCol;
+    step = change;
+    step.CaretRow = caretRow;
+    step.CaretCol = caretCol;
+}
+
+}  // namespace
+
 PUndoData TUndoDataList::Add(std::unique_ptr<TUndoData> data) {
     FItems.push_back(std::move(data));
     return FItems.back().get();
@@ -28,14 +40,7 @@ PUndoData TEditorUndoObj::Add() {
 
 void TEditorUndoObj::UndoToRedo(const TUndoData& data) {
     std::unique_ptr<TUndoData> redo = NewData();
-    redo->ListRow = data.ListRow;
-    redo->InsertedCount = data.InsertedCount;
-    redo->LastRowAttribute = data.LastRowAttribute;
-    redo->ReplacedText = data.ReplacedText;
-    redo->ReplacedMarks = data.ReplacedMarks;
-    redo->MergedRow = data.MergedRow;
-    redo->MergedRowMarks = data.MergedRowMarks;
-    redo->ReplacedShapes = data.ReplacedShapes;
+    TakeChange(*redo, data);
     FRedoList.Add(std::move(redo));
 }
 
@@ -121,14 +126,7 @@ void TEditorUndoObj::Redo() {
     FRedoing = true;
     PUndoData undo = Add();
     FRedoing = false;
-    undo->ListRow = reverse.ListRow;
-    undo->InsertedCount = reverse.InsertedCount;
-    undo->LastRowAttribute = reverse.LastRowAttribute;
-    undo->ReplacedText = reverse.ReplacedText;
-    undo->ReplacedMarks = reverse.ReplacedMarks;
-    undo->MergedRow = reverse.MergedRow;
-    undo->MergedRowMarks = reverse.MergedRowMarks;
-    undo->ReplacedShapes = reverse.ReplacedShapes;
+    TakeChange(*undo, reverse);
     scope.EndList();
     scope.PlaceCaret(step.CaretRow, step.CaretCol);
     FRedoList.Delete(FRedoList.Count() - 1);
