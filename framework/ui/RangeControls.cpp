@@ -25,6 +25,9 @@ void WithoutMouseCapture(TControl* control) {
     control->SetControlStyle(control->ControlStyle() -
                              TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
 }
+
+// A position within Min and Max, whichever of them is the larger.
+int WithinRange(int value, int min, int max) { return std::clamp(value, std::min(min, max), std::max(min, max)); }
 }  // namespace
 
 const TClassInfo& TProgressBar::StaticClass() {
@@ -76,7 +79,7 @@ int TProgressBar::Position() const {
 }
 
 void TProgressBar::SetPosition(int value) {
-    FPosition = std::clamp(value, std::min(FMin, FMax), std::max(FMin, FMax));
+    FPosition = WithinRange(value, FMin, FMax);
     if (HandleAllocated()) SendMessageA(Handle(), PBM_SETPOS, static_cast<WPARAM>(FPosition), 0);
 }
 
@@ -159,7 +162,7 @@ int TTrackBar::Position() const {
 }
 
 void TTrackBar::SetPosition(int value) {
-    value = std::clamp(value, std::min(FMin, FMax), std::max(FMin, FMax));
+    value = WithinRange(value, FMin, FMax);
     if (value == Position()) return;
     FPosition = value;
     if (HandleAllocated()) SendMessageA(Handle(), TBM_SETPOS, TRUE, value);
@@ -279,7 +282,7 @@ int TCustomUpDown::Position() const {
 }
 
 void TCustomUpDown::SetPosition(int value) {
-    FPosition = std::clamp(value, std::min(FMin, FMax), std::max(FMin, FMax));
+    FPosition = WithinRange(value, FMin, FMax);
     if (HandleAllocated()) SendMessageA(Handle(), UDM_SETPOS32, 0, FPosition);
 }
 
