@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/platform/CodePage.h"
+
 using namespace ColumnAttribute;
 
 const TCharSet& DefaultDelimiters() {
@@ -36,7 +38,7 @@ std::string StrToAttributes(std::string_view text, const TColumnRules& rules) {
     result.reserve(std::min(limit + 8, text.size() + 8));
     for (std::size_t i = 0; i < text.size() && result.size() < limit; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (IsSjisLeadByte(c) && i + 1 < text.size() && !EndsLeadByte(static_cast<unsigned char>(text[i + 1]))) {
+        if (platform::IsLeadByte(c) && i + 1 < text.size() && !EndsLeadByte(static_cast<unsigned char>(text[i + 1]))) {
             result += "45";
             ++i;
             continue;

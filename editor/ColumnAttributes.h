@@ -19,9 +19,6 @@ constexpr char caEnd = '0';        // the end marker after the last column
 // 0x7F, 0x80, 0xA0-0xA5 and 0xFD-0xFF.
 const TCharSet& DefaultDelimiters();
 
-// A Shift-JIS lead byte.
-inline bool IsSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // What the attribute string of a row depends on.
 struct TColumnRules {
     bool WordWrap = false;
