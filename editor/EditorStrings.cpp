@@ -53,13 +53,17 @@ int TEditorStrings::RowOffset(int row) const {
     return offset;
 }
 
-std::string TEditorStrings::Get(int index) const {
-    CheckLine(index);
+std::string TEditorStrings::LineAt(int row) const {
     const TEditorScreenStrings& model = Model();
-    if (!model.WordWrap()) return std::string(model.Entry(index).String());
-    std::string text = model.ListInfo(LinesToRow(index), -1).Text;
+    if (!model.WordWrap()) return std::string(model.Entry(row).String());
+    std::string text = model.ListInfo(row, -1).Text;
     if (text.ends_with("\r\n")) text.resize(text.size() - 2);
     return text;
+}
+
+std::string TEditorStrings::Get(int index) const {
+    CheckLine(index);
+    return LineAt(LinesToRow(index));
 }
 
 void TEditorStrings::Put(int index, const std::string& s) {
@@ -153,8 +157,11 @@ void TEditorStrings::DefineProperties(TFiler& filer) {
             });
         },
         [this](TWriter& writer) {
+            // Walks the rows once: counting lines and finding each by index is quadratic with
+            // word wrap on.
+            const TEditorScreenStrings& model = Model();
             writer.WriteListBegin();
-            for (int i = 0; i < Count(); ++i) writer.WriteString(Get(i));
+            for (int row = 0; row < model.Count(); row = model.RowEnd(row) + 1) writer.WriteString(LineAt(row));
             writer.WriteListEnd();
         },
         Count() > 0);

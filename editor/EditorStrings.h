@@ -61,6 +61,8 @@ private:
     TEditorScreenStrings& Model() const { return FEditor.ScreenStrings(); }
     // The byte offset of the start of a display row.
     int RowOffset(int row) const;
+    // The text of the logical line that starts at a display row, without its line break.
+    std::string LineAt(int row) const;
     void CheckLine(int index) const;
     // Runs one change inside the editor's caret update.
     template <class Change>
