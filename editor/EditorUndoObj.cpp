@@ -1,14 +1,16 @@
 #include "editor/EditorUndoObj.h"
 
+#include <utility>
+
 #include "editor/EditorClient.h"
 #include "editor/EditorScreenStrings.h"
 
 namespace {
 
 // Gives a new step the change of another; the step keeps the caret it was recorded with.
-void TakeChange(TUndoData& step, const TUndoData& change) {
+void TakeChange(TUndoData& step, TUndoData&& change) {
     const int caretRow = step.CaretRow, caretCol = step.CaretCol;
-    step = change;
+    step = std::move(change);
     step.CaretRow = caretRow;
     step.CaretCol = caretCol;
 }
@@ -40,7 +42,7 @@ PUndoData TEditorUndoObj::Add() {
 
 void TEditorUndoObj::UndoToRedo(const TUndoData& data) {
     std::unique_ptr<TUndoData> redo = NewData();
-    TakeChange(*redo, data);
+    TakeChange(*redo, TUndoData(data));
     FRedoList.Add(std::move(redo));
 }
 
@@ -50,7 +52,7 @@ void TEditorUndoObj::Clear() {
 }
 
 TUndoData TEditorUndoObj::Revert(const TUndoData& data) {
-    const TListInfo present = data.InsertedCount > 0 ? FList.ListInfo(data.ListRow, data.InsertedCount) : TListInfo();
+    TListInfo present = data.InsertedCount > 0 ? FList.ListInfo(data.ListRow, data.InsertedCount) : TListInfo();
     TUndoData reverse;
     reverse.ReplacedMarks = FList.RowMarksOf(data.ListRow, present.RowCount);
     reverse.ReplacedShapes = FList.RowShapesOf(data.ListRow, present.RowCount);
@@ -69,7 +71,7 @@ TUndoData TEditorUndoObj::Revert(const TUndoData& data) {
     reverse.ListRow = data.ListRow;
     reverse.InsertedCount = putBack;
     reverse.LastRowAttribute = present.Attribute;
-    reverse.ReplacedText = present.Text;
+    reverse.ReplacedText = std::move(present.Text);
     return reverse;
 }
 
@@ -110,24 +112,28 @@ private:
 
 void TEditorUndoObj::Undo() {
     if (!CanUndo()) return;
-    const TUndoData step = *FUndoList.Last();
+    // The step is read in place on its stack; its caret is kept apart, as clients told of the
+    // change may act before the caret is placed.
+    const TUndoData& step = *FUndoList.Last();
+    const int caretRow = step.CaretRow, caretCol = step.CaretCol;
     TStepScope scope(FList);
     UndoToRedo(Revert(step));
     scope.EndList();
-    scope.PlaceCaret(step.CaretRow, step.CaretCol);
+    scope.PlaceCaret(caretRow, caretCol);
     FUndoList.Delete(FUndoList.Count() - 1);
 }
 
 void TEditorUndoObj::Redo() {
     if (!CanRedo()) return;
-    const TUndoData step = *FRedoList.Last();
+    const TUndoData& step = *FRedoList.Last();
+    const int caretRow = step.CaretRow, caretCol = step.CaretCol;
     TStepScope scope(FList);
-    const TUndoData reverse = Revert(step);
+    TUndoData reverse = Revert(step);
     FRedoing = true;
     PUndoData undo = Add();
     FRedoing = false;
-    TakeChange(*undo, reverse);
+    TakeChange(*undo, std::move(reverse));
     scope.EndList();
-    scope.PlaceCaret(step.CaretRow, step.CaretCol);
+    scope.PlaceCaret(caretRow, caretCol);
     FRedoList.Delete(FRedoList.Count() - 1);
 }
