@@ -1,10 +1,9 @@
 #include "framework/ui/ToolBar.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "framework/core/Properties.h"
+#include "framework/ui/CommonControls.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/PopupMenu.h"
 #include "framework/ui/ToolButton.h"
@@ -60,11 +59,7 @@ TToolBar::~TToolBar() {
 }
 
 void TToolBar::CreateParams(TCreateParams& params) {
-    static const bool initialised = [] {
-        INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
-        return InitCommonControlsEx(&init) != FALSE;
-    }();
-    (void)initialised;
+    InitCommonControlClasses(ICC_BAR_CLASSES);
     TWinControl::CreateParams(params);
     CreateSubClass(params, TOOLBARCLASSNAMEA);
     params.Style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
