@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr TTypeInfo ImageListRef = ClassTypeInfo("TImageList", &TImageList::StaticClass);
-
 BYTE ButtonState(const TToolButton* button) {
     BYTE state = 0;
     if (button->Enabled()) state |= TBSTATE_ENABLED;
@@ -35,7 +33,7 @@ const TClassInfo& TToolBar::StaticClass() {
         Property<&TToolBar::ButtonWidth, &TToolBar::SetButtonWidth>("ButtonWidth", TypeInfos::Integer, 23),
         Property<&TToolBar::Caption, &TToolBar::SetCaption>("Caption", TypeInfos::String),
         Property<&TToolBar::Flat, &TToolBar::SetFlat>("Flat", TypeInfos::Boolean, 0),
-        Property<&TToolBar::Images, &TToolBar::SetImages>("Images", ImageListRef),
+        Property<&TToolBar::Images, &TToolBar::SetImages>("Images", TypeInfos::ImageListRef),
         Property<&TToolBar::Indent, &TToolBar::SetIndent>("Indent", TypeInfos::Integer, 0),
         Property<&TToolBar::List, &TToolBar::SetList>("List", TypeInfos::Boolean, 0),
         Property<&TToolBar::ShowCaptions, &TToolBar::SetShowCaptions>("ShowCaptions", TypeInfos::Boolean, 0),
