@@ -91,61 +91,22 @@ TCustomAction::TCustomAction(TComponent* owner)
 
 TCustomAction::~TCustomAction() = default;
 
-void TCustomAction::SetCaption(const std::string& value) {
-    if (value == FCaption) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetCaption(value); });
-    FCaption = value;
+template <class T, class Tell>
+void TCustomAction::ChangeValue(T& field, const T& value, Tell tell) {
+    if (value == field) return;
+    ForEachLink(FClients, [&](TActionLink* link) { (link->*tell)(value); });
+    field = value;
     Change();
 }
 
-void TCustomAction::SetChecked(bool value) {
-    if (value == FChecked) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetChecked(value); });
-    FChecked = value;
-    Change();
-}
-
-void TCustomAction::SetEnabled(bool value) {
-    if (value == FEnabled) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetEnabled(value); });
-    FEnabled = value;
-    Change();
-}
-
-void TCustomAction::SetHelpContext(int value) {
-    if (value == FHelpContext) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetHelpContext(value); });
-    FHelpContext = value;
-    Change();
-}
-
-void TCustomAction::SetHint(const std::string& value) {
-    if (value == FHint) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetHint(value); });
-    FHint = value;
-    Change();
-}
-
-void TCustomAction::SetImageIndex(int value) {
-    if (value == FImageIndex) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetImageIndex(value); });
-    FImageIndex = value;
-    Change();
-}
-
-void TCustomAction::SetShortCut(TShortCut value) {
-    if (value == FShortCut) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetShortCut(value); });
-    FShortCut = value;
-    Change();
-}
-
-void TCustomAction::SetVisible(bool value) {
-    if (value == FVisible) return;
-    ForEachLink(FClients, [&](TActionLink* link) { link->SetVisible(value); });
-    FVisible = value;
-    Change();
-}
+void TCustomAction::SetCaption(const std::string& value) { ChangeValue(FCaption, value, &TActionLink::SetCaption); }
+void TCustomAction::SetChecked(bool value) { ChangeValue(FChecked, value, &TActionLink::SetChecked); }
+void TCustomAction::SetEnabled(bool value) { ChangeValue(FEnabled, value, &TActionLink::SetEnabled); }
+void TCustomAction::SetHelpContext(int value) { ChangeValue(FHelpContext, value, &TActionLink::SetHelpContext); }
+void TCustomAction::SetHint(const std::string& value) { ChangeValue(FHint, value, &TActionLink::SetHint); }
+void TCustomAction::SetImageIndex(int value) { ChangeValue(FImageIndex, value, &TActionLink::SetImageIndex); }
+void TCustomAction::SetShortCut(TShortCut value) { ChangeValue(FShortCut, value, &TActionLink::SetShortCut); }
+void TCustomAction::SetVisible(bool value) { ChangeValue(FVisible, value, &TActionLink::SetVisible); }
 
 bool TCustomAction::HasShortCut(TShortCut shortCut) const {
     return shortCut != 0 && (FShortCut == shortCut || FSecondaryShortCuts->IndexOfShortCut(shortCut) >= 0);

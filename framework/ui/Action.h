@@ -86,6 +86,11 @@ public:
     THintEvent OnHint;
 
 private:
+    // Tells the links of the new value (while the action still holds the old one), stores it and
+    // reports the change; `tell` is the link's setter of the property.
+    template <class T, class Tell>
+    void ChangeValue(T& field, const T& value, Tell tell);
+
     std::string FCaption;
     bool FChecked = false;
     bool FEnabled = true;

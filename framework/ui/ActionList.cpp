@@ -9,7 +9,6 @@
 namespace TypeInfos {
 constexpr TParamInfo ActionEventParams[] = {{0, "Action", "TBasicAction"}, {pfVar, "Handled", "Boolean"}};
 constexpr TTypeInfo ActionEvent = MethodTypeInfo<TActionEvent>("TActionEvent", ActionEventParams);
-constexpr TTypeInfo ImageListRef = ClassTypeInfo("TImageList", &TImageList::StaticClass);
 }  // namespace TypeInfos
 
 const TClassInfo& TCustomActionList::StaticClass() {

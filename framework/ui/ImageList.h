@@ -44,3 +44,7 @@ private:
     int FWidth = 16;
     int FHeight = 16;
 };
+
+namespace TypeInfos {
+inline constexpr TTypeInfo ImageListRef = ClassTypeInfo("TImageList", &TImageList::StaticClass);
+}

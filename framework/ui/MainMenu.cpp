@@ -5,7 +5,6 @@
 #include "framework/ui/Screen.h"
 
 namespace {
-constexpr TTypeInfo ImageListRef = ClassTypeInfo("TImageList", &TImageList::StaticClass);
 
 template <class F>
 void ForEachFormShowing(const TMainMenu* menu, F act) {
@@ -17,7 +16,7 @@ void ForEachFormShowing(const TMainMenu* menu, F act) {
 
 const TClassInfo& TMainMenu::StaticClass() {
     static const TPropInfo props[] = {
-        Property<&TMainMenu::Images, &TMainMenu::SetImages>("Images", ImageListRef),
+        Property<&TMainMenu::Images, &TMainMenu::SetImages>("Images", TypeInfos::ImageListRef),
         Property<&TMainMenu::OwnerDraw, &TMainMenu::SetOwnerDraw>("OwnerDraw", TypeInfos::Boolean, 0),
     };
     static const TClassInfo info = ClassInfoOf<TMainMenu>("TMainMenu", &TMenu::StaticClass(), props);

@@ -1,12 +1,12 @@
 #include "framework/ui/Menu.h"
 
-#include <cctype>
 #include <vector>
 
 #include "framework/core/Properties.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ImageList.h"
+#include "framework/ui/Label.h"
 
 namespace {
 
@@ -50,33 +50,17 @@ TMenuItem* SelectedItem(WPARAM wParam, LPARAM lParam) {
     return nullptr;
 }
 
-// The access key of a caption: the character after a single "&" (double-byte characters are
-// stepped over whole, as "&" is never part of one).
-char AccessKey(const std::string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        const auto c = static_cast<unsigned char>(caption[i]);
-        if (IsDBCSLeadByte(c)) {
-            ++i;
-            continue;
-        }
-        if (c != '&') continue;
-        if (caption[i + 1] != '&') return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
-        ++i;
-    }
-    return 0;
-}
-
 // Owner-drawn items have no text the system could find an access key in: the key chooses the
 // visible item whose caption marks it.
 LRESULT MenuChar(char key, HMENU handle) {
     TMenuItem* parent = TMenuItem::FindByHandle(handle);
     if (!parent) return 0;
-    const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
     int position = 0;
     for (int i = 0; i < parent->Count(); ++i) {
         TMenuItem* item = parent->Items(i);
         if (!item->Visible()) continue;
-        if (item->Enabled() && AccessKey(item->Caption()) == wanted) return MAKELRESULT(position, MNC_EXECUTE);
+        if (item->Enabled() && IsAccel(static_cast<unsigned char>(key), item->Caption()))
+            return MAKELRESULT(position, MNC_EXECUTE);
         ++position;
     }
     return 0;

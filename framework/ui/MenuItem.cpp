@@ -1,12 +1,12 @@
 #include "framework/ui/MenuItem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 
 #include "framework/core/BasicAction.h"
 #include "framework/core/ListErrors.h"
 #include "framework/core/Properties.h"
+#include "framework/core/StringRoutines.h"
 #include "framework/ui/Action.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ImageList.h"
@@ -61,20 +61,11 @@ std::string StripAccessKeys(const std::string& caption) {
     return text;
 }
 
-bool SameTextNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 const TClassInfo& TMenuItem::StaticClass() {
     static const TPropInfo props[] = {
-        [] {
-            TPropInfo p = Property<&TMenuItem::Action, &TMenuItem::SetAction>("Action", TypeInfos::BasicActionRef);
-            return p;
-        }(),
+        Property<&TMenuItem::Action, &TMenuItem::SetAction>("Action", TypeInfos::BasicActionRef),
         [] {
             TPropInfo p = Property<&TMenuItem::Caption, &TMenuItem::SetCaption>("Caption", TypeInfos::String);
             p.StoredFn = [](const TObject* o) { return !static_cast<const TMenuItem*>(o)->Action(); };
@@ -307,7 +298,7 @@ int TMenuItem::InsertNewLineAfter(TMenuItem* item) {
 TMenuItem* TMenuItem::Find(const std::string& caption) const {
     const std::string wanted = StripAccessKeys(caption);
     for (TMenuItem* item : FItems)
-        if (SameTextNoCase(StripAccessKeys(item->FCaption), wanted)) return item;
+        if (SameText(StripAccessKeys(item->FCaption), wanted)) return item;
     return nullptr;
 }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr TTypeInfo ImageListRef = ClassTypeInfo("TImageList", &TImageList::StaticClass);
-
 // The hidden window that owns the popup menus while they show: it gets their submenu, select
 // and owner-drawing messages.
 class TPopupWindow : public TObject {
@@ -32,7 +30,7 @@ private:
 const TClassInfo& TPopupMenu::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup>("AutoPopup", TypeInfos::Boolean, 1),
-        Property<&TPopupMenu::Images, &TPopupMenu::SetImages>("Images", ImageListRef),
+        Property<&TPopupMenu::Images, &TPopupMenu::SetImages>("Images", TypeInfos::ImageListRef),
         Property<&TPopupMenu::OwnerDraw, &TPopupMenu::SetOwnerDraw>("OwnerDraw", TypeInfos::Boolean, 0),
         Property<&TPopupMenu::OnPopup, &TPopupMenu::OnPopup>("OnPopup", TypeInfos::NotifyEvent),
     };

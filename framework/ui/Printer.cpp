@@ -127,8 +127,7 @@ void TPrinter::SetPrinterIndex(int index) {
     if (index < -1 || index >= static_cast<int>(FDevices.size())) throw EPrinter("Printer index out of range");
     FreeHandle();
     FreeDeviceMode();
-    FPrinterIndex = -1;
-    if (index >= 0) FPrinterIndex = index;
+    FPrinterIndex = index;
 }
 
 const TPrinterDevice* TPrinter::Current() {

@@ -1,8 +1,7 @@
 #include "framework/ui/StatusBar.h"
 
-#include <commctrl.h>
-
 #include "framework/core/Properties.h"
+#include "framework/ui/CommonControls.h"
 
 namespace {
 constexpr const char* StatusPanelBevelNames[] = {"pbNone", "pbLowered", "pbRaised"};
@@ -103,11 +102,7 @@ TStatusBar::~TStatusBar() {
 }
 
 void TStatusBar::CreateParams(TCreateParams& params) {
-    static const bool initialised = [] {
-        INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
-        return InitCommonControlsEx(&init) != FALSE;
-    }();
-    (void)initialised;
+    InitCommonControlClasses(ICC_BAR_CLASSES);
     TWinControl::CreateParams(params);
     CreateSubClass(params, STATUSCLASSNAMEA);
     params.Style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;

@@ -8,7 +8,6 @@
 namespace TypeInfos {
 constexpr TParamInfo TabChangingEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "AllowChange", "Boolean"}};
 constexpr TTypeInfo TabChangingEvent = MethodTypeInfo<TTabChangingEvent>("TTabChangingEvent", TabChangingEventParams);
-constexpr TTypeInfo ImageListRef = ClassTypeInfo("TImageList", &TImageList::StaticClass);
 }  // namespace TypeInfos
 
 namespace {

@@ -1,17 +1,14 @@
 #include "framework/ui/ToolBar.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "framework/core/Properties.h"
+#include "framework/ui/CommonControls.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/PopupMenu.h"
 #include "framework/ui/ToolButton.h"
 
 namespace {
-
-constexpr TTypeInfo ImageListRef = ClassTypeInfo("TImageList", &TImageList::StaticClass);
 
 BYTE ButtonState(const TToolButton* button) {
     BYTE state = 0;
@@ -36,7 +33,7 @@ const TClassInfo& TToolBar::StaticClass() {
         Property<&TToolBar::ButtonWidth, &TToolBar::SetButtonWidth>("ButtonWidth", TypeInfos::Integer, 23),
         Property<&TToolBar::Caption, &TToolBar::SetCaption>("Caption", TypeInfos::String),
         Property<&TToolBar::Flat, &TToolBar::SetFlat>("Flat", TypeInfos::Boolean, 0),
-        Property<&TToolBar::Images, &TToolBar::SetImages>("Images", ImageListRef),
+        Property<&TToolBar::Images, &TToolBar::SetImages>("Images", TypeInfos::ImageListRef),
         Property<&TToolBar::Indent, &TToolBar::SetIndent>("Indent", TypeInfos::Integer, 0),
         Property<&TToolBar::List, &TToolBar::SetList>("List", TypeInfos::Boolean, 0),
         Property<&TToolBar::ShowCaptions, &TToolBar::SetShowCaptions>("ShowCaptions", TypeInfos::Boolean, 0),
@@ -60,11 +57,7 @@ TToolBar::~TToolBar() {
 }
 
 void TToolBar::CreateParams(TCreateParams& params) {
-    static const bool initialised = [] {
-        INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
-        return InitCommonControlsEx(&init) != FALSE;
-    }();
-    (void)initialised;
+    InitCommonControlClasses(ICC_BAR_CLASSES);
     TWinControl::CreateParams(params);
     CreateSubClass(params, TOOLBARCLASSNAMEA);
     params.Style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;

@@ -129,9 +129,6 @@ void TToolButton::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component == FDropdownMenu) FDropdownMenu = nullptr;
 }
 
-// The tool bar has already pressed, checked or released the button on the screen.
-void TToolButton::Click() { TGraphicControl::Click(); }
-
 std::unique_ptr<TActionLink> TToolButton::CreateActionLink() { return std::make_unique<TToolButtonActionLink>(this); }
 
 void TToolButton::ActionChange(TBasicAction* sender, bool checkDefaults) {

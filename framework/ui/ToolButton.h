@@ -39,7 +39,9 @@ public:
     int Command() const { return FCommand; }
 
     void SetParent(TWinControl* parent) override;
-    void Click() override;
+    // Public so a click can be sent; the tool bar has already pressed, checked or released the
+    // button on the screen.
+    using TGraphicControl::Click;
 
 protected:
     friend class TToolBar;
