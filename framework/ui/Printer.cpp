@@ -230,18 +230,23 @@ void TPrinter::BeginDoc() {
     ResetCanvas();
 }
 
+// A page or a job the spooler refused is not reported as printed: the job is given up.
 void TPrinter::NewPage() {
     CheckPrinting();
-    FSpooler->EndPage(FHandle);
-    FSpooler->StartPage(FHandle);
+    if (!FSpooler->EndPage(FHandle) || !FSpooler->StartPage(FHandle)) {
+        Abort();
+        throw EPrinter("The page could not be printed");
+    }
     ++FPageNumber;
     ResetCanvas();
 }
 
 void TPrinter::EndDoc() {
     CheckPrinting();
-    FSpooler->EndPage(FHandle);
-    FSpooler->EndDoc(FHandle);
+    if (!FSpooler->EndPage(FHandle) || !FSpooler->EndDoc(FHandle)) {
+        Abort();
+        throw EPrinter("The print job could not be finished");
+    }
     FPrinting = false;
     FPageNumber = 0;
     ResetCanvas();

@@ -41,10 +41,13 @@ public:
     bool EndDoc(HDC) override { return Record("EndDoc"); }
     bool AbortDoc(HDC) override { return Record("AbortDoc"); }
 
+    // The call the spooler refuses, as recorded ("EndPage", "EndDoc", ...).
+    std::string Refuse;
+
 private:
     bool Record(const std::string& call) {
         FCalls->push_back(call);
-        return true;
+        return call != Refuse;
     }
     std::vector<TPrinterDevice> FPrinters;
     std::string FDefault;
@@ -146,6 +149,25 @@ TEST_F(PrinterTest, SetPrinterChoosesAPrinterWithACopyOfTheGivenDeviceMode) {
     EXPECT_EQ(device + "|" + driver + "|" + port, "Plotter|plot|COM1:");
     printer.SetPrinterIndex(-1);
     EXPECT_EQ(printer.PrinterIndex(), 0) << "-1 goes back to the default printer";
+}
+
+TEST_F(PrinterTest, APageOrJobTheSpoolerRefusesIsReportedAndTheJobGivenUp) {
+    for (const std::string refused : {"EndPage", "StartPage", "EndDoc"}) {
+        std::vector<std::string> calls;
+        auto spooler = std::make_unique<RecordingSpooler>(std::vector<TPrinterDevice>{{"Laser", "drv", "USB1:"}}, "Laser", &calls);
+        RecordingSpooler* recording = spooler.get();
+        TPrinter printer(std::move(spooler));
+        printer.BeginDoc();
+        recording->Refuse = refused;
+        if (refused == "EndDoc") {
+            EXPECT_THROW(printer.EndDoc(), EPrinter);
+        } else {
+            EXPECT_THROW(printer.NewPage(), EPrinter) << refused;
+        }
+        EXPECT_FALSE(printer.Printing()) << refused;
+        EXPECT_TRUE(printer.Aborted()) << refused;
+        EXPECT_EQ(calls.back(), "AbortDoc") << refused;
+    }
 }
 
 }  // namespace
