@@ -437,6 +437,11 @@ TEST_F(ControlsTest, CommonControlsReadTheirItemsFromTheDescription) {
     EXPECT_EQ(upDown->Position(), 12) << "kept within Max";
     EXPECT_EQ(form->Find<TProgressBar>("Progress")->Position(), 60);
     EXPECT_EQ(form->Find<TTrackBar>("Slider")->Position(), 3);
+    // A position the window took without a scroll message survives a new window.
+    auto* slider = form->Find<TTrackBar>("Slider");
+    SendMessageA(slider->Handle(), TBM_SETPOS, TRUE, 7);
+    slider->RecreateWnd();
+    EXPECT_EQ(slider->Position(), 7);
     EXPECT_EQ(form->Find<TGauge>("Meter")->PercentDone(), 40);
 
     auto* rich = form->Find<TRichEdit>("Rich");
