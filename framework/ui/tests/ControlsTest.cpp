@@ -55,6 +55,7 @@ TEST_F(ControlsTest, StoredDescriptionReadsTheStandardControls) {
     ASSERT_EQ(memo->Lines()->Count(), 2);
     EXPECT_EQ(memo->Lines()->Strings(1), "\x82\x51\x8d\x73\x96\xda");  // ２行目
     EXPECT_EQ(testkit::WindowText(memo->Handle()), "first line\r\n\x82\x51\x8d\x73\x96\xda");
+    EXPECT_EQ(memo->Lines()->Text(), "first line\r\n\x82\x51\x8d\x73\x96\xda\r\n");
     EXPECT_EQ(combo->Items()->Count(), 4);
     EXPECT_EQ(combo->ItemIndex(), 1);
     EXPECT_EQ(combo->Text(), "02 SJIS");
