@@ -208,27 +208,28 @@ void TCustomMemo::Dispatch(TMessage& message) {
     if (!DispatchTo(this, table, message)) TCustomEdit::Dispatch(message);
 }
 
+namespace {
+// Lines end at CR, LF or CR+LF; a break at the very end starts no further line.
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+}  // namespace
+
 const TClassInfo& TControlTextLines::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TControlTextLines>("TControlTextLines", &TStrings::StaticClass());
     return info;
 }
 
-std::vector<std::string> TControlTextLines::Split() const {
-    std::vector<std::string> lines;
-    const std::string text = FControl->Text();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
-}
+std::vector<std::string> TControlTextLines::Split() const { return SplitLines(FControl->Text()); }
 
 void TControlTextLines::Join(const std::vector<std::string>& lines) {
     std::string text;
@@ -270,18 +271,14 @@ void TControlTextLines::Put(int index, const std::string& s) {
     Join(lines);
 }
 
-std::string TControlTextLines::GetTextStr() const { return TStrings::GetTextStr(); }
-
-void TControlTextLines::SetTextStr(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    const std::size_t stop = std::min(text.find('\0'), text.size());
-    while (start < stop) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos || end > stop) end = stop;
-        lines.emplace_back(text.substr(start, end - start));
-        if (end < stop && text[end] == '\r' && end + 1 < stop && text[end + 1] == '\n') ++end;
-        start = end + 1;
+// Splits the control's text once, not once a line.
+std::string TControlTextLines::GetTextStr() const {
+    std::string text;
+    for (const std::string& line : Split()) {
+        text += line;
+        text += "\r\n";
     }
-    Join(lines);
+    return text;
 }
+
+void TControlTextLines::SetTextStr(std::string_view text) { Join(SplitLines(text.substr(0, text.find('\0')))); }

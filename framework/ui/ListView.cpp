@@ -104,9 +104,8 @@ TListItem::~TListItem() { FSubItems->OnChange.Clear(); }
 
 int TListItem::Index() const { return FOwner ? FOwner->IndexOf(this) : -1; }
 
-void TListItem::ShowTexts() {
+void TListItem::ShowTexts(int index) {
     HWND window = ViewWindow(FOwner ? FOwner->Owner() : nullptr);
-    const int index = Index();
     if (!window || index < 0) return;
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE;
@@ -376,15 +375,14 @@ void TCustomListView::UpdateColumns() {
 
 void TCustomListView::ShowItem(TListItem* item, int index) {
     LVITEMA lv{};
-    lv.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
+    // The texts and image follow in one pass with the sub-items.
+    lv.mask = LVIF_PARAM;
     lv.iItem = index;
-    lv.pszText = const_cast<char*>(item->FCaption.c_str());
     lv.lParam = reinterpret_cast<LPARAM>(item);
-    lv.iImage = item->FImageIndex;
     const bool filling = FFilling;
     FFilling = true;
     SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&lv));
-    item->ShowTexts();
+    item->ShowTexts(index);
     if (item->FSelected) item->SetSelected(true);
     FFilling = filling;
 }

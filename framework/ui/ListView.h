@@ -82,7 +82,8 @@ private:
     friend class TListItems;
     friend class TCustomListView;
     void SubItemsChanged(TObject*);
-    void ShowTexts();
+    void ShowTexts() { ShowTexts(Index()); }
+    void ShowTexts(int index);
 
     TListItems* FOwner;
     std::string FCaption;

@@ -63,6 +63,12 @@ void TProgressBar::CreateWnd() {
     SendMessageA(Handle(), PBM_SETPOS, static_cast<WPARAM>(FPosition), 0);
 }
 
+// A new window starts from the kept position, whatever made the old one go.
+void TProgressBar::DestroyWnd() {
+    FPosition = Position();
+    TWinControl::DestroyWnd();
+}
+
 void TProgressBar::SetMin(int value) {
     FMin = value;
     if (HandleAllocated()) SendMessageA(Handle(), PBM_SETRANGE32, static_cast<WPARAM>(FMin), FMax);
@@ -91,14 +97,12 @@ void TProgressBar::SetStep(int value) {
 void TProgressBar::SetSmooth(bool value) {
     if (value == FSmooth) return;
     FSmooth = value;
-    FPosition = Position();
     RecreateWnd();
 }
 
 void TProgressBar::SetOrientation(TProgressBarOrientation value) {
     if (value == FOrientation) return;
     FOrientation = value;
-    FPosition = Position();
     RecreateWnd();
 }
 
@@ -146,6 +150,11 @@ void TTrackBar::CreateWnd() {
     SendMessageA(Handle(), TBM_SETPOS, TRUE, FPosition);
 }
 
+void TTrackBar::DestroyWnd() {
+    FPosition = Position();
+    TWinControl::DestroyWnd();
+}
+
 void TTrackBar::SetMin(int value) {
     FMin = value;
     if (HandleAllocated()) SendMessageA(Handle(), TBM_SETRANGEMIN, TRUE, value);
@@ -187,21 +196,18 @@ void TTrackBar::SetPageSize(int value) {
 void TTrackBar::SetOrientation(TTrackBarOrientation value) {
     if (value == FOrientation) return;
     FOrientation = value;
-    FPosition = Position();
     RecreateWnd();
 }
 
 void TTrackBar::SetTickStyle(TTickStyle value) {
     if (value == FTickStyle) return;
     FTickStyle = value;
-    FPosition = Position();
     RecreateWnd();
 }
 
 void TTrackBar::SetTickMarks(TTickMark value) {
     if (value == FTickMarks) return;
     FTickMarks = value;
-    FPosition = Position();
     RecreateWnd();
 }
 

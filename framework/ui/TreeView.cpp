@@ -429,11 +429,11 @@ TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) {
 }
 
 void TCustomTreeView::FullExpand() {
-    for (int i = 0; i < FItems->Count(); ++i) FItems->Item(i)->SetExpanded(true);
+    for (auto& root : FItems->FRoots) root->Expand(true);
 }
 
 void TCustomTreeView::FullCollapse() {
-    for (int i = 0; i < FItems->Count(); ++i) FItems->Item(i)->SetExpanded(false);
+    for (auto& root : FItems->FRoots) root->Collapse(true);
 }
 
 void TCustomTreeView::CNNotify(TMessage& message) {

@@ -55,6 +55,7 @@ TEST_F(ControlsTest, StoredDescriptionReadsTheStandardControls) {
     ASSERT_EQ(memo->Lines()->Count(), 2);
     EXPECT_EQ(memo->Lines()->Strings(1), "\x82\x51\x8d\x73\x96\xda");  // ２行目
     EXPECT_EQ(testkit::WindowText(memo->Handle()), "first line\r\n\x82\x51\x8d\x73\x96\xda");
+    EXPECT_EQ(memo->Lines()->Text(), "first line\r\n\x82\x51\x8d\x73\x96\xda\r\n");
     EXPECT_EQ(combo->Items()->Count(), 4);
     EXPECT_EQ(combo->ItemIndex(), 1);
     EXPECT_EQ(combo->Text(), "02 SJIS");
@@ -437,6 +438,11 @@ TEST_F(ControlsTest, CommonControlsReadTheirItemsFromTheDescription) {
     EXPECT_EQ(upDown->Position(), 12) << "kept within Max";
     EXPECT_EQ(form->Find<TProgressBar>("Progress")->Position(), 60);
     EXPECT_EQ(form->Find<TTrackBar>("Slider")->Position(), 3);
+    // A position the window took without a scroll message survives a new window.
+    auto* slider = form->Find<TTrackBar>("Slider");
+    SendMessageA(slider->Handle(), TBM_SETPOS, TRUE, 7);
+    slider->RecreateWnd();
+    EXPECT_EQ(slider->Position(), 7);
     EXPECT_EQ(form->Find<TGauge>("Meter")->PercentDone(), 40);
 
     auto* rich = form->Find<TRichEdit>("Rich");
