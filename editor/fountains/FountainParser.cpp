@@ -347,7 +347,6 @@ bool TFountainParser::IsKeyWord(const char* word) {
     return true;
 }
 
-
 std::size_t TFountainParser::WordFilterBit(std::size_t length, unsigned char first) {
     // The word list matches without case for single-byte letters; a first byte is never a
     // trail byte, and lead bytes lie above the letters.

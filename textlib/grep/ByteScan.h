@@ -124,20 +124,9 @@ public:
     // The first byte of [p, end) in the set, or `end`.
     const char* Find(const char* p, const char* end) const {
 #if defined(__SSE2__)
-        __m128i first[kMaxRanges], span[kMaxRanges];
-        for (int i = 0; i < FCount; ++i) {
-            first[i] = _mm_set1_epi8(static_cast<char>(FFirst[i]));
-            span[i] = _mm_set1_epi8(static_cast<char>(FSpan[i]));
-        }
+        const Lanes lanes = Broadcast();
         for (; end - p >= 16; p += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            __m128i in = _mm_setzero_si128();
-            // b - first <= span, unsigned: min(b - first, span) equals b - first.
-            for (int i = 0; i < FCount; ++i) {
-                const __m128i offset = _mm_sub_epi8(chunk, first[i]);
-                in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(offset, span[i]), offset));
-            }
-            const int mask = _mm_movemask_epi8(in);
+            const int mask = MembersOf(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
             if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
         }
 #endif
@@ -152,20 +141,11 @@ public:
         const char* found = end;
         const char* p = end;
 #if defined(__SSE2__)
-        __m128i first[kMaxRanges], span[kMaxRanges];
-        for (int i = 0; i < FCount; ++i) {
-            first[i] = _mm_set1_epi8(static_cast<char>(FFirst[i]));
-            span[i] = _mm_set1_epi8(static_cast<char>(FSpan[i]));
-        }
+        const Lanes lanes = Broadcast();
         const __m128i stops = _mm_set1_epi8(stop);
         for (; p - begin >= 16; p -= 16) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16));
-            __m128i in = _mm_setzero_si128();
-            for (int i = 0; i < FCount; ++i) {
-                const __m128i offset = _mm_sub_epi8(chunk, first[i]);
-                in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(offset, span[i]), offset));
-            }
-            unsigned members = static_cast<unsigned>(_mm_movemask_epi8(in));
+            unsigned members = static_cast<unsigned>(MembersOf(lanes, chunk));
             const unsigned stopMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, stops)));
             if (stopMask != 0) {
                 members &= ~0u << (31 - __builtin_clz(stopMask));  // the last stop and after it
@@ -183,6 +163,31 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
+    // The ranges' first bytes and spans, each in every lane.
+    struct Lanes {
+        __m128i First[kMaxRanges], Span[kMaxRanges];
+    };
+    Lanes Broadcast() const {
+        Lanes lanes{};
+        for (int i = 0; i < FCount; ++i) {
+            lanes.First[i] = _mm_set1_epi8(static_cast<char>(FFirst[i]));
+            lanes.Span[i] = _mm_set1_epi8(static_cast<char>(FSpan[i]));
+        }
+        return lanes;
+    }
+    // A bit for each byte of `chunk` in the set.
+    int MembersOf(const Lanes& lanes, __m128i chunk) const {
+        __m128i in = _mm_setzero_si128();
+        // b - first <= span, unsigned: min(b - first, span) equals b - first.
+        for (int i = 0; i < FCount; ++i) {
+            const __m128i offset = _mm_sub_epi8(chunk, lanes.First[i]);
+            in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(offset, lanes.Span[i]), offset));
+        }
+        return _mm_movemask_epi8(in);
+    }
+#endif
+
     bool Has(unsigned char b) const {
         for (int i = 0; i < FCount; ++i)
             if (static_cast<unsigned char>(b - FFirst[i]) <= FSpan[i]) return true;
