@@ -64,9 +64,11 @@ tess_build() {
   cmake --build "$dir" -j "$TESS_JOBS" "${targets[@]}" 2>&1 | tee "$dir/build.log"
   local status=${PIPESTATUS[0]}
   [ "$status" -eq 0 ] && return 0
-  # Other compilers may still have printed after the first error: show it from its start.
+  # Other compilers may have printed after the first error: show it again from its start.
   local first
   first=$(sed -n '/^FAILED: /,$p' "$dir/build.log" | head -n 60)
-  [ -n "$first" ] && { echo "  the first failing command and what followed it:"; sed 's/^/  | /' <<<"$first"; } >&2
-  tess_fail "building $kind failed (exit status $status)" "$dir/build.log"
+  [ -n "$first" ] || tess_fail "building $kind failed (exit status $status)" "$dir/build.log"
+  echo "error: building $kind failed (exit status $status); the first failing command and what followed it:" >&2
+  sed 's/^/  | /' <<<"$first" >&2
+  exit 1
 }
