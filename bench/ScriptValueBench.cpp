@@ -3,27 +3,13 @@
 // arithmetic and comparison of integers, doubles and Booleans must make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "framework/core/VariantOps.h"
+#include "script/engine/PlainValueEngine.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
-#include "script/engine/ScriptObject.h"
 
 namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-class TNoObjects : public TVOVValueEngine {
-public:
-    TVOVObjectKind KindOf(const TZOVOrovuzObject&) const override { return TVOVObjectKind::Plain; }
-    TZOVOrovuzObject* Box(TVOVObjectKind, const Variant&) override { return nullptr; }
-    TZOVOrovuzObject* WrapInstance(TObject*) override { return nullptr; }
-    TZOVOrovuzObject* WrapClass(TClass) override { return nullptr; }
-    TZOVOrovuzObject* CreateAutomationHolder(const Variant&) override { return nullptr; }
-};
 
 Variant Operand(int kind, int which) {
     switch (kind) {
@@ -37,27 +23,27 @@ Variant Operand(int kind, int which) {
 const char* const kKinds[] = {"integer", "double", "text", "Boolean"};
 
 void Report(benchmark::State& state, std::size_t before) {
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations - before) / state.iterations());
+    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) / state.iterations());
     state.SetLabel(kKinds[state.range(0)]);
 }
 
 void Plus(benchmark::State& state) {
     const Variant a = Operand(static_cast<int>(state.range(0)), 0), b = Operand(static_cast<int>(state.range(0)), 1);
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(VarBinaryOp(a, TVarOp::Add, b));
     Report(state, before);
 }
 
 void Less(benchmark::State& state) {
     const Variant a = Operand(static_cast<int>(state.range(0)), 0), b = Operand(static_cast<int>(state.range(0)), 1);
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(VarCompare(a, b) < 0);
     Report(state, before);
 }
 
 void Equal(benchmark::State& state) {
     const Variant a = Operand(static_cast<int>(state.range(0)), 0), b = Operand(static_cast<int>(state.range(0)), 1);
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(VarEquals(a, b));
     Report(state, before);
 }
@@ -65,7 +51,7 @@ void Equal(benchmark::State& state) {
 void ToNumberOf(benchmark::State& state) {
     const Variant a = state.range(0) == 2 ? Variant("1234.5") : Operand(static_cast<int>(state.range(0)), 0);
     Variant result;
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         ToNumber(a, result);
         benchmark::DoNotOptimize(result);
@@ -74,9 +60,9 @@ void ToNumberOf(benchmark::State& state) {
 }
 
 void ToStrOf(benchmark::State& state) {
-    TNoObjects engine;
+    TVOVPlainValueEngine engine;
     const Variant a = Operand(static_cast<int>(state.range(0)), 0);
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(ToStr(engine, a));
     Report(state, before);
 }
@@ -89,13 +75,5 @@ BENCHMARK(ToStrOf)->DenseRange(0, 3);
 
 }  // namespace
 
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();
