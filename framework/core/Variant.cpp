@@ -23,8 +23,6 @@ const std::u16string kNoOleText;
 
 }  // namespace
 
-bool operator==(const TGUID& a, const TGUID& b) { return std::memcmp(&a, &b, sizeof(TGUID)) == 0; }
-
 Variant::Variant(std::string_view text) : VType(varString) { VString = new TVarString{{1}, std::string(text)}; }
 
 Variant::Variant(std::u16string_view text) : VType(varOleStr) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-const Variant Undefined;
+const Variant Undefined{};
 
 bool IsUndefined(const Variant& v) { return v.VType == varEmpty || v.VType == varNull; }
 bool IsString(const Variant& v) { return v.VType == varString; }

@@ -123,3 +123,31 @@ TEST(VariantArray, OneAndSeveralDimensions) {
 }
 
 }  // namespace
+
+namespace {
+
+class TSampleInterfaced : public TInterfacedObject {};
+
+TEST(Interface, TheBaseAnswersTheImplementingObjectAndCountsReferences) {
+    const std::size_t live = LiveObjectCount();
+    auto* object = new TSampleInterfaced;
+    IInterface* intf = object;
+    intf->AddRef();
+    EXPECT_EQ(reinterpret_cast<void*>(intf), static_cast<void*>(static_cast<IInterface*>(object)));
+    EXPECT_EQ(GetImplementorOfInterface(intf), static_cast<TObject*>(object));
+    EXPECT_EQ(GetImplementorOfInterface(nullptr), nullptr);
+    EXPECT_EQ(IntfRefCount(intf), 1);
+    void* other = nullptr;
+    EXPECT_EQ(intf->QueryInterface(TGUID{1, 2, 3, {}}, &other), E_NOINTERFACE_CODE);
+    EXPECT_EQ(other, nullptr);
+    {
+        Variant held = Variant::Interface(varUnknown, intf);
+        EXPECT_EQ(IntfRefCount(intf), 2);
+    }
+    EXPECT_TRUE(IsEqualGUID(IID_ImplementingObject, IID_ImplementingObject));
+    EXPECT_FALSE(IsEqualGUID(IID_ImplementingObject, IID_IInterface));
+    intf->Release();  // the last reference frees the object
+    EXPECT_EQ(LiveObjectCount(), live);
+}
+
+}  // namespace
