@@ -36,9 +36,10 @@ void RunRows(benchmark::State& state) {
         code.Terminated = false;
         code.Run(0);
     }
+    const std::size_t made = AllocationCount() - before;
     const double rows = static_cast<double>(state.iterations()) * kRows;
     state.counters["ns/row"] = benchmark::Counter(rows, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs/row"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) / rows);
+    state.counters["allocs/row"] = benchmark::Counter(static_cast<double>(made) / rows);
     state.SetLabel(separators ? "with a SEPARATOR before every row" : "rows only");
 }
 
