@@ -1,5 +1,6 @@
 #include "framework/core/Variant.h"
 
+#include <bit>
 #include <cstring>
 
 #include "framework/core/Interface.h"
@@ -31,33 +32,10 @@ Variant::Variant(std::u16string_view text) : VType(varOleStr) {
 
 Variant Variant::Null() { return Typed(varNull, 0); }
 
-Variant Variant::Int64(std::int64_t value) {
-    Variant v;
-    v.VType = varInt64;
-    v.VInt64 = value;
-    return v;
-}
-
-Variant Variant::Currency(std::int64_t scaled) {
-    Variant v;
-    v.VType = varCurrency;
-    v.VCurrency = scaled;
-    return v;
-}
-
-Variant Variant::Date(double days) {
-    Variant v;
-    v.VType = varDate;
-    v.VDate = days;
-    return v;
-}
-
-Variant Variant::Error(std::int32_t code) {
-    Variant v;
-    v.VType = varError;
-    v.VError = code;
-    return v;
-}
+Variant Variant::Int64(std::int64_t value) { return Typed(varInt64, std::bit_cast<std::uint64_t>(value)); }
+Variant Variant::Currency(std::int64_t scaled) { return Typed(varCurrency, std::bit_cast<std::uint64_t>(scaled)); }
+Variant Variant::Date(double days) { return Typed(varDate, std::bit_cast<std::uint64_t>(days)); }
+Variant Variant::Error(std::int32_t code) { return Typed(varError, static_cast<std::uint32_t>(code)); }
 
 Variant Variant::Typed(TVarType type, std::uint64_t bits) {
     Variant v;

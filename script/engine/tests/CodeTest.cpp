@@ -254,6 +254,36 @@ TEST_F(RunLoop, SteppingModesStopWhereTheyShould) {
     EXPECT_EQ(Code.N, lines[3]) << "stopped inside the call";
 }
 
+TEST_F(RunLoop, HooksRunForEveryRowAndForHostRowsWithUserData) {
+    const std::int32_t plain = Table.AppVariant(Variant(), true);
+    const std::int32_t tagged = Table.AppVariant(Variant(), true);
+    Line(0);
+    Emit(OP_CALL, tagged, 0, 0);
+    Emit(OP_GET_PUBLISHED_PROPERTY, tagged, 0, 0);
+    Emit(OP_PRINT, tagged);  // no host row: its own handler runs
+    Emit(OP_CALL, plain, 0, 0);
+    std::vector<std::int32_t> synced;
+    int updates = 0;
+    Code.HasUserData = [&](std::int32_t id) { return id == tagged; };
+    Code.OnRunningSync = [&] {
+        synced.push_back(Code.N);
+        ++Code.N;  // the host ran the row
+    };
+    Code.OnRunningUpdate = [&] { ++updates; };
+    Code.OnPrint = [](const std::string&) {};
+    Code.RunningUpdateActive = false;
+    Start();
+    Code.Run(0);
+    EXPECT_EQ(synced, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(updates, 0);  // the update hook waits for its flag
+    Code.RunningUpdateActive = true;
+    synced.clear();
+    Start();
+    Code.Run(0);
+    EXPECT_EQ(synced.size(), 2u);
+    EXPECT_EQ(updates, 3);  // once per row that ran to its end (the plain CALL fails first)
+}
+
 TEST_F(RunLoop, LineQueriesAndExecutableLines) {
     Line(0);
     Emit(OP_SKIP);

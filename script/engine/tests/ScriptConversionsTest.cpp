@@ -51,6 +51,7 @@ TEST_P(ScriptConversions, ToNumber) {
         {"abc", varDouble, NaN},         {"1.5", varDouble, 1.5},          {"1e3", varDouble, 1000},
         {"-.5", varDouble, -0.5},        {true, varInteger, 1},            {false, varInteger, 0},
         {7, varInteger, 7},              {Variant::Date(3), varDate, 3},   {" 1", varDouble, NaN},
+        {"1.71E308", varDouble, NaN},    {"-1.7E308", varDouble, NEGATIVE_INFINITY},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(Describe(c.Value));
@@ -59,6 +60,9 @@ TEST_P(ScriptConversions, ToNumber) {
         ASSERT_EQ(result.VType, c.Type);
         EXPECT_EQ(c.Type == varInteger ? result.VInteger : result.VDouble, c.Number);
     }
+    Variant back;
+    ToNumber(Variant(ToString(Variant(POSITIVE_INFINITY))), back);  // "infinity" is no number text
+    EXPECT_EQ(back.VDouble, NaN);
     for (const char* lookalike : {"1-2", "e", "+", "1.2.3"}) {
         Variant result;
         EXPECT_THROW(ToNumber(Variant(lookalike), result), EConvertError) << lookalike;
