@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/kit/Process.h"
+
+// Our driver program against a rival tool, both timed as whole processes on equal terms: the same
+// input file, already in the page cache, standard output to /dev/null, the best of several runs
+// of each taken in turn. Before any timing, one run of each writes its output to a file and the
+// two outputs are compared byte for byte.
+namespace bench {
+
+struct Comparison {
+    Command Ours;
+    Command Rival;
+    std::string InputPath;  // standard input of both; an argument "{input}" is replaced by it
+    // Applied to our output before the comparison, where the two differ by a choice both readers
+    // accept (for example which escape sequence selects single bytes).
+    std::function<std::string(std::string)> NormalizeOurs;
+    std::vector<int> AcceptedStatuses;  // exit statuses besides 0 that mean success (grep: 1)
+    int Runs = 3;
+};
+
+struct ComparisonResult {
+    double OursSeconds = 0;   // the best run
+    double RivalSeconds = 0;
+    std::string Mismatch;     // empty when both gave the same answer; then nothing was timed
+    double Ratio() const { return OursSeconds > 0 ? RivalSeconds / OursSeconds : 0; }  // above 1: ours is faster
+};
+
+// Throws std::runtime_error when either program cannot run or fails.
+ComparisonResult Compare(const Comparison& comparison);
+
+// Empty when the two are the same bytes, otherwise where and how they first differ.
+std::string FirstDifference(std::string_view ours, std::string_view theirs);
+
+}  // namespace bench
