@@ -11,6 +11,7 @@
 #include "bench/JapaneseText.h"
 #include "bench/kit/Corpus.h"
 #include "bench/kit/Report.h"
+#include "framework/platform/StagedOutput.h"
 #include "textlib/codes/CodeCheck.h"
 
 namespace {
@@ -19,10 +20,13 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The time a fresh block of `size` bytes takes to be written the first time.
+// The time a fresh block of `size` bytes, reserved as the converters reserve their output, takes
+// to be written the first time: the bound a whole-text conversion cannot beat.
 double FirstTouchSeconds(size_t size) {
     const auto start = std::chrono::steady_clock::now();
-    std::string block(size, '\1');
+    std::string block;
+    platform::ReserveLarge(block, size);
+    block.append(size, '\1');
     benchmark::DoNotOptimize(block.data());
     return SecondsSince(start);
 }

@@ -46,9 +46,9 @@ CodesDirection Direction(const char* name, const char* inputCode, std::function<
 
 const std::vector<CodesDirection>& CodesDirections() {
     static const std::vector<CodesDirection> directions = {
-        Direction("sjis2euc", "sjis", codes::sjis2euc, Iconv("CP932", "EUC-JP-MS")),
+        Direction("sjis2euc", "sjis", [](std::string_view t) { return codes::sjis2euc(t); }, Iconv("CP932", "EUC-JP-MS")),
         Direction("euc2sjis", "euc", codes::euc2sjis, Iconv("EUC-JP-MS", "CP932")),
-        Direction("sjis2jis83", "sjis", codes::sjis2jis83, Iconv("CP932", "ISO-2022-JP"), WithAsciiEscapes),
+        Direction("sjis2jis83", "sjis", [](std::string_view t) { return codes::sjis2jis83(t); }, Iconv("CP932", "ISO-2022-JP"), WithAsciiEscapes),
         Direction("jis2sjis", "jis", codes::jis2sjis, Iconv("ISO-2022-JP", "CP932")),
         Direction("euc2jis83", "euc", codes::euc2jis83, Iconv("EUC-JP", "ISO-2022-JP"), WithAsciiEscapes),
         Direction("jis2euc", "jis", codes::jis2euc, Iconv("ISO-2022-JP", "EUC-JP")),
