@@ -49,6 +49,11 @@ std::string Output(const Command& command, const std::string& inputPath, const s
     return platform::ReadWholeFile(output.Path());
 }
 
+void KeepBest(ProcessTime& best, const ProcessTime& run) {
+    best.Wall = std::min(best.Wall, run.Wall);
+    best.Processor = std::min(best.Processor, run.Processor);
+}
+
 }  // namespace
 
 std::string FirstDifference(std::string_view ours, std::string_view theirs) {
@@ -72,10 +77,11 @@ ComparisonResult Compare(const Comparison& comparison) {
     if (!result.Mismatch.empty()) return result;
 
     // In turn, so that a slow moment of the machine falls on both alike.
-    result.OursSeconds = result.RivalSeconds = std::numeric_limits<double>::infinity();
+    const double never = std::numeric_limits<double>::infinity();
+    result.Ours = result.Rival = {never, never};
     for (int i = 0; i < comparison.Runs; ++i) {
-        result.OursSeconds = std::min(result.OursSeconds, RunTimed(ours, comparison.InputPath, "/dev/null", accepted));
-        result.RivalSeconds = std::min(result.RivalSeconds, RunTimed(rival, comparison.InputPath, "/dev/null", accepted));
+        KeepBest(result.Ours, RunTimed(ours, comparison.InputPath, "/dev/null", accepted));
+        KeepBest(result.Rival, RunTimed(rival, comparison.InputPath, "/dev/null", accepted));
     }
     return result;
 }

@@ -24,10 +24,12 @@ struct Comparison {
 };
 
 struct ComparisonResult {
-    double OursSeconds = 0;   // the best run
-    double RivalSeconds = 0;
-    std::string Mismatch;     // empty when both gave the same answer; then nothing was timed
-    double Ratio() const { return OursSeconds > 0 ? RivalSeconds / OursSeconds : 0; }  // above 1: ours is faster
+    ProcessTime Ours;       // the best of the runs, wall clock and processor time apart
+    ProcessTime Rival;
+    std::string Mismatch;   // empty when both gave the same answer; otherwise nothing was timed
+    // The rival's time over ours: above 1 when ours is faster.
+    double WallRatio() const { return Ours.Wall > 0 ? Rival.Wall / Ours.Wall : 0; }
+    double ProcessorRatio() const { return Ours.Processor > 0 ? Rival.Processor / Ours.Processor : 0; }
 };
 
 // Throws std::runtime_error when either program cannot run or fails.

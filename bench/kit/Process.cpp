@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,10 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& added) 
     return result;
 }
 
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 }  // namespace
 
 std::string Describe(const Command& command) {
@@ -63,7 +68,7 @@ std::string Describe(const Command& command) {
     return line;
 }
 
-double RunTimed(const Command& command, const std::string& inputPath, const std::string& outputPath,
+ProcessTime RunTimed(const Command& command, const std::string& inputPath, const std::string& outputPath,
                 const std::vector<int>& acceptedStatuses) {
     if (command.Argv.empty()) throw std::runtime_error("no program to run");
     FileActions actions;
@@ -80,15 +85,16 @@ double RunTimed(const Command& command, const std::string& inputPath, const std:
                                    environmentPointers.data());
     if (error != 0) throw std::runtime_error("cannot start " + Describe(command) + ": " + std::strerror(error));
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0)
         if (errno != EINTR) throw std::runtime_error("lost " + Describe(command) + ": " + std::strerror(errno));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (!WIFEXITED(status)) throw std::runtime_error(Describe(command) + " was killed by signal " + std::to_string(WTERMSIG(status)));
     const int code = WEXITSTATUS(status);
     const bool accepted = code == 0 || std::find(acceptedStatuses.begin(), acceptedStatuses.end(), code) != acceptedStatuses.end();
     if (!accepted) throw std::runtime_error(Describe(command) + " failed with status " + std::to_string(code));
-    return seconds;
+    return {wall, Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
 bool OnSearchPath(const std::string& program) {

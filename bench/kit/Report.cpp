@@ -32,9 +32,10 @@ void CompareAndReport(benchmark::State& state, const std::string& rivalName, siz
         Fail(state, rivalName + " gave another answer: " + result.Mismatch);
         return;
     }
-    state.counters["proc_MB/s"] = MegabytesPerSecond(inputBytes, result.OursSeconds);
-    state.counters[rivalName + "_MB/s"] = MegabytesPerSecond(inputBytes, result.RivalSeconds);
-    state.counters["x_" + rivalName] = result.Ratio();
+    state.counters["proc_MB/s"] = MegabytesPerSecond(inputBytes, result.Ours.Wall);
+    state.counters[rivalName + "_MB/s"] = MegabytesPerSecond(inputBytes, result.Rival.Wall);
+    state.counters["x_" + rivalName] = result.WallRatio();
+    state.counters["x_" + rivalName + "_cpu"] = result.ProcessorRatio();
 }
 
 int RunBenchmarks(int argc, char** argv) {

@@ -10,8 +10,9 @@
 namespace bench {
 
 // Compares, then sets "proc_MB/s" (our driver as a whole process), "<rival>_MB/s" and
-// "x_<rival>" (the rival's time over ours: above 1 when ours is faster). A different answer or a
-// program that fails marks the benchmark as failed.
+// "x_<rival>" (the rival's wall time over ours: above 1 when ours is faster), and
+// "x_<rival>_cpu" (the same for processor time). A different answer or a program that fails marks
+// the benchmark as failed.
 void CompareAndReport(benchmark::State& state, const std::string& rivalName, size_t inputBytes, const Comparison& comparison);
 
 // Marks the benchmark as failed with `why`; the program then exits with status 1.

@@ -43,7 +43,7 @@ TEST(Comparison, TimesBothOnlyWhenTheyGiveTheSameBytes) {
         SCOPED_TRACE(c.Rival[0]);
         const bench::ComparisonResult result = bench::Compare(Between({"cat"}, c.Rival));
         EXPECT_EQ(result.Mismatch, c.Mismatch);
-        EXPECT_EQ(result.OursSeconds > 0 && result.RivalSeconds > 0, c.Mismatch.empty());
+        EXPECT_EQ(result.Ours.Wall > 0 && result.Rival.Wall > 0, c.Mismatch.empty());
     }
 }
 
