@@ -62,7 +62,7 @@ std::string FirstDifference(std::string_view ours, std::string_view theirs) {
     const size_t at = static_cast<size_t>(o - ours.begin());
     const size_t from = at - std::min<size_t>(at, 4);
     return "outputs differ at byte " + std::to_string(at) + " (ours " + std::to_string(ours.size()) + " bytes, theirs " +
-           std::to_string(theirs.size()) + "): ours [" + Hex(ours.substr(from, 12)) + "], theirs [" + Hex(theirs.substr(from, 12)) + "]";
+           std::to_string(theirs.size()) + " bytes): ours [" + Hex(ours.substr(from, 12)) + "], theirs [" + Hex(theirs.substr(from, 12)) + "]";
 }
 
 ComparisonResult Compare(const Comparison& comparison) {

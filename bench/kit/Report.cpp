@@ -42,8 +42,9 @@ int RunBenchmarks(int argc, char** argv) {
     gFailed = false;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    // No Shutdown: it only frees the context of --benchmark_context, and a program (or a test) may
+    // run its benchmarks more than once.
     benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     return gFailed ? 1 : 0;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -75,13 +76,14 @@ TEST(Comparison, ADifferentAnswerFailsTheBenchmarkProgram) {
         })->Iterations(1);
     }
     const auto run = [](const char* filter) {
-        std::string filterArgument = std::string("--benchmark_filter=^") + filter + "$";
+        std::string filterArgument = std::string("--benchmark_filter=^") + filter + "/";
         char program[] = "bench";
         char* argv[] = {program, filterArgument.data(), nullptr};
         return bench::RunBenchmarks(2, argv);
     };
-    EXPECT_EQ(run("same"), 0);
-    EXPECT_EQ(run("different"), 1);
+    // Each run in a child process of its own: the benchmark library runs once per process.
+    EXPECT_EXIT(std::exit(run("same")), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(run("different")), testing::ExitedWithCode(1), "another answer");
 }
 
 }  // namespace
