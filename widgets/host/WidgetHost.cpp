@@ -152,8 +152,15 @@ std::string TWidgetHost::Run(const std::string& script) {
     std::string out;
     for (std::string line; std::getline(in, line) && !FQuit;) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string answer = Execute(line);
-        if (!answer.empty()) out += answer + "\n";
+        const std::size_t arrow = line.find(" => ");
+        const std::string command = line.substr(0, arrow);
+        const std::string answer = Execute(command);
+        if (arrow != std::string::npos && answer != line.substr(arrow + 4)) {
+            ++FMismatches;
+            out += "mismatch: " + command + " answered '" + answer + "', expected '" + line.substr(arrow + 4) + "'\n";
+        } else if (!answer.empty()) {
+            out += answer + "\n";
+        }
     }
     return out;
 }

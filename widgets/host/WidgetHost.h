@@ -12,7 +12,7 @@ class TEventRecorder;
 
 // Drives the widgets of a form built from a text-form description with line commands, so a
 // widget can be checked from a script as well as from a test. Each command answers one line:
-// a value, "ok", or "error: " and the reason.
+// a value, "ok", or "error: " and the reason. Lines starting with "#" are comments.
 //
 //   set C.Prop value          property as text; a component name for references, "a|b" for lists
 //   get C.Prop                the same, read
@@ -40,8 +40,10 @@ public:
     void LoadForm(const std::string& description);
     TForm* Form() const { return FForm.get(); }
     std::string Execute(const std::string& line);
-    // Runs each line of a script; answers the answers, one a line.
+    // Runs each line of a script; answers the answers, one a line. A line "command => expected"
+    // also checks the answer: a different one is answered as "mismatch: ..." and counted.
     std::string Run(const std::string& script);
+    int Mismatches() const { return FMismatches; }
     bool QuitAsked() const { return FQuit; }
 
 private:
@@ -64,6 +66,7 @@ private:
     std::vector<std::string> FEvents;
     THostDataObject FData;
     bool FQuit = false;
+    int FMismatches = 0;
 };
 
 // Handles messages and the idle work (pointer tracking, hints, actions) for about `ms`.
