@@ -138,9 +138,8 @@ void DrawFontNameItem(TCanvas* canvas, const TFontNameItemLook& look, TRect rect
     }
     canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     if (!look.Enabled) canvas->Font()->SetColor(clGrayText);
-    RECT r{rect.Left + textLeft, rect.Top, rect.Right, rect.Bottom};
-    HDC dc = canvas->Handle();
-    DrawTextA(dc, name.c_str(), static_cast<int>(name.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    // A text call of the canvas: it puts the item's font and colour into the device context.
+    canvas->TextRect(rect, rect.Left + textLeft, rect.Top + (rect.Height() - canvas->TextHeight(name)) / 2, name);
 }
 
 // ---- shared behaviour
