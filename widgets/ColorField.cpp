@@ -9,7 +9,7 @@ std::uint32_t ScreenPixel(const TScreenPixelFormat& format, TBgr bgr) {
     return (b << format.BlueShift) | (g << format.GreenShift) | (r << format.RedShift);
 }
 
-int FieldRowBytes(const TScreenPixelFormat& format, int w) { return (w * format.BitsPerPixel / 8 + 3) & ~3; }
+int FieldRowBytes(const TScreenPixelFormat& format, int w) { return (w * format.BitsPerPixel / 8 + 1) & ~1; }
 
 std::vector<std::uint8_t> RenderColorField(const TScreenPixelFormat& format, TColorSwitch axis,
                                            const TCurrentColor& current, int w, int h) {

@@ -14,9 +14,9 @@ struct TScreenPixelFormat {
 
 // One pixel of colour `bgr` in the format.
 std::uint32_t ScreenPixel(const TScreenPixelFormat& format, TBgr bgr);
-// The field of w x h, rows from the top; each row padded to a multiple of 4 bytes as device
-// bitmaps are; one spare byte at the end for 24-bit pixels written as 32-bit words. Empty for a
-// depth other than 16, 24 or 32.
+// The field of w x h, rows from the top, each row padded to whole 16-bit words as the rows of a
+// device-dependent bitmap are, and one spare byte at the end. Empty for a depth other than 16, 24
+// or 32.
 std::vector<std::uint8_t> RenderColorField(const TScreenPixelFormat& format, TColorSwitch axis,
                                            const TCurrentColor& current, int w, int h);
 // Bytes of one row of w pixels.

@@ -13,6 +13,7 @@
 #include "widgets/win32/CutePageControl.h"
 #include "widgets/win32/FontNameLists.h"
 #include "widgets/win32/Region.h"
+#include "widgets/win32/ShineSpeedButton.h"
 #include "widgets/win32/Wizard.h"
 
 // One watched event: writes a line per call into the host's list and answers var parameters.
@@ -185,7 +186,15 @@ std::string TWidgetHost::Execute(const std::string& line) {
         }
         if (command == "mouse") return Mouse(words);
         if (command == "key") return Key(words);
-        if (command == "hover") return Hover(words);
+        if (command == "hover" || command == "cursor") return Hover(words, command == "hover");
+        if (command == "wait" && words.size() == 2) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Number(words[1]));
+            while (std::chrono::steady_clock::now() < end) {
+                Application->ProcessMessages();
+                Sleep(5);
+            }
+            return "ok";
+        }
         if (command == "drag") return Drag(words);
         if (command == "pump" && words.size() == 2) {
             PumpHost(Number(words[1]));
@@ -282,6 +291,11 @@ std::string TWidgetHost::Call(const std::vector<std::string>& args) {
         if (method == "UpdateRgn") return "ok";
         if (method == "Pressed") return button->Pressed() ? "True" : "False";
     }
+    if (auto* shine = dynamic_cast<TShineSpeedButton*>(component)) {
+        static const char* const states[] = {"_sbsActiveDown", "_sbsDown", "_sbsActiveUp", "_sbsUp", "_sbsDisableUp", "_sbsMax"};
+        if (method == "ButtonState") return states[static_cast<int>(shine->ButtonState())];
+        if (method == "MouseInside") return shine->MouseInside() ? "True" : "False";
+    }
     if (auto* list = dynamic_cast<TFontNameListBox*>(component)) {
         if (method == "Listup") list->Listup();
         if (method == "Count") return std::to_string(list->Items()->Count());
@@ -372,12 +386,13 @@ std::string TWidgetHost::Key(const std::vector<std::string>& args) {
     return "ok";
 }
 
-std::string TWidgetHost::Hover(const std::vector<std::string>& args) {
-    if (args.size() < 4) throw Exception("hover Component x y");
+std::string TWidgetHost::Hover(const std::vector<std::string>& args, bool withMove) {
+    if (args.size() < 4) throw Exception(args[0] + " Component x y");
     TControl* control = FindControl(args[1]);
     const TPoint at{Number(args[2]), Number(args[3])};
     const TPoint screen = control->ClientToScreen(at);
     SetCursorPos(screen.X, screen.Y);
+    if (!withMove) return "ok";
     TPoint offset;
     HWND window = DrawingWindow(control, offset);
     PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.X + offset.X, at.Y + offset.Y));

@@ -22,7 +22,9 @@ class TEventRecorder;
 //   events                    the recorded events since the last asking, separated by " ; "
 //   mouse C down|up|move|click|dblclick x y [left|right|middle]   posted at a client point
 //   key C down|up|press vk    posted key messages
-//   hover C x y               the real pointer to a client point (for hints)
+//   hover C x y               the real pointer to a client point, with a move message there
+//   cursor C x y              the real pointer to a client point, nothing else
+//   wait ms                   handle messages (timers included) but no idle work for ms
 //   drag C enter|over|leave|drop [x y keys [allowed]] [nodata]   the control's drop target
 //   pump ms                   handle messages and idle work for ms milliseconds
 //   hint                      the text of the hint window shown, "(none)" when none shows
@@ -55,7 +57,7 @@ private:
     std::string Watch(const std::vector<std::string>& args);
     std::string Mouse(const std::vector<std::string>& args);
     std::string Key(const std::vector<std::string>& args);
-    std::string Hover(const std::vector<std::string>& args);
+    std::string Hover(const std::vector<std::string>& args, bool withMove);
     std::string Drag(const std::vector<std::string>& args);
     std::string Pixel(const std::vector<std::string>& args);
     std::string Png(const std::vector<std::string>& args);
