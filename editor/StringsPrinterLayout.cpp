@@ -15,31 +15,6 @@ namespace {
 
 constexpr const char* NoRoomForText = "The margins leave no room for text.";
 
-TRowAttributeData LoadRowState(const TRowAttributeStringList& rows, int row) {
-    TRowAttributeData data;
-    data.RowAttribute = rows.GetRows(row);
-    data.PrevRowAttribute = rows.GetPrevRows(row);
-    data.BracketIndex = rows.GetBrackets(row);
-    data.ElementIndex = rows.GetElements(row);
-    data.WrappedByte = rows.GetWrappedBytes(row);
-    data.Remain = rows.GetRemains(row);
-    data.StartToken = rows.GetTokens(row);
-    data.PrevToken = rows.GetPrevTokens(row);
-    data.DataStr = rows.Entry(row).DataStr();
-    return data;
-}
-
-void StoreRowState(TRowAttributeStringList& rows, int row, const TRowAttributeData& data) {
-    rows.SetPrevRows(row, data.PrevRowAttribute);
-    rows.SetBrackets(row, data.BracketIndex);
-    rows.SetElements(row, data.ElementIndex);
-    rows.SetWrappedBytes(row, data.WrappedByte);
-    rows.SetRemains(row, data.Remain);
-    rows.SetTokens(row, data.StartToken);
-    rows.SetPrevTokens(row, data.PrevToken);
-    rows.Entry(row).SetDataStr(data.DataStr);
-}
-
 TPrintTextAlign TextAlign(TStringsPrinterHeaderAlign align) {
     switch (align) {
     case TStringsPrinterHeaderAlign::haCenter: return TPrintTextAlign::Center;
@@ -70,7 +45,7 @@ void TStringsPrinter::InitBrackets(TRowAttributeStringList& rows) {
     TRowAttributeData data;
     for (int row = 0; row < rows.Count(); ++row) {
         data.RowAttribute = rows.GetRows(row);
-        StoreRowState(rows, row, data);
+        rows.SetRowData(row, data);
         parser->LastTokenBracket(row, rows, data);
         data.PrevRowAttribute = rows.GetRows(row);
     }
@@ -141,7 +116,7 @@ private:
         const int length = static_cast<int>(text.size());
         std::string parsed = text;
         if (rows.GetRows(row) == raWrapped && row + 1 < rows.Count()) parsed += rows.Strings(row + 1);
-        parser.NewData(parsed, LoadRowState(rows, row));
+        parser.NewData(parsed, rows.GetRowData(row));
         const TFontStyles fontStyle = FFont.Style();
         int previousRight = column.Left;
         while (parser.NextToken() != tokEol) {
