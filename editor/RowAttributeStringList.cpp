@@ -86,3 +86,28 @@ TRowMarks TRowAttributeStringList::GetRowMarks(int index) const {
 void TRowAttributeStringList::SetRowMarks(int index, TRowMarks value) {
     SetItem2Bits(index, RowMarksShift, Word, static_cast<std::uint32_t>(value.Mask()));
 }
+
+TRowAttributeData TRowAttributeStringList::GetRowData(int index) const {
+    TRowAttributeData data;
+    data.RowAttribute = GetRows(index);
+    data.PrevRowAttribute = GetPrevRows(index);
+    data.BracketIndex = GetBrackets(index);
+    data.ElementIndex = GetElements(index);
+    data.WrappedByte = GetWrappedBytes(index);
+    data.Remain = GetRemains(index);
+    data.StartToken = GetTokens(index);
+    data.PrevToken = GetPrevTokens(index);
+    data.DataStr = Entry(index).DataStr();
+    return data;
+}
+
+void TRowAttributeStringList::SetRowData(int index, const TRowAttributeData& data) {
+    SetPrevRows(index, data.PrevRowAttribute);
+    SetBrackets(index, data.BracketIndex);
+    SetElements(index, data.ElementIndex);
+    SetWrappedBytes(index, data.WrappedByte);
+    SetRemains(index, data.Remain);
+    SetTokens(index, data.StartToken);
+    SetPrevTokens(index, data.PrevToken);
+    Entry(index).SetDataStr(data.DataStr);
+}

@@ -65,6 +65,10 @@ public:
     TRowMarks GetRowMarks(int index) const;
     // Replaces the whole set of the row.
     void SetRowMarks(int index, TRowMarks value);
+    // The colouring start state stored for a row, with the row's kind.
+    TRowAttributeData GetRowData(int index) const;
+    // Stores a start state; the row's kind and marks stay.
+    void SetRowData(int index, const TRowAttributeData& data);
 
 private:
     std::uint32_t ItemBits(int index, int shift, std::uint32_t mask) const;

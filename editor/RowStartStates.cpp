@@ -21,19 +21,7 @@ int TEditorScreenStrings::ScreenRows() const {
     return client ? client->ScreenHeight() / std::max(client->RowHeight(), 1) : 0;
 }
 
-TRowAttributeData TEditorScreenStrings::LoadState(int row) const {
-    TRowAttributeData data;
-    data.RowAttribute = GetRows(row);
-    data.PrevRowAttribute = GetPrevRows(row);
-    data.BracketIndex = GetBrackets(row);
-    data.ElementIndex = GetElements(row);
-    data.WrappedByte = GetWrappedBytes(row);
-    data.Remain = GetRemains(row);
-    data.StartToken = GetTokens(row);
-    data.PrevToken = GetPrevTokens(row);
-    data.DataStr = Entry(row).DataStr();
-    return data;
-}
+TRowAttributeData TEditorScreenStrings::LoadState(int row) const { return GetRowData(row); }
 
 bool TEditorScreenStrings::StateEquals(int row, const TRowAttributeData& data) const {
     return GetPrevRows(row) == data.PrevRowAttribute && GetBrackets(row) == data.BracketIndex &&
@@ -44,14 +32,7 @@ bool TEditorScreenStrings::StateEquals(int row, const TRowAttributeData& data) c
 
 void TEditorScreenStrings::StoreState(int row, const TRowAttributeData& data) {
     FStatesEnd = std::max(FStatesEnd, row + 1);
-    SetPrevRows(row, data.PrevRowAttribute);
-    SetBrackets(row, data.BracketIndex);
-    SetElements(row, data.ElementIndex);
-    SetWrappedBytes(row, data.WrappedByte);
-    SetRemains(row, data.Remain);
-    SetTokens(row, data.StartToken);
-    SetPrevTokens(row, data.PrevToken);
-    Entry(row).SetDataStr(data.DataStr);
+    SetRowData(row, data);
 }
 
 void TEditorScreenStrings::Insert(int index, const std::string& s) {
