@@ -124,7 +124,8 @@ std::string TVOVSymbolTable::GetFullName(std::int32_t id) const {
 
 void TVOVSymbolTable::GetVariant(std::int32_t id, Variant& v) {
     if (id > 0) {
-        v = *GetTerminal(Rec(id).Addr);
+        const Variant* cell = GetTerminal(Rec(id).Addr);
+        v = cell ? *cell : Undefined;  // an entry that never got a value reads as empty
     } else if (id < 0 && FDefinitions) {
         FDefinitions->GetVariant(-id, v);
     }

@@ -131,6 +131,17 @@ TEST_F(SymbolTable, EraseTailReleasesOwnCellsOnly) {
     EXPECT_EQ(element.Text(), "element");
 }
 
+TEST_F(SymbolTable, EntriesWithoutACellReadEmptyAndTakeOneWhenWritten) {
+    Table.IncCard();  // a front end's bare entry
+    const std::int32_t id = Table.Card();
+    Variant v(1);
+    Table.GetVariant(id, v);
+    EXPECT_EQ(v.VType, varEmpty);
+    Table.PutVariant(id, Variant("x"));
+    Table.GetVariant(id, v);
+    EXPECT_EQ(v.Text(), "x");
+}
+
 TEST_F(SymbolTable, WritesNeverReachTheSharedEmptyValue) {
     const std::int32_t id = Table.AppVariant(Variant(5), false);
     Variant v(1);
