@@ -187,7 +187,8 @@ TEST_F(ControlsTest, ComboTextAndDropDown) {
     combo->SetDroppedDown(true);
     testkit::PumpUntilIdle();
     EXPECT_TRUE(combo->DroppedDown());
-    COMBOBOXINFO info{sizeof info};
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
     GetComboBoxInfo(combo->Handle(), &info);
     RECT listRect;
     GetWindowRect(info.hwndList, &listRect);
