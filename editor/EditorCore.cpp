@@ -120,6 +120,13 @@ void TEditorCore::SetFountain(TFountain* fountain) {
     FEditorView.InvalidateAll();
 }
 
+void TEditorCore::FountainFreed() {
+    FFountain = nullptr;
+    if (FDestroying) return;
+    FList->InitBrackets();
+    FEditorView.InvalidateAll();
+}
+
 TFountain* TEditorCore::GetActiveFountain() { return FFountain ? FFountain : FView->EditorFountain(); }
 
 void TEditorCore::ExchangeList(TEditorCore* editor) {

@@ -80,6 +80,9 @@ public:
     TEditorSpeed* Speed() const { return FSpeed.get(); }
     TFountain* Fountain() const { return FFountain; }
     void SetFountain(TFountain* fountain);
+    // The fountain is being freed: it is forgotten without touching it, and the view's own
+    // colouring takes over.
+    void FountainFreed();
     TFountain* GetActiveFountain() override;
     const TCharSet& Delimiters() const override { return FDelimiters; }
     // Shares another editor's document (text, undo history, bookmarks); nothing for none.

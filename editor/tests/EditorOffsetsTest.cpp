@@ -46,7 +46,9 @@ protected:
             editor.SetWordWrap(true);
         }
         editor.Lines()->SetTextStr(GetParam().Text);
-        if (GetParam().Wrap) ASSERT_EQ(editor.ListRow(0), raWrapped);
+        if (GetParam().Wrap) {
+            ASSERT_EQ(editor.ListRow(0), raWrapped);
+        }
     }
 };
 
