@@ -102,3 +102,5 @@ void ToggleWordWrap(benchmark::State& state) {
 BENCHMARK(ToggleWordWrap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
