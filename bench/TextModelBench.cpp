@@ -1,15 +1,13 @@
 // The editor's text model on Japanese text: loading 100 MB with wrap off and at 80 columns, one
 // keystroke-sized edit in the middle of ever longer documents (its time should stay flat), and
-// undoing a 10,000-line replace. The heap bytes each display row costs are a counter.
+// undoing a 10,000-line replace. The resident bytes each display row costs are a counter.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
-#include <new>
+#include <unistd.h>
 #include <string>
 
 #include "bench/JapaneseText.h"
@@ -17,38 +15,18 @@
 #include "editor/EditorScreenStrings.h"
 #include "editor/fountains/CppFountain.h"
 
-// Live heap bytes of the whole program, so the bytes a loaded document holds can be counted:
-// the bytes asked for, and the bytes the allocator really sets aside for them (its block sizes
-// and its own word per block).
 namespace {
-std::atomic<std::int64_t> LiveBytes{0};
-std::atomic<std::int64_t> LiveHeap{0};
-constexpr std::size_t Header = alignof(std::max_align_t);
-constexpr std::int64_t AllocatorWord = sizeof(std::size_t);
-}  // namespace
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    auto* block = static_cast<unsigned char*>(std::malloc(size + Header));
-    if (!block) throw std::bad_alloc();
-    *reinterpret_cast<std::size_t*>(block) = size;
-    LiveBytes += static_cast<std::int64_t>(size);
-    LiveHeap += static_cast<std::int64_t>(malloc_usable_size(block) - Header) + AllocatorWord;
-    return block + Header;
+// The program's resident memory: what a loaded document really costs, wherever its bytes came
+// from (the heap, or large blocks straight from the system).
+std::int64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    auto* block = static_cast<unsigned char*>(p) - Header;
-    LiveBytes -= static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(block));
-    LiveHeap -= static_cast<std::int64_t>(malloc_usable_size(block) - Header) + AllocatorWord;
-    std::free(block);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
-#pragma GCC diagnostic pop
+
+}  // namespace
 
 namespace {
 
@@ -102,17 +80,20 @@ const std::string& JapaneseFile() {
     return path;
 }
 
-// Loads the 100 MB file; range 0 is the wrap width, 0 for wrap off.
+// Loads the 100 MB file, or with range 1 set gives the same text to the model's text setter;
+// range 0 is the wrap width, 0 for wrap off.
 void LoadJapaneseText(benchmark::State& state) {
     const std::string& path = JapaneseFile();
+    const bool setter = state.range(1) != 0;
+    const std::string text = setter ? bench::JapaneseText(LoadSize) : std::string();
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
-    double perRow = 0, overhead = 0, heapOverhead = 0;
+    double perRow = 0, overhead = 0;
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TBenchClient client;
         {
-            const std::int64_t before = LiveBytes, heapBefore = LiveHeap;
+            const std::int64_t before = ResidentBytes();
             TEditorScreenStrings model;
             model.Reference(&client);
             if (state.range(0) > 0) {
@@ -120,22 +101,22 @@ void LoadJapaneseText(benchmark::State& state) {
                 model.SetWordWrap(true);
             }
             state.ResumeTiming();
-            model.LoadFromFile(path);
+            if (setter) model.SetTextStr(text);
+            else model.LoadFromFile(path);
             state.PauseTiming();
             rows = model.Count();
-            std::int64_t text = 0;
-            for (int i = 0; i < rows; ++i) text += static_cast<std::int64_t>(model.Entry(i).String().size());
-            perRow = static_cast<double>(LiveBytes - before) / rows;
-            overhead = static_cast<double>(LiveBytes - before - text) / rows;
-            heapOverhead = static_cast<double>(LiveHeap - heapBefore - text) / rows;
+            std::int64_t textBytes = 0;
+            for (int i = 0; i < rows; ++i) textBytes += static_cast<std::int64_t>(model.Entry(i).String().size());
+            const std::int64_t resident = ResidentBytes() - before;
+            perRow = static_cast<double>(resident) / rows;
+            overhead = static_cast<double>(resident - textBytes) / rows;
         }
         state.ResumeTiming();
     }
     state.SetBytesProcessed(bytes * state.iterations());
     state.counters["Rows"] = rows;
-    state.counters["BytesPerRow"] = perRow;
-    state.counters["OverheadPerRow"] = overhead;
-    state.counters["HeapOverheadPerRow"] = heapOverhead;
+    state.counters["ResidentBytesPerRow"] = perRow;
+    state.counters["ResidentOverheadPerRow"] = overhead;
 }
 
 std::string JapaneseLines(int lines) {
@@ -204,7 +185,7 @@ void UndoTenThousandLineReplace(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LoadJapaneseText)->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(LoadJapaneseText)->ArgsProduct({{0, 80}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(KeystrokeInTheMiddle)
     ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);

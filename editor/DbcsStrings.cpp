@@ -1,6 +1,7 @@
 #include "editor/DbcsStrings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/core/StringRoutines.h"
 #include "framework/platform/CodePage.h"
@@ -38,11 +39,11 @@ struct TByteRange {
 // wholly outside the text.
 bool AdjustRange(std::string_view s, int& index, int& count, TEdge start, TEdge end, TByteRange& range) {
     const int length = static_cast<int>(s.size());
-    int first = index;
-    int last = index + count - 1;
-    if ((first <= 0 && last <= 0) || (first > length && last > length)) return false;
-    first = std::max(first, 1);
-    last = std::min(last, length);
+    // The caller's index and count may be anything a script passes: the end is figured in 64 bits.
+    const std::int64_t lastByte = std::int64_t{index} + count - 1;
+    if ((index <= 0 && lastByte <= 0) || (index > length && lastByte > length)) return false;
+    int first = std::max(index, 1);
+    int last = static_cast<int>(std::clamp<std::int64_t>(lastByte, 0, length));
     if (IsDBCS2(s, first)) first += start == TEdge::Narrow ? 1 : -1;
     if (BeginsPair(s, last)) last += end == TEdge::Narrow ? -1 : 1;
     index = first;

@@ -5,9 +5,7 @@
 
 #include "editor/EditorClient.h"
 #include "editor/RowModelParts.h"
-#include "editor/TextFileLoading.h"
 #include "editor/WordWrap.h"
-#include "framework/core/FileStream.h"
 
 using namespace RowModel;
 
@@ -110,7 +108,7 @@ void TEditorScreenStrings::CheckCrlf(int row, std::string& text) const {
 TListInfo TEditorScreenStrings::ListInfo(int row, int count) const {
     TListInfo info;
     if (row < 0 || row >= Count() || (count <= 0 && count != -1)) return info;
-    const int last = count == -1 ? RowEnd(row) : std::min(row + count - 1, Count() - 1);
+    const int last = count == -1 ? RowEnd(row) : row + std::min(count, Count() - row) - 1;
     std::size_t size = 0;
     for (int r = row; r <= last; ++r) size += Entry(r).String().size() + 2;
     info.Text.reserve(size);
@@ -135,7 +133,7 @@ void TEditorScreenStrings::ListInfo(int row, int count, std::string& text, int& 
 
 void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text) {
     const int rowCount = Count();
-    if (row < 0 || count < 0 || row + count > rowCount || (count == 0 && text.empty())) return;
+    if (row < 0 || row > rowCount || count < 0 || count > rowCount - row || (count == 0 && text.empty())) return;
     TUpdateScope update(*this);
     const int lastRow = row + count - 1;
     const int start = std::max(RowStart(row), row - 1);
@@ -212,13 +210,13 @@ void TEditorScreenStrings::DeleteRowsAt(int row, int count, TUndoData& step) {
 
 std::vector<TRowMarks> TEditorScreenStrings::RowMarksOf(int row, int count) const {
     std::vector<TRowMarks> marks;
-    for (int r = std::max(row, 0); r < row + count && r < Count(); ++r) marks.push_back(GetRowMarks(r));
+    for (int r = std::max(row, 0); r - row < count && r < Count(); ++r) marks.push_back(GetRowMarks(r));
     return marks;
 }
 
 std::vector<TRowShape> TEditorScreenStrings::RowShapesOf(int row, int count) const {
     std::vector<TRowShape> shapes;
-    for (int r = std::max(row, 0); r < row + count && r < Count(); ++r)
+    for (int r = std::max(row, 0); r - row < count && r < Count(); ++r)
         shapes.push_back({static_cast<std::uint32_t>(Entry(r).String().size()), GetRows(r)});
     return shapes;
 }
@@ -280,6 +278,8 @@ void TEditorScreenStrings::InsertList(int row, const TRowAttributeStringList& ro
 }
 
 void TEditorScreenStrings::ChangeList(int row, int count, const TRowAttributeStringList& rows) {
+    if (row < 0 || row > Count()) return;
+    count = std::clamp(count, 0, Count() - row);
     TUpdateScope update(*this);
     const int n = rows.Count();
     std::vector<TRowMarks> marks(static_cast<std::size_t>(n));
@@ -342,46 +342,4 @@ void TEditorScreenStrings::Clear() {
         client->SetCol(0);
     }
     FValidRowMarks = {};
-}
-
-void TEditorScreenStrings::SetTextStr(std::string_view text) {
-    TUpdateScope update(*this);
-    Clear();
-    text = text.substr(0, text.find('\0'));
-    ForEachLine(text, [this](std::string_view line) { SetRows(Add(std::string(line)), raCrlf); });
-    if (!text.empty() && !EndsWithBreak(text)) SetRows(Count() - 1, raEof);
-    if (FWordWrap) WrapLines();
-    InitBrackets();
-}
-
-void TEditorScreenStrings::LoadFromFile(const std::string& fileName) {
-    Clear();
-    TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStream(stream);
-}
-
-void TEditorScreenStrings::LoadFromStream(TStream& stream) {
-    TUpdateScope update(*this);
-    Clear();
-    const std::int64_t origin = stream.Position();
-    int lines = 0;
-    ScanLines(stream, [&lines](std::string_view, bool) { ++lines; });
-    stream.SetPosition(origin);
-    SetCapacity(lines);
-    // With word wrap on each line is cut as it arrives, which gives the rows a rewrap of the
-    // loaded lines would give, without writing every row twice.
-    const TColumnRules rules = ColumnRules();
-    std::vector<TWrapRow> cut;
-    const bool wrapOwner = !(GetClient() && GetClient()->Loading());
-    ScanLines(stream, [&](std::string_view line, bool ended) {
-        cut.clear();
-        if (FWordWrap && wrapOwner && ExpandTabLength(line, rules.TabSpaceCount) >= FWrapOption->WrapByte())
-            WrapLine(line, *FWrapOption, rules, cut);
-        else
-            cut.push_back({0, line.size(), raCrlf});
-        for (const TWrapRow& r : cut) SetRows(Add(std::string(line.substr(r.Start, r.Length))), r.Attribute);
-        if (!ended) SetRows(Count() - 1, raEof);
-    });
-    InitBrackets();
-    ClientsInitView();
 }

@@ -61,7 +61,8 @@ public:
     int RowEnd(int row) const;
     // Appends CR LF when the row exists and ends a line with a break.
     void CheckCrlf(int row, std::string& text) const;
-    // Replaces `count` rows by the rows of the list, merging their bookmarks.
+    // Replaces `count` rows by the rows of the list, merging their bookmarks; a count beyond the
+    // text stops at its end, a row outside it changes nothing.
     void ChangeList(int row, int count, const TRowAttributeStringList& rows);
     // Deletes rows and answers the union of their bookmarks.
     TRowMarks DeleteList(int row, int count);
@@ -103,9 +104,10 @@ public:
     // The framework's text setter: rows split at CR LF, CR or LF, all raCrlf; a zero byte ends
     // the text.
     void SetTextStr(std::string_view text) override;
-    // Loads a text file as it is (no code conversion): the lines are counted first, room for
-    // all rows is made at once and the rows are filled (and wrapped) without notification; then
-    // the visible start states are computed and every client re-measures. Records no undo step.
+    // Loads a text file as it is (no code conversion): the whole file is read at once, the
+    // lines are counted, room for all rows is made at once and the rows are filled (and wrapped)
+    // without notification; then the visible start states are computed and every client
+    // re-measures. Records no undo step.
     // A file that cannot be opened raises the file-stream error and leaves the text empty.
     void LoadFromFile(const std::string& fileName) override;
     void LoadFromStream(TStream& stream) override;
@@ -128,6 +130,9 @@ protected:
 private:
     friend class TEditorUndoObj;
 
+    // Appends the rows of a text that lies in the row list's text store, wrapping each line
+    // as it is cut when word wrap is on, which gives the rows a rewrap of the lines would give.
+    void AddTextRows(std::string_view stored);
     // The rows left after a change: wraps `text` into rows and writes `last` to the final one.
     void WrapInto(std::string_view text, TRowAttribute last, TEditorStringList& rows);
     std::unique_ptr<TFountainParser> CreateParser() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces shared by the files of the display-row model.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "editor/RowAttributeStringList.h"
@@ -26,18 +27,28 @@ private:
     TStrings& FList;
 };
 
+// The first `byte` in [from, end), or end.
+inline const char* FindByte(const char* from, const char* end, char byte) {
+    const void* found = from < end ? std::memchr(from, byte, static_cast<std::size_t>(end - from)) : nullptr;
+    return found ? static_cast<const char*>(found) : end;
+}
+
 // Calls `line` with each line of the text (breaks CR LF, CR or LF); a final break adds no line.
+// The next CR and the next LF are each looked for only once they have been passed, so a text
+// with only one kind of break is searched once for the other.
 template <class Line>
 void ForEachLine(std::string_view text, Line line) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            line(text.substr(start));
-            return;
-        }
-        line(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const char* cr = FindByte(at, end, '\r');
+    const char* lf = FindByte(at, end, '\n');
+    while (at < end) {
+        if (cr < at) cr = FindByte(at, end, '\r');
+        if (lf < at) lf = FindByte(at, end, '\n');
+        const char* const stop = cr < lf ? cr : lf;
+        line(std::string_view(at, static_cast<std::size_t>(stop - at)));
+        if (stop == end) return;
+        at = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
     }
 }
 

@@ -1,34 +1,30 @@
 #include "editor/TheStringList.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
-#include <new>
+#include <stdexcept>
 #include <utility>
+
+#include "framework/core/ListErrors.h"
 
 namespace {
 
-// The array is malloc'ed so that growing it can use realloc: for a long list the C library then
-// remaps the pages instead of copying millions of entries into freshly faulted memory. An entry
-// is a heap pointer and plain words with no pointer into itself, so its bytes may move.
-void Deallocate(TheStringItem* items) { std::free(items); }
-
-TheStringItem* Reallocate(TheStringItem* items, int capacity) {
-    void* moved = std::realloc(static_cast<void*>(items), static_cast<size_t>(capacity) * sizeof(TheStringItem));
-    if (!moved) throw std::bad_alloc();
-    return static_cast<TheStringItem*>(moved);
-}
-
-// Moves an entry into a raw slot, leaving its old slot raw.
-void Relocate(TheStringItem* from, TheStringItem* to) {
-    std::construct_at(to, std::move(*from));
-    std::destroy_at(from);
-}
+// The store is copied afresh once this much of it is dead and the dead bytes outweigh the living.
+constexpr std::size_t CompactionFloor = std::size_t{1} << 20;
 
 }  // namespace
 
+// ---- the entry
+
 TheStringItem::TheStringItem(const TheStringItem& other) : Data(other.Data), Item(other.Item), Item2(other.Item2) {
     Store(other.String(), other.DataStr());
+}
+
+TheStringItem::TheStringItem(TheStringItem&& other) : Data(other.Data), Item(other.Item), Item2(other.Item2) {
+    if (other.FOwned) TakeFrom(other);
+    else Store(other.String(), {});
 }
 
 TheStringItem& TheStringItem::operator=(const TheStringItem& other) {
@@ -41,10 +37,14 @@ TheStringItem& TheStringItem::operator=(const TheStringItem& other) {
     return *this;
 }
 
-TheStringItem& TheStringItem::operator=(TheStringItem&& other) noexcept {
+TheStringItem& TheStringItem::operator=(TheStringItem&& other) {
     if (this != &other) {
-        delete[] FBlock;
-        FBlock = std::exchange(other.FBlock, nullptr);
+        if (other.FOwned) {
+            Release();
+            TakeFrom(other);
+        } else {
+            Store(other.String(), {});
+        }
         Data = other.Data;
         Item = other.Item;
         Item2 = other.Item2;
@@ -52,34 +52,51 @@ TheStringItem& TheStringItem::operator=(TheStringItem&& other) noexcept {
     return *this;
 }
 
-TheStringItem::Header TheStringItem::Head() const {
-    Header header;
-    std::memcpy(&header, FBlock, sizeof header);
-    return header;
+void TheStringItem::TakeFrom(TheStringItem& other) noexcept {
+    Data = other.Data;
+    Item = other.Item;
+    Item2 = other.Item2;
+    FText = std::exchange(other.FText, nullptr);
+    FLength = std::exchange(other.FLength, 0);
+    FDataLength = other.FDataLength;
+    FOwned = other.FOwned;
+    other.FDataLength = 0;
+    other.FOwned = 0;
 }
 
-std::string_view TheStringItem::String() const {
-    if (!FBlock) return {};
-    return {FBlock + sizeof(Header), Head().Length};
+void TheStringItem::SwapWith(TheStringItem& other) noexcept {
+    TheStringItem held;
+    held.TakeFrom(*this);
+    TakeFrom(other);
+    other.TakeFrom(held);
 }
 
-std::string_view TheStringItem::DataStr() const {
-    if (!FBlock) return {};
-    return {FBlock + sizeof(Header) + Head().Length, Head().DataLength};
+void TheStringItem::Release() noexcept {
+    if (FOwned) delete[] FText;
+    FText = nullptr;
+    FLength = 0;
+    FDataLength = 0;
+    FOwned = 0;
 }
 
+// Both strings in one new block; lengths beyond the entry's fields are refused, never cut.
 void TheStringItem::Store(std::string_view s, std::string_view data) {
+    if (s.size() > std::numeric_limits<std::uint32_t>::max() || data.size() > (std::uint32_t{1} << 31) - 1)
+        throw std::length_error("a row of 4 GiB or more");
     char* block = nullptr;
     if (!s.empty() || !data.empty()) {
-        block = new char[sizeof(Header) + s.size() + data.size()];
-        const Header header{static_cast<std::uint32_t>(s.size()), static_cast<std::uint32_t>(data.size())};
-        std::memcpy(block, &header, sizeof header);
-        if (!s.empty()) std::memcpy(block + sizeof(Header), s.data(), s.size());
-        if (!data.empty()) std::memcpy(block + sizeof(Header) + s.size(), data.data(), data.size());
+        block = new char[s.size() + data.size()];
+        if (!s.empty()) std::memcpy(block, s.data(), s.size());
+        if (!data.empty()) std::memcpy(block + s.size(), data.data(), data.size());
     }
-    delete[] FBlock;
-    FBlock = block;
+    Release();
+    FText = block;
+    FLength = static_cast<std::uint32_t>(s.size());
+    FDataLength = static_cast<std::uint32_t>(data.size());
+    FOwned = block != nullptr;
 }
+
+// ---- the list
 
 const TClassInfo& TheStringList::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TheStringList>("TheStringList", &TStrings::StaticClass());
@@ -95,8 +112,9 @@ TheStringList::~TheStringList() {
 
 void TheStringList::FreeItems() {
     for (int i = 0; i < FCount; ++i) std::destroy_at(&FList[Slot(i)]);
-    Deallocate(FList);
-    FList = nullptr;
+    FList.Resize(0, 0);
+    FText.Clear();
+    FDeadText = 0;
     FCount = 0;
     FCapacity = 0;
     FGapStart = 0;
@@ -149,23 +167,61 @@ void TheStringList::InsertItem(int index, const std::string& s) {
     Changing();
     if (FCount == FCapacity) Grow();
     MoveGapTo(index);
-    std::construct_at(&FList[FGapStart], TheStringItem(s));
+    TheStringItem& entry = *std::construct_at(&FList[FGapStart]);
+    if (index == FCount) entry.ShowStored(FText.Keep(s));
+    else entry.SetString(s);
     ++FGapStart;
     ++FCount;
     Changed();
 }
 
+int TheStringList::AddStored(std::string_view text, std::uint32_t item) {
+    Changing();
+    if (FCount == FCapacity) Grow();
+    MoveGapTo(FCount);
+    TheStringItem& entry = *std::construct_at(&FList[FGapStart]);
+    entry.ShowStored(text);
+    entry.Item = item;
+    ++FGapStart;
+    const int index = FCount++;
+    Changed();
+    return index;
+}
+
 void TheStringList::Grow() {
-    const int delta = FCapacity > 64 ? FCapacity / 4 : (FCapacity > 8 ? 16 : 4);
+    if (FCapacity == std::numeric_limits<int>::max()) Error(SListCapacityError, FCapacity);
+    const int delta = FCapacity > 64 ? std::min(FCapacity / 4, std::numeric_limits<int>::max() - FCapacity)
+                                     : (FCapacity > 8 ? 16 : 4);
     SetCapacity(FCapacity + delta);
+}
+
+std::size_t TheStringList::StoredBytes(const TheStringItem& entry) { return entry.Stored() ? entry.String().size() : 0; }
+
+void TheStringList::DropText(std::size_t bytes) {
+    FDeadText += bytes;
+    if (FDeadText >= CompactionFloor && FDeadText > FText.Size() / 2) CompactText();
+}
+
+// Copies the living rows' stored bytes into a fresh store and frees the old one.
+void TheStringList::CompactText() {
+    TRowTextStore fresh;
+    for (int i = 0; i < FCount; ++i) {
+        TheStringItem& entry = FList[Slot(i)];
+        if (entry.Stored()) entry.ShowStored(fresh.Keep(entry.String()));
+    }
+    FText = std::move(fresh);
+    FDeadText = 0;
 }
 
 void TheStringList::Delete(int index) {
     CheckIndex(index);
     Changing();
     MoveGapTo(index);
-    std::destroy_at(&FList[Slot(index)]);
+    TheStringItem& entry = FList[Slot(index)];
+    const std::size_t dead = StoredBytes(entry);
+    std::destroy_at(&entry);
     --FCount;  // the entry's slot is now the gap's last
+    DropText(dead);
     Changed();
 }
 
@@ -179,7 +235,10 @@ void TheStringList::Clear() {
 void TheStringList::Put(int index, const std::string& s) {
     CheckIndex(index);
     Changing();
-    FList[Slot(index)].SetString(s);
+    TheStringItem& entry = FList[Slot(index)];
+    const std::size_t dead = StoredBytes(entry);
+    entry.SetString(s);
+    DropText(dead);
     Changed();
 }
 
@@ -191,19 +250,16 @@ void TheStringList::Exchange(int index1, int index2) {
     Changed();
 }
 
-void TheStringList::ExchangeItems(int index1, int index2) { std::swap(FList[Slot(index1)], FList[Slot(index2)]); }
+void TheStringList::ExchangeItems(int index1, int index2) {
+    if (index1 != index2) FList[Slot(index1)].SwapWith(FList[Slot(index2)]);
+}
 
-// The new array holds the entries in order with the gap at its end.
+// The slots hold the entries in order with the gap at their end.
 void TheStringList::SetCapacity(int capacity) {
     if (capacity < FCount) Error(SListCapacityError, capacity);
     if (capacity == FCapacity) return;
     MoveGapTo(FCount);
-    if (capacity == 0) {
-        Deallocate(FList);
-        FList = nullptr;
-    } else {
-        FList = Reallocate(FList, capacity);
-    }
+    FList.Resize(capacity, FCount);
     FCapacity = capacity;
 }
 
@@ -212,8 +268,8 @@ void TheStringList::SetCapacity(int capacity) {
 void TheStringList::MoveGapTo(int index) {
     const int gap = FCapacity - FCount;
     if (gap > 0) {
-        for (int i = FGapStart - 1; i >= index; --i) Relocate(&FList[i], &FList[i + gap]);
-        for (int i = FGapStart; i < index; ++i) Relocate(&FList[i + gap], &FList[i]);
+        for (int i = FGapStart - 1; i >= index; --i) TItemSlots::Relocate(FList[i], FList[i + gap]);
+        for (int i = FGapStart; i < index; ++i) TItemSlots::Relocate(FList[i + gap], FList[i]);
     }
     FGapStart = index;
 }

@@ -1,57 +1,32 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "editor/ItemSlots.h"
+#include "editor/RowTextStore.h"
+#include "editor/TheStringItem.h"
+
 #include "framework/core/Method.h"
 #include "framework/core/Strings.h"
-
-// One entry of TheStringList: its text, a second string and three free words. A document holds
-// millions of entries, so the two strings share one heap block (their lengths, then their bytes),
-// and an entry whose strings are both empty has none: an entry is three words and two halves.
-class TheStringItem {
-public:
-    TheStringItem() = default;
-    explicit TheStringItem(std::string_view s) { SetString(s); }
-    TheStringItem(const TheStringItem& other);
-    TheStringItem(TheStringItem&& other) noexcept : Data(other.Data), Item(other.Item), Item2(other.Item2), FBlock(other.FBlock) {
-        other.FBlock = nullptr;
-    }
-    TheStringItem& operator=(const TheStringItem& other);
-    TheStringItem& operator=(TheStringItem&& other) noexcept;
-    ~TheStringItem() { delete[] FBlock; }
-
-    std::string_view String() const;
-    void SetString(std::string_view s) { Store(s, DataStr()); }
-    std::string_view DataStr() const;
-    void SetDataStr(std::string_view s) {
-        if (s != DataStr()) Store(String(), s);
-    }
-
-    std::intptr_t Data = 0;
-    std::uint32_t Item = 0;
-    std::uint32_t Item2 = 0;
-
-private:
-    struct Header {
-        std::uint32_t Length;
-        std::uint32_t DataLength;
-    };
-    Header Head() const;
-    void Store(std::string_view s, std::string_view data);
-
-    char* FBlock = nullptr;
-};
 
 // The string list at the bottom of the editor's text model: next to each line it keeps a second
 // string and three words, which it reads and writes without notification, so the attributes of
 // thousands of rows can be rewritten without a redraw in between. It keeps no objects, is never
 // sorted and keeps no duplicate rule.
 //
-// The entries sit in one array with a gap where the last insertion or deletion took place, so
-// a run of edits at one place of a long list moves no entries, and moving the gap elsewhere
-// moves only the entries between the old and the new place. Capacity counts the slots of the
-// array, the gap's included; the gap's slots hold no entry (they are raw storage).
+// The entries sit in one row of slots (TItemSlots) with a gap where the last insertion or
+// deletion took place, so a run of edits at one place of a long list moves no entries, and
+// moving the gap elsewhere moves only the entries between the old and the new place. Capacity
+// counts the slots, the gap's included; the gap's slots hold no entry (they are raw storage).
+//
+// Rows appended at the end (a text being built or loaded) keep their text in the list's text
+// store rather than a heap block each; a row inserted before the end (an edit: such rows come
+// and go) or changed owns its bytes. When the bytes of deleted and changed rows come to
+// outweigh the living ones, the list copies its rows into a fresh store, so a list used as a
+// queue does not grow without end (the String views of its entries are valid only until the
+// list next changes).
 class TheStringList : public TStrings {
     TESS_CLASS(TheStringList)
 public:
@@ -84,6 +59,9 @@ public:
     TheStringItem& Entry(int index) { return At(index); }
     const TheStringItem& Entry(int index) const { return At(index); }
 
+    // The bytes of the text store, the dead ones included.
+    std::size_t StoredTextSize() const { return FText.Size(); }
+
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;
 
@@ -100,6 +78,12 @@ protected:
     void Grow();
     // The unchecked insert.
     void InsertItem(int index, const std::string& s);
+    // Room in the text store for `size` bytes that rows added by AddStored may show: a loader
+    // reads a whole text there, and its rows then cost no allocation and no copy each.
+    char* ReserveText(std::size_t size) { return FText.Reserve(size); }
+    // Appends an entry showing bytes of ReserveText, with its first attribute word, notifying
+    // like Add.
+    int AddStored(std::string_view text, std::uint32_t item);
 
 private:
     TheStringItem& At(int index);
@@ -110,8 +94,15 @@ private:
     void CheckIndex(int index) const;
 
     void FreeItems();
+    static std::size_t StoredBytes(const TheStringItem& entry);
+    // Counts bytes of the store no entry shows any more; copies the store afresh when they
+    // outweigh the living ones.
+    void DropText(std::size_t bytes);
+    void CompactText();
 
-    TheStringItem* FList = nullptr;
+    TItemSlots FList;
+    TRowTextStore FText;
+    std::size_t FDeadText = 0;  // bytes of the store no entry shows
     int FCount = 0;
     int FCapacity = 0;
     int FGapStart = 0;

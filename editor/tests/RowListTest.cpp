@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,66 @@ TEST(TheStringList, EntriesKeepAllFiveFieldsThroughEdits) {
     EXPECT_EQ(list[7], "end");
     EXPECT_EQ(list.GetItem(6), 0x1001u);
     EXPECT_EQ(list.Objects(1), nullptr);  // no object column
+}
+
+// Rows appended at the end show the list's text store, rows inserted before it own their bytes;
+// the slots grow from one array into blocks, then into blocks cut from large ones.
+TEST(TheStringList, EntriesKeepTheirTextAsTheListGrowsIntoBlocks) {
+    for (const int rows : {1023, 1025, 70'000}) {
+        TheStringList list;
+        std::vector<std::string> expected;
+        for (int i = 0; i < rows; ++i) {
+            expected.push_back("row " + std::to_string(i));
+            list.Add(expected.back());
+        }
+        for (int i = 0; i < 100; ++i) {
+            expected.insert(expected.begin() + rows / 2, "inserted " + std::to_string(i));
+            list.Insert(rows / 2, expected[rows / 2]);
+        }
+        std::swap(expected.front(), expected.back());
+        list.Exchange(0, list.Count() - 1);
+        list.Delete(1);
+        expected.erase(expected.begin() + 1);
+        EXPECT_EQ(Lines(list), expected) << rows;
+    }
+}
+
+// No entry outside a list shows the list's store: copies and moves own their bytes.
+TEST(TheStringList, EntriesCopiedOrMovedOutOutliveTheList) {
+    TheStringItem copied, moved;
+    {
+        TheStringList list;
+        list.Add("first row");
+        list.Add("second row");
+        list.PutDataStr(1, "state");
+        copied = list.Entry(0);
+        moved = std::move(list.Entry(1));
+        TheStringItem constructed(std::move(list.Entry(0)));
+        EXPECT_EQ(constructed.String(), "first row");
+    }
+    EXPECT_EQ(copied.String(), "first row");
+    EXPECT_EQ(moved.String(), "second row");
+    EXPECT_EQ(moved.DataStr(), "state");
+}
+
+// A list used as a queue does not keep the text of every row it ever held.
+TEST(TheStringList, TheTextOfDeletedRowsIsGivenBack) {
+    TheStringList list;
+    const std::string text(100, 'q');
+    for (int round = 0; round < 100; ++round) {
+        for (int i = 0; i < 1000; ++i) list.Add(text + std::to_string(round));
+        while (list.Count() > 1000) list.Delete(0);
+    }
+    EXPECT_LT(list.StoredTextSize(), std::size_t{2} << 20);  // of the 10 MB written
+    for (int i = 0; i < list.Count(); ++i) ASSERT_EQ(list[i], text + "99");
+}
+
+TEST(TheStringList, RefusesARowOfFourGiBRatherThanCuttingIt) {
+    TheStringItem item("kept");
+    const char byte = 'x';
+    // Never read: the length is refused before anything is copied.
+    EXPECT_THROW(item.SetString(std::string_view(&byte, std::size_t{1} << 32)), std::length_error);
+    EXPECT_EQ(item.String(), "kept");
 }
 
 TEST(TheStringList, BadIndexesRaiseTheListErrorAndChangeNothing) {

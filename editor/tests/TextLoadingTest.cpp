@@ -65,7 +65,7 @@ TEST_F(TextFileLoading, WrapsOnceRecordsNoUndoAndTellsTheClients) {
 
 namespace {
 
-TEST(TextLoading, WrappingWhileLoadingGivesTheRowsOfARewrap) {
+TEST(TextLoading, WrappingWhileLoadingOrSettingGivesTheRowsOfARewrap) {
     std::string text;
     const std::string pieces[] = {"abc ", "\x93\xfa\x96\x7b", "\t", "\xb1\xb2", "\x81\x42", "(", "xyz", "\x81\x75"};
     for (int line = 0; line < 200; ++line) {
@@ -80,18 +80,21 @@ TEST(TextLoading, WrappingWhileLoadingGivesTheRowsOfARewrap) {
         model.LoadFromStream(stream);
     };
     for (const int width : {20, 37, 80}) {
-        TEditorScreenStrings wrapped, rewrapped;
-        for (TEditorScreenStrings* model : {&wrapped, &rewrapped}) {
+        TEditorScreenStrings wrapped, set, rewrapped;
+        for (TEditorScreenStrings* model : {&wrapped, &set, &rewrapped}) {
             model->WrapOption()->SetWrapByte(width);
             model->WrapOption()->SetLeading(true);
             model->WrapOption()->SetWordBreak(width == 37);
         }
         wrapped.SetWordWrap(true);
         load(wrapped);
+        set.SetWordWrap(true);
+        set.SetTextStr(text);
         load(rewrapped);
         rewrapped.SetWordWrap(true);
         EXPECT_GT(wrapped.Count(), 201) << width;
         EXPECT_EQ(Rows(wrapped), Rows(rewrapped)) << width;
+        EXPECT_EQ(Rows(set), Rows(rewrapped)) << width;
     }
 }
 

@@ -2,6 +2,7 @@
 // merges bookmarks and records one undo step; undo and redo return the exact rows.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -128,9 +129,12 @@ TEST_F(TextModel, OutOfRangeAndEmptyChangesDoNothing) {
     model.UpdateList(0, 2, "x");
     model.UpdateList(2, 0, "x");
     model.UpdateList(0, 0, "");
+    model.UpdateList(1, INT_MAX, "x");
+    model.UpdateList(INT_MAX, 1, "x");
     EXPECT_EQ(Rows(model), (TRowImages{{"abc"}}));
     EXPECT_FALSE(model.UndoObj()->CanUndo());
     EXPECT_EQ(model.ListInfo(5, 1).Attribute, raInvalid);
+    EXPECT_EQ(model.ListInfo(0, INT_MAX).Text, "abc\r\n");
 }
 
 TEST_F(TextModel, ListInfoJoinsRowsOfALine) {

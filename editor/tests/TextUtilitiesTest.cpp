@@ -2,6 +2,8 @@
 // splicing of string lists.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@ TEST(DbcsStrings, CopyAndDeleteKeepWholeCharacters) {
         {"past the end", AnsiCopyE, AnsiDeleteE, 3, 10, 3, 2},
         {"wholly before", AnsiCopy, AnsiDelete, -3, 2, -3, 2},
         {"wholly after", AnsiCopyW, AnsiDeleteW, 5, 2, 5, 2},
+        {"a count up to the largest int", AnsiCopyE, AnsiDeleteE, 3, INT_MAX, 3, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -15,6 +15,9 @@ struct LocalTime {
 
 LocalTime CurrentLocalTime();
 
+// The local time zone's bias in minutes: UTC = local time + bias (-540 in Japan).
+int LocalTimeBiasMinutes();
+
 // The user's decimal separator ("." where the locale gives nothing usable).
 char LocaleDecimalSeparator();
 

@@ -29,13 +29,16 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
     if (FLiterals.size() == 1) {
         // One string: look for its least common byte. Where that is rare, a memchr pass finds it
-        // faster than any test of sixteen positions at a time.
+        // faster than any test of sixteen positions at a time; where every byte is common (a word
+        // of letters), its first and last bytes together are much rarer than any one of them.
         const std::string& s = FLiterals.front();
         std::size_t best = s.size() - 1;
         for (std::size_t i = s.size(); i-- > 0;)
             if (Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[best]))) best = i;
-        FWindowEnds.push_back({s[best], best});
-        return;
+        if (s.size() < 2 || Commonness(static_cast<unsigned char>(s[best])) == 1) {
+            FWindowEnds.push_back({s[best], best});
+            return;
+        }
     }
     if (FWindow >= 2) {
         for (const std::string& s : FLiterals) {

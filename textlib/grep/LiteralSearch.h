@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-// Finds the first occurrence of any of a few byte strings. A single string is looked for by its
-// least common byte, found with memchr (the position kept between calls). Several are looked for
-// by the first and last bytes of a window as long as the shortest, sixteen window positions at a
-// time; with too many distinct pairs, by the window's last byte, found with memchr when those
+// Finds the first occurrence of any of a few byte strings. A single string with a rare byte is
+// looked for by that byte, found with memchr (the position kept between calls). Several strings,
+// or one whose bytes are all common, are looked for by the first and last bytes of a window as
+// long as the shortest, sixteen window positions at a time; with too many distinct pairs, by the window's last byte, found with memchr when those
 // bytes are few, else sliding the window by what its last two bytes allow (or, one byte long,
 // testing byte by byte). Mostly, bytes are never compared.
 class LiteralSearch {

@@ -65,6 +65,13 @@ LocalTime CurrentLocalTime() {
 
 char LocaleDecimalSeparator() { return '.'; }
 
+int LocalTimeBiasMinutes() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(-local.tm_gmtoff / 60);
+}
+
 std::string FullPathName(const std::string& path) {
     std::string joined = path;
     if (path.empty() || path[0] != '/') {

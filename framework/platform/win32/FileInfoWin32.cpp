@@ -59,6 +59,15 @@ LocalTime CurrentLocalTime() {
     return ToLocalTime(parts);
 }
 
+int LocalTimeBiasMinutes() {
+    TIME_ZONE_INFORMATION zone;
+    const DWORD kind = GetTimeZoneInformation(&zone);
+    LONG bias = zone.Bias;
+    if (kind == TIME_ZONE_ID_DAYLIGHT) bias += zone.DaylightBias;
+    if (kind == TIME_ZONE_ID_STANDARD) bias += zone.StandardBias;
+    return static_cast<int>(bias);
+}
+
 char LocaleDecimalSeparator() {
     char buffer[8] = {};
     if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) > 1 && buffer[0]) return buffer[0];

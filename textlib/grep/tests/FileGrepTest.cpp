@@ -99,7 +99,7 @@ TEST_F(GrepFiles, BlockRefilledToTheSameSize) {
     text += "xx\nab\n";
     expected.push_back({lineCount(), "ab"});
     const std::string file = Write("refill.txt", text);
-    for (const std::string& pattern : {"ab", "xy|ab", "b", "ab|cd|ef|gh|ij|kl|mn|op|qr|st", "a[b]"})
+    for (const char* pattern : {"ab", "xy|ab", "b", "ab|cd|ef|gh|ij|kl|mn|op|qr|st", "a[b]"})
         EXPECT_EQ(Grep(pattern, file), expected) << pattern;
 }
 

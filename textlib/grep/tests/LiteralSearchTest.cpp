@@ -19,7 +19,8 @@ std::size_t PlainFind(const std::vector<std::string>& literals, const std::strin
 
 TEST(LiteralSearch, FindsWhatAPlainSearchFinds) {
     std::mt19937 random(7);
-    // Bytes of every commonness class, so a single string is looked for at each of its positions.
+    // Bytes of every commonness class, so a single string is looked for at each of its positions,
+    // or by its first and last bytes when none of its bytes is rare.
     const std::string bytes = "aB\x82\x93" "c\xa0";
     const auto randomText = [&](std::size_t length, int alphabet) {
         std::string s;

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// The bytes of a string list's rows in a few large blocks, so that a list of a million rows
+// costs a few allocations instead of a million, and a whole text read into one block becomes
+// the rows' text without being copied again. Bytes are only ever added: a row that is changed
+// or deleted leaves its old bytes behind until the store is cleared.
+class TRowTextStore {
+public:
+    TRowTextStore() = default;
+    ~TRowTextStore() { Clear(); }
+    TRowTextStore(const TRowTextStore&) = delete;
+    TRowTextStore& operator=(const TRowTextStore&) = delete;
+    TRowTextStore(TRowTextStore&& other) noexcept;
+    TRowTextStore& operator=(TRowTextStore&& other) noexcept;
+
+    // Copies the text in; the bytes stay where they are until Clear.
+    std::string_view Keep(std::string_view text);
+    // A block of its own for `size` bytes that a reader fills (or fills in part); it stays
+    // until Clear.
+    char* Reserve(std::size_t size);
+    void Clear();
+    // The bytes handed out so far.
+    std::size_t Size() const { return FSize; }
+
+private:
+    struct Block {
+        char* Data;
+        std::size_t Size;
+    };
+    char* NewBlock(std::size_t size);
+
+    std::vector<Block> FBlocks;
+    std::size_t FUsed = 0;  // bytes used of the last block
+    std::size_t FSize = 0;
+};

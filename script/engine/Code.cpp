@@ -1,0 +1,147 @@
+#include "script/engine/Code.h"
+
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+constexpr std::size_t kInitialRows = 64;
+constexpr std::int32_t kFreeRowsWanted = 10;
+constexpr std::int32_t kRowGrowth = 256;
+
+}  // namespace
+
+void TVOVDebugInfo::PopProc() {
+    const int height = Count();
+    if (height < 3) throw TZOVOrovuzFailure("Stack underflow");
+    const auto count = static_cast<int>(GetItem(height - 2));
+    for (int i = 0; i < count + 3; ++i) Pop();
+}
+
+TVOVCode::TVOVCode(TVOVSymbolTable& symbolTable, TVOVValueEngine& values)
+    : FSymbolTable(symbolTable), FValues(values), FProg(kInitialRows) {
+    SubStack.Push(TVOVStackItem(0));
+    FillHandlers();
+    FSymbolTable.OnMemoryMoved = [this] { DropRowCaches(); };
+}
+
+TVOVCode::~TVOVCode() { FSymbolTable.OnMemoryMoved = nullptr; }
+
+void TVOVCode::CheckLength() {
+    if (static_cast<std::int32_t>(FProg.size()) < Card + kFreeRowsWanted) FProg.resize(static_cast<std::size_t>(Card + kRowGrowth));
+}
+
+std::int32_t TVOVCode::Add(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
+    CheckLength();
+    ++Card;
+    GenAt(Card, op, arg1, arg2, res);
+    return Card;
+}
+
+void TVOVCode::GenAt(std::int32_t index, std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
+    TVOVCodeRec& row = Row(index);
+    row.Op = op;
+    row.Arg1 = arg1;
+    row.Arg2 = arg2;
+    row.Res = res;
+    row.SavedOp = op;
+    row.AltID = 0;
+}
+
+std::int32_t TVOVCode::NextOp(std::int32_t& k) const {
+    k = N + 1;
+    while (k < Length() - 1 && Row(k).Op == OP_SEPARATOR && k <= Card) ++k;
+    return Row(k).Op;
+}
+
+void TVOVCode::SaveOP() {
+    for (std::int32_t n = 1; n <= Card; ++n) Row(n).SavedOp = Row(n).Op;
+}
+
+void TVOVCode::ResetCompileStage() {
+    NamespaceStack.Clear();
+    WithStack.Clear();
+    FBreakpoints.Clear();
+    SubStack.Clear();
+    SubStack.Push(TVOVStackItem(0));
+    DebugInfo.Clear();
+    StateStack.Clear();
+    RefParamStack.Clear();
+    Stack.Clear();
+    DebugMode = true;
+    Card = 0;
+    N = 0;
+    RunDepth = 0;
+    InitRows.Clear();
+    FinalRows.Clear();
+    std::fill(FProg.begin(), FProg.end(), TVOVCodeRec());
+}
+
+void TVOVCode::RemoveNops() {
+    while (Card > 0 && Row(Card).Op == OP_NOP) --Card;
+}
+
+void TVOVCode::ReplaceID(std::int32_t oldID, std::int32_t newID) {
+    for (std::int32_t n = 1; n <= Card; ++n) {
+        TVOVCodeRec& row = Row(n);
+        if ((row.Op == OP_CALL || row.Op == OP_CREATE_REF || row.Op == OP_BEGIN_WITH) && row.Arg1 == oldID) row.Arg1 = newID;
+        if (row.Op == OP_EVAL_WITH && row.Res == oldID) {
+            row.Res = 0;
+            row.Op = OP_NOP;
+        }
+    }
+}
+
+std::int32_t TVOVCode::FindCreateObjectStmt(std::int32_t id) const {
+    for (std::int32_t n = 1; n <= Card; ++n)
+        if (Row(n).Op == OP_CREATE_OBJECT && Row(n).Arg1 == id) return n;
+    return Card;
+}
+
+void TVOVCode::SaveState() {
+    for (TVOVStackItem word : {TVOVStackItem(N), TVOVStackItem(Card), TVOVStackItem(Optimization), TVOVStackItem(Terminated),
+                               TVOVStackItem(DeclareOn), TVOVStackItem(StaticInitRun)})
+        StateStack.Push(word);
+}
+
+void TVOVCode::RestoreState() {
+    StaticInitRun = StateStack.Pop() != 0;
+    DeclareOn = StateStack.Pop() != 0;
+    Terminated = StateStack.Pop() != 0;
+    Optimization = StateStack.Pop() != 0;
+    Card = static_cast<std::int32_t>(StateStack.Pop());
+    N = static_cast<std::int32_t>(StateStack.Pop());
+}
+
+void TVOVCode::AddBreakpoint(std::int32_t row, const std::string& text, std::int32_t number) {
+    FBreakpoints.AddObject(row, std::make_unique<TVOVBreakpoint>(TVOVBreakpoint{row, text, number}));
+}
+
+bool TVOVCode::RemoveBreakpoint(std::int32_t row) {
+    for (int i = 0; i < FBreakpoints.Count(); ++i) {
+        if (FBreakpoints.GetNameID(i) == row) {
+            FBreakpoints.Delete(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TVOVCode::ResetRunStage() {
+    for (std::int32_t n = 1; n <= Card; ++n)
+        if (Row(n).Op == FOP_CALL) Row(n).Op = OP_CALL;
+    N = 0;
+    NamespaceStack.Clear();
+    WithStack.Clear();
+    if (StateStack.Count() >= 6) RestoreState();
+    StateStack.Clear();
+    DebugInfo.Clear();
+    RefParamStack.Clear();
+    Stack.Clear();
+    RunDepth = 0;
+}
+
+void TVOVCode::DropRowCaches() {
+    for (TVOVCodeRec& row : FProg) row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;
+}

@@ -1,0 +1,155 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/Variant.h"
+#include "script/engine/CodeRows.h"
+#include "script/engine/EngineLists.h"
+#include "script/engine/EngineStacks.h"
+#include "script/engine/IdList.h"
+
+class TStream;
+class TVOVSymbolTable;
+class TVOVValueEngine;
+
+// Call-stack records: per routine entered in debug mode the argument cells, then the argument
+// count, the row of the CALL and the routine id.
+class TVOVDebugInfo : public TVOVStack {
+public:
+    void PopProc();
+};
+
+// The code of one engine: the rows, the virtual machine that runs them and its debugger state.
+class TVOVCode {
+public:
+    using THandler = void (TVOVCode::*)();
+
+    TVOVCode(TVOVSymbolTable& symbolTable, TVOVValueEngine& values);
+    ~TVOVCode();
+    TVOVCode(const TVOVCode&) = delete;
+    TVOVCode& operator=(const TVOVCode&) = delete;
+
+    // The code buffer: rows 1..Card; row 0 reads as a SEPARATOR of module 0, line 0. The buffer
+    // starts with 64 rows and, before an append that leaves fewer than 10 free, becomes Card + 256.
+    std::int32_t Card = 0;
+    int Length() const { return static_cast<int>(FProg.size()); }
+    TVOVCodeRec& Row(std::int32_t n) { return FProg.at(static_cast<std::size_t>(n)); }
+    const TVOVCodeRec& Row(std::int32_t n) const { return FProg.at(static_cast<std::size_t>(n)); }
+    std::int32_t Add(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
+    void GenAt(std::int32_t index, std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
+    void CheckLength();
+    std::int32_t CurrOP() const { return Row(Card).Op; }
+    std::int32_t CurrArg1ID() const { return Row(Card).Arg1; }
+    std::int32_t CurrArg2ID() const { return Row(Card).Arg2; }
+    std::int32_t CurrResID() const { return Row(Card).Res; }
+    std::int32_t NextOp(std::int32_t& k) const;
+    void SaveOP();
+    void ResetCompileStage();
+    void RemoveNops();
+    void ReplaceID(std::int32_t oldID, std::int32_t newID);
+    std::int32_t FindCreateObjectStmt(std::int32_t id) const;
+    void SaveState();
+    void RestoreState();
+
+    // The code piece of the compiled-module stream. Loading checks every row before anything
+    // changes; a damaged piece raises TZOVOrovuzFailure "Corrupt compiled module".
+    void SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const;
+    void LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
+
+    // Runs from the row after N: modes 0 run, 1 step over, 2 trace into, 3 run to StopRow,
+    // 4 next line. Stops at HALT, at a breakpoint and where the mode says.
+    void Run(int runMode, std::int32_t stopRow = 0);
+    std::int32_t ModuleID() const;
+    std::int32_t LineID() const;
+    std::int32_t NextLineID() const;
+    bool IsExecutableLine(std::int32_t row) const;
+    bool IsBreakpoint(std::int32_t row) const { return FBreakpoints.IndexOf(row) >= 0; }
+    void AddBreakpoint(std::int32_t row, const std::string& text, std::int32_t number);
+    bool RemoveBreakpoint(std::int32_t row);
+    const TVOVBreakpoint* GetBreakpoint(int index) const { return FBreakpoints.GetRecord(index); }
+    int BreakpointCount() const { return FBreakpoints.Count(); }
+    void InitRunStage() { SaveState(); }
+    void ResetRunStage();
+
+    // The virtual machine's state.
+    std::int32_t N = 0;
+    std::int32_t ErrorN = 0;
+    int RunDepth = 0;
+    int RunMode = 0;
+    bool DebugMode = true;
+    bool Terminated = false;
+    bool Optimization = true;
+    bool DeclareOn = true;
+    bool ReturnFlag = false;
+    bool StaticInitRun = false;
+    bool Upcase = false;
+    bool VBArrays = false;
+    std::int32_t ParamCount = 0;
+    Variant LastResult;
+    Variant AddressValue;
+    TVOVFastStack Stack;
+    TVOVFastStack SubStack;
+    TVOVFastStack RefParamStack;
+    TVOVStack NamespaceStack;
+    TVOVStack WithStack;
+    TVOVStack StateStack;
+    TVOVDebugInfo DebugInfo;
+    TVOVIds InitRows;
+    TVOVIds FinalRows;
+
+    // The engine's events as the code sees them.
+    std::function<void(const std::string& text)> OnPrint;
+    std::function<void(const std::string& text)> OnDefine;
+    // Called instead of the handler for host-reaching rows whose Arg1 carries user data; the host
+    // runs the row itself through RunInstruction.
+    std::function<void()> OnRunningSync;
+    std::function<bool(std::int32_t id)> HasUserData;
+    std::function<void()> OnRunningUpdate;
+    bool RunningUpdateActive = false;
+    // The error record (message; module and line come from ModuleID and LineID).
+    std::function<void(const std::string& message)> OnError;
+    std::function<void()> OnTerminated;
+    // Effects of loading a code piece.
+    std::function<void(const std::string& typeName, const std::string& elementTypeName)> OnCreateDynamicArrayType;
+    std::function<void(const std::string& moduleName, const std::string& fileName)> OnUsedModule;
+
+    // Runs the handler of row N (the host's side of the running-sync event).
+    void RunInstruction();
+
+private:
+    void FillHandlers();
+    void RunRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow);
+    bool StopsAtSeparator(std::int32_t stopLine, int startHeight, std::int32_t stopRow) const;
+    void ExecuteRow();
+    bool IsHostReachingRow(const TVOVCodeRec& row) const;
+    void RecordError(const std::exception& e);
+    void RaiseException();
+    void DropRowCaches();
+    std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
+
+    void OperNop();
+    void OperSkip();
+    void OperHalt();
+    void OperHaltOrNop();
+    void OperPrint();
+    void OperDefine();
+    void OperDeclareOn();
+    void OperDeclareOff();
+    void OperUpcaseOn();
+    void OperUpcaseOff();
+    void OperOptimizationOn();
+    void OperOptimizationOff();
+    void OperVBArraysOn();
+    void OperVBArraysOff();
+    void OperUnavailable();
+
+    TVOVSymbolTable& FSymbolTable;
+    TVOVValueEngine& FValues;
+    std::vector<TVOVCodeRec> FProg;
+    std::array<THandler, 225> FHandlers{};
+    TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One instruction row: the words the front ends emit are 32-bit (and so are streamed); the cache
+// words hold pointers and are never streamed.
+struct TVOVCodeRec {
+    std::int32_t Op = 0;
+    std::int32_t Arg1 = 0;
+    std::int32_t Arg2 = 0;
+    std::int32_t Res = 0;
+    std::int32_t RefMask = 0;
+    std::intptr_t ResCache = 0;
+    std::intptr_t Arg1Cache = 0;
+    std::intptr_t Arg2Cache = 0;
+    std::int32_t CallEntry = 0;
+    std::int32_t CallSubID = 0;
+    std::int32_t SavedOp = 0;
+    std::int32_t AltID = 0;
+    std::int32_t Position = 0;
+};
+
+// A breakpoint on the SEPARATOR row of a source line, with the caller's text and number.
+struct TVOVBreakpoint {
+    std::int32_t Row = 0;
+    std::string Text;
+    std::int32_t Number = 0;
+};

@@ -1,0 +1,167 @@
+#include <algorithm>
+
+#include "framework/core/Stream.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineStreams.h"
+#include "script/engine/HostDefinitions.h"
+#include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+constexpr int kStreamedWords = 6;
+
+struct TLoadedRow {
+    std::int32_t Words[kStreamedWords];  // SavedOp, Arg1, Arg2, Res, RefMask, AltID
+    std::string Strings[3];
+};
+
+[[noreturn]] void Corrupt() { throw TZOVOrovuzFailure("Corrupt compiled module"); }
+
+bool IsJump(std::int32_t op, std::int32_t arg1) {
+    return op == OP_GO || op == OP_GO_FALSE || op == OP_GO_FALSE_EX || op == OP_GO_TRUE || op == OP_GO_TRUE_EX ||
+           op == OP_TRY_ON || (op == OP_EXIT && arg1 > 0);
+}
+
+bool Arg2IsCount(std::int32_t op) {
+    return op == OP_CALL || op == OP_CREATE_REF || op == OP_PUT_PROPERTY || op == OP_CREATE_ARRAY;
+}
+
+// Everything read before the engine changes.
+struct TLoadedPiece {
+    std::int32_t From = 0;
+    std::int32_t To = 0;
+    std::vector<TLoadedRow> Rows;
+    TVOVIds InitRows;
+    TVOVIds FinalRows;
+};
+
+TLoadedPiece ReadPiece(TStream& stream) {
+    TLoadedPiece piece;
+    piece.From = LoadInteger(stream);
+    piece.To = LoadInteger(stream);
+    if (piece.From < 1 || piece.To < piece.From - 1 || piece.To - piece.From >= 16 * 1024 * 1024) Corrupt();
+    for (std::int32_t k = piece.From; k <= piece.To; ++k) {
+        TLoadedRow row;
+        for (std::int32_t& word : row.Words) word = LoadInteger(stream);
+        const std::int32_t op = row.Words[0];
+        if (!IsEmittedOperation(op)) Corrupt();
+        if (op == OP_CREATE_DYNAMIC_ARRAY_TYPE)
+            for (int s = 0; s < 2; ++s) row.Strings[s] = LoadString(stream);
+        if (op == OP_ON_USES)
+            for (std::string& s : row.Strings) s = LoadString(stream);
+        piece.Rows.push_back(std::move(row));
+    }
+    piece.InitRows.LoadFromStream(stream);
+    piece.FinalRows.LoadFromStream(stream);
+    return piece;
+}
+
+}  // namespace
+
+void TVOVCode::SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const {
+    SaveInteger(from, stream);
+    SaveInteger(to, stream);
+    for (std::int32_t k = from; k <= to; ++k) {
+        const TVOVCodeRec& row = Row(k);
+        for (std::int32_t word : {row.SavedOp, row.Arg1, row.Arg2, row.Res, row.RefMask, row.AltID}) SaveInteger(word, stream);
+        if (row.Op == OP_CREATE_DYNAMIC_ARRAY_TYPE) {
+            SaveString(FSymbolTable.GetName(row.Arg1), stream);
+            SaveString(FSymbolTable.GetName(row.Arg2), stream);
+        }
+        if (row.Op == OP_ON_USES) {
+            SaveString(FSymbolTable.GetName(row.Arg1), stream);
+            SaveString(FSymbolTable.GetName(row.Arg2), stream);
+            SaveString("", stream);
+        }
+    }
+    InitRows.SaveToStream(stream);
+    FinalRows.SaveToStream(stream);
+}
+
+namespace {
+
+class TRowChecker {
+public:
+    TRowChecker(const TVOVSymbolTable& table, std::int32_t firstRow, std::int32_t lastRow)
+        : FTable(table), FFirstRow(firstRow), FLastRow(lastRow) {}
+
+    void Check(const TVOVCodeRec& row) const {
+        if (row.Op == OP_SEPARATOR || row.Op == OP_CREATE_DYNAMIC_ARRAY_TYPE || row.Op == OP_ON_USES) return;
+        if (row.RefMask < 0 && row.Op != OP_CALL) Corrupt();
+        if (IsJump(row.Op, row.Arg1)) {
+            if (row.Arg1 < FFirstRow || row.Arg1 > FLastRow) Corrupt();
+        } else {
+            CheckID(row.Arg1);
+        }
+        if (Arg2IsCount(row.Op) || row.Op == OP_SET_TYPE) {
+            if (row.Arg2 < 0) Corrupt();
+        } else {
+            CheckID(row.Arg2);
+        }
+        CheckID(row.Res);
+        CheckID(row.AltID);
+    }
+
+private:
+    void CheckID(std::int32_t id) const {
+        if (id > FTable.Card()) Corrupt();
+        if (id < 0 && !(FTable.Definitions() && FTable.Definitions()->Exists(-id))) Corrupt();
+    }
+
+    const TVOVSymbolTable& FTable;
+    std::int32_t FFirstRow;
+    std::int32_t FLastRow;
+};
+
+}  // namespace
+
+void TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta) {
+    const TLoadedPiece piece = ReadPiece(stream);
+    const std::int32_t limit = FSymbolTable.RootNamespaceID();
+    const auto shift = [&](std::int32_t id) { return id > limit ? id + idDelta : id; };
+    std::vector<TVOVCodeRec> rows;
+    for (const TLoadedRow& loaded : piece.Rows) {
+        TVOVCodeRec row;
+        row.Op = row.SavedOp = loaded.Words[0];
+        row.Arg1 = loaded.Words[1];
+        row.Arg2 = loaded.Words[2];
+        row.Res = loaded.Words[3];
+        row.RefMask = loaded.Words[4];
+        row.AltID = loaded.Words[5];
+        if (rowDelta != 0 || idDelta != 0) {
+            if (IsJump(row.Op, row.Arg1)) {
+                row.Arg1 += rowDelta;
+                row.Arg2 = shift(row.Arg2);
+            } else if (row.Op != OP_SEPARATOR && row.Op != OP_CREATE_DYNAMIC_ARRAY_TYPE && row.Op != OP_ON_USES) {
+                row.Arg1 = shift(row.Arg1);
+                row.Res = shift(row.Res);
+                if (!Arg2IsCount(row.Op)) row.Arg2 = shift(row.Arg2);
+                row.AltID = shift(row.AltID);
+            }
+        }
+        rows.push_back(row);
+    }
+    const TRowChecker checker(FSymbolTable, piece.From + rowDelta, piece.To + rowDelta);
+    for (const TVOVCodeRec& row : rows) checker.Check(row);
+    const std::int32_t lastRow = piece.To + rowDelta;
+    if (piece.From + rowDelta < 1) Corrupt();
+    for (int i = 0; i < piece.InitRows.Count() + piece.FinalRows.Count(); ++i) {
+        const std::int32_t target = (i < piece.InitRows.Count() ? piece.InitRows.GetID(i) : piece.FinalRows.GetID(i - piece.InitRows.Count())) + rowDelta;
+        if (target < 1 || target > lastRow) Corrupt();
+    }
+
+    // Checked: now the engine changes.
+    const std::int32_t needed = std::max(Card, lastRow);
+    if (Length() < needed + 10) FProg.resize(static_cast<std::size_t>(needed + 256));
+    for (std::size_t i = 0; i < rows.size(); ++i) Row(piece.From + rowDelta + static_cast<std::int32_t>(i)) = rows[i];
+    Card += piece.To - piece.From + 1;
+    for (int i = 0; i < piece.InitRows.Count(); ++i) InitRows.Add(piece.InitRows.GetID(i) + rowDelta);
+    for (int i = 0; i < piece.FinalRows.Count(); ++i) FinalRows.Add(piece.FinalRows.GetID(i) + rowDelta);
+    for (const TLoadedRow& loaded : piece.Rows) {
+        if (loaded.Words[0] == OP_CREATE_DYNAMIC_ARRAY_TYPE && OnCreateDynamicArrayType)
+            OnCreateDynamicArrayType(loaded.Strings[0], loaded.Strings[1]);
+        if (loaded.Words[0] == OP_ON_USES && OnUsedModule) OnUsedModule(loaded.Strings[0], loaded.Strings[1]);
+    }
+}

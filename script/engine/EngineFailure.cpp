@@ -1,0 +1,3 @@
+#include "script/engine/EngineFailure.h"
+
+bool _IsDump = false;

@@ -1,0 +1,52 @@
+#include "script/engine/NameList.h"
+
+#include <algorithm>
+
+int NameIndex_Create = 1;
+int NameIndex_New = 2;
+
+namespace {
+
+int BucketOf(std::string_view s) {
+    const std::int64_t h = HashNumber(s);
+    return static_cast<int>((h < 0 ? -h : h) % 97);
+}
+
+}  // namespace
+
+std::int32_t HashNumber(std::string_view s) {
+    if (s.empty()) return -1;
+    std::uint32_t h = 0;
+    for (char c : s) {
+        const unsigned char upper = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : static_cast<unsigned char>(c);
+        h = (h << 1) ^ upper;
+    }
+    return static_cast<std::int32_t>(h);
+}
+
+void TVOVHashArray::AddName(std::string_view, int index, int bucket) {
+    auto& list = FBuckets[static_cast<std::size_t>(bucket)];
+    if (std::find(list.begin(), list.end(), index) == list.end()) list.push_back(index);
+}
+
+TVOVNameList::TVOVNameList() : FNames{""} {
+    NameIndex_Create = Add("Create");
+    NameIndex_New = Add("New");
+}
+
+int TVOVNameList::Add(std::string_view s) {
+    if (s.empty()) return 0;
+    const int bucket = BucketOf(s);
+    for (int index : FHash.Bucket(bucket))
+        if (index < Count() && FNames[static_cast<std::size_t>(index)] == s) return index;
+    FNames.emplace_back(s);
+    FHash.AddName(s, Count() - 1, bucket);
+    return Count() - 1;
+}
+
+std::int64_t TVOVNameList::GetSize() const {
+    std::int64_t size = 0;
+    for (const std::string& name : FNames) size += static_cast<std::int64_t>(name.size()) + 8;
+    for (int b = 0; b < TVOVHashArray::kBuckets; ++b) size += 4 * static_cast<std::int64_t>(FHash.Bucket(b).size());
+    return size;
+}

@@ -1,0 +1,83 @@
+#include "script/engine/ScriptObject.h"
+
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
+#include "script/engine/EngineFailure.h"
+
+namespace {
+
+// Serials fit the 48 bits a value has to spare beside its payload.
+constexpr std::uint64_t kSerialMask = (std::uint64_t(1) << 48) - 1;
+
+std::atomic<std::uint64_t> nextSerial{1};
+
+struct LiveObjects {
+    std::mutex Lock;
+    std::unordered_map<std::uint64_t, const TZOVOrovuzObject*> BySerial;
+};
+
+LiveObjects& Live() {
+    static LiveObjects live;
+    return live;
+}
+
+std::uint64_t SerialOf(const Variant& v) {
+    return std::uint64_t(v.Reserved1) | std::uint64_t(v.Reserved2) << 16 | std::uint64_t(v.Reserved3) << 32;
+}
+
+bool IsKind(const Variant& v, TVOVObjectKind kind) {
+    const TZOVOrovuzObject* object = v.VType == varScriptObject ? VariantToScriptObject(v) : nullptr;
+    return object && object->Engine() && object->Engine()->KindOf(*object) == kind;
+}
+
+}  // namespace
+
+TZOVOrovuzObject::TZOVOrovuzObject(TVOVValueEngine* engine)
+    : FEngine(engine), FSerial(nextSerial.fetch_add(1) & kSerialMask) {
+    std::lock_guard guard(Live().Lock);
+    Live().BySerial[FSerial] = this;
+}
+
+TZOVOrovuzObject::~TZOVOrovuzObject() {
+    std::lock_guard guard(Live().Lock);
+    Live().BySerial.erase(FSerial);
+}
+
+Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {
+    Variant v;
+    v.VType = varScriptObject;
+    v.VPointer = object;
+    const std::uint64_t serial = object ? object->Serial() : 0;
+    v.Reserved1 = static_cast<std::uint16_t>(serial);
+    v.Reserved2 = static_cast<std::uint16_t>(serial >> 16);
+    v.Reserved3 = static_cast<std::uint16_t>(serial >> 32);
+    return v;
+}
+
+TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
+    if (v.VType != varScriptObject || !v.VPointer) return nullptr;
+    std::lock_guard guard(Live().Lock);
+    const auto found = Live().BySerial.find(SerialOf(v));
+    if (found == Live().BySerial.end() || found->second != v.VPointer) return nullptr;
+    return static_cast<TZOVOrovuzObject*>(v.VPointer);
+}
+
+TZOVOrovuzObject* VariantToScriptObject(const Variant& v) {
+    if (v.VType == varEmpty) throw TZOVOrovuzFailure("Function not found");
+    if (v.VType != varScriptObject) throw TZOVOrovuzFailure("Incompatible types");
+    if (!v.VPointer) return nullptr;
+    TZOVOrovuzObject* object = LiveScriptObject(v);
+    if (!object) throw TZOVOrovuzFailure("Object has been destroyed");
+    return object;
+}
+
+bool IsHostObject(const Variant& v) { return IsKind(v, TVOVObjectKind::HostInstance); }
+bool IsVovArray(const Variant& v) { return IsKind(v, TVOVObjectKind::Array); }
+bool IsStructureObject(const Variant& v) { return IsKind(v, TVOVObjectKind::Structure); }
+bool IsDateObject(const Variant& v) { return IsKind(v, TVOVObjectKind::Date); }
+bool IsFunctionObject(const Variant& v) { return IsKind(v, TVOVObjectKind::Function); }
+bool IsStringObject(const Variant& v) { return IsKind(v, TVOVObjectKind::String); }
+bool IsBooleanObject(const Variant& v) { return IsKind(v, TVOVObjectKind::Boolean); }
+bool IsNumberObject(const Variant& v) { return IsKind(v, TVOVObjectKind::Number); }

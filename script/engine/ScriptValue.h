@@ -1,0 +1,30 @@
+#pragma once
+#include "framework/core/Variant.h"
+
+// The engine's numeric sentinels: ordinary finite doubles, recognised only by exact equality.
+constexpr double NaN = 1.71E308;
+constexpr double INFINITY_VALUE = 1.7E308;  // the engine's INFINITY (the name is a C macro)
+constexpr double POSITIVE_INFINITY = 1.7E308;
+constexpr double NEGATIVE_INFINITY = -1.7E308;
+
+// The shared empty value: cells without a value of their own point at it.
+extern const Variant Undefined;
+
+bool IsUndefined(const Variant& v);  // empty or null
+bool IsString(const Variant& v);     // code 256
+bool IsNumber(const Variant& v);     // code 3 or 5 only
+bool IsBoolean(const Variant& v);
+bool IsObject(const Variant& v);     // a script object (code 14)
+bool IsVBArray(const Variant& v);    // a variant array of any element type
+bool IsAlias(const Variant& v);      // code 21
+
+// Makes `v` an alias of the cell (code 21, the cell's address as its payload); `v` is cleared
+// first. An alias never owns its cell.
+void CreateAlias(Variant* cell, Variant& v);
+// The first cell along the aliases from `cell` that is no alias.
+Variant* GetTerminal(Variant* cell);
+// Empties the value at `cell`: a string or an array is released, anything else (an object, an
+// alias, an interface) has its bytes zeroed without release.
+void ClearVar(Variant* cell);
+// The reference count of a string value's text (0 for any other value and for the empty text).
+int GetRefCount(const Variant& v);

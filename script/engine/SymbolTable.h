@@ -1,0 +1,160 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/Variant.h"
+#include "script/engine/EngineStacks.h"
+
+class TVOVNameList;
+class TVOVHostDefinitions;
+
+// Symbol kinds.
+enum : std::int32_t { KindNONE, KindVAR, KindTYPE, KindCONST, KindSUB, KindREF, KindPROP, KindLABEL, KindHVAR, KindHCONST, KindHOBJECT, KindHINTF };
+
+// One entry of the symbol table. Addr is the entry's value cell: a cell of the table's value
+// memory, the shared Undefined value, or storage outside (a host variable, an array element,
+// another entry's cell).
+struct TVOVSymbolRec {
+    Variant* Addr = nullptr;
+    std::int32_t Position = 0;
+    std::int32_t Next = 0;
+    std::int32_t Level = 0;
+    std::int32_t NameIndex = 0;
+    std::int32_t Type = 0;
+    std::int32_t Count = 0;
+    std::int32_t Local = 0;
+    std::int32_t Kind = 0;
+    std::int32_t Module = 0;
+    std::int32_t CallConv = 0;
+    std::int32_t ByRef = 0;
+    std::int32_t TypeNameIndex = 0;
+    std::int8_t Imported = 0;
+    std::int8_t Rank = 0;
+};
+
+// The numbered store of every symbol an engine compiles and runs, with the value memory that
+// holds their values. Ids 0..46 are reserved; a negative id -n names host definition n.
+class TVOVSymbolTable {
+public:
+    static constexpr std::int32_t kCellSize = 16;
+    static constexpr std::int32_t kInitialMemory = 3200;
+    static constexpr std::int32_t kMemoryReserve = 256;
+    static constexpr std::int32_t kMemoryGrowth = 32000;
+
+    TVOVSymbolTable(TVOVNameList& names, TVOVHostDefinitions* definitions = nullptr);
+    ~TVOVSymbolTable();
+    TVOVSymbolTable(const TVOVSymbolTable&) = delete;
+    TVOVSymbolTable& operator=(const TVOVSymbolTable&) = delete;
+
+    std::int32_t Card() const { return FCard; }
+    void SetCard(std::int32_t n);
+    void IncCard() { SetCard(FCard + 1); }
+    void DecCard() { SetCard(FCard - 1); }
+    void EraseTail(std::int32_t k);
+    static constexpr std::int32_t GetSizeOf() { return kCellSize; }
+
+    // The entry of a positive id (callers pass ids that exist).
+    TVOVSymbolRec& Rec(std::int32_t id) { return FEntries.at(static_cast<std::size_t>(id)); }
+    const TVOVSymbolRec& Rec(std::int32_t id) const { return FEntries.at(static_cast<std::size_t>(id)); }
+
+    Variant* GetAddr(std::int32_t id);
+    void SetAddr(std::int32_t id, Variant* cell) { Rec(id).Addr = cell; }
+    std::int32_t GetKind(std::int32_t id) const;
+    void SetKind(std::int32_t id, std::int32_t kind);
+    std::int32_t GetLevel(std::int32_t id) const;
+    void SetLevel(std::int32_t id, std::int32_t level);
+    std::int32_t GetType(std::int32_t id) const;
+    void SetType(std::int32_t id, std::int32_t type) { Rec(id).Type = type; }
+    std::int32_t GetCount(std::int32_t id) const;
+    void SetCount(std::int32_t id, std::int32_t count) { Rec(id).Count = count; }
+    std::int32_t GetNameIndex(std::int32_t id) const;
+    std::int32_t GetTypeSub(std::int32_t id) const;
+    void SetTypeSub(std::int32_t id, std::int32_t sub) { Rec(id).ByRef = sub & 0x7F; }
+    std::int32_t GetMemberAccess(std::int32_t id) const { return Rec(id).ByRef & 0xFF; }
+    void SetMemberAccess(std::int32_t id, std::int32_t access) { Rec(id).ByRef = access & 0x7F; }
+    std::int32_t GetImported(std::int32_t id) const { return id < 1 ? 0 : Rec(id).Imported; }
+    void SetImported(std::int32_t id, bool imported);
+    std::int32_t GetRank(std::int32_t id) const { return id < 1 ? 0 : Rec(id).Rank; }
+    void SetRank(std::int32_t id, std::int32_t rank);
+    bool IsLocal(std::int32_t id) const { return Rec(id).Local > 0; }
+    void SetLocal(std::int32_t id) { Rec(id).Local = 1; }
+
+    void SetName(std::int32_t id, std::string_view name);
+    std::string GetName(std::int32_t id) const;
+    std::string GetFullName(std::int32_t id) const;
+    TVOVNameList& NameList() const { return FNames; }
+
+    // Values follow aliases to their target cell; id 0 has no value.
+    void GetVariant(std::int32_t id, Variant& v);
+    void PutVariant(std::int32_t id, const Variant& v);
+    void GetAlias(std::int32_t id, Variant& v);
+    void ClearVariant(std::int32_t id);
+    void Erase(std::int32_t id);
+
+    std::int32_t AppVariant(const Variant& v, bool ownCell);
+    std::int32_t AppLabel();
+    Variant* AllocateVar(std::int32_t id);
+    std::int32_t LookupConstID(const Variant& v) const;
+    std::int32_t AppVariantConst(const Variant& v, bool fresh = false);
+    std::int32_t CodeStringConst(const std::string& s);
+    std::int32_t CodeNumberConst(const Variant& v);
+
+    std::int32_t LookUpID(std::string_view name, std::int32_t level, bool upCase) const;
+    std::int32_t LookUpSubID(std::string_view name, std::int32_t level, bool upCase) const;
+    bool IsFormalParamID(std::int32_t id) const;
+
+    static std::int32_t GetResultID(std::int32_t sub) { return sub + 1; }
+    static std::int32_t GetThisID(std::int32_t sub) { return sub + 2; }
+    static std::int32_t GetParamID(std::int32_t sub, std::int32_t i) { return sub + 2 + i; }
+    std::int32_t GetDllID(std::int32_t sub) const { return sub + GetCount(sub) + 3; }
+    std::int32_t GetDllProcID(std::int32_t sub) const { return sub + GetCount(sub) + 4; }
+
+    // The value memory: cells are taken from the start upward; CheckMem grows it by 32000 bytes
+    // when fewer than 256 remain. Growth packs the table's cells in id order into the new block:
+    // entries that shared a cell share the new one, and cells outside the block stay where they
+    // are. While code runs (Running) a growth would leave cached cells dangling, so it raises
+    // TZOVOrovuzFailure "Stack overflow" instead; otherwise OnMemoryMoved tells the code to drop
+    // its cached cells.
+    void CheckMem();
+    void ReallocateMem(std::int32_t newSize);
+    std::int32_t MemBoundVar() const { return FMemBoundVar; }
+    std::int32_t MemorySize() const { return static_cast<std::int32_t>(FMemory.size()) * kCellSize; }
+    bool IsInsideMemAddress(const void* p) const;
+    bool IsOutsideMemAddress(const void* p) const;
+    bool IsInternalAddress(const void* p) const;
+    bool IsExternalAddress(const void* p) const;
+    bool Running = false;
+    std::function<void()> OnMemoryMoved;
+
+    std::int32_t RootNamespaceID() const { return FRootNamespaceID; }
+    std::int32_t TrueID() const { return FTrueID; }
+    std::int32_t FalseID() const { return FFalseID; }
+    std::int32_t UndefinedID() const { return FUndefinedID; }
+    std::int32_t CreateCard() const { return FCreateCard; }
+    TVOVHostDefinitions* Definitions() const { return FDefinitions; }
+
+private:
+    Variant* TakeCell();
+    void BuildReservedEntries();
+    bool SameConst(std::int32_t id, const Variant& v) const;
+    std::int32_t FindConst(std::int32_t from, const Variant& v) const;
+    std::int32_t LookUp(std::string_view name, std::int32_t level, bool upCase, bool subOnly) const;
+
+    TVOVNameList& FNames;
+    TVOVHostDefinitions* FDefinitions;
+    std::vector<Variant> FMemory;  // the value memory, one Variant per 16-byte cell
+    std::vector<TVOVSymbolRec> FEntries;
+    std::int32_t FCard = -1;
+    std::int32_t FMemBoundVar = 0;
+    std::int32_t FCreateCard = 0;
+    std::int32_t FCreateMemory = 0;
+    std::int32_t FRootNamespaceID = 0;
+    std::int32_t FTrueID = 0;
+    std::int32_t FFalseID = 0;
+    std::int32_t FUndefinedID = 0;
+    TVOVStack FSavedStates;
+};

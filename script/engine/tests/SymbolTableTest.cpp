@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "script/engine/EngineFailure.h"
+#include "script/engine/NameList.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
+
+namespace {
+
+class SymbolTable : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InitEngineBase(); }
+    TVOVNameList Names;
+    TVOVSymbolTable Table{Names};
+};
+
+TEST_F(SymbolTable, ReservedEntries) {
+    EXPECT_EQ(Table.Card(), 46);
+    EXPECT_EQ(Table.MemBoundVar(), 112);
+    EXPECT_EQ(Table.MemorySize(), 3200);
+    EXPECT_EQ(Table.GetName(46), "NonameNamespace");
+    EXPECT_EQ(Table.GetName(8), "INTEGER");
+    EXPECT_EQ(Table.GetKind(1), KindTYPE);
+    EXPECT_EQ(Table.GetKind(46), KindTYPE);
+    EXPECT_EQ(Table.GetName(41), "_maMyBase_");
+    Variant v;
+    Table.GetVariant(Table.TrueID(), v);
+    EXPECT_EQ(v.VBoolean, -1);
+    Table.GetVariant(42, v);
+    EXPECT_EQ(v.VInteger, 2);
+    EXPECT_EQ(Table.GetType(0), typeVARIANT);
+    EXPECT_EQ(Table.GetLevel(-5), -1);
+    EXPECT_EQ(Table.GetAddr(0), &Undefined);
+}
+
+TEST_F(SymbolTable, ConstantsAreShared) {
+    const std::int32_t abc = Table.CodeStringConst("abc");
+    EXPECT_EQ(Table.CodeStringConst("abc"), abc);
+    EXPECT_NE(Table.CodeStringConst("ABC"), abc);
+    const std::int32_t withNul = Table.CodeStringConst(std::string("a\0b", 3));
+    EXPECT_EQ(Table.CodeStringConst(std::string("a\0b", 3)), withNul);
+    EXPECT_NE(Table.CodeStringConst("a"), withNul);
+    Variant v;
+    Table.GetVariant(withNul, v);
+    EXPECT_EQ(v.Text().size(), 3u);
+
+    const std::int32_t two = Table.AppVariantConst(Variant(2.0));
+    EXPECT_NE(Table.AppVariantConst(Variant(7)), two);
+    EXPECT_EQ(Table.GetType(two), typeINT64);
+    Table.GetVariant(two, v);
+    EXPECT_EQ(v.VType, varDouble);
+    EXPECT_EQ(Table.CodeNumberConst(Variant(0)), 40);
+    EXPECT_EQ(Table.GetName(40), "0");
+    EXPECT_EQ(Table.CodeNumberConst(Variant(2)), 42);
+}
+
+TEST_F(SymbolTable, LookUpFindsTheNewestOfKindAndLevel) {
+    const std::int32_t level = Table.AppVariant(Undefined, true);
+    std::int32_t ids[3];
+    for (std::int32_t& id : ids) {
+        id = Table.AppVariant(Variant(1), true);
+        Table.SetName(id, "x");
+        Table.SetLevel(id, level);
+    }
+    Table.SetKind(ids[2], KindCONST);
+    EXPECT_EQ(Table.LookUpID("X", level, true), ids[1]);
+    EXPECT_EQ(Table.LookUpID("X", level, false), 0);
+    EXPECT_EQ(Table.LookUpID("x", level + 1, false), 0);
+    Table.SetKind(ids[0], KindSUB);
+    EXPECT_EQ(Table.LookUpSubID("x", level, false), ids[0]);
+}
+
+TEST_F(SymbolTable, GrowthPacksCellsKeepsSharingAndLeavesOutsideCells) {
+    Variant outside(99);
+    const std::int32_t shared = Table.AppVariant(Variant("shared"), true);
+    const std::int32_t sharer = Table.AppVariant(Undefined, false);
+    Table.SetAddr(sharer, Table.GetAddr(shared));
+    const std::int32_t host = Table.AppVariant(Undefined, false);
+    Table.SetAddr(host, &outside);
+    const std::int32_t alias = Table.AppVariant(Undefined, true);
+    Variant aliasValue;
+    Table.GetAlias(shared, aliasValue);
+    Table.PutVariant(alias, aliasValue);
+    int moves = 0;
+    Table.OnMemoryMoved = [&] { ++moves; };
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < 300; ++i) ids.push_back(Table.AppVariant(Variant(i), true));
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(Table.MemorySize(), 3200 + 32000);
+    for (int i = 0; i < 300; ++i) {
+        Variant v;
+        Table.GetVariant(ids[static_cast<std::size_t>(i)], v);
+        ASSERT_EQ(v.VInteger, i);
+    }
+    EXPECT_EQ(Table.GetAddr(sharer), Table.GetAddr(shared));
+    EXPECT_TRUE(Table.IsInsideMemAddress(Table.GetAddr(shared)));
+    EXPECT_EQ(Table.GetAddr(host), &outside);
+    EXPECT_EQ(outside.VInteger, 99);
+    Variant v;
+    Table.GetVariant(alias, v);  // the alias follows its target into the new block
+    EXPECT_EQ(v.Text(), "shared");
+    EXPECT_EQ(Table.GetAddr(shared) + 0, GetTerminal(Table.GetAddr(alias)));
+}
+
+TEST_F(SymbolTable, GrowthWhileRunningStopsTheRun) {
+    Table.Running = true;
+    try {
+        for (int i = 0; i < 300; ++i) Table.AppVariant(Variant(i), true);
+        ADD_FAILURE() << "the memory moved under running code";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_STREQ(e.what(), "Stack overflow");
+    }
+    Table.Running = false;
+    EXPECT_EQ(Table.MemorySize(), 3200);
+}
+
+TEST_F(SymbolTable, EraseTailReleasesOwnCellsOnly) {
+    Variant element("element");
+    const std::int32_t keep = Table.Card();
+    const std::int32_t own = Table.AppVariant(Variant("own"), true);
+    const std::int32_t read = Table.AppVariant(Undefined, false);
+    Table.SetAddr(read, &element);
+    Table.SetLevel(read, -1);
+    const std::int32_t bound = Table.MemBoundVar();
+    Variant* ownCell = Table.GetAddr(own);
+    Table.EraseTail(keep);
+    EXPECT_EQ(Table.Card(), keep);
+    EXPECT_EQ(Table.MemBoundVar(), bound);
+    EXPECT_EQ(ownCell->VType, varEmpty);
+    EXPECT_EQ(element.Text(), "element");
+}
+
+TEST_F(SymbolTable, EntriesWithoutACellReadEmptyAndTakeOneWhenWritten) {
+    Table.IncCard();  // a front end's bare entry
+    const std::int32_t id = Table.Card();
+    Variant v(1);
+    Table.GetVariant(id, v);
+    EXPECT_EQ(v.VType, varEmpty);
+    Table.PutVariant(id, Variant("x"));
+    Table.GetVariant(id, v);
+    EXPECT_EQ(v.Text(), "x");
+}
+
+TEST_F(SymbolTable, WritesNeverReachTheSharedEmptyValue) {
+    const std::int32_t id = Table.AppVariant(Variant(5), false);
+    Variant v(1);
+    Table.GetVariant(id, v);
+    EXPECT_EQ(v.VType, varEmpty);
+    Table.PutVariant(id, Variant(3));
+    EXPECT_EQ(Undefined.VType, varEmpty);
+    Table.GetVariant(id, v);
+    EXPECT_EQ(v.VInteger, 3);
+}
+
+}  // namespace

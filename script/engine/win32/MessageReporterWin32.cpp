@@ -1,0 +1,20 @@
+#include <windows.h>
+
+#include "script/engine/MessageReporter.h"
+
+namespace {
+
+class TSystemMessageReporter : public TVOVMessageReporter {
+public:
+    void Show(const std::string& caption, const std::string& text, TVOVMessageIcon icon) override {
+        const UINT flags = icon == TVOVMessageIcon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION;
+        MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | flags);
+    }
+};
+
+}  // namespace
+
+TVOVMessageReporter& SystemMessageReporter() {
+    static TSystemMessageReporter reporter;
+    return reporter;
+}
