@@ -161,8 +161,7 @@ TMethodEntry PublishedMethod(const char* name) {
 // Look-up along the parent chain, ignoring case; null when there is none.
 const TPropInfo* GetPropInfo(TClass cls, std::string_view name);
 const TPropInfo* GetPropInfo(const TObject* instance, std::string_view name);
-// Every published property, the root class's first, each class's in declaration order; a property
-// a class declares again stands in the ancestor's place.
+// Every published property, the root class's first, each class's in declaration order.
 std::vector<const TPropInfo*> GetPropList(TClass cls);
 // Like GetPropInfo, but raises EPropertyError naming the property when there is none.
 const TPropInfo& FindPropInfo(const TObject* instance, std::string_view name);
