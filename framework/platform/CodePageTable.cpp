@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/platform/AsciiRun.h"
 #include "framework/platform/CodePageRules.h"
+#include "framework/platform/StagedOutput.h"
 #include "framework/platform/SystemCodePage.h"
 #include "framework/platform/Utf8.h"
 #include "framework/platform/Utf8Rules.h"
@@ -90,90 +92,103 @@ void CodePageTable::BuildEncoding() {
     Require(FEncode[kReplacementChar] == kUnmappable, "the replacement character has no form");
 }
 
+// The outputs are sized once for the most a text can give and written through a staging block
+// (StagedOutput.h); each loop takes the input a block at a time so that a block's output always
+// fits the stage.
+
 std::u16string CodePageTable::AnsiToWide(std::string_view ansi) const {
-    // Never more units than bytes: size once, cut back at the end.
-    std::u16string out(ansi.size(), u'\0');
-    char16_t* next = out.data();
+    // Never more units than bytes.
+    constexpr size_t kBlock = StagedOutput<char16_t>::kStageUnits;
+    StagedOutput<char16_t> out(ansi.size());
     const unsigned char* p = reinterpret_cast<const unsigned char*>(ansi.data());
     const unsigned char* const end = p + ansi.size();
-    while (p < end) p = DecodeOne(p, end, *next++);
-    out.resize(static_cast<size_t>(next - out.data()));
-    return out;
+    while (p < end) {
+        const unsigned char* const blockEnd = end - p > static_cast<std::ptrdiff_t>(kBlock) ? p + kBlock : end;
+        char16_t* next = out.Room(kBlock);
+        while (p < blockEnd) p = DecodeOne(p, end, *next++);
+        out.Commit(next);
+    }
+    return out.Finish();
 }
 
 std::string CodePageTable::AnsiToUtf8(std::string_view ansi) const {
-    // A byte decodes to at most three UTF-8 bytes; Japanese text takes about one and a half, so
-    // the output grows by blocks rather than being sized for the worst case up front.
-    constexpr size_t kBlock = 1 << 16;
-    std::string out;
-    size_t length = 0;
+    // A byte decodes to at most three UTF-8 bytes; a pair may reach one byte past the block.
+    constexpr size_t kBlock = StagedOutput<char>::kStageUnits / 3 - 1;
+    StagedOutput<char> out(3 * ansi.size());
     const unsigned char* p = reinterpret_cast<const unsigned char*>(ansi.data());
     const unsigned char* const end = p + ansi.size();
-    out.resize(std::min(3 * (ansi.size() + 1), ansi.size() + ansi.size() / 2 + 3 * kBlock));
     while (p < end) {
         const unsigned char* const blockEnd = end - p > static_cast<std::ptrdiff_t>(kBlock) ? p + kBlock : end;
-        // A pair may reach one byte past the block.
-        const size_t room = 3 * (static_cast<size_t>(blockEnd - p) + 1);
-        if (out.size() - length < room) out.resize(std::max(out.size() * 2, length + room));
-        char* next = out.data() + length;
+        char* next = out.Room(3 * (kBlock + 1));
         while (p < blockEnd) {
             if (*p < 0x80) {
-                *next++ = static_cast<char>(*p++);
+                CopyAsciiRun(p, blockEnd, next);
                 continue;
             }
             char16_t unit;
             p = DecodeOne(p, end, unit);
             next = PutUtf8(next, unit);
         }
-        length = static_cast<size_t>(next - out.data());
+        out.Commit(next);
     }
-    out.resize(length);
-    return out;
+    return out.Finish();
 }
 
 std::string CodePageTable::WideToAnsi(std::u16string_view wide, bool& replaced) const {
-    std::string out(wide.size() * 2, '\0');
-    char* next = out.data();
+    // At most two bytes per unit.
+    constexpr size_t kBlock = StagedOutput<char>::kStageUnits / 2;
+    StagedOutput<char> out(2 * wide.size());
     bool unmapped = false;
     const size_t n = wide.size();
     size_t i = 0;
     while (i < n) {
-        const std::uint16_t entry = FEncode[wide[i]];
-        next = PutEntry(next, entry, unmapped);
-        i += entry == kSurrogate ? WideCharLength(wide, i) : 1;
+        const size_t blockEnd = std::min(n, i + kBlock);
+        char* next = out.Room(2 * kBlock);
+        while (i < blockEnd) {
+            const std::uint16_t entry = FEncode[wide[i]];
+            next = PutEntry(next, entry, unmapped);
+            i += entry == kSurrogate ? WideCharLength(wide, i) : 1;
+        }
+        out.Commit(next);
     }
-    out.resize(static_cast<size_t>(next - out.data()));
     replaced = unmapped;
-    return out;
+    return out.Finish();
 }
 
 // In one pass: each character goes straight to its entry instead of through UTF-16. Characters
 // outside the basic plane have no form, as a surrogate pair has none.
 std::string CodePageTable::Utf8ToAnsi(std::string_view utf8, bool& replaced) const {
-    // Never more bytes than the UTF-8 form: a one-byte character stays one byte.
-    std::string out(utf8.size(), '\0');
-    char* next = out.data();
+    // Never more bytes than the UTF-8 form: a one-byte character stays one byte. A character may
+    // reach three bytes past the block.
+    constexpr size_t kBlock = StagedOutput<char>::kStageUnits - 4;
+    StagedOutput<char> out(utf8.size());
     bool bad = false;
     const unsigned char* const text = reinterpret_cast<const unsigned char*>(utf8.data());
     const size_t n = utf8.size();
     size_t i = 0;
     while (i < n) {
-        if (text[i] < 0x80) {
-            *next++ = static_cast<char>(text[i++]);
-            continue;
+        const size_t blockEnd = std::min(n, i + kBlock);
+        char* next = out.Room(kBlock + 4);
+        while (i < blockEnd) {
+            if (text[i] < 0x80) {
+                const unsigned char* p = text + i;
+                CopyAsciiRun(p, text + blockEnd, next);
+                i = static_cast<size_t>(p - text);
+                continue;
+            }
+            char32_t cp;
+            size_t used;
+            if (!ReadUtf8(text, n, i, cp, used)) {
+                cp = kReplacementChar;
+                bad = true;
+            }
+            next = PutEntry(next, cp < 0x10000 ? FEncode[cp] : kUnmappable, bad);
+            i += used;
         }
-        char32_t cp;
-        size_t used;
-        if (!ReadUtf8(text, n, i, cp, used)) {
-            cp = kReplacementChar;
-            bad = true;
-        }
-        next = PutEntry(next, cp < 0x10000 ? FEncode[cp] : kUnmappable, bad);
-        i += used;
+        out.Commit(next);
     }
-    out.resize(static_cast<size_t>(next - out.data()));
     replaced = bad;
-    return out;
+    return out.Finish();
 }
 
 }  // namespace platform::detail

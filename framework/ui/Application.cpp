@@ -1,5 +1,6 @@
 #include "framework/ui/Application.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "framework/core/Properties.h"
@@ -20,6 +21,14 @@ std::string GetLongHint(const std::string& hint) {
     const std::size_t bar = hint.find('|');
     return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }
+
+// The part before "|", shown in the hint window.
+std::string GetShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
+
+// The timers of the application's window: the pause before a hint shows and the time it stays.
+constexpr UINT_PTR HintPauseTimer = 1, HintHideTimer = 2;
+// The hint window sits this far below the cursor's hot spot.
+constexpr int HintCursorOffset = 20;
 
 }  // namespace
 
@@ -71,6 +80,14 @@ LRESULT CALLBACK TApplication::AppWindowProc(HWND window, UINT msg, WPARAM wPara
             Application->FActive = wParam != 0;
             if (wParam) Application->OnActivate(Application);
             else Application->OnDeactivate(Application);
+        } catch (...) {
+            Application->HandleException(Application);
+        }
+        return 0;
+    }
+    if (msg == WM_TIMER && Application && (wParam == HintPauseTimer || wParam == HintHideTimer)) {
+        try {
+            Application->HintTimerExpired(wParam);
         } catch (...) {
             Application->HandleException(Application);
         }
@@ -198,6 +215,48 @@ void TApplication::UpdateMouseControl() {
     } else {
         SetHint("");
     }
+    CancelHint();
+}
+
+void TApplication::CancelHint() {
+    StopHintTimers();
+    FHintWindow.ReleaseHandle();
+    StartHintPause();
+}
+
+void TApplication::StartHintPause() {
+    if (FShowHint && FMouseControl && FMouseControl->ShowHint() && FHandle)
+        SetTimer(FHandle, HintPauseTimer, static_cast<UINT>(std::max(FHintPause, 1)), nullptr);
+}
+
+void TApplication::StopHintTimers() {
+    if (!FHandle) return;
+    KillTimer(FHandle, HintPauseTimer);
+    KillTimer(FHandle, HintHideTimer);
+}
+
+void TApplication::HintTimerExpired(UINT_PTR id) {
+    StopHintTimers();
+    if (id == HintPauseTimer) ActivateHint();
+    else FHintWindow.ReleaseHandle();
+}
+
+// The control under the mouse may refuse its hint, or change it, through CM_HINTSHOW.
+void TApplication::ActivateHint() {
+    if (!FMouseControl || !FMouseControl->ShowHint()) return;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    THintInfo info;
+    info.HintControl = FMouseControl;
+    info.HintColor = FHintColor;
+    info.CursorPos = FMouseControl->ScreenToClient({cursor.x, cursor.y});
+    info.CursorRect = FMouseControl->ClientRect();
+    info.HintPos = {cursor.x, cursor.y + HintCursorOffset};
+    info.HintStr = GetShortHint(FMouseControl->Hint());
+    if (FMouseControl->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 || info.HintStr.empty()) return;
+    FHintWindow.ActivateHint(info.HintPos, info.HintStr, info.HintColor);
+    const int hide = info.HideTimeout > 0 ? info.HideTimeout : FHintHidePause;
+    if (hide > 0) SetTimer(FHandle, HintHideTimer, static_cast<UINT>(hide), nullptr);
 }
 
 void TApplication::SetHint(const std::string& hint) {
@@ -207,7 +266,10 @@ void TApplication::SetHint(const std::string& hint) {
 }
 
 void TApplication::ControlDestroyed(TControl* control) {
-    if (FMouseControl == control) FMouseControl = nullptr;
+    if (FMouseControl == control) {
+        FMouseControl = nullptr;
+        CancelHint();
+    }
     if (static_cast<TControl*>(FMainForm) == control) FMainForm = nullptr;
     if (Screen) Screen->ControlDestroyed(control);
 }

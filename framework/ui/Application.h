@@ -7,6 +7,7 @@
 
 #include "framework/core/Component.h"
 #include "framework/ui/ControlTypes.h"
+#include "framework/ui/HintWindow.h"
 #include "framework/ui/Messages.h"
 
 class TControl;
@@ -76,6 +77,12 @@ public:
     void SetHintPause(int value) { FHintPause = value; }
     int HintHidePause() const { return FHintHidePause; }
     void SetHintHidePause(int value) { FHintHidePause = value; }
+    // Hides the hint window; while the mouse stays over a control that shows hints, its hint
+    // comes again after HintPause (a control whose hint depends on the point calls this when
+    // the point moves on).
+    void CancelHint();
+    // The window the current hint shows in (its text and whether it shows), for those who look.
+    const THintWindow& HintWindow() const { return FHintWindow; }
 
     void BringToFront();
     void Minimize();
@@ -95,6 +102,10 @@ private:
     bool IsKeyMsg(MSG& msg);
     void Idle(const MSG& msg);
     void UpdateMouseControl();
+    void StartHintPause();
+    void StopHintTimers();
+    void ActivateHint();
+    void HintTimerExpired(UINT_PTR id);
     void CreateHandle();
     static LRESULT CALLBACK AppWindowProc(HWND, UINT, WPARAM, LPARAM);
 
@@ -111,6 +122,7 @@ private:
     int FHintPause = 500;
     int FHintHidePause = 2500;
     TControl* FMouseControl = nullptr;
+    THintWindow FHintWindow;
     bool FHandlingException = false;
 };
 

@@ -13,6 +13,7 @@
 #include "framework/ui/ListBox.h"
 #include "framework/ui/ListView.h"
 #include "framework/ui/Notebook.h"
+#include "framework/ui/PaintBox.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/RichEdit.h"
@@ -28,7 +29,7 @@ void RegisterControlClasses() {
                      &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TComboBox::StaticClass(),
                      &TListBox::StaticClass(), &TGroupBox::StaticClass(), &TRadioGroup::StaticClass(),
                      &TPanel::StaticClass(), &TBevel::StaticClass(), &TSplitter::StaticClass(),
-                     &TImage::StaticClass(), &TShape::StaticClass(), &TScrollBox::StaticClass(),
+                     &TImage::StaticClass(), &TShape::StaticClass(), &TPaintBox::StaticClass(), &TScrollBox::StaticClass(),
                      &TSpeedButton::StaticClass(), &TBitBtn::StaticClass(), &TPageControl::StaticClass(),
                      &TTabSheet::StaticClass(), &TTabControl::StaticClass(), &TTreeView::StaticClass(),
                      &TListView::StaticClass(), &TUpDown::StaticClass(), &TProgressBar::StaticClass(),

@@ -1,52 +1,39 @@
 #pragma once
-#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "framework/platform/StagedOutput.h"
 #include "textlib/codes/JisPairs.h"
 
 namespace codes {
 
-// Builds a converter's output. The converters write a byte or two per input byte, so the
-// buffer is sized up front and grown only when a step asks for more room than is left; the
-// writes themselves are plain stores.
+// Builds a converter's output: room for the most the conversion can write (`mostBytes`) is
+// reserved once and the bytes are written once, through a small block that stays in cache.
 class ByteSink {
 public:
-    explicit ByteSink(size_t capacity) : FOut(capacity, '\0'), FNext(FOut.data()), FEnd(FNext + FOut.size()) {}
+    explicit ByteSink(size_t mostBytes) : FOut(mostBytes) {}
 
     // Makes room for `count` more bytes; call before each step that writes.
-    void Reserve(size_t count) {
-        if (static_cast<size_t>(FEnd - FNext) >= count) return;
-        const size_t used = static_cast<size_t>(FNext - FOut.data());
-        FOut.resize(std::max(FOut.size() * 2, used + count));
-        FNext = FOut.data() + used;
-        FEnd = FOut.data() + FOut.size();
-    }
+    void Reserve(size_t count) { FOut.Room(count); }
 
-    void Put(unsigned char c) { *FNext++ = static_cast<char>(c); }
+    void Put(unsigned char c) { FOut.Put(static_cast<char>(c)); }
 
     void Put(BytePair pair) {
         Put(pair.First);
         Put(pair.Second);
     }
 
-    void Append(std::string_view bytes) {
-        Reserve(bytes.size());
-        std::memcpy(FNext, bytes.data(), bytes.size());
-        FNext += bytes.size();
-    }
+    void Append(std::string_view bytes) { FOut.Append(bytes); }
 
-    std::string Finish() {
-        FOut.resize(static_cast<size_t>(FNext - FOut.data()));
-        return std::move(FOut);
-    }
+    // For a loop that writes through a pointer: room for `count` bytes, then Commit.
+    char* Room(size_t count) { return FOut.Room(count); }
+    void Commit(char* next) { FOut.Commit(next); }
+
+    std::string Finish() { return FOut.Finish(); }
 
 private:
-    std::string FOut;
-    char* FNext;
-    char* FEnd;
+    platform::StagedOutput<char> FOut;
 };
 
 }  // namespace codes

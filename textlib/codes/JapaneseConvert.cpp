@@ -1,5 +1,6 @@
 #include "textlib/codes/JapaneseConvert.h"
 
+#include "framework/platform/AsciiRun.h"
 #include "textlib/codes/ByteSink.h"
 #include "textlib/codes/CodeCheck.h"
 #include "textlib/codes/HalfWidthKana.h"
@@ -20,8 +21,64 @@ unsigned char At(std::string_view text, size_t pos) {
 // Room for every step: a converter writes at most this many bytes for one input character.
 constexpr size_t kMostPerStep = 8;
 
-ByteSink SinkFor(std::string_view text) {
-    return ByteSink(text.size() + text.size() / 8 + kMostPerStep);
+// Reading JIS never writes more than it reads: escapes are dropped, every other byte gives one.
+ByteSink JisReaderSink(std::string_view text) {
+    return ByteSink(text.size());
+}
+
+// Writing JIS: an escape (3 bytes) and a pair for one input byte at most.
+ByteSink JisWriterSink(std::string_view text) {
+    return ByteSink(5 * text.size() + kMostPerStep);
+}
+
+// What JIS X 0208 has no place for is written as the geta mark 〓 (row 2, cell 14).
+constexpr BytePair kGeta = {0x22, 0x2E};
+
+bool IsSjisLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+bool IsSjisTrailByte(unsigned char c) {
+    return c >= 0x40 && c <= 0xFC && c != 0x7F;
+}
+
+// Lead bytes whose pairs are JIS X 0208 rows by arithmetic. The others, ED-EE (the vendor's
+// selection of extensions), F0-F9 (the user-defined area) and FA-FC (vendor extensions), would
+// come out as other characters or as bytes outside JIS and EUC altogether.
+bool HasJisRows(unsigned char lead) {
+    return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEF && lead != 0xED && lead != 0xEE);
+}
+
+// The JIS pair of the Shift-JIS character at `pos`, a byte 0x80 or above that is no half-width
+// katakana; `pos` is left after it. A pair without a JIS form becomes one geta mark; so does a
+// byte that begins no pair (0x80, 0xA0, 0xFD-0xFF, a lead byte before a byte that cannot follow
+// it or at the end), and the byte after it is read as the next character. Sets `replaced` when
+// it writes a geta mark.
+BytePair TakeSjisCharacter(std::string_view text, size_t& pos, bool& replaced) {
+    const unsigned char lead = At(text, pos);
+    if (IsSjisLeadByte(lead) && pos + 1 < text.size() && IsSjisTrailByte(At(text, pos + 1))) {
+        const unsigned char trail = At(text, pos + 1);
+        pos += 2;
+        if (HasJisRows(lead)) return SjisToJisPair(lead, trail);
+    } else {
+        ++pos;
+    }
+    replaced = true;
+    return kGeta;
+}
+
+char* PutPair(char* next, BytePair pair) {
+    *next++ = static_cast<char>(pair.First);
+    *next++ = static_cast<char>(pair.Second);
+    return next;
+}
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+void Report(bool* replaced, bool unmapped) {
+    if (replaced) *replaced = unmapped;
 }
 
 // Reading JIS: an escape sequence is three bytes; "$" as its second byte selects two-byte
@@ -88,7 +145,7 @@ private:
 
 template <typename ConvertPair>
 std::string ReadJis(std::string_view text, ConvertPair convertPair) {
-    ByteSink out = SinkFor(text);
+    ByteSink out = JisReaderSink(text);
     JisReader reader(text);
     while (!reader.AtEnd()) {
         if (reader.TakeEscape() || reader.TakeCutOffEscape(out)) continue;
@@ -104,7 +161,7 @@ std::string ReadJis(std::string_view text, ConvertPair convertPair) {
 // `convertHigh` takes the character at `pos` in two-byte mode and moves `pos` past it.
 template <typename ConvertHigh>
 std::string WriteJis(std::string_view text, ConvertHigh convertHigh) {
-    ByteSink out = SinkFor(text);
+    ByteSink out = JisWriterSink(text);
     JisWriter writer(out);
     for (size_t pos = 0; pos < text.size();) {
         out.Reserve(kMostPerStep);
@@ -154,47 +211,74 @@ std::string jis2euc(std::string_view text) {
     });
 }
 
+// The two converters between EUC-JP and Shift-JIS take the text a block at a time, so that a
+// block's output always fits the sink's stage, and write through a local pointer.
+constexpr size_t kBlock = platform::StagedOutput<char>::kStageUnits / 2 - 1;
+
 std::string euc2sjis(std::string_view text) {
-    ByteSink out = SinkFor(text);
-    for (size_t pos = 0; pos < text.size(); ++pos) {
-        out.Reserve(kMostPerStep);
-        const unsigned char c = At(text, pos);
-        if (c <= 0x80 || c == 0xFF || pos + 1 == text.size()) {
-            out.Put(c);
-        } else if (c == kSingleShift2) {
-            out.Put(At(text, ++pos));
-        } else {
-            const unsigned char c2 = At(text, ++pos);
-            out.Put(JisToSjisPair(c & 0x7F, c2 & 0x7F));
+    // Never more bytes than the EUC form.
+    ByteSink out(text.size());
+    const unsigned char* p = Bytes(text);
+    const unsigned char* const end = p + text.size();
+    while (p < end) {
+        const unsigned char* const blockEnd = end - p > static_cast<std::ptrdiff_t>(kBlock) ? p + kBlock : end;
+        char* next = out.Room(kBlock + 1);
+        while (p < blockEnd) {
+            const unsigned char c = *p;
+            if (c < 0x80) {
+                platform::CopyAsciiRun(p, blockEnd, next);
+            } else if (c == 0x80 || c == 0xFF || p + 1 == end) {
+                *next++ = static_cast<char>(*p++);
+            } else if (c == kSingleShift2) {
+                *next++ = static_cast<char>(p[1]);
+                p += 2;
+            } else {
+                next = PutPair(next, JisToSjisPair(c & 0x7F, p[1] & 0x7F));
+                p += 2;
+            }
         }
+        out.Commit(next);
     }
     return out.Finish();
 }
 
-std::string sjis2euc(std::string_view text) {
-    ByteSink out(text.size() + text.size() / 4 + kMostPerStep);
-    for (size_t pos = 0; pos < text.size(); ++pos) {
-        out.Reserve(kMostPerStep);
-        const unsigned char c = At(text, pos);
-        if (c < 0x80) {
-            out.Put(c);
-        } else if (IsHalfWidthKana(c)) {
-            out.Put(kSingleShift2);
-            out.Put(c);
-        } else if (pos + 1 < text.size()) {
-            out.Put(WithHighBits(SjisToJisPair(c, At(text, ++pos))));
-        } else {
-            out.Put(c);
+std::string sjis2euc(std::string_view text, bool* replaced) {
+    // A geta mark for a lone byte is the most: two bytes for one.
+    ByteSink out(2 * text.size());
+    bool unmapped = false;
+    const unsigned char* const begin = Bytes(text);
+    const unsigned char* const end = begin + text.size();
+    const unsigned char* p = begin;
+    while (p < end) {
+        const unsigned char* const blockEnd = end - p > static_cast<std::ptrdiff_t>(kBlock) ? p + kBlock : end;
+        char* next = out.Room(2 * (kBlock + 1));
+        while (p < blockEnd) {
+            const unsigned char c = *p;
+            if (c < 0x80) {
+                platform::CopyAsciiRun(p, blockEnd, next);
+            } else if (IsHalfWidthKana(c)) {
+                *next++ = static_cast<char>(kSingleShift2);
+                *next++ = static_cast<char>(*p++);
+            } else {
+                size_t pos = static_cast<size_t>(p - begin);
+                next = PutPair(next, WithHighBits(TakeSjisCharacter(text, pos, unmapped)));
+                p = begin + pos;
+            }
         }
+        out.Commit(next);
     }
+    Report(replaced, unmapped);
     return out.Finish();
 }
 
-std::string sjis2jis83(std::string_view text) {
-    return WriteJis(text, [](ByteSink& out, std::string_view text, size_t& pos) {
+std::string sjis2jis83(std::string_view text, bool* replaced) {
+    bool unmapped = false;
+    std::string jis = WriteJis(text, [&unmapped](ByteSink& out, std::string_view text, size_t& pos) {
         if (IsHalfWidthKana(At(text, pos))) out.Put(SjisKanaToJis(text, pos));
-        else PutPair(out, text, pos, SjisToJisPair);
+        else out.Put(TakeSjisCharacter(text, pos, unmapped));
     });
+    Report(replaced, unmapped);
+    return jis;
 }
 
 std::string euc2jis83(std::string_view text) {
@@ -206,17 +290,18 @@ std::string euc2jis83(std::string_view text) {
     });
 }
 
-std::string StrictConvertJCode(std::string_view text, int source, int target) {
+std::string StrictConvertJCode(std::string_view text, int source, int target, bool* replaced) {
+    Report(replaced, false);
     if (source < CODE_JIS83 || source == target || source == CODE_EUC_OR_SJIS) return std::string(text);
     const bool fromJis = source == CODE_JIS83 || source == CODE_JIS78;
     switch (target) {
     case CODE_JIS83:
         if (source == CODE_EUC) return euc2jis83(text);
-        if (source == CODE_SJIS) return sjis2jis83(text);
+        if (source == CODE_SJIS) return sjis2jis83(text, replaced);
         break;
     case CODE_EUC:
         if (fromJis) return jis2euc(text);
-        if (source == CODE_SJIS) return sjis2euc(text);
+        if (source == CODE_SJIS) return sjis2euc(text, replaced);
         break;
     case CODE_SJIS:
         if (fromJis) return jis2sjis(text);
@@ -226,8 +311,8 @@ std::string StrictConvertJCode(std::string_view text, int source, int target) {
     return std::string(text);
 }
 
-std::string ConvertJCode(std::string_view text, int target) {
-    return StrictConvertJCode(text, InCodeCheck(text), target);
+std::string ConvertJCode(std::string_view text, int target, bool* replaced) {
+    return StrictConvertJCode(text, InCodeCheck(text), target, replaced);
 }
 
 }  // namespace codes

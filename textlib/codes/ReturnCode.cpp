@@ -35,7 +35,8 @@ std::string StrictConvertReturnCode(std::string_view text, int source, int targe
     const std::string_view to = Sequence(target);
     if (from.empty() || to.empty() || source == target) return std::string(text);
 
-    ByteSink out(text.size() + text.size() / 16 + 16);
+    // Each line end at most doubles.
+    ByteSink out(2 * text.size());
     const char* const end = text.data() + text.size();
     const char* copied = text.data();
     const char* scan = copied;

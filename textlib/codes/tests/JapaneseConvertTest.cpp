@@ -30,6 +30,14 @@ TEST(JisPairs, ToSjisAndToJisAreInverse) {
     }
 }
 
+std::string ShiftJisToEuc(std::string_view text) {
+    return sjis2euc(text);
+}
+
+std::string ShiftJisToJis(std::string_view text) {
+    return sjis2jis83(text);
+}
+
 struct ConvertCase {
     const char* name;
     std::string (*convert)(std::string_view);
@@ -39,21 +47,21 @@ struct ConvertCase {
 
 TEST(JapaneseConvert, ConvertersWriteTheExpectedBytes) {
     const ConvertCase cases[] = {
-        {"sjis2jis83 line", sjis2jis83, "\x82\xA0\x82\xA2\x82\xA4\r\n", "\x1B$B$\"$$$&\x1B(J\r\n"},
-        {"sjis2jis83 ends in two-byte mode", sjis2jis83, "\x82\xA0", "\x1B$B$\""},
-        {"sjis2jis83 ASCII only", sjis2jis83, "plain text\r\n", "plain text\r\n"},
-        {"sjis2jis83 voiced ka", sjis2jis83, "\xB6\xDE", "\x1B$B%,"},
-        {"sjis2jis83 semi-voiced ha", sjis2jis83, "\xCA\xDF", "\x1B$B%Q"},
-        {"sjis2jis83 a has no voiced form", sjis2jis83, "\xB1\xDE", "\x1B$B%\"!+"},
-        {"sjis2jis83 lone sound mark", sjis2jis83, "\xDE", "\x1B$B!+"},
-        {"sjis2jis83 vu", sjis2jis83, "\xB3\xDE", "\x1B$B%t"},
-        {"sjis2jis83 voiced hi, semi-voiced ho", sjis2jis83, "\xCB\xDE\xCE\xDF", "\x1B$B%S%]"},
-        {"sjis2jis83 katakana at the end", sjis2jis83, "a\xB6", "a\x1B$B%+"},
-        {"sjis2jis83 punctuation and long mark", sjis2jis83, "\xA1\xA2\xA3\xA4\xA5\xB0", "\x1B$B!#!V!W!\"!&!<"},
-        {"sjis2jis83 lead byte cut off", sjis2jis83, "a\x82", "a\x1B$B\x82"},
-        {"sjis2euc half-width katakana", sjis2euc, "\xB1", "\x8E\xB1"},
-        {"sjis2euc hiragana and ASCII", sjis2euc, "\x82\xA0" "a", "\xA4\xA2" "a"},
-        {"sjis2euc lead byte cut off", sjis2euc, "a\x82", "a\x82"},
+        {"sjis2jis83 line", ShiftJisToJis, "\x82\xA0\x82\xA2\x82\xA4\r\n", "\x1B$B$\"$$$&\x1B(J\r\n"},
+        {"sjis2jis83 ends in two-byte mode", ShiftJisToJis, "\x82\xA0", "\x1B$B$\""},
+        {"sjis2jis83 ASCII only", ShiftJisToJis, "plain text\r\n", "plain text\r\n"},
+        {"sjis2jis83 voiced ka", ShiftJisToJis, "\xB6\xDE", "\x1B$B%,"},
+        {"sjis2jis83 semi-voiced ha", ShiftJisToJis, "\xCA\xDF", "\x1B$B%Q"},
+        {"sjis2jis83 a has no voiced form", ShiftJisToJis, "\xB1\xDE", "\x1B$B%\"!+"},
+        {"sjis2jis83 lone sound mark", ShiftJisToJis, "\xDE", "\x1B$B!+"},
+        {"sjis2jis83 vu", ShiftJisToJis, "\xB3\xDE", "\x1B$B%t"},
+        {"sjis2jis83 voiced hi, semi-voiced ho", ShiftJisToJis, "\xCB\xDE\xCE\xDF", "\x1B$B%S%]"},
+        {"sjis2jis83 katakana at the end", ShiftJisToJis, "a\xB6", "a\x1B$B%+"},
+        {"sjis2jis83 punctuation and long mark", ShiftJisToJis, "\xA1\xA2\xA3\xA4\xA5\xB0", "\x1B$B!#!V!W!\"!&!<"},
+        {"sjis2jis83 lead byte cut off", ShiftJisToJis, "a\x82", "a\x1B$B\"."},
+        {"sjis2euc half-width katakana", ShiftJisToEuc, "\xB1", "\x8E\xB1"},
+        {"sjis2euc hiragana and ASCII", ShiftJisToEuc, "\x82\xA0" "a", "\xA4\xA2" "a"},
+        {"sjis2euc lead byte cut off", ShiftJisToEuc, "a\x82", "a\xA2\xAE"},
         {"euc2sjis half-width katakana", euc2sjis, "\x8E\xB1", "\xB1"},
         {"euc2sjis kanji", euc2sjis, "\xC6\xFC\xCB\xDC", "\x93\xFA\x96\x7B"},
         {"euc2sjis lead byte cut off", euc2sjis, "a\xA4", "a\xA4"},
@@ -75,6 +83,64 @@ TEST(JapaneseConvert, ConvertersWriteTheExpectedBytes) {
         const std::string result = c.convert(c.input);
         EXPECT_EQ(result, c.expected) << c.name << ": got " << Hex(result) << " want " << Hex(c.expected);
     }
+}
+
+// Every lead byte of Shift-JIS with trail bytes from both halves: rows JIS X 0208 holds convert
+// by arithmetic and come back; the vendor extensions and the user-defined area become the geta
+// mark and are reported.
+TEST(JapaneseConvert, ShiftJisWithoutJisFormBecomesGetaInEveryLeadByteRange) {
+    struct Range {
+        int first, last;
+        bool held;
+    } const ranges[] = {{0x81, 0x9F, true}, {0xE0, 0xEC, true}, {0xED, 0xEE, false},
+                        {0xEF, 0xEF, true}, {0xF0, 0xF9, false}, {0xFA, 0xFC, false}};
+    for (const Range& range : ranges) {
+        for (int lead = range.first; lead <= range.last; ++lead) {
+            for (const int trail : {0x40, 0x7E, 0x80, 0x9E, 0x9F, 0xFC}) {
+                const std::string sjis{static_cast<char>(lead), static_cast<char>(trail)};
+                bool eucReplaced = !range.held, jisReplaced = !range.held;
+                const std::string euc = sjis2euc(sjis, &eucReplaced);
+                const std::string jis = sjis2jis83(sjis, &jisReplaced);
+                EXPECT_EQ(eucReplaced, !range.held) << Hex(sjis);
+                EXPECT_EQ(jisReplaced, !range.held) << Hex(sjis);
+                if (range.held) {
+                    EXPECT_EQ(euc2sjis(euc), sjis) << Hex(sjis);
+                    EXPECT_EQ(jis2sjis(jis), sjis) << Hex(sjis);
+                } else {
+                    EXPECT_EQ(euc, "\xA2\xAE") << Hex(sjis);
+                    EXPECT_EQ(jis, "\x1B$B\".") << Hex(sjis);
+                }
+            }
+        }
+    }
+}
+
+// Bytes that begin no Shift-JIS character are one geta mark each; what follows is read anew.
+TEST(JapaneseConvert, BytesBeginningNoCharacterBecomeGeta) {
+    struct Case {
+        std::string sjis, euc, jis;
+    } const cases[] = {
+        {"\xFA\x55", "\xA2\xAE", "\x1B$B\"."},  // the broken bar of the vendor extensions
+        {"\x80" "a", "\xA2\xAE" "a", "\x1B$B\".\x1B(Ja"},
+        {"\xA0" "a", "\xA2\xAE" "a", "\x1B$B\".\x1B(Ja"},
+        {"\xFD\xFE\xFF", "\xA2\xAE\xA2\xAE\xA2\xAE", "\x1B$B\".\".\"."},
+        {"\x82\r\n", "\xA2\xAE\r\n", "\x1B$B\".\x1B(J\r\n"},  // the line end stays
+        {"\x88\x7F", "\xA2\xAE\x7F", "\x1B$B\".\x1B(J\x7F"},
+        {"\xFA\x30", "\xA2\xAE" "0", "\x1B$B\".\x1B(J0"},
+    };
+    for (const Case& c : cases) {
+        bool replaced = false;
+        EXPECT_EQ(sjis2euc(c.sjis, &replaced), c.euc) << Hex(c.sjis);
+        EXPECT_TRUE(replaced) << Hex(c.sjis);
+        replaced = false;
+        EXPECT_EQ(sjis2jis83(c.sjis, &replaced), c.jis) << Hex(c.sjis);
+        EXPECT_TRUE(replaced) << Hex(c.sjis);
+    }
+    bool replaced = false;
+    EXPECT_EQ(ConvertJCode("\x93\xFA\xFA\x55", CODE_EUC, &replaced), "\xC6\xFC\xA2\xAE");
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(ConvertJCode("\x93\xFA", CODE_EUC, &replaced), "\xC6\xFC");
+    EXPECT_FALSE(replaced);
 }
 
 TEST(JapaneseConvert, ConvertJCodeDetectsTheSource) {

@@ -55,9 +55,12 @@ bool InJisRange(unsigned char c) {
     return c >= 0x21 && c <= 0x7E;
 }
 
-// JIS X 0208 rows 1-94 hold the double-byte characters whose JIS pair is 7-bit.
+// JIS X 0208 rows 1-94 hold the double-byte characters whose JIS pair is 7-bit, except the
+// vendor's selection of extensions at lead bytes ED-EE, which JIS and EUC write as geta marks.
 bool JisCanHold(const std::string& sjis) {
     if (sjis.size() != 2) return false;
+    const unsigned char lead = static_cast<unsigned char>(sjis[0]);
+    if (lead == 0xED || lead == 0xEE) return false;
     const BytePair jis = SjisToJisPair(sjis[0], sjis[1]);
     return InJisRange(jis.First) && InJisRange(jis.Second);
 }
@@ -99,8 +102,9 @@ TEST(RoundTrip, EveryCharacterComesBackFromEachCode) {
             EXPECT_FALSE(replaced) << Hex(s);
         }
     }
-    // JIS X 0208 with the code page's rows 13 and 89-92; everything the code page maps uniquely.
-    EXPECT_GT(jisCount, 7000u);
+    // JIS X 0208 (6879 characters) with the code page's row 13; everything the code page maps
+    // uniquely.
+    EXPECT_EQ(jisCount, 6879u + 83u);
     EXPECT_GT(unicodeCount, 7500u);
 }
 

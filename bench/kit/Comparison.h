@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/kit/Process.h"
+
+// Our driver program against a rival tool, both timed as whole processes on equal terms: the same
+// input file, already in the page cache, standard output to /dev/null, the best of several runs
+// of each taken in turn. Before any timing, one run of each writes its output to a file and the
+// two outputs are compared byte for byte.
+namespace bench {
+
+struct Comparison {
+    Command Ours;
+    Command Rival;
+    std::string InputPath;  // standard input of both; an argument "{input}" is replaced by it
+    // Applied to our output before the comparison, where the two differ by a choice both readers
+    // accept (for example which escape sequence selects single bytes).
+    std::function<std::string(std::string)> NormalizeOurs;
+    std::vector<int> AcceptedStatuses;  // exit statuses besides 0 that mean success (grep: 1)
+    int Runs = 3;
+};
+
+struct ComparisonResult {
+    ProcessTime Ours;       // the best of the runs, wall clock and processor time apart
+    ProcessTime Rival;
+    std::string Mismatch;   // empty when both gave the same answer; otherwise nothing was timed
+    // The rival's time over ours: above 1 when ours is faster.
+    double WallRatio() const { return Ours.Wall > 0 ? Rival.Wall / Ours.Wall : 0; }
+    double ProcessorRatio() const { return Ours.Processor > 0 ? Rival.Processor / Ours.Processor : 0; }
+};
+
+// Throws std::runtime_error when either program cannot run or fails.
+ComparisonResult Compare(const Comparison& comparison);
+
+// Empty when the two are the same bytes, otherwise where and how they first differ.
+std::string FirstDifference(std::string_view ours, std::string_view theirs);
+
+}  // namespace bench
