@@ -2,6 +2,8 @@
 
 #include "editor/CursorNames.h"
 #include "editor/win32/DotLine.h"
+#include "editor/win32/Editor.h"
+#include "framework/ui/Screen.h"
 
 UINT CF_BOXTEXT = 0;
 
@@ -17,6 +19,11 @@ void InitEditorUtilities() {
     HINSTANCE program = GetModuleHandleA(nullptr);
     RightArrowCursor = LoadCursorA(program, "RightArrow");
     DragSelCopyCursor = LoadCursorA(program, "DragSelCopy");
+    if (Screen) {
+        Screen->SetCursors(crRightArrow, RightArrowCursor);
+        Screen->SetCursors(crDragSelCopy, DragSelCopyCursor);
+    }
+    RegisterEditorClasses();
     CreateDotLineCache();
 }
 
