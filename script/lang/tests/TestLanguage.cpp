@@ -83,11 +83,12 @@ void TTestScanner::ScanTemplateText() {
     SetScannerState(scanText);
     ScanHtmlString("");
     PendingToken = Token;
-    Token = TVOVToken();
-    Token.Text = ";";
-    Token.ID = ID_SEMICOLON;
-    Token.TokenClass = tcSpecial;
-    Token.Position = at;
+    TVOVToken semicolon;
+    semicolon.Text.assign(1, ';');
+    semicolon.ID = ID_SEMICOLON;
+    semicolon.TokenClass = tcSpecial;
+    semicolon.Position = at;
+    Token = std::move(semicolon);
 }
 
 TTestParser::TTestParser() {
