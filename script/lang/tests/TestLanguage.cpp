@@ -140,12 +140,7 @@ void TTestParser::Parse_If() {
     const std::int32_t done = NewLabel();
     Gen(OP_GO_FALSE, done, condition, 0);
     Match("then");
-    Call_SCANNER();
-    Parse_StmtList();
-    Match("end");
-    Call_SCANNER();
-    Match(";");
-    Call_SCANNER();
+    Parse_Block();
     SetLabelHere(done);
 }
 
