@@ -1,7 +1,11 @@
 #include "editor/win32/EditorStartup.h"
 
 #include "editor/CursorNames.h"
+#include "editor/PreviewCursor.h"
+#include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
+#include "editor/win32/OpenHandCursor.h"
+#include "editor/win32/SystemPrintPlatform.h"
 
 UINT CF_BOXTEXT = 0;
 
@@ -9,6 +13,7 @@ namespace {
 
 HCURSOR RightArrowCursor = nullptr;
 HCURSOR DragSelCopyCursor = nullptr;
+HCURSOR OpenHandCursor = nullptr;
 
 }  // namespace
 
@@ -18,6 +23,9 @@ void InitEditorUtilities() {
     RightArrowCursor = LoadCursorA(program, "RightArrow");
     DragSelCopyCursor = LoadCursorA(program, "DragSelCopy");
     CreateDotLineCache();
+    if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
+    RegisterOpenHandCursor(OpenHandCursor);
+    SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
 }
 
 void DoneEditorUtilities() { FreeDotLineCache(); }
@@ -25,5 +33,6 @@ void DoneEditorUtilities() { FreeDotLineCache(); }
 HCURSOR EditorCursor(TCursor cursor) {
     if (cursor == crRightArrow) return RightArrowCursor;
     if (cursor == crDragSelCopy) return DragSelCopyCursor;
+    if (cursor == crOpenHand) return OpenHandCursor;
     return nullptr;
 }

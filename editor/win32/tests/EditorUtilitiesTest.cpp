@@ -2,7 +2,7 @@
 // lines drawn into a bitmap and read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <windows.h>
+#include "framework/ui/WinApi.h"
 
 #include <cstdint>
 #include <string>
