@@ -59,7 +59,13 @@ endfunction()
 
 # tess_test(name [WIN32] [GUI] SOURCES ... [DEPS ...])
 # A portable test runs natively under the sanitizers and again as a Win64 program under Wine;
-# WIN32 tests run under Wine only, GUI ones on the virtual display the test script provides.
+# WIN32 tests run under Wine only.
+#
+# GUI marks a test program that makes windows. That one call is all a GUI test program needs:
+# scripts/wine-exec runs each such program in a slot of its own (its own virtual display, its own
+# copy of the Wine prefix and wineserver), so GUI programs run side by side without sharing focus,
+# capture, key state or clipboard, and CTest runs as many at once as it is given jobs. Their main
+# program (framework/testkit/GuiTestMain.cpp) stops a test whose wait never ends, naming it.
 function(tess_test name)
   cmake_parse_arguments(ARG "WIN32;GUI" "" "SOURCES;DEPS" ${ARGN})
   if(NOT (TESS_BUILD STREQUAL "win64" OR TESS_BUILD STREQUAL "native"))
@@ -69,19 +75,20 @@ function(tess_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gmock GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${TESS_SOURCE_DIR_FOR_PROGRAMS}")
   add_test(NAME ${TESS_BUILD}.${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(labels ${TESS_BUILD})
   if(ARG_GUI)
     list(APPEND labels gui)
+    # The GUI programs are the long ones: started first, they spread over the jobs.
+    set_tests_properties(${TESS_BUILD}.${name} PROPERTIES ENVIRONMENT TESS_GUI_SLOT=1 COST 100)
   endif()
   set_tests_properties(${TESS_BUILD}.${name} PROPERTIES LABELS "${labels}" TIMEOUT 600)
-  if(ARG_GUI)
-    # GUI programs share one display: run them one at a time, so none takes the focus or the
-    # mouse from another's windows.
-    set_tests_properties(${TESS_BUILD}.${name} PROPERTIES RESOURCE_LOCK display)
-  endif()
 endfunction()
 
 # tess_fuzz(name SOURCES ... [DEPS ...] [RUNS n])

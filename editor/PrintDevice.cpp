@@ -1,5 +1,5 @@
 #include "editor/PrintDevice.h"
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 std::string TNoPrintDevice::PrinterName() { throw Exception("No printer is installed"); }

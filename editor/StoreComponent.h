@@ -17,11 +17,10 @@ public:
     // the component reader rejects raises its error (naming where the blob is kept) and leaves
     // every property as it was.
     void ReadIni(const std::string& fileName, const std::string& section, const std::string& ident);
-#ifdef _WIN32
-    // Under the current user's key path, in the sub-key (made when missing), as the value.
+    // Under the current user's key path, in the sub-key (made when missing), as the value. The
+    // registry is Windows' own: the Win32 half defines these, so a portable caller fails to link.
     void WriteReg(const std::string& keyPath, const std::string& subKey, const std::string& valueName);
     void ReadReg(const std::string& keyPath, const std::string& subKey, const std::string& valueName);
-#endif
 
 protected:
     // Reads a stored blob back, whole or not at all.

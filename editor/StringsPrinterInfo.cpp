@@ -1,10 +1,11 @@
 #include "editor/StringsPrinterInfo.h"
 
 #include "editor/PaperTable.h"
+#include "framework/core/Format.h"
 #include "framework/core/ListErrors.h"
 
 const TPaperItem& TPaperItemList::GetPaperItem(int index) const {
-    if (index < 0 || index >= Count()) throw EListError(SListIndexError, {index});
+    if (index < 0 || index >= Count()) throw EListError(Format(SListIndexError, {index}));
     return FItems[static_cast<std::size_t>(index)];
 }
 

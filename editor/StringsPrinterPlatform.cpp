@@ -1,6 +1,6 @@
 #include "editor/StringsPrinterPlatform.h"
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-# Shared settings of the build, run and test scripts.
+# Shared settings and helpers of the build, run and test scripts.
 TESS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TESS_BUILD_DIR=${TESS_BUILD_DIR:-$TESS_ROOT/build}
 export WINEPREFIX=${WINEPREFIX:-$TESS_BUILD_DIR/wineprefix}
@@ -6,7 +6,69 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
 # Wine takes its ANSI code page from the locale, so no LC_* setting of the caller may override it.
+# A locale that does not exist yet (install-deps makes it) would only bring warnings from every tool.
 unset LC_ALL LC_CTYPE LC_MESSAGES
-export LANG=ja_JP.UTF-8
+tess_has_japanese_locale() { locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; }
+if tess_has_japanese_locale; then
+  export LANG=ja_JP.UTF-8
+else
+  export LANG=C.UTF-8
+fi
 
 TESS_JOBS=${TESS_JOBS:-$(nproc)}
+
+# tess_fail message [log] - says what failed and why, with the end of the tool's own output, and
+# ends the script.
+tess_fail() {
+  echo "error: $1" >&2
+  if [ -n "${2:-}" ] && [ -s "$2" ]; then
+    echo "  last lines of $2:" >&2
+    tail -n 30 "$2" | sed 's/^/  | /' >&2
+  fi
+  exit 1
+}
+
+# tess_quietly what log command... - runs a tool with its output kept in a log, which is shown
+# only when the tool fails.
+tess_quietly() {
+  local what=$1 log=$2 status
+  shift 2
+  "$@" >"$log" 2>&1 && return 0
+  status=$?
+  tess_fail "$what failed (exit status $status)" "$log"
+}
+
+# tess_configure kind - makes build/<kind> ready for building, once.
+tess_configure() {
+  local kind=$1 dir=$TESS_BUILD_DIR/$1
+  local args=(-G Ninja -S "$TESS_ROOT" -B "$dir" -DTESS_BUILD="$kind" -DCMAKE_BUILD_TYPE=)
+  case $kind in
+    win64) args+=(-DCMAKE_TOOLCHAIN_FILE="$TESS_ROOT/cmake/toolchain-mingw-w64.cmake") ;;
+    fuzz)  args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+    native|bench) args+=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++) ;;
+    *) tess_fail "unknown build kind '$kind' (win64, native, fuzz or bench)" ;;
+  esac
+  [ -f "$dir/build.ninja" ] && return 0
+  mkdir -p "$dir"
+  tess_quietly "configuring the $kind build" "$dir/configure.log" cmake "${args[@]}"
+}
+
+# tess_build kind [target...] - builds, with the compiler's messages on the terminal; a failure
+# names the build and repeats the end of its output, where the error stands.
+tess_build() {
+  local kind=$1 dir=$TESS_BUILD_DIR/$1
+  shift
+  tess_configure "$kind"
+  local targets=()
+  (($#)) && targets=(--target "$@")
+  cmake --build "$dir" -j "$TESS_JOBS" "${targets[@]}" 2>&1 | tee "$dir/build.log"
+  local status=${PIPESTATUS[0]}
+  [ "$status" -eq 0 ] && return 0
+  # Other compilers may have printed after the first error: show it again from its start.
+  local first
+  first=$(sed -n '/^FAILED: /,$p' "$dir/build.log" | head -n 60)
+  [ -n "$first" ] || tess_fail "building $kind failed (exit status $status)" "$dir/build.log"
+  echo "error: building $kind failed (exit status $status); the first failing command and what followed it:" >&2
+  sed 's/^/  | /' <<<"$first" >&2
+  exit 1
+}

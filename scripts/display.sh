@@ -1,19 +1,25 @@
-# Starts one Xvfb display for the windows of a run unless one is given; sourced by the scripts.
+# Virtual displays for the windows of a run; sourced by the scripts.
+
+# tess_start_xvfb folder - starts Xvfb on the first free display number (Xvfb itself picks it, so
+# runs side by side never take the same one), points DISPLAY at it and keeps its pid in
+# TESS_XVFB_PID. Its messages go to folder/xvfb.log.
 tess_start_xvfb() {
-  local n
-  for n in $(seq 90 120); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    TESS_XVFB_PID=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do
-      [ -e /tmp/.X11-unix/X$n ] && return 0
-      sleep 0.1
-    done
-    kill $TESS_XVFB_PID 2>/dev/null
+  local folder=$1 number=$1/display
+  mkdir -p "$folder"
+  rm -f "$number"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >"$folder/xvfb.log" 2>&1 &
+  TESS_XVFB_PID=$!
+  for _ in $(seq 200); do
+    [ -s "$number" ] && break
+    kill -0 "$TESS_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
-  echo "could not start Xvfb" >&2
-  return 1
+  if ! [ -s "$number" ]; then
+    echo "error: Xvfb did not start" >&2
+    tail -n 20 "$folder/xvfb.log" | sed 's/^/  | /' >&2
+    return 1
+  fi
+  export DISPLAY=:$(tr -d '\n' <"$number")
 }
 
 tess_stop_xvfb() {

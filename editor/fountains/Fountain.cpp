@@ -1,6 +1,7 @@
 #include "editor/fountains/Fountain.h"
 
 #include "editor/fountains/FountainParser.h"
+#include "framework/core/AbstractError.h"
 #include "framework/core/Properties.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "editor/fountains/Fountain.h"
 #include "editor/fountains/FountainColor.h"
 #include "editor/TextRecognizers.h"
+#include "framework/core/AbstractError.h"
 #include "framework/core/StringList.h"
 #include "framework/core/StringRoutines.h"
 

@@ -1,6 +1,6 @@
 #include "editor/tests/PrintRecorder.h"
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 int TFixedAdvanceSurface::TextWidth(std::string_view text) {
     ++Measures;

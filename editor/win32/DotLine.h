@@ -1,5 +1,5 @@
 #pragma once
-#include <windows.h>
+#include "framework/ui/WinApi.h"
 
 #include "framework/core/Collection.h"
 

@@ -1,11 +1,12 @@
 #include "editor/win32/EditorStartup.h"
 
 #include "editor/CursorNames.h"
-#include "editor/PreviewCursor.h"
 #include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
+#include "editor/win32/Editor.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
+#include "framework/ui/Screen.h"
 
 UINT CF_BOXTEXT = 0;
 
@@ -22,6 +23,11 @@ void InitEditorUtilities() {
     HINSTANCE program = GetModuleHandleA(nullptr);
     RightArrowCursor = LoadCursorA(program, "RightArrow");
     DragSelCopyCursor = LoadCursorA(program, "DragSelCopy");
+    if (Screen) {
+        Screen->SetCursors(crRightArrow, RightArrowCursor);
+        Screen->SetCursors(crDragSelCopy, DragSelCopyCursor);
+    }
+    RegisterEditorClasses();
     CreateDotLineCache();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);

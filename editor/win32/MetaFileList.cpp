@@ -1,6 +1,7 @@
 #include "editor/win32/MetaFileList.h"
 
 #include "editor/win32/CanvasPrintSurface.h"
+#include "framework/core/Format.h"
 #include "framework/core/ListErrors.h"
 
 TMetaFileList::TMetaFileList() = default;
@@ -12,7 +13,7 @@ TMetafile* TMetaFileList::Add() {
 }
 
 TMetafile* TMetaFileList::GetMetaFile(int index) const {
-    if (index < 0 || index >= Count()) throw EListError(SListIndexError, {index});
+    if (index < 0 || index >= Count()) throw EListError(Format(SListIndexError, {index}));
     return FItems[static_cast<std::size_t>(index)].get();
 }
 

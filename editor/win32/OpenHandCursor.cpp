@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/PreviewCursor.h"
+#include "editor/CursorNames.h"
 #include "framework/ui/Screen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "editor/PreviewCursor.h"
+#include "editor/CursorNames.h"
 #include "editor/StringsPrinter.h"
 #include "editor/win32/MetaFileList.h"
 #include "framework/core/Format.h"

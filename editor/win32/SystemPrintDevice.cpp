@@ -2,7 +2,7 @@
 
 #include "framework/ui/WinApi.h"
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/ui/Printer.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "framework/core/ConvertError.h"
 #include "framework/core/Identifiers.h"
+#include "framework/platform/SystemColors.h"
 
 const TIdentMapEntry ColorNames[43] = {
     {clBlack, "clBlack"},
@@ -109,5 +110,7 @@ TColor StringToColor(std::string_view text) {
 void GetColorValues(const std::function<void(const std::string&)>& proc) {
     for (const TIdentMapEntry& entry : ColorNames) proc(entry.Name);
 }
+
+TColor SystemColorToRGB(int index) { return static_cast<TColor>(platform::SystemColorRGB(index)); }
 
 TColor ColorToRGB(TColor color) { return color < 0 ? SystemColorToRGB(color & 0xFF) : color; }

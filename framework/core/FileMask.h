@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // A mask that cannot be read, such as one with an unclosed "[".
 class EMaskException : public Exception {

@@ -8,22 +8,22 @@ const TClassInfo& THandleStream::StaticClass() {
 }
 
 std::int64_t THandleStream::Read(void* buffer, std::int64_t count) {
-    const std::int64_t n = FileHandle::Read(FHandle, buffer, count);
+    const std::int64_t n = platform::FileHandle::Read(FHandle, buffer, count);
     return n < 0 ? 0 : n;
 }
 
 std::int64_t THandleStream::Write(const void* buffer, std::int64_t count) {
-    const std::int64_t n = FileHandle::Write(FHandle, buffer, count);
+    const std::int64_t n = platform::FileHandle::Write(FHandle, buffer, count);
     return n < 0 ? 0 : n;
 }
 
 std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin) {
-    return FileHandle::Seek(FHandle, offset, static_cast<int>(origin));
+    return platform::FileHandle::Seek(FHandle, offset, static_cast<int>(origin));
 }
 
 void THandleStream::SetSize(std::int64_t size) {
     Seek(size, TSeekOrigin::soBeginning);
-    if (!FileHandle::Truncate(FHandle)) throw EWriteError(SWriteError);
+    if (!platform::FileHandle::Truncate(FHandle)) throw EWriteError(SWriteError);
 }
 
 const TClassInfo& TFileStream::StaticClass() {
@@ -33,16 +33,16 @@ const TClassInfo& TFileStream::StaticClass() {
 
 namespace {
 
-FileHandle::THandle OpenOrCreate(const std::string& fileName, unsigned mode) {
+platform::FileHandle::THandle OpenOrCreate(const std::string& fileName, unsigned mode) {
     if (mode == fmCreate) {
         try {
-            return FileHandle::Create(fileName);
+            return platform::FileHandle::Create(fileName);
         } catch (const platform::EOSError& e) {
             throw EFCreateError("Cannot create file \"" + fileName + "\". " + e.Message());
         }
     }
     try {
-        return FileHandle::Open(fileName, mode);
+        return platform::FileHandle::Open(fileName, mode);
     } catch (const platform::EOSError& e) {
         throw EFOpenError("Cannot open file \"" + fileName + "\". " + e.Message());
     }
@@ -53,4 +53,4 @@ FileHandle::THandle OpenOrCreate(const std::string& fileName, unsigned mode) {
 TFileStream::TFileStream(const std::string& fileName, unsigned mode)
     : THandleStream(OpenOrCreate(fileName, mode)), FFileName(fileName) {}
 
-TFileStream::~TFileStream() { FileHandle::Close(FHandle); }
+TFileStream::~TFileStream() { platform::FileHandle::Close(FHandle); }

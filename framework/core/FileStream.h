@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/core/FileHandle.h"
+#include "framework/platform/FileHandle.h"
 #include "framework/core/Stream.h"
 
 // File open modes: one access mode combined with one share mode, or fmCreate.
@@ -20,16 +20,16 @@ constexpr unsigned fmShareDenyNone = 0x0040;
 class THandleStream : public TStream {
     TESS_CLASS(THandleStream)
 public:
-    explicit THandleStream(FileHandle::THandle handle) : FHandle(handle) {}
+    explicit THandleStream(platform::FileHandle::THandle handle) : FHandle(handle) {}
 
     std::int64_t Read(void* buffer, std::int64_t count) override;
     std::int64_t Write(const void* buffer, std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
     void SetSize(std::int64_t size) override;
-    FileHandle::THandle Handle() const { return FHandle; }
+    platform::FileHandle::THandle Handle() const { return FHandle; }
 
 protected:
-    FileHandle::THandle FHandle;
+    platform::FileHandle::THandle FHandle;
 };
 
 // A stream over a named file: fmCreate makes (or empties) it, the other modes open it. A file

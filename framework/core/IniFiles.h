@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/core/IniText.h"
 #include "framework/core/Object.h"
 

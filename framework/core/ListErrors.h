@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // An index, count or capacity outside a list's range.
 class EListError : public Exception {

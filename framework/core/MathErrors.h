@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // The standard failures of arithmetic. Floating-point faults descend from EMathError, integer
 // faults from EIntError; each carries its usual text unless given another.

@@ -1,5 +1,6 @@
 #include "framework/core/Properties.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +78,14 @@ std::vector<const TPropInfo*> GetPropList(TClass cls) {
     for (TClass c = cls; c; c = c->Parent) chain.push_back(c);
     std::vector<const TPropInfo*> list;
     for (auto c = chain.rbegin(); c != chain.rend(); ++c)
-        for (const TPropInfo& prop : (*c)->Properties) list.push_back(&prop);
+        for (const TPropInfo& prop : (*c)->Properties) {
+            // A class that declares a property again (with its own default) replaces the
+            // ancestor's declaration in its place.
+            auto same = std::find_if(list.begin(), list.end(),
+                                     [&prop](const TPropInfo* p) { return SameIdent(p->Name, prop.Name); });
+            if (same != list.end()) *same = &prop;
+            else list.push_back(&prop);
+        }
     return list;
 }
 

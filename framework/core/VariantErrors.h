@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // The failures of variant arithmetic and conversion. Division by zero and the floating-point
 // faults use the standard arithmetic classes of MathErrors.h.

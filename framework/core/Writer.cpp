@@ -1,11 +1,14 @@
 #include "framework/core/Writer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "framework/core/Collection.h"
 #include "framework/core/Component.h"
 #include "framework/core/Extended.h"
+#include "framework/core/FilerErrors.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Stream.h"
@@ -19,6 +22,19 @@ const TClassInfo& TWriter::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TWriter>("TWriter", &TFiler::StaticClass());
     return info;
 }
+
+namespace {
+
+// The stream keeps a length in a signed 32-bit field. A longer value cut to fit would store other
+// bytes than the value's and leave the rest of the stream unreadable, so it is refused whole.
+std::int32_t StreamLength(std::uint64_t length, const char* unit) {
+    if (length > static_cast<std::uint64_t>(INT32_MAX))
+        throw EWriteError("A value of " + std::to_string(length) + " " + unit +
+                          " is too long for a component stream, which holds at most " + std::to_string(INT32_MAX));
+    return static_cast<std::int32_t>(length);
+}
+
+}  // namespace
 
 void TWriter::Write(const void* buffer, std::int64_t count) { FStream.WriteBuffer(buffer, count); }
 
@@ -73,15 +89,17 @@ void TWriter::WriteString(std::string_view value) {
         WriteValue(TValueType::vaString);
         WriteStr(value);
     } else {
+        const std::int32_t length = StreamLength(value.size(), "bytes");
         WriteValue(TValueType::vaLString);
-        WriteLE(static_cast<std::int32_t>(value.size()));
+        WriteLE(length);
         Write(value.data(), static_cast<std::int64_t>(value.size()));
     }
 }
 
 void TWriter::WriteWideString(std::u16string_view value) {
+    const std::int32_t length = StreamLength(value.size(), "characters");
     WriteValue(TValueType::vaWString);
-    WriteLE(static_cast<std::int32_t>(value.size()));
+    WriteLE(length);
     for (char16_t c : value) WriteLE(static_cast<std::uint16_t>(c));
 }
 
@@ -124,8 +142,9 @@ void TWriter::WriteDate(double value) {
 }
 
 void TWriter::WriteBinary(std::string_view bytes) {
+    const std::int32_t length = StreamLength(bytes.size(), "bytes");
     WriteValue(TValueType::vaBinary);
-    WriteLE(static_cast<std::int32_t>(bytes.size()));
+    WriteLE(length);
     Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
 }
 
@@ -311,7 +330,8 @@ void TWriter::DefineBinaryProperty(const std::string& name, const std::function<
     WriteLE(std::int32_t{0});
     writeData(FStream);
     const std::int64_t end = FStream.Position();
+    const std::int32_t length = StreamLength(static_cast<std::uint64_t>(end - lengthAt - 4), "bytes");
     FStream.SetPosition(lengthAt);
-    WriteLE(static_cast<std::int32_t>(end - lengthAt - 4));
+    WriteLE(length);
     FStream.SetPosition(end);
 }

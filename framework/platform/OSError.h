@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "framework/core/CursorIdents.h"
 #include "framework/core/Method.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Set.h"
@@ -49,13 +50,6 @@ using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
                        mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO, mrAll = mrNo + 1;
 
-// A cursor number: the standard cursors are negative, the program's own positive.
-using TCursor = int;
-constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSize = -22,
-                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10,
-                  crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15,
-                  crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19, crHelp = -20,
-                  crHandPoint = -21, crSizeAll = -22;
 
 // Events of controls: the key events pass the key by reference so a handler can change it or
 // set it to 0 to stop the control's own handling.

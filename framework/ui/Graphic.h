@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/core/Method.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Stream.h"

@@ -1,6 +1,6 @@
 #include "framework/ui/ListControlItems.h"
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/core/StringRoutines.h"
 
 const TListMessages ListBoxMessages = {LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,

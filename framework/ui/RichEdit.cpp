@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include "framework/core/Properties.h"
+#include "framework/platform/DynamicLibrary.h"
 
 const TClassInfo& TRichEdit::StaticClass() {
     static const TPropInfo props[] = {
@@ -15,8 +16,9 @@ const TClassInfo& TRichEdit::StaticClass() {
 TRichEdit::TRichEdit(TComponent* owner) : TCustomMemo(owner) {}
 
 void TRichEdit::CreateParams(TCreateParams& params) {
-    static HMODULE library = LoadLibraryA("riched20.dll");
-    if (!library) throw Exception("The rich edit control is not available");
+    // Loaded once and kept for the life of the process: its windows may outlive every static object.
+    static const bool loaded = (new platform::DynamicLibrary)->Load("riched20.dll");
+    if (!loaded) throw Exception("The rich edit control is not available");
     TCustomMemo::CreateParams(params);
     CreateSubClass(params, RICHEDIT_CLASSA);
 }

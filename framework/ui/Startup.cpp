@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/Printer.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // An operation the control or form cannot do in its present state.
 class EInvalidOperation : public Exception {

@@ -4,34 +4,23 @@
 #include <ole2.h>
 
 #include "framework/core/Properties.h"
+#include "framework/platform/CodePage.h"
+#include "framework/platform/DynamicLibrary.h"
 
 namespace {
 using AtlAxWinInitFn = BOOL(WINAPI*)();
 using AtlAxGetControlFn = HRESULT(WINAPI*)(HWND, IUnknown**);
 
-HMODULE AtlLibrary() {
-    static HMODULE library = [] {
-        HMODULE atl = LoadLibraryA("atl.dll");
-        if (atl)
-            if (auto init = reinterpret_cast<AtlAxWinInitFn>(GetProcAddress(atl, "AtlAxWinInit"))) init();
+// The control host library, loaded once and its window class registered; it stays loaded for the
+// life of the process, since host windows may outlive every static object.
+const platform::DynamicLibrary& AtlLibrary() {
+    static const platform::DynamicLibrary& library = *[] {
+        auto* atl = new platform::DynamicLibrary;
+        if (atl->Load("atl.dll"))
+            if (auto init = reinterpret_cast<AtlAxWinInitFn>(atl->Symbol("AtlAxWinInit"))) init();
         return atl;
     }();
     return library;
-}
-
-std::wstring Widen(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-std::string Narrow(const wchar_t* text) {
-    if (!text) return "";
-    const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow.data(), length, nullptr, nullptr);
-    return narrow;
 }
 }  // namespace
 
@@ -54,7 +43,7 @@ TCppWebBrowser::~TCppWebBrowser() {
 void TCppWebBrowser::CreateParams(TCreateParams& params) {
     OleInitialize(nullptr);  // once per thread is enough; later calls only count
     TWinControl::CreateParams(params);
-    if (AtlLibrary()) CreateSubClass(params, "AtlAxWin");
+    if (AtlLibrary().Loaded()) CreateSubClass(params, "AtlAxWin");
     // The host makes the control its text names when its window is created.
     params.Caption = "Shell.Explorer.2";
     params.Style |= WS_CLIPCHILDREN;
@@ -63,11 +52,11 @@ void TCppWebBrowser::CreateParams(TCreateParams& params) {
 void TCppWebBrowser::CreateWnd() {
     FFailure.clear();
     TWinControl::CreateWnd();
-    if (!AtlLibrary()) {
+    if (!AtlLibrary().Loaded()) {
         FFailure = "The control host library is not installed";
         return;
     }
-    auto getControl = reinterpret_cast<AtlAxGetControlFn>(GetProcAddress(AtlLibrary(), "AtlAxGetControl"));
+    auto getControl = reinterpret_cast<AtlAxGetControlFn>(AtlLibrary().Symbol("AtlAxGetControl"));
     IUnknown* unknown = nullptr;
     if (!getControl || FAILED(getControl(Handle(), &unknown)) || !unknown) {
         FFailure = "The web browser control could not be created";
@@ -94,7 +83,8 @@ IWebBrowser2* TCppWebBrowser::Browser() {
 void TCppWebBrowser::Navigate(const std::string& url) {
     IWebBrowser2* browser = Browser();
     if (!browser) throw Exception("Cannot show '" + url + "': " + FFailure);
-    BSTR address = SysAllocString(Widen(url).c_str());
+    const std::u16string wide = platform::AnsiToWide(url);
+    BSTR address = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(wide.data()), static_cast<UINT>(wide.size()));
     VARIANT empty;
     VariantInit(&empty);
     const HRESULT result = browser->Navigate(address, &empty, &empty, &empty, &empty);
@@ -107,7 +97,8 @@ std::string TCppWebBrowser::LocationURL() {
     if (!browser) return "";
     BSTR location = nullptr;
     if (FAILED(browser->get_LocationURL(&location))) return "";
-    std::string text = Narrow(location);
+    std::string text =
+        platform::WideToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(location), SysStringLen(location)));
     SysFreeString(location);
     return text;
 }

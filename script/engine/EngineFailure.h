@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // The engine's own failure: a script error found while compiling, linking or running. It ends the
 // compile or the run and cannot be caught by scripts; the engine records it with its place.

@@ -1,6 +1,6 @@
 #include "script/engine/EngineStrings.h"
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 namespace {
 

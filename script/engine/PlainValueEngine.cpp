@@ -1,5 +1,6 @@
 #include "script/engine/PlainValueEngine.h"
 
+#include "framework/core/Format.h"
 #include "script/engine/EngineFailure.h"
 
 namespace {
@@ -17,17 +18,18 @@ const char* BoxClassName(TVOVObjectKind kind) {
 }  // namespace
 
 TZOVOrovuzObject* TVOVPlainValueEngine::Box(TVOVObjectKind kind, const Variant&) {
-    throw TZOVOrovuzFailure("Class \"%s\" not found", {BoxClassName(kind)});
+    throw TZOVOrovuzFailure(Format("Class \"%s\" not found", {BoxClassName(kind)}));
 }
 
 TZOVOrovuzObject* TVOVPlainValueEngine::WrapInstance(TObject* instance) {
-    throw TZOVOrovuzFailure("Class \"%s\" not imported", {instance ? instance->ClassName() : std::string("nil")});
+    throw TZOVOrovuzFailure(
+        Format("Class \"%s\" not imported", {instance ? instance->ClassName() : std::string("nil")}));
 }
 
 TZOVOrovuzObject* TVOVPlainValueEngine::WrapClass(TClass cls) {
-    throw TZOVOrovuzFailure("Class \"%s\" not imported", {cls ? cls->Name : "nil"});
+    throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {cls ? cls->Name : "nil"}));
 }
 
 TZOVOrovuzObject* TVOVPlainValueEngine::CreateAutomationHolder(const Variant&) {
-    throw TZOVOrovuzFailure("Class \"%s\" not found", {"ActiveXObject"});
+    throw TZOVOrovuzFailure(Format("Class \"%s\" not found", {"ActiveXObject"}));
 }

@@ -1,6 +1,7 @@
 #include <exception>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
+#include "framework/core/Format.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
@@ -74,7 +75,7 @@ void TVOVCode::FillHandlers() {
 }
 
 void TVOVCode::Run(int runMode, std::int32_t stopRow) {
-    if (runMode < 0 || runMode > 4) throw Exception("Invalid run mode %d", {runMode});
+    if (runMode < 0 || runMode > 4) throw Exception(Format("Invalid run mode %d", {runMode}));
     TRunFrame frame(RunMode, RunDepth, FSymbolTable.Running, StateStack, runMode);
     ++N;
     const std::int32_t stopLine = NextLineID();

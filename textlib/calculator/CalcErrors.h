@@ -1,7 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
+#include "framework/core/Format.h"
 
 // Syntax and name errors of the calculator. Every message is Shift-JIS text; the comment beside each
 // gives it readably.
@@ -23,9 +24,8 @@ class EUndefinedIdent : public ECalculator {
 public:
     // 演算式内に、不明な識別子[%s]が含まれています
     explicit EUndefinedIdent(std::string_view ident)
-        : ECalculator("\x89\x89\x8e\x5a\x8e\xae\x93\xe0\x82\xc9\x81\x41\x95\x73\x96\xbe\x82\xc8\x8e\xaf\x95\xca\x8e\x71["
-                      "%s]\x82\xaa\x8a\xdc\x82\xdc\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7",
-                      {ident}) {}
+        : ECalculator(Format("\x89\x89\x8e\x5a\x8e\xae\x93\xe0\x82\xc9\x81\x41\x95\x73\x96\xbe\x82\xc8\x8e\xaf\x95\xca\x8e\x71["
+                      "%s]\x82\xaa\x8a\xdc\x82\xdc\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7", {ident})) {}
 };
 
 class ENoMarkBetweenValue : public ECalculator {
@@ -70,18 +70,16 @@ class ENotEnoughParameters : public ECalculator {
 public:
     // 関数[%s]に渡す引数が足りません
     explicit ENotEnoughParameters(std::string_view name)
-        : ECalculator("\x8a\xd6\x90\x94[%s]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9"
-                      "\x82\xf1",
-                      {name}) {}
+        : ECalculator(Format("\x8a\xd6\x90\x94[%s]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9"
+                      "\x82\xf1", {name})) {}
 };
 
 class ETooManyParameters : public ECalculator {
 public:
     // 関数[%s]に渡す引数が多すぎます
     explicit ETooManyParameters(std::string_view name)
-        : ECalculator("\x8a\xd6\x90\x94[%s]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xbd\x82\xb7\x82\xac\x82\xdc"
-                      "\x82\xb7",
-                      {name}) {}
+        : ECalculator(Format("\x8a\xd6\x90\x94[%s]\x82\xc9\x93\x6e\x82\xb7\x88\xf8\x90\x94\x82\xaa\x91\xbd\x82\xb7\x82\xac\x82\xdc"
+                      "\x82\xb7", {name})) {}
 };
 
 // Raised when lines of the variable or user-function lists were refused; the message lists them.

@@ -89,10 +89,12 @@ std::vector<double> ParseArguments(const std::string& list) {
     }
 }
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-    return text;
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(from, start)) != std::string_view::npos; start = at + from.size())
+        result.append(text.substr(start, at - start)).append(to);
+    return result.append(text.substr(start));
 }
 
 constexpr TParamInfo CalcFunctionEventParams[] = {

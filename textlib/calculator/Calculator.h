@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/Component.h"
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/core/Method.h"
 #include "textlib/calculator/FlatExpression.h"
 

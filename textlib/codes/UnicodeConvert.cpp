@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Utf8.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // A pattern that cannot be compiled. ErrorPos is the 1-based byte position where the scanner stood
 // when the fault was found; 0 when the fault has no one place, as for a pattern too complex.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 
 // A file that cannot be opened or read; the message names the file and the system's reason.
 class EFileNotFound : public Exception {

@@ -17,6 +17,7 @@
 #include "editor/fountains/TextFountain.h"
 #include "editor/fountains/XMLFountain.h"
 #include "editor/fountains/tests/FountainTestKit.h"
+#include "framework/core/AbstractError.h"
 #include "framework/core/IniFiles.h"
 #include "framework/core/Properties.h"
 

@@ -2,10 +2,13 @@
 // without leaking what the reader made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "Widget.h"
 #include "framework/core/ConvertError.h"
+#include "framework/core/FilerErrors.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/core/ObjectText.h"
 #include "framework/core/StringStream.h"
@@ -237,6 +240,63 @@ TEST_F(ComponentStream, LongStringsUseTheFourByteLength) {
     TReader reader(stream);
     EXPECT_EQ(reader.ReadString(), std::string(255, 'a'));
     EXPECT_EQ(reader.ReadString(), std::string(256, 'b'));
+}
+
+// A stream that keeps only its first bytes and counts the rest, so a value of gigabytes can be
+// written through it without the memory to hold it.
+class THeadStream : public TStream {
+public:
+    std::int64_t Read(void*, std::int64_t) override { return 0; }
+    std::int64_t Write(const void* buffer, std::int64_t count) override {
+        const auto* bytes = static_cast<const char*>(buffer);
+        for (std::int64_t i = 0; i < count && FPosition + i < static_cast<std::int64_t>(sizeof Head); ++i)
+            Head[FPosition + i] = bytes[i];
+        FPosition += count;
+        FSize = std::max(FSize, FPosition);
+        return count;
+    }
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override {
+        const std::int64_t base = origin == TSeekOrigin::soBeginning ? 0 : origin == TSeekOrigin::soCurrent ? FPosition : FSize;
+        return FPosition = base + offset;
+    }
+    char Head[16] = {};
+
+private:
+    std::int64_t FPosition = 0;
+    std::int64_t FSize = 0;
+};
+
+TEST_F(ComponentStream, ValuesTooLongForTheLengthFieldAreRefusedNotCut) {
+    static const std::string chunk(1 << 20, 'x');
+    const struct {
+        std::int64_t Length;
+        bool Fits;
+    } cases[] = {
+        {INT32_MAX, true},
+        {std::int64_t{1} << 31, false},
+        {(std::int64_t{1} << 32) + 5, false},  // cut to 32 bits it would claim 5 bytes
+    };
+    for (const auto& c : cases) {
+        THeadStream stream;
+        TWriter writer(stream);
+        const auto writeData = [&](TStream& s) {
+            for (std::int64_t left = c.Length; left > 0; left -= static_cast<std::int64_t>(chunk.size()))
+                s.WriteBuffer(chunk.data(), std::min<std::int64_t>(left, static_cast<std::int64_t>(chunk.size())));
+        };
+        if (c.Fits) {
+            writer.DefineBinaryProperty("Data", nullptr, writeData, true);
+            EXPECT_EQ(std::string(stream.Head, 10), "\x04" "Data\x0a\xff\xff\xff\x7f"s);
+            EXPECT_EQ(stream.Size(), 10 + c.Length);
+        } else {
+            try {
+                writer.DefineBinaryProperty("Data", nullptr, writeData, true);
+                ADD_FAILURE() << c.Length << " bytes were written";
+            } catch (const EWriteError& e) {
+                EXPECT_NE(e.Message().find(std::to_string(c.Length) + " bytes"), std::string::npos) << e.Message();
+                EXPECT_EQ(std::string(stream.Head + 6, 4), "\0\0\0\0"s);  // the placeholder, never a cut length
+            }
+        }
+    }
 }
 
 // Replaces the first occurrence of `from` in the valid stream.

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/core/AbstractError.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Properties.h"

@@ -1,14 +1,13 @@
 #include <windows.h>
 
-#include "framework/platform/CodePage.h"
 #include "framework/platform/DynamicLibrary.h"
+#include "framework/platform/win32/WidePath.h"
 
 namespace platform {
 
 bool DynamicLibrary::Load(const std::string& path) {
     Unload();
-    const std::u16string wide = AnsiToWide(path);
-    FHandle = LoadLibraryW(reinterpret_cast<const wchar_t*>(wide.c_str()));
+    FHandle = LoadLibraryW(WidePath(path).c_str());
     FLastError = FHandle ? "" : "cannot load \"" + path + "\" (error " + std::to_string(GetLastError()) + ")";
     return FHandle != nullptr;
 }

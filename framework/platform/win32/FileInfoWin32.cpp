@@ -4,14 +4,10 @@
 
 #include "framework/platform/CodePage.h"
 #include "framework/platform/FileInfo.h"
+#include "framework/platform/win32/WidePath.h"
 
 namespace platform {
 namespace {
-
-std::wstring WidePath(const std::string& path) {
-    const std::u16string wide = AnsiToWide(path);
-    return std::wstring(wide.begin(), wide.end());
-}
 
 DWORD Attributes(const std::string& path) {
     return path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(WidePath(path).c_str());

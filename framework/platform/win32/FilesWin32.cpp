@@ -7,6 +7,7 @@
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Files.h"
 #include "framework/platform/OSError.h"
+#include "framework/platform/win32/WidePath.h"
 
 namespace platform {
 
@@ -23,11 +24,6 @@ void RaiseLastOSError(const std::string& what) {
 }
 
 namespace {
-
-std::wstring WidePath(const std::string& path) {
-    const std::u16string wide = AnsiToWide(path);
-    return std::wstring(wide.begin(), wide.end());
-}
 
 std::string AnsiName(const wchar_t* name) {
     const std::wstring wide(name);

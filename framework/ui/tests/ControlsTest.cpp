@@ -1,5 +1,6 @@
 #include "framework/ui/tests/UiTest.h"
 
+#include <cstring>
 #include <functional>
 
 #include "framework/ui/Button.h"
@@ -186,7 +187,8 @@ TEST_F(ControlsTest, ComboTextAndDropDown) {
     combo->SetDroppedDown(true);
     testkit::PumpUntilIdle();
     EXPECT_TRUE(combo->DroppedDown());
-    COMBOBOXINFO info{sizeof info};
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
     GetComboBoxInfo(combo->Handle(), &info);
     RECT listRect;
     GetWindowRect(info.hwndList, &listRect);
@@ -225,6 +227,12 @@ TEST_F(ControlsTest, ModalDialogClosesWithTheResultOfItsButton) {
     std::thread user([&] {
         for (int i = 0; i < 200 && !IsWindowVisible(close->HandleAllocated() ? close->Handle() : nullptr); ++i)
             Sleep(20);
+        if (!close->HandleAllocated()) {
+            // Ends the modal loop, so the test fails here instead of waiting for ever.
+            ADD_FAILURE() << "the dialog's Close button never showed";
+            if (form->HandleAllocated()) PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+            return;
+        }
         Sleep(100);
         PostMessageA(close->Handle(), BM_CLICK, 0, 0);
     });
@@ -450,7 +458,10 @@ TEST_F(ControlsTest, CommonControlsReadTheirItemsFromTheDescription) {
     EXPECT_EQ(rich->Lines()->Strings(1), "\x83\x76\x83\x8c\x81\x5b\x83\x93\x83\x65\x83\x4c\x83\x58\x83\x67");
 
     auto* files = form->Find<TFileListBox>("Files");
-    EXPECT_GE(files->Items()->IndexOf("ui_tests.exe"), 0) << "the program itself matches *.exe";
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    const std::string programName = std::strrchr(program, '\\') + 1;
+    EXPECT_GE(files->Items()->IndexOf(programName), 0) << "the program itself matches *.exe";
     for (int i = 0; i < files->Items()->Count(); ++i) {
         const std::string name = files->Items()->Strings(i);
         const std::string ext = name.substr(name.size() - 4);

@@ -101,7 +101,13 @@ TEST_F(FormTest, ModalFormClosesByAClickOnlyWhenCloseQueryAllows) {
         for (int i = 0; i < 500 && !pad; ++i, Sleep(10))
             if (HWND window = testkit::FindTopWindow("Question"); window && IsWindowVisible(window))
                 pad = FindWindowExA(window, nullptr, "TTestPad", nullptr);
-        if (!pad) return;
+        if (!pad) {
+            // Ends the modal loop, so the test fails here instead of waiting for ever.
+            ADD_FAILURE() << "the modal form's pad never showed";
+            dialog->AllowClose = true;
+            if (dialog->HandleAllocated()) PostMessageA(dialog->Handle(), WM_CLOSE, 0, 0);
+            return;
+        }
         Sleep(200);
         RECT r;
         GetWindowRect(pad, &r);

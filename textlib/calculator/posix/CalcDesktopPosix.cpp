@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "textlib/calculator/CalcDesktop.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/core/MemoryStream.h"
 #include "textlib/codes/UnicodeConvert.h"
 #include "textlib/codes/tests/TestBytes.h"

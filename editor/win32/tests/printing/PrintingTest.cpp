@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/PreviewCursor.h"
+#include "editor/CursorNames.h"
 #include "editor/StringsPrinter.h"
 #include "editor/fountains/CppFountain.h"
 #include "editor/fountains/FountainColor.h"

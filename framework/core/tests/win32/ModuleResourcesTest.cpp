@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "../Widget.h"
-#include "framework/core/win32/ModuleResources.h"
+#include "framework/core/ModuleResources.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "framework/core/Exception.h"
+#include "framework/base/Exception.h"
 #include "framework/core/FileStream.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/core/ObjectText.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 // The operating system's file handles behind TFileStream, one implementation per platform.
-// Paths are the program's ANSI text. Failures of Create and Open raise platform::EOSError.
-namespace FileHandle {
+// Paths are the program's ANSI text. Failures of Create and Open raise EOSError.
+namespace platform::FileHandle {
 
 using THandle = std::intptr_t;
 
@@ -21,4 +21,4 @@ std::int64_t Seek(THandle handle, std::int64_t offset, int origin);
 bool Truncate(THandle handle);  // ends the file at the current position
 void Close(THandle handle);
 
-}  // namespace FileHandle
+}  // namespace platform::FileHandle

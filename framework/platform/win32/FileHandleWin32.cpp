@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "framework/core/FileHandle.h"
-#include "framework/platform/CodePage.h"
+#include "framework/platform/FileHandle.h"
 #include "framework/platform/OSError.h"
+#include "framework/platform/win32/WidePath.h"
 
-namespace FileHandle {
+namespace platform::FileHandle {
 
 namespace {
-
-std::wstring WidePath(const std::string& path) {
-    const std::u16string wide = platform::AnsiToWide(path);
-    return std::wstring(wide.begin(), wide.end());
-}
 
 HANDLE AsHandle(THandle handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -22,7 +17,7 @@ HANDLE AsHandle(THandle handle) { return reinterpret_cast<HANDLE>(handle); }
 THandle Create(const std::string& path) {
     HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) platform::RaiseLastOSError("cannot create \"" + path + "\"");
+    if (file == INVALID_HANDLE_VALUE) RaiseLastOSError("cannot create \"" + path + "\"");
     return reinterpret_cast<THandle>(file);
 }
 
@@ -33,11 +28,11 @@ THandle Open(const std::string& path, unsigned mode) {
     const unsigned shareMode = (mode & 0xF0) >> 4;
     if (accessMode > 2 || shareMode > 4) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        platform::RaiseLastOSError("cannot open \"" + path + "\"");
+        RaiseLastOSError("cannot open \"" + path + "\"");
     }
     HANDLE file = CreateFileW(WidePath(path).c_str(), access[accessMode], share[shareMode], nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) platform::RaiseLastOSError("cannot open \"" + path + "\"");
+    if (file == INVALID_HANDLE_VALUE) RaiseLastOSError("cannot open \"" + path + "\"");
     return reinterpret_cast<THandle>(file);
 }
 
@@ -80,4 +75,4 @@ bool Truncate(THandle handle) { return SetEndOfFile(AsHandle(handle)) != 0; }
 
 void Close(THandle handle) { CloseHandle(AsHandle(handle)); }
 
-}  // namespace FileHandle
+}  // namespace platform::FileHandle

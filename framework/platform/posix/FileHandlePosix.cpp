@@ -4,14 +4,14 @@
 
 #include <cerrno>
 
-#include "framework/core/FileHandle.h"
+#include "framework/platform/FileHandle.h"
 #include "framework/platform/OSError.h"
 
-namespace FileHandle {
+namespace platform::FileHandle {
 
 THandle Create(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) platform::RaiseLastOSError("cannot create \"" + path + "\"");
+    if (fd < 0) RaiseLastOSError("cannot create \"" + path + "\"");
     return fd;
 }
 
@@ -20,15 +20,15 @@ THandle Open(const std::string& path, unsigned mode) {
     const unsigned accessMode = mode & 3;
     if (accessMode > 2) {
         errno = EINVAL;
-        platform::RaiseLastOSError("cannot open \"" + path + "\"");
+        RaiseLastOSError("cannot open \"" + path + "\"");
     }
     const int fd = ::open(path.c_str(), access[accessMode] | O_CLOEXEC);
-    if (fd < 0) platform::RaiseLastOSError("cannot open \"" + path + "\"");
+    if (fd < 0) RaiseLastOSError("cannot open \"" + path + "\"");
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         errno = EISDIR;
-        platform::RaiseLastOSError("cannot open \"" + path + "\"");
+        RaiseLastOSError("cannot open \"" + path + "\"");
     }
     return fd;
 }
@@ -70,4 +70,4 @@ bool Truncate(THandle handle) {
 
 void Close(THandle handle) { ::close(static_cast<int>(handle)); }
 
-}  // namespace FileHandle
+}  // namespace platform::FileHandle

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/core/Resources.h"
 
-// The RCDATA resources of a loaded module (the program itself when the handle is null).
+// The data resources of a loaded module (the program itself when the handle is null).
 class TModuleResources : public TResourceSource {
 public:
     explicit TModuleResources(void* module = nullptr) : FModule(module) {}

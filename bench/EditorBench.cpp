@@ -1,0 +1,106 @@
+// The editor control's core on 10 MB of Japanese text in about 200,000 lines: loading it through
+// the editor's text setter (rows, wrap and the start states of the first two screens) with wrap
+// off and at 80 columns, and switching word wrap on and off. Targets: 50 ms and 100 ms to load,
+// 100 ms to switch.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/JapaneseText.h"
+#include "editor/EditorCore.h"
+#include "editor/EditorScreenStrings.h"
+#include "editor/EditorWrapOption.h"
+#include "editor/fountains/CppFountain.h"
+
+namespace {
+
+// A window that is there and measures 8 x 16 pixel cells on 640 x 640 pixels, and draws nothing.
+class TBenchView : public TEditorView {
+public:
+    bool HandleAllocated() const override { return true; }
+    bool Showing() const override { return true; }
+    bool Focused() const override { return true; }
+    bool LeftButtonDown() const override { return false; }
+    TEditorFontMetrics FontMetrics() override { return {16, 8}; }
+    int ControlWidth() const override { return 640; }
+    int ControlHeight() const override { return 640; }
+    int HorizontalScrollBarHeight() const override { return 17; }
+    int VerticalScrollBarWidth() const override { return 17; }
+    void InvalidateRect(const TEditorRect&, bool) override {}
+    void InvalidateAll() override {}
+    void PaintNow() override {}
+    void ScrollPixels(int, int, const TEditorRect*, const TEditorRect&) override {}
+    void SetRedraw(bool) override {}
+    void CreateCaret(int, int) override {}
+    void DestroyCaret() override {}
+    void ShowCaret() override {}
+    void HideCaret() override {}
+    void SetCaretPos(int, int) override {}
+    void ShowScrollBar(TEditorScrollBar, bool) override {}
+    void SetScrollInfo(TEditorScrollBar, int, int, int) override {}
+    void SetScrollPos(TEditorScrollBar, int) override {}
+    void SetCursor(TCursor) override {}
+    void SetCurrentCursor(TCursor) override {}
+    void SetCompositionWindow(int, int) override {}
+};
+
+class TBenchEditor : public TEditorCore {
+public:
+    explicit TBenchEditor(TEditorView& view) : TEditorCore(nullptr, view) {
+        CreateEditorParts();
+        InitDrawInfo();
+        InitScroll();
+    }
+};
+
+constexpr std::size_t TextSize = 10u << 20;
+
+const std::string& Text() {
+    static const std::string text = bench::JapaneseText(TextSize);
+    return text;
+}
+
+// Range 0 is the wrap width, 0 for wrap off.
+void LoadIntoEditor(benchmark::State& state) {
+    const std::string& text = Text();
+    TBenchView view;
+    TCppFountain fountain(nullptr);
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            TBenchEditor editor(view);
+            editor.SetFountain(&fountain);
+            if (state.range(0) > 0) {
+                editor.ScreenStrings().WrapOption()->SetWrapByte(static_cast<int>(state.range(0)));
+                editor.SetWordWrap(true);
+            }
+            state.ResumeTiming();
+            editor.Lines()->SetTextStr(text);
+            state.PauseTiming();
+            rows = editor.ListCount();
+            editor.SetFountain(nullptr);
+        }
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["rows"] = rows;
+}
+BENCHMARK(LoadIntoEditor)->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond);
+
+void ToggleWordWrap(benchmark::State& state) {
+    TBenchView view;
+    TCppFountain fountain(nullptr);
+    TBenchEditor editor(view);
+    editor.SetFountain(&fountain);
+    editor.ScreenStrings().WrapOption()->SetWrapByte(80);
+    editor.Lines()->SetTextStr(Text());
+    for (auto _ : state) editor.SetWordWrap(!editor.WordWrap());
+    state.counters["rows"] = editor.ListCount();
+    editor.SetFountain(nullptr);
+}
+BENCHMARK(ToggleWordWrap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,407 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "editor/ColumnAttributes.h"
+#include "editor/EditorClient.h"
+#include "editor/EditorStrings.h"
+#include "editor/EditorView.h"
+#include "editor/RowAttributeStringList.h"
+#include "framework/core/Object.h"
+
+class TEditorCaret;
+class TEditorImagebar;
+class TEditorLeftbar;
+class TEditorMargin;
+class TEditorMarks;
+class TEditorRuler;
+class TEditorScreen;
+class TEditorScreenStrings;
+class TEditorSpeed;
+class TEditorViewInfo;
+class TFountain;
+
+enum TEditorSelectionState : std::uint8_t { sstNone, sstInit, sstSelected, sstHitSelected };
+enum TEditorSelectionMode : std::uint8_t { smLine, smBox };
+enum TEditorHitStyle : std::uint8_t { hsSelect, hsDraw, hsCaret };
+enum TEditorSelDragState : std::uint8_t { sdNone, sdInit, sdDragging };
+enum TEditorMouseCursorState : std::uint8_t { mcClient, mcLeftMargin, mcTopMargin, mcInSel, mcDragging, mcDraggingCopy };
+// Which scroll bars the control has (the framework's scroll style, kept portable).
+enum class TEditorScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// The selection in display rows and cell columns. In box mode StartCol and EndCol are the box's
+// left edge and the cell just right of it; in line mode StartCol is the first selected cell of
+// StartRow and EndCol the cell just after the last selected cell of EndRow.
+struct TSelDrawRect {
+    int StartRow = 0, EndRow = 0, StartCol = 0, EndCol = 0;
+    bool operator==(const TSelDrawRect&) const = default;
+};
+
+// The line selection in bytes: StartIndex is the 0-based index of the first selected byte of
+// StartRow, EndIndex that of the last selected byte of EndRow (-1 when none of it is selected).
+struct TSelStrRange {
+    int StartRow = 0, EndRow = 0, StartIndex = 0, EndIndex = 0;
+    bool operator==(const TSelStrRange&) const = default;
+};
+
+// Where a selection began.
+struct TSelOrigin {
+    int Col = 0, Index = 0, Row = 0;
+};
+
+// The portable half of the editing control: it owns the option objects and the caret, scroll and
+// selection state of one editor on a shared document, and keeps them by the control's rules. It
+// reaches its window only through a TEditorView. The Win32 control derives from it (and from the
+// framework's custom control); tests drive it natively against a recording view.
+//
+// Files: EditorCore.cpp (parts, wiring, model client), EditorGeometry.cpp (grid and margin
+// metrics, hit points), EditorScrolling.cpp (scroll ranges, pixel scrolling), EditorCaretMoves.cpp
+// (caret column rules, system caret, composition window), EditorOffsets.cpp (text offsets),
+// EditorSelection.cpp (selection).
+class TEditorCore : public TEditorClient, public TEditorLinesHost {
+public:
+    // `sender` is what the editor's events pass (the control); `view` shows the editor.
+    TEditorCore(TObject* sender, TEditorView& view);
+    ~TEditorCore() override;
+    TEditorCore(const TEditorCore&) = delete;
+    TEditorCore& operator=(const TEditorCore&) = delete;
+
+    // ---- parts (the factories run from CreateEditorParts, which the most derived class calls)
+    TEditorStrings* Lines() const { return FLines.get(); }
+    TEditorViewInfo* View() const { return FView.get(); }
+    TEditorCaret* Caret() const { return FCaret.get(); }
+    TEditorMarks* Marks() const { return FMarks.get(); }
+    TEditorMargin* Margin() const { return FMargin.get(); }
+    TEditorImagebar* Imagebar() const { return FImagebar.get(); }
+    TEditorLeftbar* Leftbar() const { return FLeftbar.get(); }
+    TEditorRuler* Ruler() const { return FRuler.get(); }
+    TEditorSpeed* Speed() const { return FSpeed.get(); }
+    TFountain* Fountain() const { return FFountain; }
+    void SetFountain(TFountain* fountain);
+    // The fountain is being freed: it is forgotten without touching it, and the view's own
+    // colouring takes over.
+    void FountainFreed();
+    TFountain* GetActiveFountain() override;
+    const TCharSet& Delimiters() const override { return FDelimiters; }
+    // Shares another editor's document (text, undo history, bookmarks); nothing for none.
+    virtual void ExchangeList(TEditorCore* editor);
+    // The change handler of every option object and of the fountain.
+    virtual void ViewChanged(TObject* sender);
+    // After a stored description was read: wraps and colours the text, clears Modified.
+    virtual void Loaded();
+
+    // ---- state and settings
+    bool Modified() const { return FModified; }
+    void SetModified(bool value) { FModified = value; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    bool OverWrite() const { return FOverWrite; }
+    void SetOverWrite(bool value);
+    TEditorScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TEditorScrollStyle value);
+    TEditorHitStyle HitStyle() const { return FHitStyle; }
+    void SetHitStyle(TEditorHitStyle value);
+    TEditorSelectionMode SelectionMode() const { return FSelectionMode; }
+    void SetSelectionMode(TEditorSelectionMode value);
+    TEditorMouseCursorState CursorState() const { return FCursorState; }
+    void SetCursorState(TEditorMouseCursorState value);
+    bool WordWrap() const;
+    void SetWordWrap(bool value);
+    int UndoListMax() const;
+    void SetUndoListMax(int value);
+    bool WantReturns = true;
+    bool WantTabs = true;
+
+    // ---- row data of the shared list
+    TEditorScreenStrings& ScreenStrings() override { return *FList; }
+    const TEditorScreenStrings& List() const { return *FList; }
+    int ListCount() const;
+    // Empty outside the list.
+    std::string ListString(int row) const;
+    // raEof outside the list.
+    TRowAttribute ListRow(int row) const;
+    // The row's column attribute string and its length in cells (tabs expanded).
+    std::string RowAttributes(int row) const;
+    int ExpandedLength(int row) const;
+    // The row's text as the grid shows it: each tab widened to spaces up to its tab stop.
+    std::string ExpandListStr(int row) const;
+
+    // ---- geometry (a window is needed for the metrics)
+    virtual void InitDrawInfo();
+    void AdjustColCount();
+    void InitView() override;
+    int ColWidth() const { return FColWidth; }
+    int RowHeight() const override { return FRowHeight; }
+    int FontHeight() const { return FFontHeight; }
+    int VisibleRowCount() const override { return FVisibleRowCount; }
+    int VisibleColCount() const { return FVisibleColCount; }
+    int LeftMargin() const;
+    int TopMargin() const;
+    int ImagebarWidth() const { return FImagebarWidth; }
+    int LeftbarWidth() const { return FLeftbarWidth; }
+    int LeftbarColumn() const { return FLeftbarColumn; }
+    int RulerHeight() const { return FRulerHeight; }
+    int HorizontalOffset() const { return FHorizontalOffset; }
+    virtual void AdjustImagebarWidth();
+    // Answers whether the digit count of the line-number bar changed.
+    virtual bool AdjustLeftbarColumn();
+    virtual void AdjustLeftbarWidth();
+    virtual void AdjustRulerHeight();
+    // A client point to a cell; `round` takes the nearer cell boundary. The row is not clamped.
+    void PosToRowCol(int x, int y, bool round, int& col, int& row) const;
+
+    // ---- scrolling
+    int TopRow() const override { return FTopRow; }
+    int TopCol() const { return FTopCol; }
+    void SetTopRow(int value);
+    void SetTopCol(int value);
+    int MaxTopRow() const { return FMaxTopRow; }
+    void InitScroll();
+    virtual void DoScroll(int dx, int dy, const TEditorRect* scroll, const TEditorRect& clip);
+    void LineScroll(int row, int rows) override;
+    void ImagebarScroll(int row, int rows) override;
+    void PageVScroll(int delta);
+
+    // ---- caret
+    int Row() const override { return FRow; }
+    int Col() const override { return FCol; }
+    void SetRow(int value) override;
+    void SetCol(int value) override;
+    void SetRowCol(int row, int col);
+    void AdjustCol(bool vertical, int direction);
+    // The byte index (0-based) of a cell in a row: the column minus the tab fill up to it.
+    int ColToIndex(int row, int col) const;
+    // The cells the row's first `bytes` bytes take.
+    int ExpandTabLength(int row, int bytes) const;
+    void CaretBeginUpdate() override;
+    void CaretEndUpdate() override;
+    virtual void CaretHide();
+    virtual void CaretShow();
+    virtual bool IsCaretNoClient();
+    virtual void MoveCaret();
+    virtual void RecreateCaret();
+    virtual void ScrollCaret();
+    // The pixel position of the caret.
+    virtual void SetCaretPosition(TEditorPoint& point);
+    void UpdateCaret() override;
+    void SetImeComposition();
+    bool CaretShown() const { return FCaretShown; }
+    // The window gained or lost the focus: the system caret is made and placed, or removed.
+    void FocusGained();
+    void FocusLost();
+    // The last key-down was an auto-repeat; the key-up (or a typed character) moves the
+    // composition window that repeating held back.
+    void SetKeyRepeating(bool repeating);
+    bool CompositionPending() const { return FCompositionPending; }
+
+    // ---- text offsets
+    int GetSelStart();
+    void SetSelStart(int value);
+    int GetSelLength();
+    void SetSelLength(int value);
+    std::string GetSelText();
+    void SetHitSelLength(int value);
+    int HitSelLength() const { return FHitSelLength; }
+    // The byte count of the whole text (a CR LF after each row that ends a line).
+    int GetTextLen() const;
+    // The offset of (row, col) counted from the start of row `from`.
+    int GetSelIndex(int from, int row, int col) const;
+    // Puts the caret at an offset counted from the start of row `from`.
+    void SetSelIndex(int from, int offset);
+    void SetSelIndex(int index) override { SetSelIndex(0, index); }
+
+    // ---- selection
+    TEditorSelectionState SelectionState() const { return FSelectionState; }
+    bool Selected() const { return FSelectionState == sstSelected; }
+    bool SelectedData() const { return FSelectionState == sstSelected || FSelectionState == sstHitSelected; }
+    bool SelectedDraw() const;
+    bool HitSelected() const { return FSelectionState == sstHitSelected; }
+    bool SelDragging() const { return FSelDragState == sdDragging; }
+    TEditorSelDragState SelDragState() const { return FSelDragState; }
+    void SetSelDragState(TEditorSelDragState state) { FSelDragState = state; }
+    const TSelDrawRect& SelDraw() const { return FSelDraw; }
+    const TSelStrRange& SelStr() const { return FSelStr; }
+    const TSelOrigin& SelOrigin() const { return FSelOrigin; }
+    const TSelDrawRect& SelOld() const { return FSelOld; }
+    // True while a selection being dropped is repainted as plain text.
+    bool SelectionErasing() const { return FSelectionErasing; }
+    void InitSelection();
+    void StartSelection();
+    void UpdateSelection();
+    void SetSelection();
+    void CleanSelection() override;
+    void DeleteSelection();
+    void ClearSelection() { DeleteSelection(); }
+    void HitToSelected();
+    void StartRowSelection(int row);
+    void UpdateRowSelection(int row);
+    void EndRowSelection() { FRowSelecting = false; }
+    bool IsSelectedArea(int row, int col) const;
+    // The selected rows with the selection cut out; each item's data is the 1-based byte
+    // position where the cut was.
+    void SelDeletedList(TRowAttributeStringList& list) const;
+    // The client rectangle of the cells left … right of a row (expanded text `s`).
+    TEditorRect BoxSelRect(std::string_view s, int row, int right, int left) const;
+    virtual void DrawSelection();
+    virtual bool CanSelDrag();
+
+    // ---- underline of the caret row: its nesting (drawn by the painter)
+    void UnderlineBeginUpdate() override;
+    void UnderlineEndUpdate() override;
+    virtual void DrawUnderline(int) {}
+    virtual void HideUnderline(int) {}
+    int UnderlineUpdateCount() const { return FUnderlineUpdateCount; }
+
+    // ---- repainting
+    void InvalidateLine(int row) override;
+    void InvalidateRow(int startRow, int endRow) override;
+    void InvalidateTextArea() override;
+    void InvalidateLeftbar(int startRow, int endRow) override;
+
+    // ---- event dispatchers (the control raises its events from them)
+    virtual void DoCaretMoved() {}
+    void DoChange() override;
+    virtual void DoSelectionChange(bool) {}
+    virtual void DoSelectionModeChange() {}
+    virtual void DoTopColChange() {}
+    virtual void DoTopRowChange() {}
+
+    // ---- model client
+    int TabSpaceCount() const override;
+    bool InitBracketsFull() const override;
+    bool Loading() const override { return false; }
+    bool Destroying() const override { return FDestroying; }
+    int ScreenHeight() const override;
+    bool Focused() const override { return FEditorView.Focused(); }
+    bool ImagebarVisible() const override;
+    bool LeftbarShowsNumbers() const override;
+    bool LeftbarNumbersRows() const override;
+    void SetCaretPosition(int row, int col) override { SetRowCol(row, col); }
+    void SetLinesUpdating(bool updating) override;
+    void SetRedraw(bool redraw) override { FEditorView.SetRedraw(redraw); }
+
+    TEditorView& EditorView() const { return FEditorView; }
+
+protected:
+    // Runs the factories in the constructor order of the control; the most derived class calls
+    // it once from its constructor, since a constructor reaches only its own class's overrides.
+    void CreateEditorParts();
+    virtual TCharSet CreateDelimiters();
+    virtual std::unique_ptr<TEditorCaret> CreateEditorCaret();
+    virtual std::unique_ptr<TEditorImagebar> CreateEditorImagebar();
+    virtual std::unique_ptr<TEditorLeftbar> CreateEditorLeftbar();
+    virtual std::unique_ptr<TEditorMarks> CreateEditorMarks();
+    virtual std::unique_ptr<TEditorMargin> CreateEditorMargin();
+    virtual std::unique_ptr<TEditorRuler> CreateEditorRuler();
+    virtual std::unique_ptr<TEditorSpeed> CreateEditorSpeed();
+    virtual std::unique_ptr<TEditorScreen> CreateScreen();
+    virtual std::shared_ptr<TEditorScreenStrings> CreateScreenStrings();
+    virtual std::unique_ptr<TEditorStrings> CreateStrings();
+    virtual std::unique_ptr<TEditorViewInfo> CreateViewInfo();
+    // Where the nested option objects stream (the control), or null.
+    virtual TPersistent* OptionsOwner() { return nullptr; }
+    // Runs at the start of destruction, while every part still exists.
+    void DestroyEditorParts();
+    // Whether a window exists and the control shows.
+    bool HandleAllocated() const { return FEditorView.HandleAllocated(); }
+    bool Showing() const { return FEditorView.Showing(); }
+    // A row's rectangle across the full width, `height` pixels tall.
+    TEditorRect RowRect(int row, int left, int height) const;
+    int RowTop(int row) const { return TopMargin() + (row - FTopRow) * FRowHeight; }
+    // Width and height of the control.
+    int Width() const { return FEditorView.ControlWidth(); }
+    int Height() const { return FEditorView.ControlHeight(); }
+
+    TObject* FSender;
+    bool FDestroying = false;
+
+private:
+    // A TObject that carries the option objects' and the fountain's change calls to the core.
+    class TChangeLink;
+    TNotifyEvent ChangeHandler();
+    // The byte contribution of a row to text offsets; `finding` counts 1 for a raEof row.
+    int RowContribution(int row, bool finding) const;
+    // Finds the row that holds `offset` counted from the start of row `from` and the offset left
+    // within it; the row is the row count when the rows run out.
+    void RowOfOffset(int from, int offset, int& row, int& rest) const;
+    void PlaceCaretAtOffset(int row, int rest);
+    int CaretIndex() const { return ColToIndex(FRow, FCol); }
+    void HoldCaretUpdate() { ++FCaretUpdateHeld; }
+    void ReleaseCaretUpdate() { --FCaretUpdateHeld; }
+    bool CaretUpdateHeld() const { return FCaretUpdateHeld > 0; }
+    void Remember(bool vertical, int col);
+    // The selected span of a row as cells [left, right); right is INT_MAX up to the edge.
+    bool LineSpanOf(const TSelDrawRect& rect, int row, int& left, int& right) const;
+    void DrawSelectionLine();
+    void DrawSelectionBox();
+    int BoxLeftIndex(std::string_view a, int col) const;
+    int BoxRightIndex(std::string_view a, int col) const;
+    std::string BoxSpan(int row) const;
+    // Sets the anchor at a cell without a selection being shown yet.
+    void AnchorAt(int row, int col);
+    int LastRowAdjusted(int row) const;
+    int CountLines() const;
+
+    TEditorView& FEditorView;
+    std::unique_ptr<TChangeLink> FChangeLink;
+    TCharSet FDelimiters;
+    std::shared_ptr<TEditorScreenStrings> FList;
+    std::unique_ptr<TEditorStrings> FLines;
+    std::unique_ptr<TEditorScreen> FScreen;
+    std::unique_ptr<TEditorViewInfo> FView;
+    std::unique_ptr<TEditorCaret> FCaret;
+    std::unique_ptr<TEditorMarks> FMarks;
+    std::unique_ptr<TEditorMargin> FMargin;
+    std::unique_ptr<TEditorImagebar> FImagebar;
+    std::unique_ptr<TEditorLeftbar> FLeftbar;
+    std::unique_ptr<TEditorRuler> FRuler;
+    std::unique_ptr<TEditorSpeed> FSpeed;
+    TFountain* FFountain = nullptr;
+
+    bool FModified = false;
+    bool FReadOnly = false;
+    bool FOverWrite = false;
+    TEditorScrollStyle FScrollBars = TEditorScrollStyle::ssNone;
+    TEditorHitStyle FHitStyle = hsSelect;
+    TEditorSelectionMode FSelectionMode = smLine;
+    TEditorMouseCursorState FCursorState = mcClient;
+
+    // metrics
+    int FFontHeight = 0;
+    int FColWidth = 1;
+    int FRowHeight = 1;
+    int FVisibleRowCount = 1;
+    int FVisibleColCount = 0;
+    int FImagebarWidth = 0;
+    int FLeftbarWidth = 0;
+    int FLeftbarColumn = 0;
+    int FRulerHeight = 0;
+    int FHorizontalOffset = 0;
+    int FMaxTopRow = 0;
+
+    // caret and scrolling
+    int FRow = 0, FCol = 0, FTopRow = 0, FTopCol = 0;
+    int FCaretUpdateCount = 0;
+    bool FCaretShown = false;
+    int FRememberedCol = 0;
+    bool FColRemembered = false;
+    int FCaretUpdateHeld = 0;
+    bool FKeyRepeating = false;
+    bool FCompositionPending = false;
+    int FUnderlineUpdateCount = 0;
+
+    // selection
+    TEditorSelectionState FSelectionState = sstNone;
+    TEditorSelDragState FSelDragState = sdNone;
+    TSelDrawRect FSelDraw, FSelOld;
+    TSelStrRange FSelStr;
+    TSelOrigin FSelOrigin;
+    int FHitSelLength = 0;
+    bool FHitSelecting = false;
+    bool FSelectionErasing = false;
+    bool FRowSelecting = false;
+    int FRowSelAnchor = 0, FRowSelEnd = 0;
+    bool FRowSelFromLast = false;
+};
