@@ -3,7 +3,7 @@ object FormStringsPrinterProgress: TFormStringsPrinterProgress
   Caption = 'TStringsPrinter'
   ClientHeight = 84
   ClientWidth = 292
-  Font.Charset = SHIFTJIS_CHARSET
+  Font.Charset = 128
   Font.Color = clWindowText
   Font.Height = -12
   Font.Name = #130#108#130#114#32#130#111#131#83#131#86#131#98#131#78

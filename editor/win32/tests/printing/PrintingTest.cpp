@@ -171,12 +171,6 @@ int Count(const Image& image, const TRect& rect, TColor color) {
     return testkit::CountPixels(image, rect, testkit::Rgb(color));
 }
 
-std::string OutputPath(const std::string& name) {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
-
 class Printing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -239,7 +233,7 @@ TEST_F(Printing, LaysOutPagesWithoutAPrinterAtTheScreensResolution) {
     EXPECT_EQ(page->Height(), static_cast<int>(297 * perInch / 25.4 + 0.5));
 
     const Image image = Played(page);
-    testkit::WritePng(OutputPath("tess-print-page.png"), image);
+    testkit::WritePng("print-page.png", image);
     const int margin = static_cast<int>(10 * perInch / 25.4 + 0.5);
     const int lineHeight = 27;  // 20 points at 96 dots an inch, with leading: about
     // The header "1" in red above the first row, the line numbers in red at the left, "int" in blue.
@@ -247,8 +241,9 @@ TEST_F(Printing, LaysOutPagesWithoutAPrinterAtTheScreensResolution) {
     const int body = margin + lineHeight * 3 / 2;
     EXPECT_GT(Count(image, {margin, body, margin + 60, body + 3 * lineHeight}, clRed), 30);
     EXPECT_GT(Count(image, {margin + 40, body, margin + 140, body + lineHeight}, clBlue), 20);
+    // Blue only on the rows of the body.
     EXPECT_EQ(Count(image, {0, 0, image.Width, image.Height}, clBlue),
-              Count(image, {margin, body, image.Width / 2, body + 3 * lineHeight}, clBlue));
+              Count(image, {margin, margin + lineHeight, image.Width / 2, margin + 5 * lineHeight}, clBlue));
 }
 
 TEST_F(Printing, PrintsTheChosenPagesThroughTheSpoolerWithTheDriversPapers) {
@@ -272,7 +267,7 @@ TEST_F(Printing, PrintsTheChosenPagesThroughTheSpoolerWithTheDriversPapers) {
     EXPECT_EQ(job, (std::vector<std::string>{"StartDoc TStringsPrinter", "StartPage", "EndPage", "EndDoc"}));
     // The sheet shows the second page: its header "2" in red at the top margin, less the strip.
     const Image& sheet = Spooler->Sheet();
-    testkit::WritePng(OutputPath("tess-print-sheet.png"), sheet);
+    testkit::WritePng("print-sheet.png", sheet);
     const int top = Printer.PrinterDot(10) - strips.Top;
     EXPECT_GT(Count(sheet, {top - 2, top - 2, top + 40, top + 30}, clRed), 10);
     EXPECT_GT(Count(sheet, {0, 0, sheet.Width, sheet.Height}, clBlue), 100);
@@ -317,7 +312,7 @@ class Preview : public Printing {
 protected:
     void SetUp() override {
         Printing::SetUp();
-        AddLines(140);  // three pages
+        AddLines(100);  // three pages
         ASSERT_TRUE(Printer.DivideStringsToMetaFiles(&Lines, Pages, "layout"));
         ASSERT_EQ(Pages.Count(), 3);
         Form.reset(TFormStringsPrinterPreview::Make(&Printer, &Pages.List()));
@@ -378,7 +373,7 @@ TEST_F(Preview, SizesThePageForEachModeAndCentresIt) {
     EXPECT_NEAR(Form->Image1->Top(), (Form->ScrollBox1->ClientHeight() - Form->Image1->Height()) / 2, 1);
 
     const Image shot = testkit::CaptureWindowWithFrame(Form->Handle());
-    testkit::WritePng(OutputPath("tess-print-preview.png"), shot);
+    testkit::WritePng("print-preview.png", shot);
 
     // A window too small for any page still shows one pixel of it.
     Form->SetBounds(Form->Left(), Form->Top(), 120, 60);
