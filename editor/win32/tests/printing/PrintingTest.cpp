@@ -16,11 +16,13 @@
 #include "editor/win32/EditorStartup.h"
 #include "editor/win32/MetaFileList.h"
 #include "editor/win32/StringsPrinterPreview.h"
+#include "editor/win32/StringsPrinterProgress.h"
 #include "framework/core/StringList.h"
 #include "framework/ui/GlyphButtons.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Printer.h"
+#include "framework/ui/RangeControls.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/ScrollBox.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -271,6 +273,30 @@ TEST_F(Printing, PrintsTheChosenPagesThroughTheSpoolerWithTheDriversPapers) {
     const int top = Printer.PrinterDot(10) - strips.Top;
     EXPECT_GT(Count(sheet, {top - 2, top - 2, top + 40, top + 30}, clRed), 10);
     EXPECT_GT(Count(sheet, {0, 0, sheet.Width, sheet.Height}, clBlue), 100);
+    // The page is stretched onto the sheet at its own size from the sheet's corner: the second
+    // page of the same layout, played alone, matches the sheet pixel for pixel.
+    TMetafilePages pages;
+    ASSERT_TRUE(Printer.DivideStringsToMetaFiles(&Lines, pages, "layout"));
+    const Image page = Played(pages.List().GetMetaFile(1));
+    ASSERT_EQ(page.Width, sheet.Width);
+    ASSERT_EQ(page.Height, sheet.Height);
+    EXPECT_TRUE(page.Pixels == sheet.Pixels);
+}
+
+TEST_F(Printing, ProgressShowsTheCaptionAndThePercentage) {
+    std::unique_ptr<TFormStringsPrinterProgress> form(TFormStringsPrinterProgress::Execute(&Printer, "layout"));
+    EXPECT_EQ(form->Caption(), "TStringsPrinter");
+    EXPECT_EQ(form->Label1->Caption(), "layout");
+    EXPECT_EQ(form->ProgressBar1->Position(), 0);
+    const struct {
+        int Maximum, Position, Percent;
+    } cases[] = {{0, 0, 100}, {1, 1, 100}, {4, 1, 25}, {3, 2, 67}, {200, 1, 1}};
+    for (const auto& c : cases) {
+        form->Progress("row", c.Maximum, c.Position);
+        EXPECT_EQ(form->ProgressBar1->Position(), c.Percent) << c.Position << " of " << c.Maximum;
+    }
+    EXPECT_EQ(form->Label1->Caption(), "row");
+    EXPECT_FALSE(form->Cancelled());
 }
 
 // Presses the progress window's Cancel button once it shows.
@@ -364,6 +390,11 @@ TEST_F(Preview, SizesThePageForEachModeAndCentresIt) {
     const int width = Form->ScrollBox1->ClientWidth() - vscroll;
     EXPECT_EQ(Form->Image1->Width(), width);
     EXPECT_NEAR(Form->Image1->Height(), width * page->Height() / page->Width(), 1);
+    // A resize centres the page again without fitting it anew.
+    Form->SetBounds(Form->Left(), Form->Top(), Form->Width() + 100, Form->Height());
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(Form->Image1->Width(), width);
+    EXPECT_NEAR(Form->Image1->Left(), (Form->ScrollBox1->ClientWidth() - width) / 2, vscroll / 2 + 1);
 
     Press(5);
     const int height = Form->ScrollBox1->ClientHeight() - hscroll;
