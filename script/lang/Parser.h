@@ -48,6 +48,11 @@ public:
     virtual void Parse_StmtList();
     // Emits the rows of an HTML text token (the current one).
     virtual void GenHtml();
+    // Pushes the arguments of a call up to the closing bracket; the mask gets bit n (modulo 32)
+    // for each argument n that is no constant, which the callee may take by reference.
+    virtual int Parse_ArgumentList(std::int32_t sub, std::int32_t& mask, bool recordPositions, bool methodCall);
+    // At "[": an array of the elements, indexed from 0.
+    virtual std::int32_t Parse_ArrayLiteral();
 
     // Token tests.
     bool IsCurrText(std::string_view text) const;
