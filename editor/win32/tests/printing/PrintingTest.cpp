@@ -5,6 +5,7 @@
 
 #include "framework/ui/WinApi.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -384,6 +385,9 @@ TEST_F(Preview, SizesThePageForEachModeAndCentresIt) {
     EXPECT_EQ(Form->Image1->Height(), page->Height());
     const int vscroll = GetSystemMetrics(SM_CXVSCROLL);
     const int hscroll = GetSystemMetrics(SM_CYHSCROLL);
+    // The window first takes the page's width and five sixths of the screen's height.
+    EXPECT_EQ(Form->Width(), std::min(GetSystemMetrics(SM_CXSCREEN), page->Width() + vscroll + 16));
+    EXPECT_EQ(Form->Height(), GetSystemMetrics(SM_CYSCREEN) / 6 * 5);
 
     Press(6);
     EXPECT_EQ(Form->PreviewMode(), TPreviewMode::pmWidth);
@@ -428,8 +432,14 @@ TEST_F(Preview, TheHandDragsAndTheWheelScrollsALargePage) {
     testkit::PumpUntilIdle();
     EXPECT_EQ(Form->ScrollBox1->ScrollPos().Y, 60);
 
-    Press(6);  // fitted to the width and shorter than the window: the default cursor
-    Press(5);
+    // Fitted to the width, a portrait page only scrolls up and down.
+    Press(6);
+    testkit::Drag(Form->Image1, {100, 300}, {60, 200});
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(Form->ScrollBox1->ScrollPos().X, 0);
+    EXPECT_EQ(Form->ScrollBox1->ScrollPos().Y, 100);
+
+    Press(5);  // fitted to the height: the default cursor
     testkit::MoveMouse(Form->Image1, {10, 10});
     testkit::PumpUntilIdle();
     EXPECT_EQ(Form->Image1->Cursor(), crDefault);
