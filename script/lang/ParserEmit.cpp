@@ -141,7 +141,7 @@ void TVOVParser::MoveUpSourceLine() {
         if (Code->Row(row).Op != OP_SEPARATOR) continue;
         const TVOVCodeRec separator = Code->Row(row);
         Code->Add(separator.Op, separator.Arg1, separator.Arg2, separator.Res);
-        Code->Row(row).Op = OP_NOP;
+        Code->GenAt(row, OP_NOP, 0, 0, 0);
         return;
     }
 }

@@ -132,6 +132,40 @@ TEST_F(Parsing, GenPeepholes) {
     EXPECT_EQ(Parser.GetTypeID(count), typeINTEGER);
 }
 
+TEST_F(Parsing, LookingAheadAndRanks) {
+    Bind();
+    Parser.Scanner->SetSourceCode("[ , , ] a\n B 'b'");
+    Parser.Call_SCANNER();
+    EXPECT_TRUE(Parser.IsNextText(","));
+    EXPECT_EQ(Parser.Next2Text(), ",");
+    EXPECT_EQ(Parser.Parse_Rank(), 3);
+    EXPECT_TRUE(Parser.IsNextText("b"));  // across the line break, ignoring case
+    EXPECT_TRUE(Parser.IsNext2Text("B"));  // a string literal counts here
+    Parser.Call_SCANNER();
+    Parser.Call_SCANNER();
+    EXPECT_FALSE(Parser.IsCurrText("b"));  // but never as the current text
+    EXPECT_EQ(Scripter.Rows.Card, 1);       // the line break's separator row, once
+}
+
+TEST_F(Parsing, CodeSurgery) {
+    Bind();
+    const std::int32_t f = Parser.NewField("f"), x = Parser.NewField("x"), r = Parser.NewField("r");
+    const std::int32_t from = Scripter.Rows.Card + 1;
+    Parser.Gen(OP_PUSH, x, 1, f);
+    Parser.Gen(OP_CALL, f, 1, r);
+    Parser.Gen(OP_SEPARATOR, 0, 5, 0);
+    std::int32_t callee = 0, count = 0, result = 0;
+    ASSERT_TRUE(Parser.IsCallOperator(callee, count, result));  // the separator is looked past
+    EXPECT_EQ(std::vector<std::int32_t>({callee, count, result}), std::vector<std::int32_t>({f, 1, r}));
+    Parser.InsertCode(from, from + 2);
+    Parser.MoveUpSourceLine();
+    EXPECT_EQ(DumpRows(Scripter.Rows, Scripter.Table, from, Scripter.Rows.Card),
+              "PUSH(x, 1, f)\nCALL(f, 1, r)\nNOP(0, 0, 0)\nPUSH(x, 1, f)\nCALL(f, 1, r)\nSEPARATOR(0, 5, 0)\n");
+    Parser.RemoveLastOperator();
+    EXPECT_EQ(Scripter.Rows.Card, from + 3);
+    EXPECT_EQ(Parser.LastCodeLine(), from + 3);
+}
+
 TEST_F(Parsing, LabelsLandBeforeHtmlText) {
     CompileTestText(Parser, Scripter, "if a then print 1; end; ?>text<? print 2;");
     std::int32_t label = Scripter.Rows.Row(1).Arg1;
