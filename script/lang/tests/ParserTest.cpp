@@ -179,6 +179,22 @@ TEST_F(Parsing, LabelsLandBeforeHtmlText) {
     EXPECT_EQ(Parser.GetVariant(label).VInteger, Scripter.Rows.Card);
 }
 
+TEST_F(Parsing, HtmlTextWithFormatItems) {
+    EXPECT_EQ(Failure("?>n=\\%d=n<?"), "Undeclared identifier Format");
+    Bind();
+    const std::int32_t format = Parser.NewField("Format");
+    Parser.SetKind(format, KindSUB);
+    Parser.SetLevel(format, 0);
+    Scripter.Rows.Card = 0;
+    EXPECT_EQ(Rows("?>\\%d=n, \\%s=s<?"),
+              "PUSH(1, 0, 0)\nCREATE ARRAY($$1, 1, 0)\n"
+              "PUSH(0, 0, 0)\nEVAL WITH(0, 0, n)\nPUSH(n, 0, 0)\nPUT PROPERTY($$1, 2, 0)\n"
+              "PUSH(1, 0, 0)\nEVAL WITH(0, 0, s)\nPUSH(s, 0, 0)\nPUT PROPERTY($$1, 2, 0)\n"
+              "PUSH(\"%d, %s\", 0, 0)\nPUSH($$1, 0, 0)\nCALL(Format, 2, $$2)\nDESTROY OBJECT($$1, 0, 0)\n"
+              "PRINT HTML($$2, 0, 1)\n");
+    EXPECT_TRUE(Parser.Scanner->FormatItems.empty());
+}
+
 TEST_F(Parsing, CleanUpRows) {
     Bind();
     const std::int32_t a = Parser.NewVar(), b = Parser.NewVar(), c = Parser.NewVar();
