@@ -1,17 +1,27 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "script/engine/ScriptObject.h"
+
 class TVOVClassList;
+class TVOVFastStack;
 class TVOVNameList;
 class TVOVSymbolTable;
+class TZOVOrovuzObjectList;
+class TVOVCompileTimeHeap;
+class TVOVAutomationHolders;
 
 // What class records, the class list and script objects ask of the engine that owns them. The
-// engine object implements it; tests use a small stand-in over a real symbol table.
-class TVOVClassEngine {
+// engine object implements it; tests use a small stand-in over a real symbol table. The value
+// services of the conversions are answered here from the class list and the object registry.
+class TVOVClassEngine : public TVOVValueEngine {
 public:
-    virtual ~TVOVClassEngine() = default;
+    TVOVClassEngine();
+    ~TVOVClassEngine() override;
+
     virtual TVOVSymbolTable& SymbolTable() = 0;
     virtual TVOVClassList& ClassList() = 0;
     // The module at whose code position new classes are added, and a module's name.
@@ -26,8 +36,36 @@ public:
     // Sets the machine's current row to the CREATE OBJECT row of a class, so that a failure is
     // reported at the place the class is made.
     virtual void PointAtCreateObject(std::int32_t classID) = 0;
+    // The machine's argument stack: addresses of value cells; index values of an element access
+    // lie on it with the last index on top.
+    virtual TVOVFastStack& ArgumentStack() = 0;
+    // Calls a script getter (or setter) routine of `self` on a nested run of the machine, with
+    // `indexCount` arguments on the argument stack.
+    virtual void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) = 0;
+    virtual void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) = 0;
 
     TVOVNameList& NameList();
+    // The registry of live script objects, the delegates made while compiling, the automation
+    // holders: created and freed with the engine.
+    TZOVOrovuzObjectList& ObjectList() { return *FObjects; }
+    TVOVCompileTimeHeap& CompileTimeHeap() { return *FHeap; }
+    TVOVAutomationHolders& AutomationHolders() { return *FAutomationHolders; }
+
+    TVOVObjectKind KindOf(const TZOVOrovuzObject& object) const override;
+    TZOVOrovuzObject* Box(TVOVObjectKind kind, const Variant& primitive) override;
+    TZOVOrovuzObject* WrapInstance(TObject* instance) override;
+    TZOVOrovuzObject* WrapClass(TClass cls) override;
+    TZOVOrovuzObject* CreateAutomationHolder(const Variant& dispatch) override;
+
+protected:
+    // Frees every object while the engine's other parts still exist; the engine calls it first
+    // in its destructor.
+    void FreeObjects();
+
+private:
+    std::unique_ptr<TVOVAutomationHolders> FAutomationHolders;
+    std::unique_ptr<TVOVCompileTimeHeap> FHeap;
+    std::unique_ptr<TZOVOrovuzObjectList> FObjects;
 };
 
 // The name-index helpers of the object model: the index of a name (added when new), and the

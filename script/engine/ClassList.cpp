@@ -9,6 +9,7 @@
 #include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStreams.h"
+#include "script/engine/ObjectRegistry.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -123,6 +124,7 @@ void TVOVClassList::RememberByName(TVOVClassRec* record) {
 
 void TVOVClassList::DeleteRecord(int i) {
     const TVOVClassRec* gone = GetRecord(i);
+    FScripter.ObjectList().RemoveObjectsOfClass(gone);
     for (TVOVClassRec** slot : {&DelegateClassRec, &ObjectClassRec, &BooleanClassRec, &StringClassRec, &NumberClassRec,
                                 &DateClassRec, &FunctionClassRec, &ArrayClassRec, &ActiveXClassRec})
         if (*slot == gone) *slot = nullptr;
@@ -161,6 +163,7 @@ void TVOVClassList::ResetCompileStage() {
 }
 
 void TVOVClassList::Reset() {
+    FScripter.ObjectList().Clear();  // every object belongs to one of the records
     Clear();
     RunStageCount = 0;
     for (TVOVClassRec** slot : {&DelegateClassRec, &ObjectClassRec, &BooleanClassRec, &StringClassRec, &NumberClassRec,

@@ -7,10 +7,20 @@
 #include "framework/core/Interface.h"
 #include "framework/core/Object.h"
 #include "script/engine/ClassRecords.h"
+#include "script/engine/ScriptObject.h"
 
 class TStream;
+class TZOVOrovuzObject;
 class TVOVClassEngine;
 class TVOVDefinition;
+
+// The script-object classes boxing makes Boolean, Number, String, Date and Function objects of;
+// empty until the script library that provides them fills them at start-up.
+extern TZOVOrovuzObjectClass BooleanClass;
+extern TZOVOrovuzObjectClass NumberClass;
+extern TZOVOrovuzObjectClass StringClass;
+extern TZOVOrovuzObjectClass DateClass;
+extern TZOVOrovuzObjectClass FunctionClass;
 
 // Every class record of an engine keyed by class id, in creation order. Record 0 is the root
 // namespace, added by the engine. The records of the built-in classes the engine needs are
@@ -44,6 +54,19 @@ public:
     // and remembers the built-in records by name.
     void CreateClassObjects(int from);
 
+    // A new instance of the class, null when the class is unknown.
+    TZOVOrovuzObject* CreateScriptObject(std::int32_t classID);
+    // Boxes: a new object of the class reference with the primitive as its default value and
+    // RunStage 1; "Class "%s" not found" while the class reference or the record is missing.
+    TZOVOrovuzObject* CreateBooleanObject(const Variant& v);
+    TZOVOrovuzObject* CreateNumberObject(const Variant& v);
+    TZOVOrovuzObject* CreateStringObject(const Variant& v);
+    TZOVOrovuzObject* CreateDateObject(const Variant& v);
+    TZOVOrovuzObject* CreateFunctionObject(const Variant& v);
+
+    // Frees the record at position i (and its objects) after clearing every link to it.
+    void DeleteRecord(int i);
+
     void InitRunStage() { RunStageCount = Count(); }
     void ResetRunStage();
     // Drops the script classes the root namespace nests (followed through nested classes) and
@@ -74,8 +97,10 @@ public:
 private:
     void RememberByName(TVOVClassRec* record);
     void LinkRecord(TVOVClassRec* record);
-    // Deletes the record at position i after clearing every link to it.
-    void DeleteRecord(int i);
+    // Records go only through DeleteRecord and Reset, which clear the links to them.
+    using TVOVIndexedList<TVOVClassRec>::Delete;
+    using TVOVIndexedList<TVOVClassRec>::Clear;
+    TZOVOrovuzObject* Box(TZOVOrovuzObjectClass cls, TVOVClassRec* record, const char* name, const Variant& primitive);
     void CollectScriptClasses(const TVOVClassRec& record, std::vector<std::int32_t>& ids) const;
 
     TVOVClassEngine& FScripter;

@@ -117,9 +117,17 @@ public:
     bool IsNestedClass(std::int32_t id) const;
     std::int32_t FindNestedClassID(std::int32_t nameIndex) const;
 
-    // The object holding the static members, made when missing and stored as the class
-    // symbol's value; nothing for a class without a symbol of its own.
+    // A new instance with one property slot per member (fields, properties, methods, also of
+    // the linked ancestors). The engine's start-up work for instances (initialisers, the
+    // constructor block, host fields bound by object name) is not run here.
+    TZOVOrovuzObject* CreateScriptObject(const std::string& name);
+    // The object holding the static members: the class symbol's object when it has one, else a
+    // new one; it gains a slot per static member not yet present, and becomes the class
+    // symbol's value.
     TZOVOrovuzObject* CreateClassObject();
+    // The class object while it lives: the class symbol's object, or for a class without a
+    // symbol of its own (a host class) the one made last.
+    TZOVOrovuzObject* LiveClassObject() const;
 
     // Drops the members a compilation added (script members and ids above 46) and the static
     // initialiser rows.
@@ -157,4 +165,5 @@ private:
     TVOVClassRec* AncestorByName() const;
 
     TVOVClassEngine* FScripter;
+    std::uint64_t FClassObjectSerial = 0;
 };

@@ -1,5 +1,6 @@
 #include "script/engine/tests/ClassEngineStandIn.h"
 
+#include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
 
@@ -36,4 +37,31 @@ TVOVClassRec* TClassEngineStandIn::Class(const std::string& name, const std::str
     TVOVClassRec* ownerRec = Classes.FindClass(ownerID);
     ownerRec->AddNestedClass(id, 0);
     return Classes.AddClass(id, name, ownerRec->Name, ancestor, 0, TVOVClassKind::ckClass, upCase);
+}
+
+void TClassEngineStandIn::EvalGetter(TZOVOrovuzObject&, std::int32_t routineID, int indexCount, Variant& result) {
+    std::string call = "get " + Symbols.GetName(routineID);
+    for (int i = 0; i < indexCount; ++i) call += " " + ToString(*static_cast<Variant*>(Arguments.PopPointer()));
+    AccessorCalls.push_back(call);
+    result = GetterResult;
+}
+
+void TClassEngineStandIn::EvalSetter(TZOVOrovuzObject&, std::int32_t routineID, int indexCount, const Variant& value) {
+    std::string call = "set " + Symbols.GetName(routineID);
+    for (int i = 0; i < indexCount; ++i) call += " " + ToString(*static_cast<Variant*>(Arguments.PopPointer()));
+    AccessorCalls.push_back(call + " " + ToString(value));
+}
+
+void TClassEngineStandIn::PushIndexes(std::initializer_list<Variant> values) {
+    for (const Variant& v : values) {
+        Cells.push_back(std::make_unique<Variant>(v));
+        Arguments.Push(Cells.back().get());
+    }
+}
+
+TVOVClassRec* TClassEngineStandIn::HostClass(TClass cls, TVOVClassKind kind, const std::string& name) {
+    const auto n = static_cast<std::int32_t>(Definitions.size()) + 1;
+    Definitions.push_back(std::make_unique<TClassDefinitionStandIn>(n, cls, kind, name));
+    Definitions.back()->AddToScripter(*this);
+    return Classes.FindClass(-n);
 }

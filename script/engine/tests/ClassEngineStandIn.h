@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/Definition.h"
+#include "script/engine/EngineStacks.h"
 #include "script/engine/NameList.h"
 #include "script/engine/SymbolTable.h"
 
@@ -16,6 +18,7 @@
 class TClassEngineStandIn : public TVOVClassEngine {
 public:
     TClassEngineStandIn();
+    ~TClassEngineStandIn() override { FreeObjects(); }
     TVOVSymbolTable& SymbolTable() override { return Symbols; }
     TVOVClassList& ClassList() override { return Classes; }
     std::int32_t CurrentModuleID() const override { return Module; }
@@ -24,6 +27,13 @@ public:
     std::vector<std::int32_t> ActiveRoutines() const override { return Routines; }
     bool MatchAssignmentStrict(std::int32_t target, std::int32_t source) const override;
     void PointAtCreateObject(std::int32_t classID) override { PointedAt = classID; }
+    TVOVFastStack& ArgumentStack() override { return Arguments; }
+    // Accessor routines: each call is recorded as "get <id> <indexes>" or "set <id> <indexes> <value>";
+    // a getter answers GetterResult.
+    void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) override;
+    void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) override;
+    // Pushes index values as the machine does (cells kept alive in Cells).
+    void PushIndexes(std::initializer_list<Variant> values);
 
     // A new symbol of the kind, level and type with that name.
     std::int32_t Symbol(const std::string& name, std::int32_t kind, std::int32_t level, std::int32_t type = 0);
@@ -33,6 +43,8 @@ public:
     TVOVClassRec* Class(const std::string& name, const std::string& ancestor = "", bool upCase = false,
                         std::int32_t owner = 0);
     std::int32_t Root() const { return Symbols.RootNamespaceID(); }
+    // A host class record (id -N for the N-th) with its definition, like a registration makes.
+    TVOVClassRec* HostClass(TClass cls, TVOVClassKind kind = TVOVClassKind::ckClass, const std::string& name = "");
 
     TVOVNameList Names;
     TVOVSymbolTable Symbols{Names};
@@ -41,6 +53,11 @@ public:
     bool Running = false;
     std::vector<std::int32_t> Routines;
     std::int32_t PointedAt = 0;
+    TVOVFastStack Arguments;
+    std::vector<std::unique_ptr<Variant>> Cells;
+    std::vector<std::string> AccessorCalls;
+    Variant GetterResult;
+    std::vector<std::unique_ptr<TVOVClassDefinition>> Definitions;
 };
 
 // A host class definition that adds a record named after its class (or `Name`) under the id -N.
