@@ -68,12 +68,12 @@ TVOVMemberRec* TVOVClassList::FindMember(std::int32_t classID, std::int32_t name
 }
 
 TVOVClassRec* TVOVClassList::AddClass(std::int32_t classID, const std::string& name, const std::string& ownerName,
-                                      const std::string& ancestorName, TVOVModifiers modifiers, TVOVClassKind kind,
+                                      const std::string& ancestorName, TVOVModifierList modifiers, TVOVClassKind kind,
                                       bool upCase) {
     const std::int32_t rootID = FScripter.SymbolTable().RootNamespaceID();
     if (TVOVClassRec* root = FindClass(rootID)) {
         if (classID == rootID) return root;
-        if ((modifiers & modSTATIC) && root->IsNestedClass(classID))
+        if (HasModifier(modifiers, modSTATIC) && root->IsNestedClass(classID))
             if (TVOVClassRec* existing = FindClass(classID)) return existing;
     }
     auto record = std::make_unique<TVOVClassRec>(&FScripter, kind);

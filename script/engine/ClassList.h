@@ -45,7 +45,7 @@ public:
     // Returns the root record for the root id, and the existing record of a static class the
     // root already nests; otherwise appends a new record.
     TVOVClassRec* AddClass(std::int32_t classID, const std::string& name, const std::string& ownerName,
-                           const std::string& ancestorName, TVOVModifiers modifiers, TVOVClassKind kind, bool upCase);
+                           const std::string& ancestorName, TVOVModifierList modifiers, TVOVClassKind kind, bool upCase);
     // Each definition adds itself; then each record of a framework class gets a property member
     // per published property of that class.
     void AddDefinitionList(std::span<TVOVDefinition* const> definitions);

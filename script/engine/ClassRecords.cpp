@@ -39,7 +39,7 @@ std::int32_t TVOVMemberRec::GetNameIndex() const {
 bool TVOVMemberRec::IsImportedObject() const { return Definition && Definition->Kind() == TVOVDefKind::dkObject; }
 
 void TVOVMemberRec::CheckAccess() const {
-    if (ID == 0 || !Owner || !(Modifiers & modPRIVATE)) return;
+    if (ID == 0 || !Owner || !HasModifier(Modifiers, modPRIVATE)) return;
     TVOVClassEngine& engine = Owner->Scripter();
     TVOVSymbolTable& symbols = engine.SymbolTable();
     if (Owner->ClassID == symbols.RootNamespaceID()) return;
@@ -233,7 +233,7 @@ void TVOVClassRec::DeleteMember(std::int32_t id) {
 }
 
 TVOVMemberRec* TVOVClassRec::AddMember(std::int32_t nameIndex, std::int32_t id, std::int32_t kind,
-                                       TVOVModifiers modifiers, bool withUpperCase) {
+                                       TVOVModifierList modifiers, bool withUpperCase) {
     auto member = std::make_unique<TVOVMemberRec>(id, this);
     member->Kind = kind;
     member->Modifiers = modifiers;
@@ -243,20 +243,20 @@ TVOVMemberRec* TVOVClassRec::AddMember(std::int32_t nameIndex, std::int32_t id, 
     return result;
 }
 
-TVOVMemberRec* TVOVClassRec::Append(std::int32_t id, std::int32_t kind, TVOVModifiers modifiers) {
+TVOVMemberRec* TVOVClassRec::Append(std::int32_t id, std::int32_t kind, TVOVModifierList modifiers) {
     return AddMember(FScripter->SymbolTable().GetNameIndex(id), id, kind, modifiers, IsCaseInsensitive());
 }
 
-TVOVMemberRec* TVOVClassRec::AddField(std::int32_t id, TVOVModifiers modifiers) { return Append(id, KindVAR, modifiers); }
+TVOVMemberRec* TVOVClassRec::AddField(std::int32_t id, TVOVModifierList modifiers) { return Append(id, KindVAR, modifiers); }
 
-TVOVMemberRec* TVOVClassRec::AddMethod(std::int32_t id, TVOVModifiers modifiers) { return Append(id, KindSUB, modifiers); }
+TVOVMemberRec* TVOVClassRec::AddMethod(std::int32_t id, TVOVModifierList modifiers) { return Append(id, KindSUB, modifiers); }
 
-TVOVMemberRec* TVOVClassRec::AddProperty(std::int32_t id, TVOVModifiers modifiers) {
+TVOVMemberRec* TVOVClassRec::AddProperty(std::int32_t id, TVOVModifierList modifiers) {
     if (TVOVMemberRec* existing = MemberList.GetObject(FScripter->SymbolTable().GetNameIndex(id))) return existing;
     return Append(id, KindPROP, modifiers);
 }
 
-TVOVMemberRec* TVOVClassRec::AddNestedClass(std::int32_t id, TVOVModifiers modifiers) {
+TVOVMemberRec* TVOVClassRec::AddNestedClass(std::int32_t id, TVOVModifierList modifiers) {
     const std::int32_t nameIndex = FScripter->SymbolTable().GetNameIndex(id);
     for (int i = 0; i < MemberList.Count(); ++i) {
         TVOVMemberRec* member = MemberList.GetRecord(i);

@@ -7,7 +7,7 @@
 #include "framework/core/Object.h"
 #include "script/engine/EngineLists.h"
 #include "script/engine/IdList.h"
-#include "script/engine/ObjectModelKinds.h"
+#include "script/engine/ClassKinds.h"
 
 class TStream;
 class TVOVClassEngine;
@@ -26,8 +26,8 @@ public:
 
     std::string GetName() const;
     std::int32_t GetNameIndex() const;
-    bool IsStatic() const { return (Modifiers & modSTATIC) != 0; }
-    bool IsDefault() const { return (Modifiers & modDEFAULT) != 0; }
+    bool IsStatic() const { return HasModifier(Modifiers, modSTATIC); }
+    bool IsDefault() const { return HasModifier(Modifiers, modDEFAULT); }
     bool IsImported() const { return Definition != nullptr; }
     bool IsImportedObject() const;
     // Fails with "Undeclared identifier %s" when a private member whose type is a script class is
@@ -43,7 +43,7 @@ public:
     std::int32_t ReadID = 0;
     std::int32_t WriteID = 0;
     std::int32_t InitPos = 0;
-    TVOVModifiers Modifiers = 0;
+    TVOVModifierList Modifiers = 0;
     std::int32_t Kind = 0;
     TVOVDefinition* Definition = nullptr;
     std::int32_t UpperCaseNameIndex = 0;
@@ -83,7 +83,7 @@ public:
     TVOVClassRec& operator=(const TVOVClassRec&) = delete;
 
     TVOVClassList& GetClassList() const;
-    bool IsStatic() const { return (Modifiers & modSTATIC) != 0; }
+    bool IsStatic() const { return HasModifier(Modifiers, modSTATIC); }
     bool IsCaseInsensitive() const { return UpperCaseNameIndex != 0; }
     std::string ModuleName() const;
     bool IsImported() const { return GetClassDef() != nullptr; }
@@ -97,14 +97,14 @@ public:
     TVOVMemberRec* FindMember(std::int32_t nameIndex, TVOVMemberAccess access, bool upCase) const;
     void DeleteMember(std::int32_t id);
     // Appends a member for the symbol `id` (name index from the symbol table).
-    TVOVMemberRec* AddField(std::int32_t id, TVOVModifiers modifiers);
-    TVOVMemberRec* AddMethod(std::int32_t id, TVOVModifiers modifiers);
+    TVOVMemberRec* AddField(std::int32_t id, TVOVModifierList modifiers);
+    TVOVMemberRec* AddMethod(std::int32_t id, TVOVModifierList modifiers);
     // An existing member of the same exact name is returned instead.
-    TVOVMemberRec* AddProperty(std::int32_t id, TVOVModifiers modifiers);
+    TVOVMemberRec* AddProperty(std::int32_t id, TVOVModifierList modifiers);
     // An existing nested class of that name is returned instead.
-    TVOVMemberRec* AddNestedClass(std::int32_t id, TVOVModifiers modifiers);
+    TVOVMemberRec* AddNestedClass(std::int32_t id, TVOVModifierList modifiers);
     // Appends a member keyed by `nameIndex` (host members, published properties).
-    TVOVMemberRec* AddMember(std::int32_t nameIndex, std::int32_t id, std::int32_t kind, TVOVModifiers modifiers,
+    TVOVMemberRec* AddMember(std::int32_t nameIndex, std::int32_t id, std::int32_t kind, TVOVModifierList modifiers,
                              bool withUpperCase);
 
     // Operators and overloads; ids, or 0 when none (see the .cpp for the order of the search).
@@ -148,7 +148,7 @@ public:
     std::string AncestorName;
     std::int32_t ClassID = 0;
     std::int32_t ModuleID = 0;
-    TVOVModifiers Modifiers = 0;
+    TVOVModifierList Modifiers = 0;
     TVOVMemberList MemberList{this};
     TVOVClassKind ClassKind;
     bool DynArrayByAddress = false;
@@ -160,7 +160,7 @@ public:
     const void* TypeInfo = nullptr;
 
 private:
-    TVOVMemberRec* Append(std::int32_t id, std::int32_t kind, TVOVModifiers modifiers);
+    TVOVMemberRec* Append(std::int32_t id, std::int32_t kind, TVOVModifierList modifiers);
     // The ancestor's record by AncestorName (the linked one is not needed).
     TVOVClassRec* AncestorByName() const;
 

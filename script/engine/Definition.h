@@ -5,7 +5,7 @@
 #include "framework/core/Interface.h"
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
-#include "script/engine/ObjectModelKinds.h"
+#include "script/engine/ClassKinds.h"
 
 class TVOVClassEngine;
 class TZOVOrovuzObject;

@@ -69,7 +69,7 @@ TZOVOrovuzObject* TVOVClassRec::CreateClassObject() {
             if (object->PropertyList.GetObject(key)) continue;
             const bool isStatic = member->IsStatic();
             if (member->Kind == KindTYPE) {
-                member->Modifiers |= modSTATIC;
+                member->Modifiers |= ModifierBit(modSTATIC);
                 object->CreateProperty(key, symbols.GetAddr(member->ID), member);
             } else if (!isStatic) {
                 continue;

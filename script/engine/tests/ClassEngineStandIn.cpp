@@ -6,7 +6,7 @@
 
 TClassEngineStandIn::TClassEngineStandIn() {
     InitEngineBase();
-    Classes.AddClass(Root(), "NonameNamespace", "", "", modSTATIC, TVOVClassKind::ckClass, true);
+    Classes.AddClass(Root(), "NonameNamespace", "", "", ModifierBit(modSTATIC), TVOVClassKind::ckClass, true);
 }
 
 bool TClassEngineStandIn::MatchAssignmentStrict(std::int32_t target, std::int32_t source) const {

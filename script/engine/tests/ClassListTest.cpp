@@ -49,10 +49,10 @@ TEST_F(ClassList, AddClassReturnsTheRootAndExistingStaticNestedClasses) {
     TVOVClassRec* root = List.GetRecord(0);
     EXPECT_EQ(List.AddClass(Engine.Root(), "Other", "", "", 0, TVOVClassKind::ckClass, false), root);
     TVOVClassRec* ns = Engine.Class("NS");
-    EXPECT_EQ(List.AddClass(ns->ClassID, "NS", "", "", modSTATIC, TVOVClassKind::ckClass, false), ns);
+    EXPECT_EQ(List.AddClass(ns->ClassID, "NS", "", "", ModifierBit(modSTATIC), TVOVClassKind::ckClass, false), ns);
     EXPECT_NE(List.AddClass(ns->ClassID, "NS", "", "", 0, TVOVClassKind::ckClass, false), ns);
     Engine.Module = 3;
-    TVOVClassRec* added = List.AddClass(Engine.Symbol("T", KindTYPE, 0), "T", "", "TBase", modPRIVATE,
+    TVOVClassRec* added = List.AddClass(Engine.Symbol("T", KindTYPE, 0), "T", "", "TBase", ModifierBit(modPRIVATE),
                                         TVOVClassKind::ckStructure, true);
     EXPECT_EQ(added->ModuleID, 3);
     EXPECT_EQ(added->AncestorName, "TBase");
@@ -125,7 +125,7 @@ TEST_F(ClassList, StageResets) {
 TEST_F(ClassList, StreamRoundTrip) {
     TVOVClassRec* a = Engine.Class("A");
     const std::int32_t field = Engine.Symbol("x", KindVAR, a->ClassID);
-    a->AddField(field, modSTATIC);
+    a->AddField(field, ModifierBit(modSTATIC));
     Engine.Class("B", "A");
     TMemoryStream stream;
     List.SaveToStream(stream, 1, 2);
@@ -153,14 +153,14 @@ TEST_F(ClassList, DumpListsEveryRecordLineByLine) {
     TVOVClassRec* point = Engine.Class("TPoint", "TBase");
     point->Ancestor = base;
     point->OwnerRec = List.GetRecord(0);
-    TVOVMemberRec* x = point->AddField(Engine.Symbol("x", KindVAR, point->ClassID), modSTATIC);
+    TVOVMemberRec* x = point->AddField(Engine.Symbol("x", KindVAR, point->ClassID), ModifierBit(modSTATIC));
     x->InitPos = 12;
     point->AddMethod(Engine.Routine("Move", point->ClassID), 0);
     const std::int32_t getter = Engine.Routine("GetLen", point->ClassID);
     TVOVMemberRec* len = point->AddProperty(Engine.Symbol("Len", KindPROP, point->ClassID), 0);
     len->ReadID = getter;
     point->AddMember(Engine.Names.Add("Tag"), 0, KindPROP, 0, true)->IsPublished = true;
-    point->AddMember(Engine.Names.Add("Inner"), -4, KindTYPE, modSTATIC, true);
+    point->AddMember(Engine.Names.Add("Inner"), -4, KindTYPE, ModifierBit(modSTATIC), true);
 
     std::vector<std::string> lines;
     std::istringstream in(List.DumpText());

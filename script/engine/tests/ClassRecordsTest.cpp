@@ -10,7 +10,7 @@ namespace {
 class ClassRecords : public ::testing::Test {
 protected:
     std::int32_t Index(const std::string& name) { return Engine.Names.Add(name); }
-    std::int32_t Field(TVOVClassRec* c, const std::string& name, TVOVModifiers modifiers = 0, std::int32_t type = 0) {
+    std::int32_t Field(TVOVClassRec* c, const std::string& name, TVOVModifierList modifiers = 0, std::int32_t type = 0) {
         const std::int32_t id = Engine.Symbol(name, KindVAR, c->ClassID, type);
         c->AddField(id, modifiers);
         return id;
@@ -121,8 +121,8 @@ TEST_F(ClassRecords, PrivateMembersWhoseTypeIsAScriptClass) {
     TVOVClassRec* derived = Engine.Class("TDerived", "TBase");
     derived->Ancestor = base;
     const std::int32_t scriptType = Engine.Symbol("TPart", KindVAR, Engine.Root());
-    const std::int32_t secret = Field(base, "secret", modPRIVATE, scriptType);
-    const std::int32_t plain = Field(base, "plain", modPRIVATE, typeINTEGER);
+    const std::int32_t secret = Field(base, "secret", ModifierBit(modPRIVATE), scriptType);
+    const std::int32_t plain = Field(base, "plain", ModifierBit(modPRIVATE), typeINTEGER);
     const TVOVMemberRec& member = *base->MemberList.GetMemberRecByID(secret);
 
     Engine.Running = true;
@@ -143,7 +143,7 @@ TEST_F(ClassRecords, StreamShiftsIdsAndRowsButNotHostOrEmptyIds) {
     TVOVClassRec* c = Engine.Class("TPoint");
     const std::int32_t x = Field(c, "x");
     c->MemberList.GetRecord(0)->InitPos = 7;
-    TVOVMemberRec* host = c->AddMember(Index("Caption"), -5, KindPROP, modSTATIC, true);
+    TVOVMemberRec* host = c->AddMember(Index("Caption"), -5, KindPROP, ModifierBit(modSTATIC), true);
     host->IndexCount = 2;
     c->AddMember(Index("Tag"), 0, KindPROP, 0, true)->ReadID = x;
     c->StaticInitList.Add(12);
@@ -167,7 +167,7 @@ TEST_F(ClassRecords, StreamShiftsIdsAndRowsButNotHostOrEmptyIds) {
     EXPECT_EQ(loaded.MemberList.GetRecord(0)->InitPos, 1007);
     EXPECT_EQ(loaded.MemberList.GetRecord(1)->ID, -5);
     EXPECT_EQ(loaded.MemberList.GetRecord(1)->IndexCount, 2);
-    EXPECT_EQ(loaded.MemberList.GetRecord(1)->Modifiers, modSTATIC);
+    EXPECT_EQ(loaded.MemberList.GetRecord(1)->Modifiers, ModifierBit(modSTATIC));
     EXPECT_EQ(loaded.MemberList.GetRecord(2)->ID, 0);
     EXPECT_EQ(loaded.MemberList.GetRecord(2)->ReadID, x + 100);
     EXPECT_EQ(loaded.StaticInitList.GetID(0), 1012);

@@ -47,7 +47,7 @@ class ObjectModel : public ::testing::Test {
 protected:
     ObjectModel() { Engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray); }
     std::int32_t Index(const std::string& name) { return Engine.Names.Add(name); }
-    TVOVMemberRec* Field(TVOVClassRec* c, const std::string& name, TVOVModifiers modifiers = 0, std::int32_t type = 0) {
+    TVOVMemberRec* Field(TVOVClassRec* c, const std::string& name, TVOVModifierList modifiers = 0, std::int32_t type = 0) {
         return c->AddField(Engine.Symbol(name, KindVAR, c->ClassID, type), modifiers);
     }
     Variant Read(TZOVOrovuzObject* o, const std::string& name, std::initializer_list<Variant> indexes = {}) {
@@ -141,7 +141,7 @@ TEST_F(ObjectModel, AccessorsImportedKindsAndDefaultProperty) {
     Field(c, "store");
     const std::int32_t getter = Engine.Routine("GetItem", c->ClassID);
     const std::int32_t setter = Engine.Routine("SetItem", c->ClassID);
-    TVOVMemberRec* item = c->AddProperty(Engine.Symbol("Item", KindPROP, c->ClassID), modDEFAULT);
+    TVOVMemberRec* item = c->AddProperty(Engine.Symbol("Item", KindPROP, c->ClassID), ModifierBit(modDEFAULT));
     item->ReadID = getter;
     item->WriteID = setter;
     TVOVMemberRec* viaField = c->AddProperty(Engine.Symbol("Size", KindPROP, c->ClassID), 0);
@@ -187,7 +187,7 @@ TEST_F(ObjectModel, AccessorsImportedKindsAndDefaultProperty) {
 
 TEST_F(ObjectModel, StaticSlotsShareTheSymbolCellAcrossMemoryGrowth) {
     TVOVClassRec* c = Engine.Class("T");
-    TVOVMemberRec* shared = Field(c, "count", modSTATIC);
+    TVOVMemberRec* shared = Field(c, "count", ModifierBit(modSTATIC));
     TZOVOrovuzObject* a = c->CreateScriptObject("");
     TZOVOrovuzObject* b = c->CreateScriptObject("");
     Write(a, "count", Variant(1));
@@ -266,8 +266,8 @@ TEST_F(ObjectModel, BoxingNeedsTheClassReferencesAndTheRecords) {
 TEST_F(ObjectModel, ClassObjectsAndNamedRecords) {
     TVOVClassRec* base = Engine.Class("Object");
     TVOVClassRec* c = Engine.Class("T", "Object");
-    TVOVMemberRec* counter = Field(c, "counter", modSTATIC);
-    Field(base, "shared", modSTATIC);
+    TVOVMemberRec* counter = Field(c, "counter", ModifierBit(modSTATIC));
+    Field(base, "shared", ModifierBit(modSTATIC));
     Field(c, "plain");
     Engine.Classes.CreateClassObjects(0);
     EXPECT_EQ(c->Ancestor, base);
