@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,14 +14,50 @@
 // compile quadratic. Each index maps a key to the ascending ids that carry it; the table still
 // checks every candidate itself, so an index entry that has become stale only costs a test.
 
+// Keys with the ascending ids that carry them; an id carries one key at a time.
+template <class Key, class Hash = std::hash<Key>>
+class TVOVIdsByKey {
+public:
+    void Add(std::int32_t id, Key key) {
+        Remove(id);
+        std::vector<std::int32_t>& ids = FIds[key];
+        // Ids mostly arrive in ascending order: appending is the common case.
+        if (ids.empty() || ids.back() < id) ids.push_back(id);
+        else ids.insert(std::lower_bound(ids.begin(), ids.end(), id), id);
+        FKeyOf.emplace(id, std::move(key));
+    }
+    void Remove(std::int32_t id) {
+        const auto key = FKeyOf.find(id);
+        if (key == FKeyOf.end()) return;
+        const auto found = FIds.find(key->second);
+        std::vector<std::int32_t>& ids = found->second;
+        ids.erase(std::lower_bound(ids.begin(), ids.end(), id));
+        if (ids.empty()) FIds.erase(found);
+        FKeyOf.erase(key);
+    }
+    const std::vector<std::int32_t>& Find(const Key& key) const {
+        static const std::vector<std::int32_t> none;
+        const auto found = FIds.find(key);
+        return found == FIds.end() ? none : found->second;
+    }
+    void Clear() {
+        FIds.clear();
+        FKeyOf.clear();
+    }
+
+private:
+    std::unordered_map<Key, std::vector<std::int32_t>, Hash> FIds;
+    std::unordered_map<std::int32_t, Key> FKeyOf;
+};
+
 // Ids by (level, ASCII-upper-cased name): serves exact and case-insensitive look-ups alike.
 class TVOVNameIndex {
 public:
     void Add(std::int32_t id, std::int32_t level, std::string_view name);
-    void Remove(std::int32_t id);
+    void Remove(std::int32_t id) { FIds.Remove(id); }
     // The ids named like `name` (in any case) at `level`, ascending; empty when none.
     const std::vector<std::int32_t>& Find(std::int32_t level, std::string_view name) const;
-    void Clear();
+    void Clear() { FIds.Clear(); }
 
 private:
     struct Key {
@@ -30,22 +68,19 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    static Key MakeKey(std::int32_t level, std::string_view name);
-    std::unordered_map<Key, std::vector<std::int32_t>, KeyHash> FIds;
-    std::unordered_map<std::int32_t, Key> FKeyOf;
+    TVOVIdsByKey<Key, KeyHash> FIds;
     mutable Key FProbe;
 };
 
 // Ids of constants by value: the variant type and a text that equal values share.
 class TVOVConstIndex {
 public:
-    void Add(std::int32_t id, const Variant& v);
-    void Remove(std::int32_t id);
-    const std::vector<std::int32_t>& Find(const Variant& v) const;
-    void Clear();
+    void Add(std::int32_t id, const Variant& v) { FIds.Add(id, MakeKey(v)); }
+    void Remove(std::int32_t id) { FIds.Remove(id); }
+    const std::vector<std::int32_t>& Find(const Variant& v) const { return FIds.Find(MakeKey(v)); }
+    void Clear() { FIds.Clear(); }
 
 private:
     static std::string MakeKey(const Variant& v);
-    std::unordered_map<std::string, std::vector<std::int32_t>> FIds;
-    std::unordered_map<std::int32_t, std::string> FKeyOf;
+    TVOVIdsByKey<std::string> FIds;
 };

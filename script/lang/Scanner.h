@@ -115,6 +115,11 @@ private:
     void SetSource(TScannerSource source);
     void LookAhead(int count, TVOVToken& token);
     void AppendSeparatorRow();
+    // A line break inside a long string or HTML text: kept in the text, counted, and marked by a
+    // separator row.
+    void TakeTextLineBreak(std::string& text);
+    // At a backslash: an escape, a format item, or the backslash itself.
+    void TakeEscape(std::string& text, bool quotes);
     void SetLineBreakToken();
     std::string ReadDirectiveWord(const TCharSet& terminators);
     void SkipToIdentifier(std::string* skipped = nullptr);

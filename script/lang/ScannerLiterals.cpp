@@ -158,24 +158,11 @@ void TVOVScanner::ScanString(unsigned char quote) {
             text += static_cast<char>(quote);
         } else if (Ch == '\r' || Ch == '\n' || (Ch == 0 && !isLong)) {
             if (!isLong) throw TZOVOrovuzFailure("Invalid string");
-            text += static_cast<char>(Ch);
-            if (Ch == '\r' && LA(1) == '\n' && !IsEndAt(1)) text += '\n';
-            TakeLineBreak();
-            AppendSeparatorRow();
+            TakeTextLineBreak(text);
         } else if (platform::IsLeadByte(Ch)) {
             TakeDoubleByte(text);
         } else if (Ch == '\\' && quote == '"' && !IsEndAt(1)) {
-            const unsigned char next = LA(1);
-            if (next == '"' || next == '\'' || next == '\\') {
-                text += static_cast<char>(GetNextChar());
-            } else if (EscapedChar(next) != 0) {
-                GetNextChar();
-                text += EscapedChar(next);
-            } else if (next == '%') {
-                ScanFormatString();
-            } else {
-                text += '\\';
-            }
+            TakeEscape(text, true);
         } else {
             text += static_cast<char>(Ch);
         }
@@ -183,6 +170,27 @@ void TVOVScanner::ScanString(unsigned char quote) {
     Token.Value = Variant(text);
     Token.TokenClass = tcStringConst;
     ScannerState = scanProg;
+}
+
+void TVOVScanner::TakeTextLineBreak(std::string& text) {
+    text += static_cast<char>(Ch);
+    if (Ch == '\r' && LA(1) == '\n' && !IsEndAt(1)) text += '\n';
+    TakeLineBreak();
+    AppendSeparatorRow();
+}
+
+void TVOVScanner::TakeEscape(std::string& text, bool quotes) {
+    const unsigned char next = LA(1);
+    if (next == '\\' || (quotes && (next == '"' || next == '\''))) {
+        text += static_cast<char>(GetNextChar());
+    } else if (EscapedChar(next) != 0) {
+        GetNextChar();
+        text += EscapedChar(next);
+    } else if (next == '%') {
+        ScanFormatString();
+    } else {
+        text += '\\';
+    }
 }
 
 void TVOVScanner::ScanFormatString() {
@@ -226,24 +234,12 @@ void TVOVScanner::ScanHtmlString(const std::string& start) {
         if (next == '<' && (LA(2) == '?' || LA(2) == '%') && !IsEndAt(2)) break;
         GetNextChar();
         if (Ch == '\n' || Ch == '\r') {
-            text += static_cast<char>(Ch);
-            if (Ch == '\r' && LA(1) == '\n' && !IsEndAt(1)) text += '\n';
-            TakeLineBreak();
-            AppendSeparatorRow();
+            TakeTextLineBreak(text);
         } else if (platform::IsLeadByte(Ch)) {
             TakeDoubleByte(text);
         } else if (Ch == '\\' && doubleQuotes % 2 == 0 && singleQuotes % 2 == 0 && !IsEndAt(1)) {
-            const unsigned char after = LA(1);
-            if (after == '%') {
-                ScanFormatString();
-            } else if (after == '\\') {
-                text += static_cast<char>(GetNextChar());
-            } else if (EscapedChar(after) != 0) {
-                GetNextChar();
-                text += EscapedChar(after);
-            } else {
-                text += '\\';
-            }
+            // Outside quoted attribute values only: there a backslash is the attribute's own.
+            TakeEscape(text, false);
         } else {
             if (Ch == '"') ++doubleQuotes;
             if (Ch == '\'') ++singleQuotes;

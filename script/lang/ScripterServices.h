@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "script/engine/ClassKinds.h"
+#include "script/engine/EngineLists.h"
 
 class TVOVCode;
 class TVOVSymbolTable;
@@ -57,6 +58,12 @@ public:
     virtual void SetLineCount(std::int32_t count) = 0;
     virtual bool LongStrLiterals() = 0;
     virtual void SetLongStrLiterals(bool on) = 0;
+
+    // The call sites whose run-time errors are placed within their line, keyed by call row.
+    virtual TVovCallRecList& CallRecords() = 0;
+    // The host routine takes an open-array parameter: array literals passed to it are destroyed
+    // after the statement.
+    virtual bool IsArrayParamMethod(const std::string& name) = 0;
 
     // Extra source to compile with the program, in the given language.
     virtual void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) = 0;

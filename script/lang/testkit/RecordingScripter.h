@@ -51,6 +51,8 @@ public:
     bool LongStrLiterals() override { return LongStrings; }
     void SetLongStrLiterals(bool on) override { LongStrings = on; }
     void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) override;
+    TVovCallRecList& CallRecords() override { return Calls; }
+    bool IsArrayParamMethod(const std::string& name) override { return ArrayParamMethods.count(name) != 0; }
 
     ClassRecord* FindClass(std::int32_t classId);
 
@@ -60,6 +62,8 @@ public:
     TVOVCode Rows{Table, Values};
     std::vector<ClassRecord> Classes;
     std::set<std::string> Defines;
+    TVovCallRecList Calls;
+    std::set<std::string> ArrayParamMethods;
     // FindFullName looks for a name in this folder ("" finds nothing).
     std::string Folder;
     std::vector<std::string> Events;

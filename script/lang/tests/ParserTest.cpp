@@ -55,6 +55,31 @@ TEST_F(Parsing, GoldenRows) {
     }
 }
 
+TEST_F(Parsing, ArgumentListsAndArrayLiterals) {
+    Scripter.ArrayParamMethods.insert("g");
+    EXPECT_EQ(Rows("print f(1, x); print g([], [a, 'b']); print f([2]);"),
+              // A constant argument is pushed as a copy, anything else itself.
+              ":=($$1, 1, $$1)\nPUSH($$1, 1, f)\nPUSH(x, 2, f)\nCALL(f, 2, $$2)\nPRINT($$2, 0, 0)\n"
+              // Arrays passed to a routine that takes an open array go after the statement.
+              "PUSH(-1, 0, 0)\nCREATE ARRAY($$3, 1, 0)\nPUSH($$3, 1, g)\n"
+              "PUSH(1, 0, 0)\nCREATE ARRAY($$4, 1, 0)\n"
+              "PUSH(0, 0, 0)\nPUSH(a, 0, 0)\nPUT PROPERTY($$4, 2, 0)\n"
+              "PUSH(1, 0, 0)\nPUSH(\"b\", 0, 0)\nPUT PROPERTY($$4, 2, 0)\n"
+              "PUSH($$4, 2, g)\nCALL(g, 2, $$5)\nPRINT($$5, 0, 0)\n"
+              "DESTROY OBJECT($$4, 0, 0)\nDESTROY OBJECT($$3, 0, 0)\n"
+              "PUSH(0, 0, 0)\nCREATE ARRAY($$6, 1, 0)\nPUSH(0, 0, 0)\nPUSH(2, 0, 0)\nPUT PROPERTY($$6, 2, 0)\n"
+              "PUSH($$6, 1, f)\nCALL(f, 1, $$7)\nPRINT($$7, 0, 0)\n");
+    std::int32_t call = 0;
+    for (std::int32_t row = 1; row <= Scripter.Rows.Card && call == 0; ++row)
+        if (Scripter.Rows.Row(row).Op == OP_CALL) call = row;
+    EXPECT_EQ(Scripter.Rows.Row(call).RefMask, 1 << 2);  // only x may be taken by reference
+    ASSERT_EQ(Scripter.Calls.Count(), 3);
+    const TVovCallRec& first = *Scripter.Calls.GetRecord(0);
+    EXPECT_EQ(first.N, call);
+    EXPECT_EQ(first.Args.Count(), 2);
+    EXPECT_EQ(first.Args.GetID(1), call - 1);
+}
+
 TEST_F(Parsing, BindingMakesSymbolsAndSharesConstants) {
     CompileTestText(Parser, Scripter, "a := 7 + 7 + 'z' + 'z' + 2.0;");
     const std::int32_t seven = Scripter.Rows.Row(Scripter.Rows.Card - 3).Arg1;
@@ -98,6 +123,47 @@ TEST_F(Parsing, GenPeepholes) {
               "SET_TYPE(a, #" + std::to_string(Scripter.Table.GetNameIndex(klass)) + ", 0)\n"
               "CREATE OBJECT(TThing, 0, $$2)\nASSIGN ADDRESS(a, 0, b)\n");
     EXPECT_EQ(Parser.GetTypeID(object), klass);
+    // A call's result takes the routine's type.
+    const std::int32_t routine = Parser.NewField("Count");
+    Parser.SetKind(routine, KindSUB);
+    Parser.SetTypeID(routine, typeINTEGER);
+    const std::int32_t count = Parser.NewVar();
+    Parser.Gen(OP_CALL, routine, 0, count);
+    EXPECT_EQ(Parser.GetTypeID(count), typeINTEGER);
+}
+
+TEST_F(Parsing, LookingAheadAndRanks) {
+    Bind();
+    Parser.Scanner->SetSourceCode("[ , , ] a\n B 'b'");
+    Parser.Call_SCANNER();
+    EXPECT_TRUE(Parser.IsNextText(","));
+    EXPECT_EQ(Parser.Next2Text(), ",");
+    EXPECT_EQ(Parser.Parse_Rank(), 3);
+    EXPECT_TRUE(Parser.IsNextText("b"));  // across the line break, ignoring case
+    EXPECT_TRUE(Parser.IsNext2Text("B"));  // a string literal counts here
+    Parser.Call_SCANNER();
+    Parser.Call_SCANNER();
+    EXPECT_FALSE(Parser.IsCurrText("b"));  // but never as the current text
+    EXPECT_EQ(Scripter.Rows.Card, 1);       // the line break's separator row, once
+}
+
+TEST_F(Parsing, CodeSurgery) {
+    Bind();
+    const std::int32_t f = Parser.NewField("f"), x = Parser.NewField("x"), r = Parser.NewField("r");
+    const std::int32_t from = Scripter.Rows.Card + 1;
+    Parser.Gen(OP_PUSH, x, 1, f);
+    Parser.Gen(OP_CALL, f, 1, r);
+    Parser.Gen(OP_SEPARATOR, 0, 5, 0);
+    std::int32_t callee = 0, count = 0, result = 0;
+    ASSERT_TRUE(Parser.IsCallOperator(callee, count, result));  // the separator is looked past
+    EXPECT_EQ(std::vector<std::int32_t>({callee, count, result}), std::vector<std::int32_t>({f, 1, r}));
+    Parser.InsertCode(from, from + 2);
+    Parser.MoveUpSourceLine();
+    EXPECT_EQ(DumpRows(Scripter.Rows, Scripter.Table, from, Scripter.Rows.Card),
+              "PUSH(x, 1, f)\nCALL(f, 1, r)\nNOP(0, 0, 0)\nPUSH(x, 1, f)\nCALL(f, 1, r)\nSEPARATOR(0, 5, 0)\n");
+    Parser.RemoveLastOperator();
+    EXPECT_EQ(Scripter.Rows.Card, from + 3);
+    EXPECT_EQ(Parser.LastCodeLine(), from + 3);
 }
 
 TEST_F(Parsing, LabelsLandBeforeHtmlText) {
@@ -111,6 +177,22 @@ TEST_F(Parsing, LabelsLandBeforeHtmlText) {
     CompileTestText(Parser, Scripter, "if a then end; print 2;");
     label = Scripter.Rows.Row(Scripter.Rows.Card - 1).Arg1;
     EXPECT_EQ(Parser.GetVariant(label).VInteger, Scripter.Rows.Card);
+}
+
+TEST_F(Parsing, HtmlTextWithFormatItems) {
+    EXPECT_EQ(Failure("?>n=\\%d=n<?"), "Undeclared identifier Format");
+    Bind();
+    const std::int32_t format = Parser.NewField("Format");
+    Parser.SetKind(format, KindSUB);
+    Parser.SetLevel(format, 0);
+    Scripter.Rows.Card = 0;
+    EXPECT_EQ(Rows("?>\\%d=n, \\%s=s<?"),
+              "PUSH(1, 0, 0)\nCREATE ARRAY($$1, 1, 0)\n"
+              "PUSH(0, 0, 0)\nEVAL WITH(0, 0, n)\nPUSH(n, 0, 0)\nPUT PROPERTY($$1, 2, 0)\n"
+              "PUSH(1, 0, 0)\nEVAL WITH(0, 0, s)\nPUSH(s, 0, 0)\nPUT PROPERTY($$1, 2, 0)\n"
+              "PUSH(\"%d, %s\", 0, 0)\nPUSH($$1, 0, 0)\nCALL(Format, 2, $$2)\nDESTROY OBJECT($$1, 0, 0)\n"
+              "PRINT HTML($$2, 0, 1)\n");
+    EXPECT_TRUE(Parser.Scanner->FormatItems.empty());
 }
 
 TEST_F(Parsing, CleanUpRows) {

@@ -129,6 +129,7 @@ void TTestParser::Parse_Statement() {
         Call_SCANNER();
         Gen(OP_ASSIGN, target, Parse_Expression(), target);
     }
+    GenDestroyArrayArgumentList();
     Match(";");
     Call_SCANNER();
 }
@@ -139,12 +140,7 @@ void TTestParser::Parse_If() {
     const std::int32_t done = NewLabel();
     Gen(OP_GO_FALSE, done, condition, 0);
     Match("then");
-    Call_SCANNER();
-    Parse_StmtList();
-    Match("end");
-    Call_SCANNER();
-    Match(";");
-    Call_SCANNER();
+    Parse_Block();
     SetLabelHere(done);
 }
 
@@ -182,7 +178,11 @@ std::int32_t TTestParser::Parse_Term() {
 
 std::int32_t TTestParser::Parse_Factor() {
     if (IsConstant()) return Parse_Constant();
-    if (CurrToken.TokenClass == tcId) return Parse_Ident();
+    if (CurrToken.TokenClass == tcId) {
+        const std::int32_t id = Parse_Ident();
+        return IsCurrText("(") ? Parse_Call(id) : id;
+    }
+    if (IsCurrText("[")) return Parse_ArrayLiteral();
     if (IsCurrText("-")) {
         Call_SCANNER();
         return BinOp(OP_UNARY_MINUS, Parse_Factor(), 0);
@@ -193,6 +193,18 @@ std::int32_t TTestParser::Parse_Factor() {
     Match(")");
     Call_SCANNER();
     return value;
+}
+
+std::int32_t TTestParser::Parse_Call(std::int32_t sub) {
+    Call_SCANNER();
+    std::int32_t mask = 0;
+    const int count = IsCurrText(")") ? 0 : Parse_ArgumentList(sub, mask, true, true);
+    Match(")");
+    Call_SCANNER();
+    const std::int32_t result = NewVar();
+    Gen(OP_CALL, sub, count, result);
+    SetVars(mask);
+    return result;
 }
 
 std::unique_ptr<TVOVParser> MakeTestParser() { return std::make_unique<TTestParser>(); }

@@ -17,7 +17,8 @@ class TRecordingScripter;
 //            | "goto" name ";" | name ":" | name ":=" expr ";" | ";"
 //   expr    := term (("+" | "-" | "=" | "<>" | "<" | ">") term)*
 //   term    := factor (("*" | "/" | "%") factor)*
-//   factor  := number | string | name | "(" expr ")" | "-" factor
+//   factor  := number | string | name | name "(" [expr ("," expr)*] ")" | "[" [expr ("," expr)*] "]"
+//            | "(" expr ")" | "-" factor
 constexpr std::int32_t ID_NOT_EQUAL = -1001;
 constexpr std::int32_t ID_ASSIGN = -1002;
 constexpr std::int32_t ID_RANGE = -1003;
@@ -46,6 +47,7 @@ public:
 private:
     std::int32_t Parse_Term();
     std::int32_t Parse_Factor();
+    std::int32_t Parse_Call(std::int32_t sub);
     void Parse_If();
     void Parse_Block();
 };
