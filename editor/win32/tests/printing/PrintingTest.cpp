@@ -91,6 +91,10 @@ public:
     }
     bool StartDocument(HDC, const std::string& title) override { return Record("StartDoc " + title); }
     bool StartPage(HDC dc) override {
+        if (++FPagesStarted == RefusedPage) {
+            Record("StartPage refused");
+            return false;
+        }
         RECT all{0, 0, FWidth, FHeight};
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         return Record("StartPage");
@@ -104,6 +108,8 @@ public:
 
     // The last printed sheet.
     const Image& Sheet() const { return FSheet; }
+    // The page whose start the spooler refuses, counted from 1; 0 for none.
+    int RefusedPage = 0;
 
 private:
     Image Capture(HDC dc) const {
@@ -138,6 +144,7 @@ private:
     std::vector<std::string>* FCalls;
     std::vector<HBITMAP> FBitmaps;
     Image FSheet;
+    int FPagesStarted = 0;
     int FWidth = 0;
     int FHeight = 0;
 };
@@ -298,6 +305,20 @@ TEST_F(Printing, ProgressShowsTheCaptionAndThePercentage) {
     }
     EXPECT_EQ(form->Label1->Caption(), "row");
     EXPECT_FALSE(form->Cancelled());
+}
+
+TEST_F(Printing, APageTheSpoolerRefusesEndsTheJobWithAnError) {
+    UsePrinter(true);
+    AddLines(100);
+    Spooler->RefusedPage = 2;
+    Calls.clear();
+    EXPECT_THROW(Printer.PrintStrings(&Lines), EPrinter);
+    EXPECT_FALSE(::Printer()->Printing());
+    std::vector<std::string> job;
+    for (const std::string& call : Calls)
+        if (call.rfind("DriverCapabilities", 0) != 0) job.push_back(call);
+    EXPECT_EQ(job, (std::vector<std::string>{"StartDoc TStringsPrinter", "StartPage", "EndPage", "StartPage refused",
+                                             "AbortDoc"}));
 }
 
 // Presses the progress window's Cancel button once it shows.
