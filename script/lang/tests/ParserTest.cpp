@@ -236,8 +236,11 @@ TEST_F(Parsing, ErrorTexts) {
         {"print " + std::string(300, '(') + "1" + std::string(300, ')') + ";", "Nesting too deep"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Failure(text), expected) << text;
-    // Deep but allowed nesting compiles, and a huge one fails cleanly.
-    EXPECT_EQ(Failure("print " + std::string(200, '(') + "1" + std::string(200, ')') + ";"), "no failure");
+    // The statement and its expression take two levels: 254 brackets are the deepest allowed,
+    // one more is refused, and a huge nesting fails cleanly.
+    auto nested = [](int depth) { return "print " + std::string(depth, '(') + "1" + std::string(depth, ')') + ";"; };
+    EXPECT_EQ(Failure(nested(254)), "no failure");
+    EXPECT_EQ(Failure(nested(255)), "Nesting too deep");
     EXPECT_EQ(Failure("print " + std::string(100000, '(')), "Nesting too deep");
     EXPECT_EQ(Failure("begin begin end; end;"), "no failure");
 }
