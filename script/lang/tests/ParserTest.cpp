@@ -236,8 +236,11 @@ TEST_F(Parsing, ErrorTexts) {
         {"print " + std::string(300, '(') + "1" + std::string(300, ')') + ";", "Nesting too deep"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Failure(text), expected) << text;
-    // Deep but allowed nesting compiles, and a huge one fails cleanly.
-    EXPECT_EQ(Failure("print " + std::string(200, '(') + "1" + std::string(200, ')') + ";"), "no failure");
+    // The statement and its expression take two levels: 254 brackets are the deepest allowed,
+    // one more is refused, and a huge nesting fails cleanly.
+    auto nested = [](int depth) { return "print " + std::string(depth, '(') + "1" + std::string(depth, ')') + ";"; };
+    EXPECT_EQ(Failure(nested(254)), "no failure");
+    EXPECT_EQ(Failure(nested(255)), "Nesting too deep");
     EXPECT_EQ(Failure("print " + std::string(100000, '(')), "Nesting too deep");
     EXPECT_EQ(Failure("begin begin end; end;"), "no failure");
 }
@@ -256,7 +259,15 @@ TEST_F(Parsing, OverloadableOperatorsAndAbstractSlots) {
     TVOVParser& base = Parser;
     EXPECT_THROW(base.TVOVParser::Parse_Program(), EAbstractError);
     TTestParser unbound;
-    EXPECT_THROW(unbound.AddExtraCode("x", "y"), Exception);
+    try {
+        unbound.AddExtraCode("x", "y");
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "AddExtraCode call is not allowed here");
+    }
+    Parser.LanguageName = "TestLang";
+    Parser.AddExtraCode("print 1;", "extra");
+    EXPECT_EQ(Scripter.Events.back(), "AddExtraCode extra TestLang print 1;");
 }
 
 TEST_F(Parsing, ThisOfAMethodThatIsNoMember) {
@@ -316,6 +327,34 @@ TEST_F(Parsing, KeywordsAndLevelStack) {
                                    "AddClass NonameNamespace", "AddClass Tools in NonameNamespace",
                                    "AddMethod initialize to Tools static initialize",
                                    "AddMethod INITIALIZE to Tools static", "AddClass " + Parser.GetName(temp) + " in Tools"}));
+}
+
+TEST_F(Parsing, NamesOfUsedNamespacesAndStaticMembers) {
+    Bind();
+    auto member = [&](const char* name, std::int32_t classId, TVOVModifierList modifiers) {
+        const std::int32_t id = Parser.NewField(name);
+        Scripter.AddMethod(classId, id, modifiers, false);
+        return id;
+    };
+    const std::int32_t util = Parser.NewField("Util");
+    Scripter.AddClass(util, "Util", "", "", ModifierBit(modSTATIC), ckClass, true);
+    const std::int32_t helper = member("Helper", util, ModifierBit(modSTATIC));
+    EXPECT_EQ(Parser.LookUpID("helper"), 0);
+    Parser.UsingStack.Push(TVOVStackItem(util));
+    EXPECT_EQ(Parser.LookUpID("helper"), helper);
+
+    const std::int32_t klass = Parser.NewField("TThing");
+    Parser.SetKind(klass, KindTYPE);
+    Parser.LevelStack.PushClass(klass, 0, 0, ckClass, false);
+    const std::int32_t shared = member("Shared", klass, ModifierBit(modSTATIC));
+    member("Own", klass, 0);
+    EXPECT_EQ(Parser.InUsing("SHARED"), shared);
+    EXPECT_EQ(Parser.InUsing("own"), 0);  // only static members of the class itself
+    const std::int32_t local = Parser.NewVar();
+    EXPECT_EQ(Parser.LookUpLocalID(Parser.GetName(local)), local);
+    EXPECT_EQ(Parser.LookUpID("Helper"), helper);
+    EXPECT_EQ(Parser.OpResultType(typeINTEGER, typeDOUBLE), Parser.OpResultType(typeDOUBLE, typeINTEGER));
+    EXPECT_EQ(Parser.OpResultType(0, typeINTEGER), 0);
 }
 
 TEST_F(Parsing, ParserList) {
