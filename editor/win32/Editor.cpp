@@ -33,8 +33,15 @@ void TEditor::Loaded() {
 }
 
 void TEditor::DoChange() {
+    const bool edited = ScreenStrings().DrawInfo().NeedUpdate;
     TEditorCore::DoChange();
-    if (ScreenStrings().DrawInfo().NeedUpdate) OnChange(this);
+    if (edited) OnChange(this);
+}
+
+void TEditor::DoDrawLine(TEditorRect& rect, int x, int y, const std::string& lineStr, int index, bool selected) {
+    TRect piece{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    OnDrawLine(this, lineStr, x, y, index, piece, selected);
+    rect = {piece.Left, piece.Top, piece.Right, piece.Bottom};
 }
 
 void TEditor::Notification(TComponent* component, TOperation operation) {

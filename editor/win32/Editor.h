@@ -89,10 +89,12 @@ public:
     using TControl::Width;
     bool Focused() const override { return TWinControl::Focused(); }
     bool Loading() const override;
+    bool Designing() const override { return ComponentState().Contains(TComponentStateFlag::csDesigning); }
     void Loaded() override;
 
     void DoCaretMoved() override { OnCaretMoved(this); }
     void DoChange() override;
+    void DoDrawLine(TEditorRect& rect, int x, int y, const std::string& lineStr, int index, bool selected) override;
     void DoSelectionChange(bool selected) override { OnSelectionChange(this, selected); }
     void DoSelectionModeChange() override { OnSelectionModeChange(this); }
     void DoTopColChange() override { OnTopColChange(this); }
