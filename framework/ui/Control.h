@@ -286,7 +286,7 @@ private:
     TComponent* FPopupMenu = nullptr;
     TCursor FDragCursor = crDrag;
     TDragKind FDragKind = TDragKind::dkDrag;
-    TDragMode FDragMode = TDragMode::dmManual;
+    TDragMode FDragMode = dmManual;
     std::unique_ptr<TActionLink> FActionLink;
     bool FMouseInControl = false;
     // Distances to the parent's right and bottom edges, kept for right and bottom anchors.

@@ -9,7 +9,6 @@ constexpr const char* AnchorNames[] = {"akLeft", "akTop", "akRight", "akBottom"}
 constexpr const char* ImeModeNames[] = {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha",
                                         "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"};
 constexpr const char* BorderStyleNames[] = {"bsNone", "bsSingle"};
-constexpr const char* DragModeNames[] = {"dmManual", "dmAutomatic"};
 constexpr const char* DragKindNames[] = {"dkDrag", "dkDock"};
 constexpr TIdentMapEntry CursorNames[] = {
     {crDefault, "crDefault"}, {crNone, "crNone"},     {crArrow, "crArrow"},         {crCross, "crCross"},
@@ -31,7 +30,6 @@ constexpr TTypeInfo ImeMode = EnumTypeInfo("TImeMode", ImeModeNames);
 constexpr TTypeInfo BorderStyle = EnumTypeInfo("TBorderStyle", BorderStyleNames);
 constexpr TTypeInfo Cursor = IntegerTypeInfo("TCursor", CursorNames);
 constexpr TTypeInfo ModalResult = IntegerTypeInfo("TModalResult", ModalResultNames);
-constexpr TTypeInfo DragMode = EnumTypeInfo("TDragMode", DragModeNames);
 constexpr TTypeInfo DragKind = EnumTypeInfo("TDragKind", DragKindNames);
 constexpr TParamInfo KeyEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Word"}, {0, "Shift", "TShiftState"}};
 constexpr TParamInfo KeyPressEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Char"}};

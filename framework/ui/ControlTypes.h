@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/core/CursorIdents.h"
+#include "framework/core/DragMode.h"
 #include "framework/core/Method.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Set.h"
@@ -46,9 +47,8 @@ enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 enum class TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese, imSHanguel, imHanguel };
 enum class TBorderStyle { bsNone, bsSingle };
-// Whether a press of the left button starts dragging the control by itself, and whether such a
-// drag moves data (a drag) or the control (a dock drag).
-enum class TDragMode { dmManual, dmAutomatic };
+// Whether a drag moves data (a drag) or the control (a dock drag); TDragMode says whether a
+// press starts one by itself.
 enum class TDragKind { dkDrag, dkDock };
 // Where a drag stands over a control: it came in, it left, or it moved within.
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
@@ -78,7 +78,7 @@ using TStartDragEvent = TEvent<TObject*, TDragObject*&>;
 using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
 
 namespace TypeInfos {
-extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult, DragMode, DragKind;
+extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult, DragKind;
 extern const TTypeInfo KeyEvent, KeyPressEvent, MouseEvent, MouseMoveEvent, MouseWheelEvent, ContextPopupEvent;
 extern const TTypeInfo MouseWheelUpDownEvent, CanResizeEvent, DragDropEvent, DragOverEvent, StartDragEvent,
     StartDockEvent, EndDragEvent;

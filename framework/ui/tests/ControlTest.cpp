@@ -178,7 +178,7 @@ TEST_F(ControlTest, AnAutomaticDragStartsOnThePressAndDropsOnTheControlThatAccep
     DragLog log;
     MouseLog mouse;
     mouse.Watched = pad;
-    pad->SetDragMode(TDragMode::dmAutomatic);
+    pad->SetDragMode(dmAutomatic);
     pad->OnStartDrag.Bind<&DragLog::Start>(&log);
     pad->OnEndDrag.Bind<&DragLog::End>(&log);
     pad->OnMouseUp.Bind<&MouseLog::MouseUp>(&mouse);
