@@ -1,8 +1,11 @@
 #include "editor/win32/EditorStartup.h"
 
 #include "editor/CursorNames.h"
+#include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/OpenHandCursor.h"
+#include "editor/win32/SystemPrintPlatform.h"
 #include "framework/ui/Screen.h"
 
 UINT CF_BOXTEXT = 0;
@@ -11,6 +14,7 @@ namespace {
 
 HCURSOR RightArrowCursor = nullptr;
 HCURSOR DragSelCopyCursor = nullptr;
+HCURSOR OpenHandCursor = nullptr;
 
 }  // namespace
 
@@ -25,6 +29,9 @@ void InitEditorUtilities() {
     }
     RegisterEditorClasses();
     CreateDotLineCache();
+    if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
+    RegisterOpenHandCursor(OpenHandCursor);
+    SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
 }
 
 void DoneEditorUtilities() { FreeDotLineCache(); }
@@ -32,5 +39,6 @@ void DoneEditorUtilities() { FreeDotLineCache(); }
 HCURSOR EditorCursor(TCursor cursor) {
     if (cursor == crRightArrow) return RightArrowCursor;
     if (cursor == crDragSelCopy) return DragSelCopyCursor;
+    if (cursor == crOpenHand) return OpenHandCursor;
     return nullptr;
 }

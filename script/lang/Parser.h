@@ -48,6 +48,9 @@ public:
     virtual void Parse_StmtList();
     // Emits the rows of an HTML text token (the current one).
     virtual void GenHtml();
+    // The rows that format a literal with the scanner's format items by calling "Format"; the
+    // temporary that holds the text.
+    std::int32_t GenFormatItems(std::int32_t literal);
     // Pushes the arguments of a call up to the closing bracket; the mask gets bit n (modulo 32)
     // for each argument n that is no constant, which the callee may take by reference.
     virtual int Parse_ArgumentList(std::int32_t sub, std::int32_t& mask, bool recordPositions, bool methodCall);
