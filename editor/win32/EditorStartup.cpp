@@ -1,6 +1,7 @@
 #include "editor/win32/EditorStartup.h"
 
 #include "editor/CursorNames.h"
+#include "editor/SearchTables.h"
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
 #include "framework/ui/Screen.h"
@@ -25,6 +26,7 @@ void InitEditorUtilities() {
     }
     RegisterEditorClasses();
     CreateDotLineCache();
+    search::InitSearchTables();
 }
 
 void DoneEditorUtilities() { FreeDotLineCache(); }
