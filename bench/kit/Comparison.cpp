@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 
 #include "framework/platform/Files.h"
 
@@ -43,16 +44,38 @@ std::string Hex(std::string_view bytes) {
     return out;
 }
 
-std::string Output(const Command& command, const std::string& inputPath, const std::vector<int>& accepted, const std::string& name) {
-    const ScratchFile output(name);
-    RunTimed(command, inputPath, output.Path(), accepted);
-    return platform::ReadWholeFile(output.Path());
-}
-
 void KeepBest(ProcessTime& best, const ProcessTime& run) {
     best.Wall = std::min(best.Wall, run.Wall);
     best.Processor = std::min(best.Processor, run.Processor);
 }
+
+// One side of the comparison. Every run, timed or not, writes to a real file: a program may notice
+// an output of /dev/null and skip its work (grep then stops at the first match).
+class Side {
+public:
+    Side(const Comparison& comparison, const Command& command, const std::string& name)
+        : FComparison(comparison), FCommand(WithInput(command, comparison.InputPath)), FOutput(name) {}
+
+    std::string Answer() const {
+        RunTimed(FCommand, FComparison.InputPath, FOutput.Path(), FComparison.AcceptedStatuses);
+        return platform::ReadWholeFile(FOutput.Path());
+    }
+
+    // A timed run must give an answer as long as the checked one, or it did other work.
+    ProcessTime Timed(size_t answerSize) const {
+        const ProcessTime time = RunTimed(FCommand, FComparison.InputPath, FOutput.Path(), FComparison.AcceptedStatuses);
+        const auto size = std::filesystem::file_size(FOutput.Path());
+        if (size != answerSize)
+            throw std::runtime_error(Describe(FCommand) + " wrote " + std::to_string(size) + " bytes in a timed run, " +
+                                     std::to_string(answerSize) + " before");
+        return time;
+    }
+
+private:
+    const Comparison& FComparison;
+    Command FCommand;
+    ScratchFile FOutput;
+};
 
 }  // namespace
 
@@ -66,22 +89,23 @@ std::string FirstDifference(std::string_view ours, std::string_view theirs) {
 }
 
 ComparisonResult Compare(const Comparison& comparison) {
-    const Command ours = WithInput(comparison.Ours, comparison.InputPath);
-    const Command rival = WithInput(comparison.Rival, comparison.InputPath);
-    const std::vector<int>& accepted = comparison.AcceptedStatuses;
+    const Side ours(comparison, comparison.Ours, "ours");
+    const Side rival(comparison, comparison.Rival, "rival");
     ComparisonResult result;
 
-    std::string ourOutput = Output(ours, comparison.InputPath, accepted, "ours");
+    std::string ourOutput = ours.Answer();
+    const size_t ourSize = ourOutput.size();
     if (comparison.NormalizeOurs) ourOutput = comparison.NormalizeOurs(std::move(ourOutput));
-    result.Mismatch = FirstDifference(ourOutput, Output(rival, comparison.InputPath, accepted, "rival"));
+    const std::string rivalOutput = rival.Answer();
+    result.Mismatch = FirstDifference(ourOutput, rivalOutput);
     if (!result.Mismatch.empty()) return result;
 
     // In turn, so that a slow moment of the machine falls on both alike.
     const double never = std::numeric_limits<double>::infinity();
     result.Ours = result.Rival = {never, never};
     for (int i = 0; i < comparison.Runs; ++i) {
-        KeepBest(result.Ours, RunTimed(ours, comparison.InputPath, "/dev/null", accepted));
-        KeepBest(result.Rival, RunTimed(rival, comparison.InputPath, "/dev/null", accepted));
+        KeepBest(result.Ours, ours.Timed(ourSize));
+        KeepBest(result.Rival, rival.Timed(rivalOutput.size()));
     }
     return result;
 }

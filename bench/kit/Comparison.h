@@ -7,9 +7,10 @@
 #include "bench/kit/Process.h"
 
 // Our driver program against a rival tool, both timed as whole processes on equal terms: the same
-// input file, already in the page cache, standard output to /dev/null, the best of several runs
-// of each taken in turn. Before any timing, one run of each writes its output to a file and the
-// two outputs are compared byte for byte.
+// input file, already in the page cache, standard output to a real file (never /dev/null, which
+// some tools notice and then stop early), the best of several runs of each taken in turn. Before
+// any timing, one run of each writes its output and the two outputs are compared byte for byte;
+// every timed run must write as many bytes again.
 namespace bench {
 
 struct Comparison {
@@ -32,7 +33,8 @@ struct ComparisonResult {
     double ProcessorRatio() const { return Ours.Processor > 0 ? Rival.Processor / Ours.Processor : 0; }
 };
 
-// Throws std::runtime_error when either program cannot run or fails.
+// Throws std::runtime_error when either program cannot run, fails, or writes another amount in a
+// timed run.
 ComparisonResult Compare(const Comparison& comparison);
 
 // Empty when the two are the same bytes, otherwise where and how they first differ.

@@ -47,6 +47,7 @@ void TVOVSymbolTable::BuildReservedEntries() {
 }
 
 void TVOVSymbolTable::SetCard(std::int32_t n) {
+    if (n < FCard) Unindex(n + 1);
     FCard = n;
     if (static_cast<std::int32_t>(FEntries.size()) < FCard + 10) FEntries.resize(static_cast<std::size_t>(FCard + 64));
 }
@@ -58,6 +59,19 @@ void TVOVSymbolTable::EraseTail(std::int32_t k) {
         rec = TVOVSymbolRec();
     }
     SetCard(k);
+}
+
+void TVOVSymbolTable::Unindex(std::int32_t from) {
+    for (std::int32_t id = std::max(from, 1); id <= FCard; ++id) {
+        FNameIndex.Remove(id);
+        FConstIndex.Remove(id);
+    }
+}
+
+void TVOVSymbolTable::IndexName(std::int32_t id) {
+    const TVOVSymbolRec& rec = Rec(id);
+    if (rec.NameIndex > 0 && rec.NameIndex < FNames.Count()) FNameIndex.Add(id, rec.Level, FNames.Get(rec.NameIndex));
+    else FNameIndex.Remove(id);
 }
 
 Variant* TVOVSymbolTable::GetAddr(std::int32_t id) {
@@ -72,13 +86,19 @@ std::int32_t TVOVSymbolTable::GetKind(std::int32_t id) const {
 }
 
 void TVOVSymbolTable::SetKind(std::int32_t id, std::int32_t kind) {
-    if (id >= 1) Rec(id).Kind = kind;
+    if (id < 1) return;
+    Rec(id).Kind = kind;
+    if (kind != KindCONST) return;
+    const Variant* cell = GetTerminal(Rec(id).Addr);
+    FConstIndex.Add(id, cell ? *cell : Undefined);
 }
 
 std::int32_t TVOVSymbolTable::GetLevel(std::int32_t id) const { return id > 0 ? Rec(id).Level : id == 0 ? 0 : -1; }
 
 void TVOVSymbolTable::SetLevel(std::int32_t id, std::int32_t level) {
-    if (id >= 1) Rec(id).Level = level;
+    if (id < 1 || Rec(id).Level == level) return;
+    Rec(id).Level = level;
+    IndexName(id);
 }
 
 std::int32_t TVOVSymbolTable::GetType(std::int32_t id) const { return id > 0 ? Rec(id).Type : typeVARIANT; }
@@ -106,7 +126,12 @@ void TVOVSymbolTable::SetRank(std::int32_t id, std::int32_t rank) {
     if (id >= 1) Rec(id).Rank = static_cast<std::int8_t>(rank);
 }
 
-void TVOVSymbolTable::SetName(std::int32_t id, std::string_view name) { Rec(id).NameIndex = FNames.Add(name); }
+void TVOVSymbolTable::SetName(std::int32_t id, std::string_view name) { SetNameIndex(id, FNames.Add(name)); }
+
+void TVOVSymbolTable::SetNameIndex(std::int32_t id, std::int32_t nameIndex) {
+    Rec(id).NameIndex = nameIndex;
+    IndexName(id);
+}
 
 std::string TVOVSymbolTable::GetName(std::int32_t id) const {
     if (id < 0) return FDefinitions ? FDefinitions->GetName(-id) : "";
@@ -200,8 +225,8 @@ bool TVOVSymbolTable::SameConst(std::int32_t id, const Variant& v) const {
 }
 
 std::int32_t TVOVSymbolTable::FindConst(std::int32_t from, const Variant& v) const {
-    for (std::int32_t id = from; id <= FCard; ++id)
-        if ((from == 1 || Rec(id).Type > 0) && SameConst(id, v)) return id;
+    for (const std::int32_t id : FConstIndex.Find(v))
+        if (id >= from && id <= FCard && (from == 1 || Rec(id).Type > 0) && SameConst(id, v)) return id;
     return 0;
 }
 
@@ -241,7 +266,10 @@ std::int32_t TVOVSymbolTable::CodeNumberConst(const Variant& v) {
 }
 
 std::int32_t TVOVSymbolTable::LookUp(std::string_view name, std::int32_t level, bool upCase, bool subOnly) const {
-    for (std::int32_t id = FCard; id >= 1; --id) {
+    const std::vector<std::int32_t>& candidates = FNameIndex.Find(level, name);
+    for (auto at = candidates.rbegin(); at != candidates.rend(); ++at) {
+        const std::int32_t id = *at;
+        if (id > FCard) continue;
         const TVOVSymbolRec& rec = Rec(id);
         if (rec.NameIndex == 0 || rec.Level != level) continue;
         const bool kindFits = subOnly ? rec.Kind == KindSUB

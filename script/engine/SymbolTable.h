@@ -8,6 +8,7 @@
 
 #include "framework/core/Variant.h"
 #include "script/engine/EngineStacks.h"
+#include "script/engine/SymbolIndex.h"
 
 class TVOVNameList;
 class TVOVHostDefinitions;
@@ -66,6 +67,8 @@ public:
     std::int32_t GetKind(std::int32_t id) const;
     void SetKind(std::int32_t id, std::int32_t kind);
     std::int32_t GetLevel(std::int32_t id) const;
+    // Names and levels are indexed for the look-ups: set them through SetName, SetNameIndex and
+    // SetLevel, never by writing the entry's fields.
     void SetLevel(std::int32_t id, std::int32_t level);
     std::int32_t GetType(std::int32_t id) const;
     void SetType(std::int32_t id, std::int32_t type) { Rec(id).Type = type; }
@@ -84,6 +87,7 @@ public:
     void SetLocal(std::int32_t id) { Rec(id).Local = 1; }
 
     void SetName(std::int32_t id, std::string_view name);
+    void SetNameIndex(std::int32_t id, std::int32_t nameIndex);
     std::string GetName(std::int32_t id) const;
     std::string GetFullName(std::int32_t id) const;
     TVOVNameList& NameList() const { return FNames; }
@@ -143,6 +147,8 @@ private:
     bool SameConst(std::int32_t id, const Variant& v) const;
     std::int32_t FindConst(std::int32_t from, const Variant& v) const;
     std::int32_t LookUp(std::string_view name, std::int32_t level, bool upCase, bool subOnly) const;
+    void IndexName(std::int32_t id);
+    void Unindex(std::int32_t from);
 
     TVOVNameList& FNames;
     TVOVHostDefinitions* FDefinitions;
@@ -157,4 +163,6 @@ private:
     std::int32_t FFalseID = 0;
     std::int32_t FUndefinedID = 0;
     TVOVStack FSavedStates;
+    TVOVNameIndex FNameIndex;
+    TVOVConstIndex FConstIndex;
 };

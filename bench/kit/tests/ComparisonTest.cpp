@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -36,6 +37,9 @@ TEST(Comparison, TimesBothOnlyWhenTheyGiveTheSameBytes) {
     } cases[] = {
         {{"cat"}, ""},
         {{"cat", "{input}"}, ""},  // the file as an argument instead of standard input
+        // Fails when its output is /dev/null, as no timed run may give it: a tool may notice that
+        // and skip its work.
+        {{"sh", "-c", "[ /dev/stdout -ef /dev/null ] && exit 3; exec cat"}, ""},
         {{"tr", "a", "A"}, "outputs differ at byte 0 (ours 19 bytes, theirs 19 bytes): ours [61 6C 70 68 61 20 62 65 74 61 0D 0A], "
                            "theirs [41 6C 70 68 41 20 62 65 74 41 0D 0A]"},
         {{"head", "-c", "12"}, "outputs differ at byte 12 (ours 19 bytes, theirs 12 bytes): ours [74 61 0D 0A 67 61 6D 6D 61 0D 0A], theirs [74 61 0D 0A]"},
@@ -64,6 +68,15 @@ TEST(Comparison, AFailingProgramIsAnErrorUnlessItsStatusIsAccepted) {
     comparison.AcceptedStatuses = {1};
     EXPECT_EQ(bench::Compare(comparison).Mismatch, "");
     EXPECT_THROW(bench::Compare(Between({"no-such-program-here"}, {"cat"})), std::runtime_error);
+}
+
+// A rival that does less work once it has given its checked answer is not timed as if it did it.
+TEST(Comparison, ATimedRunThatWritesLessIsAnError) {
+    const std::string marker = (std::filesystem::temp_directory_path() / "tess-bench-kit-answered").string();
+    std::remove(marker.c_str());
+    EXPECT_THROW(bench::Compare(Between({"cat"}, {"sh", "-c", "[ -e " + marker + " ] && exec head -c 3; touch " + marker + "; exec cat"})),
+                 std::runtime_error);
+    std::remove(marker.c_str());
 }
 
 // The benchmark program itself: a rival that answers differently makes it exit with status 1.

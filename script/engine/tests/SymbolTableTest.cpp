@@ -71,6 +71,37 @@ TEST_F(SymbolTable, LookUpFindsTheNewestOfKindAndLevel) {
     EXPECT_EQ(Table.LookUpSubID("x", level, false), ids[0]);
 }
 
+TEST_F(SymbolTable, LookUpsFollowRenamesMovesAndCutBacks) {
+    const std::int32_t level = Table.AppVariant(Undefined, true);
+    const std::int32_t keep = Table.Card();
+    const std::int32_t a = Table.AppVariant(Undefined, true);
+    Table.SetName(a, "alpha");
+    Table.SetLevel(a, level);
+    const std::int32_t b = Table.AppVariant(Undefined, true);
+    Table.SetName(b, "Alpha");
+    EXPECT_EQ(Table.LookUpID("ALPHA", level, true), a);
+    Table.SetLevel(b, level);  // moved into the level: the newer entry wins
+    EXPECT_EQ(Table.LookUpID("ALPHA", level, true), b);
+    EXPECT_EQ(Table.LookUpID("alpha", level, false), a);
+    Table.SetName(b, "beta");
+    EXPECT_EQ(Table.LookUpID("ALPHA", level, true), a);
+    EXPECT_EQ(Table.LookUpID("beta", level, false), b);
+    const std::int32_t seven = Table.CodeNumberConst(Variant(7));
+    Table.EraseTail(keep);
+    EXPECT_EQ(Table.LookUpID("alpha", level, false), 0);
+    EXPECT_EQ(Table.LookUpID("beta", level, false), 0);
+    // A new entry in an erased slot is found under its own name only.
+    const std::int32_t again = Table.AppVariant(Undefined, true);
+    Table.SetName(again, "gamma");
+    Table.SetLevel(again, level);
+    EXPECT_EQ(again, a);
+    EXPECT_EQ(Table.LookUpID("alpha", level, false), 0);
+    EXPECT_EQ(Table.LookUpID("gamma", level, false), again);
+    EXPECT_NE(Table.CodeNumberConst(Variant(7)), again);
+    EXPECT_GT(seven, 0);
+    EXPECT_EQ(Table.CodeNumberConst(Variant(-0.0)), Table.CodeNumberConst(Variant(0.0)));
+}
+
 TEST_F(SymbolTable, GrowthPacksCellsKeepsSharingAndLeavesOutsideCells) {
     Variant outside(99);
     const std::int32_t shared = Table.AppVariant(Variant("shared"), true);

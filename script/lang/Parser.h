@@ -1,0 +1,197 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/Variant.h"
+#include "script/engine/EngineLists.h"
+#include "script/engine/EngineStacks.h"
+#include "script/engine/IdList.h"
+#include "script/lang/KeywordList.h"
+#include "script/lang/LevelStack.h"
+#include "script/lang/Scanner.h"
+#include "script/lang/ScripterServices.h"
+#include "script/lang/Token.h"
+
+class TVOVCode;
+class TVOVSymbolTable;
+
+// The base of every language parser: a recursive-descent translator that binds each token to a
+// symbol and appends the engine's rows through Gen, without a syntax tree. Expression routines
+// return the symbol that holds their value. Every virtual operation may be replaced by a
+// language.
+class TVOVParser {
+public:
+    // Expressions and statements nest at most this deep: deeper text would overflow the stack.
+    static constexpr int kMaxNestingDepth = 256;
+
+    TVOVParser();
+    virtual ~TVOVParser();
+    TVOVParser(const TVOVParser&) = delete;
+    TVOVParser& operator=(const TVOVParser&) = delete;
+
+    virtual void Reset();
+    // Binds the parser to an engine for one compile or evaluation and resets it.
+    virtual void SetScripter(TVOVScripterServices* scripter);
+
+    virtual void Match(const std::string& text);
+    virtual void Call_SCANNER();
+    virtual std::int32_t Gen(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
+    virtual bool IsConstant() const;
+    virtual void Parse_Program();
+    virtual std::int32_t Parse_OverloadableOperator();
+    virtual bool IsBaseType(std::string_view name) const;
+    virtual std::int32_t Parse_EvalExpression();
+    virtual std::int32_t Parse_ArgumentExpression();
+    virtual void Parse_StmtList();
+    // Emits the rows of an HTML text token (the current one).
+    virtual void GenHtml();
+    // Pushes the arguments of a call up to the closing bracket; the mask gets bit n (modulo 32)
+    // for each argument n that is no constant, which the callee may take by reference.
+    virtual int Parse_ArgumentList(std::int32_t sub, std::int32_t& mask, bool recordPositions, bool methodCall);
+    // At "[": an array of the elements, indexed from 0.
+    virtual std::int32_t Parse_ArrayLiteral();
+
+    // Token tests.
+    bool IsCurrText(std::string_view text) const;
+    bool IsNextText(std::string_view text);
+    bool IsNext2Text(std::string_view text);
+    std::string Next2Text();
+    void NextToken(TVOVToken& token);
+    bool IsKeyword(std::string_view text) const;
+    unsigned char LA(int n) const { return Scanner->LA(n); }
+    bool SameText(std::string_view a, std::string_view b) const;
+
+    // Symbols.
+    void SetName(std::int32_t id, std::string_view name);
+    std::string GetName(std::int32_t id) const;
+    void SetKind(std::int32_t id, std::int32_t kind);
+    std::int32_t GetKind(std::int32_t id) const;
+    void SetTypeID(std::int32_t id, std::int32_t type);
+    std::int32_t GetTypeID(std::int32_t id) const;
+    void SetCount(std::int32_t id, std::int32_t count);
+    std::int32_t GetCount(std::int32_t id) const;
+    void SetLevel(std::int32_t id, std::int32_t level);
+    std::int32_t GetLevel(std::int32_t id) const;
+    void SetNext(std::int32_t id, std::int32_t next);
+    std::int32_t GetNext(std::int32_t id) const;
+    void SetTypeSub(std::int32_t id, std::int32_t sub);
+    std::int32_t GetTypeSub(std::int32_t id) const;
+    std::int32_t GetNameIndex(std::int32_t id) const;
+    void SetNameIndex(std::int32_t id, std::int32_t index);
+    void SetVariant(std::int32_t id, const Variant& v);
+    Variant GetVariant(std::int32_t id) const;
+
+    // Makers.
+    std::int32_t NewVar();
+    std::int32_t NewVar(const Variant& value);
+    std::int32_t NewRef();
+    std::int32_t NewField(std::string_view name);
+    std::int32_t NewConst(const Variant& value);
+    std::int32_t NewLabel();
+    std::int32_t UndefinedID() const;
+    // A temporary of the parser, made by NewVar or NewRef.
+    bool IsTemporary(std::int32_t id) const;
+
+    // Emission and code surgery.
+    void GenAt(std::int32_t row, std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
+    void GenRef(std::int32_t object, std::int32_t access, std::int32_t reference);
+    std::int32_t BinOp(std::int32_t op, std::int32_t left, std::int32_t right);
+    std::int32_t ToInteger(std::int32_t id);
+    std::int32_t ToBoolean(std::int32_t id);
+    std::int32_t ToString(std::int32_t id);
+    void SetVars(std::int32_t mask);
+    std::int32_t LastCodeLine() const;
+    bool IsCallOperator() const;
+    bool IsCallOperator(std::int32_t& callee, std::int32_t& count, std::int32_t& result) const;
+    void RemoveLastOperator();
+    void InsertCode(std::int32_t from, std::int32_t to);
+    void MoveUpSourceLine();
+    void SetLabelHere(std::int32_t label);
+
+    // Scopes.
+    std::int32_t CurrLevel() const;
+    std::int32_t CurrSubID() const;
+    std::int32_t CurrClassID() const;
+    std::int32_t CurrMethodID() const;
+    std::int32_t CurrThisID() const;
+    std::int32_t GetOuterSubID(std::int32_t sub) const;
+    bool IsNestedSub(std::int32_t sub) const;
+    std::int32_t CurrResultID() const;
+    std::int32_t LookUpID(std::string_view name) const;
+    std::int32_t LookUpLocalID(std::string_view name) const;
+    std::int32_t InUsing(std::string_view name) const;
+
+    // Small grammar pieces.
+    std::int32_t Parse_Ident();
+    std::int32_t Parse_Constant();
+    int Parse_Rank();
+    bool IsOperator(const std::vector<std::int32_t>& ops, std::int32_t& op);
+    bool IsLabelId();
+    void Parse_SetLabel();
+    std::int32_t Parse_UseLabel();
+    void Parse_GoToStmt();
+
+    // Clean-up rows.
+    void GenDestroyTempObjects();
+    void GenDestroyArrayArgumentList();
+    void GenDestroyLocalVars();
+
+    std::int32_t OpResultType(std::int32_t type1, std::int32_t type2) const;
+    void AddExtraCode(const std::string& text, const std::string& name);
+
+    // Counts one level of nesting for as long as it lives.
+    class TNestingGuard {
+    public:
+        explicit TNestingGuard(TVOVParser& parser);
+        ~TNestingGuard() { --FParser.NestingDepth; }
+        TNestingGuard(const TNestingGuard&) = delete;
+        TNestingGuard& operator=(const TNestingGuard&) = delete;
+
+    private:
+        TVOVParser& FParser;
+    };
+
+    TVOVScripterServices* Scripter = nullptr;
+    std::int32_t ModuleIndex = 0;
+    TVOVSymbolTable* SymbolTable = nullptr;
+    std::unique_ptr<TVOVScanner> Scanner;
+    TVOVCode* Code = nullptr;
+    TVOVToken CurrToken;
+    bool UpCase = false;
+    TKeywordList Keywords;
+    TVOVLevelStack LevelStack{*this};
+    TVOVStack WithStack;
+    TVOVEntryStack EntryStack;
+    TVOVStack UsingStack;
+    TVOVIds TempObjects;
+    TVOVIds ArrayArguments;
+    TVOVIds LocalVars;
+    std::string LabelName;
+    std::int32_t TempCount = 0;
+    int NestingDepth = 0;
+    bool DeclarationMode = false;
+    bool FieldNameMode = false;
+    bool StringNameMode = false;
+    bool ShortEval = true;
+    bool NewIdentifier = false;
+    bool InArgumentList = false;
+    std::string LanguageName;
+    std::string FileExt;
+    std::string IncludeFileExt;
+    std::int32_t CallConvention = 0;
+    bool NamespaceAsModule = false;
+    bool JavaScriptOperators = false;
+    bool DeclareVariables = false;
+    bool InitArrays = true;
+    bool VBArrays = false;
+    bool CheckOnly = false;
+    bool LongStrLiterals = true;
+
+protected:
+    // The parser's own symbol for a token that is not found, at the current level.
+    std::int32_t NewSymbol(const std::string& name, std::int32_t position);
+    void BindToken();
+};

@@ -1,0 +1,174 @@
+// Gen with its peephole rules, the row makers and the code surgery of the parser base.
+#include <utility>
+
+#include "script/engine/Code.h"
+#include "script/engine/NameList.h"
+#include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+#include "script/lang/Parser.h"
+
+namespace {
+
+bool IsOneOf(std::int32_t op, std::initializer_list<std::int32_t> ops) {
+    for (const std::int32_t candidate : ops)
+        if (op == candidate) return true;
+    return false;
+}
+
+// The operations whose result an assignment may take over, and before which trailing NOP rows
+// go (together with GO).
+bool IsValueOperation(std::int32_t op) {
+    return IsOneOf(op, {OP_PLUS, OP_PLUS_EX, OP_MINUS, OP_MINUS_EX, OP_MULT, OP_MULT_EX, OP_DIV, OP_DIV_EX,
+                        OP_INT_DIV, OP_MOD, OP_MOD_EX, OP_AND, OP_OR, OP_XOR, OP_LEFT_SHIFT, OP_LEFT_SHIFT_EX,
+                        OP_RIGHT_SHIFT, OP_RIGHT_SHIFT_EX, OP_UNSIGNED_RIGHT_SHIFT, OP_UNSIGNED_RIGHT_SHIFT_EX, OP_NOT,
+                        OP_UNARY_MINUS, OP_UNARY_MINUS_EX, OP_GT, OP_GT_EX, OP_GE, OP_GE_EX, OP_LT, OP_LT_EX, OP_LE,
+                        OP_LE_EX, OP_EQ, OP_EQ_EX, OP_NE, OP_NE_EX});
+}
+
+std::int32_t JavaScriptTwin(std::int32_t op) {
+    const std::pair<std::int32_t, std::int32_t> twins[] = {
+        {OP_PLUS, OP_PLUS_EX},
+        {OP_MINUS, OP_MINUS_EX},
+        {OP_UNARY_MINUS, OP_UNARY_MINUS_EX},
+        {OP_MULT, OP_MULT_EX},
+        {OP_DIV, OP_DIV_EX},
+        {OP_MOD, OP_MOD_EX},
+        {OP_LEFT_SHIFT, OP_LEFT_SHIFT_EX},
+        {OP_RIGHT_SHIFT, OP_RIGHT_SHIFT_EX},
+        {OP_UNSIGNED_RIGHT_SHIFT, OP_UNSIGNED_RIGHT_SHIFT_EX},
+        {OP_EQ, OP_EQ_EX},
+        {OP_NE, OP_NE_EX},
+        {OP_ID, OP_ID_EX},
+        {OP_NI, OP_NI_EX},
+        {OP_LT, OP_LT_EX},
+        {OP_LE, OP_LE_EX},
+        {OP_GT, OP_GT_EX},
+        {OP_GE, OP_GE_EX},
+        {OP_GO_FALSE, OP_GO_FALSE_EX},
+        {OP_GO_TRUE, OP_GO_TRUE_EX}};
+    for (const auto& [plain, twin] : twins)
+        if (op == plain) return twin;
+    return op;
+}
+
+}  // namespace
+
+std::int32_t TVOVParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
+    if (JavaScriptOperators) op = JavaScriptTwin(op);
+    if (op == OP_SET_TYPE && (arg2 == 0 || IsBaseType(SymbolTable->NameList().Get(arg2)))) return Code->Card;
+    if (op == OP_GO || IsValueOperation(op))
+        while (Code->Card > 0 && Code->Row(Code->Card).Op == OP_NOP) --Code->Card;
+    if (op == OP_ASSIGN && Code->Card > 0 && IsTemporary(arg2)) {
+        // Only a temporary of the parser is read by nothing but this assignment: a named source
+        // keeps its own value, and the target gets its own row.
+        TVOVCodeRec& last = Code->Row(Code->Card);
+        if (last.Res == arg2 && (IsValueOperation(last.Op) || last.Op == OP_ASSIGN_ADDRESS)) {
+            last.Res = arg1;
+            return Code->Card;
+        }
+    }
+    const std::int32_t row = Code->Add(op, arg1, arg2, res);
+    Code->Row(row).RefMask = 0;  // rows given back by the peepholes are reused
+    Code->Row(row).Position = Scanner->Column > 0 ? Scanner->Column - 1 : 0;
+    if (op == OP_CALL && res != 0 && GetKind(arg1) == KindSUB) SetTypeID(res, GetTypeID(arg1));
+    if (op == OP_CREATE_OBJECT && res != 0) SetTypeID(res, arg1);
+    return row;
+}
+
+void TVOVParser::GenHtml() {
+    CurrToken.ID = SymbolTable->CodeStringConst(CurrToken.Text);
+    const std::int32_t start = Code->Card + 1;
+    Gen(OP_PRINT_HTML, CurrToken.ID, 0, start);
+    Scanner->FormatItems.clear();
+}
+
+void TVOVParser::GenAt(std::int32_t row, std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
+    Code->GenAt(row, op, arg1, arg2, res);
+}
+
+void TVOVParser::GenRef(std::int32_t object, std::int32_t access, std::int32_t reference) {
+    while (Code->Card > 0 && Code->Row(Code->Card).Op == OP_NOP) --Code->Card;
+    Gen(OP_CREATE_REF, object, access, reference);
+    SetKind(reference, KindREF);
+}
+
+std::int32_t TVOVParser::BinOp(std::int32_t op, std::int32_t left, std::int32_t right) {
+    const std::int32_t result = NewVar();
+    Gen(op, left, right, result);
+    return result;
+}
+
+std::int32_t TVOVParser::ToInteger(std::int32_t id) { return BinOp(OP_TO_INTEGER, id, 0); }
+std::int32_t TVOVParser::ToBoolean(std::int32_t id) { return BinOp(OP_TO_BOOLEAN, id, 0); }
+std::int32_t TVOVParser::ToString(std::int32_t id) { return BinOp(OP_TO_STRING, id, 0); }
+
+void TVOVParser::SetVars(std::int32_t mask) { Code->Row(Code->Card).RefMask = mask; }
+
+std::int32_t TVOVParser::LastCodeLine() const {
+    for (std::int32_t row = Code->Card; row >= 2; --row)
+        if (Code->Row(row).Op != OP_SEPARATOR) return row;
+    return 0;
+}
+
+bool TVOVParser::IsCallOperator() const {
+    std::int32_t callee = 0, count = 0, result = 0;
+    return IsCallOperator(callee, count, result);
+}
+
+bool TVOVParser::IsCallOperator(std::int32_t& callee, std::int32_t& count, std::int32_t& result) const {
+    const std::int32_t row = LastCodeLine();
+    if (row == 0 || Code->Row(row).Op != OP_CALL) return false;
+    callee = Code->Row(row).Arg1;
+    count = Code->Row(row).Arg2;
+    result = Code->Row(row).Res;
+    return true;
+}
+
+void TVOVParser::RemoveLastOperator() {
+    const std::int32_t row = LastCodeLine();
+    if (row > 0) Code->Card = row - 1;
+}
+
+void TVOVParser::InsertCode(std::int32_t from, std::int32_t to) {
+    for (std::int32_t row = from; row <= to; ++row) {
+        const TVOVCodeRec copy = Code->Row(row);
+        if (copy.Op != OP_SEPARATOR) Code->Add(copy.Op, copy.Arg1, copy.Arg2, copy.Res);
+    }
+}
+
+void TVOVParser::MoveUpSourceLine() {
+    for (std::int32_t row = Code->Card; row >= 1; --row) {
+        if (Code->Row(row).Op != OP_SEPARATOR) continue;
+        const TVOVCodeRec separator = Code->Row(row);
+        Code->Add(separator.Op, separator.Arg1, separator.Arg2, separator.Res);
+        Code->Row(row).Op = OP_NOP;
+        return;
+    }
+}
+
+void TVOVParser::SetLabelHere(std::int32_t label) {
+    // A label after a construct lands before the print rows of HTML text that reading the next
+    // token emitted.
+    const bool afterHtml = Code->Card > 0 && Code->Row(Code->Card).Op == OP_PRINT_HTML;
+    SetVariant(label, Variant(afterHtml ? Code->Row(Code->Card).Res : Code->Card + 1));
+}
+
+void TVOVParser::GenDestroyTempObjects() {
+    for (int i = TempObjects.Count() - 1; i >= 0; --i) Gen(OP_DESTROY_OBJECT, TempObjects.GetID(i), 0, 0);
+    TempObjects.Clear();
+}
+
+void TVOVParser::GenDestroyArrayArgumentList() {
+    for (int i = ArrayArguments.Count() - 1; i >= 0; --i) Gen(OP_DESTROY_OBJECT, ArrayArguments.GetID(i), 0, 0);
+    ArrayArguments.Clear();
+}
+
+void TVOVParser::GenDestroyLocalVars() {
+    TVOVIds kept;
+    const std::int32_t level = CurrLevel();
+    for (int i = LocalVars.Count() - 1; i >= 0; --i)
+        if (GetLevel(LocalVars.GetID(i)) == level) Gen(OP_DESTROY_LOCAL_VAR, LocalVars.GetID(i), 0, 0);
+    for (int i = 0; i < LocalVars.Count(); ++i)
+        if (GetLevel(LocalVars.GetID(i)) != level) kept.Add(LocalVars.GetID(i));
+    LocalVars = kept;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "script/engine/ClassKinds.h"
+#include "script/engine/EngineLists.h"
+
+class TVOVCode;
+class TVOVSymbolTable;
+
+// A member of a class record as the parsers see it.
+struct TVOVMemberInfo {
+    bool Found = false;
+    std::int32_t ID = 0;
+    TVOVModifierList Modifiers = 0;
+};
+
+// Everything the scanner and the parser base ask of the engine they compile into. The engine
+// object implements it; tests use a recording implementation. Keeping it this narrow lets the
+// front ends be built and tested without the whole engine.
+class TVOVScripterServices {
+public:
+    virtual ~TVOVScripterServices() = default;
+
+    virtual TVOVSymbolTable& SymbolTable() = 0;
+    virtual TVOVCode& Code() = 0;
+
+    // The class list.
+    virtual void AddClass(std::int32_t classId, const std::string& name, const std::string& ownerName,
+                          const std::string& ancestorName, TVOVModifierList modifiers, TVOVClassKind kind, bool upCase) = 0;
+    // The modifiers of a class record; 0 when the id has none.
+    virtual TVOVModifierList ClassModifiers(std::int32_t classId) = 0;
+    // Adds a method member for the routine to the class record; false when there is no record.
+    virtual bool AddMethod(std::int32_t classId, std::int32_t subId, TVOVModifierList modifiers, bool initialize) = 0;
+    virtual void AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) = 0;
+    // The member of the class record named `name` (with `staticOnly`, a static one only).
+    virtual TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) = 0;
+    // The member of the class record whose id is `id`.
+    virtual TVOVMemberInfo FindMemberByID(std::int32_t classId, std::int32_t id) = 0;
+
+    // The define list of conditional compilation (names upper-cased).
+    virtual bool IsDefined(const std::string& name) = 0;
+    virtual void AddDefine(const std::string& name) = 0;
+    virtual void RemoveDefine(const std::string& name) = 0;
+
+    // The full path of a file a script names; empty when it is nowhere to be found.
+    virtual std::string FindFullName(const std::string& fileName) = 0;
+
+    // Events, fired only when the engine's handler is assigned.
+    virtual void CompilerProgress() = 0;
+    virtual void Define(const std::string& name) = 0;
+
+    // A text the host set to stop the compile; empty when none.
+    virtual std::string PendingError() = 0;
+    // The engine's line counter of the module being compiled.
+    virtual std::int32_t LineCount() = 0;
+    virtual void SetLineCount(std::int32_t count) = 0;
+    virtual bool LongStrLiterals() = 0;
+    virtual void SetLongStrLiterals(bool on) = 0;
+
+    // The call sites whose run-time errors are placed within their line, keyed by call row.
+    virtual TVovCallRecList& CallRecords() = 0;
+    // The host routine takes an open-array parameter: array literals passed to it are destroyed
+    // after the statement.
+    virtual bool IsArrayParamMethod(const std::string& name) = 0;
+
+    // Extra source to compile with the program, in the given language.
+    virtual void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) = 0;
+};

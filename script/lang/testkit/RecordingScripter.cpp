@@ -1,0 +1,85 @@
+#include "script/lang/testkit/RecordingScripter.h"
+
+#include <fstream>
+
+#include "framework/platform/Files.h"
+#include "script/engine/EngineStrings.h"
+#include "script/engine/TypeTables.h"
+
+TRecordingScripter::TRecordingScripter() { InitEngineBase(); }
+
+void TRecordingScripter::AddClass(std::int32_t classId, const std::string& name, const std::string& ownerName,
+                                  const std::string& ancestorName, TVOVModifierList modifiers, TVOVClassKind kind,
+                                  bool upCase) {
+    ClassRecord record;
+    record.ClassID = classId;
+    record.Name = name;
+    record.OwnerName = ownerName;
+    record.AncestorName = ancestorName;
+    record.Modifiers = modifiers;
+    record.Kind = kind;
+    record.UpCase = upCase;
+    Classes.push_back(record);
+    Events.push_back("AddClass " + name + (ownerName.empty() ? "" : " in " + ownerName));
+}
+
+TRecordingScripter::ClassRecord* TRecordingScripter::FindClass(std::int32_t classId) {
+    for (auto it = Classes.rbegin(); it != Classes.rend(); ++it)
+        if (it->ClassID == classId) return &*it;
+    return nullptr;
+}
+
+TVOVModifierList TRecordingScripter::ClassModifiers(std::int32_t classId) {
+    const ClassRecord* record = FindClass(classId);
+    return record ? record->Modifiers : 0;
+}
+
+bool TRecordingScripter::AddMethod(std::int32_t classId, std::int32_t subId, TVOVModifierList modifiers,
+                                   bool initialize) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return false;
+    record->Members[subId] = modifiers;
+    if (initialize) record->Initializers.insert(subId);
+    Events.push_back("AddMethod " + Table.GetName(subId) + " to " + record->Name +
+                     (HasModifier(modifiers, modSTATIC) ? " static" : "") + (initialize ? " initialize" : ""));
+    return true;
+}
+
+void TRecordingScripter::AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return;
+    record->NestedClasses.push_back(nestedId);
+    record->Members[nestedId] = modifiers;
+}
+
+TVOVMemberInfo TRecordingScripter::FindMember(std::int32_t classId, std::string_view name, bool upCase,
+                                              bool staticOnly) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return {};
+    for (const auto& [id, modifiers] : record->Members) {
+        const std::string memberName = Table.GetName(id);
+        if (!(upCase ? StrEql(memberName, name) : memberName == name)) continue;
+        if (staticOnly && !HasModifier(modifiers, modSTATIC)) continue;
+        return {true, id, modifiers};
+    }
+    return {};
+}
+
+TVOVMemberInfo TRecordingScripter::FindMemberByID(std::int32_t classId, std::int32_t id) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return {};
+    const auto found = record->Members.find(id);
+    if (found == record->Members.end()) return {};
+    return {true, id, found->second};
+}
+
+std::string TRecordingScripter::FindFullName(const std::string& fileName) {
+    if (Folder.empty()) return "";
+    const std::string path = Folder + platform::PathSeparator() + fileName;
+    return std::ifstream(path).good() ? path : "";
+}
+
+void TRecordingScripter::AddExtraCode(const std::string& text, const std::string& name,
+                                      const std::string& languageName) {
+    Events.push_back("AddExtraCode " + name + " " + languageName + " " + text);
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "script/engine/Code.h"
+#include "script/engine/NameList.h"
+#include "script/engine/PlainValueEngine.h"
+#include "script/engine/SymbolTable.h"
+#include "script/lang/ScripterServices.h"
+
+// A stand-in for the engine object in front-end tests: real symbol table and code, a class list
+// that records what the parsers enter, a define list, files searched in one folder, and a log of
+// the events fired.
+class TRecordingScripter : public TVOVScripterServices {
+public:
+    struct ClassRecord {
+        std::int32_t ClassID = 0;
+        std::string Name, OwnerName, AncestorName;
+        TVOVModifierList Modifiers = 0;
+        TVOVClassKind Kind = ckNone;
+        bool UpCase = false;
+        // Members: id -> (name, modifiers); methods with InitPos 1 are in Initializers.
+        std::map<std::int32_t, TVOVModifierList> Members;
+        std::set<std::int32_t> Initializers;
+        std::vector<std::int32_t> NestedClasses;
+    };
+
+    TRecordingScripter();
+
+    TVOVSymbolTable& SymbolTable() override { return Table; }
+    TVOVCode& Code() override { return Rows; }
+    void AddClass(std::int32_t classId, const std::string& name, const std::string& ownerName,
+                  const std::string& ancestorName, TVOVModifierList modifiers, TVOVClassKind kind, bool upCase) override;
+    TVOVModifierList ClassModifiers(std::int32_t classId) override;
+    bool AddMethod(std::int32_t classId, std::int32_t subId, TVOVModifierList modifiers, bool initialize) override;
+    void AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) override;
+    TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) override;
+    TVOVMemberInfo FindMemberByID(std::int32_t classId, std::int32_t id) override;
+    bool IsDefined(const std::string& name) override { return Defines.count(name) != 0; }
+    void AddDefine(const std::string& name) override { Defines.insert(name); }
+    void RemoveDefine(const std::string& name) override { Defines.erase(name); }
+    std::string FindFullName(const std::string& fileName) override;
+    void CompilerProgress() override { ++ProgressCount; }
+    void Define(const std::string& name) override { Events.push_back("OnDefine " + name); }
+    std::string PendingError() override { return Pending; }
+    std::int32_t LineCount() override { return Lines; }
+    void SetLineCount(std::int32_t count) override { Lines = count; }
+    bool LongStrLiterals() override { return LongStrings; }
+    void SetLongStrLiterals(bool on) override { LongStrings = on; }
+    void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) override;
+    TVovCallRecList& CallRecords() override { return Calls; }
+    bool IsArrayParamMethod(const std::string& name) override { return ArrayParamMethods.count(name) != 0; }
+
+    ClassRecord* FindClass(std::int32_t classId);
+
+    TVOVNameList Names;
+    TVOVSymbolTable Table{Names};
+    TVOVPlainValueEngine Values;
+    TVOVCode Rows{Table, Values};
+    std::vector<ClassRecord> Classes;
+    std::set<std::string> Defines;
+    TVovCallRecList Calls;
+    std::set<std::string> ArrayParamMethods;
+    // FindFullName looks for a name in this folder ("" finds nothing).
+    std::string Folder;
+    std::vector<std::string> Events;
+    int ProgressCount = 0;
+    std::string Pending;
+    std::int32_t Lines = 0;
+    bool LongStrings = true;
+};

@@ -1,0 +1,66 @@
+#include "script/lang/testkit/RowDump.h"
+
+#include <map>
+
+#include "framework/core/VariantConvert.h"
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+std::string OperationName(std::int32_t op) {
+    const auto index = static_cast<std::size_t>(-op);
+    return op <= 0 && index < VOVOperators.size() ? VOVOperators[index] : "#" + std::to_string(op);
+}
+
+class TRowPrinter {
+public:
+    explicit TRowPrinter(const TVOVSymbolTable& table) : FTable(table) {}
+
+    std::string Row(const TVOVCodeRec& row) {
+        const bool isSeparator = row.Op == OP_SEPARATOR;
+        const bool countInArg2 = row.Op == OP_CALL || row.Op == OP_PUSH || row.Op == OP_PUT_PROPERTY ||
+                                 row.Op == OP_CREATE_ARRAY || row.Op == OP_CREATE_REF || row.Op == OP_GET_FIELD;
+        return OperationName(row.Op) + "(" + (isSeparator ? std::to_string(row.Arg1) : Operand(row.Arg1)) + ", " +
+               (isSeparator || countInArg2 ? std::to_string(row.Arg2) : Operand(row.Arg2)) + ", " +
+               (row.Op == OP_PRINT_HTML ? std::to_string(row.Res) : Operand(row.Res)) + ")\n";
+    }
+
+private:
+    std::string Operand(std::int32_t id) {
+        if (id == 0) return "0";
+        if (id < 0 || id > FTable.Card()) return "#" + std::to_string(id);
+        const TVOVSymbolRec& rec = FTable.Rec(id);
+        if (rec.Kind == KindLABEL) {
+            const auto [at, added] = FLabels.try_emplace(id, static_cast<int>(FLabels.size()) + 1);
+            return "L" + std::to_string(at->second);
+        }
+        if (rec.Kind == KindCONST && rec.Addr) {
+            if (rec.Addr->VType == varString) return "\"" + rec.Addr->Text() + "\"";
+            return VarToText(*rec.Addr);
+        }
+        const std::string name = FTable.GetName(id);
+        return name.empty() ? "#" + std::to_string(id) : name;
+    }
+
+    const TVOVSymbolTable& FTable;
+    std::map<std::int32_t, int> FLabels;
+};
+
+}  // namespace
+
+std::string DumpRows(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from, std::int32_t to) {
+    TRowPrinter printer(table);
+    std::string text;
+    for (std::int32_t row = from; row <= to && row <= code.Card; ++row) text += printer.Row(code.Row(row));
+    return text;
+}
+
+std::string DumpRowsWithoutSeparators(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from) {
+    TRowPrinter printer(table);
+    std::string text;
+    for (std::int32_t row = from; row <= code.Card; ++row)
+        if (code.Row(row).Op != OP_SEPARATOR) text += printer.Row(code.Row(row));
+    return text;
+}
