@@ -22,8 +22,7 @@ namespace {
 TEST(SearchUpperCaseTable, IsTheByteWiseFoldAndAgreesWithTheSystemOnSingleBytes) {
     InitEditorUtilities();
     char system[256];
-    for (int c = 0; c < 256; ++c) system[c] = static_cast<char>(c == 0 ? 1 : c);  // no terminator inside
-    system[0] = 0;
+    for (int c = 0; c < 256; ++c) system[c] = static_cast<char>(c);
     CharUpperBuffA(system, 256);
     std::string differences;
     for (int c = 0; c < 256; ++c) {
@@ -36,7 +35,9 @@ TEST(SearchUpperCaseTable, IsTheByteWiseFoldAndAgreesWithTheSystemOnSingleBytes)
             differences += entry;
         }
         // Where the system reads the byte as a character of its own, it agrees.
-        if (c < 0x80 || (c >= 0xA1 && c <= 0xDF)) EXPECT_EQ(theirs, ours) << c;
+        if (c < 0x80 || (c >= 0xA1 && c <= 0xDF)) {
+            EXPECT_EQ(theirs, ours) << c;
+        }
     }
     std::printf("system upper-case table differs from ours at (byte:system)%s\n", differences.c_str());
     DoneEditorUtilities();
