@@ -43,11 +43,11 @@ void ConvertWholeText(benchmark::State& state, const bench::CodesDirection& dire
     double touchSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const std::string output = direction.Convert(input);
-        benchmark::DoNotOptimize(output.data());
+        const bench::Converted output = direction.Convert(input);
+        benchmark::DoNotOptimize(output.Bytes().data());
         seconds += SecondsSince(start);
         state.PauseTiming();
-        touchSeconds += FirstTouchSeconds(output.size());
+        touchSeconds += FirstTouchSeconds(output.Bytes().size());
         state.ResumeTiming();
     }
     state.counters["MB/s"] = bench::MegabytesPerSecond(input.size() * state.iterations(), seconds);

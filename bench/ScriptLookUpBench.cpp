@@ -1,13 +1,19 @@
 // Name look-up and constant reuse of the symbol table, as the front ends use them for every
 // identifier and literal they bind: the time per look-up must stay the same on tables of 10,000,
-// 100,000 and 1,000,000 symbols (a script of 10,000 lines holds about 100,000).
+// 100,000 and 1,000,000 symbols (a script of 10,000 lines holds about 100,000). The rival is the
+// scan of the whole table that the index replaced, run on the same table in the same run for the
+// same names; both must give the same answers, and the counters report the scan's time and the
+// ratio.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "script/engine/EngineStrings.h"
 #include "script/engine/NameList.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
@@ -49,16 +55,41 @@ TFilledTable& TableOf(int n) {
     return *table;
 }
 
+// The newest variable of that name (ignoring case) at that level, by reading every entry.
+std::int32_t ScanTable(const TVOVSymbolTable& table, const std::string& name, std::int32_t level) {
+    for (std::int32_t id = table.Card(); id >= 1; --id) {
+        const TVOVSymbolRec& rec = table.Rec(id);
+        if (rec.NameIndex != 0 && rec.Level == level && rec.Kind == KindVAR &&
+            StrEql(table.NameList().Get(rec.NameIndex), name))
+            return id;
+    }
+    return 0;
+}
+
 void LookUpID(benchmark::State& state) {
     TFilledTable& filled = TableOf(static_cast<int>(state.range(0)));
     const std::size_t step = filled.Probes.size() / kProbes;
     std::size_t i = 0;
+    const auto indexStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const auto& [name, level] = filled.Probes[(i++ % kProbes) * step];
         benchmark::DoNotOptimize(filled.Table.LookUpID(name, level, true));
     }
-    if (filled.Table.LookUpID(filled.Probes.back().first, filled.Probes.back().second, true) == 0)
-        state.SkipWithError("a symbol was not found");
+    const double indexNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - indexStart).count() /
+                           static_cast<double>(state.iterations());
+    // The rival on a few of the same names: same answers, and its time per look-up.
+    constexpr int kScans = 16;
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < kScans; ++k) {
+        const auto& [name, level] = filled.Probes[static_cast<std::size_t>(k) * (kProbes / kScans) * step];
+        const std::int32_t scanned = ScanTable(filled.Table, name, level);
+        if (scanned == 0 || scanned != filled.Table.LookUpID(name, level, true))
+            state.SkipWithError("the index and the scan disagree");
+    }
+    const double scanNs =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / kScans;
+    state.counters["scan_ns"] = scanNs;
+    state.counters["scan_per_index"] = scanNs / indexNs;
 }
 
 void ConstantReuse(benchmark::State& state) {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "framework/platform/LargeBlock.h"
+#include "framework/platform/LargePages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/platform/LargeBlock.h"
+#include "framework/platform/LargePages.h"
 
 namespace {
 

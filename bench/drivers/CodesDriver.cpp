@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     try {
         const bench::MappedFile input(argv[2]);
-        bench::WriteToStandardOutput(direction->Convert(input.Bytes()));
+        bench::WriteToStandardOutput(direction->Convert(input.Bytes()).Bytes());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "codes_driver: %s\n", error.what());
         return 1;

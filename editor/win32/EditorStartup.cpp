@@ -2,8 +2,11 @@
 
 #include "editor/CursorNames.h"
 #include "editor/SearchTables.h"
+#include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/OpenHandCursor.h"
+#include "editor/win32/SystemPrintPlatform.h"
 #include "framework/ui/Screen.h"
 
 UINT CF_BOXTEXT = 0;
@@ -12,6 +15,7 @@ namespace {
 
 HCURSOR RightArrowCursor = nullptr;
 HCURSOR DragSelCopyCursor = nullptr;
+HCURSOR OpenHandCursor = nullptr;
 
 }  // namespace
 
@@ -26,6 +30,9 @@ void InitEditorUtilities() {
     }
     RegisterEditorClasses();
     CreateDotLineCache();
+    if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
+    RegisterOpenHandCursor(OpenHandCursor);
+    SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
     search::InitSearchTables();
 }
 
@@ -34,5 +41,6 @@ void DoneEditorUtilities() { FreeDotLineCache(); }
 HCURSOR EditorCursor(TCursor cursor) {
     if (cursor == crRightArrow) return RightArrowCursor;
     if (cursor == crDragSelCopy) return DragSelCopyCursor;
+    if (cursor == crOpenHand) return OpenHandCursor;
     return nullptr;
 }

@@ -12,8 +12,9 @@ constexpr const char* BoxClipboardFormatName = "TEditor Box Type";
 // The editor's start-up work, run from the program's start-up list after the framework's: registers
 // the box clipboard format and the editor's classes, loads the cursors "RightArrow" and
 // "DragSelCopy" from the program's resources and makes them the screen's crRightArrow and
-// crDragSelCopy, makes the cache of dotted lines and the search's upper-case table. Its end frees
-// the cache.
+// crDragSelCopy, draws the print preview's "OpenHand" as the screen's crOpenHand, makes the cache
+// of dotted lines, puts text printing on the system's printer and makes the search's upper-case
+// table. Its end frees the cache.
 void InitEditorUtilities();
 void DoneEditorUtilities();
 inline constexpr TStartupStep EditorStep{"editor", &InitEditorUtilities, &DoneEditorUtilities};

@@ -27,6 +27,15 @@ std::int64_t TMemoryStream::Write(const void* buffer, std::int64_t count) {
     return count;
 }
 
+void TMemoryStream::WriteOwned(std::string bytes) {
+    if (!FData.empty() || FPosition != 0) {
+        WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+        return;
+    }
+    FData = std::move(bytes);
+    FPosition = Size();
+}
+
 std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin) {
     switch (origin) {
     case TSeekOrigin::soBeginning: FPosition = offset; break;

@@ -18,6 +18,10 @@ public:
     std::int64_t Size() override { return static_cast<std::int64_t>(FData.size()); }
     void SetSize(std::int64_t size) override;
 
+    // Writes `bytes` at the position as Write does; an empty stream takes them over instead, so a
+    // text of many megabytes made for the stream is not written a second time.
+    void WriteOwned(std::string bytes);
+
     char* Memory() { return FData.data(); }
     const char* Memory() const { return FData.data(); }
     std::string_view Bytes() const { return FData; }

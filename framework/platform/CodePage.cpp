@@ -26,4 +26,15 @@ std::string Utf8ToAnsi(std::string_view utf8, bool* replaced) {
     return ansi;
 }
 
+std::string AnsiToUtf16(std::string_view ansi, bool bigEndian, bool byteOrderMark) {
+    return detail::CodePageTable::Instance().AnsiToUtf16(ansi, bigEndian, byteOrderMark);
+}
+
+std::string Utf16ToAnsi(std::string_view bytes, bool bigEndian, bool* replaced) {
+    bool unmapped = false;
+    std::string ansi = detail::CodePageTable::Instance().Utf16ToAnsi(bytes, bigEndian, unmapped);
+    if (replaced) *replaced = unmapped;
+    return ansi;
+}
+
 }  // namespace platform

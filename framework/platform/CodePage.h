@@ -29,4 +29,13 @@ std::string WideToAnsi(std::u16string_view wide, bool* replaced = nullptr);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8, bool* replaced = nullptr);
 
+// UTF-16 as a file holds it: bytes in either order, straight to and from ANSI in one pass.
+// AnsiToUtf16 starts the result with the byte-order mark when asked. Utf16ToAnsi reads the units
+// up to the first zero unit; a final odd byte is an incomplete unit and becomes "?". It sets
+// `replaced` as WideToAnsi does, and also when a character is written as bytes that read back as
+// another one (the private-use characters the code page writes as A0, FD, FE and FF), since such
+// a text would not save back as it was read.
+std::string AnsiToUtf16(std::string_view ansi, bool bigEndian, bool byteOrderMark);
+std::string Utf16ToAnsi(std::string_view bytes, bool bigEndian, bool* replaced = nullptr);
+
 }  // namespace platform

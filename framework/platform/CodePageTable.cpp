@@ -7,6 +7,7 @@
 #include "framework/platform/CodePageRules.h"
 #include "framework/platform/StagedOutput.h"
 #include "framework/platform/SystemCodePage.h"
+#include "framework/platform/Utf16Bytes.h"
 #include "framework/platform/Utf8.h"
 #include "framework/platform/Utf8Rules.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 bool IsSurrogate(char32_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// The private-use characters the code page writes as the single bytes A0, FD, FE and FF: those
+// bytes read back as other characters.
+bool IsOneWay(char16_t unit) {
+    return static_cast<unsigned>(unit - 0xF8F0) < 4;
 }
 
 void Require(bool condition, const char* what) {
@@ -188,6 +195,73 @@ std::string CodePageTable::Utf8ToAnsi(std::string_view utf8, bool& replaced) con
         out.Commit(next);
     }
     replaced = bad;
+    return out.Finish();
+}
+
+std::string CodePageTable::AnsiToUtf16(std::string_view ansi, bool bigEndian, bool byteOrderMark) const {
+    // Never more units than bytes; a pair may reach one byte past the block.
+    constexpr size_t kBlock = StagedOutput<char>::kStageUnits / 2 - 1;
+    StagedOutput<char> out(2 * ansi.size() + 2);
+    if (byteOrderMark) out.Append(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(ansi.data());
+    const unsigned char* const end = p + ansi.size();
+    while (p < end) {
+        const unsigned char* const blockEnd = end - p > static_cast<std::ptrdiff_t>(kBlock) ? p + kBlock : end;
+        char* next = out.Room(2 * (kBlock + 1));
+        while (p < blockEnd) {
+            if (*p < 0x80) {
+                WidenAsciiRun(p, blockEnd, next, bigEndian);
+                continue;
+            }
+            char16_t unit;
+            p = DecodeOne(p, end, unit);
+            next = PutUnit(next, unit, bigEndian);
+        }
+        out.Commit(next);
+    }
+    return out.Finish();
+}
+
+std::string CodePageTable::Utf16ToAnsi(std::string_view bytes, bool bigEndian, bool& replaced) const {
+    // At most two bytes per unit, and one for a final odd byte.
+    constexpr size_t kBlock = StagedOutput<char>::kStageUnits / 2;
+    const size_t n = bytes.size() / 2;
+    StagedOutput<char> out(2 * n + 1);
+    const unsigned char* const units = reinterpret_cast<const unsigned char*>(bytes.data());
+    bool unmapped = false;
+    bool oneWay = false;
+    bool ended = false;
+    size_t i = 0;
+    while (i < n && !ended) {
+        const size_t blockEnd = std::min(n, i + kBlock);
+        char* next = out.Room(2 * kBlock);
+        while (i < blockEnd) {
+            if (blockEnd - i >= 4 && NarrowFourAsciiUnits(units + 2 * i, next, bigEndian)) {
+                i += 4;
+                next += 4;
+                continue;
+            }
+            const char16_t unit = ReadUnit(units + 2 * i, bigEndian);
+            if (unit == 0) {
+                ended = true;
+                break;
+            }
+            const std::uint16_t entry = FEncode[unit];
+            oneWay |= IsOneWay(unit);
+            next = PutEntry(next, entry, unmapped);
+            // A surrogate pair is one character, and one "?".
+            const bool pair = entry == kSurrogate && unit <= 0xDBFF && i + 1 < n &&
+                              (ReadUnit(units + 2 * i + 2, bigEndian) & 0xFC00) == 0xDC00;
+            i += pair ? 2 : 1;
+        }
+        out.Commit(next);
+    }
+    if (!ended && bytes.size() % 2) {
+        out.Room(1);
+        out.Put(kUnmappableAnsiChar);
+        unmapped = true;
+    }
+    replaced = unmapped || oneWay;
     return out.Finish();
 }
 

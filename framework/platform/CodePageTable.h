@@ -24,6 +24,8 @@ public:
     std::string AnsiToUtf8(std::string_view ansi) const;
     std::string WideToAnsi(std::u16string_view wide, bool& replaced) const;
     std::string Utf8ToAnsi(std::string_view utf8, bool& replaced) const;
+    std::string AnsiToUtf16(std::string_view ansi, bool bigEndian, bool byteOrderMark) const;
+    std::string Utf16ToAnsi(std::string_view bytes, bool bigEndian, bool& replaced) const;
 
 private:
     // Decoding: the unit of each byte that is not a lead byte, and of a lead byte taken alone;

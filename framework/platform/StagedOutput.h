@@ -4,21 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "framework/platform/LargePages.h"
+
 // Whole-text outputs of many megabytes (a converted file) are bounded by what the fresh memory
 // under them costs the first time it is written, not by the conversion.
 namespace platform {
-
-// Asks the system to back the pages of [start, start + bytes) with large pages where it can, so
-// that writing them the first time takes one page fault per 2 MiB instead of one per 4 KiB. Only
-// advice: nothing changes where it cannot be followed.
-void AdviseLargePages(void* start, size_t bytes);
-
-// Reserves room for `units` in an empty string at once, on large pages where the system has them.
-template <typename Char>
-void ReserveLarge(std::basic_string<Char>& text, size_t units) {
-    text.reserve(units);
-    AdviseLargePages(text.data(), text.capacity() * sizeof(Char));
-}
 
 // Builds a converter's output. Room for the most the conversion can write is reserved once, so the
 // output never grows and is never copied; the units are gathered in a small block that stays in

@@ -50,6 +50,11 @@ public:
         return CreateDCA(printer.Driver.c_str(), printer.Device.c_str(), nullptr, mode);
     }
     void DeleteDeviceContext(HDC dc) override { ::DeleteDC(dc); }
+    int DriverCapabilities(const TPrinterDevice& printer, WORD capability, void* output,
+                           const DEVMODEA* mode) override {
+        return ::DeviceCapabilitiesA(printer.Device.c_str(), printer.Port.c_str(), capability,
+                                   static_cast<LPSTR>(output), mode);
+    }
 
     bool StartDocument(HDC dc, const std::string& title) override {
         DOCINFOA info{};

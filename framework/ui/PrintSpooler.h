@@ -27,6 +27,11 @@ public:
     // A device context of the printer in `mode` (may be null); null when it cannot be made.
     virtual HDC CreateDeviceContext(const TPrinterDevice& printer, const DEVMODEA* mode) = 0;
     virtual void DeleteDeviceContext(HDC dc) = 0;
+    // A capability of the printer's driver in `mode` (may be null), as DeviceCapabilities answers
+    // it: with a null output the number of entries, else the entries written to `output`; -1 when
+    // the driver cannot tell.
+    virtual int DriverCapabilities(const TPrinterDevice& printer, WORD capability, void* output,
+                                   const DEVMODEA* mode) = 0;
     // Each answers whether the spooler took the call.
     virtual bool StartDocument(HDC dc, const std::string& title) = 0;
     virtual bool StartPage(HDC dc) = 0;

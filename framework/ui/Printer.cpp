@@ -269,6 +269,16 @@ void TPrinter::GetPrinter(std::string& device, std::string& driver, std::string&
     deviceMode = current ? DeviceMode() : nullptr;
 }
 
+int TPrinter::DriverCapabilities(WORD capability, void* output) {
+    const TPrinterDevice* current = Current();
+    if (!current) return -1;
+    HGLOBAL mode = DeviceMode();
+    const auto* devmode = mode ? static_cast<const DEVMODEA*>(GlobalLock(mode)) : nullptr;
+    const int answer = FSpooler->DriverCapabilities(*current, capability, output, devmode);
+    if (mode) GlobalUnlock(mode);
+    return answer;
+}
+
 void TPrinter::SetPrinter(const std::string& device, const std::string& driver, const std::string& port,
                           HGLOBAL deviceMode) {
     CheckNotPrinting();

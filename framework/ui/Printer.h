@@ -58,6 +58,9 @@ public:
     // `deviceMode` (null: the driver's default); the caller keeps its handle.
     void SetPrinter(const std::string& device, const std::string& driver, const std::string& port,
                     HGLOBAL deviceMode);
+    // A capability of the chosen printer's driver in its device mode (see TPrintSpooler); -1
+    // without a printer.
+    int DriverCapabilities(WORD capability, void* output);
 
 private:
     void LoadPrinters();

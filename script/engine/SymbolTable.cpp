@@ -275,8 +275,8 @@ std::int32_t TVOVSymbolTable::LookUp(std::string_view name, std::int32_t level, 
         const bool kindFits = subOnly ? rec.Kind == KindSUB
                                       : rec.Kind != KindNONE && rec.Kind != KindCONST && rec.Kind != KindREF && rec.Kind != KindPROP;
         if (!kindFits) continue;
-        const std::string& entryName = FNames.Get(rec.NameIndex);
-        if (upCase ? StrEql(entryName, name) : entryName == name) return id;
+        // The index keys names by their upper-cased form: a candidate already matches ignoring case.
+        if (upCase || FNames.Get(rec.NameIndex) == name) return id;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
 #include "script/engine/NameList.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
@@ -78,8 +79,34 @@ std::int32_t TVOVParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t ar
 void TVOVParser::GenHtml() {
     CurrToken.ID = SymbolTable->CodeStringConst(CurrToken.Text);
     const std::int32_t start = Code->Card + 1;
-    Gen(OP_PRINT_HTML, CurrToken.ID, 0, start);
+    const std::int32_t text = Scanner->FormatItems.empty() ? CurrToken.ID : GenFormatItems(CurrToken.ID);
+    Gen(OP_PRINT_HTML, text, 0, start);
     Scanner->FormatItems.clear();
+}
+
+std::int32_t TVOVParser::GenFormatItems(std::int32_t literal) {
+    // Without the routine the rows would call nothing and the text would print as undefined.
+    const std::int32_t format = LookUpID("Format");
+    if (format == 0) throw TZOVOrovuzFailure("Undeclared identifier Format");
+    const std::vector<std::string>& items = Scanner->FormatItems;
+    const std::int32_t values = NewVar();
+    const std::int32_t result = NewVar();
+    Gen(OP_PUSH, NewConst(Variant(static_cast<std::int32_t>(items.size()) - 1)), 0, 0);
+    Gen(OP_CREATE_ARRAY, values, 1, 0);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        Gen(OP_PUSH, NewConst(Variant(static_cast<std::int32_t>(k))), 0, 0);
+        // The name is resolved when the row runs, through the open scopes.
+        const std::int32_t value = NewVar();
+        SetName(value, items[k]);
+        Gen(OP_EVAL_WITH, 0, 0, value);
+        Gen(OP_PUSH, value, 0, 0);
+        Gen(OP_PUT_PROPERTY, values, 2, 0);
+    }
+    Gen(OP_PUSH, literal, 0, 0);
+    Gen(OP_PUSH, values, 0, 0);
+    Gen(OP_CALL, format, 2, result);
+    Gen(OP_DESTROY_OBJECT, values, 0, 0);
+    return result;
 }
 
 void TVOVParser::GenAt(std::int32_t row, std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
@@ -141,7 +168,7 @@ void TVOVParser::MoveUpSourceLine() {
         if (Code->Row(row).Op != OP_SEPARATOR) continue;
         const TVOVCodeRec separator = Code->Row(row);
         Code->Add(separator.Op, separator.Arg1, separator.Arg2, separator.Res);
-        Code->Row(row).Op = OP_NOP;
+        Code->GenAt(row, OP_NOP, 0, 0, 0);
         return;
     }
 }

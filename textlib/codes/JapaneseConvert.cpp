@@ -83,7 +83,9 @@ void Report(bool* replaced, bool unmapped) {
 
 // Reading JIS: an escape sequence is three bytes; "$" as its second byte selects two-byte
 // mode, "(" single-byte mode, anything else keeps the mode. An escape cut off by the end of the
-// text is no escape: its bytes are copied as they are.
+// text is no escape: its bytes are copied as they are. Between escapes, single-byte mode copies
+// the run; `convertTwoByte(out, reader, run)` takes what it can of a two-byte run (at least one
+// byte) and steps the reader over it.
 class JisReader {
 public:
     explicit JisReader(std::string_view text) : FText(text) {}
@@ -111,6 +113,13 @@ public:
 
     unsigned char Next() { return At(FText, FPos++); }
     bool HasNext() const { return FPos < FText.size(); }
+
+    // The bytes from the current one up to the next escape or the end, and stepping over some.
+    std::string_view RunBeforeEscape() const {
+        const size_t escape = FText.find(static_cast<char>(kEsc), FPos);
+        return FText.substr(FPos, escape == std::string_view::npos ? std::string_view::npos : escape - FPos);
+    }
+    void Skip(size_t count) { FPos += count; }
 
 private:
     std::string_view FText;
@@ -143,18 +152,37 @@ private:
     bool FTwoByte = false;
 };
 
-template <typename ConvertPair>
-std::string ReadJis(std::string_view text, ConvertPair convertPair) {
+template <typename ConvertTwoByte>
+std::string ReadJis(std::string_view text, ConvertTwoByte convertTwoByte) {
     ByteSink out = JisReaderSink(text);
     JisReader reader(text);
     while (!reader.AtEnd()) {
         if (reader.TakeEscape() || reader.TakeCutOffEscape(out)) continue;
-        out.Reserve(kMostPerStep);
-        const unsigned char c = reader.Next();
-        if (reader.TwoByte()) convertPair(out, c, reader);
-        else out.Put(c);
+        const std::string_view run = reader.RunBeforeEscape();
+        if (reader.TwoByte()) {
+            convertTwoByte(out, reader, run);
+        } else {
+            out.Append(run);
+            reader.Skip(run.size());
+        }
     }
     return out.Finish();
+}
+
+// Maps each unit of `count` bytes of `run` to its output through `put(next, at)`, which writes at
+// most `count` bytes and returns the position after them; a block at a time, each fitting the
+// sink's stage.
+template <typename Put>
+void MapRun(ByteSink& out, std::string_view run, size_t count, Put put) {
+    constexpr size_t kBlockUnits = platform::StagedOutput<char>::kStageUnits / 2 / 2;
+    const unsigned char* p = Bytes(run);
+    const unsigned char* const end = p + run.size() / count * count;
+    while (p < end) {
+        const unsigned char* const blockEnd = static_cast<size_t>(end - p) > kBlockUnits * count ? p + kBlockUnits * count : end;
+        char* next = out.Room(kBlockUnits * count);
+        for (; p < blockEnd; p += count) next = put(next, p);
+        out.Commit(next);
+    }
 }
 
 // Writing JIS from a code with high bytes: a byte below 0x80 is copied in single-byte mode;
@@ -198,16 +226,27 @@ BytePair WithoutHighBits(unsigned char c1, unsigned char c2) {
 
 }  // namespace
 
+// The pairs of a two-byte run; an odd byte before an escape pairs with the escape's first byte.
 std::string jis2sjis(std::string_view text) {
-    return ReadJis(text, [](ByteSink& out, unsigned char c1, JisReader& reader) {
+    return ReadJis(text, [](ByteSink& out, JisReader& reader, std::string_view run) {
+        MapRun(out, run, 2, [](char* next, const unsigned char* pair) { return PutPair(next, JisToSjisPair(pair[0], pair[1])); });
+        reader.Skip(run.size() / 2 * 2);
+        if (run.size() % 2 == 0) return;
+        out.Reserve(2);
+        const unsigned char c1 = reader.Next();
         if (reader.HasNext()) out.Put(JisToSjisPair(c1, reader.Next()));
         else out.Put(c1);
     });
 }
 
 std::string jis2euc(std::string_view text) {
-    return ReadJis(text, [](ByteSink& out, unsigned char c, JisReader&) {
-        out.Put(c >= 0x21 && c <= 0x7E ? static_cast<unsigned char>(c | 0x80) : c);
+    return ReadJis(text, [](ByteSink& out, JisReader& reader, std::string_view run) {
+        MapRun(out, run, 1, [](char* next, const unsigned char* at) {
+            const unsigned char c = *at;
+            *next = static_cast<char>(c >= 0x21 && c <= 0x7E ? c | 0x80 : c);
+            return next + 1;
+        });
+        reader.Skip(run.size());
     });
 }
 

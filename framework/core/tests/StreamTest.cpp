@@ -30,6 +30,23 @@ TEST(MemoryStream, ReadWriteSeekAndSize) {
     EXPECT_EQ(m.Size(), 0);
 }
 
+// Taking the bytes over is only a shortcut: the result is always what Write gives.
+TEST(MemoryStream, WriteOwnedWritesAtThePositionLikeWrite) {
+    struct Case {
+        std::string Before;
+        std::int64_t Position;
+        std::string_view After;
+    } cases[] = {{"", 0, "abc"}, {"", 2, std::string_view("\0\0abc", 5)}, {"wxyz", 1, "wabc"}, {"wxyz", 4, "wxyzabc"}};
+    for (const Case& c : cases) {
+        TMemoryStream m;
+        m.WriteBuffer(c.Before.data(), static_cast<std::int64_t>(c.Before.size()));
+        m.SetPosition(c.Position);
+        m.WriteOwned("abc");
+        EXPECT_EQ(m.Bytes(), c.After) << c.Before << " at " << c.Position;
+        EXPECT_EQ(m.Position(), c.Position + 3);
+    }
+}
+
 TEST(MemoryStream, CopyFromCopiesACountOrEverything) {
     TStringStream source("abcdef");
     TMemoryStream dest;

@@ -107,6 +107,16 @@ TEST(CodePageTable, UTF8RoundTripMatchesUTF16ForEveryDoubleByteCode) {
 // must give the converter's own bytes. Random text drawn from the bytes and characters where the
 // rules split (lead and trail bytes, broken pairs, surrogates, characters without a form,
 // malformed UTF-8) compares the two.
+// UTF-16 as a file holds it.
+std::string Utf16Bytes(std::u16string_view wide, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : wide) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
 class RandomText {
 public:
     std::string Ansi(size_t length) {
@@ -166,6 +176,25 @@ TEST(CodePageTable, TableConversionsGiveTheSystemConvertersBytesForAnyText) {
         const std::string encoded = platform::detail::SystemWideToAnsi(wide, &systemReplaced);
         ASSERT_EQ(Hex(platform::WideToAnsi(wide, &tableReplaced)), Hex(encoded)) << Hex(wide);
         ASSERT_EQ(tableReplaced, systemReplaced) << Hex(wide);
+
+        const std::string padding(static_cast<size_t>(round % 11), 'x');  // ASCII runs of every length
+        for (const bool bigEndian : {false, true}) {
+            const std::string withRuns = padding + ansi + "0123456789" + ansi;
+            ASSERT_EQ(Hex(platform::AnsiToUtf16(withRuns, bigEndian, round % 2 == 0)),
+                      Hex(Utf16Bytes(std::u16string(round % 2 == 0 ? 1 : 0, u'\uFEFF') + platform::detail::SystemAnsiToWide(withRuns), bigEndian)))
+                << Hex(withRuns);
+            const std::u16string wideWithRuns = std::u16string(padding.begin(), padding.end()) + wide + u"0123456789" + wide;
+            const std::u16string upToZero = wideWithRuns.substr(0, wideWithRuns.find(u'\0'));
+            const bool oneWay = upToZero.find_first_of(u"\uF8F0\uF8F1\uF8F2\uF8F3") != std::u16string::npos;
+            for (const bool oddByte : {false, true}) {
+                const std::string units = Utf16Bytes(wideWithRuns, bigEndian) + std::string(oddByte ? 1 : 0, 'z');
+                const bool endsEarly = upToZero.size() < wideWithRuns.size();
+                std::string expected = platform::detail::SystemWideToAnsi(upToZero, &systemReplaced);
+                if (oddByte && !endsEarly) expected += '?';
+                ASSERT_EQ(Hex(platform::Utf16ToAnsi(units, bigEndian, &tableReplaced)), Hex(expected)) << Hex(wideWithRuns);
+                ASSERT_EQ(tableReplaced, systemReplaced || oneWay || (oddByte && !endsEarly)) << Hex(wideWithRuns);
+            }
+        }
 
         const std::string utf8 = random.Utf8(length);
         bool malformed = false;

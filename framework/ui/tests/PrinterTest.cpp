@@ -35,6 +35,7 @@ public:
         FCalls->push_back("DeleteDC");
         ::DeleteDC(dc);
     }
+    int DriverCapabilities(const TPrinterDevice&, WORD, void*, const DEVMODEA*) override { return -1; }
     bool StartDocument(HDC, const std::string& title) override { return Record("StartDoc " + title); }
     bool StartPage(HDC) override { return Record("StartPage"); }
     bool EndPage(HDC) override { return Record("EndPage"); }

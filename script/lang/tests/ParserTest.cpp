@@ -132,6 +132,54 @@ TEST_F(Parsing, GenPeepholes) {
     EXPECT_EQ(Parser.GetTypeID(count), typeINTEGER);
 }
 
+TEST_F(Parsing, LookingAheadAndRanks) {
+    Bind();
+    Parser.Scanner->SetSourceCode("[ , , ] a\n B 'b'");
+    Parser.Call_SCANNER();
+    EXPECT_TRUE(Parser.IsNextText(","));
+    EXPECT_EQ(Parser.Next2Text(), ",");
+    EXPECT_EQ(Parser.Parse_Rank(), 3);
+    EXPECT_TRUE(Parser.IsNextText("b"));  // across the line break, ignoring case
+    EXPECT_TRUE(Parser.IsNext2Text("B"));  // a string literal counts here
+    Parser.Call_SCANNER();
+    Parser.Call_SCANNER();
+    EXPECT_FALSE(Parser.IsCurrText("b"));  // but never as the current text
+    EXPECT_EQ(Scripter.Rows.Card, 1);       // the line break's separator row, once
+}
+
+TEST_F(Parsing, ByRefMarksTheNameAfterTheWord) {
+    Bind();
+    Parser.Scanner->SetSourceCode("ref a b");
+    Parser.Call_SCANNER();
+    const std::int32_t a = Parser.Parse_ByRef();
+    EXPECT_EQ(Parser.GetName(a), "a");
+    EXPECT_EQ(Parser.GetByRef(a), 1);
+    EXPECT_TRUE(Parser.IsCurrText("b"));
+    EXPECT_EQ(Parser.GetByRef(Parser.CurrToken.ID), 0);
+    Parser.Scanner->SetSourceCode("ref 1");
+    Parser.Call_SCANNER();
+    EXPECT_THROW(Parser.Parse_ByRef(), TZOVOrovuzFailure);
+}
+
+TEST_F(Parsing, CodeSurgery) {
+    Bind();
+    const std::int32_t f = Parser.NewField("f"), x = Parser.NewField("x"), r = Parser.NewField("r");
+    const std::int32_t from = Scripter.Rows.Card + 1;
+    Parser.Gen(OP_PUSH, x, 1, f);
+    Parser.Gen(OP_CALL, f, 1, r);
+    Parser.Gen(OP_SEPARATOR, 0, 5, 0);
+    std::int32_t callee = 0, count = 0, result = 0;
+    ASSERT_TRUE(Parser.IsCallOperator(callee, count, result));  // the separator is looked past
+    EXPECT_EQ(std::vector<std::int32_t>({callee, count, result}), std::vector<std::int32_t>({f, 1, r}));
+    Parser.InsertCode(from, from + 2);
+    Parser.MoveUpSourceLine();
+    EXPECT_EQ(DumpRows(Scripter.Rows, Scripter.Table, from, Scripter.Rows.Card),
+              "PUSH(x, 1, f)\nCALL(f, 1, r)\nNOP(0, 0, 0)\nPUSH(x, 1, f)\nCALL(f, 1, r)\nSEPARATOR(0, 5, 0)\n");
+    Parser.RemoveLastOperator();
+    EXPECT_EQ(Scripter.Rows.Card, from + 3);
+    EXPECT_EQ(Parser.LastCodeLine(), from + 3);
+}
+
 TEST_F(Parsing, LabelsLandBeforeHtmlText) {
     CompileTestText(Parser, Scripter, "if a then print 1; end; ?>text<? print 2;");
     std::int32_t label = Scripter.Rows.Row(1).Arg1;
@@ -143,6 +191,22 @@ TEST_F(Parsing, LabelsLandBeforeHtmlText) {
     CompileTestText(Parser, Scripter, "if a then end; print 2;");
     label = Scripter.Rows.Row(Scripter.Rows.Card - 1).Arg1;
     EXPECT_EQ(Parser.GetVariant(label).VInteger, Scripter.Rows.Card);
+}
+
+TEST_F(Parsing, HtmlTextWithFormatItems) {
+    EXPECT_EQ(Failure("?>n=\\%d=n<?"), "Undeclared identifier Format");
+    Bind();
+    const std::int32_t format = Parser.NewField("Format");
+    Parser.SetKind(format, KindSUB);
+    Parser.SetLevel(format, 0);
+    Scripter.Rows.Card = 0;
+    EXPECT_EQ(Rows("?>\\%d=n, \\%s=s<?"),
+              "PUSH(1, 0, 0)\nCREATE ARRAY($$1, 1, 0)\n"
+              "PUSH(0, 0, 0)\nEVAL WITH(0, 0, n)\nPUSH(n, 0, 0)\nPUT PROPERTY($$1, 2, 0)\n"
+              "PUSH(1, 0, 0)\nEVAL WITH(0, 0, s)\nPUSH(s, 0, 0)\nPUT PROPERTY($$1, 2, 0)\n"
+              "PUSH(\"%d, %s\", 0, 0)\nPUSH($$1, 0, 0)\nCALL(Format, 2, $$2)\nDESTROY OBJECT($$1, 0, 0)\n"
+              "PRINT HTML($$2, 0, 1)\n");
+    EXPECT_TRUE(Parser.Scanner->FormatItems.empty());
 }
 
 TEST_F(Parsing, CleanUpRows) {
@@ -186,8 +250,11 @@ TEST_F(Parsing, ErrorTexts) {
         {"print " + std::string(300, '(') + "1" + std::string(300, ')') + ";", "Nesting too deep"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Failure(text), expected) << text;
-    // Deep but allowed nesting compiles, and a huge one fails cleanly.
-    EXPECT_EQ(Failure("print " + std::string(200, '(') + "1" + std::string(200, ')') + ";"), "no failure");
+    // The statement and its expression take two levels: 254 brackets are the deepest allowed,
+    // one more is refused, and a huge nesting fails cleanly.
+    auto nested = [](int depth) { return "print " + std::string(depth, '(') + "1" + std::string(depth, ')') + ";"; };
+    EXPECT_EQ(Failure(nested(254)), "no failure");
+    EXPECT_EQ(Failure(nested(255)), "Nesting too deep");
     EXPECT_EQ(Failure("print " + std::string(100000, '(')), "Nesting too deep");
     EXPECT_EQ(Failure("begin begin end; end;"), "no failure");
 }
@@ -206,7 +273,15 @@ TEST_F(Parsing, OverloadableOperatorsAndAbstractSlots) {
     TVOVParser& base = Parser;
     EXPECT_THROW(base.TVOVParser::Parse_Program(), EAbstractError);
     TTestParser unbound;
-    EXPECT_THROW(unbound.AddExtraCode("x", "y"), Exception);
+    try {
+        unbound.AddExtraCode("x", "y");
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "AddExtraCode call is not allowed here");
+    }
+    Parser.LanguageName = "TestLang";
+    Parser.AddExtraCode("print 1;", "extra");
+    EXPECT_EQ(Scripter.Events.back(), "AddExtraCode extra TestLang print 1;");
 }
 
 TEST_F(Parsing, ThisOfAMethodThatIsNoMember) {
@@ -266,6 +341,34 @@ TEST_F(Parsing, KeywordsAndLevelStack) {
                                    "AddClass NonameNamespace", "AddClass Tools in NonameNamespace",
                                    "AddMethod initialize to Tools static initialize",
                                    "AddMethod INITIALIZE to Tools static", "AddClass " + Parser.GetName(temp) + " in Tools"}));
+}
+
+TEST_F(Parsing, NamesOfUsedNamespacesAndStaticMembers) {
+    Bind();
+    auto member = [&](const char* name, std::int32_t classId, TVOVModifierList modifiers) {
+        const std::int32_t id = Parser.NewField(name);
+        Scripter.AddMethod(classId, id, modifiers, false);
+        return id;
+    };
+    const std::int32_t util = Parser.NewField("Util");
+    Scripter.AddClass(util, "Util", "", "", ModifierBit(modSTATIC), ckClass, true);
+    const std::int32_t helper = member("Helper", util, ModifierBit(modSTATIC));
+    EXPECT_EQ(Parser.LookUpID("helper"), 0);
+    Parser.UsingStack.Push(TVOVStackItem(util));
+    EXPECT_EQ(Parser.LookUpID("helper"), helper);
+
+    const std::int32_t klass = Parser.NewField("TThing");
+    Parser.SetKind(klass, KindTYPE);
+    Parser.LevelStack.PushClass(klass, 0, 0, ckClass, false);
+    const std::int32_t shared = member("Shared", klass, ModifierBit(modSTATIC));
+    member("Own", klass, 0);
+    EXPECT_EQ(Parser.InUsing("SHARED"), shared);
+    EXPECT_EQ(Parser.InUsing("own"), 0);  // only static members of the class itself
+    const std::int32_t local = Parser.NewVar();
+    EXPECT_EQ(Parser.LookUpLocalID(Parser.GetName(local)), local);
+    EXPECT_EQ(Parser.LookUpID("Helper"), helper);
+    EXPECT_EQ(Parser.OpResultType(typeINTEGER, typeDOUBLE), Parser.OpResultType(typeDOUBLE, typeINTEGER));
+    EXPECT_EQ(Parser.OpResultType(0, typeINTEGER), 0);
 }
 
 TEST_F(Parsing, ParserList) {

@@ -242,6 +242,27 @@ TEST_F(Scanning, LookAheadLeavesEverythingAsItWas) {
     }
 }
 
+TEST_F(Scanning, RegularExpressionBodiesAndTagEnds) {
+    TVOVScanner& scanner = *Parser.Scanner;
+    scanner.SetSourceCode("/ab+c/g");
+    scanner.GetNextChar();
+    std::string body;
+    scanner.GetRegExpr(body);
+    EXPECT_EQ(body, "ab+c");
+    EXPECT_EQ(scanner.LA(1), '/');
+    scanner.SetSourceCode("/abc");
+    scanner.GetNextChar();
+    body.clear();
+    scanner.GetRegExpr(body);
+    EXPECT_EQ(body, "abc");
+    const std::pair<const char*, bool> tagEnds[] = {{"a \t\r\n %>", true}, {"a?", true}, {"a b%", false}, {"a", false}};
+    for (const auto& [text, expected] : tagEnds) {
+        scanner.SetSourceCode(text);
+        scanner.GetNextChar();
+        EXPECT_EQ(scanner.EndOfTagExpected(), expected) << text;
+    }
+}
+
 TEST_F(Scanning, PendingErrorStopsTheScan) {
     Scripter.Pending = "Stopped by the host";
     EXPECT_EQ(Failure("x"), "Stopped by the host @0");

@@ -38,6 +38,12 @@ std::string ShiftJisToJis(std::string_view text) {
     return sjis2jis83(text);
 }
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 struct ConvertCase {
     const char* name;
     std::string (*convert)(std::string_view);
@@ -78,6 +84,11 @@ TEST(JapaneseConvert, ConvertersWriteTheExpectedBytes) {
         {"jis2sjis odd byte at the end of a run", jis2sjis, "\x1B$B$\"$", "\x82\xA0$"},
         {"jis2euc keeps a line end inside a run", jis2euc, "\x1B$B$\"\r\n$$\x1B(J", "\xA4\xA2\r\n\xA4\xA4"},
         {"jis2euc single-byte mode copies", jis2euc, "ab\x1B(Jcd", "abcd"},
+        // Runs longer than the converters take at once, a two-byte one with an odd byte left over.
+        {"jis2sjis long runs", jis2sjis, Repeated("ab", 9000) + "\x1B$B" + Repeated("$\"", 9000) + "$",
+         Repeated("ab", 9000) + Repeated("\x82\xA0", 9000) + "$"},
+        {"jis2euc long runs", jis2euc, "\x1B$B" + Repeated("$\"", 9000) + "\x1B(J" + Repeated("ab", 9000),
+         Repeated("\xA4\xA2", 9000) + Repeated("ab", 9000)},
     };
     for (const ConvertCase& c : cases) {
         const std::string result = c.convert(c.input);
