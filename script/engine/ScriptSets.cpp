@@ -1,6 +1,5 @@
 #include "script/engine/ScriptSets.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "script/engine/ClassEngine.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/HostMemoryValues.h"
+#include "script/engine/NativeDynamicArray.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -184,11 +184,7 @@ void* VovArrayToDynamicArray(const Variant& v, std::int32_t elemTypeId) {
     const int size = VOVTypes.GetSize(elemTypeId);
     if (size <= 0 || elemTypeId == typeSTRING) throw TZOVOrovuzFailure("Incompatible types");
     const std::size_t n = elements.size();
-    auto* block = static_cast<char*>(std::calloc(1, n * static_cast<std::size_t>(size) + 8));
-    if (!block) throw std::bad_alloc();
-    const auto count = static_cast<std::int32_t>(n);
-    std::memcpy(block + 4, &count, 4);
-    char* first = block + 8;
+    auto* first = static_cast<char*>(AllocateDynamicArray(static_cast<std::int32_t>(n), size));
     try {
         for (std::size_t i = 0; i < n; ++i) {
             char* slot = first + i * static_cast<std::size_t>(size);
@@ -201,12 +197,12 @@ void* VovArrayToDynamicArray(const Variant& v, std::int32_t elemTypeId) {
             }
         }
     } catch (...) {
-        std::free(block);
+        FreeDynamicArrayBlock(first);
         throw;
     }
     return first;
 }
 
 void FreeDynamicArray(void* firstElement) {
-    if (firstElement) std::free(static_cast<char*>(firstElement) - 8);
+    FreeDynamicArrayBlock(firstElement);
 }
