@@ -11,10 +11,14 @@
 #include "framework/core/VariantConvert.h"
 #include "framework/core/VariantErrors.h"
 #include "framework/platform/CodePage.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/NativeDynamicArray.h"
 #include "script/engine/NativeReals.h"
 #include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptSets.h"
 #include "script/engine/TypeTables.h"
 
 namespace {
@@ -155,13 +159,23 @@ int ElementSize(std::int32_t elemType) {
     return size;
 }
 
+// An object that works on host record memory in place; the host keeps owning the memory.
+Variant HostRecordObject(TVOVClassEngine* engine, const std::string& typeName, void* memory) {
+    TVOVClassRec* classRec = engine ? engine->ClassList().FindClassByName(typeName) : nullptr;
+    if (!classRec) throw TZOVOrovuzFailure("Class " + typeName + " is not registered");
+    TZOVOrovuzObject* object = classRec->CreateScriptObject("");
+    object->ExtraPtr = memory;
+    object->DontFree = true;
+    return ScriptObjectToVariant(object);
+}
+
 bool IsVariantType(std::int32_t id) { return id == typeVARIANT || id == typeOLEVARIANT; }
 
 }  // namespace
 
 std::int64_t ToCurrency(const Variant& value) { return VarToCurrency(value); }
 
-void GetVariantValue(TVOVValueEngine* engine, const void* address, std::int32_t typeId, const std::string&,
+void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t typeId, const std::string& typeName,
                      Variant& result) {
     switch (typeId) {
     case typeVARIANT: case typeOLEVARIANT: result = *static_cast<const Variant*>(address); break;
@@ -175,6 +189,11 @@ void GetVariantValue(TVOVValueEngine* engine, const void* address, std::int32_t 
     case typePOINTER: result = Variant::Int64(Load<std::int64_t>(address)); break;
     case typeDOUBLE: result = Variant(Load<double>(address)); break;
     case typeSTRING: case typePCHAR: result = ReadTextSlot<TVarString>(address, varString); break;
+    case typeRECORD: result = HostRecordObject(engine, typeName, const_cast<void*>(address)); break;
+    case typeARRAY: result = HostRecordObject(engine, typeName, Load<void*>(address)); break;
+    case typeSET:
+        if (engine) result = ByteSetToVovArray(Load<std::uint32_t>(address), *engine);
+        break;
     case typeCLASS: {
         auto* instance = Load<TObject*>(address);
         if (engine && instance) result = ScriptObjectToVariant(engine->WrapInstance(instance));
@@ -196,11 +215,11 @@ void GetVariantValue(TVOVValueEngine* engine, const void* address, std::int32_t 
         result = Variant(std::int32_t{text ? Load<std::uint16_t>(text) : std::uint16_t{0}});
         break;
     }
-    default: break;  // records, arrays, sets and the rest give no value here
+    default: break;  // the rest give no value here
     }
 }
 
-void PutVariantValue(TVOVValueEngine*, void* address, const Variant& value, std::int32_t typeId) {
+void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& value, std::int32_t typeId) {
     switch (typeId) {
     case typeVARIANT: *static_cast<Variant*>(address) = value; break;
     case typeOLEVARIANT:
@@ -222,6 +241,12 @@ void PutVariantValue(TVOVValueEngine*, void* address, const Variant& value, std:
     case typePOINTER: Store<std::int64_t>(address, VarToInt64(value)); break;
     case typeDOUBLE: Store<double>(address, VarToDouble(value)); break;
     case typeSTRING: case typePCHAR: WriteTextSlot(address, Variant(VarToText(value))); break;
+    case typeSET:
+        if (engine) Store<std::uint32_t>(address, VovArrayToByteSet(value));
+        break;
+    case typeCLASS:
+        if (engine) Store<TObject*>(address, VariantToScriptObject(value)->Instance());
+        break;
     case typeWORD: case typeSMALLINT:
         Store<std::uint16_t>(address, static_cast<std::uint16_t>(VarToInteger(value)));
         break;
@@ -238,11 +263,11 @@ void PutVariantValue(TVOVValueEngine*, void* address, const Variant& value, std:
         if (auto* target = Load<char16_t*>(address)) Store<char16_t>(target, FirstWideChar(value));
         break;
     case typeTVarRec: PutVarRec(address, value); break;
-    default: break;  // records, arrays, sets, host objects and the rest are not written here
+    default: break;  // records and arrays are written through their objects; the rest not at all
     }
 }
 
-Variant DynamicArrayToVariant(TVOVValueEngine* engine, const void* data, std::int32_t elemType) {
+Variant DynamicArrayToVariant(TVOVClassEngine* engine, const void* data, std::int32_t elemType) {
     const std::int32_t count = DynamicArrayLength(data);
     const int size = ElementSize(elemType);
     const std::int32_t bounds[] = {0, count - 1};
@@ -253,7 +278,7 @@ Variant DynamicArrayToVariant(TVOVValueEngine* engine, const void* data, std::in
     return result;
 }
 
-void* VariantToDynamicArray(TVOVValueEngine* engine, const Variant& value, std::int32_t elemType) {
+void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::int32_t elemType) {
     const std::int32_t count = VarArrayHighBound(value, 1) + 1;
     const int size = ElementSize(elemType);
     void* data = AllocateDynamicArray(count, size);
@@ -272,7 +297,7 @@ void* VariantToDynamicArray(TVOVValueEngine* engine, const Variant& value, std::
     return data;
 }
 
-void EraseDynamicArray(TVOVValueEngine* engine, void* data, std::int32_t elemType) {
+void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
     if (!data) return;
     const std::int32_t count = DynamicArrayLength(data);
     const int size = ElementSize(elemType);
