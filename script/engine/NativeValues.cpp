@@ -17,6 +17,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/NativeDynamicArray.h"
 #include "script/engine/NativeReals.h"
+#include "script/engine/NativeStrings.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptSets.h"
 #include "script/engine/TypeTables.h"
@@ -35,31 +36,17 @@ void Store(void* address, T value) {
     std::memcpy(address, &value, sizeof value);
 }
 
-// A string slot is read through a variant that borrows the slot's body: copying it shares the
-// text, and the borrowing variant is emptied without a release.
-template <class Body>
-Variant ReadTextSlot(const void* address, TVarType type) {
-    Variant borrowed;
-    borrowed.VType = type;
-    borrowed.VPointer = Load<Body*>(address);
-    if (!borrowed.VPointer) {
-        borrowed.VType = varEmpty;
-        return type == varString ? Variant(std::string_view()) : Variant(std::u16string_view());
-    }
-    Variant result(borrowed);
-    borrowed.VType = varEmpty;
-    return result;
+// Text slots hold their own copies of the text, so the host may hand them to C routines.
+template <class Char>
+Variant ReadTextSlot(const void* address) {
+    return Variant(NativeTextOf(Load<const Char*>(address)));
 }
 
-// Puts the body of `text` (a value of the slot's type) into the slot, sharing it, and releases
-// the old body. The empty text is stored as nil.
-void WriteTextSlot(void* address, Variant text) {
-    Variant old;
-    old.VType = text.VType;
-    old.VPointer = Load<void*>(address);
-    const bool empty = text.VType == varString ? text.Text().empty() : text.OleText().empty();
-    Store<void*>(address, empty ? nullptr : text.VPointer);
-    if (!empty) text.VType = varEmpty;  // the slot owns the reference now
+template <class Char>
+void WriteTextSlot(void* address, std::basic_string_view<Char> text) {
+    Char* old = Load<Char*>(address);
+    Store<Char*>(address, NewNativeText(text));
+    ReleaseNativeText(old);
 }
 
 std::u16string WideOf(const Variant& value) { return VarToOleText(value); }
@@ -188,7 +175,7 @@ void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t 
     case typeINTEGER: case typeCARDINAL: case typeINT64: result = Variant(Load<std::int32_t>(address)); break;
     case typePOINTER: result = Variant::Int64(Load<std::int64_t>(address)); break;
     case typeDOUBLE: result = Variant(Load<double>(address)); break;
-    case typeSTRING: case typePCHAR: result = ReadTextSlot<TVarString>(address, varString); break;
+    case typeSTRING: case typePCHAR: result = ReadTextSlot<char>(address); break;
     case typeRECORD: result = HostRecordObject(engine, typeName, const_cast<void*>(address)); break;
     case typeARRAY: result = HostRecordObject(engine, typeName, Load<void*>(address)); break;
     case typeSET:
@@ -209,7 +196,7 @@ void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t 
     case typeEXTENDED: result = Variant(ExtendedToDouble(Load<std::array<std::uint8_t, 10>>(address))); break;
     case typeSHORTSTRING: result = Variant(ReadShortString(address)); break;
     case typeWIDECHAR: result = Variant(std::int32_t{Load<std::uint16_t>(address)}); break;
-    case typeWIDESTRING: result = ReadTextSlot<TVarOleString>(address, varOleStr); break;
+    case typeWIDESTRING: result = ReadTextSlot<char16_t>(address); break;
     case typePWIDECHAR: {
         const auto* text = Load<const char16_t*>(address);
         result = Variant(std::int32_t{text ? Load<std::uint16_t>(text) : std::uint16_t{0}});
@@ -240,7 +227,7 @@ void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& valu
     case typeINTEGER: case typeCARDINAL: Store<std::int32_t>(address, VarToInteger(value)); break;
     case typePOINTER: Store<std::int64_t>(address, VarToInt64(value)); break;
     case typeDOUBLE: Store<double>(address, VarToDouble(value)); break;
-    case typeSTRING: case typePCHAR: WriteTextSlot(address, Variant(VarToText(value))); break;
+    case typeSTRING: case typePCHAR: WriteTextSlot<char>(address, VarToText(value)); break;
     case typeSET:
         if (engine) Store<std::uint32_t>(address, VovArrayToByteSet(value));
         break;
@@ -258,7 +245,7 @@ void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& valu
     case typeEXTENDED: Store(address, DoubleToExtended(VarToDouble(value))); break;
     case typeSHORTSTRING: WriteShortString(address, VarToText(value)); break;
     case typeWIDECHAR: Store<char16_t>(address, FirstWideChar(value)); break;
-    case typeWIDESTRING: WriteTextSlot(address, Variant(WideOf(value))); break;
+    case typeWIDESTRING: WriteTextSlot<char16_t>(address, WideOf(value)); break;
     case typePWIDECHAR:
         if (auto* target = Load<char16_t*>(address)) Store<char16_t>(target, FirstWideChar(value));
         break;

@@ -7,11 +7,10 @@
 class TVOVClassEngine;
 
 // Host memory read and written as script values, by engine type id. The layouts are this 64-bit
-// program's: pointer-sized slots are 8 bytes; a STRING or PCHAR slot holds the shared body of a
-// byte-string value (nil for the empty text) and a WIDESTRING slot the body of a wide-string
-// value, so reading shares the text and writing releases the old one; a TVarRec is 16 bytes, an
-// 8-byte payload followed by its type byte. The caller guarantees that `address` points at
-// memory of the type's layout.
+// program's: pointer-sized slots are 8 bytes; STRING, PCHAR and WIDESTRING slots hold texts of
+// the layout of NativeStrings.h (nil for the empty text), and writing releases the old text; a
+// TVarRec is 16 bytes, an 8-byte payload followed by its type byte. The caller guarantees that
+// `address` points at memory of the type's layout.
 
 // Reads the memory at `address` into `result`; type ids that produce no value leave `result` as
 // the caller set it. `engine` may be nil: sets and host objects are then not converted. A RECORD

@@ -195,19 +195,25 @@ TEST_F(NativeValues, ExtendedRoundTripsEveryDoubleRange) {
     }
 }
 
-TEST_F(NativeValues, ByteStringSlotsShareTheirTextAndReleaseTheOld) {
-    void* slot = nullptr;
+TEST_F(NativeValues, TextSlotsHoldZeroTerminatedTextsAndReleaseTheOld) {
+    char* slot = nullptr;
     Variant result;
     GetVariantValue(nullptr, &slot, typeSTRING, "", result);
     EXPECT_TRUE(SameValue(result, Variant(""))) << "a nil slot is the empty text";
 
     PutVariantValue(nullptr, &slot, Variant(kNihongo), typePCHAR);
     ASSERT_NE(slot, nullptr);
-    GetVariantValue(nullptr, &slot, typeSTRING, "", result);
-    EXPECT_EQ(result.Text(), kNihongo);
-    EXPECT_EQ(GetRefCount(result), 2) << "the slot and the value share one text";
+    EXPECT_STREQ(slot, kNihongo.c_str()) << "a C routine can take the slot's pointer";
+    TVOVDynamicArrayHeader header;
+    std::memcpy(&header, slot - 8, 8);
+    EXPECT_EQ(header.RefCount, 1);
+    EXPECT_EQ(header.Length, 6);
 
-    PutVariantValue(nullptr, &slot, Variant(12), typeSTRING);  // the old text is released (ASan)
+    const std::string withZero("a\0b", 3);
+    PutVariantValue(nullptr, &slot, Variant(withZero), typeSTRING);  // the old text is released (ASan)
+    GetVariantValue(nullptr, &slot, typeSTRING, "", result);
+    EXPECT_EQ(result.Text(), withZero) << "the stored length holds, zero bytes included";
+    PutVariantValue(nullptr, &slot, Variant(12), typeSTRING);
     GetVariantValue(nullptr, &slot, typePCHAR, "", result);
     EXPECT_EQ(result.Text(), "12");
     PutVariantValue(nullptr, &slot, Variant(""), typeSTRING);
@@ -215,8 +221,10 @@ TEST_F(NativeValues, ByteStringSlotsShareTheirTextAndReleaseTheOld) {
 }
 
 TEST_F(NativeValues, WideStringsCarryShiftJisTextThroughTheCodePage) {
-    void* slot = nullptr;
+    char16_t* slot = nullptr;
     PutVariantValue(nullptr, &slot, Variant(kNihongo), typeWIDESTRING);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(std::u16string(slot), kNihongoWide) << "zero-terminated UTF-16";
     Variant result;
     GetVariantValue(nullptr, &slot, typeWIDESTRING, "", result);
     ASSERT_EQ(result.Type(), varOleStr);
