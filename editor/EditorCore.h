@@ -6,9 +6,12 @@
 
 #include "editor/ColumnAttributes.h"
 #include "editor/EditorClient.h"
+#include "editor/EditorStrInfo.h"
 #include "editor/EditorStrings.h"
 #include "editor/EditorView.h"
 #include "editor/RowAttributeStringList.h"
+#include "editor/TextSearch.h"
+#include "editor/fountains/FountainParser.h"
 #include "framework/core/Object.h"
 
 class TEditorCaret;
@@ -290,6 +293,42 @@ public:
     virtual void DrawSelection();
     virtual bool CanSelDrag();
 
+    // ---- search (EditorSearch.cpp)
+    // Finds the pattern from the selection, hit or caret onward (or backward); a match becomes the
+    // hit, shown by HitStyle, and is scrolled into view.
+    virtual bool Search(const std::string& pattern, TSearchOptions options);
+    // Scrolls the caret into view as the edit control's EM_SCROLLCARET does; the window sends
+    // itself the message.
+    virtual void SendScrollCaret() { ScrollCaret(); }
+
+    // ---- tokens and words at a point (EditorTokens.cpp)
+    // The display row and byte index of the character under a client point; a point on the right
+    // half of a character names the next one. False (and -1, -1) when no character is there.
+    virtual bool ListInfoFromPos(TEditorPoint pos, TEditorStrInfo& info);
+    // The token under the point and its kind ("" and 0 when none), cut from the whole logical
+    // line by the active fountain's parser when an editor is given, else by a TTokenParser;
+    // brackets are recognised only when asked for.
+    virtual std::string PosTokenString(TEditorPoint pos, TEditorCore* editor, TTokenKind& kind, bool useBrackets);
+    virtual void SelectPosToken(TEditorPoint pos, TEditorCore* editor, bool useBrackets);
+    void SelectTokenBracketFromPos(TEditorPoint pos) { SelectPosToken(pos, this, true); }
+    void SelectTokenFromPos(TEditorPoint pos) { SelectPosToken(pos, this, false); }
+    void SelectWordFromPos(TEditorPoint pos) { SelectPosToken(pos, nullptr, false); }
+    TTokenKind TokenBracketFromPos(TEditorPoint pos);
+    TTokenKind TokenFromPos(TEditorPoint pos);
+    std::string TokenStringBracketFromPos(TEditorPoint pos);
+    std::string TokenStringFromPos(TEditorPoint pos);
+    std::string WordFromPos(TEditorPoint pos);
+    void SelectTokenBracketFromCaret() { SelectTokenBracketFromPos(CaretPoint()); }
+    void SelectTokenFromCaret() { SelectTokenFromPos(CaretPoint()); }
+    void SelectWordFromCaret() { SelectWordFromPos(CaretPoint()); }
+    TTokenKind TokenBracketFromCaret() { return TokenBracketFromPos(CaretPoint()); }
+    TTokenKind TokenFromCaret() { return TokenFromPos(CaretPoint()); }
+    std::string TokenStringBracketFromCaret() { return TokenStringBracketFromPos(CaretPoint()); }
+    std::string TokenStringFromCaret() { return TokenStringFromPos(CaretPoint()); }
+    std::string WordFromCaret() { return WordFromPos(CaretPoint()); }
+    // Where the system caret stands, in client pixels; the window asks the system.
+    virtual TEditorPoint CaretPoint();
+
     // ---- underline of the caret row: its nesting (drawn by the painter)
     void UnderlineBeginUpdate() override;
     void UnderlineEndUpdate() override;
@@ -408,6 +447,16 @@ private:
     void AnchorAt(int row, int col);
     int LastRowAdjusted(int row) const;
     int CountLines() const;
+    // A row's text as the search sees it: a row that ends a line is followed by CR LF.
+    std::string SearchRowText(int row) const;
+    void ShowSearchHit(int firstRow, const TSearchInfo& hit);
+    // The token under a point: its logical line's first row, its offset from that row and length.
+    struct TPosToken {
+        int FirstRow = 0, Start = 0, Length = 0;
+        TTokenKind Kind = 0;
+        std::string Text;
+    };
+    bool FindPosToken(TEditorPoint pos, TEditorCore* editor, bool useBrackets, TPosToken& token);
 
     TEditorView& FEditorView;
     std::unique_ptr<TChangeLink> FChangeLink;

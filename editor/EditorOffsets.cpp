@@ -163,6 +163,7 @@ void TEditorCore::SetHitSelLength(int value) {
         CaretHide();
         EditorView().DestroyCaret();
         EditorView().CreateCaret(width, FFontHeight);
+        MoveCaret();  // a new caret starts at the window's origin
         CaretShow();
     }
     FHitSelLength = value;

@@ -148,7 +148,7 @@ void TEditor::Dispatch(TMessage& message) {
         {WM_GETTEXTLENGTH, &TEditor::WMGetTextLength}, {WM_SETFOCUS, &TEditor::WMSetFocus},
         {WM_KILLFOCUS, &TEditor::WMKillFocus},     {WM_SIZE, &TEditor::WMSize},
         {WM_KEYDOWN, &TEditor::WMKeyDown},         {WM_KEYUP, &TEditor::WMKeyUp},
-        {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged},
+        {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged}, {EM_SCROLLCARET, &TEditor::EMScrollCaret},
     };
     if (FDestroying || !DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
 }
@@ -177,6 +177,21 @@ void TEditor::WMKeyDown(TMessage& message) {
 void TEditor::WMKeyUp(TMessage& message) {
     SetKeyRepeating(false);
     TCustomControl::Dispatch(message);
+}
+
+void TEditor::SendScrollCaret() {
+    if (HandleAllocated()) SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+TEditorPoint TEditor::CaretPoint() {
+    POINT point{};
+    if (Focused() && GetCaretPos(&point)) return {point.x, point.y};
+    return TEditorCore::CaretPoint();
+}
+
+void TEditor::EMScrollCaret(TMessage& message) {
+    ScrollCaret();
+    message.Result = 0;
 }
 
 void TEditor::CMCtl3DChanged(TMessage& message) {

@@ -100,6 +100,9 @@ public:
     void DoTopColChange() override { OnTopColChange(this); }
     void DoTopRowChange() override { OnTopRowChange(this); }
 
+    void SendScrollCaret() override;
+    TEditorPoint CaretPoint() override;
+
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
 
@@ -122,6 +125,7 @@ private:
     void WMKeyDown(TMessage& message);
     void WMKeyUp(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
+    void EMScrollCaret(TMessage& message);
     // Whether an input message passes while the left button is held or a drag is pending.
     bool PassesWhileHeld(const TMessage& message);
 

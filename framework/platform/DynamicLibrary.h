@@ -17,6 +17,8 @@ public:
     bool Load(const std::string& path);
     void Unload();
     bool Loaded() const { return FHandle != nullptr; }
+    // The platform's module handle (nullptr when nothing is loaded).
+    void* Handle() const { return FHandle; }
     // The address of an exported symbol, or nullptr when the library does not export it.
     void* Symbol(const std::string& name) const;
     const std::string& LastError() const { return FLastError; }

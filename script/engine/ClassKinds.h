@@ -17,3 +17,8 @@ constexpr bool HasModifier(TVOVModifierList list, TVOVModifier m) { return (list
 enum TVOVTypeSub : std::uint8_t { tsNone, tsMethod, tsConstructor, tsDestructor, tsGlobal, tsFunction, tsProcedure };
 
 enum TVOVMemberAccess : std::uint8_t { maAny, maMyBase, maMyClass };
+
+// The kinds of host definitions.
+enum TVOVDefKind : std::uint8_t {
+    dkClass, dkMethod, dkProperty, dkVariable, dkObject, dkField, dkInterface, dkRecordField, dkConstant, dkRTTIType
+};

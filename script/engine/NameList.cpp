@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/StringRoutines.h"
+
 int NameIndex_Create = 1;
 int NameIndex_New = 2;
 
@@ -42,6 +44,19 @@ int TVOVNameList::Add(std::string_view s) {
     FNames.emplace_back(s);
     FHash.AddName(s, Count() - 1, bucket);
     return Count() - 1;
+}
+
+int TVOVNameList::UpperCaseIndex(int i) {
+    if (i <= 0 || i >= Count()) return 0;
+    if (FUpperCase.size() < FNames.size()) FUpperCase.resize(FNames.size(), 0);
+    int& cached = FUpperCase[static_cast<std::size_t>(i)];
+    if (cached == 0) {
+        const int upper = Add(AnsiUpperCase(FNames[static_cast<std::size_t>(i)]));
+        FUpperCase.resize(FNames.size(), 0);
+        FUpperCase[static_cast<std::size_t>(i)] = upper;
+        return upper;
+    }
+    return cached;
 }
 
 std::int64_t TVOVNameList::GetSize() const {

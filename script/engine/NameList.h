@@ -33,10 +33,15 @@ public:
     int Add(std::string_view s);
     const std::string& Get(int i) const { return FNames.at(static_cast<std::size_t>(i)); }
     int Count() const { return static_cast<int>(FNames.size()); }
+    // The index of the upper-cased name of name `i` (ASCII letters outside double-byte
+    // characters), added when new; remembered beside name `i`, so case-insensitive lookups
+    // compare two indexes without upper-casing again.
+    int UpperCaseIndex(int i);
     // An estimate of the memory held: length + 8 per name, 4 per bucket entry.
     std::int64_t GetSize() const;
 
 private:
     std::vector<std::string> FNames;
+    std::vector<int> FUpperCase;  // 0 while not computed
     TVOVHashArray FHash;
 };

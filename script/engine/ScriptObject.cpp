@@ -4,7 +4,12 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
+#include "framework/core/Interface.h"
+#include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptArray.h"
 
 namespace {
 
@@ -36,11 +41,22 @@ bool IsKind(const Variant& v, TVOVObjectKind kind) {
 
 TZOVOrovuzObject::TZOVOrovuzObject(TVOVValueEngine* engine)
     : FEngine(engine), FSerial(nextSerial.fetch_add(1) & kSerialMask) {
+    ThreadID = std::this_thread::get_id();
     std::lock_guard guard(Live().Lock);
     Live().BySerial[FSerial] = this;
 }
 
+TZOVOrovuzObject::TZOVOrovuzObject(TVOVClassRec* classRec) : TZOVOrovuzObject(&classRec->Scripter()) {
+    ClassRec = classRec;
+    classRec->Scripter().ObjectList().Add(this);
+}
+
 TZOVOrovuzObject::~TZOVOrovuzObject() {
+    PropertyList.Clear();
+    // A script array belongs to its wrapper; every other host instance belongs to the host.
+    if (ClassRec && ClassRec->ClassKind == TVOVClassKind::ckArray) delete dynamic_cast<TVOVArray*>(FInstance);
+    FreeExtraPtr();
+    if (FIntf) FIntf->Release();
     std::lock_guard guard(Live().Lock);
     Live().BySerial.erase(FSerial);
 }

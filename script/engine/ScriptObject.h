@@ -1,12 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
+#include "script/engine/EngineLists.h"
 
 class TZOVOrovuzObject;
+class TVOVClassEngine;
+class TVOVClassDefinition;
+class TVOVNameList;
 
 // What an object is to the value conversions; an engine answers it from the object's class record
 // and its class list.
@@ -28,32 +33,150 @@ public:
 
     // The objects and arrays being printed, so one met again prints "...".
     std::vector<const void*> PrintCycles;
+    // The objects copied so far by the deep copy under way, with their copies.
+    std::vector<std::pair<const void*, TZOVOrovuzObject*>> DuplicateCopies;
+    int DuplicateDepth = 0;
 };
 
-// A script object. Objects are owned by their engine's object list; values only point at them.
-// Every object has a serial number no other object gets while the program runs; a value made
-// from an object carries it, so a use after the object is gone is caught without reading it.
+class TVOVClassRec;
+class TVOVDefinition;
+class TVOVMemberRec;
+class IInterface;
+
+// A property slot of a script object: the value of one member (or of a name added at run time),
+// read and written through the member's accessors, its host definition, or as a plain value with
+// indexes into texts, arrays and objects. Its value cell (PValue) is the own `Value`, host
+// storage, or for a static script member the cell of the member's symbol, looked up at each use
+// because the symbol table's value memory moves when it grows.
+class TVOVProperty {
+public:
+    TVOVProperty(TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member);
+    TVOVProperty(const TVOVProperty&) = delete;
+    TVOVProperty& operator=(const TVOVProperty&) = delete;
+
+    std::int32_t GetKind() const;
+    bool IsStatic() const;
+    TVOVDefinition* Definition() const;
+    bool IsImported() const { return Definition() != nullptr; }
+    std::int32_t GetReadID() const;
+    std::int32_t GetWriteID() const;
+    Variant* PValue() const;
+    Variant* PTerminalValue() const;
+
+    // `indexCount` index values lie on the engine's argument stack (the last index on top);
+    // these operations pop them.
+    void GetValue(int indexCount, Variant& result);
+    void PutValue(int indexCount, const Variant& value);
+    Variant* GetAddress(int indexCount);
+
+    TZOVOrovuzObject* Owner;
+    std::int32_t UpperCaseNameIndex = 0;
+    TVOVDefinition* OwnDefinition = nullptr;
+    Variant Value;
+    TVOVMemberRec* Member;
+
+private:
+    Variant* FCell = nullptr;       // host storage; null: the own Value
+    std::int32_t FStaticID = 0;     // a static script member's symbol
+};
+
+// The slots of an object keyed by name index, in creation order.
+class TVOVPropertyList : public TVOVIndexedList<TVOVProperty> {
+public:
+    TVOVProperty* GetProperty(int i) const { return GetRecord(i); }
+    // The exact key, else the first slot whose upper-case index is that of `nameIndex` (which
+    // only host members and members of case-insensitive classes have).
+    TVOVProperty* FindProperty(std::int32_t nameIndex, TVOVNameList& names) const;
+    TVOVProperty* GetDefaultProperty() const;
+};
+
+// A script object: an instance of a class record (a script class, a structure, a script array,
+// a class object, a namespace, or a wrapper of a host instance, class or interface). Objects are
+// owned by their engine's object list; values only point at them. Every object has a serial
+// number no other object gets while the program runs; a value made from an object carries it, so
+// a use after the object is gone is caught without reading it.
 class TZOVOrovuzObject {
 public:
+    // An object of a class record; it joins its engine's object list, which owns it.
+    explicit TZOVOrovuzObject(TVOVClassRec* classRec);
+    // An object of an engine without class records.
     explicit TZOVOrovuzObject(TVOVValueEngine* engine);
     virtual ~TZOVOrovuzObject();
     TZOVOrovuzObject(const TZOVOrovuzObject&) = delete;
     TZOVOrovuzObject& operator=(const TZOVOrovuzObject&) = delete;
 
+    virtual bool HasProperty(const std::string& name);
+    virtual TVOVProperty* SafeGet(std::int32_t nameIndex);
+    virtual void GetProperty(std::int32_t nameIndex, int indexCount, Variant& result);
+    virtual void PutProperty(std::int32_t nameIndex, const Variant& value, int indexCount);
+    // The object's text: an array's elements, else its class and fields ("Object of T = {1,a}").
+    virtual std::string ToString();
     // The primitive value the object stands for (undefined for a plain object).
-    virtual Variant DefaultValue() const = 0;
-    virtual void SetDefaultValue(const Variant& value) = 0;
-    virtual std::string ToString() = 0;
-    // A deep copy (structures).
-    virtual TZOVOrovuzObject* Duplicate() = 0;
+    virtual Variant DefaultValue() const;
+    virtual void SetDefaultValue(const Variant& value);
+    virtual std::string GetPropertyName(int i) const;
+    virtual TObject* ExtraInstance() const { return FInstance; }
+    // A deep copy (structures): objects met again while copying map to their one copy.
+    virtual TZOVOrovuzObject* Duplicate();
+
+    // The published properties (and the owned components) of the wrapped host instance, through
+    // the framework's property tables; "Property "%s" not found in <class>" for other names.
+    bool HasPublishedProperty(const std::string& name);
+    void GetPublishedProperty(const std::string& name, int indexCount, Variant& result);
+    void PutPublishedProperty(const std::string& name, const Variant& value);
+    // The wrapped host instance while the host has not freed it.
+    TObject* LiveInstance() const;
+
+    TVOVProperty* Get(std::int32_t nameIndex);  // fails with "Property "%s" not found"
+    void Put(std::int32_t nameIndex, const Variant& value, int indexCount) { PutProperty(nameIndex, value, indexCount); }
+    Variant* GetAddress(std::int32_t nameIndex, int indexCount);
+    void ClearProperty(std::int32_t nameIndex);
+    void GetDefaultProperty(int indexCount, Variant& result);
+    void PutDefaultProperty(const Variant& value, int indexCount);
+    TVOVProperty* CreateProperty(std::int32_t nameIndex, const Variant* pValue, TVOVMemberRec* member);
+    void FreeExtraPtr();
+    // Does nothing: the engine never runs script destructors; callers call it before removing.
+    void CallAutoDestructor() {}
 
     TVOVValueEngine* Engine() const { return FEngine; }
+    TVOVClassEngine* Scripter() const;
+    bool IsImported() const;
+    TVOVClassDefinition* GetClassDef() const;
     std::uint64_t Serial() const { return FSerial; }
+    TObject* Instance() const { return FInstance; }
+    // Sets the wrapped host instance (the engine's object list keeps an index of them).
+    void SetInstance(TObject* instance);
+    IInterface* Intf() const { return FIntf; }
+    void SetIntf(IInterface* intf);  // counted
+
+    TVOVPropertyList PropertyList;
+    TVOVClassRec* ClassRec = nullptr;
+    bool CheckForbidden = false;
+    TClass HostClass = nullptr;
+    std::int32_t RunStage = 0;
+    bool IsClassObject = false;
+    void* IntfVar = nullptr;
+    void* ExtraPtr = nullptr;
+    std::int32_t ExtraPtrSize = 0;
+    bool DontFree = false;
+    std::thread::id ThreadID;
 
 private:
+    void AccessUnknown(std::int32_t nameIndex, int indexCount, Variant* result, const Variant* value);
+    std::string FieldsText();
+    // The key of a slot of this object (the name it was made under).
+    std::string SlotName(const TVOVProperty* slot) const;
+
     TVOVValueEngine* FEngine;
     std::uint64_t FSerial;
+    TObject* FInstance = nullptr;
+    IInterface* FIntf = nullptr;
 };
+
+// A class reference of a script-object class: its constructor taking a class record.
+using TZOVOrovuzObjectClass = TZOVOrovuzObject* (*)(TVOVClassRec* classRec);
+template <class T>
+TZOVOrovuzObject* ScriptObjectClassOf(TVOVClassRec* classRec) { return new T(classRec); }
 
 // The value of an object (code 14): the pointer in the payload, the serial in the reserved words.
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object);

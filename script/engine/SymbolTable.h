@@ -77,6 +77,10 @@ public:
     std::int32_t GetNameIndex(std::int32_t id) const;
     std::int32_t GetTypeSub(std::int32_t id) const;
     void SetTypeSub(std::int32_t id, std::int32_t sub) { Rec(id).ByRef = sub & 0x7F; }
+    // The same word holds a parameter's passing mode: 0 by value, 1 by reference, 2 by value and
+    // never assigned in its routine.
+    std::int32_t GetByRef(std::int32_t id) const { return Rec(id).ByRef; }
+    void SetByRef(std::int32_t id, std::int32_t mode) { Rec(id).ByRef = mode; }
     std::int32_t GetMemberAccess(std::int32_t id) const { return Rec(id).ByRef & 0xFF; }
     void SetMemberAccess(std::int32_t id, std::int32_t access) { Rec(id).ByRef = access & 0x7F; }
     std::int32_t GetImported(std::int32_t id) const { return id < 1 ? 0 : Rec(id).Imported; }

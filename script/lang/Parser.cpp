@@ -179,6 +179,8 @@ void TVOVParser::SetName(std::int32_t id, std::string_view name) { SymbolTable->
 std::string TVOVParser::GetName(std::int32_t id) const { return SymbolTable->GetName(id); }
 void TVOVParser::SetKind(std::int32_t id, std::int32_t kind) { SymbolTable->SetKind(id, kind); }
 std::int32_t TVOVParser::GetKind(std::int32_t id) const { return SymbolTable->GetKind(id); }
+void TVOVParser::SetByRef(std::int32_t id, std::int32_t mode) { SymbolTable->SetByRef(id, mode); }
+std::int32_t TVOVParser::GetByRef(std::int32_t id) const { return SymbolTable->GetByRef(id); }
 void TVOVParser::SetTypeID(std::int32_t id, std::int32_t type) { SymbolTable->SetType(id, type); }
 std::int32_t TVOVParser::GetTypeID(std::int32_t id) const { return SymbolTable->GetType(id); }
 void TVOVParser::SetCount(std::int32_t id, std::int32_t count) { SymbolTable->SetCount(id, count); }
@@ -256,6 +258,13 @@ std::int32_t TVOVParser::Parse_Ident() {
 std::int32_t TVOVParser::Parse_Constant() {
     const std::int32_t id = CurrToken.ID;
     Call_SCANNER();
+    return id;
+}
+
+std::int32_t TVOVParser::Parse_ByRef() {
+    Call_SCANNER();
+    const std::int32_t id = Parse_Ident();
+    SetByRef(id, 1);
     return id;
 }
 

@@ -82,6 +82,8 @@ public:
     std::int32_t GetNext(std::int32_t id) const;
     void SetTypeSub(std::int32_t id, std::int32_t sub);
     std::int32_t GetTypeSub(std::int32_t id) const;
+    void SetByRef(std::int32_t id, std::int32_t mode);
+    std::int32_t GetByRef(std::int32_t id) const;
     std::int32_t GetNameIndex(std::int32_t id) const;
     void SetNameIndex(std::int32_t id, std::int32_t index);
     void SetVariant(std::int32_t id, const Variant& v);
@@ -131,6 +133,8 @@ public:
     std::int32_t Parse_Ident();
     std::int32_t Parse_Constant();
     int Parse_Rank();
+    // Reads on, then takes an identifier and marks it as a by-reference parameter.
+    std::int32_t Parse_ByRef();
     bool IsOperator(const std::vector<std::int32_t>& ops, std::int32_t& op);
     bool IsLabelId();
     void Parse_SetLabel();

@@ -147,6 +147,20 @@ TEST_F(Parsing, LookingAheadAndRanks) {
     EXPECT_EQ(Scripter.Rows.Card, 1);       // the line break's separator row, once
 }
 
+TEST_F(Parsing, ByRefMarksTheNameAfterTheWord) {
+    Bind();
+    Parser.Scanner->SetSourceCode("ref a b");
+    Parser.Call_SCANNER();
+    const std::int32_t a = Parser.Parse_ByRef();
+    EXPECT_EQ(Parser.GetName(a), "a");
+    EXPECT_EQ(Parser.GetByRef(a), 1);
+    EXPECT_TRUE(Parser.IsCurrText("b"));
+    EXPECT_EQ(Parser.GetByRef(Parser.CurrToken.ID), 0);
+    Parser.Scanner->SetSourceCode("ref 1");
+    Parser.Call_SCANNER();
+    EXPECT_THROW(Parser.Parse_ByRef(), TZOVOrovuzFailure);
+}
+
 TEST_F(Parsing, CodeSurgery) {
     Bind();
     const std::int32_t f = Parser.NewField("f"), x = Parser.NewField("x"), r = Parser.NewField("r");

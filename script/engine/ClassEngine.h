@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/engine/ScriptObject.h"
+
+class TVOVClassList;
+class TVOVFastStack;
+class TVOVNameList;
+class TVOVSymbolTable;
+class TZOVOrovuzObjectList;
+class TVOVCompileTimeHeap;
+class TVOVAutomationHolders;
+
+// What class records, the class list and script objects ask of the engine that owns them. The
+// engine object implements it; tests use a small stand-in over a real symbol table. The value
+// services of the conversions are answered here from the class list and the object registry.
+class TVOVClassEngine : public TVOVValueEngine {
+public:
+    TVOVClassEngine();
+    ~TVOVClassEngine() override;
+
+    virtual TVOVSymbolTable& SymbolTable() = 0;
+    virtual TVOVClassList& ClassList() = 0;
+    // The module at whose code position new classes are added, and a module's name.
+    virtual std::int32_t CurrentModuleID() const = 0;
+    virtual std::string ModuleName(std::int32_t moduleID) const = 0;
+    // True while the engine runs code (state ssRunning); then the routine ids of the active
+    // routines, the outermost first.
+    virtual bool IsRunning() const = 0;
+    virtual std::vector<std::int32_t> ActiveRoutines() const = 0;
+    // The engine's strict assignment rule: a value of type `source` may be passed for `target`.
+    virtual bool MatchAssignmentStrict(std::int32_t target, std::int32_t source) const = 0;
+    // Sets the machine's current row to the CREATE OBJECT row of a class, so that a failure is
+    // reported at the place the class is made.
+    virtual void PointAtCreateObject(std::int32_t classID) = 0;
+    // The machine's argument stack: addresses of value cells; index values of an element access
+    // lie on it with the last index on top.
+    virtual TVOVFastStack& ArgumentStack() = 0;
+    // Calls a script getter (or setter) routine of `self` on a nested run of the machine, with
+    // `indexCount` arguments on the argument stack.
+    virtual void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) = 0;
+    virtual void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) = 0;
+
+    TVOVNameList& NameList();
+    // The registry of live script objects, the delegates made while compiling, the automation
+    // holders: created and freed with the engine.
+    TZOVOrovuzObjectList& ObjectList() { return *FObjects; }
+    TVOVCompileTimeHeap& CompileTimeHeap() { return *FHeap; }
+    TVOVAutomationHolders& AutomationHolders() { return *FAutomationHolders; }
+
+    TVOVObjectKind KindOf(const TZOVOrovuzObject& object) const override;
+    TZOVOrovuzObject* Box(TVOVObjectKind kind, const Variant& primitive) override;
+    TZOVOrovuzObject* WrapInstance(TObject* instance) override;
+    TZOVOrovuzObject* WrapClass(TClass cls) override;
+    TZOVOrovuzObject* CreateAutomationHolder(const Variant& dispatch) override;
+
+protected:
+    // Frees every object while the engine's other parts still exist; the engine calls it first
+    // in its destructor.
+    void FreeObjects();
+
+private:
+    std::unique_ptr<TVOVAutomationHolders> FAutomationHolders;
+    std::unique_ptr<TVOVCompileTimeHeap> FHeap;
+    std::unique_ptr<TZOVOrovuzObjectList> FObjects;
+};
+
+// The name-index helpers of the object model: the index of a name (added when new), and the
+// index of the upper-cased name of an index.
+std::int32_t CreateNameIndex(const std::string& name, TVOVClassEngine& engine);
+std::int32_t NameIndexToUpperCaseIndex(std::int32_t index, TVOVClassEngine& engine);

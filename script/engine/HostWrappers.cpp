@@ -1,0 +1,45 @@
+#include "script/engine/HostWrappers.h"
+
+#include "framework/core/Format.h"
+#include "framework/core/Interface.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptObject.h"
+
+TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngine& engine, bool create) {
+    if (!instance) return nullptr;
+    if (TZOVOrovuzObject* existing = engine.ObjectList().FindScriptObject(instance)) return existing;
+    TVOVClassRec* record = engine.ClassList().FindClassByInstance(instance);
+    if (!record) {
+        if (!create) return nullptr;
+        throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {instance->ClassName()}));
+    }
+    TZOVOrovuzObject* wrapper = record->CreateScriptObject("");
+    wrapper->SetInstance(instance);
+    wrapper->RunStage = 1;
+    return wrapper;
+}
+
+TZOVOrovuzObject* DelphiClassToScriptObject(TClass cls, TVOVClassEngine& engine) {
+    TVOVClassRec* record = cls ? engine.ClassList().FindClassByName(cls->Name) : nullptr;
+    if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {cls ? std::string(cls->Name) : "nil"}));
+    TZOVOrovuzObject* wrapper = record->CreateScriptObject("");
+    wrapper->HostClass = cls;
+    return wrapper;
+}
+
+TZOVOrovuzObject* InterfaceToScriptObject(IInterface* intf, TVOVClassEngine& engine) {
+    const TObject* implementor = GetImplementorOfInterface(intf);
+    if (!implementor) return nullptr;
+    std::string name = implementor->ClassName();
+    if (name.empty()) return nullptr;
+    name[0] = 'I';
+    TVOVClassRec* record = engine.ClassList().FindClassByName(name);
+    if (!record) return nullptr;
+    TZOVOrovuzObject* wrapper = record->CreateScriptObject("");
+    wrapper->SetIntf(intf);
+    wrapper->RunStage = 1;
+    return wrapper;
+}

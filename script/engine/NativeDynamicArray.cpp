@@ -1,0 +1,34 @@
+#include "script/engine/NativeDynamicArray.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+TVOVDynamicArrayHeader* HeaderOf(const void* data) {
+    return reinterpret_cast<TVOVDynamicArrayHeader*>(const_cast<char*>(static_cast<const char*>(data)) -
+                                                     sizeof(TVOVDynamicArrayHeader));
+}
+
+}  // namespace
+
+void* AllocateDynamicArray(std::int32_t count, int elementSize) {
+    const std::size_t elements = static_cast<std::size_t>(count < 0 ? 0 : count) * static_cast<std::size_t>(elementSize);
+    void* block = std::calloc(1, sizeof(TVOVDynamicArrayHeader) + elements);
+    if (!block) throw std::bad_alloc();
+    auto* header = static_cast<TVOVDynamicArrayHeader*>(block);
+    header->Length = count < 0 ? 0 : count;
+    return header + 1;
+}
+
+std::int32_t DynamicArrayLength(const void* data) {
+    if (!data) return 0;
+    std::int32_t length;
+    std::memcpy(&length, static_cast<const char*>(data) - sizeof(std::int32_t), sizeof length);
+    return length;
+}
+
+void FreeDynamicArrayBlock(void* data) {
+    if (data) std::free(HeaderOf(data));
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The one layout of a native dynamic array, shared by every part of the engine that hands arrays
+// to host code or reads them back: a pointer to element 0, preceded by an 8-byte header whose
+// first word is the reference count and whose second word is the 32-bit element count. A nil
+// pointer is the empty array.
+struct TVOVDynamicArrayHeader {
+    std::int32_t RefCount;
+    std::int32_t Length;
+};
+static_assert(sizeof(TVOVDynamicArrayHeader) == 8);
+
+// A zero-filled block for `count` elements of `elementSize` bytes with the count set and a zero
+// reference count; the result points at element 0.
+void* AllocateDynamicArray(std::int32_t count, int elementSize);
+// The element count of an array (0 for nil).
+std::int32_t DynamicArrayLength(const void* data);
+// Frees the block of an array made by AllocateDynamicArray (nil is ignored); the elements' own
+// data is the caller's to release first.
+void FreeDynamicArrayBlock(void* data);

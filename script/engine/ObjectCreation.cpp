@@ -1,0 +1,141 @@
+#include "framework/core/Format.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+TZOVOrovuzObjectClass BooleanClass = nullptr;
+TZOVOrovuzObjectClass NumberClass = nullptr;
+TZOVOrovuzObjectClass StringClass = nullptr;
+TZOVOrovuzObjectClass DateClass = nullptr;
+TZOVOrovuzObjectClass FunctionClass = nullptr;
+
+namespace {
+
+// The linked ancestors of a record, the record first; a chain that comes back ends there.
+std::vector<const TVOVClassRec*> LineOf(const TVOVClassRec* record) {
+    std::vector<const TVOVClassRec*> line;
+    for (const TVOVClassRec* c = record; c && std::find(line.begin(), line.end(), c) == line.end(); c = c->Ancestor)
+        line.push_back(c);
+    return line;
+}
+
+}  // namespace
+
+TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string&) {
+    auto* object = new TZOVOrovuzObject(this);
+    TVOVSymbolTable& symbols = FScripter->SymbolTable();
+    for (const TVOVClassRec* c : LineOf(this)) {
+        for (int i = 0; i < c->MemberList.Count(); ++i) {
+            TVOVMemberRec* member = c->MemberList.GetRecord(i);
+            const std::int32_t key = c->MemberList.GetNameID(i);
+            if (member->Kind == KindVAR) {
+                object->CreateProperty(key, member->IsStatic() ? symbols.GetAddr(member->ID) : &Undefined, member);
+            } else if (member->Kind == KindPROP) {
+                if (member->IsPublished || !object->PropertyList.FindProperty(key, FScripter->NameList()))
+                    object->CreateProperty(key, &Undefined, member);
+            } else if (member->Kind == KindSUB && !member->IsStatic()) {
+                object->CreateProperty(key, &Undefined, member);
+            }
+        }
+    }
+    return object;
+}
+
+TZOVOrovuzObject* TVOVClassRec::LiveClassObject() const {
+    if (ClassID > 0) {
+        Variant current;
+        FScripter->SymbolTable().GetVariant(ClassID, current);
+        return LiveScriptObject(current);
+    }
+    return ClassObject && FScripter->ObjectList().HasSerial(FClassObjectSerial) ? ClassObject : nullptr;
+}
+
+TZOVOrovuzObject* TVOVClassRec::CreateClassObject() {
+    TVOVSymbolTable& symbols = FScripter->SymbolTable();
+    TZOVOrovuzObject* object = LiveClassObject();
+    if (!object) {
+        object = new TZOVOrovuzObject(this);
+        object->IsClassObject = true;
+    }
+    for (const TVOVClassRec* c : LineOf(this)) {
+        for (int i = 0; i < c->MemberList.Count(); ++i) {
+            TVOVMemberRec* member = c->MemberList.GetRecord(i);
+            const std::int32_t key = c->MemberList.GetNameID(i);
+            if (object->PropertyList.GetObject(key)) continue;
+            const bool isStatic = member->IsStatic();
+            if (member->Kind == KindTYPE) {
+                member->Modifiers |= ModifierBit(modSTATIC);
+                object->CreateProperty(key, symbols.GetAddr(member->ID), member);
+            } else if (!isStatic) {
+                continue;
+            } else if (member->Kind == KindVAR || member->Kind == KindCONST || member->Kind == KindSUB) {
+                object->CreateProperty(key, member->ID ? symbols.GetAddr(member->ID) : &Undefined, member);
+            } else if (member->Kind == KindPROP) {
+                object->CreateProperty(key, &Undefined, member);
+            }
+        }
+    }
+    ClassObject = object;
+    FClassObjectSerial = object->Serial();
+    if (ClassID > 0) {
+        symbols.SetKind(ClassID, KindTYPE);
+        symbols.PutVariant(ClassID, ScriptObjectToVariant(object));
+    }
+    return object;
+}
+
+TZOVOrovuzObject* TVOVClassList::CreateScriptObject(std::int32_t classID) {
+    TVOVClassRec* record = FindClass(classID);
+    return record ? record->CreateScriptObject("") : nullptr;
+}
+
+void TVOVClassList::CreateClassObjects(int from) {
+    for (int i = std::max(from, 0); i < Count(); ++i) {
+        TVOVClassRec* record = GetRecord(i);
+        if (!record->LiveClassObject()) {
+            record->CreateClassObject();
+            LinkRecord(record);
+            if (from > 0 && record->OwnerRec) record->OwnerRec->CreateClassObject();
+        }
+        RememberByName(record);
+    }
+}
+
+TZOVOrovuzObject* TVOVClassList::Box(TZOVOrovuzObjectClass cls, TVOVClassRec* record, const char* name, const Variant& primitive) {
+    if (!cls || !record) throw TZOVOrovuzFailure(Format("Class \"%s\" not found", {name}));
+    TZOVOrovuzObject* object = cls(record);
+    object->SetDefaultValue(primitive);
+    object->RunStage = 1;
+    return object;
+}
+
+TZOVOrovuzObject* TVOVClassList::CreateBooleanObject(const Variant& v) {
+    Variant primitive;
+    ToBoolean(v, primitive);
+    return Box(BooleanClass, BooleanClassRec, "Boolean", primitive);
+}
+
+TZOVOrovuzObject* TVOVClassList::CreateNumberObject(const Variant& v) {
+    Variant primitive;
+    ToNumber(v, primitive);
+    return Box(NumberClass, NumberClassRec, "Number", primitive);
+}
+
+TZOVOrovuzObject* TVOVClassList::CreateStringObject(const Variant& v) {
+    return Box(StringClass, StringClassRec, "String", Variant(ToString(v)));
+}
+
+TZOVOrovuzObject* TVOVClassList::CreateDateObject(const Variant& v) {
+    Variant primitive;
+    ToDate(v, primitive);
+    return Box(DateClass, DateClassRec, "Date", primitive);
+}
+
+TZOVOrovuzObject* TVOVClassList::CreateFunctionObject(const Variant& v) {
+    return Box(FunctionClass, FunctionClassRec, "Function", v);
+}

@@ -1,0 +1,178 @@
+#include "script/engine/ObjectRegistry.h"
+
+#include <unordered_set>
+
+#include "framework/core/Component.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/ScriptArray.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+constexpr std::int32_t kFirstScriptID = 46;
+
+std::uint64_t SerialIn(const Variant* cell) {
+    const Variant* terminal = GetTerminal(const_cast<Variant*>(cell));
+    if (!terminal || terminal->VType != varScriptObject) return 0;
+    const TZOVOrovuzObject* object = LiveScriptObject(*terminal);
+    return object ? object->Serial() : 0;
+}
+
+// The wrapped host instance while it is alive (the host may have freed it; its memory is not
+// read then).
+const TObject* LiveInstance(const TZOVOrovuzObject& object) {
+    return IsLiveObject(object.Instance()) ? object.Instance() : nullptr;
+}
+
+}  // namespace
+
+TZOVOrovuzObjectList::~TZOVOrovuzObjectList() { Clear(); }
+
+void TZOVOrovuzObjectList::Add(TZOVOrovuzObject* object) {
+    FItems.emplace_back(object);
+    FBySerial[object->Serial()] = object;
+    if (object->Instance()) FByInstance.emplace(object->Instance(), object);
+}
+
+void TZOVOrovuzObjectList::Unindex(TZOVOrovuzObject* object) {
+    FBySerial.erase(object->Serial());
+    if (!object->Instance()) return;
+    auto [first, last] = FByInstance.equal_range(object->Instance());
+    for (auto it = first; it != last; ++it)
+        if (it->second == object) {
+            FByInstance.erase(it);
+            return;
+        }
+}
+
+void TZOVOrovuzObjectList::Delete(int i) {
+    TZOVOrovuzObject* object = Get(i);
+    Unindex(object);
+    std::unique_ptr<TZOVOrovuzObject> doomed = std::move(FItems[static_cast<std::size_t>(i)]);
+    FItems.erase(FItems.begin() + i);
+}
+
+template <class Pred>
+void TZOVOrovuzObjectList::DeleteWhere(Pred doomed) {
+    for (std::size_t i = FItems.size(); i-- > 0;) {
+        TZOVOrovuzObject* object = FItems[i].get();
+        if (!object || !doomed(*object)) continue;
+        object->CallAutoDestructor();
+        Unindex(object);
+        FItems[i].reset();
+    }
+    std::erase(FItems, nullptr);
+}
+
+void TZOVOrovuzObjectList::Clear() {
+    DeleteWhere([](const TZOVOrovuzObject&) { return true; });
+}
+
+void TZOVOrovuzObjectList::InstanceChanged(TZOVOrovuzObject* object, const TObject* oldInstance, const TObject* newInstance) {
+    if (!FBySerial.count(object->Serial())) return;  // not registered (yet)
+    if (oldInstance) {
+        auto [first, last] = FByInstance.equal_range(oldInstance);
+        for (auto it = first; it != last; ++it)
+            if (it->second == object) {
+                FByInstance.erase(it);
+                break;
+            }
+    }
+    if (newInstance) FByInstance.emplace(newInstance, object);
+}
+
+TZOVOrovuzObject* TZOVOrovuzObjectList::FindScriptObject(const TObject* instance) const {
+    if (!instance) return nullptr;
+    TZOVOrovuzObject* found = nullptr;
+    const std::string className = instance->ClassName();
+    auto [first, last] = FByInstance.equal_range(instance);
+    for (auto it = first; it != last; ++it) {
+        TZOVOrovuzObject* object = it->second;
+        if (object->ClassRec && object->ClassRec->Name == className && (!found || object->Serial() > found->Serial()))
+            found = object;
+    }
+    return found;
+}
+
+int TZOVOrovuzObjectList::IndexOfDelphiObject(const TObject* instance) const {
+    const TZOVOrovuzObject* object = FindScriptObject(instance);
+    for (int i = Count() - 1; object && i >= 0; --i)
+        if (Get(i) == object) return i;
+    return -1;
+}
+
+TZOVOrovuzObject* TZOVOrovuzObjectList::FindScriptObjectByIntf(const void* intfVar) const {
+    for (const auto& object : FItems)
+        if (object->IntfVar == intfVar) return object.get();
+    return nullptr;
+}
+
+bool TZOVOrovuzObjectList::HasObject(const Variant& v) const {
+    const TZOVOrovuzObject* object = LiveScriptObject(v);
+    return object && HasSerial(object->Serial());
+}
+
+void TZOVOrovuzObjectList::RemoveObject(std::uint64_t serial) {
+    for (int i = Count() - 1; i >= 0; --i)
+        if (Get(i)->Serial() == serial) {
+            Get(i)->CallAutoDestructor();
+            Delete(i);
+            return;
+        }
+}
+
+void TZOVOrovuzObjectList::RemoveObject(const Variant& v) {
+    if (const TZOVOrovuzObject* object = LiveScriptObject(v)) RemoveObject(object->Serial());
+}
+
+void TZOVOrovuzObjectList::RemoveStructure(const Variant& v) {
+    const TZOVOrovuzObject* object = LiveScriptObject(v);
+    if (object && object->ClassRec && object->ClassRec->ClassKind == TVOVClassKind::ckStructure) RemoveObject(v);
+}
+
+void TZOVOrovuzObjectList::RemoveTail(int from, std::thread::id threadID) {
+    std::unordered_set<std::uint64_t> held;
+    TVOVSymbolTable& symbols = FEngine.SymbolTable();
+    for (std::int32_t id = symbols.RootNamespaceID(); id <= symbols.Card(); ++id)
+        if (symbols.GetKind(id) != KindSUB) held.insert(SerialIn(symbols.GetAddr(id)));
+    for (const auto& object : FItems) {
+        for (int i = 0; i < object->PropertyList.Count(); ++i)
+            held.insert(SerialIn(object->PropertyList.GetProperty(i)->PValue()));
+        if (const auto* array = dynamic_cast<const TVOVArray*>(LiveInstance(*object)))
+            array->ForEachValue([&held](const Variant& v) { held.insert(SerialIn(&v)); });
+    }
+    const auto isOwnedComponent = [](const TZOVOrovuzObject& object) {
+        const auto* component = dynamic_cast<const TComponent*>(LiveInstance(object));
+        return component && component->Owner();
+    };
+    for (int i = Count() - 1; i >= from && i >= 0; --i) {
+        TZOVOrovuzObject* object = Get(i);
+        if (object->RunStage != 1 || object->ThreadID != threadID) continue;
+        if (held.count(object->Serial()) || isOwnedComponent(*object)) continue;
+        object->CallAutoDestructor();
+        Delete(i);
+    }
+}
+
+void TZOVOrovuzObjectList::ResetRunStage() {
+    DeleteWhere([](const TZOVOrovuzObject& object) { return object.RunStage > 0; });
+}
+
+void TZOVOrovuzObjectList::ResetCompileStage() {
+    const std::int32_t rootID = FEngine.SymbolTable().RootNamespaceID();
+    DeleteWhere([rootID](const TZOVOrovuzObject& object) {
+        if (object.HostClass == &TVOVDelegate::StaticClass()) {
+            const auto* delegate = dynamic_cast<const TVOVDelegate*>(LiveInstance(object));
+            return delegate && delegate->SubID >= kFirstScriptID;
+        }
+        return object.ClassRec && object.ClassRec->ClassID != rootID && object.RunStage >= 1;
+    });
+}
+
+void TZOVOrovuzObjectList::RemoveObjectsOfClass(const TVOVClassRec* classRec) {
+    DeleteWhere([classRec](const TZOVOrovuzObject& object) { return object.ClassRec == classRec; });
+}

@@ -1,0 +1,199 @@
+#include "framework/core/Format.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Definition.h"
+#include "script/engine/EngineArrays.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineStacks.h"
+#include "script/engine/NameList.h"
+#include "script/engine/ScriptArray.h"
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptPrinting.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+TVOVClassEngine& EngineOf(const TZOVOrovuzObject& owner) {
+    TVOVClassEngine* engine = owner.Scripter();
+    if (!engine) throw TZOVOrovuzFailure("Object has no engine");
+    return *engine;
+}
+
+// Pops `count` index values; the one on top is the last index.
+std::vector<std::int32_t> PopIndexes(TVOVClassEngine& engine, int count) {
+    std::vector<std::int32_t> indexes(static_cast<std::size_t>(count));
+    for (int i = count - 1; i >= 0; --i)
+        indexes[static_cast<std::size_t>(i)] = ToInteger(*GetTerminal(static_cast<Variant*>(engine.ArgumentStack().PopPointer())));
+    return indexes;
+}
+
+Variant PopValue(TVOVClassEngine& engine) { return *GetTerminal(static_cast<Variant*>(engine.ArgumentStack().PopPointer())); }
+
+// The 0-based position of a 1-based text index, checked against the text.
+std::size_t TextPosition(TVOVClassEngine& engine, int indexCount, const std::string& text) {
+    if (indexCount > 1) throw TZOVOrovuzFailure("Too many actual parameters");
+    const std::int32_t index = PopIndexes(engine, 1)[0];
+    if (index < 1 || static_cast<std::size_t>(index) > text.size()) throw TZOVOrovuzFailure("Index out of range");
+    return static_cast<std::size_t>(index - 1);
+}
+
+bool IsText(const Variant& v) { return v.VType == varString; }
+
+bool NotFoundKind(TVOVDefKind kind) {
+    return kind == TVOVDefKind::dkClass || kind == TVOVDefKind::dkMethod || kind == TVOVDefKind::dkRTTIType;
+}
+
+[[noreturn]] void PropertyNotFound(const std::string& name) {
+    throw TZOVOrovuzFailure(Format("Property \"%s\" not found", {name}));
+}
+
+// The owner's slot named like a field accessor.
+TVOVProperty& AccessorSlot(TZOVOrovuzObject& owner, std::int32_t accessorID) {
+    TVOVClassEngine& engine = EngineOf(owner);
+    const std::int32_t nameIndex = engine.SymbolTable().GetNameIndex(accessorID);
+    TVOVProperty* slot = owner.PropertyList.FindProperty(nameIndex, engine.NameList());
+    if (!slot) PropertyNotFound(engine.SymbolTable().GetName(accessorID));
+    return *slot;
+}
+
+}  // namespace
+
+TVOVProperty::TVOVProperty(TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member)
+    : Owner(owner), UpperCaseNameIndex(member ? member->UpperCaseNameIndex : 0), Member(member) {
+    if (member && member->IsStatic()) {
+        if (member->ID > 0 && member->Owner) FStaticID = member->ID;
+        else if (pValue && pValue != &Undefined) FCell = const_cast<Variant*>(pValue);
+        return;
+    }
+    if (pValue && (!member || !IsUndefined(*pValue))) Value = *pValue;
+}
+
+std::int32_t TVOVProperty::GetKind() const { return Member ? Member->Kind : KindPROP; }
+bool TVOVProperty::IsStatic() const { return Member && Member->IsStatic(); }
+TVOVDefinition* TVOVProperty::Definition() const { return OwnDefinition ? OwnDefinition : Member ? Member->Definition : nullptr; }
+std::int32_t TVOVProperty::GetReadID() const { return Member ? Member->ReadID : 0; }
+std::int32_t TVOVProperty::GetWriteID() const { return Member ? Member->WriteID : 0; }
+
+Variant* TVOVProperty::PValue() const {
+    if (FStaticID) {
+        TVOVSymbolTable& symbols = Member->Owner->Scripter().SymbolTable();
+        Variant* cell = symbols.GetAddr(FStaticID);
+        // An entry without a cell of its own gets one, so the shared empty value is never written.
+        return cell && cell != &Undefined ? cell : symbols.AllocateVar(FStaticID);
+    }
+    return FCell ? FCell : const_cast<Variant*>(&Value);
+}
+
+Variant* TVOVProperty::PTerminalValue() const { return GetTerminal(PValue()); }
+
+void TVOVProperty::GetValue(int indexCount, Variant& result) {
+    TVOVClassEngine& engine = EngineOf(*Owner);
+    if (const std::int32_t readID = GetReadID()) {
+        if (engine.SymbolTable().GetKind(readID) == KindSUB) engine.EvalGetter(*Owner, readID, indexCount, result);
+        else result = *AccessorSlot(*Owner, readID).PTerminalValue();
+        return;
+    }
+    if (TVOVDefinition* def = Definition()) {
+        if (NotFoundKind(def->Kind())) PropertyNotFound(def->Name());
+        if (def->Kind() == TVOVDefKind::dkObject || def->Kind() == TVOVDefKind::dkInterface) result = *PValue();
+        else def->ReadMember(*Owner, indexCount, result);
+        return;
+    }
+    const Variant& value = *PTerminalValue();
+    if (indexCount == 0) {
+        result = value;
+    } else if (IsText(value)) {
+        result = Variant(std::string(1, value.Text()[TextPosition(engine, indexCount, value.Text())]));
+    } else if (TVOVArray* array = VovArrayOf(value)) {
+        result = array->Get(PopIndexes(engine, indexCount));
+    } else if (value.IsArray()) {
+        const std::vector<std::int32_t> indexes = PopIndexes(engine, indexCount);
+        result = ArrayGet(*PTerminalValue(), indexes);
+    } else if (TZOVOrovuzObject* object = value.VType == varScriptObject ? VariantToScriptObject(value) : nullptr) {
+        if (object->PropertyList.GetDefaultProperty()) return;
+        const std::string name = ToStr(engine, PopValue(engine));
+        object->GetProperty(CreateNameIndex(name, engine), indexCount - 1, result);
+    }
+}
+
+void TVOVProperty::PutValue(int indexCount, const Variant& value) {
+    TVOVClassEngine& engine = EngineOf(*Owner);
+    if (const std::int32_t writeID = GetWriteID()) {
+        if (engine.SymbolTable().GetKind(writeID) == KindSUB) engine.EvalSetter(*Owner, writeID, indexCount, value);
+        else *AccessorSlot(*Owner, writeID).PTerminalValue() = value;
+        return;
+    }
+    if (TVOVDefinition* def = Definition()) {
+        if (NotFoundKind(def->Kind())) PropertyNotFound(def->Name());
+        if (def->Kind() == TVOVDefKind::dkConstant)
+            throw TZOVOrovuzFailure(Format("Cannot write read-only property %s", {def->Name()}));
+        if (def->Kind() == TVOVDefKind::dkObject || def->Kind() == TVOVDefKind::dkInterface) *PValue() = value;
+        else def->WriteMember(*Owner, indexCount, value);
+        return;
+    }
+    Variant& target = *PTerminalValue();
+    if (indexCount == 0) {
+        target = value;
+    } else if (IsText(target)) {
+        std::string text = target.Text();
+        const std::size_t at = TextPosition(engine, indexCount, text);
+        const std::string replacement = ToStr(engine, value);
+        if (replacement.empty()) throw TZOVOrovuzFailure("Index out of range");
+        text[at] = replacement[0];
+        target = Variant(text);
+    } else if (TVOVArray* array = VovArrayOf(target)) {
+        array->Put(PopIndexes(engine, indexCount), value);
+    } else if (target.IsArray()) {
+        const std::vector<std::int32_t> indexes = PopIndexes(engine, indexCount);
+        ArrayPut(target, indexes, value);
+    } else if (TZOVOrovuzObject* object = target.VType == varScriptObject ? VariantToScriptObject(target) : nullptr) {
+        if (object->PropertyList.GetDefaultProperty()) return;
+        const std::string name = ToStr(engine, PopValue(engine));
+        object->PutProperty(CreateNameIndex(name, engine), value, indexCount - 1);
+    }
+}
+
+Variant* TVOVProperty::GetAddress(int indexCount) {
+    TVOVClassEngine& engine = EngineOf(*Owner);
+    if (const std::int32_t readID = GetReadID()) {
+        if (engine.SymbolTable().GetKind(readID) != KindSUB) return AccessorSlot(*Owner, readID).PValue();
+        Variant result;
+        engine.EvalGetter(*Owner, readID, indexCount, result);
+        Value = result;  // the getter's result lives on in the slot's own cell
+        return &Value;
+    }
+    if (TVOVDefinition* def = Definition()) {
+        if (NotFoundKind(def->Kind())) PropertyNotFound(def->Name());
+        if (def->Kind() == TVOVDefKind::dkObject || def->Kind() == TVOVDefKind::dkInterface) return PValue();
+        return def->MemberAddress(*Owner, indexCount);
+    }
+    Variant& value = *PTerminalValue();
+    if (indexCount == 0) return &value;
+    if (IsText(value)) throw TZOVOrovuzFailure("Operator not applicable to this operand type");
+    if (TVOVArray* array = VovArrayOf(value)) {
+        if (array->Typed()) return nullptr;
+        return static_cast<Variant*>(array->GetPtr(PopIndexes(engine, indexCount)));
+    }
+    if (value.IsArray()) {
+        const std::vector<std::int32_t> indexes = PopIndexes(engine, indexCount);
+        return &ArrayGet(value, indexes);
+    }
+    return nullptr;
+}
+
+TVOVProperty* TVOVPropertyList::FindProperty(std::int32_t nameIndex, TVOVNameList& names) const {
+    if (TVOVProperty* exact = GetObject(nameIndex)) return exact;
+    const std::int32_t upper = names.UpperCaseIndex(nameIndex);
+    if (upper <= 0) return nullptr;
+    for (int i = 0; i < Count(); ++i)
+        if (GetRecord(i)->UpperCaseNameIndex == upper) return GetRecord(i);
+    return nullptr;
+}
+
+TVOVProperty* TVOVPropertyList::GetDefaultProperty() const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetRecord(i)->Member && GetRecord(i)->Member->IsDefault()) return GetRecord(i);
+    return nullptr;
+}

@@ -1,0 +1,272 @@
+#include "script/engine/ScriptArray.h"
+
+#include <algorithm>
+#include <memory>
+#include <limits>
+
+#include "framework/core/VariantConvert.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/HostMemoryValues.h"
+#include "script/engine/HostWrappers.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptPrinting.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/TypeTables.h"
+
+namespace {
+
+std::vector<std::int32_t> CountsOf(std::span<const std::int32_t> bounds) {
+    std::vector<std::int32_t> counts;
+    for (std::int32_t bound : bounds) {
+        if (bound < -1 || bound == std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
+        counts.push_back(bound + 1);
+    }
+    return counts;
+}
+
+std::int32_t ElementCount(const std::vector<std::int32_t>& counts) {
+    std::int64_t n = 1;
+    for (std::int32_t c : counts) {
+        n *= c;
+        if (n > std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
+    }
+    return static_cast<std::int32_t>(n);
+}
+
+}  // namespace
+
+const TClassInfo& TVOVArray::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TVOVArray>("TVOVArray", &TPersistent::StaticClass());
+    return info;
+}
+
+TVOVArray::TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType) {
+    ElemTypeId = elemType <= 0 || elemType >= kBaseTypeCount ? typeVARIANT : elemType;
+    ElemSize = ElemTypeId == typeVARIANT ? 16 : VOVTypes.GetSize(ElemTypeId);
+    if (ElemTypeId != typeVARIANT && ElemTypeId != typeSTRING && ElemSize <= 0) throw TZOVOrovuzFailure("Incompatible types");
+    Reshape(CountsOf(bounds));
+}
+
+TVOVArray::~TVOVArray() = default;
+
+void TVOVArray::Reshape(const std::vector<std::int32_t>& counts) {
+    const std::int32_t n = ElementCount(counts);
+    // Elements keep their flat numbers; those past the new end are released by the resize.
+    if (!Typed()) FValues.resize(static_cast<std::size_t>(n));
+    else if (ElemTypeId == typeSTRING) FStrings.resize(static_cast<std::size_t>(n));
+    else FBytes.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(ElemSize));
+    Dims = counts;
+    DimCount = static_cast<std::int32_t>(counts.size());
+    ElemCount = n;
+}
+
+void TVOVArray::ReDim(std::span<const std::int32_t> bounds) { Reshape(CountsOf(bounds)); }
+
+void TVOVArray::PutLength(std::int32_t n) {
+    if (n == GetLength()) return;
+    if (n < 0) throw TZOVOrovuzFailure("Index out of range");
+    std::vector<std::int32_t> counts = Dims;
+    if (counts.empty()) counts.push_back(n);
+    else counts[0] = n;
+    Reshape(counts);
+}
+
+std::int32_t TVOVArray::HighBound(int d) const {
+    if (d < 1 || d > DimCount) throw TZOVOrovuzFailure("Index out of range");
+    return Dims[static_cast<std::size_t>(d - 1)];
+}
+
+void TVOVArray::InsertIndex(std::int32_t i) {
+    std::vector<std::int32_t> indexes = CurrentIndexes();
+    indexes.insert(indexes.begin(), i);
+    SetIndexes(indexes);
+}
+
+std::vector<std::int32_t> TVOVArray::CurrentIndexes() const {
+    std::vector<std::int32_t> indexes;
+    for (int i = 0; i < Indexes.Count(); ++i) indexes.push_back(Indexes.GetID(i));
+    return indexes;
+}
+
+void TVOVArray::SetIndexes(std::span<const std::int32_t> indexes) {
+    Indexes.Clear();
+    for (std::int32_t i : indexes) Indexes.Add(i);
+}
+
+void* TVOVArray::AddressOfElement() {
+    if (Indexes.Count() < DimCount) throw TZOVOrovuzFailure("Not enough parameters");
+    if (Indexes.Count() > DimCount) throw TZOVOrovuzFailure("Too many parameters");
+    std::int64_t flat = 0;
+    for (int d = DimCount - 1; d >= 0; --d) {
+        const std::int32_t index = Indexes.GetID(d);
+        if (index < 0 || index >= Dims[static_cast<std::size_t>(d)]) throw TZOVOrovuzFailure("Index out of range");
+        flat = flat * Dims[static_cast<std::size_t>(d)] + index;
+    }
+    const auto at = static_cast<std::size_t>(flat);
+    if (!Typed()) return &FValues[at];
+    if (ElemTypeId == typeSTRING) return &FStrings[at];
+    return &FBytes[at * static_cast<std::size_t>(ElemSize)];
+}
+
+Variant TVOVArray::_Get() {
+    void* element = AddressOfElement();
+    if (!Typed()) return *static_cast<Variant*>(element);
+    Variant v;
+    ReadHostValue(ElemTypeId, element, v);
+    return v;
+}
+
+void TVOVArray::_Put(const Variant& v) {
+    void* element = AddressOfElement();
+    if (!Typed()) *static_cast<Variant*>(element) = v;
+    else WriteHostValue(ElemTypeId, element, v);
+}
+
+bool TVOVArray::CheckIndexes(std::span<const std::int32_t> indexes) const {
+    if (indexes.size() > Dims.size()) return false;
+    for (std::size_t d = 0; d < indexes.size(); ++d)
+        if (Dims[d] < static_cast<std::int64_t>(indexes[d]) + 1) return false;
+    return true;
+}
+
+bool TVOVArray::_CheckIndexes() const { return CheckIndexes(CurrentIndexes()); }
+
+void TVOVArray::GrowToIndexes() {
+    if (_CheckIndexes()) return;
+    std::vector<std::int32_t> counts;
+    for (std::int32_t index : CurrentIndexes()) {
+        if (index < 0 || index == std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
+        counts.push_back(index + 1);
+    }
+    Reshape(counts);
+}
+
+Variant TVOVArray::_GetEx() {
+    GrowToIndexes();
+    return _Get();
+}
+
+void* TVOVArray::_GetPtrEx() {
+    GrowToIndexes();
+    return AddressOfElement();
+}
+
+void TVOVArray::_PutEx(const Variant& v) {
+    GrowToIndexes();
+    _Put(v);
+}
+
+Variant TVOVArray::Get(std::span<const std::int32_t> indexes) {
+    SetIndexes(indexes);
+    return _Get();
+}
+
+void* TVOVArray::GetPtr(std::span<const std::int32_t> indexes) {
+    SetIndexes(indexes);
+    return AddressOfElement();
+}
+
+void TVOVArray::Put(std::span<const std::int32_t> indexes, const Variant& v) {
+    SetIndexes(indexes);
+    _Put(v);
+}
+
+Variant TVOVArray::GetEx(std::span<const std::int32_t> indexes) {
+    if (!CheckIndexes(indexes)) ReDim(indexes);
+    return Get(indexes);
+}
+
+void TVOVArray::PutEx(std::span<const std::int32_t> indexes, const Variant& v) {
+    if (!CheckIndexes(indexes)) ReDim(indexes);
+    Put(indexes, v);
+}
+
+void TVOVArray::ForEachValue(const std::function<void(const Variant&)>& visit) const {
+    for (const Variant& v : FValues) visit(v);
+}
+
+TVOVArray* TVOVArray::Copy() const {
+    std::vector<std::int32_t> bounds;
+    for (std::int32_t c : Dims) bounds.push_back(c - 1);
+    auto* copy = new TVOVArray(bounds, ElemTypeId);
+    copy->Scripter = Scripter;
+    copy->FStrings = FStrings;
+    copy->FBytes = FBytes;
+    copy->FValues = FValues;
+    return copy;
+}
+
+Variant TVOVArray::Duplicate() {
+    if (!Scripter) throw TZOVOrovuzFailure("Class \"TVOVArray\" not imported");
+    TVOVValueEngine& engine = *Scripter;
+    for (const auto& [original, copy] : engine.DuplicateCopies)
+        if (original == this) return ScriptObjectToVariant(copy);
+    std::unique_ptr<TVOVArray> copy(Copy());
+    TVOVArray* array = copy.get();
+    TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(array, *Scripter, true);
+    copy.release();  // the wrapper owns it now
+    ++engine.DuplicateDepth;
+    engine.DuplicateCopies.emplace_back(this, wrapper);
+    try {
+        for (Variant& element : array->FValues)
+            if (TVOVArray* inner = VovArrayOf(element)) element = inner->Duplicate();
+    } catch (...) {
+        if (--engine.DuplicateDepth == 0) engine.DuplicateCopies.clear();
+        throw;
+    }
+    if (--engine.DuplicateDepth == 0) engine.DuplicateCopies.clear();
+    return ScriptObjectToVariant(wrapper);
+}
+
+std::string TVOVArray::Level(int dim, std::int64_t base, std::int64_t stride) {
+    std::string text = "[";
+    for (std::int32_t i = 0; i < Dims[static_cast<std::size_t>(dim)]; ++i) {
+        if (i) text += ",";
+        const std::int64_t at = base + i * stride;
+        if (dim > 0) {
+            text += Level(dim - 1, at, stride / Dims[static_cast<std::size_t>(dim - 1)]);
+            continue;
+        }
+        const Variant& element = *GetTerminal(&FValues[static_cast<std::size_t>(at)]);
+        text += Scripter ? _ToStr(*Scripter, element) : VarToText(element);
+    }
+    return text + "]";
+}
+
+std::string TVOVArray::ToString() {
+    if (Typed()) return "array";
+    if (DimCount == 0) {
+        const Variant& element = *GetTerminal(&FValues[0]);
+        return "[" + (Scripter ? _ToStr(*Scripter, element) : VarToText(element)) + "]";
+    }
+    auto* cycles = Scripter ? &Scripter->PrintCycles : nullptr;
+    if (cycles && std::find(cycles->begin(), cycles->end(), this) != cycles->end()) return "...";
+    if (cycles) cycles->push_back(this);
+    std::int64_t stride = 1;
+    for (int d = 0; d < DimCount - 1; ++d) stride *= Dims[static_cast<std::size_t>(d)];
+    std::string text;
+    try {
+        text = Level(DimCount - 1, 0, stride);
+    } catch (...) {
+        if (cycles) std::erase(*cycles, static_cast<const void*>(this));
+        throw;
+    }
+    if (cycles) std::erase(*cycles, static_cast<const void*>(this));
+    return text;
+}
+
+Variant NewScriptArray(TVOVClassEngine& engine, std::span<const std::int32_t> bounds, std::int32_t elemType) {
+    auto array = std::make_unique<TVOVArray>(bounds, elemType);
+    array->Scripter = &engine;
+    TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(array.get(), engine, true);
+    array.release();  // the wrapper owns it now
+    return ScriptObjectToVariant(wrapper);
+}
+
+TVOVArray* VovArrayOf(const Variant& v) {
+    const TZOVOrovuzObject* object = LiveScriptObject(*GetTerminal(const_cast<Variant*>(&v)));
+    if (!object || !object->ClassRec || object->ClassRec->ClassKind != TVOVClassKind::ckArray) return nullptr;
+    return dynamic_cast<TVOVArray*>(object->Instance());
+}

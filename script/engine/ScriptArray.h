@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/core/Persistent.h"
+#include "framework/core/Variant.h"
+#include "script/engine/IdList.h"
+
+class TVOVClassEngine;
+
+// The engine's multi-dimensional array: one flat block with the first index varying fastest,
+// of script values (element type VARIANT) or of host data of one base type. Scripts hold it
+// through a script object of an array class, which owns it. Every element access checks each
+// index against its dimension ("Index out of range").
+class TVOVArray : public TPersistent {
+    TESS_CLASS(TVOVArray)
+public:
+    TVOVArray() : TVOVArray({}, 0) {}
+    // One dimension per bound (its highest index); an element type of 0 or outside the base
+    // types means script values.
+    TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType);
+    ~TVOVArray() override;
+
+    bool Typed() const { return ElemTypeId != 1; }
+    // A deep copy (inner script arrays copied too), wrapped as a script object of the engine.
+    Variant Duplicate();
+    // The copy alone, for the same engine.
+    TVOVArray* Copy() const;
+    // New shape; elements keep their flat numbers, those past the new end are released.
+    void ReDim(std::span<const std::int32_t> bounds);
+    std::int32_t GetLength() const { return DimCount > 0 ? Dims[0] : 0; }
+    void PutLength(std::int32_t n);
+    // The element count of dimension d (from 1).
+    std::int32_t HighBound(int d) const;
+    std::string ToString();
+
+    void ClearIndexes() { Indexes.Clear(); }
+    int AddIndex(std::int32_t i) { return Indexes.Add(i); }
+    void InsertIndex(std::int32_t i);
+    // The element the current index list names: a Variant for script values, else host data.
+    void* AddressOfElement();
+    Variant _Get();
+    void* _GetPtr() { return AddressOfElement(); }
+    void _Put(const Variant& v);
+    // The same, after growing the array to the current indexes when they lie beyond it.
+    Variant _GetEx();
+    void* _GetPtrEx();
+    void _PutEx(const Variant& v);
+    Variant Get(std::span<const std::int32_t> indexes);
+    void* GetPtr(std::span<const std::int32_t> indexes);
+    void Put(std::span<const std::int32_t> indexes, const Variant& v);
+    Variant GetEx(std::span<const std::int32_t> indexes);
+    void PutEx(std::span<const std::int32_t> indexes, const Variant& v);
+    bool CheckIndexes(std::span<const std::int32_t> indexes) const;
+    bool _CheckIndexes() const;
+
+    // Each script-value element (none for a typed array).
+    void ForEachValue(const std::function<void(const Variant&)>& visit) const;
+
+    std::int32_t ElemCount = 0;
+    std::int32_t DimCount = 0;
+    std::vector<std::int32_t> Dims;
+    TVOVIds Indexes{true};
+    Variant Owner;
+    TVOVClassEngine* Scripter = nullptr;
+    std::int32_t ElemTypeId = 1;
+    std::int32_t ElemSize = 16;
+
+private:
+    void Reshape(const std::vector<std::int32_t>& counts);
+    void GrowToIndexes();
+    std::vector<std::int32_t> CurrentIndexes() const;
+    void SetIndexes(std::span<const std::int32_t> indexes);
+    std::string Level(int dim, std::int64_t base, std::int64_t stride);
+
+    std::vector<Variant> FValues;       // script values
+    std::vector<std::string> FStrings;  // STRING elements
+    std::vector<std::byte> FBytes;      // other typed elements
+};
+
+// A new array of script values wrapped as a script object of the engine's array class (the
+// record named "TVOVArray"); the object owns the array and is removed at the end of the run.
+Variant NewScriptArray(TVOVClassEngine& engine, std::span<const std::int32_t> bounds, std::int32_t elemType = 1);
+// The array of a script-array value, null for any other value.
+TVOVArray* VovArrayOf(const Variant& v);

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/Definition.h"
+#include "script/engine/EngineStacks.h"
+#include "script/engine/NameList.h"
+#include "script/engine/SymbolTable.h"
+
+// An engine for the object-model tests: a real symbol table and class list (record 0 the root
+// namespace, case-insensitive), modules named "module<N>", the running state and active routines
+// set by the test, and an assignment rule that accepts a type for itself and VARIANT for all.
+class TClassEngineStandIn : public TVOVClassEngine {
+public:
+    TClassEngineStandIn();
+    ~TClassEngineStandIn() override { FreeObjects(); }
+    TVOVSymbolTable& SymbolTable() override { return Symbols; }
+    TVOVClassList& ClassList() override { return Classes; }
+    std::int32_t CurrentModuleID() const override { return Module; }
+    std::string ModuleName(std::int32_t moduleID) const override { return "module" + std::to_string(moduleID); }
+    bool IsRunning() const override { return Running; }
+    std::vector<std::int32_t> ActiveRoutines() const override { return Routines; }
+    bool MatchAssignmentStrict(std::int32_t target, std::int32_t source) const override;
+    void PointAtCreateObject(std::int32_t classID) override { PointedAt = classID; }
+    TVOVFastStack& ArgumentStack() override { return Arguments; }
+    // Accessor routines: each call is recorded as "get <id> <indexes>" or "set <id> <indexes> <value>";
+    // a getter answers GetterResult.
+    void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) override;
+    void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) override;
+    // Pushes index values as the machine does (cells kept alive in Cells).
+    void PushIndexes(std::initializer_list<Variant> values);
+
+    // A new symbol of the kind, level and type with that name.
+    std::int32_t Symbol(const std::string& name, std::int32_t kind, std::int32_t level, std::int32_t type = 0);
+    // A routine with its result, this and parameter symbols (parameter i has type types[i-1]).
+    std::int32_t Routine(const std::string& name, std::int32_t level, std::initializer_list<std::int32_t> types = {});
+    // A class symbol and its record, nested in `owner` (the root when 0).
+    TVOVClassRec* Class(const std::string& name, const std::string& ancestor = "", bool upCase = false,
+                        std::int32_t owner = 0);
+    std::int32_t Root() const { return Symbols.RootNamespaceID(); }
+    // A host class record (id -N for the N-th) with its definition, like a registration makes.
+    TVOVClassRec* HostClass(TClass cls, TVOVClassKind kind = TVOVClassKind::ckClass, const std::string& name = "");
+
+    TVOVNameList Names;
+    TVOVSymbolTable Symbols{Names};
+    TVOVClassList Classes{*this};
+    std::int32_t Module = 0;
+    bool Running = false;
+    std::vector<std::int32_t> Routines;
+    std::int32_t PointedAt = 0;
+    TVOVFastStack Arguments;
+    std::vector<std::unique_ptr<Variant>> Cells;
+    std::vector<std::string> AccessorCalls;
+    Variant GetterResult;
+    std::vector<std::unique_ptr<TVOVClassDefinition>> Definitions;
+};
+
+// A host class definition that adds a record named after its class (or `Name`) under the id -N.
+class TClassDefinitionStandIn : public TVOVClassDefinition {
+public:
+    TClassDefinitionStandIn(std::int32_t n, TClass cls, TVOVClassKind kind = TVOVClassKind::ckClass, std::string name = "")
+        : N(n), Cls(cls), Kind(kind), OwnName(name.empty() && cls ? cls->Name : std::move(name)) {}
+    std::string Name() const override { return OwnName; }
+    void AddToScripter(TVOVClassEngine& engine) override {
+        engine.ClassList().AddClass(-N, OwnName, "", "", 0, Kind, true)->ClassDef = this;
+    }
+    TClass HostClass() const override { return Cls; }
+    TVOVClassKind ClassKind() const override { return Kind; }
+    TGUID Guid() const override { return Id; }
+    bool IsSetType() const override { return false; }
+    bool DynArrayByAddress() const override { return false; }
+    bool ReadUnknownMember(TZOVOrovuzObject&, const std::string&, int, Variant&) override { return false; }
+    bool WriteUnknownMember(TZOVOrovuzObject&, const std::string&, int, const Variant&) override { return false; }
+
+    std::int32_t N;
+    TClass Cls;
+    TVOVClassKind Kind;
+    std::string OwnName;
+    TGUID Id;
+};
