@@ -54,12 +54,6 @@ struct TSelOrigin {
     int Col = 0, Index = 0, Row = 0;
 };
 
-// A row (or logical line) and a byte index in it; both -1 when nothing is hit.
-struct TEditorStrInfo {
-    int Line = -1;
-    int CharIndex = -1;
-    bool operator==(const TEditorStrInfo&) const = default;
-};
 
 // The portable half of the editing control: it owns the option objects and the caret, scroll and
 // selection state of one editor on a shared document, and keeps them by the control's rules. It
@@ -158,8 +152,6 @@ public:
     virtual void DeleteRowMark(int row, TRowMark mark);
     // Brings the caret to the first row with the mark, scrolling it to the middle when unseen.
     virtual void GotoRowMark(TRowMark mark);
-    // The row and byte index of the character under a client point (the nearer cell boundary).
-    virtual bool ListInfoFromPos(int x, int y, TEditorStrInfo& info);
 
     // ---- undo (the shared document's history)
     virtual bool CanUndo();

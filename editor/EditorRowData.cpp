@@ -1,6 +1,5 @@
 // The per-row state of the shared row list as the editor hands it to fountains, the printer and
 // the application, and the row marks (bookmarks) written through the editor.
-#include <algorithm>
 
 #include "editor/EditorBars.h"
 #include "editor/EditorCore.h"
@@ -55,20 +54,4 @@ void TEditorCore::GotoRowMark(TRowMark mark) {
         SetRow(row);
         return;
     }
-}
-
-bool TEditorCore::ListInfoFromPos(int x, int y, TEditorStrInfo& info) {
-    info = {};
-    if (ListCount() == 0 || FColWidth == 0 || x <= LeftMargin() || y <= TopMargin()) return false;
-    int col = 0, row = 0;
-    PosToRowCol(x, y, true, col, row);
-    if (row < 0 || row > ListCount()) return false;
-    info.Line = row;
-    const std::string attributes = RowAttributes(row);
-    if (col >= static_cast<int>(attributes.size())) return false;
-    const auto cell = [&attributes](int c) { return attributes[static_cast<std::size_t>(c)]; };
-    if (cell(col) == ColumnAttribute::caTrail) --col;
-    while (col > 0 && cell(col) == ColumnAttribute::caTabFill) --col;
-    info.CharIndex = std::min(ColToIndex(row, col), static_cast<int>(ListString(row).size()));
-    return true;
 }

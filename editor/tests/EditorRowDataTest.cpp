@@ -1,5 +1,5 @@
-// What the editor does to the shared document beyond the caret: row marks, undo and redo, the
-// row and byte under a point, and the rows a designer's text is wrapped into.
+// What the editor does to the shared document beyond the caret: row marks, undo and redo, and
+// the rows a designer's text is wrapped into.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,31 +93,6 @@ TEST_F(EditorRowData, UndoAndRedoDropTheSelectionFirst) {
     EXPECT_TRUE(editor.CanRedo());
     editor.Redo();
     EXPECT_EQ(editor.Lines()->GetTextStr(), "xyz\r\ndef");
-}
-
-TEST_F(EditorRowData, ListInfoFromPosNamesTheCharacterNearestThePoint) {
-    Text("a\x88\x9f" "b\r\n\tc");
-    const int left = editor.LeftMargin(), top = editor.TopMargin(), w = editor.ColWidth(), h = editor.RowHeight();
-    struct TCase {
-        int x, y;
-        bool hit;
-        TEditorStrInfo info;
-    };
-    const TCase cases[] = {
-        {left + 1, top + 1, true, {0, 0}},              // left half of "a"
-        {left + w - 1, top + 1, true, {0, 1}},          // right half of "a": the next character
-        {left + 2 * w + 1, top + 1, true, {0, 1}},      // the kanji's trail cell
-        {left + 4 * w + 1, top + 1, false, {0, -1}},    // beyond the row's cells
-        {left + 3 * w + 1, top + h + 1, true, {1, 0}},  // inside the tab's padding
-        {left + 8 * w + 1, top + h + 1, true, {1, 1}},  // the "c" after the tab
-        {left - 1, top + 1, false, {-1, -1}},           // in the margin
-        {left + 1, top + 3 * h + 1, false, {-1, -1}},   // below the rows
-    };
-    for (const TCase& c : cases) {
-        TEditorStrInfo info;
-        EXPECT_EQ(editor.ListInfoFromPos(c.x, c.y, info), c.hit) << c.x << "," << c.y;
-        EXPECT_EQ(info, c.info) << c.x << "," << c.y;
-    }
 }
 
 TEST_F(EditorRowData, ADesignedEditorWrapsTheLinesItIsGiven) {
