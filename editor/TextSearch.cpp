@@ -1,5 +1,6 @@
 #include "editor/TextSearch.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
         FPatternChars = static_cast<int>(FPattern.size());
         if (FWidth) FPattern = FullWidthPattern(FPattern, FPatternChars);
         FPatternClasses = ByteClasses(FPattern);
+        MakeStartBytes();
     }
 
     bool Forward(std::int64_t from, TSearchInfo& info) const {
@@ -35,7 +37,7 @@ public:
                 d = ForwardWordStart(d);
                 if (d > last) break;
             }
-            if (MatchAt(d, info)) return true;
+            if (FStartBytes[At(d)] && MatchAt(d, info)) return true;
             ++d;
             if (d < FSize && Trail(d)) ++d;
         }
@@ -48,7 +50,7 @@ public:
         if (d < FSize && Trail(d)) --d;
         while (d >= 0) {
             if (FWholeWord && d > 0) d = BackwardWordStart(d);
-            if (MatchAt(d, info)) return true;
+            if (FStartBytes[At(d)] && MatchAt(d, info)) return true;
             --d;
             if (d >= 0 && Trail(d)) --d;
         }
@@ -56,6 +58,26 @@ public:
     }
 
 private:
+    // Which bytes can begin a text character that matches the pattern's first character, so that
+    // most candidates are turned away by one look-up. Generous where unsure: under width folding
+    // every half-width letter that takes a sound mark.
+    void MakeStartBytes() {
+        const auto first = static_cast<unsigned char>(FPattern[0]);
+        const bool firstDouble = FPatternClasses[0] == bcLead;
+        for (int c = 0; c < 256; ++c) {
+            const auto byte = static_cast<unsigned char>(c);
+            bool may = byte == first || (!FMatchCase && UpperCaseMap[byte] == first);
+            // The lower-case letters of every case pair share the capital's lead byte but the
+            // small roman numerals.
+            if (!FMatchCase && firstDouble && byte == 0xEE && first == 0x87) may = true;
+            if (FWidth) {
+                if (static_cast<unsigned char>(FullWidthOf(byte)[0]) == first) may = true;
+                if (byte == HalfWidthU || VoicingOf(byte).Voiced) may = true;
+            }
+            FStartBytes[c] = may;
+        }
+    }
+
     unsigned char At(std::int64_t i) const { return i < FSize ? static_cast<unsigned char>(FText[i]) : 0; }
     bool Trail(std::int64_t i) const { return FClasses[i] == bcTrail; }
     bool Lead(std::int64_t i) const { return FClasses[i] == bcLead; }
@@ -170,6 +192,7 @@ private:
     std::string FPattern;
     std::vector<char> FPatternClasses;
     int FPatternChars = 0;
+    std::array<bool, 256> FStartBytes{};
     bool FMatchCase, FWholeWord, FWidth, FSkipLineEnds, FSkipBlanks;
 };
 

@@ -6,8 +6,8 @@
 #include "framework/core/VariantOps.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/EngineFailure.h"
-#include "script/engine/HostMemoryValues.h"
 #include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeValues.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -182,27 +182,23 @@ Variant ByteSetToVovArray(std::uint32_t set, TVOVClassEngine& engine) {
 void* VovArrayToDynamicArray(const Variant& v, std::int32_t elemTypeId) {
     const std::vector<Variant> elements = Members(v);
     const int size = VOVTypes.GetSize(elemTypeId);
-    if (size <= 0 || elemTypeId == typeSTRING) throw TZOVOrovuzFailure("Incompatible types");
-    const std::size_t n = elements.size();
-    auto* first = static_cast<char*>(AllocateDynamicArray(static_cast<std::int32_t>(n), size));
+    if (size <= 0) throw TZOVOrovuzFailure("Incompatible types");
+    TVOVClassEngine* engine = ArrayOf(v).Scripter;
+    void* first = AllocateDynamicArray(static_cast<std::int32_t>(elements.size()), size);
     try {
-        for (std::size_t i = 0; i < n; ++i) {
-            char* slot = first + i * static_cast<std::size_t>(size);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            char* slot = static_cast<char*>(first) + i * static_cast<std::size_t>(size);
             if (VovArrayOf(elements[i])) {
                 if (size != sizeof(void*)) throw TZOVOrovuzFailure("Incompatible types");
                 void* inner = VovArrayToDynamicArray(elements[i], elemTypeId);
                 std::memcpy(slot, &inner, sizeof inner);
             } else {
-                WriteHostValue(elemTypeId, slot, elements[i]);
+                PutVariantValue(engine, slot, elements[i], elemTypeId);
             }
         }
     } catch (...) {
-        FreeDynamicArrayBlock(first);
+        EraseDynamicArray(engine, first, elemTypeId);
         throw;
     }
     return first;
-}
-
-void FreeDynamicArray(void* firstElement) {
-    FreeDynamicArrayBlock(firstElement);
 }
