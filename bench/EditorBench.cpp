@@ -1,9 +1,10 @@
-// The editor control's core on 10 MB of Japanese text in about 200,000 lines: loading it through
-// the editor's text setter (rows, wrap and the start states of the first two screens) with wrap
-// off and at 80 columns, and switching word wrap on and off. Targets: 50 ms and 100 ms to load,
+// The editor control's core on 10 MB of Japanese text in 200,000 lines: loading it through the
+// editor's text setter (rows, wrap and the start states of the first two screens) with wrap off
+// and at 80 columns, and switching word wrap on and off. Targets: 50 ms and 100 ms to load,
 // 100 ms to switch.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/JapaneseText.h"
@@ -54,9 +55,34 @@ public:
 };
 
 constexpr std::size_t TextSize = 10u << 20;
+constexpr int LineCount = 200000;
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// The generated prose broken again into 200,000 lines: most of 18-54 bytes, every eighth a
+// paragraph of 100-200 bytes that wraps at 80 columns; no double-byte character is cut.
+std::string LinesOfText() {
+    std::string prose = bench::JapaneseText(TextSize + TextSize / 4);
+    std::erase_if(prose, [](char c) { return c == '\r' || c == '\n'; });
+    std::string text;
+    text.reserve(TextSize + TextSize / 8);
+    std::size_t at = 0;
+    for (int line = 0; line < LineCount && at < prose.size(); ++line) {
+        const unsigned spread = static_cast<unsigned>(line) * 7919u;
+        const std::size_t length = line % 8 == 7 ? 100 + spread % 101 : 18 + spread % 37;
+        const std::size_t end = std::min(prose.size(), at + length);
+        while (at < end) {
+            const std::size_t size = IsLeadByte(static_cast<unsigned char>(prose[at])) ? 2 : 1;
+            text.append(prose, at, size);
+            at += size;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
 
 const std::string& Text() {
-    static const std::string text = bench::JapaneseText(TextSize);
+    static const std::string text = LinesOfText();
     return text;
 }
 
@@ -85,6 +111,7 @@ void LoadIntoEditor(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["rows"] = rows;
+    state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
 }
 BENCHMARK(LoadIntoEditor)->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "editor/ColumnAttributes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/platform/CodePage.h"
 
@@ -28,28 +29,46 @@ namespace {
 
 bool EndsLeadByte(unsigned char c) { return c == 0 || c == '\r' || c == '\n'; }
 
+// The system's lead bytes, asked once: rows are measured a byte at a time.
+const std::array<bool, 256>& LeadBytes() {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = platform::IsLeadByte(static_cast<unsigned char>(c));
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 std::string StrToAttributes(std::string_view text, const TColumnRules& rules) {
     const std::size_t limit = rules.WordWrap ? static_cast<std::size_t>(rules.WrapByte) + 3 : 1000;
     const int tab = std::max(rules.TabSpaceCount, 1);
     const int wrap = std::max(rules.WrapByte, 1);
-    std::string result;
-    result.reserve(std::min(limit + 8, text.size() + 8));
-    for (std::size_t i = 0; i < text.size() && result.size() < limit; ++i) {
+    const std::array<bool, 256>& lead = LeadBytes();
+    const TCharSet& delimiters = *rules.Delimiters;
+    // Cells are written into room for the longest result: a byte makes at most one tab's cells,
+    // and the last byte begun below the limit ends at most a tab's cells past it.
+    const auto tabCells = static_cast<std::size_t>(tab);
+    std::string result(std::min(limit + tabCells, text.size() * tabCells) + 1, '\0');
+    char* const first = result.data();
+    char* cell = first;
+    for (std::size_t i = 0; i < text.size() && static_cast<std::size_t>(cell - first) < limit; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (platform::IsLeadByte(c) && i + 1 < text.size() && !EndsLeadByte(static_cast<unsigned char>(text[i + 1]))) {
-            result += "45";
+        if (lead[c] && i + 1 < text.size() && !EndsLeadByte(static_cast<unsigned char>(text[i + 1]))) {
+            *cell++ = caLead;
+            *cell++ = caTrail;
             ++i;
             continue;
         }
-        const int column = static_cast<int>(result.size());
-        result += rules.Delimiters->test(c) ? caDelimiter : caSingle;
+        const int column = static_cast<int>(cell - first);
+        *cell++ = delimiters.test(c) ? caDelimiter : caSingle;
         if (c != '\t') continue;
         int fill = tab - column % tab - 1;
         if (rules.WordWrap) fill = std::min(fill, wrap - column % wrap - 1);
-        result.append(static_cast<std::size_t>(fill), caTabFill);
+        cell = std::fill_n(cell, fill, caTabFill);
     }
+    result.resize(static_cast<std::size_t>(cell - first));
     return result;
 }
 

@@ -4,11 +4,10 @@
 
 #include "editor/CursorNames.h"
 #include "editor/NotifyPersistent.h"
+#include "framework/core/DragMode.h"
 #include "framework/core/TypeInfo.h"
 
 enum TEditorCaretStyle : std::uint8_t { csDefault, csBrief };
-// How dragging the selection starts.
-enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
 
 // The editor's mouse cursors. Plain fields: nobody is told when one changes.
 class TEditorCursors : public TNotifyPersistent {
@@ -66,8 +65,6 @@ private:
 namespace TypeInfos {
 inline constexpr const char* EditorCaretStyleNames[] = {"csDefault", "csBrief"};
 inline constexpr TTypeInfo EditorCaretStyle = EnumTypeInfo("TEditorCaretStyle", EditorCaretStyleNames);
-inline constexpr const char* DragModeNames[] = {"dmManual", "dmAutomatic"};
-inline constexpr TTypeInfo DragMode = EnumTypeInfo("TDragMode", DragModeNames);
 inline constexpr TTypeInfo EditorCursors = ClassTypeInfo("TEditorCursors", &TEditorCursors::StaticClass);
 inline constexpr TTypeInfo EditorCaret = ClassTypeInfo("TEditorCaret", &TEditorCaret::StaticClass);
 }  // namespace TypeInfos

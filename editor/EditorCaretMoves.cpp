@@ -62,21 +62,14 @@ void TEditorCore::SetCol(int value) {
 
 void TEditorCore::SetRowCol(int row, int col) {
     if (row == FRow && col == FCol) return;
-    HoldCaretUpdate();
-    try {
+    MoveCaretHeld([&] {
         SetRow(row);
         const std::string attributes = RowAttributes(FRow);
         if (CellAt(attributes, col) == caTrail) --col;
         if (!FCaret->InTab)
             while (CellAt(attributes, col) == caTabFill) --col;
         SetCol(col);
-    } catch (...) {
-        ReleaseCaretUpdate();
-        UpdateCaret();
-        throw;
-    }
-    ReleaseCaretUpdate();
-    UpdateCaret();
+    });
 }
 
 void TEditorCore::Remember(bool vertical, int col) {

@@ -235,6 +235,19 @@ void TEditorCore::SetWordWrap(bool value) { FList->SetWordWrap(value); }
 int TEditorCore::UndoListMax() const { return FList->UndoObj()->UndoListMax(); }
 void TEditorCore::SetUndoListMax(int value) { FList->UndoObj()->SetUndoListMax(value); }
 
+bool TEditorCore::CanUndo() { return FList->UndoObj()->CanUndo(); }
+bool TEditorCore::CanRedo() { return FList->UndoObj()->CanRedo(); }
+
+void TEditorCore::Undo() {
+    CleanSelection();
+    FList->Undo();
+}
+
+void TEditorCore::Redo() {
+    CleanSelection();
+    FList->Redo();
+}
+
 // ---- row data
 
 int TEditorCore::ListCount() const { return FList->Count(); }
@@ -273,22 +286,24 @@ std::string TEditorCore::ExpandListStr(int row) const {
 // ---- the model's client
 
 void TEditorCore::DoChange() {
-    const TEditorDrawInfo& info = FList->DrawInfo();
+    const bool edited = FList->DrawInfo().NeedUpdate;
+    // A designer stores and edits the text as whole lines: the rows are wrapped again here (the
+    // wrap itself reports no change).
+    if (Designing() && FList->WordWrap()) {
+        FList->WrapLines();
+        FList->InitBrackets();
+    }
     FScreen->Update(*FList);
     if (HandleAllocated()) {
         const int oldWidth = FLeftbarWidth;
         if (FLeftbar->Visible() && FLeftbar->ShowNumber() && AdjustLeftbarColumn()) {
             AdjustLeftbarWidth();
-            if (FLeftbarWidth != oldWidth) {
-                TEditorRect right{FImagebarWidth, 0, Width(), Height()};
-                FEditorView.ScrollPixels(FLeftbarWidth - oldWidth, 0, &right, right);
-                FEditorView.InvalidateRect({FImagebarWidth, 0, FImagebarWidth + FLeftbarWidth, Height()}, true);
-            }
+            UpdateLeftBarWidth(oldWidth, FLeftbarWidth);
             AdjustColCount();
         }
         InitScroll();
     }
-    if (info.NeedUpdate) FModified = true;
+    if (edited) FModified = true;
 }
 
 int TEditorCore::TabSpaceCount() const { return FCaret ? FCaret->TabSpaceCount() : 8; }

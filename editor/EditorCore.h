@@ -6,9 +6,12 @@
 
 #include "editor/ColumnAttributes.h"
 #include "editor/EditorClient.h"
+#include "editor/EditorStrInfo.h"
 #include "editor/EditorStrings.h"
 #include "editor/EditorView.h"
 #include "editor/RowAttributeStringList.h"
+#include "editor/TextSearch.h"
+#include "editor/fountains/FountainParser.h"
 #include "framework/core/Object.h"
 
 class TEditorCaret;
@@ -50,6 +53,7 @@ struct TSelStrRange {
 struct TSelOrigin {
     int Col = 0, Index = 0, Row = 0;
 };
+
 
 // The portable half of the editing control: it owns the option objects and the caret, scroll and
 // selection state of one editor on a shared document, and keeps them by the control's rules. It
@@ -127,6 +131,33 @@ public:
     int ExpandedLength(int row) const;
     // The row's text as the grid shows it: each tab widened to spaces up to its tab stop.
     std::string ExpandListStr(int row) const;
+    // The row's start state for the colouring parser; these raise the list's index error for a
+    // row outside the list.
+    int GetListBracket(int row) const;
+    int GetListElement(int row) const;
+    TRowAttribute GetListPrevRow(int row) const;
+    std::uint8_t GetListPrevToken(int row) const;
+    int GetListRemain(int row) const;
+    std::uint8_t GetListToken(int row) const;
+    int GetListWrappedByte(int row) const;
+    std::string GetListDataString(int row) const;
+    void GetListData(int row, TRowAttributeData& data) const;
+    // The row's marks; none outside the list.
+    TRowMarks GetListRowMarks(int row) const;
+    // Tells the list which marks come and go, stores them and repaints the row's image-bar cell.
+    void SetListRowMarks(int row, TRowMarks marks);
+    // A bookmark (rm0-rm9) sits on one row and leaves the row that held it; the other marks are
+    // only added.
+    virtual void PutRowMark(int row, TRowMark mark);
+    virtual void DeleteRowMark(int row, TRowMark mark);
+    // Brings the caret to the first row with the mark, scrolling it to the middle when unseen.
+    virtual void GotoRowMark(TRowMark mark);
+
+    // ---- undo (the shared document's history)
+    virtual bool CanUndo();
+    virtual bool CanRedo();
+    virtual void Undo();
+    virtual void Redo();
 
     // ---- geometry (a window is needed for the metrics)
     virtual void InitDrawInfo();
@@ -149,6 +180,10 @@ public:
     virtual bool AdjustLeftbarColumn();
     virtual void AdjustLeftbarWidth();
     virtual void AdjustRulerHeight();
+    // Width of the ruler's bitmaps: whole gauge units across the screen and two more.
+    virtual int RulerWidth() const;
+    // The line-number bar changed width: the text right of the image bar moves along.
+    virtual void UpdateLeftBarWidth(int oldWidth, int newWidth);
     // A client point to a cell; `round` takes the nearer cell boundary. The row is not clamped.
     void PosToRowCol(int x, int y, bool round, int& col, int& row) const;
 
@@ -187,6 +222,9 @@ public:
     virtual void SetCaretPosition(TEditorPoint& point);
     void UpdateCaret() override;
     void SetImeComposition();
+    // The next (+1) or previous (-1) word stop from (row, col), by the active fountain's tokens;
+    // answers whether the position moved.
+    virtual bool FindNextWordStart(int& row, int& col, int direction);
     bool CaretShown() const { return FCaretShown; }
     // The window gained or lost the focus: the system caret is made and placed, or removed.
     void FocusGained();
@@ -247,6 +285,42 @@ public:
     virtual void DrawSelection();
     virtual bool CanSelDrag();
 
+    // ---- search (EditorSearch.cpp)
+    // Finds the pattern from the selection, hit or caret onward (or backward); a match becomes the
+    // hit, shown by HitStyle, and is scrolled into view.
+    virtual bool Search(const std::string& pattern, TSearchOptions options);
+    // Scrolls the caret into view as the edit control's EM_SCROLLCARET does; the window sends
+    // itself the message.
+    virtual void SendScrollCaret() { ScrollCaret(); }
+
+    // ---- tokens and words at a point (EditorTokens.cpp)
+    // The display row and byte index of the character under a client point; a point on the right
+    // half of a character names the next one. False (and -1, -1) when no character is there.
+    virtual bool ListInfoFromPos(TEditorPoint pos, TEditorStrInfo& info);
+    // The token under the point and its kind ("" and 0 when none), cut from the whole logical
+    // line by the active fountain's parser when an editor is given, else by a TTokenParser;
+    // brackets are recognised only when asked for.
+    virtual std::string PosTokenString(TEditorPoint pos, TEditorCore* editor, TTokenKind& kind, bool useBrackets);
+    virtual void SelectPosToken(TEditorPoint pos, TEditorCore* editor, bool useBrackets);
+    void SelectTokenBracketFromPos(TEditorPoint pos) { SelectPosToken(pos, this, true); }
+    void SelectTokenFromPos(TEditorPoint pos) { SelectPosToken(pos, this, false); }
+    void SelectWordFromPos(TEditorPoint pos) { SelectPosToken(pos, nullptr, false); }
+    TTokenKind TokenBracketFromPos(TEditorPoint pos);
+    TTokenKind TokenFromPos(TEditorPoint pos);
+    std::string TokenStringBracketFromPos(TEditorPoint pos);
+    std::string TokenStringFromPos(TEditorPoint pos);
+    std::string WordFromPos(TEditorPoint pos);
+    void SelectTokenBracketFromCaret() { SelectTokenBracketFromPos(CaretPoint()); }
+    void SelectTokenFromCaret() { SelectTokenFromPos(CaretPoint()); }
+    void SelectWordFromCaret() { SelectWordFromPos(CaretPoint()); }
+    TTokenKind TokenBracketFromCaret() { return TokenBracketFromPos(CaretPoint()); }
+    TTokenKind TokenFromCaret() { return TokenFromPos(CaretPoint()); }
+    std::string TokenStringBracketFromCaret() { return TokenStringBracketFromPos(CaretPoint()); }
+    std::string TokenStringFromCaret() { return TokenStringFromPos(CaretPoint()); }
+    std::string WordFromCaret() { return WordFromPos(CaretPoint()); }
+    // Where the system caret stands, in client pixels; the window asks the system.
+    virtual TEditorPoint CaretPoint();
+
     // ---- underline of the caret row: its nesting (drawn by the painter)
     void UnderlineBeginUpdate() override;
     void UnderlineEndUpdate() override;
@@ -263,6 +337,9 @@ public:
     // ---- event dispatchers (the control raises its events from them)
     virtual void DoCaretMoved() {}
     void DoChange() override;
+    // A row was drawn: the rectangle of the piece drawn, where its text began (x, y), the row's
+    // text and index, and whether the piece was selected.
+    virtual void DoDrawLine(TEditorRect&, int, int, const std::string&, int, bool) {}
     virtual void DoSelectionChange(bool) {}
     virtual void DoSelectionModeChange() {}
     virtual void DoTopColChange() {}
@@ -272,6 +349,8 @@ public:
     int TabSpaceCount() const override;
     bool InitBracketsFull() const override;
     bool Loading() const override { return false; }
+    // Whether the control is being laid out in a form designer.
+    virtual bool Designing() const { return false; }
     bool Destroying() const override { return FDestroying; }
     int ScreenHeight() const override;
     bool Focused() const override { return FEditorView.Focused(); }
@@ -330,6 +409,23 @@ private:
     int CaretIndex() const { return ColToIndex(FRow, FCol); }
     void HoldCaretUpdate() { ++FCaretUpdateHeld; }
     void ReleaseCaretUpdate() { --FCaretUpdateHeld; }
+    // Runs a caret move with the caret's updates held back, so that the caret is placed once at
+    // the end, also when the move fails.
+    template <class Move>
+    void MoveCaretHeld(Move&& move) {
+        HoldCaretUpdate();
+        try {
+            move();
+        } catch (...) {
+            ReleaseCaretUpdate();
+            UpdateCaret();
+            throw;
+        }
+        ReleaseCaretUpdate();
+        UpdateCaret();
+    }
+    // Puts the caret on a row at the cell after the row's first `bytes` bytes, within the row.
+    void SetRowAtBytes(int row, int bytes);
     bool CaretUpdateHeld() const { return FCaretUpdateHeld > 0; }
     void Remember(bool vertical, int col);
     // The selected span of a row as cells [left, right); right is INT_MAX up to the edge.
@@ -343,6 +439,16 @@ private:
     void AnchorAt(int row, int col);
     int LastRowAdjusted(int row) const;
     int CountLines() const;
+    // A row's text as the search sees it: a row that ends a line is followed by CR LF.
+    std::string SearchRowText(int row) const;
+    void ShowSearchHit(int firstRow, const TSearchInfo& hit);
+    // The token under a point: its logical line's first row, its offset from that row and length.
+    struct TPosToken {
+        int FirstRow = 0, Start = 0, Length = 0;
+        TTokenKind Kind = 0;
+        std::string Text;
+    };
+    bool FindPosToken(TEditorPoint pos, TEditorCore* editor, bool useBrackets, TPosToken& token);
 
     TEditorView& FEditorView;
     std::unique_ptr<TChangeLink> FChangeLink;

@@ -71,6 +71,19 @@ void TEditorCore::AdjustLeftbarWidth() {
         FLeftbar->Visible() ? FLeftbar->LeftMargin() + FLeftbarColumn * FColWidth + FLeftbar->RightMargin() + 2 : 0;
 }
 
+int TEditorCore::RulerWidth() const {
+    const int unit = FRuler->GaugeRange() * FColWidth;
+    return unit * (Width() / unit + 2);
+}
+
+void TEditorCore::UpdateLeftBarWidth(int oldWidth, int newWidth) {
+    if (oldWidth == newWidth || !Showing()) return;
+    TEditorRect right{FImagebarWidth, 0, Width(), Height()};
+    FEditorView.ScrollPixels(newWidth - oldWidth, 0, &right, right);
+    FEditorView.InvalidateRect({FImagebarWidth, 0, FImagebarWidth + newWidth, Height()}, true);
+    FEditorView.PaintNow();
+}
+
 void TEditorCore::AdjustRulerHeight() { FRulerHeight = FRuler->Visible() ? (FRuler->Edge() ? 11 : 10) : 0; }
 
 void TEditorCore::PosToRowCol(int x, int y, bool round, int& col, int& row) const {

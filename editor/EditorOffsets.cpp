@@ -27,18 +27,13 @@ void TEditorCore::RowOfOffset(int from, int offset, int& row, int& rest) const {
     }
 }
 
+void TEditorCore::SetRowAtBytes(int row, int bytes) {
+    SetRow(row);
+    SetCol(std::min(ExpandTabLength(FRow, bytes), ExpandedLength(FRow)));
+}
+
 void TEditorCore::PlaceCaretAtOffset(int row, int rest) {
-    HoldCaretUpdate();
-    try {
-        SetRow(row);
-        SetCol(std::min(ExpandTabLength(FRow, rest), ExpandedLength(FRow)));
-    } catch (...) {
-        ReleaseCaretUpdate();
-        UpdateCaret();
-        throw;
-    }
-    ReleaseCaretUpdate();
-    UpdateCaret();
+    MoveCaretHeld([&] { SetRowAtBytes(row, rest); });
 }
 
 int TEditorCore::GetTextLen() const {
@@ -135,21 +130,13 @@ void TEditorCore::SetSelLength(int value) {
         }
         return;
     }
-    HoldCaretUpdate();
-    try {
+    MoveCaretHeld([&] {
         if (SelectedData()) SetRowCol(FSelDraw.StartRow, FSelDraw.StartCol);
         InitSelection();
         int row = 0, rest = 0;
         RowOfOffset(FRow, CaretIndex() + value, row, rest);
-        SetRow(row);
-        SetCol(std::min(ExpandTabLength(FRow, rest), ExpandedLength(FRow)));
-    } catch (...) {
-        ReleaseCaretUpdate();
-        UpdateCaret();
-        throw;
-    }
-    ReleaseCaretUpdate();
-    UpdateCaret();
+        SetRowAtBytes(row, rest);
+    });
     SetSelection();
 }
 
@@ -176,6 +163,7 @@ void TEditorCore::SetHitSelLength(int value) {
         CaretHide();
         EditorView().DestroyCaret();
         EditorView().CreateCaret(width, FFontHeight);
+        MoveCaret();  // a new caret starts at the window's origin
         CaretShow();
     }
     FHitSelLength = value;

@@ -188,6 +188,37 @@ int TheStringList::AddStored(std::string_view text, std::uint32_t item) {
     return index;
 }
 
+void TheStringList::ReplaceRows(std::vector<TStoredRow>& rows) {
+    if (rows.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) Error(SListCapacityError, FCapacity);
+    const int count = static_cast<int>(rows.size());
+    Changing();
+    std::size_t total = 0;
+    for (const TStoredRow& row : rows) total += row.Text.size();
+    TRowTextStore fresh;
+    char* to = fresh.Reserve(total);
+    for (TStoredRow& row : rows) {
+        if (row.Text.empty()) continue;
+        std::memcpy(to, row.Text.data(), row.Text.size());
+        row.Text = {to, row.Text.size()};
+        to += row.Text.size();
+    }
+    if (count > FCapacity) SetCapacity(count);
+    // The old entries go only now, since the rows may have shown their bytes.
+    for (int i = 0; i < FCount; ++i) std::destroy_at(&FList[Slot(i)]);
+    FCount = 0;
+    FGapStart = 0;
+    for (const TStoredRow& row : rows) {
+        TheStringItem& entry = *std::construct_at(&FList[FCount++]);
+        entry.ShowStored(row.Text);
+        entry.Item = row.Item;
+        entry.Item2 = row.Item2;
+    }
+    FGapStart = FCount;
+    FText = std::move(fresh);
+    FDeadText = 0;
+    Changed();
+}
+
 void TheStringList::Grow() {
     if (FCapacity == std::numeric_limits<int>::max()) Error(SListCapacityError, FCapacity);
     const int delta = FCapacity > 64 ? std::min(FCapacity / 4, std::numeric_limits<int>::max() - FCapacity)

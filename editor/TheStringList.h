@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/ItemSlots.h"
 #include "editor/RowTextStore.h"
@@ -27,6 +28,13 @@
 // outweigh the living ones, the list copies its rows into a fresh store, so a list used as a
 // queue does not grow without end (the String views of its entries are valid only until the
 // list next changes).
+// A row as ReplaceRows takes it: its text and its two attribute words.
+struct TStoredRow {
+    std::string_view Text;
+    std::uint32_t Item = 0;
+    std::uint32_t Item2 = 0;
+};
+
 class TheStringList : public TStrings {
     TESS_CLASS(TheStringList)
 public:
@@ -84,6 +92,10 @@ protected:
     // Appends an entry showing bytes of ReserveText, with its first attribute word, notifying
     // like Add.
     int AddStored(std::string_view text, std::uint32_t item);
+    // Puts the rows in place of every entry, notifying like one change. Their texts are copied
+    // into one fresh block of the text store (no heap block per row), so they may show the bytes
+    // of the entries they replace; afterwards each row's Text shows the store.
+    void ReplaceRows(std::vector<TStoredRow>& rows);
 
 private:
     TheStringItem& At(int index);

@@ -16,13 +16,6 @@ using namespace RowModel;
 
 namespace {
 
-// A line of fewer bytes than the wrap width can only reach it through its tabs, since every
-// byte takes at least one column.
-bool ReachesWrapWidth(std::string_view line, int wrapByte, int tabSpaceCount) {
-    if (line.size() >= static_cast<std::size_t>(std::max(wrapByte, 0))) return true;
-    return std::memchr(line.data(), '\t', line.size()) && ExpandTabLength(line, tabSpaceCount) >= wrapByte;
-}
-
 int CountLines(std::string_view text) {
     int lines = 0;
     ForEachLine(text, [&lines](std::string_view) { ++lines; });

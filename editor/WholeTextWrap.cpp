@@ -1,6 +1,9 @@
 // Cutting text into display rows, and rewrapping the whole text when the wrap rules change.
 #include <algorithm>
+#include <deque>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/EditorClient.h"
 #include "editor/EditorScreenStrings.h"
@@ -51,22 +54,46 @@ int TEditorScreenStrings::WrapCount(std::string_view line) {
 
 namespace {
 
-// Writes the rebuilt rows over the list, growing or shrinking it at its end.
-void PutRows(TEditorScreenStrings& list, std::vector<TheStringItem>& rows) {
-    const int count = static_cast<int>(rows.size());
-    while (list.Count() > count) list.Delete(list.Count() - 1);
-    list.SetCapacity(std::max(list.Capacity(), count));
-    while (list.Count() < count) list.Add(std::string());
-    for (int i = 0; i < count; ++i) list.Entry(i) = std::move(rows[static_cast<std::size_t>(i)]);
-}
+// The rows of a whole text being rebuilt. A logical line whose rows lie one after the other in
+// memory (as a loaded or rebuilt text does) is seen in place; only a line whose rows lie apart
+// is joined into a copy, kept until the rows are put in the list.
+class TRowBuilder {
+public:
+    explicit TRowBuilder(const TEditorScreenStrings& list) : FList(list) {
+        FRows.reserve(static_cast<std::size_t>(list.Count()));
+    }
 
-TheStringItem NewRow(std::string text, TRowAttribute attribute, TRowMarks marks) {
-    TheStringItem item;
-    item.SetString(text);
-    item.Item = attribute;
-    item.Item2 = MarksBits(marks);
-    return item;
-}
+    // The text of the logical line of rows first .. last.
+    std::string_view Line(int first, int last) {
+        std::string_view line = FList.Entry(first).String();
+        for (int r = first + 1; r <= last; ++r) {
+            const std::string_view next = FList.Entry(r).String();
+            if (next.empty()) continue;
+            if (line.empty()) line = next;
+            else if (line.data() + line.size() == next.data()) line = {line.data(), line.size() + next.size()};
+            else return Joined(first, last);
+        }
+        return line;
+    }
+    void Add(std::string_view text, TRowAttribute attribute, TRowMarks marks) {
+        FRows.push_back({text, static_cast<std::uint32_t>(attribute), MarksBits(marks)});
+    }
+    void SetLastAttribute(TRowAttribute attribute) {
+        FRows.back().Item = (FRows.back().Item & ~RowsBits) | static_cast<std::uint32_t>(attribute);
+    }
+    std::vector<TStoredRow>& Rows() { return FRows; }
+
+private:
+    std::string_view Joined(int first, int last) {
+        std::string& joined = FJoined.emplace_back();
+        for (int r = first; r <= last; ++r) joined += FList.Entry(r).String();
+        return joined;
+    }
+
+    const TEditorScreenStrings& FList;
+    std::vector<TStoredRow> FRows;
+    std::deque<std::string> FJoined;
+};
 
 }  // namespace
 
@@ -84,23 +111,20 @@ void TEditorScreenStrings::WrapLines() {
             return r;
         }();
         const int wrapByte = FWrapOption->WrapByte();
-        std::vector<TheStringItem> rows;
-        rows.reserve(static_cast<std::size_t>(Count()));
+        TRowBuilder rows(*this);
         std::vector<TWrapRow> cut;
         std::vector<TRowMarks> oldMarks;
         for (int row = 0; row < Count();) {
             const int end = RowEnd(row);
             oldMarks.clear();
-            std::string line;
-            for (int r = row; r <= end; ++r) {
-                oldMarks.push_back(GetRowMarks(r));
-                line += Entry(r).String();
-            }
+            for (int r = row; r <= end; ++r) oldMarks.push_back(GetRowMarks(r));
+            const std::string_view line = rows.Line(row, end);
             row = end + 1;
-            if (ExpandTabLength(line, rules.TabSpaceCount) < wrapByte) {
+            if (!ReachesWrapWidth(line, wrapByte, rules.TabSpaceCount) ||
+                ExpandTabLength(line, rules.TabSpaceCount) < wrapByte) {
                 TRowMarks all;
                 for (TRowMarks m : oldMarks) all = all + m;
-                rows.push_back(NewRow(std::move(line), raCrlf, all));
+                rows.Add(line, raCrlf, all);
                 continue;
             }
             cut.clear();
@@ -109,11 +133,12 @@ void TEditorScreenStrings::WrapLines() {
                 TRowMarks marks = k < oldMarks.size() ? oldMarks[k] : TRowMarks();
                 if (k + 1 == cut.size())
                     for (std::size_t j = cut.size(); j < oldMarks.size(); ++j) marks = marks + oldMarks[j];
-                rows.push_back(NewRow(line.substr(cut[k].Start, cut[k].Length), cut[k].Attribute, marks));
+                rows.Add(line.substr(cut[k].Start, cut[k].Length), cut[k].Attribute, marks);
             }
         }
-        rows.back().Item = (rows.back().Item & ~RowsBits) | lastAttribute;
-        PutRows(*this, rows);
+        rows.SetLastAttribute(lastAttribute);
+        ReplaceRows(rows.Rows());
+        FStatesEnd = 0;  // every rebuilt row starts with its state not computed
     } catch (...) {
         OnChange.Bind<&TEditorScreenStrings::ChangeLink>(this);
         throw;
@@ -129,20 +154,17 @@ void TEditorScreenStrings::StretchLines() {
         TUpdateScope update(*this);
         TRowAttribute lastAttribute = GetRows(Count() - 1);
         if (lastAttribute == raWrapped) lastAttribute = raEof;
-        std::vector<TheStringItem> rows;
+        TRowBuilder rows(*this);
         for (int row = 0; row < Count();) {
             const int end = RowEnd(row);
-            std::string line(Entry(row).String());
-            TRowMarks marks = GetRowMarks(row);
-            for (int r = row + 1; r <= end; ++r) {
-                line += Entry(r).String();
-                marks = marks + GetRowMarks(r);
-            }
-            rows.push_back(NewRow(std::move(line), raCrlf, marks));
+            TRowMarks marks;
+            for (int r = row; r <= end; ++r) marks = marks + GetRowMarks(r);
+            rows.Add(rows.Line(row, end), raCrlf, marks);
             row = end + 1;
         }
-        rows.back().Item = lastAttribute;
-        PutRows(*this, rows);
+        rows.SetLastAttribute(lastAttribute);
+        ReplaceRows(rows.Rows());
+        FStatesEnd = 0;  // every rebuilt row starts with its state not computed
     } catch (...) {
         OnChange.Bind<&TEditorScreenStrings::ChangeLink>(this);
         throw;

@@ -1,5 +1,7 @@
 #include "editor/WordWrap.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "editor/EditorWrapOption.h"
@@ -81,4 +83,9 @@ int ExpandTabLength(std::string_view line, int tabSpaceCount) {
     int columns = 0;
     for (const char c : line) columns += c == '\t' ? tab - columns % tab : 1;
     return columns;
+}
+
+bool ReachesWrapWidth(std::string_view line, int wrapByte, int tabSpaceCount) {
+    if (line.size() >= static_cast<std::size_t>(std::max(wrapByte, 0))) return true;
+    return !line.empty() && std::memchr(line.data(), '\t', line.size()) && ExpandTabLength(line, tabSpaceCount) >= wrapByte;
 }

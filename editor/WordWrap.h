@@ -28,3 +28,7 @@ int WrapLineCount(std::string_view line, const TEditorWrapOption& options, TColu
 
 // The line's width in columns, tabs expanded to their tab stops.
 int ExpandTabLength(std::string_view line, int tabSpaceCount);
+
+// Whether the line may be as wide as the wrap width: a line of fewer bytes can only reach it
+// through its tabs, since every byte takes at least one column.
+bool ReachesWrapWidth(std::string_view line, int wrapByte, int tabSpaceCount);

@@ -26,6 +26,8 @@ TFountainParser::TFountainParser(TFountain* fountain) : FFountain(fountain) {
     TFountainParser::InitMethodTable();
 }
 
+TFountainParser::TFountainParser(TWithoutFountain) : FFountain(nullptr) { TFountainParser::InitMethodTable(); }
+
 void TFountainParser::InitMethodTable() {
     for (int c = 0; c < 256; ++c) FMethodTable[c] = &TFountainParser::SymbolProc;
     FMethodTable[0x00] = &TFountainParser::EofProc;

@@ -83,6 +83,10 @@ public:
     const std::string& DataStr() const { return FDataStr; }
 
 protected:
+    // For parsers that cut text by character classes alone, with no fountain behind them.
+    struct TWithoutFountain {};
+    explicit TFountainParser(TWithoutFountain);
+
     virtual void InitMethodTable();
     virtual void SkipBlanks();
     // What SkipBlanks does: passes the control bytes and spaces before the next token, but no TAB.

@@ -83,6 +83,9 @@ public:
         InitScroll();
     }
     int CaretMoves = 0, SelectionChanges = 0, TopRowChanges = 0, TopColChanges = 0, ModeChanges = 0;
+    bool Designed = false;
+
+    bool Designing() const override { return Designed; }
 
     void DoCaretMoved() override { ++CaretMoves; }
     void DoSelectionChange(bool) override { ++SelectionChanges; }

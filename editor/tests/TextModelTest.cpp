@@ -230,6 +230,19 @@ TEST_F(TextModel, SwitchingWrapKeepsBookmarksOnTheirLineAndClearsUndo) {
     EXPECT_EQ(model.GetRowMarks(0), TRowMarks{rm3});
 }
 
+TEST_F(TextModel, SwitchingWrapJoinsRowsThatNoLongerLieTogether) {
+    Load(Repeat("a", 45) + "\r\nb", true);
+    ASSERT_EQ(model.Count(), 4);
+    model.SetStrings(1, Repeat("c", 20));  // the middle row now has bytes of its own
+    model.SetWordWrap(false);
+    EXPECT_EQ(Rows(model), (TRowImages{{Repeat("a", 20) + Repeat("c", 20) + Repeat("a", 5)}, {"b", raEof}}));
+    model.SetWordWrap(true);
+    EXPECT_EQ(Rows(model), (TRowImages{{Repeat("a", 20), raWrapped},
+                                       {Repeat("c", 20), raWrapped},
+                                       {Repeat("a", 5), raCrlf},
+                                       {"b", raEof}}));
+}
+
 TEST_F(TextModel, ClearEmptiesTextUndoAndBookmarks) {
     Load("a\r\nb\r\n");
     Mark(1, rm5);

@@ -33,8 +33,15 @@ void TEditor::Loaded() {
 }
 
 void TEditor::DoChange() {
+    const bool edited = ScreenStrings().DrawInfo().NeedUpdate;
     TEditorCore::DoChange();
-    if (ScreenStrings().DrawInfo().NeedUpdate) OnChange(this);
+    if (edited) OnChange(this);
+}
+
+void TEditor::DoDrawLine(TEditorRect& rect, int x, int y, const std::string& lineStr, int index, bool selected) {
+    TRect piece{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    OnDrawLine(this, lineStr, x, y, index, piece, selected);
+    rect = {piece.Left, piece.Top, piece.Right, piece.Bottom};
 }
 
 void TEditor::Notification(TComponent* component, TOperation operation) {
@@ -141,7 +148,7 @@ void TEditor::Dispatch(TMessage& message) {
         {WM_GETTEXTLENGTH, &TEditor::WMGetTextLength}, {WM_SETFOCUS, &TEditor::WMSetFocus},
         {WM_KILLFOCUS, &TEditor::WMKillFocus},     {WM_SIZE, &TEditor::WMSize},
         {WM_KEYDOWN, &TEditor::WMKeyDown},         {WM_KEYUP, &TEditor::WMKeyUp},
-        {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged},
+        {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged}, {EM_SCROLLCARET, &TEditor::EMScrollCaret},
     };
     if (FDestroying || !DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
 }
@@ -170,6 +177,21 @@ void TEditor::WMKeyDown(TMessage& message) {
 void TEditor::WMKeyUp(TMessage& message) {
     SetKeyRepeating(false);
     TCustomControl::Dispatch(message);
+}
+
+void TEditor::SendScrollCaret() {
+    if (HandleAllocated()) SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+TEditorPoint TEditor::CaretPoint() {
+    POINT point{};
+    if (Focused() && GetCaretPos(&point)) return {point.x, point.y};
+    return TEditorCore::CaretPoint();
+}
+
+void TEditor::EMScrollCaret(TMessage& message) {
+    ScrollCaret();
+    message.Result = 0;
 }
 
 void TEditor::CMCtl3DChanged(TMessage& message) {

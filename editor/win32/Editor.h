@@ -89,14 +89,19 @@ public:
     using TControl::Width;
     bool Focused() const override { return TWinControl::Focused(); }
     bool Loading() const override;
+    bool Designing() const override { return ComponentState().Contains(TComponentStateFlag::csDesigning); }
     void Loaded() override;
 
     void DoCaretMoved() override { OnCaretMoved(this); }
     void DoChange() override;
+    void DoDrawLine(TEditorRect& rect, int x, int y, const std::string& lineStr, int index, bool selected) override;
     void DoSelectionChange(bool selected) override { OnSelectionChange(this, selected); }
     void DoSelectionModeChange() override { OnSelectionModeChange(this); }
     void DoTopColChange() override { OnTopColChange(this); }
     void DoTopRowChange() override { OnTopRowChange(this); }
+
+    void SendScrollCaret() override;
+    TEditorPoint CaretPoint() override;
 
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
@@ -120,6 +125,7 @@ private:
     void WMKeyDown(TMessage& message);
     void WMKeyUp(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
+    void EMScrollCaret(TMessage& message);
     // Whether an input message passes while the left button is held or a drag is pending.
     bool PassesWhileHeld(const TMessage& message);
 

@@ -37,12 +37,17 @@ void TEditor::Paint() {
         const RECT band{LeftMargin(), top, Width(), top + FontHeight()};
         ExtTextOutA(dc, x0, top, ETO_CLIPPED | ETO_OPAQUE, &band, text.data(), static_cast<UINT>(text.size()),
                     advances.data());
+        TEditorRect drawn{band.left, band.top, band.right, band.bottom};
+        DoDrawLine(drawn, x0, top, text, row, false);
         if (!SelectedDraw() || row < SelDraw().StartRow || row > SelDraw().EndRow) continue;
         const bool box = SelectionMode() == smBox;
         const int left = box || row == SelDraw().StartRow ? SelDraw().StartCol : 0;
         const int right = box || row == SelDraw().EndRow ? SelDraw().EndCol : static_cast<int>(text.size()) + 1;
         RECT selected{std::max(LeftMargin(), x0 + left * ColWidth()), top, x0 + right * ColWidth(), top + FontHeight()};
-        if (selected.right > selected.left) InvertRect(dc, &selected);
+        if (selected.right <= selected.left) continue;
+        InvertRect(dc, &selected);
+        TEditorRect piece{selected.left, selected.top, selected.right, selected.bottom};
+        DoDrawLine(piece, x0, top, text, row, true);
     }
     SelectObject(dc, oldFont);
     DeleteObject(font);

@@ -1,6 +1,7 @@
 #include "editor/win32/EditorStartup.h"
 
 #include "editor/CursorNames.h"
+#include "editor/SearchTables.h"
 #include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
@@ -32,6 +33,7 @@ void InitEditorUtilities() {
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);
     SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
+    search::InitSearchTables();
 }
 
 void DoneEditorUtilities() { FreeDotLineCache(); }

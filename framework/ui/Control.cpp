@@ -29,6 +29,9 @@ const TClassInfo& TControl::StaticClass() {
         }(),
         Property<&TControl::Constraints, &TControl::SetConstraints>("Constraints", TypeInfos::SizeConstraints),
         Property<&TControl::Cursor, &TControl::SetCursor>("Cursor", TypeInfos::Cursor, crDefault),
+        Property<&TControl::DragCursor, &TControl::SetDragCursor>("DragCursor", TypeInfos::Cursor, crDrag),
+        Property<&TControl::DragKind, &TControl::SetDragKind>("DragKind", TypeInfos::DragKind, 0),
+        Property<&TControl::DragMode, &TControl::SetDragMode>("DragMode", TypeInfos::DragMode, 0),
         Property<&TControl::Enabled, &TControl::SetEnabled>("Enabled", TypeInfos::Boolean, 1),
         [] {
             TPropInfo p = Property<&TControl::Font, &TControl::SetFont>("Font", TypeInfos::Font);
@@ -49,15 +52,22 @@ const TClassInfo& TControl::StaticClass() {
         Property<&TControl::Top, &TControl::SetTop>("Top", TypeInfos::Integer),
         Property<&TControl::Visible, &TControl::SetVisible>("Visible", TypeInfos::Boolean, 1),
         Property<&TControl::Width, &TControl::SetWidth>("Width", TypeInfos::Integer),
+        Property<&TControl::OnCanResize, &TControl::OnCanResize>("OnCanResize", TypeInfos::CanResizeEvent),
         Property<&TControl::OnClick, &TControl::OnClick>("OnClick", TypeInfos::NotifyEvent),
         Property<&TControl::OnContextPopup, &TControl::OnContextPopup>("OnContextPopup", TypeInfos::ContextPopupEvent),
         Property<&TControl::OnDblClick, &TControl::OnDblClick>("OnDblClick", TypeInfos::NotifyEvent),
+        Property<&TControl::OnDragDrop, &TControl::OnDragDrop>("OnDragDrop", TypeInfos::DragDropEvent),
+        Property<&TControl::OnDragOver, &TControl::OnDragOver>("OnDragOver", TypeInfos::DragOverEvent),
+        Property<&TControl::OnEndDock, &TControl::OnEndDock>("OnEndDock", TypeInfos::EndDragEvent),
+        Property<&TControl::OnEndDrag, &TControl::OnEndDrag>("OnEndDrag", TypeInfos::EndDragEvent),
         Property<&TControl::OnMouseDown, &TControl::OnMouseDown>("OnMouseDown", TypeInfos::MouseEvent),
         Property<&TControl::OnMouseEnter, &TControl::OnMouseEnter>("OnMouseEnter", TypeInfos::NotifyEvent),
         Property<&TControl::OnMouseLeave, &TControl::OnMouseLeave>("OnMouseLeave", TypeInfos::NotifyEvent),
         Property<&TControl::OnMouseMove, &TControl::OnMouseMove>("OnMouseMove", TypeInfos::MouseMoveEvent),
         Property<&TControl::OnMouseUp, &TControl::OnMouseUp>("OnMouseUp", TypeInfos::MouseEvent),
         Property<&TControl::OnResize, &TControl::OnResize>("OnResize", TypeInfos::NotifyEvent),
+        Property<&TControl::OnStartDock, &TControl::OnStartDock>("OnStartDock", TypeInfos::StartDockEvent),
+        Property<&TControl::OnStartDrag, &TControl::OnStartDrag>("OnStartDrag", TypeInfos::StartDragEvent),
     };
     static const TClassInfo info = ClassInfoOf<TControl>("TControl", &TComponent::StaticClass(), props);
     return info;
@@ -100,8 +110,22 @@ void TControl::Loaded() {
     }
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
+bool TControl::CanResize(int& width, int& height) {
+    bool resize = true;
+    OnCanResize(this, width, height, resize);
+    return resize;
+}
+
+void TControl::CheckNewSize(int& width, int& height) {
+    if ((width != FWidth || height != FHeight) && !CanResize(width, height)) {
+        width = FWidth;
+        height = FHeight;
+    }
     FConstraints->Apply(width, height);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    CheckNewSize(width, height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     const bool resized = width != FWidth || height != FHeight;
     FLeft = left;
@@ -267,6 +291,12 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TControl::WndProc(TMessage& message) {
+    if (DragMessage(message)) return;
+    if ((message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) && FDragMode == dmAutomatic &&
+        !ComponentState().Contains(TComponentStateFlag::csDesigning)) {
+        BeginDrag(true);
+        return;
+    }
     if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
         // A press keeps the mouse for the control until the button comes up.
         if (FControlStyle.Contains(TControlStyleFlag::csCaptureMouse)) {

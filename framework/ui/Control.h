@@ -124,6 +124,25 @@ public:
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* menu);
 
+    // Dragging. A dock drag runs like a drag that no control takes: nothing docks anywhere.
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind kind) { FDragKind = kind; }
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode mode) { FDragMode = mode; }
+    // Starts dragging the control, at once or once the pointer has moved `threshold` pixels
+    // (5 when negative) with the button down; nothing while another drag runs.
+    void BeginDrag(bool immediate, int threshold = -1);
+    // Ends the drag this control started: dropped on the control under the pointer when that one
+    // accepts it, or cancelled.
+    void EndDrag(bool drop);
+    bool Dragging() const;
+    // A control over which a drag moves is asked whether it would take it (OnDragOver), and one
+    // that takes it is given it (OnDragDrop).
+    virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+    virtual void DragDrop(TObject* source, int x, int y);
+
     // The action the control follows (caption, enabled, visible, hint, OnClick) and executes on
     // a click.
     TBasicAction* Action() const;
@@ -173,10 +192,25 @@ public:
     TContextPopupEvent OnContextPopup;
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
+    TCanResizeEvent OnCanResize;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDock;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDock;
+    TStartDragEvent OnStartDrag;
 
 protected:
     virtual void ChangeScale(int, int) {}
     virtual void Resize() { OnResize(this); }
+    // Whether the control may take a new size; the handler may change the size asked for.
+    virtual bool CanResize(int& width, int& height);
+    // The size a request ends with: the old one when CanResize refuses, then held to Constraints.
+    void CheckNewSize(int& width, int& height);
+    virtual void DoStartDrag(TDragObject*& dragObject) { OnStartDrag(this, dragObject); }
+    virtual void DoEndDrag(TObject* target, int x, int y) { OnEndDrag(this, target, x, y); }
+    virtual void DoStartDock(TDragObject*& dragObject) { OnStartDock(this, dragObject); }
+    virtual void DoEndDock(TObject* target, int x, int y) { OnEndDock(this, target, x, y); }
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
@@ -226,6 +260,9 @@ private:
     void DoMouseDown(TMessage& message, TMouseButton button, TShiftState shift);
     void DoMouseUp(TMessage& message, TMouseButton button);
     void FontChangedHandler(TObject*) { FontChanged(); }
+    friend class TDragSession;
+    // Messages to the control a drag started from steer the drag; answers whether it took one.
+    bool DragMessage(TMessage& message);
     void ConstraintsChanged(TObject*);
 
     TWinControl* FParent = nullptr;
@@ -247,6 +284,9 @@ private:
     bool FShowHint = false;
     bool FParentShowHint = true;
     TComponent* FPopupMenu = nullptr;
+    TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = TDragKind::dkDrag;
+    TDragMode FDragMode = dmManual;
     std::unique_ptr<TActionLink> FActionLink;
     bool FMouseInControl = false;
     // Distances to the parent's right and bottom edges, kept for right and bottom anchors.

@@ -9,6 +9,7 @@ constexpr const char* AnchorNames[] = {"akLeft", "akTop", "akRight", "akBottom"}
 constexpr const char* ImeModeNames[] = {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha",
                                         "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"};
 constexpr const char* BorderStyleNames[] = {"bsNone", "bsSingle"};
+constexpr const char* DragKindNames[] = {"dkDrag", "dkDock"};
 constexpr TIdentMapEntry CursorNames[] = {
     {crDefault, "crDefault"}, {crNone, "crNone"},     {crArrow, "crArrow"},         {crCross, "crCross"},
     {crIBeam, "crIBeam"},     {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},   {crSizeNWSE, "crSizeNWSE"},
@@ -29,6 +30,7 @@ constexpr TTypeInfo ImeMode = EnumTypeInfo("TImeMode", ImeModeNames);
 constexpr TTypeInfo BorderStyle = EnumTypeInfo("TBorderStyle", BorderStyleNames);
 constexpr TTypeInfo Cursor = IntegerTypeInfo("TCursor", CursorNames);
 constexpr TTypeInfo ModalResult = IntegerTypeInfo("TModalResult", ModalResultNames);
+constexpr TTypeInfo DragKind = EnumTypeInfo("TDragKind", DragKindNames);
 constexpr TParamInfo KeyEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Word"}, {0, "Shift", "TShiftState"}};
 constexpr TParamInfo KeyPressEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Char"}};
 constexpr TParamInfo MouseEventParams[] = {{0, "Sender", "TObject"}, {0, "Button", "TMouseButton"},
@@ -40,6 +42,28 @@ constexpr TParamInfo MouseWheelEventParams[] = {{0, "Sender", "TObject"},      {
                                                 {pfVar, "Handled", "Boolean"}};
 constexpr TParamInfo ContextPopupEventParams[] = {
     {0, "Sender", "TObject"}, {0, "MousePos", "TPoint"}, {pfVar, "Handled", "Boolean"}};
+constexpr TParamInfo MouseWheelUpDownEventParams[] = {
+    {0, "Sender", "TObject"}, {0, "Shift", "TShiftState"}, {pfConst, "MousePos", "TPoint"}, {pfVar, "Handled", "Boolean"}};
+constexpr TParamInfo CanResizeEventParams[] = {{0, "Sender", "TObject"},
+                                               {pfVar, "NewWidth", "Integer"},
+                                               {pfVar, "NewHeight", "Integer"},
+                                               {pfVar, "Resize", "Boolean"}};
+constexpr TParamInfo DragDropEventParams[] = {
+    {0, "Sender", "TObject"}, {0, "Source", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"}};
+constexpr TParamInfo DragOverEventParams[] = {{0, "Sender", "TObject"}, {0, "Source", "TObject"},
+                                              {0, "X", "Integer"},      {0, "Y", "Integer"},
+                                              {0, "State", "TDragState"}, {pfVar, "Accept", "Boolean"}};
+constexpr TParamInfo StartDragEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "DragObject", "TDragObject"}};
+constexpr TParamInfo EndDragEventParams[] = {
+    {0, "Sender", "TObject"}, {0, "Target", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"}};
+constexpr TTypeInfo MouseWheelUpDownEvent =
+    MethodTypeInfo<TMouseWheelUpDownEvent>("TMouseWheelUpDownEvent", MouseWheelUpDownEventParams);
+constexpr TTypeInfo CanResizeEvent = MethodTypeInfo<TCanResizeEvent>("TCanResizeEvent", CanResizeEventParams);
+constexpr TTypeInfo DragDropEvent = MethodTypeInfo<TDragDropEvent>("TDragDropEvent", DragDropEventParams);
+constexpr TTypeInfo DragOverEvent = MethodTypeInfo<TDragOverEvent>("TDragOverEvent", DragOverEventParams);
+constexpr TTypeInfo StartDragEvent = MethodTypeInfo<TStartDragEvent>("TStartDragEvent", StartDragEventParams);
+constexpr TTypeInfo StartDockEvent = MethodTypeInfo<TStartDragEvent>("TStartDockEvent", StartDragEventParams);
+constexpr TTypeInfo EndDragEvent = MethodTypeInfo<TEndDragEvent>("TEndDragEvent", EndDragEventParams);
 constexpr TTypeInfo KeyEvent = MethodTypeInfo<TKeyEvent>("TKeyEvent", KeyEventParams);
 constexpr TTypeInfo KeyPressEvent = MethodTypeInfo<TKeyPressEvent>("TKeyPressEvent", KeyPressEventParams);
 constexpr TTypeInfo MouseEvent = MethodTypeInfo<TMouseEvent>("TMouseEvent", MouseEventParams);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/core/CursorIdents.h"
+#include "framework/core/DragMode.h"
 #include "framework/core/Method.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Set.h"
@@ -46,6 +47,11 @@ enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 enum class TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese, imSHanguel, imHanguel };
 enum class TBorderStyle { bsNone, bsSingle };
+// Whether a drag moves data (a drag) or the control (a dock drag); TDragMode says whether a
+// press starts one by itself.
+enum class TDragKind { dkDrag, dkDock };
+// Where a drag stands over a control: it came in, it left, or it moved within.
+enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
                        mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO, mrAll = mrNo + 1;
@@ -59,10 +65,23 @@ using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TMouseWheelEvent = TEvent<TObject*, TShiftState, int, TPoint, bool&>;
 using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
+using TMouseWheelUpDownEvent = TEvent<TObject*, TShiftState, TPoint, bool&>;
+// The new width and height may be changed; clearing the flag keeps the old size.
+using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
+
+class TDragObject;
+// Drag events: Source is what is dragged (the drag object, or the control it started from),
+// Target the control it was dropped on (null when it was not).
+using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
+using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
+using TStartDragEvent = TEvent<TObject*, TDragObject*&>;
+using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
 
 namespace TypeInfos {
-extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult;
+extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult, DragKind;
 extern const TTypeInfo KeyEvent, KeyPressEvent, MouseEvent, MouseMoveEvent, MouseWheelEvent, ContextPopupEvent;
+extern const TTypeInfo MouseWheelUpDownEvent, CanResizeEvent, DragDropEvent, DragOverEvent, StartDragEvent,
+    StartDockEvent, EndDragEvent;
 }  // namespace TypeInfos
 
 // The limits of a control's size; 0 means no limit.

@@ -87,6 +87,10 @@ const TClassInfo& TWinControl::StaticClass() {
         Property<&TWinControl::OnKeyPress, &TWinControl::OnKeyPress>("OnKeyPress", TypeInfos::KeyPressEvent),
         Property<&TWinControl::OnKeyUp, &TWinControl::OnKeyUp>("OnKeyUp", TypeInfos::KeyEvent),
         Property<&TWinControl::OnMouseWheel, &TWinControl::OnMouseWheel>("OnMouseWheel", TypeInfos::MouseWheelEvent),
+        Property<&TWinControl::OnMouseWheelDown, &TWinControl::OnMouseWheelDown>("OnMouseWheelDown",
+                                                                                 TypeInfos::MouseWheelUpDownEvent),
+        Property<&TWinControl::OnMouseWheelUp, &TWinControl::OnMouseWheelUp>("OnMouseWheelUp",
+                                                                             TypeInfos::MouseWheelUpDownEvent),
     };
     static const TClassInfo info = ClassInfoOf<TWinControl>("TWinControl", &TControl::StaticClass(), props);
     return info;
@@ -315,7 +319,7 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWi
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
-    Constraints()->Apply(width, height);
+    CheckNewSize(width, height);
     if (left == Left() && top == Top() && width == Width() && height == Height()) return;
     if (!FHandle) {
         TControl::SetBounds(left, top, width, height);
@@ -941,6 +945,27 @@ void TWinControl::CNChar(TMessage& message) {
 bool TWinControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
     bool handled = false;
     OnMouseWheel(this, shift, wheelDelta, mousePos, handled);
+    if (handled) return true;
+    // Fine-grained wheels turn in parts of a notch: a whole notch makes one step down or up.
+    FWheelAccumulator += wheelDelta;
+    while (FWheelAccumulator >= WHEEL_DELTA || FWheelAccumulator <= -WHEEL_DELTA) {
+        const bool down = FWheelAccumulator < 0;
+        FWheelAccumulator += down ? WHEEL_DELTA : -WHEEL_DELTA;
+        const bool taken = down ? DoMouseWheelDown(shift, mousePos) : DoMouseWheelUp(shift, mousePos);
+        handled = handled || taken;
+    }
+    return handled;
+}
+
+bool TWinControl::DoMouseWheelDown(TShiftState shift, TPoint mousePos) {
+    bool handled = false;
+    OnMouseWheelDown(this, shift, mousePos, handled);
+    return handled;
+}
+
+bool TWinControl::DoMouseWheelUp(TShiftState shift, TPoint mousePos) {
+    bool handled = false;
+    OnMouseWheelUp(this, shift, mousePos, handled);
     return handled;
 }
 

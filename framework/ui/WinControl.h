@@ -98,6 +98,8 @@ public:
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyUp;
     TMouseWheelEvent OnMouseWheel;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
+    TMouseWheelUpDownEvent OnMouseWheelUp;
 
 protected:
     std::string GetText() const override;
@@ -121,7 +123,10 @@ protected:
     virtual bool DoKeyDown(TMessage& message);
     virtual bool DoKeyPress(TMessage& message);
     virtual bool DoKeyUp(TMessage& message);
+    // OnMouseWheel first; left unhandled, each whole notch is a step down or up.
     virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
+    virtual bool DoMouseWheelDown(TShiftState shift, TPoint mousePos);
+    virtual bool DoMouseWheelUp(TShiftState shift, TPoint mousePos);
     virtual void DoEnter() { OnEnter(this); }
     virtual void DoExit() { OnExit(this); }
     virtual void KeyDown(WORD& key, TShiftState shift);
@@ -189,4 +194,5 @@ private:
     HBRUSH FBrush = nullptr;
     TColor FBrushColor = clNone;
     HFONT FFontHandle = nullptr;
+    int FWheelAccumulator = 0;
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 // Sizes that do not come through SetBounds (the user dragging a form's frame, maximizing, another
-// program moving the window) are held to the control's Constraints here.
+// program moving the window) are asked of CanResize and held to the control's Constraints here.
 void TWinControl::WMWindowPosChanging(TMessage& message) {
     auto* pos = reinterpret_cast<WINDOWPOS*>(message.LParam);
     // A minimized window keeps the small size the system gives it.
     if (pos && !(pos->flags & SWP_NOSIZE) && !IsIconic(FHandle)) {
         int width = pos->cx, height = pos->cy;
-        Constraints()->Apply(width, height);
+        CheckNewSize(width, height);
         pos->cx = width;
         pos->cy = height;
     }

@@ -187,6 +187,7 @@ void TVOVClassList::LoadFromStream(TStream& stream) {
     for (std::int64_t i = first; i <= last; ++i) {
         auto record = std::make_unique<TVOVClassRec>(&FScripter, TVOVClassKind::ckNone);
         record->LoadFromStream(stream, 0, 0);
+        if (!record->NamesExistingSymbols()) throw TZOVOrovuzFailure("Corrupt compiled module");
         const std::int32_t id = record->ClassID;
         AddObject(id, std::move(record));
     }

@@ -74,7 +74,8 @@ public:
     void ResetCompileStage();
     void Reset();
 
-    // First and Last, then the records at those positions.
+    // First and Last, then the records at those positions. Loading refuses records that name
+    // symbols the table does not have ("Corrupt compiled module"); the records before stay.
     void SaveToStream(TStream& stream, int first, int last) const;
     void LoadFromStream(TStream& stream);
     // The debug listing, one block per record; DumpText gives its lines.

@@ -349,6 +349,17 @@ void TVOVClassRec::ResetCompileStage() {
     StaticInitList.Clear();
 }
 
+bool TVOVClassRec::NamesExistingSymbols() const {
+    const std::int32_t card = FScripter->SymbolTable().Card();
+    const auto known = [card](std::int32_t id) { return id <= card; };
+    if (!known(ClassID) || !known(DestructorID)) return false;
+    for (int i = 0; i < MemberList.Count(); ++i) {
+        const TVOVMemberRec* m = MemberList.GetRecord(i);
+        if (!known(m->ID) || !known(m->ReadID) || !known(m->WriteID)) return false;
+    }
+    return true;
+}
+
 void TVOVClassRec::SaveToStream(TStream& stream) const {
     SaveString(Name, stream);
     SaveString(OwnerName, stream);

@@ -137,6 +137,10 @@ public:
     // initialiser rows above 0 by `rowDelta`.
     void LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta);
 
+    // Whether every positive id of the record and its members names an entry of the symbol
+    // table (a loaded record that does not is damaged).
+    bool NamesExistingSymbols() const;
+
     TVOVClassEngine& Scripter() const { return *FScripter; }
 
     std::int32_t NameIndex = 0;

@@ -11,10 +11,15 @@
 #include "framework/core/VariantConvert.h"
 #include "framework/core/VariantErrors.h"
 #include "framework/platform/CodePage.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/NativeDynamicArray.h"
 #include "script/engine/NativeReals.h"
+#include "script/engine/NativeStrings.h"
 #include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptSets.h"
 #include "script/engine/TypeTables.h"
 
 namespace {
@@ -31,31 +36,17 @@ void Store(void* address, T value) {
     std::memcpy(address, &value, sizeof value);
 }
 
-// A string slot is read through a variant that borrows the slot's body: copying it shares the
-// text, and the borrowing variant is emptied without a release.
-template <class Body>
-Variant ReadTextSlot(const void* address, TVarType type) {
-    Variant borrowed;
-    borrowed.VType = type;
-    borrowed.VPointer = Load<Body*>(address);
-    if (!borrowed.VPointer) {
-        borrowed.VType = varEmpty;
-        return type == varString ? Variant(std::string_view()) : Variant(std::u16string_view());
-    }
-    Variant result(borrowed);
-    borrowed.VType = varEmpty;
-    return result;
+// Text slots hold their own copies of the text, so the host may hand them to C routines.
+template <class Char>
+Variant ReadTextSlot(const void* address) {
+    return Variant(NativeTextOf(Load<const Char*>(address)));
 }
 
-// Puts the body of `text` (a value of the slot's type) into the slot, sharing it, and releases
-// the old body. The empty text is stored as nil.
-void WriteTextSlot(void* address, Variant text) {
-    Variant old;
-    old.VType = text.VType;
-    old.VPointer = Load<void*>(address);
-    const bool empty = text.VType == varString ? text.Text().empty() : text.OleText().empty();
-    Store<void*>(address, empty ? nullptr : text.VPointer);
-    if (!empty) text.VType = varEmpty;  // the slot owns the reference now
+template <class Char>
+void WriteTextSlot(void* address, std::basic_string_view<Char> text) {
+    Char* old = Load<Char*>(address);
+    Store<Char*>(address, NewNativeText(text));
+    ReleaseNativeText(old);
 }
 
 std::u16string WideOf(const Variant& value) { return VarToOleText(value); }
@@ -155,13 +146,23 @@ int ElementSize(std::int32_t elemType) {
     return size;
 }
 
+// An object that works on host record memory in place; the host keeps owning the memory.
+Variant HostRecordObject(TVOVClassEngine* engine, const std::string& typeName, void* memory) {
+    TVOVClassRec* classRec = engine ? engine->ClassList().FindClassByName(typeName) : nullptr;
+    if (!classRec) throw TZOVOrovuzFailure("Class " + typeName + " is not registered");
+    TZOVOrovuzObject* object = classRec->CreateScriptObject("");
+    object->ExtraPtr = memory;
+    object->DontFree = true;
+    return ScriptObjectToVariant(object);
+}
+
 bool IsVariantType(std::int32_t id) { return id == typeVARIANT || id == typeOLEVARIANT; }
 
 }  // namespace
 
 std::int64_t ToCurrency(const Variant& value) { return VarToCurrency(value); }
 
-void GetVariantValue(TVOVValueEngine* engine, const void* address, std::int32_t typeId, const std::string&,
+void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t typeId, const std::string& typeName,
                      Variant& result) {
     switch (typeId) {
     case typeVARIANT: case typeOLEVARIANT: result = *static_cast<const Variant*>(address); break;
@@ -174,7 +175,12 @@ void GetVariantValue(TVOVValueEngine* engine, const void* address, std::int32_t 
     case typeINTEGER: case typeCARDINAL: case typeINT64: result = Variant(Load<std::int32_t>(address)); break;
     case typePOINTER: result = Variant::Int64(Load<std::int64_t>(address)); break;
     case typeDOUBLE: result = Variant(Load<double>(address)); break;
-    case typeSTRING: case typePCHAR: result = ReadTextSlot<TVarString>(address, varString); break;
+    case typeSTRING: case typePCHAR: result = ReadTextSlot<char>(address); break;
+    case typeRECORD: result = HostRecordObject(engine, typeName, const_cast<void*>(address)); break;
+    case typeARRAY: result = HostRecordObject(engine, typeName, Load<void*>(address)); break;
+    case typeSET:
+        if (engine) result = ByteSetToVovArray(Load<std::uint32_t>(address), *engine);
+        break;
     case typeCLASS: {
         auto* instance = Load<TObject*>(address);
         if (engine && instance) result = ScriptObjectToVariant(engine->WrapInstance(instance));
@@ -190,17 +196,17 @@ void GetVariantValue(TVOVValueEngine* engine, const void* address, std::int32_t 
     case typeEXTENDED: result = Variant(ExtendedToDouble(Load<std::array<std::uint8_t, 10>>(address))); break;
     case typeSHORTSTRING: result = Variant(ReadShortString(address)); break;
     case typeWIDECHAR: result = Variant(std::int32_t{Load<std::uint16_t>(address)}); break;
-    case typeWIDESTRING: result = ReadTextSlot<TVarOleString>(address, varOleStr); break;
+    case typeWIDESTRING: result = ReadTextSlot<char16_t>(address); break;
     case typePWIDECHAR: {
         const auto* text = Load<const char16_t*>(address);
         result = Variant(std::int32_t{text ? Load<std::uint16_t>(text) : std::uint16_t{0}});
         break;
     }
-    default: break;  // records, arrays, sets and the rest give no value here
+    default: break;  // the rest give no value here
     }
 }
 
-void PutVariantValue(TVOVValueEngine*, void* address, const Variant& value, std::int32_t typeId) {
+void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& value, std::int32_t typeId) {
     switch (typeId) {
     case typeVARIANT: *static_cast<Variant*>(address) = value; break;
     case typeOLEVARIANT:
@@ -221,7 +227,13 @@ void PutVariantValue(TVOVValueEngine*, void* address, const Variant& value, std:
     case typeINTEGER: case typeCARDINAL: Store<std::int32_t>(address, VarToInteger(value)); break;
     case typePOINTER: Store<std::int64_t>(address, VarToInt64(value)); break;
     case typeDOUBLE: Store<double>(address, VarToDouble(value)); break;
-    case typeSTRING: case typePCHAR: WriteTextSlot(address, Variant(VarToText(value))); break;
+    case typeSTRING: case typePCHAR: WriteTextSlot<char>(address, VarToText(value)); break;
+    case typeSET:
+        if (engine) Store<std::uint32_t>(address, VovArrayToByteSet(value));
+        break;
+    case typeCLASS:
+        if (engine) Store<TObject*>(address, VariantToScriptObject(value)->Instance());
+        break;
     case typeWORD: case typeSMALLINT:
         Store<std::uint16_t>(address, static_cast<std::uint16_t>(VarToInteger(value)));
         break;
@@ -233,16 +245,16 @@ void PutVariantValue(TVOVValueEngine*, void* address, const Variant& value, std:
     case typeEXTENDED: Store(address, DoubleToExtended(VarToDouble(value))); break;
     case typeSHORTSTRING: WriteShortString(address, VarToText(value)); break;
     case typeWIDECHAR: Store<char16_t>(address, FirstWideChar(value)); break;
-    case typeWIDESTRING: WriteTextSlot(address, Variant(WideOf(value))); break;
+    case typeWIDESTRING: WriteTextSlot<char16_t>(address, WideOf(value)); break;
     case typePWIDECHAR:
         if (auto* target = Load<char16_t*>(address)) Store<char16_t>(target, FirstWideChar(value));
         break;
     case typeTVarRec: PutVarRec(address, value); break;
-    default: break;  // records, arrays, sets, host objects and the rest are not written here
+    default: break;  // records and arrays are written through their objects; the rest not at all
     }
 }
 
-Variant DynamicArrayToVariant(TVOVValueEngine* engine, const void* data, std::int32_t elemType) {
+Variant DynamicArrayToVariant(TVOVClassEngine* engine, const void* data, std::int32_t elemType) {
     const std::int32_t count = DynamicArrayLength(data);
     const int size = ElementSize(elemType);
     const std::int32_t bounds[] = {0, count - 1};
@@ -253,7 +265,7 @@ Variant DynamicArrayToVariant(TVOVValueEngine* engine, const void* data, std::in
     return result;
 }
 
-void* VariantToDynamicArray(TVOVValueEngine* engine, const Variant& value, std::int32_t elemType) {
+void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::int32_t elemType) {
     const std::int32_t count = VarArrayHighBound(value, 1) + 1;
     const int size = ElementSize(elemType);
     void* data = AllocateDynamicArray(count, size);
@@ -272,7 +284,7 @@ void* VariantToDynamicArray(TVOVValueEngine* engine, const Variant& value, std::
     return data;
 }
 
-void EraseDynamicArray(TVOVValueEngine* engine, void* data, std::int32_t elemType) {
+void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
     if (!data) return;
     const std::int32_t count = DynamicArrayLength(data);
     const int size = ElementSize(elemType);

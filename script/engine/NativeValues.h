@@ -4,29 +4,31 @@
 
 #include "framework/core/Variant.h"
 
-class TVOVValueEngine;
+class TVOVClassEngine;
 
 // Host memory read and written as script values, by engine type id. The layouts are this 64-bit
-// program's: pointer-sized slots are 8 bytes; a STRING or PCHAR slot holds the shared body of a
-// byte-string value (nil for the empty text) and a WIDESTRING slot the body of a wide-string
-// value, so reading shares the text and writing releases the old one; a TVarRec is 16 bytes, an
-// 8-byte payload followed by its type byte. The caller guarantees that `address` points at
-// memory of the type's layout.
+// program's: pointer-sized slots are 8 bytes; STRING, PCHAR and WIDESTRING slots hold texts of
+// the layout of NativeStrings.h (nil for the empty text), and writing releases the old text; a
+// TVarRec is 16 bytes, an 8-byte payload followed by its type byte. The caller guarantees that
+// `address` points at memory of the type's layout.
 
 // Reads the memory at `address` into `result`; type ids that produce no value leave `result` as
-// the caller set it. `engine` may be nil: host objects are then not converted.
-void GetVariantValue(TVOVValueEngine* engine, const void* address, std::int32_t typeId, const std::string& typeName,
+// the caller set it. `engine` may be nil: sets and host objects are then not converted. A RECORD
+// or ARRAY becomes an object of the class `typeName` of the engine's class list that works on the
+// host memory in place; a name the list lacks raises TZOVOrovuzFailure
+// "Class <typeName> is not registered".
+void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t typeId, const std::string& typeName,
                      Variant& result);
 // Writes `value` into the memory at `address`. Conversion failures are the variant conversions'.
-void PutVariantValue(TVOVValueEngine* engine, void* address, const Variant& value, std::int32_t typeId);
+void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& value, std::int32_t typeId);
 
 // A one-dimensional variant array (bounds 0 to count - 1) of the elements of a native dynamic
 // array.
-Variant DynamicArrayToVariant(TVOVValueEngine* engine, const void* data, std::int32_t elemType);
+Variant DynamicArrayToVariant(TVOVClassEngine* engine, const void* data, std::int32_t elemType);
 // A new native dynamic array of the elements 0 to the high bound of the array's first dimension.
-void* VariantToDynamicArray(TVOVValueEngine* engine, const Variant& value, std::int32_t elemType);
+void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::int32_t elemType);
 // Releases what the elements own (texts, variants, the blocks of TVarRec elements) and the array.
-void EraseDynamicArray(TVOVValueEngine* engine, void* data, std::int32_t elemType);
+void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType);
 
 // The value times 10000 in 64 bits, the platform's currency.
 std::int64_t ToCurrency(const Variant& value);

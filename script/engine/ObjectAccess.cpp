@@ -58,8 +58,7 @@ bool TZOVOrovuzObject::HasProperty(const std::string& name) {
     TVOVClassEngine* engine = Scripter();
     if (!engine) return false;
     if (PropertyList.FindProperty(CreateNameIndex(name, *engine), engine->NameList())) return true;
-    // Published members of a wrapped instance, read through the framework's tables.
-    return FInstance && ClassRec->HasPublishedProperty(name);
+    return HasPublishedProperty(name);
 }
 
 TVOVProperty* TZOVOrovuzObject::SafeGet(std::int32_t nameIndex) {
@@ -75,6 +74,11 @@ TVOVProperty* TZOVOrovuzObject::Get(std::int32_t nameIndex) {
 
 void TZOVOrovuzObject::AccessUnknown(std::int32_t nameIndex, int indexCount, Variant* result, const Variant* value) {
     const std::string name = NameOf(*this, nameIndex);
+    if (IsImported() && HasPublishedProperty(name)) {
+        if (result) GetPublishedProperty(name, indexCount, *result);
+        else PutPublishedProperty(name, *value);
+        return;
+    }
     if (TVOVClassDefinition* def = IsImported() ? GetClassDef() : nullptr) {
         const bool done = result ? def->ReadUnknownMember(*this, name, indexCount, *result)
                                  : def->WriteUnknownMember(*this, name, indexCount, *value);
@@ -83,18 +87,36 @@ void TZOVOrovuzObject::AccessUnknown(std::int32_t nameIndex, int indexCount, Var
     PropertyNotFound(name);
 }
 
+namespace {
+
+bool IsPublishedSlot(const TVOVProperty* slot) { return slot && slot->Member && slot->Member->IsPublished; }
+
+}  // namespace
+
+std::string TZOVOrovuzObject::SlotName(const TVOVProperty* slot) const {
+    for (int i = 0; i < PropertyList.Count(); ++i)
+        if (PropertyList.GetProperty(i) == slot) return NameOf(*this, PropertyList.GetNameID(i));
+    return "";
+}
+
 void TZOVOrovuzObject::GetProperty(std::int32_t nameIndex, int indexCount, Variant& result) {
-    if (TVOVProperty* slot = SafeGet(nameIndex)) slot->GetValue(indexCount, result);
+    TVOVProperty* slot = SafeGet(nameIndex);
+    if (IsPublishedSlot(slot)) GetPublishedProperty(SlotName(slot), indexCount, result);
+    else if (slot) slot->GetValue(indexCount, result);
     else AccessUnknown(nameIndex, indexCount, &result, nullptr);
 }
 
 void TZOVOrovuzObject::PutProperty(std::int32_t nameIndex, const Variant& value, int indexCount) {
-    if (TVOVProperty* slot = SafeGet(nameIndex)) slot->PutValue(indexCount, value);
+    TVOVProperty* slot = SafeGet(nameIndex);
+    if (IsPublishedSlot(slot)) PutPublishedProperty(SlotName(slot), value);
+    else if (slot) slot->PutValue(indexCount, value);
     else AccessUnknown(nameIndex, indexCount, nullptr, &value);
 }
 
 Variant* TZOVOrovuzObject::GetAddress(std::int32_t nameIndex, int indexCount) {
-    if (TVOVProperty* slot = SafeGet(nameIndex)) return slot->GetAddress(indexCount);
+    TVOVProperty* slot = SafeGet(nameIndex);
+    if (IsPublishedSlot(slot)) return nullptr;
+    if (slot) return slot->GetAddress(indexCount);
     PropertyNotFound(NameOf(*this, nameIndex));
 }
 

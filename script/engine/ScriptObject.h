@@ -119,6 +119,14 @@ public:
     // A deep copy (structures): objects met again while copying map to their one copy.
     virtual TZOVOrovuzObject* Duplicate();
 
+    // The published properties (and the owned components) of the wrapped host instance, through
+    // the framework's property tables; "Property "%s" not found in <class>" for other names.
+    bool HasPublishedProperty(const std::string& name);
+    void GetPublishedProperty(const std::string& name, int indexCount, Variant& result);
+    void PutPublishedProperty(const std::string& name, const Variant& value);
+    // The wrapped host instance while the host has not freed it.
+    TObject* LiveInstance() const;
+
     TVOVProperty* Get(std::int32_t nameIndex);  // fails with "Property "%s" not found"
     void Put(std::int32_t nameIndex, const Variant& value, int indexCount) { PutProperty(nameIndex, value, indexCount); }
     Variant* GetAddress(std::int32_t nameIndex, int indexCount);
@@ -156,6 +164,8 @@ public:
 private:
     void AccessUnknown(std::int32_t nameIndex, int indexCount, Variant* result, const Variant* value);
     std::string FieldsText();
+    // The key of a slot of this object (the name it was made under).
+    std::string SlotName(const TVOVProperty* slot) const;
 
     TVOVValueEngine* FEngine;
     std::uint64_t FSerial;

@@ -1,13 +1,13 @@
 #include "script/engine/ScriptSets.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "framework/core/VariantOps.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/EngineFailure.h"
-#include "script/engine/HostMemoryValues.h"
+#include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeValues.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -182,31 +182,23 @@ Variant ByteSetToVovArray(std::uint32_t set, TVOVClassEngine& engine) {
 void* VovArrayToDynamicArray(const Variant& v, std::int32_t elemTypeId) {
     const std::vector<Variant> elements = Members(v);
     const int size = VOVTypes.GetSize(elemTypeId);
-    if (size <= 0 || elemTypeId == typeSTRING) throw TZOVOrovuzFailure("Incompatible types");
-    const std::size_t n = elements.size();
-    auto* block = static_cast<char*>(std::calloc(1, n * static_cast<std::size_t>(size) + 8));
-    if (!block) throw std::bad_alloc();
-    const auto count = static_cast<std::int32_t>(n);
-    std::memcpy(block + 4, &count, 4);
-    char* first = block + 8;
+    if (size <= 0) throw TZOVOrovuzFailure("Incompatible types");
+    TVOVClassEngine* engine = ArrayOf(v).Scripter;
+    void* first = AllocateDynamicArray(static_cast<std::int32_t>(elements.size()), size);
     try {
-        for (std::size_t i = 0; i < n; ++i) {
-            char* slot = first + i * static_cast<std::size_t>(size);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            char* slot = static_cast<char*>(first) + i * static_cast<std::size_t>(size);
             if (VovArrayOf(elements[i])) {
                 if (size != sizeof(void*)) throw TZOVOrovuzFailure("Incompatible types");
                 void* inner = VovArrayToDynamicArray(elements[i], elemTypeId);
                 std::memcpy(slot, &inner, sizeof inner);
             } else {
-                WriteHostValue(elemTypeId, slot, elements[i]);
+                PutVariantValue(engine, slot, elements[i], elemTypeId);
             }
         }
     } catch (...) {
-        std::free(block);
+        EraseDynamicArray(engine, first, elemTypeId);
         throw;
     }
     return first;
-}
-
-void FreeDynamicArray(void* firstElement) {
-    if (firstElement) std::free(static_cast<char*>(firstElement) - 8);
 }

@@ -30,9 +30,9 @@ Variant UnaryPlus(const Variant& v);
 // The host's 32-bit small set (bit n for the number n) and back.
 std::uint32_t VovArrayToByteSet(const Variant& v);
 Variant ByteSetToVovArray(std::uint32_t set, TVOVClassEngine& engine);
-// A host dynamic array (a 32-bit reference count, the 32-bit element count, then the elements)
+// A host dynamic array (the layout of NativeDynamicArray.h)
 // made from the array's first dimension; returns the address of its first element. An element
 // that is itself a script array is converted the same way and its address stored, which needs an
-// element type of pointer size ("Incompatible types" otherwise). Freed by FreeDynamicArray.
+// element type of pointer size ("Incompatible types" otherwise). Released with EraseDynamicArray
+// (an inner array's block first).
 void* VovArrayToDynamicArray(const Variant& v, std::int32_t elemTypeId);
-void FreeDynamicArray(void* firstElement);

@@ -10,7 +10,7 @@ struct BytePair {
 };
 
 // c1, c2 in 0x21-0x7E; other bytes give what the same 8-bit arithmetic gives.
-inline BytePair JisToSjisPair(unsigned char c1, unsigned char c2) {
+constexpr BytePair JisToSjisPair(unsigned char c1, unsigned char c2) {
     const unsigned char o1 = c1 < 0x5F ? 0x70 : 0xB0;
     const unsigned char o2 = (c1 & 1) ? (c2 <= 0x5F ? 0x1F : 0x20) : 0x7E;
     return {static_cast<unsigned char>(((c1 + 1) >> 1) + o1), static_cast<unsigned char>(c2 + o2)};

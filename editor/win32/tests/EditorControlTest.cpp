@@ -77,6 +77,8 @@ TEST_F(EditorControl, StoredDescriptionIsReadAndWrittenBack) {
     EXPECT_EQ(editor->Caret()->TabSpaceCount(), 4);
     EXPECT_TRUE(editor->Leftbar()->Visible());
     EXPECT_FALSE(editor->Modified());
+    EXPECT_EQ(editor->DragCursor(), crHandPoint);
+    EXPECT_EQ(editor->DragKind(), TDragKind::dkDock);
     const LONG style = GetWindowLongA(editor->Handle(), GWL_STYLE);
     EXPECT_TRUE((style & WS_VSCROLL) && (style & WS_HSCROLL));
     EXPECT_TRUE(GetWindowLongA(editor->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
@@ -89,9 +91,10 @@ TEST_F(EditorControl, StoredDescriptionIsReadAndWrittenBack) {
     for (const char* written : {"ReadOnly = False", "WordWrap = True", "WantReturns = True", "WantTabs = True",
                                 "ScrollBars = ssBoth", "HitStyle = hsSelect", "UndoListMax = 64",
                                 "Caret.FreeCaret = False", "WrapOption.WrapByte = 20", "Leftbar.Visible = True",
-                                "OnChange = Editor1Change", "OnCaretMoved = Editor1CaretMoved", "Lines.Strings = ("})
+                                "OnChange = Editor1Change", "OnCaretMoved = Editor1CaretMoved", "Lines.Strings = (",
+                                "DragCursor = crHandPoint", "DragKind = dkDock"})
         EXPECT_NE(text.find(written), std::string::npos) << written << "\n" << text;
-    for (const char* absent : {"BorderStyle", "\n  Color", "ImeMode", "TabStop"})
+    for (const char* absent : {"BorderStyle", "\n  Color", "ImeMode", "TabStop", "DragMode"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
 }
 

@@ -12,6 +12,8 @@ object EditorTestForm: TEditorTestForm
     Height = 200
     Caret.FreeCaret = False
     Caret.TabSpaceCount = 4
+    DragCursor = crHandPoint
+    DragKind = dkDock
     Leftbar.Visible = True
     Lines.Strings = (
       'first line'

@@ -1,4 +1,9 @@
 #include "framework/ui/tests/UiTest.h"
+#include "framework/ui/DragObject.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <imm.h>
 #include <shellapi.h>
@@ -35,6 +40,49 @@ struct MouseLog : TObject {
         handled = TakeWheel;
     }
     void ContextPopup(TObject*, TPoint, bool& handled) { handled = true; }
+    std::string Steps;  // "d" per step down, "u" per step up
+    void StepDown(TObject*, TShiftState, TPoint, bool& handled) {
+        Steps += 'd';
+        handled = TakeWheel;
+    }
+    void StepUp(TObject*, TShiftState, TPoint, bool& handled) {
+        Steps += 'u';
+        handled = TakeWheel;
+    }
+};
+
+// What the drag events told, in order: "start", "over <control> <state>", "drop <control>",
+// "end <target or none>".
+struct DragLog : TObject {
+    std::vector<std::string> Events;
+    TObject* DroppedSource = nullptr;
+    bool Accept = true;
+    static std::string Name(TObject* o) { return o ? static_cast<TComponent*>(o)->Name() : "none"; }
+    void Start(TObject*, TDragObject*&) { Events.push_back("start"); }
+    void StartDock(TObject*, TDragObject*&) { Events.push_back("start dock"); }
+    void Over(TObject* sender, TObject*, int, int, TDragState state, bool& accept) {
+        static const char* const states[] = {"enter", "leave", "move"};
+        const std::string e = "over " + Name(sender) + " " + states[static_cast<int>(state)];
+        if (Events.empty() || Events.back() != e) Events.push_back(e);
+        accept = Accept;
+    }
+    void Drop(TObject* sender, TObject* source, int, int) {
+        Events.push_back("drop " + Name(sender));
+        DroppedSource = source;
+    }
+    void End(TObject*, TObject* target, int, int) { Events.push_back("end " + Name(target)); }
+    void EndDock(TObject*, TObject* target, int, int) { Events.push_back("end dock " + Name(target)); }
+};
+
+// Refuses every size, or lets a size through with its width rounded down to tens.
+struct ResizeRule : TObject {
+    bool Refuse = false;
+    int Asked = 0;
+    void CanResize(TObject*, int& width, int&, bool& resize) {
+        ++Asked;
+        if (Refuse) resize = false;
+        else width -= width % 10;
+    }
 };
 
 class ControlTest : public UiTest {
@@ -95,6 +143,126 @@ TEST_F(ControlTest, TheWheelGoesToTheFocusedControlAndOnToItsFormWhenNotTaken) {
     testkit::Wheel(pad, {5, 5}, 2 * WHEEL_DELTA);
     EXPECT_EQ(padLog.WheelDelta, WHEEL_DELTA);
     EXPECT_EQ(formLog.WheelDelta, -WHEEL_DELTA) << "the pad took the second turn";
+}
+
+TEST_F(ControlTest, TheWheelStepsDownAndUpByWholeNotchesWhenOnMouseWheelLeavesIt) {
+    MouseLog padLog, formLog;
+    pad->OnMouseWheelDown.Bind<&MouseLog::StepDown>(&padLog);
+    pad->OnMouseWheelUp.Bind<&MouseLog::StepUp>(&padLog);
+    form->OnMouseWheelDown.Bind<&MouseLog::StepDown>(&formLog);
+    struct Turn {
+        int delta;
+        const char* steps;
+    };
+    const Turn turns[] = {{-WHEEL_DELTA, "d"}, {2 * WHEEL_DELTA, "duu"}, {WHEEL_DELTA / 2, "duu"},
+                          {WHEEL_DELTA / 2, "duuu"}, {-3 * WHEEL_DELTA, "duuuddd"}};
+    for (const Turn& turn : turns) {
+        testkit::Wheel(pad, {5, 5}, turn.delta);
+        testkit::PumpUntilIdle();
+        EXPECT_EQ(padLog.Steps, turn.steps) << turn.delta;
+    }
+    EXPECT_EQ(formLog.Steps, "dddd") << "steps the pad left unhandled went on to the form";
+    padLog.TakeWheel = true;
+    testkit::Wheel(pad, {5, 5}, -WHEEL_DELTA);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(formLog.Steps, "dddd");
+    pad->OnMouseWheel.Bind<&MouseLog::Wheel>(&padLog);
+    testkit::Wheel(pad, {5, 5}, -WHEEL_DELTA);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(padLog.Steps, "duuuddd" "d") << "a handled OnMouseWheel makes no steps";
+}
+
+TEST_F(ControlTest, AnAutomaticDragStartsOnThePressAndDropsOnTheControlThatAcceptsIt) {
+    auto* second = form->Find<TControl>("SecondPad");
+    auto* third = form->Find<TControl>("ThirdPad");
+    DragLog log;
+    MouseLog mouse;
+    mouse.Watched = pad;
+    pad->SetDragMode(dmAutomatic);
+    pad->OnStartDrag.Bind<&DragLog::Start>(&log);
+    pad->OnEndDrag.Bind<&DragLog::End>(&log);
+    pad->OnMouseUp.Bind<&MouseLog::MouseUp>(&mouse);
+    for (TControl* target : {second, third}) {
+        target->OnDragOver.Bind<&DragLog::Over>(&log);
+        target->OnDragDrop.Bind<&DragLog::Drop>(&log);
+    }
+    // From the first pad down across the second to the third.
+    const TPoint onThird{10, third->Top() - pad->Top() + 5};
+    testkit::Drag(pad, {10, 5}, onThird);
+    testkit::PumpUntilIdle();
+    // Moves queued together may reach the pad as one, so the pads passed on the way may be missed.
+    ASSERT_GE(log.Events.size(), 4u);
+    EXPECT_EQ(log.Events.front(), "start");
+    EXPECT_EQ(std::count(log.Events.begin(), log.Events.end(), "over ThirdPad enter"), 1);
+    EXPECT_EQ(log.Events[log.Events.size() - 2], "drop ThirdPad");
+    EXPECT_EQ(log.Events.back(), "end ThirdPad");
+    const auto second_in = std::find(log.Events.begin(), log.Events.end(), "over SecondPad enter");
+    if (second_in != log.Events.end())
+        EXPECT_NE(std::find(second_in, log.Events.end(), "over SecondPad leave"), log.Events.end());
+    EXPECT_EQ(log.DroppedSource, pad) << "without a drag object of its own, the control is the source";
+    EXPECT_EQ(mouse.Up, (TPoint{-1, -1})) << "the drag took the button's messages";
+    EXPECT_FALSE(pad->Dragging());
+
+    log.Events.clear();
+    log.Accept = false;
+    testkit::Drag(pad, {10, 5}, onThird);
+    testkit::PumpUntilIdle();
+    ASSERT_FALSE(log.Events.empty());
+    EXPECT_EQ(log.Events.back(), "end none") << "a refused drop ends the drag without a target";
+    EXPECT_EQ(std::count(log.Events.begin(), log.Events.end(), "drop ThirdPad"), 0);
+
+    log.Events.clear();
+    pad->SetDragKind(TDragKind::dkDock);
+    pad->OnStartDock.Bind<&DragLog::StartDock>(&log);
+    pad->OnEndDock.Bind<&DragLog::EndDock>(&log);
+    testkit::Drag(pad, {10, 5}, onThird);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(log.Events, (std::vector<std::string>{"start dock", "end dock none"})) << "nothing docks";
+}
+
+TEST_F(ControlTest, AManualDragWaitsForThePointerToMoveAndEscapeCancelsIt) {
+    auto* second = form->Find<TControl>("SecondPad");
+    DragLog log;
+    pad->OnStartDrag.Bind<&DragLog::Start>(&log);
+    pad->OnEndDrag.Bind<&DragLog::End>(&log);
+    second->OnDragOver.Bind<&DragLog::Over>(&log);
+    testkit::MoveMouse(pad, {10, 5});
+    testkit::PumpUntilIdle();
+    pad->BeginDrag(false, 8);
+    EXPECT_TRUE(pad->Dragging());
+    testkit::MoveMouse(pad, {13, 8});
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(log.Events, std::vector<std::string>{"start"}) << "within the threshold";
+    testkit::MoveMouse(pad, {10, second->Top() - pad->Top() + 5});
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(log.Events.back(), "over SecondPad enter");
+    EXPECT_EQ(Screen->Cursor(), crDrag);
+    pad->Perform(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(log.Events.back(), "end none");
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    EXPECT_FALSE(pad->Dragging());
+}
+
+TEST_F(ControlTest, OnCanResizeMayRefuseOrChangeANewSize) {
+    ResizeRule rule;
+    pad->OnCanResize.Bind<&ResizeRule::CanResize>(&rule);
+    const int width = pad->Width(), height = pad->Height();
+    rule.Refuse = true;
+    pad->SetBounds(pad->Left(), pad->Top(), 200, 90);
+    EXPECT_EQ(pad->Width(), width);
+    EXPECT_EQ(pad->Height(), height);
+    MoveWindow(pad->Handle(), pad->Left(), pad->Top(), 150, 70, TRUE);
+    EXPECT_EQ(pad->Width(), width) << "sizes the system sets are asked too";
+    rule.Refuse = false;
+    pad->Constraints()->SetMaxWidth(120);
+    pad->SetBounds(pad->Left(), pad->Top(), 97, 40);
+    EXPECT_EQ(pad->Width(), 90);
+    EXPECT_EQ(pad->Height(), 40);
+    pad->SetBounds(pad->Left(), pad->Top(), 200, 40);
+    EXPECT_EQ(pad->Width(), 120) << "the constraints hold after the handler";
+    const int asked = rule.Asked;
+    pad->SetBounds(pad->Left() + 1, pad->Top(), pad->Width(), pad->Height());
+    EXPECT_EQ(rule.Asked, asked) << "a move without a new size asks nothing";
 }
 
 TEST_F(ControlTest, ARightClickShowsThePopupMenuOfTheControlOrOfTheNearestParentWithOne) {

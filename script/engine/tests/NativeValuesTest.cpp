@@ -7,16 +7,19 @@
 #include <initializer_list>
 #include <vector>
 
+#include "framework/core/Component.h"
 #include "framework/core/Extended.h"
 #include "framework/core/VariantArray.h"
 #include "framework/core/VariantConvert.h"
 #include "framework/core/VariantErrors.h"
+#include "script/engine/EngineFailure.h"
 #include "script/engine/NativeDynamicArray.h"
 #include "script/engine/NativeReals.h"
 #include "script/engine/NativeValues.h"
+#include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
-#include "script/engine/tests/FakeValueEngine.h"
+#include "script/engine/tests/ClassEngineStandIn.h"
 
 namespace {
 
@@ -192,19 +195,25 @@ TEST_F(NativeValues, ExtendedRoundTripsEveryDoubleRange) {
     }
 }
 
-TEST_F(NativeValues, ByteStringSlotsShareTheirTextAndReleaseTheOld) {
-    void* slot = nullptr;
+TEST_F(NativeValues, TextSlotsHoldZeroTerminatedTextsAndReleaseTheOld) {
+    char* slot = nullptr;
     Variant result;
     GetVariantValue(nullptr, &slot, typeSTRING, "", result);
     EXPECT_TRUE(SameValue(result, Variant(""))) << "a nil slot is the empty text";
 
     PutVariantValue(nullptr, &slot, Variant(kNihongo), typePCHAR);
     ASSERT_NE(slot, nullptr);
-    GetVariantValue(nullptr, &slot, typeSTRING, "", result);
-    EXPECT_EQ(result.Text(), kNihongo);
-    EXPECT_EQ(GetRefCount(result), 2) << "the slot and the value share one text";
+    EXPECT_STREQ(slot, kNihongo.c_str()) << "a C routine can take the slot's pointer";
+    TVOVDynamicArrayHeader header;
+    std::memcpy(&header, slot - 8, 8);
+    EXPECT_EQ(header.RefCount, 1);
+    EXPECT_EQ(header.Length, 6);
 
-    PutVariantValue(nullptr, &slot, Variant(12), typeSTRING);  // the old text is released (ASan)
+    const std::string withZero("a\0b", 3);
+    PutVariantValue(nullptr, &slot, Variant(withZero), typeSTRING);  // the old text is released (ASan)
+    GetVariantValue(nullptr, &slot, typeSTRING, "", result);
+    EXPECT_EQ(result.Text(), withZero) << "the stored length holds, zero bytes included";
+    PutVariantValue(nullptr, &slot, Variant(12), typeSTRING);
     GetVariantValue(nullptr, &slot, typePCHAR, "", result);
     EXPECT_EQ(result.Text(), "12");
     PutVariantValue(nullptr, &slot, Variant(""), typeSTRING);
@@ -212,8 +221,10 @@ TEST_F(NativeValues, ByteStringSlotsShareTheirTextAndReleaseTheOld) {
 }
 
 TEST_F(NativeValues, WideStringsCarryShiftJisTextThroughTheCodePage) {
-    void* slot = nullptr;
+    char16_t* slot = nullptr;
     PutVariantValue(nullptr, &slot, Variant(kNihongo), typeWIDESTRING);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(std::u16string(slot), kNihongoWide) << "zero-terminated UTF-16";
     Variant result;
     GetVariantValue(nullptr, &slot, typeWIDESTRING, "", result);
     ASSERT_EQ(result.Type(), varOleStr);
@@ -264,29 +275,53 @@ TEST_F(NativeValues, ShortStringsAreCutTo255BytesWithoutSplittingACharacter) {
     }
 }
 
-class WrappingEngine : public TFakeValueEngine {
-public:
-    TZOVOrovuzObject* WrapInstance(TObject* instance) override {
-        Wrapped = instance;
-        return Make(TVOVObjectKind::HostInstance);
-    }
-    TObject* Wrapped = nullptr;
-};
+TEST_F(NativeValues, HostObjectsRecordsAndSetsThroughTheEngine) {
+    TClassEngineStandIn engine;
+    engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray);
+    engine.HostClass(&TComponent::StaticClass());
+    engine.Class("TPoint");
+    TComponent host(nullptr);
 
-TEST_F(NativeValues, HostObjectsAreWrappedOnlyWithAnEngine) {
-    WrappingEngine engine;
-    TObject host;
-    TObject* slot = &host;
+    // Without an engine, host objects and sets are neither read nor written.
+    TComponent* slot = &host;
+    std::uint32_t set = 0;
     Variant result(1);
     GetVariantValue(nullptr, &slot, typeCLASS, "", result);
+    GetVariantValue(nullptr, &set, typeSET, "", result);
     EXPECT_TRUE(SameValue(result, Variant(1)));
+
     GetVariantValue(&engine, &slot, typeCLASS, "", result);
-    EXPECT_EQ(engine.Wrapped, &host);
-    EXPECT_EQ(VariantToScriptObject(result), engine.Objects.back().get());
+    TZOVOrovuzObject* wrapper = VariantToScriptObject(result);
+    EXPECT_EQ(wrapper->Instance(), &host);
     slot = nullptr;
+    PutVariantValue(&engine, &slot, result, typeCLASS);
+    EXPECT_EQ(slot, &host);
     result = Variant(1);
+    slot = nullptr;
     GetVariantValue(&engine, &slot, typeCLASS, "", result);
     EXPECT_TRUE(SameValue(result, Variant(1))) << "nil is not wrapped";
+
+    set = 0x80000009u;  // members 0, 3 and 31
+    GetVariantValue(&engine, &set, typeSET, "", result);
+    std::uint32_t back = 0;
+    PutVariantValue(&engine, &back, result, typeSET);
+    EXPECT_EQ(back, 0x80000009u);
+
+    std::array<std::uint8_t, 8> record{};
+    GetVariantValue(&engine, record.data(), typeRECORD, "TPoint", result);
+    TZOVOrovuzObject* inPlace = VariantToScriptObject(result);
+    EXPECT_EQ(inPlace->ExtraPtr, record.data());
+    EXPECT_TRUE(inPlace->DontFree);
+    void* pointer = record.data();
+    GetVariantValue(&engine, &pointer, typeARRAY, "TPoint", result);
+    EXPECT_EQ(VariantToScriptObject(result)->ExtraPtr, record.data());
+
+    try {
+        GetVariantValue(&engine, record.data(), typeRECORD, "TNoSuchRecord", result);
+        ADD_FAILURE() << "an unknown record type was read";
+    } catch (const TZOVOrovuzFailure& failure) {
+        EXPECT_EQ(failure.Message(), "Class TNoSuchRecord is not registered");
+    }
 }
 
 Variant ArrayOf(std::initializer_list<Variant> elements) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "script/engine/EngineFailure.h"
+#include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeValues.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
@@ -196,7 +198,7 @@ TEST_F(ScriptArrays, NativeDynamicArrays) {
     std::memcpy(&second, static_cast<char*>(ints) + 4, 4);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(second, 8);
-    FreeDynamicArray(ints);
+    EraseDynamicArray(&Engine, ints, typeINTEGER);
 
     const Variant nested = Of({Of({Variant(1)})});
     EXPECT_EQ(FailureOf([&] { VovArrayToDynamicArray(nested, typeINTEGER); }), "Incompatible types");
@@ -206,8 +208,14 @@ TEST_F(ScriptArrays, NativeDynamicArrays) {
     std::int64_t value = 0;
     std::memcpy(&value, inner, 8);
     EXPECT_EQ(value, 1);
-    FreeDynamicArray(inner);
-    FreeDynamicArray(outer);
+    FreeDynamicArrayBlock(inner);
+    FreeDynamicArrayBlock(outer);
+
+    void* texts = VovArrayToDynamicArray(Of({Variant("a"), Variant(2)}), typeSTRING);
+    Variant text;
+    GetVariantValue(&Engine, static_cast<char*>(texts) + 8, typeSTRING, "", text);
+    EXPECT_EQ(ToString(text), "2");
+    EraseDynamicArray(&Engine, texts, typeSTRING);
 }
 
 }  // namespace

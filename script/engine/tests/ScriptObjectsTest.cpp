@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Component.h"
+#include "framework/core/Properties.h"
 #include "framework/core/StringList.h"
 #include "script/engine/EngineArrays.h"
 #include "script/engine/EngineFailure.h"
@@ -410,6 +411,67 @@ TEST_F(ObjectModel, CompileStageDropsScriptDelegatesOnly) {
     EXPECT_TRUE(Engine.ObjectList().HasObject(host));
     EXPECT_FALSE(Engine.ObjectList().HasObject(script));
     EXPECT_EQ(Engine.CompileTimeHeap().Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+enum class TMode { mdOff, mdOn };
+constexpr const char* ModeNames[] = {"false", "true"};
+constexpr TTypeInfo ModeType = EnumTypeInfo("TMode", ModeNames);
+
+// A host component with published properties of several kinds.
+class TGadget : public TComponent {
+    TESS_CLASS(TGadget)
+public:
+    explicit TGadget(TComponent* owner) : TComponent(owner) {}
+    bool Visible = false;
+    TMode Mode = TMode::mdOff;
+    double Ratio = 0;
+    std::string Caption;
+};
+
+const TClassInfo& TGadget::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TGadget::Visible, &TGadget::Visible>("Visible", TypeInfos::Boolean),
+        Property<&TGadget::Mode, &TGadget::Mode>("Mode", ModeType),
+        Property<&TGadget::Ratio, &TGadget::Ratio>("Ratio", TypeInfos::Double),
+        Property<&TGadget::Caption, &TGadget::Caption>("Caption", TypeInfos::String),
+    };
+    static const TClassInfo info = ClassInfoOf<TGadget>("TGadget", &TComponent::StaticClass(), props);
+    return info;
+}
+
+TEST_F(ObjectModel, PublishedPropertiesOfWrappedInstances) {
+    TGadget form(nullptr);
+    form.SetName("Form1");
+    TGadget button(&form);
+    button.SetName("BtnOk");
+    TClassDefinitionStandIn gadget(7, &TGadget::StaticClass());
+    TVOVDefinition* defs[] = {&gadget};
+    Engine.Classes.AddDefinitionList(defs);
+    TZOVOrovuzObject* o = DelphiInstanceToScriptObject(&form, Engine, true);
+
+    Write(o, "caption", Variant(12));  // a member of the class: the upper-case fallback finds it
+    EXPECT_EQ(form.Caption, "12");
+    Write(o, "Mode", Variant("TRUE"));
+    EXPECT_EQ(form.Mode, TMode::mdOn);
+    Write(o, "Mode", Variant("maybe"));  // names no value: nothing changes
+    EXPECT_EQ(form.Mode, TMode::mdOn);
+    Write(o, "Visible", Variant(true));
+    EXPECT_TRUE(form.Visible);
+    Write(o, "Ratio", Variant("2.5"));
+    EXPECT_EQ(form.Ratio, 2.5);
+    EXPECT_EQ(ToString(Read(o, "Visible")), "true");
+    EXPECT_EQ(Read(o, "Mode").VInteger, 1);
+    EXPECT_EQ(Read(o, "Name").Text(), "Form1");
+
+    EXPECT_TRUE(o->HasProperty("btnOK"));
+    EXPECT_EQ(LiveScriptObject(Read(o, "btnOK"))->Instance(), &button);
+    EXPECT_EQ(FailureOf([&] { Write(o, "btnOK", Variant(1)); }), "Property \"btnOK\" not found in TGadget");
+    EXPECT_EQ(FailureOf([&] { Read(o, "Nothing"); }), "Property \"Nothing\" not found");
+    EXPECT_FALSE(o->HasProperty("Nothing"));
 }
 
 }  // namespace
