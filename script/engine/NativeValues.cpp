@@ -20,32 +20,21 @@
 #include "script/engine/NativeStrings.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptSets.h"
+#include "script/engine/RawMemory.h"
 #include "script/engine/TypeTables.h"
 
 namespace {
 
-template <class T>
-T Load(const void* address) {
-    T value;
-    std::memcpy(&value, address, sizeof value);
-    return value;
-}
-
-template <class T>
-void Store(void* address, T value) {
-    std::memcpy(address, &value, sizeof value);
-}
-
 // Text slots hold their own copies of the text, so the host may hand them to C routines.
 template <class Char>
 Variant ReadTextSlot(const void* address) {
-    return Variant(NativeTextOf(Load<const Char*>(address)));
+    return Variant(NativeTextOf(LoadRaw<const Char*>(address)));
 }
 
 template <class Char>
 void WriteTextSlot(void* address, std::basic_string_view<Char> text) {
-    Char* old = Load<Char*>(address);
-    Store<Char*>(address, NewNativeText(text));
+    Char* old = LoadRaw<Char*>(address);
+    StoreRaw<Char*>(address, NewNativeText(text));
     ReleaseNativeText(old);
 }
 
@@ -103,27 +92,27 @@ void PutVarRec(void* address, const Variant& value) {
     const auto setType = [rec](std::uint8_t type) { rec[kVarRecTypeOffset] = type; };
     switch (value.Type()) {
     case varSmallint: case varInteger: case varShortInt: case varByte: case varWord:
-        Store<std::uint64_t>(rec, 0);
-        Store<std::int32_t>(rec, VarToInteger(value));
+        StoreRaw<std::uint64_t>(rec, 0);
+        StoreRaw<std::int32_t>(rec, VarToInteger(value));
         setType(vrInteger);
         break;
     case varSingle: case varDouble: {
         const auto extended = DoubleToExtended(VarToDouble(value));
         void* block = AllocateBlock(extended.size());
         std::memcpy(block, extended.data(), extended.size());
-        Store<void*>(rec, block);
+        StoreRaw<void*>(rec, block);
         setType(vrExtended);
         break;
     }
     case varString: case varOleStr: {
         void* block = AllocateBlock(256);
         WriteShortString(block, VarToText(value));
-        Store<void*>(rec, block);
+        StoreRaw<void*>(rec, block);
         setType(vrString);
         break;
     }
     case varBoolean:
-        Store<std::uint64_t>(rec, VarToBoolean(value) ? 1 : 0);
+        StoreRaw<std::uint64_t>(rec, VarToBoolean(value) ? 1 : 0);
         setType(vrBoolean);
         break;
     default:
@@ -135,8 +124,8 @@ void ReleaseVarRec(void* address) {
     auto* rec = static_cast<std::uint8_t*>(address);
     const std::uint8_t type = rec[kVarRecTypeOffset];
     if (type == vrExtended || type == vrString) {
-        std::free(Load<void*>(rec));
-        Store<void*>(rec, nullptr);
+        std::free(LoadRaw<void*>(rec));
+        StoreRaw<void*>(rec, nullptr);
     }
 }
 
@@ -166,40 +155,40 @@ void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t 
                      Variant& result) {
     switch (typeId) {
     case typeVARIANT: case typeOLEVARIANT: result = *static_cast<const Variant*>(address); break;
-    case typeBYTE: case typeENUMERATION: result = Variant(std::int32_t{Load<std::uint8_t>(address)}); break;
-    case typeCHAR: result = Variant(std::string(1, Load<char>(address))); break;
-    case typeBOOLEAN: result = Variant(Load<std::uint8_t>(address) != 0); break;
-    case typeWORDBOOL: result = Variant(Load<std::uint16_t>(address) != 0); break;
-    case typeLONGBOOL: result = Variant(Load<std::uint32_t>(address) != 0); break;
+    case typeBYTE: case typeENUMERATION: result = Variant(std::int32_t{LoadRaw<std::uint8_t>(address)}); break;
+    case typeCHAR: result = Variant(std::string(1, LoadRaw<char>(address))); break;
+    case typeBOOLEAN: result = Variant(LoadRaw<std::uint8_t>(address) != 0); break;
+    case typeWORDBOOL: result = Variant(LoadRaw<std::uint16_t>(address) != 0); break;
+    case typeLONGBOOL: result = Variant(LoadRaw<std::uint32_t>(address) != 0); break;
     // INT64 gives its low 32 bits and CARDINAL its bits as a signed number: stored values rely on it.
-    case typeINTEGER: case typeCARDINAL: case typeINT64: result = Variant(Load<std::int32_t>(address)); break;
-    case typePOINTER: result = Variant::Int64(Load<std::int64_t>(address)); break;
-    case typeDOUBLE: result = Variant(Load<double>(address)); break;
+    case typeINTEGER: case typeCARDINAL: case typeINT64: result = Variant(LoadRaw<std::int32_t>(address)); break;
+    case typePOINTER: result = Variant::Int64(LoadRaw<std::int64_t>(address)); break;
+    case typeDOUBLE: result = Variant(LoadRaw<double>(address)); break;
     case typeSTRING: case typePCHAR: result = ReadTextSlot<char>(address); break;
     case typeRECORD: result = HostRecordObject(engine, typeName, const_cast<void*>(address)); break;
-    case typeARRAY: result = HostRecordObject(engine, typeName, Load<void*>(address)); break;
+    case typeARRAY: result = HostRecordObject(engine, typeName, LoadRaw<void*>(address)); break;
     case typeSET:
-        if (engine) result = ByteSetToVovArray(Load<std::uint32_t>(address), *engine);
+        if (engine) result = ByteSetToVovArray(LoadRaw<std::uint32_t>(address), *engine);
         break;
     case typeCLASS: {
-        auto* instance = Load<TObject*>(address);
+        auto* instance = LoadRaw<TObject*>(address);
         if (engine && instance) result = ScriptObjectToVariant(engine->WrapInstance(instance));
         break;
     }
-    case typeWORD: result = Variant(std::int32_t{Load<std::uint16_t>(address)}); break;
-    case typeSHORTINT: result = Variant(std::int32_t{Load<std::int8_t>(address)}); break;
-    case typeSMALLINT: result = Variant(std::int32_t{Load<std::int16_t>(address)}); break;
-    case typeSINGLE: result = Variant(static_cast<double>(Load<float>(address))); break;
-    case typeCURRENCY: result = Variant(static_cast<double>(Load<std::int64_t>(address)) / 10000.0); break;
-    case typeCOMP: result = Variant(static_cast<double>(Load<std::int64_t>(address))); break;
-    case typeREAL48: result = Variant(Real48ToDouble(Load<TReal48Bytes>(address))); break;
-    case typeEXTENDED: result = Variant(ExtendedToDouble(Load<std::array<std::uint8_t, 10>>(address))); break;
+    case typeWORD: result = Variant(std::int32_t{LoadRaw<std::uint16_t>(address)}); break;
+    case typeSHORTINT: result = Variant(std::int32_t{LoadRaw<std::int8_t>(address)}); break;
+    case typeSMALLINT: result = Variant(std::int32_t{LoadRaw<std::int16_t>(address)}); break;
+    case typeSINGLE: result = Variant(static_cast<double>(LoadRaw<float>(address))); break;
+    case typeCURRENCY: result = Variant(static_cast<double>(LoadRaw<std::int64_t>(address)) / 10000.0); break;
+    case typeCOMP: result = Variant(static_cast<double>(LoadRaw<std::int64_t>(address))); break;
+    case typeREAL48: result = Variant(Real48ToDouble(LoadRaw<TReal48Bytes>(address))); break;
+    case typeEXTENDED: result = Variant(ExtendedToDouble(LoadRaw<std::array<std::uint8_t, 10>>(address))); break;
     case typeSHORTSTRING: result = Variant(ReadShortString(address)); break;
-    case typeWIDECHAR: result = Variant(std::int32_t{Load<std::uint16_t>(address)}); break;
+    case typeWIDECHAR: result = Variant(std::int32_t{LoadRaw<std::uint16_t>(address)}); break;
     case typeWIDESTRING: result = ReadTextSlot<char16_t>(address); break;
     case typePWIDECHAR: {
-        const auto* text = Load<const char16_t*>(address);
-        result = Variant(std::int32_t{text ? Load<std::uint16_t>(text) : std::uint16_t{0}});
+        const auto* text = LoadRaw<const char16_t*>(address);
+        result = Variant(std::int32_t{text ? LoadRaw<std::uint16_t>(text) : std::uint16_t{0}});
         break;
     }
     default: break;  // the rest give no value here
@@ -214,40 +203,40 @@ void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& valu
         break;
     // The low bits of the integer are kept, whatever its range: stored values rely on it.
     case typeBYTE: case typeENUMERATION: case typeSHORTINT:
-        Store<std::uint8_t>(address, static_cast<std::uint8_t>(VarToInteger(value)));
+        StoreRaw<std::uint8_t>(address, static_cast<std::uint8_t>(VarToInteger(value)));
         break;
     case typeCHAR: {
         const std::string text = VarToText(value);
-        Store<char>(address, text.empty() ? '\0' : text[0]);
+        StoreRaw<char>(address, text.empty() ? '\0' : text[0]);
         break;
     }
-    case typeBOOLEAN: Store<std::uint8_t>(address, VarToBoolean(value) ? 1 : 0); break;
-    case typeWORDBOOL: Store<std::int16_t>(address, VarToBoolean(value) ? -1 : 0); break;
-    case typeLONGBOOL: Store<std::int32_t>(address, VarToBoolean(value) ? -1 : 0); break;
-    case typeINTEGER: case typeCARDINAL: Store<std::int32_t>(address, VarToInteger(value)); break;
-    case typePOINTER: Store<std::int64_t>(address, VarToInt64(value)); break;
-    case typeDOUBLE: Store<double>(address, VarToDouble(value)); break;
+    case typeBOOLEAN: StoreRaw<std::uint8_t>(address, VarToBoolean(value) ? 1 : 0); break;
+    case typeWORDBOOL: StoreRaw<std::int16_t>(address, VarToBoolean(value) ? -1 : 0); break;
+    case typeLONGBOOL: StoreRaw<std::int32_t>(address, VarToBoolean(value) ? -1 : 0); break;
+    case typeINTEGER: case typeCARDINAL: StoreRaw<std::int32_t>(address, VarToInteger(value)); break;
+    case typePOINTER: StoreRaw<std::int64_t>(address, VarToInt64(value)); break;
+    case typeDOUBLE: StoreRaw<double>(address, VarToDouble(value)); break;
     case typeSTRING: case typePCHAR: WriteTextSlot<char>(address, VarToText(value)); break;
     case typeSET:
-        if (engine) Store<std::uint32_t>(address, VovArrayToByteSet(value));
+        if (engine) StoreRaw<std::uint32_t>(address, VovArrayToByteSet(value));
         break;
     case typeCLASS:
-        if (engine) Store<TObject*>(address, VariantToScriptObject(value)->Instance());
+        if (engine) StoreRaw<TObject*>(address, VariantToScriptObject(value)->Instance());
         break;
     case typeWORD: case typeSMALLINT:
-        Store<std::uint16_t>(address, static_cast<std::uint16_t>(VarToInteger(value)));
+        StoreRaw<std::uint16_t>(address, static_cast<std::uint16_t>(VarToInteger(value)));
         break;
-    case typeINT64: Store<std::int64_t>(address, VarToInteger(value)); break;
-    case typeSINGLE: Store<float>(address, static_cast<float>(VarToDouble(value))); break;
-    case typeCURRENCY: Store<std::int64_t>(address, ToCurrency(value)); break;
-    case typeCOMP: Store<std::int64_t>(address, RoundToInt64(VarToDouble(value))); break;
-    case typeREAL48: Store<TReal48Bytes>(address, DoubleToReal48(VarToDouble(value))); break;
-    case typeEXTENDED: Store(address, DoubleToExtended(VarToDouble(value))); break;
+    case typeINT64: StoreRaw<std::int64_t>(address, VarToInteger(value)); break;
+    case typeSINGLE: StoreRaw<float>(address, static_cast<float>(VarToDouble(value))); break;
+    case typeCURRENCY: StoreRaw<std::int64_t>(address, ToCurrency(value)); break;
+    case typeCOMP: StoreRaw<std::int64_t>(address, RoundToInt64(VarToDouble(value))); break;
+    case typeREAL48: StoreRaw<TReal48Bytes>(address, DoubleToReal48(VarToDouble(value))); break;
+    case typeEXTENDED: StoreRaw(address, DoubleToExtended(VarToDouble(value))); break;
     case typeSHORTSTRING: WriteShortString(address, VarToText(value)); break;
-    case typeWIDECHAR: Store<char16_t>(address, FirstWideChar(value)); break;
+    case typeWIDECHAR: StoreRaw<char16_t>(address, FirstWideChar(value)); break;
     case typeWIDESTRING: WriteTextSlot<char16_t>(address, WideOf(value)); break;
     case typePWIDECHAR:
-        if (auto* target = Load<char16_t*>(address)) Store<char16_t>(target, FirstWideChar(value));
+        if (auto* target = LoadRaw<char16_t*>(address)) StoreRaw<char16_t>(target, FirstWideChar(value));
         break;
     case typeTVarRec: PutVarRec(address, value); break;
     default: break;  // records and arrays are written through their objects; the rest not at all
