@@ -1,5 +1,7 @@
 // A small library the library-cache and native-call tests load by name.
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -86,3 +88,23 @@ extern "C" std::int32_t TessTestLibrarySafeDivide(int a, int b, int* result) {
 }
 
 extern "C" void TessTestLibraryThrows(int code) { throw std::runtime_error("thrown in the library " + std::to_string(code)); }
+
+// Texts in the engine's native layout (an 8-byte header of reference count and length before the
+// characters, allocated from the C heap): the routine returns one through the result pointer.
+extern "C" void TessTestLibraryRepeat(char** result, const char* text, int times) {
+    const std::size_t length = std::strlen(text) * static_cast<std::size_t>(times);
+    auto* header = static_cast<std::int32_t*>(std::calloc(1, 8 + length + 1));
+    header[0] = 1;
+    header[1] = static_cast<std::int32_t>(length);
+    char* chars = reinterpret_cast<char*>(header + 2);
+    for (int i = 0; i < times; ++i) std::memcpy(chars + std::strlen(text) * static_cast<std::size_t>(i), text, std::strlen(text));
+    *result = chars;
+}
+
+// A variant holding a double: the type code 5 in the first two bytes, the value at offset 8.
+extern "C" void TessTestLibraryVariantHalf(unsigned char* result, double value) {
+    const std::uint16_t code = 5;
+    const double half = value / 2;
+    std::memcpy(result, &code, sizeof code);
+    std::memcpy(result + 8, &half, sizeof half);
+}

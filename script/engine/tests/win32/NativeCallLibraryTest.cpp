@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/Exception.h"
+#include "framework/core/Variant.h"
 #include "script/engine/BaseCall.h"
 #include "script/engine/DllList.h"
+#include "script/engine/NativeStrings.h"
 #include "script/engine/TypeTables.h"
 
 namespace {
@@ -67,6 +70,31 @@ TEST_F(NativeLibraryCall, IntegersFloatingValuesAndTheirResults) {
     std::int32_t by = 40;
     Call("TessTestLibraryShift", {typeINT64, typeINTEGER, typeINT64}, {&big, &by, &shifted}, {}, ccPascal);
     EXPECT_EQ(shifted, 3LL << 40);
+}
+
+TEST_F(NativeLibraryCall, EveryConventionNameCallsTheSameWay) {
+    for (const TVOVCallConv conv : {ccRegister, ccPascal, ccCDecl, ccStdCall}) {
+        std::int64_t big = 5, shifted = 0;
+        std::int32_t by = 33;
+        Call("TessTestLibraryShift", {typeINT64, typeINTEGER, typeINT64}, {&big, &by, &shifted}, {}, conv);
+        EXPECT_EQ(shifted, 5LL << 33) << "convention " << conv;
+    }
+}
+
+TEST_F(NativeLibraryCall, TextAndVariantResults) {
+    char* text = NewNativeText<char>(std::string_view("ab"));
+    std::int32_t times = 3;
+    char* repeated = nullptr;
+    Call("TessTestLibraryRepeat", {typeSTRING, typeINTEGER, typeSTRING}, {&text, &times, &repeated});
+    EXPECT_EQ(NativeTextOf(repeated), "ababab");
+    ReleaseNativeText(repeated);
+    ReleaseNativeText(text);
+
+    double value = 5;
+    Variant half;
+    Call("TessTestLibraryVariantHalf", {typeDOUBLE, typeVARIANT}, {&value, &half});
+    EXPECT_EQ(half.Type(), varDouble);
+    EXPECT_EQ(half.VDouble, 2.5);
 }
 
 TEST_F(NativeLibraryCall, RecordsByValueAndAsResults) {
