@@ -11,6 +11,7 @@
 #include "editor/EditorKeys.h"
 #include "editor/EditorScreenStrings.h"
 #include "editor/EditorWrapOption.h"
+#include "framework/core/MemoryStream.h"
 
 namespace {
 
@@ -233,6 +234,11 @@ TEST_F(EditorEditing, TextPlaces) {
     EXPECT_EQ(editor.RowToLines(3), 2);
     EXPECT_EQ(editor.PrevTopSpace(4), 2) << "the empty line is passed over";
     EXPECT_EQ(editor.PrevTopSpace(0), 0);
+    TMemoryStream stream;
+    editor.ListToStream(stream);
+    EXPECT_EQ(std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size())),
+              std::string(20, 'x') + "\r\n" + std::string(5, 'x') + "\r\n  a\r\n\r\nb\r\n")
+        << "every display row is a line of its own";
     TEditorStringList rows;
     rows.Add("a");
     rows.SetRows(0, raWrapped);

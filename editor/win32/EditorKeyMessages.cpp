@@ -1,11 +1,12 @@
 // The keyboard's and the input method's messages, handed to the core's key algorithms. The
 // framework's handlers run first: an OnKeyDown or OnKeyPress handler that sets the key to 0
 // stops the editor's own work.
-#include <imm.h>
-
 #include "editor/win32/Editor.h"
 #include "framework/platform/CodePage.h"
 #include "framework/ui/ImeComposition.h"
+
+// After the system's main header, which it needs.
+#include <imm.h>
 
 void TEditor::WMKeyDown(TMessage& message) {
     // Bit 30 of the key data: the key was already down, an auto-repeat.

@@ -13,6 +13,9 @@
 #include "framework/ui/ImeComposition.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 
+// After the system's main header, which it needs.
+#include <imm.h>
+
 namespace {
 
 const std::string Kanji = "\x88\x9f";
@@ -124,6 +127,25 @@ TEST_F(EditorKeyboard, InputMethodResultsAreTypedOnce) {
     editor->Undo();
     editor->Undo();
     EXPECT_EQ(Text(), "abc\r\ndef") << "the result was one step";
+}
+
+// The system's own input method, driven to a result: the result comes through the input
+// context and its echoes through the default window procedure.
+TEST_F(EditorKeyboard, TheSystemInputMethodsResult) {
+    SetImeCompositionWindow(nullptr);
+    editor->SetRowCol(0, 0);
+    HIMC context = ImmGetContext(editor->Handle());
+    ASSERT_NE(context, nullptr);
+    ImmSetOpenStatus(context, TRUE);
+    // The input method composes in wide characters; the window reads the result in Shift-JIS.
+    const std::string result = Kanji + "a" + Kanji;
+    wchar_t composed[] = L"\u4E9Ca\u4E9C";
+    ImmSetCompositionStringW(context, SCS_SETSTR, composed, sizeof composed - sizeof composed[0], nullptr, 0);
+    ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+    ImmReleaseContext(editor->Handle(), context);
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(Text(), result + "abc\r\ndef");
+    EXPECT_EQ(editor->ImeEchoCount(), 0);
 }
 
 }  // namespace
