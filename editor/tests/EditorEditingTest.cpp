@@ -10,6 +10,7 @@
 #include "editor/EditorCaret.h"
 #include "editor/EditorKeys.h"
 #include "editor/EditorScreenStrings.h"
+#include "editor/EditorSpeed.h"
 #include "editor/EditorWrapOption.h"
 #include "framework/core/MemoryStream.h"
 
@@ -271,6 +272,32 @@ TEST_F(EditorEditing, NavigationKeysWithShift) {
     editor.EditorKeyDown(EditorKey::Left, false, false, false);
     EXPECT_EQ(editor.Row(), 0);
     EXPECT_EQ(editor.Col(), 3);
+}
+
+TEST_F(EditorEditing, VerticalKeysWhileRepeating) {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "row\r\n";
+    Text(text);
+    editor.Speed()->PageVerticalRange = 1;
+    editor.Speed()->PageVerticalRangeAc = 3;
+    const int half = (editor.VisibleRowCount() - 1) / 2;
+    editor.EditorKeyDown(EditorKey::Next, false, false, false);
+    EXPECT_EQ(editor.TopRow(), half);
+    editor.EditorKeyDown(EditorKey::Next, false, false, true);
+    EXPECT_EQ(editor.TopRow(), 4 * half) << "a repeating key pages farther";
+    const int last = editor.TopRow() + editor.VisibleRowCount() - 1;
+    editor.SetRow(last);
+    editor.EditorKeyDown(EditorKey::Down, false, false, true);
+    EXPECT_EQ(editor.Row(), last + editor.Speed()->CaretVerticalAc) << "repeating at the last visible row";
+    editor.EditorKeyDown(EditorKey::Down, false, false, true);
+    EXPECT_EQ(editor.Row(), last + 2 * editor.Speed()->CaretVerticalAc) << "the view followed: it still is";
+    const int row = editor.Row(), top = editor.TopRow();
+    editor.EditorKeyDown(EditorKey::Up, false, true, false);
+    EXPECT_EQ(editor.TopRow(), top - 1) << "Ctrl+Up scrolls the view";
+    EXPECT_EQ(editor.Row(), row - 1) << "and takes the caret along only where it would fall out of view";
+    editor.EditorKeyDown(EditorKey::Down, false, true, false);
+    EXPECT_EQ(editor.TopRow(), top);
+    EXPECT_EQ(editor.Row(), row - 1);
 }
 
 struct TKeyCase {
