@@ -1,37 +1,24 @@
-// The program's entry point. Until the main window exists it shows one plain top-level window.
-#include <windows.h>
+// The program's entry point: the start-up list, the forms, the message loop.
+#include "framework/ui/WinApi.h"
 
-namespace {
+#include <cstdlib>
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
+#include "app/win32/MainForm.h"
+#include "app/win32/ProgramStartup.h"
+#include "framework/base/Exception.h"
+#include "framework/ui/Application.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    try {
+        RunProgramStartup();
+        Application->Initialize();
+        Application->SetTitle("Tessarine");
+        CreateProgramForms();
+        for (int i = 1; i < __argc; ++i) Form1->CommandLineFiles.push_back(__argv[i]);
+        Application->Run();
+    } catch (const Exception& e) {
+        if (Application) Application->ShowException(e);
+        else MessageBoxA(nullptr, e.what(), "Tessarine", MB_OK | MB_ICONERROR);
     }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = "TessarineMainWindow";
-    if (!RegisterClassA(&windowClass)) return 1;
-
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Tessarine", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, nullptr);
-    if (!window) return 1;
-    ShowWindow(window, show);
-    UpdateWindow(window);
-
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return static_cast<int>(message.wParam);
+    return 0;
 }

@@ -57,6 +57,8 @@ public:
     std::string LastFolder = "C:\\";
     // The version text the about box shows until it reads the file's own.
     std::string VersionText;
+    // The files named on the command line, opened one page each at the first showing.
+    std::vector<std::string> CommandLineFiles;
 
     // How the process ends when the user quits; tests put a recorder here.
     std::function<void(int)> EndProcess;
@@ -91,7 +93,6 @@ public:
     void PageControl1Change(TObject*) { UpdateStatusBar(); }
     void edtDummyChange(TObject*);
     void edtDummyEnter(TObject* sender) { edtDummyChange(sender); }
-    void edtDummyKeyPress(TObject*, char& key);
     void acNewPageExecute(TObject*) { NewPage(); }
     void acCloseExecute(TObject*);
     void acAllCloseExecute(TObject*);
@@ -133,6 +134,8 @@ private:
     std::string FileDialogFilter() const;
     void ChooseFountain(EDITOR_INFO& info);
     bool SaveAsPage(EDITOR_INFO& info, int code);
+    bool PageForFile();
+    void PageLoaded(EDITOR_INFO& info);
 
     // The handlers every page editor receives, copied from edtDummy.
     TNotifyEvent FEditorChange;
@@ -142,7 +145,6 @@ private:
     TMouseMoveEvent FEditorMouseMove;
     TMouseEvent FEditorMouseUp;
     TKeyPressEvent FEditorKeyPress;
-    bool FShownOnce = false;
 };
 
 extern TForm1* Form1;

@@ -92,14 +92,6 @@ void TForm1::edtDummyChange(TObject*) {
     if (editor->ScrollBars() != wanted) editor->SetScrollBars(wanted);
 }
 
-void TForm1::edtDummyKeyPress(TObject*, char& key) {
-    TEditor* editor = ActiveInfo().Editor;
-    if (!editor || key != '\t' || !editor->Selected()) return;
-    key = 0;
-    // A read-only page keeps its text.
-    if (!editor->ReadOnly()) editor->SelTabIndent();
-}
-
 void TForm1::acCloseExecute(TObject*) {
     if (PageCount == 0) return;
     if (CloseActivePage(true)) UpdateStatusBar();
