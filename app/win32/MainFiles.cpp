@@ -1,5 +1,7 @@
 // The main window's file commands: reading a file into a page, saving a page, the open and save
 // dialogs, files dropped on the window and files named on the command line.
+#include "framework/ui/WinApi.h"
+
 #include <shellapi.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "framework/core/FileNames.h"
 #include "framework/core/StringList.h"
 #include "framework/platform/Files.h"
+#include "framework/ui/Application.h"
 #include "framework/ui/MessageDialogs.h"
 #include "widgets/win32/CutePageControl.h"
 

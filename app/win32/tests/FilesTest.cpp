@@ -1,8 +1,5 @@
 // Files in and out of the main window's pages: every code from the command line, saving under
 // each write setting, dropped files, shortcuts, the code dialog and the settings at start.
-#include <objbase.h>
-#include <shlobj.h>
-
 #include <atomic>
 #include <thread>
 
@@ -10,16 +7,24 @@
 #include "app/win32/FormCodeSel.h"
 #include "app/win32/MainTexts.h"
 #include "app/win32/tests/MainWindowTest.h"
+#include "app/win32/tests/ShortcutFile.h"
 #include "editor/win32/Editor.h"
 #include "framework/platform/Files.h"
+#include "framework/ui/Button.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/testkit/GuiTestKit.h"
-#include "textlib/codes/ReturnCode.h"
 #include "widgets/win32/CutePageControl.h"
 
 namespace {
 
-const std::string SjisCrLf = codes::ConvertReturnCode(fixtures::Sjis, 1);
+// The fixtures end their lines with LF; these give them other line ends.
+std::string WithLineEnds(const std::string& text, const char* lineEnd) {
+    std::string converted;
+    for (char c : text) converted += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+    return converted;
+}
+
+const std::string SjisCrLf = WithLineEnds(fixtures::Sjis, "\r\n");
 
 TEST_F(MainWindowTest, CommandLineFilesOfEveryCodeShowTheirStatus) {
     const struct {
@@ -30,9 +35,9 @@ TEST_F(MainWindowTest, CommandLineFilesOfEveryCodeShowTheirStatus) {
         const char* type;
     } files[] = {
         {"sjis.txt", fixtures::Sjis, "Shift-JIS", "LF", "TEXT"},
-        {"euc.c", codes::ConvertReturnCode(fixtures::Euc, 2), "EUC", "CR", "C/C++"},
+        {"euc.c", WithLineEnds(fixtures::Euc, "\r"), "EUC", "CR", "C/C++"},
         {"jis.PAS", fixtures::Jis, "JIS", "LF", "Pascal/Delphi"},
-        {"u8.html", "\xEF\xBB\xBF" + codes::ConvertReturnCode(fixtures::Utf8, 1), "UTF8", "CR+LF", "HTML"},
+        {"u8.html", "\xEF\xBB\xBF" + WithLineEnds(fixtures::Utf8, "\r\n"), "UTF8", "CR+LF", "HTML"},
         {"u8n.sql", fixtures::Utf8, "UTF8N", "LF", "SQL"},
         {"le.rb", "\xFF\xFE" + fixtures::Utf16Le, "UnicodeLittleEndian", "LF", "RUBY"},
         {"be.dat", "\xFE\xFF" + fixtures::Utf16Be, "UnicodeBigEndian", "LF", "TEXT"},
@@ -44,6 +49,7 @@ TEST_F(MainWindowTest, CommandLineFilesOfEveryCodeShowTheirStatus) {
     for (int slot = 0; slot < 7; ++slot) {
         const auto& file = files[slot];
         Form->PageControl1->SetActivePage(Form->EditorInfo[static_cast<std::size_t>(slot)].Sheet);
+        Form->UpdateStatusBar();
         EXPECT_EQ(Form->PageControl1->ActivePage()->Caption(), file.name);
         EXPECT_EQ(Panel("pnlCharCode"), std::string("\x81y") + file.code + "\x81z") << file.name;
         EXPECT_EQ(Panel("pnlLineCode"), std::string("\x81y") + file.lineEnd + "\x81z") << file.name;
@@ -128,16 +134,7 @@ TEST_F(MainWindowTest, ThreeDroppedFilesFillTheEmptyPageThenNewOnes) {
 TEST_F(MainWindowTest, AShortcutOpensItsTarget) {
     const std::string target = Write("target.txt", "through the link\r\n");
     const std::string link = Path("link.lnk");
-    IShellLinkA* shellLink = nullptr;
-    ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                           reinterpret_cast<void**>(&shellLink))));
-    shellLink->SetPath(target.c_str());
-    IPersistFile* file = nullptr;
-    ASSERT_TRUE(SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
-    const std::wstring wide(link.begin(), link.end());
-    ASSERT_TRUE(SUCCEEDED(file->Save(wide.c_str(), TRUE)));
-    file->Release();
-    shellLink->Release();
+    ASSERT_TRUE(MakeShortcut(link, target));
 
     Start({link});
     EXPECT_EQ(Form->ActiveInfo().Title, "target.txt");

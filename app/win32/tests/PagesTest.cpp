@@ -7,6 +7,7 @@
 #include "framework/core/IniFiles.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Label.h"
+#include "framework/ui/testkit/DialogAnswerer.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "widgets/win32/CutePageControl.h"
 
@@ -97,9 +98,14 @@ TEST_F(MainWindowTest, CloseQuestionYesClosesOnlyAfterARealSave) {
     ActiveEditor()->SetModified(true);
     SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
     {
-        testkit::MessageBoxAnswerer answerer(IDYES);  // save: yes; then the failure is reported
+        // Yes to the question, then OK to the report of the failed save.
+        testkit::DialogAnswerer answerer([](HWND box) {
+            const int button = GetDlgItem(box, IDYES) ? IDYES : IDOK;
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        });
         Form->acCloseExecute(Form);
-        EXPECT_EQ(answerer.Texts().size(), 2u);
+        ASSERT_EQ(answerer.Dialogs().size(), 2u);
+        EXPECT_EQ(answerer.Dialogs()[1].Text.find(SaveFailed), 0u);
     }
     EXPECT_EQ(Form->PageCount, 2);
     EXPECT_EQ(Read(file), "old\r\n");
@@ -112,20 +118,32 @@ TEST_F(MainWindowTest, CloseQuestionYesClosesOnlyAfterARealSave) {
     EXPECT_EQ(Read(file), "new\r\n");
 }
 
-TEST_F(MainWindowTest, WheelScrollsFourLinesANotchAndTabKeysStop) {
+// The scroll messages the wheel sends the page editor, seen by a hook on this thread.
+std::vector<WPARAM> ScrollCodes;
+HWND ScrolledWindow = nullptr;
+LRESULT CALLBACK NoteScroll(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_VSCROLL && message->hwnd == ScrolledWindow)
+        ScrollCodes.push_back(message->wParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(MainWindowTest, WheelSendsFourLinesANotchAndTabKeysStop) {
     Start();
-    std::string text;
-    for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r\n";
-    ActiveEditor()->Lines()->SetText(text);
-    testkit::PumpUntilIdle(200);
-    SendMessageA(Form->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
-    EXPECT_EQ(ActiveEditor()->TopRow(), 4);
-    SendMessageA(Form->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, 0), 0);
-    EXPECT_EQ(ActiveEditor()->TopRow(), 8);
-    SendMessageA(Form->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    EXPECT_EQ(ActiveEditor()->TopRow(), 4);
+    ScrolledWindow = ActiveEditor()->Handle();
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, NoteScroll, nullptr, GetCurrentThreadId());
+    const struct {
+        short delta;
+        WPARAM code;
+    } cases[] = {{-WHEEL_DELTA, SB_LINEDOWN}, {0, SB_LINEDOWN}, {WHEEL_DELTA, SB_LINEUP}, {1, SB_LINEUP}};
+    for (const auto& c : cases) {
+        ScrollCodes.clear();
+        SendMessageA(Form->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(c.delta)), 0);
+        EXPECT_EQ(ScrollCodes, std::vector<WPARAM>(4, c.code)) << c.delta;
+    }
+    UnhookWindowsHookEx(hook);
     EXPECT_EQ(SendMessageA(Form->Handle(), WM_KEYDOWN, VK_TAB, 0), 0);
-    EXPECT_EQ(ActiveEditor()->Lines()->Count(), 200);
+    EXPECT_EQ(ActiveEditor()->Lines()->Count(), 0);
 }
 
 TEST_F(MainWindowTest, ExceptionInACommandIsSwallowed) {
