@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/fountains/CppFountain.h"
+#include "editor/fountains/EditorFountain.h"
 #include "editor/fountains/RubyFountain.h"
 #include "editor/win32/ColorGrid.h"
 #include "editor/win32/Editor.h"
@@ -261,6 +262,21 @@ TEST_F(FountainDialog, SameButtonsAskAndChangeEveryCopy) {
         EXPECT_TRUE(dialog->EntryColor(i)->Style().Contains(TFontStyle::fsItalic)) << Entries()->Strings(i);
     }
     EXPECT_EQ(counter.Calls, 0);
+}
+
+TEST_F(FountainDialog, SameButtonsPassOverTheSelectionColour) {
+    Open(std::make_unique<TEditorFountain>(nullptr));
+    const int select = Entry("Select");
+    ASSERT_GE(select, 0);
+    const TColor selectBk = dialog->EntryColor(select)->BkColor();
+    Select(Entry("Reserve"));
+    ClickCell(10, TMouseButton::mbRight);
+    {
+        testkit::DialogAnswerer answerer(testkit::PressButton(IDOK));
+        dialog->Button_SameBkColorClick(nullptr);
+    }
+    for (int i = 0; i < Entries()->Count(); ++i)
+        EXPECT_EQ(dialog->EntryColor(i)->BkColor(), i == select ? selectBk : clLime) << Entries()->Strings(i);
 }
 
 TEST_F(FountainDialog, WordListsLoadAndSaveThroughTheFileDialogs) {
