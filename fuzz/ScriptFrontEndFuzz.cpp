@@ -32,14 +32,14 @@ void ScanToTheEnd(TVOVParser& parser, TRecordingScripter& scripter, const std::s
 
 void Run(TVOVParser& parser, TRecordingScripter& scripter, const std::string& text, bool scanOnly) {
     if (scanOnly) ScanToTheEnd(parser, scripter, text);
-    else if (dynamic_cast<TDezADriver*>(&parser)) CompileDezAText(parser, scripter, text);
     else CompileTestText(parser, scripter, text);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static TRecordingScripter scripter;
+    // A fresh engine each time: what one input declared does not change the next.
+    TRecordingScripter scripter;
     static TTestParser testParser;
     static TDezADriver dezAParser;
     if (size == 0) return 0;
@@ -48,8 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode & 2) text = "<p>" + text;
     TVOVParser& parser = (mode & 1) ? static_cast<TVOVParser&>(dezAParser) : testParser;
     parser.LongStrLiterals = (mode & 4) == 0;
-    scripter.Rows.Card = 0;
-    scripter.Calls.Clear();
     try {
         Run(parser, scripter, text, (mode & 8) != 0);
     } catch (const TZOVOrovuzFailure&) {

@@ -5,6 +5,21 @@
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/RowDump.h"
 
+namespace {
+
+// The tokens NextToken must have shown: for each token, the next one that is no line break.
+std::vector<std::string> ExpectedLookAhead(const std::vector<std::string>& tokens) {
+    std::vector<std::string> expected(tokens.size());
+    std::string next = "EOF";
+    for (std::size_t i = tokens.size(); i-- > 0;) {
+        if (tokens[i].rfind("line ", 0) != 0) next = tokens[i];
+        expected[i] = next;
+    }
+    return expected;
+}
+
+}  // namespace
+
 std::string DescribeToken(const TVOVToken& t) {
     static const char* const names[] = {"none", "keyword", "id", "special", "separator", "int", "float", "string", "html"};
     if (t.TokenClass == tcSeparator) return t.ID == ID_EOF ? "EOF" : "line " + std::to_string(t.ID);
@@ -37,12 +52,14 @@ TScanTrace TraceScan(TVOVParser& parser, TRecordingScripter& scripter, const std
     return trace;
 }
 
-std::vector<std::string> ExpectedLookAhead(const std::vector<std::string>& tokens) {
-    std::vector<std::string> expected(tokens.size());
-    std::string next = "EOF";
-    for (std::size_t i = tokens.size(); i-- > 0;) {
-        if (tokens[i].rfind("line ", 0) != 0) next = tokens[i];
-        expected[i] = next;
-    }
-    return expected;
+
+std::string LookAheadDifference(const TScanTrace& plain, const TScanTrace& ahead) {
+    if (ahead.Tokens != plain.Tokens) return "tokens differ";
+    if (ahead.Positions != plain.Positions) return "positions differ";
+    if (ahead.Lines != plain.Lines) return "line counts differ";
+    if (ahead.Rows != plain.Rows) return "rows differ:\n" + plain.Rows + "---\n" + ahead.Rows;
+    const std::vector<std::string> expected = ExpectedLookAhead(plain.Tokens);
+    for (std::size_t i = 0; i < expected.size() && i < ahead.Ahead.size(); ++i)
+        if (ahead.Ahead[i] != expected[i]) return "before token " + std::to_string(i) + " NextToken showed " + ahead.Ahead[i];
+    return ahead.Ahead.size() == expected.size() ? "" : "look-aheads missing";
 }

@@ -26,5 +26,6 @@ struct TScanTrace {
 // by NextToken and Next2Token, which must change nothing.
 TScanTrace TraceScan(TVOVParser& parser, TRecordingScripter& scripter, const std::string& text, bool lookAhead);
 
-// The tokens NextToken must have shown: for each token, the next one that is no line break.
-std::vector<std::string> ExpectedLookAhead(const std::vector<std::string>& tokens);
+// "" when reading with look-ahead gave what reading plainly gave (tokens, positions, lines and
+// rows) and NextToken showed each time the next token that is no line break; else what differs.
+std::string LookAheadDifference(const TScanTrace& plain, const TScanTrace& ahead);

@@ -19,14 +19,6 @@ void TDezADriver::Parse_StmtList() {
     }
 }
 
-void CompileDezAText(TVOVParser& parser, TRecordingScripter& scripter, const std::string& text) {
-    parser.SetScripter(&scripter);
-    parser.ModuleIndex = 0;
-    parser.Scanner->SetSourceCode(text);
-    parser.Call_SCANNER();
-    parser.Parse_Program();
-}
-
 std::int32_t AddFormatRoutine(TRecordingScripter& scripter) {
     // function Format(const Format: string; const Args: array of const): string;
     TVOVSymbolTable& table = scripter.Table;

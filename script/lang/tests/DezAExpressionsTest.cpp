@@ -7,6 +7,7 @@
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/RowDump.h"
 #include "script/lang/tests/DezADriver.h"
+#include "script/lang/tests/TestLanguage.h"
 
 // The rows of every dezA expression form, one table per precedence level and construct. Names
 // of the page that no scope declares are resolved through the open with-scopes when the rows
@@ -22,7 +23,7 @@ protected:
         TRecordingScripter scripter;
         TDezADriver parser;
         AddFormatRoutine(scripter);
-        CompileDezAText(parser, scripter, text);
+        CompileTestText(parser, scripter, text);
         return DumpRowsWithMasks(scripter.Rows, scripter.Table, 1);
     }
     static void Check(std::initializer_list<Cases> cases) {

@@ -12,6 +12,7 @@
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/RowDump.h"
 #include "script/lang/tests/DezADriver.h"
+#include "script/lang/tests/TestLanguage.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string Repeat(const std::string& text, int count) {
 class DezAPieces : public ::testing::Test {
 protected:
     std::string Rows(const std::string& text) {
-        CompileDezAText(Parser, Scripter, text);
+        CompileTestText(Parser, Scripter, text);
         return DumpRowsWithMasks(Scripter.Rows, Scripter.Table, 1);
     }
     // Parses more text with the scopes as they are.
@@ -38,7 +39,7 @@ protected:
     // The message and the 1-based line of the failure compiling the text raises.
     std::string Failure(const std::string& text) {
         try {
-            CompileDezAText(Parser, Scripter, text);
+            CompileTestText(Parser, Scripter, text);
         } catch (const TZOVOrovuzFailure& e) {
             return std::string(e.what()) + " @" + std::to_string(Parser.Scanner->LineNumber + 1);
         }

@@ -118,11 +118,7 @@ TEST_F(DezAScanning, LookAheadChangesNothing) {
     TDezADriver parser;
     const TScanTrace plain = TraceScan(Parser, Scripter, text, false);
     const TScanTrace ahead = TraceScan(parser, other, text, true);
-    EXPECT_EQ(ahead.Tokens, plain.Tokens);
-    EXPECT_EQ(ahead.Positions, plain.Positions);
-    EXPECT_EQ(ahead.Lines, plain.Lines);
-    EXPECT_EQ(ahead.Rows, plain.Rows);
-    EXPECT_EQ(ahead.Ahead, ExpectedLookAhead(plain.Tokens));
+    EXPECT_EQ(LookAheadDifference(plain, ahead), "");
     EXPECT_EQ(other.Events, Scripter.Events);
     EXPECT_TRUE(other.IsDefined("Q"));
 }

@@ -186,11 +186,7 @@ TEST_F(Scanning, LookAheadLeavesEverythingAsItWas) {
     TRecordingScripter other;
     TTestParser parser;
     const TScanTrace ahead = TraceScan(parser, other, text, true);
-    EXPECT_EQ(ahead.Tokens, plain.Tokens);
-    EXPECT_EQ(ahead.Positions, plain.Positions);
-    EXPECT_EQ(ahead.Lines, plain.Lines);
-    EXPECT_EQ(ahead.Rows, plain.Rows);
-    EXPECT_EQ(ahead.Ahead, ExpectedLookAhead(plain.Tokens));
+    EXPECT_EQ(LookAheadDifference(plain, ahead), "");
 }
 
 TEST_F(Scanning, RegularExpressionBodiesAndTagEnds) {
