@@ -178,6 +178,24 @@ TEST_F(DezAPieces, ImportsTakeNamespacesAndModules) {
                                                          "AddExtraModule N.dza [] dezA"}));
 }
 
+TEST_F(DezAPieces, ImportsOfACaseInsensitiveLanguage) {
+    // Its names are looked up ignoring case anyway: no UPCASE rows.
+    TTestParser parser;
+    parser.SetScripter(&Scripter);
+    parser.Scanner->SetSourceCode("using A");
+    parser.Call_SCANNER();
+    parser.Parse_ImportsStmt();
+    EXPECT_EQ(DumpRowsWithMasks(Scripter.Rows, Scripter.Table, 1),
+              "SKIP(0, 0, 0)\nEVAL WITH(0, 0, A)\nUSE NAMESPACE(A, 0, 0)\nHALT OR NOP(0, 0, 0)\n");
+}
+
+TEST_F(DezAPieces, BaseTypes) {
+    for (const char* name : {"int", "uint", "sbyte", "short", "ushort", "long", "bool", "double", "string", "variant",
+                             "void", "set", "INTEGER", "integer", "Double"})
+        EXPECT_TRUE(Parser.IsBaseType(name)) << name;
+    for (const char* name : {"Int", "INT", "float", "decimal", "TFoo"}) EXPECT_FALSE(Parser.IsBaseType(name)) << name;
+}
+
 TEST_F(DezAPieces, CallingConventionWords) {
     const std::pair<const char*, int> cases[] = {{"register", 0}, {"Pascal", 1}, {"cdecl", 2},
                                                  {"STDCALL", 3}, {"safecall", 4}};
