@@ -49,6 +49,20 @@ TEST_F(MainWindowTest, FifteenPagesAndTheSixteenthRefused) {
     EXPECT_EQ(answerer.Texts()[0], TooManyPages);
 }
 
+TEST_F(MainWindowTest, CtrlNAndCtrlWOpenAndClosePages) {
+    Start();
+    SetForegroundWindow(Form->Handle());
+    testkit::PumpUntilIdle(200);
+    testkit::PressKey('N', false, true);
+    testkit::PumpUntilIdle(300);
+    EXPECT_EQ(Form->PageCount, 2);
+    EXPECT_EQ(ActiveSheetName(), "pts1");
+    testkit::PressKey('W', false, true);
+    testkit::PumpUntilIdle(300);
+    EXPECT_EQ(Form->PageCount, 1);
+    EXPECT_EQ(ActiveSheetName(), "pts0");
+}
+
 TEST_F(MainWindowTest, ClosedSlotsAreReusedLastClosedFirst) {
     Start();
     Form->NewPage();
