@@ -10,6 +10,7 @@
 
 #include "framework/core/IniFiles.h"
 #include "framework/platform/Files.h"
+#include "framework/ui/testkit/GuiTestKit.h"
 
 namespace {
 
@@ -116,6 +117,12 @@ TEST_F(EndToEnd, RunsQuitsWithExitCodeZeroAndKeepsRecentFilesAcrossRuns) {
         ASSERT_TRUE(run.Started());
         HWND window = run.WaitForMainWindow();
         ASSERT_NE(window, nullptr);
+        // The status panels, read from the running program's windows.
+        for (const char* text : {"\x81yShift-JIS\x81z", "\x81yCR+LF\x81z", "\x81yTEXT\x81z"}) {
+            HWND panel = nullptr;
+            for (int i = 0; i < 100 && !panel; ++i, Sleep(50)) panel = testkit::FindChildByText(window, text);
+            EXPECT_NE(panel, nullptr) << text;
+        }
         PostMessageA(window, WM_CLOSE, 0, 0);  // one sheet: no question
         EXPECT_EQ(run.ExitCode(), 0);
     }
