@@ -64,7 +64,7 @@ void Open(benchmark::State& state, const TCodeCase& c) {
         TEditorScreenStrings model;
         const auto start = std::chrono::steady_clock::now();
         const std::optional<TLoadedText> loaded =
-            LoadText(platform::ReadWholeFile(input), TReadMode::Detect, true, [] { return std::optional<int>(); });
+            LoadText(platform::ReadWholeFile(input), TReadMode::Detect, [] { return std::optional<int>(); });
         model.SetTextStr(loaded->Text);
         seconds += SecondsSince(start);
         state.PauseTiming();
