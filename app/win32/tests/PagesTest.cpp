@@ -160,6 +160,24 @@ TEST_F(MainWindowTest, WheelSendsFourLinesANotchAndTabKeysStop) {
     EXPECT_EQ(ActiveEditor()->Lines()->Count(), 0);
 }
 
+TEST_F(MainWindowTest, TabOverASelectionIndentsUnlessReadOnly) {
+    Start();
+    TEditor* editor = ActiveEditor();
+    const struct {
+        bool readOnly;
+        const char* text;
+    } cases[] = {{false, "\tone\r\n\ttwo\r\n"}, {true, "one\r\ntwo\r\n"}};
+    for (const auto& c : cases) {
+        editor->SetReadOnly(false);
+        editor->Lines()->SetText("one\r\ntwo\r\n");
+        editor->SetSelStart(0);
+        editor->SetSelLength(8);
+        editor->SetReadOnly(c.readOnly);
+        SendMessageA(editor->Handle(), WM_CHAR, '\t', 0);
+        EXPECT_EQ(editor->Lines()->Text(), c.text) << c.readOnly;
+    }
+}
+
 TEST_F(MainWindowTest, ExceptionInACommandIsSwallowed) {
     Start();
     testkit::MessageBoxAnswerer answerer(IDOK);
