@@ -39,6 +39,9 @@ public:
     std::int32_t GetScriptType(int i) const;
     // Gives every per-parameter array `count` entries (new ones empty, sizes -1).
     void ResizeParams(int count);
+    // Room for `count` entries in every per-parameter array, so that reading a heading does not
+    // reallocate them parameter by parameter.
+    void ReserveParams(int count);
 
     std::int32_t ParamCount;
     TVOVMethodImpl Proc;

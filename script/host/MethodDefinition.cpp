@@ -29,6 +29,16 @@ void TVOVMethodDefinition::ResizeParams(int count) {
     ParamSizes.resize(n, -1);
 }
 
+void TVOVMethodDefinition::ReserveParams(int count) {
+    const auto n = static_cast<std::size_t>(count);
+    ParamTypes.reserve(n);
+    ParamKinds.reserve(n);
+    ParamTypeNames.reserve(n);
+    ParamNames.reserve(n);
+    ByRefs.reserve(n);
+    ParamSizes.reserve(n);
+}
+
 std::unique_ptr<TVOVMethodDefinition> TVOVMethodDefinition::Duplicate() const {
     auto copy = std::make_unique<TVOVMethodDefinition>(DefList, Name, Proc, ParamCount, Owner, IsStatic);
     copy->HostClass = HostClass;

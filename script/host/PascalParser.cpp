@@ -169,6 +169,7 @@ void TPascalParser::Parse_Heading() {
     def.ParamNames.clear();
     def.ByRefs.clear();
     def.ParamSizes.clear();
+    def.ReserveParams(8);
     def.ResizeParams(1);
     Scanner->SetSourceCode(def.Header);
     Call_SCANNER();
