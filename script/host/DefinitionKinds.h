@@ -7,6 +7,7 @@
 #include "framework/core/Interface.h"
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
+#include "script/engine/CallConv.h"
 #include "script/engine/Definition.h"
 #include "script/engine/EngineLists.h"
 
@@ -18,8 +19,6 @@ struct TTypeInfo;
 
 // A wrapper-style host routine: it reads its arguments from the body and leaves its result there.
 using TVOVMethodImpl = void (*)(TVOVMethodBody& body);
-
-enum TVOVCallConv : std::int32_t { ccRegister, ccPascal, ccCDecl, ccStdCall, ccSafeCall };
 
 // A host routine, method, constructor, accessor or interface method. The per-parameter arrays
 // hold one entry per parameter and a last one for the result.
