@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/core/Component.h"
 #include "framework/core/FileStream.h"
 #include "framework/core/StringList.h"
+#include "framework/core/StringRoutines.h"
 #include "framework/core/TypeInfo.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/ScriptConversions.h"
@@ -267,4 +269,75 @@ TEST_F(DefinitionListTest, HostMemoryIsReadAndWrittenThroughItsDefinitions) {
     std::int32_t other = 1;
     EXPECT_EQ(List().AddVariable("Counter", "Integer", &other, nullptr, nullptr), v);
     EXPECT_EQ(v->GetValue(nullptr).VInteger, 1);
+}
+
+namespace {
+
+// The finders as the plain scans they stand for.
+const TVOVDefinition* ScanLookup(const TVOVDefinitionList& list, const std::string& name, TVOVDefKind kind,
+                                 const TVOVDefinition* owner) {
+    const auto inPositions = [&](const TVOVIds& positions) -> const TVOVDefinition* {
+        for (int i = 0; i < positions.Count(); ++i) {
+            const TVOVDefinition* d = list.GetRecord(positions.GetID(i));
+            if (d && d->Owner == owner && d->Name == name) return d;
+        }
+        return nullptr;
+    };
+    if (kind == dkConstant) return inPositions(list.ConstantPositions);
+    if (kind == dkClass) return inPositions(list.ClassPositions);
+    for (int p = 0; p < list.Count(); ++p) {
+        const TVOVDefinition* d = list.GetRecord(p);
+        if (d && d->Kind == kind && d->Owner == owner && d->Name == name) return d;
+    }
+    return nullptr;
+}
+
+const TVOVDefinition* ScanMember(const TVOVDefinitionList& list, TVOVDefKind kind, const std::string& className,
+                                 const std::string& name) {
+    for (int p = 0; p < list.Count(); ++p) {
+        const TVOVDefinition* d = list.GetRecord(p);
+        if (d && d->Kind == kind && d->Owner && SameText(d->Name, name) && SameText(d->Owner->Name, className)) return d;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(DefinitionListTest, FindersAnswerAsTheScansWouldAfterRemovalsAndRefills) {
+    TVOVDefinitionList local(false);
+    std::vector<TVOVClassDefinition*> owners{nullptr};
+    const std::vector<std::string> names{"a", "A", "b", "Item", "ITEM", "x"};
+    for (int round = 0; round < 6; ++round) {
+        owners.push_back(local.AddNamespace(names[static_cast<std::size_t>(round)], owners[static_cast<std::size_t>(round) / 2]));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            TVOVDefinition* owner = owners[(i + static_cast<std::size_t>(round)) % owners.size()];
+            const std::string& name = names[i];
+            local.AddConstant(name, Variant(round), owner, true, ckNone, nullptr);
+            static std::int32_t value = 0;
+            local.AddVariable(name, "Integer", &value, owner, nullptr);
+            local.AddMethod3(name, nullptr, 0, owner, false);
+            local.AddClass1(name + std::to_string(round % 2), owner, nullptr, nullptr, nullptr);
+        }
+        local.Unregister(names[static_cast<std::size_t>(round)], round % 2 ? dkConstant : dkVariable, owners.back());
+        local.Unregister("Item", dkVariable, nullptr);
+    }
+    for (const TVOVDefinition* owner : owners)
+        for (const std::string& name : names)
+            for (TVOVDefKind kind : {dkConstant, dkVariable, dkMethod, dkClass}) {
+                EXPECT_EQ(local.Lookup(name, kind, owner), ScanLookup(local, name, kind, owner)) << name << kind;
+                EXPECT_EQ(local.Lookup(name + "0", kind, owner), ScanLookup(local, name + "0", kind, owner));
+            }
+    for (const TVOVDefinition* owner : owners) {
+        if (!owner) continue;
+        for (const std::string& name : names)
+            EXPECT_EQ(local.FindMethod(owner->Name, name), ScanMember(local, dkMethod, owner->Name, name)) << name;
+    }
+    for (const std::string& name : names) {
+        const TVOVDefinition* scan = nullptr;
+        for (int i = 0; i < local.ClassPositions.Count() && !scan; ++i) {
+            const TVOVDefinition* d = local.GetRecord(local.ClassPositions.GetID(i));
+            if (d && d->Kind == dkClass && SameText(d->Name, name + "1")) scan = d;
+        }
+        EXPECT_EQ(local.FindClassDefByName(name + "1"), scan);
+    }
 }
