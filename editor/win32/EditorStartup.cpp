@@ -5,6 +5,7 @@
 #include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
 #include "framework/ui/Screen.h"
@@ -29,6 +30,7 @@ void InitEditorUtilities() {
         Screen->SetCursors(crDragSelCopy, DragSelCopyCursor);
     }
     RegisterEditorClasses();
+    RegisterKeyMacroClasses();
     CreateDotLineCache();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);

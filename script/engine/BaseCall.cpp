@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "framework/base/Exception.h"
 #include "framework/core/Extended.h"
@@ -28,16 +29,38 @@ std::uint64_t LowBytes(const void* address, int size) {
 std::uint64_t AddressWord(const void* address) { return reinterpret_cast<std::uintptr_t>(address); }
 
 // The storage of the arguments of one call: the words in position order and what they point at.
-struct TCallStorage {
-    std::vector<TVOVNativeWord> Words;
-    std::vector<TBlock> Copies;
-    TBlock ResultSlot;
+// A usual call (a few dozen words, no aggregate copies, a result of at most a short string) takes
+// nothing from the heap.
+class TCallStorage {
+public:
+    explicit TCallStorage(const TVOVCallPlan& plan) {
+        if (plan.Slots.size() > FInlineWords.size()) FHeapWords.resize(plan.Slots.size());
+        if (plan.ResultSlotSize > static_cast<int>(sizeof FInlineResult)) FHeapResult = NewBlock(plan.ResultSlotSize);
+    }
+    TVOVNativeWord& Word(std::size_t i) { return FHeapWords.empty() ? FInlineWords[i] : FHeapWords[i]; }
+    std::span<const TVOVNativeWord> Words(std::size_t count) const {
+        return FHeapWords.empty() ? std::span<const TVOVNativeWord>(FInlineWords.data(), count)
+                                  : std::span<const TVOVNativeWord>(FHeapWords);
+    }
+    void* ResultSlot() { return FHeapResult ? static_cast<void*>(FHeapResult.get()) : static_cast<void*>(FInlineResult.data()); }
+    void* Copy(const void* from, int size) {
+        FCopies.push_back(NewBlock(size));
+        std::memcpy(FCopies.back().get(), from, static_cast<std::size_t>(size));
+        return FCopies.back().get();
+    }
+
+private:
+    std::array<TVOVNativeWord, kInlineNativeWords> FInlineWords{};
+    std::vector<TVOVNativeWord> FHeapWords;
+    std::array<std::uint64_t, (kShortStringSlotSize + 16) / 8> FInlineResult{};
+    TBlock FHeapResult;
+    std::vector<TBlock> FCopies;
 };
 
 void BuildWords(const TVOVCallPlan& plan, void* self, const std::vector<void*>& params, TCallStorage& storage) {
-    if (plan.ResultSlotSize > 0) storage.ResultSlot = NewBlock(plan.ResultSlotSize);
-    for (const TVOVCallSlot& slot : plan.Slots) {
-        TVOVNativeWord word;
+    for (std::size_t i = 0; i < plan.Slots.size(); ++i) {
+        const TVOVCallSlot& slot = plan.Slots[i];
+        TVOVNativeWord& word = storage.Word(i);
         word.Kind = slot.Kind;
         const void* arg = slot.Arg >= 0 ? params.at(static_cast<std::size_t>(slot.Arg)) : nullptr;
         switch (slot.Source) {
@@ -45,13 +68,10 @@ void BuildWords(const TVOVCallPlan& plan, void* self, const std::vector<void*>& 
         case TVOVSlotSource::ConstructorFlag: word.Bits = 1; break;
         case TVOVSlotSource::Value: word.Bits = LowBytes(arg, slot.Size); break;
         case TVOVSlotSource::Address: word.Bits = AddressWord(arg); break;
-        case TVOVSlotSource::Copy: {
+        case TVOVSlotSource::Copy:
             // The routine owns its copy and may change it; the script's value stays as it was.
-            storage.Copies.push_back(NewBlock(slot.Size));
-            std::memcpy(storage.Copies.back().get(), arg, static_cast<std::size_t>(slot.Size));
-            word.Bits = AddressWord(storage.Copies.back().get());
+            word.Bits = AddressWord(storage.Copy(arg, slot.Size));
             break;
-        }
         case TVOVSlotSource::ArrayData: word.Bits = AddressWord(*static_cast<void* const*>(arg)); break;
         case TVOVSlotSource::ArrayHigh: {
             const std::int64_t high = DynamicArrayLength(*static_cast<void* const*>(arg)) - 1;
@@ -65,9 +85,8 @@ void BuildWords(const TVOVCallPlan& plan, void* self, const std::vector<void*>& 
             std::memcpy(&word.Bits, &value, sizeof value);
             break;
         }
-        case TVOVSlotSource::ResultAddress: word.Bits = AddressWord(storage.ResultSlot.get()); break;
+        case TVOVSlotSource::ResultAddress: word.Bits = AddressWord(storage.ResultSlot()); break;
         }
-        storage.Words.push_back(word);
     }
 }
 
@@ -145,19 +164,19 @@ namespace Base_call {
 
 void CallWithPlan(const TVOVCallPlan& plan, void* address, void* self, const std::vector<void*>& params,
                   const std::vector<std::int32_t>& types, const std::vector<std::int32_t>& sizes, bool indirect) {
-    TCallStorage storage;
+    TCallStorage storage(plan);
     BuildWords(plan, self, params, storage);
     void* code = indirect ? *static_cast<void* const*>(address) : address;
     const TVOVResultSource returns = plan.SafeCall || plan.Result == TVOVResultSource::Slot ? TVOVResultSource::Integer
                                                                                              : plan.Result;
-    const TVOVNativeReturn returned = ExecuteNativeCall(code, storage.Words, returns);
+    const TVOVNativeReturn returned = ExecuteNativeCall(code, storage.Words(plan.Slots.size()), returns);
     if (plan.SafeCall) {
         const auto hresult = static_cast<std::int32_t>(returned.Integer);
         if (hresult < 0) throw Exception(Format("Safecall error %x", {hresult}));
     }
     const std::int32_t resultType = types.back();
     if (resultType == typeVOID) return;
-    StoreResult(plan, resultType, sizes.back(), returned, storage.ResultSlot.get(), params.back());
+    StoreResult(plan, resultType, sizes.back(), returned, storage.ResultSlot(), params.back());
 }
 
 void Call(void* address, void* classRef, void* instance, bool isConstructor, TVOVCallConv callConv,

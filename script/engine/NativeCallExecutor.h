@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "script/engine/NativeCallPlan.h"
 
@@ -19,4 +19,7 @@ struct TVOVNativeReturn {
 // Calls the code with the words. The Win64 executor follows the x64 convention, whose positions
 // the call plan describes; the POSIX one (for tests of the host build) hands the same words to
 // the host's own convention by their kinds. An exception thrown by the routine passes through.
-TVOVNativeReturn ExecuteNativeCall(void* code, const std::vector<TVOVNativeWord>& words, TVOVResultSource result);
+TVOVNativeReturn ExecuteNativeCall(void* code, std::span<const TVOVNativeWord> words, TVOVResultSource result);
+
+// Calls of at most this many words need no heap storage.
+constexpr std::size_t kInlineNativeWords = 32;

@@ -4,6 +4,7 @@
 // plan passes in a word travel as integers, which the host convention agrees with only for
 // integer-only records; the Win64 executor is the real one.
 #include <cstring>
+#include <vector>
 
 #include <ffi.h>
 
@@ -23,18 +24,18 @@ ffi_type* TypeOf(TVOVSlotKind kind) {
 
 }  // namespace
 
-TVOVNativeReturn ExecuteNativeCall(void* code, const std::vector<TVOVNativeWord>& words, TVOVResultSource result) {
-    std::vector<ffi_type*> types;
-    std::vector<void*> values;
+TVOVNativeReturn ExecuteNativeCall(void* code, std::span<const TVOVNativeWord> words, TVOVResultSource result) {
+    std::vector<ffi_type*> types(words.size());
+    std::vector<void*> values(words.size());
     std::vector<float> singles(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
-        types.push_back(TypeOf(words[i].Kind));
+        types[i] = TypeOf(words[i].Kind);
         if (words[i].Kind == TVOVSlotKind::Single) {
             const auto low = static_cast<std::uint32_t>(words[i].Bits);
             std::memcpy(&singles[i], &low, sizeof low);
-            values.push_back(&singles[i]);
+            values[i] = &singles[i];
         } else {
-            values.push_back(const_cast<std::uint64_t*>(&words[i].Bits));
+            values[i] = const_cast<std::uint64_t*>(&words[i].Bits);
         }
     }
     ffi_type* returns = &ffi_type_uint64;

@@ -176,6 +176,15 @@ TEST_F(NativeCall, IntegersBeyondTheRegistersGoOnTheStack) {
     call.Params.push_back(&result);
     call.Run(Code(Weighted));
     EXPECT_EQ(result, Weighted(1, -2, 3, -4, 5, -6, 7, -8));
+
+    // Words the routine does not read are harmless to it; this many take the heap path.
+    std::vector<std::int32_t> many(40, 0);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<std::int32_t>(i + 1);
+    TCall longCall{Signature(std::vector<std::int32_t>(many.size(), typeINTEGER), typeINT64), {}};
+    for (auto& a : many) longCall.Params.push_back(&a);
+    longCall.Params.push_back(&result);
+    longCall.Run(Code(Weighted));
+    EXPECT_EQ(result, Weighted(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
 TEST_F(NativeCall, FloatingValuesTravelInTheirOwnRegisters) {

@@ -1,7 +1,8 @@
 // The x64 call of a host routine from a word list. The routine is a few instructions of assembly
 // with full unwind information (a frame pointer, its saved registers), so that an exception the
 // called routine throws unwinds through it to the engine instead of ending the process.
-#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "script/engine/NativeCallExecutor.h"
 
@@ -72,10 +73,16 @@ TessCallNativeX64:
     .seh_endproc
 )");
 
-TVOVNativeReturn ExecuteNativeCall(void* code, const std::vector<TVOVNativeWord>& words, TVOVResultSource) {
-    std::vector<std::uint64_t> bits(std::max<std::size_t>(words.size(), 4));
+TVOVNativeReturn ExecuteNativeCall(void* code, std::span<const TVOVNativeWord> words, TVOVResultSource) {
+    std::array<std::uint64_t, kInlineNativeWords> inlineBits{};
+    std::vector<std::uint64_t> heapBits;
+    std::uint64_t* bits = inlineBits.data();
+    if (words.size() > inlineBits.size()) {
+        heapBits.resize(words.size());
+        bits = heapBits.data();
+    }
     for (std::size_t i = 0; i < words.size(); ++i) bits[i] = words[i].Bits;
     TVOVNativeReturn result;
-    result.Integer = TessCallNativeX64(code, bits.data(), words.size(), &result.Float);
+    result.Integer = TessCallNativeX64(code, bits, words.size(), &result.Float);
     return result;
 }
