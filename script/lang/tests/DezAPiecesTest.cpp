@@ -114,6 +114,16 @@ TEST_F(DezAPieces, ArgumentListsRecordTheirCalls) {
     EXPECT_EQ(DumpCallRecords(Scripter.Calls), "call 9 @2: 5@3 8@6\ncall 14 @4:\ncall 26 @24:\n");
 }
 
+TEST_F(DezAPieces, AddressAfterACallKeepsTheCall) {
+    EXPECT_EQ(Rows("y = f(1) + &x;"),
+              "NOP(0, 0, 0)\nEVAL WITH(0, 0, y)\nNOP(0, 0, 0)\nEVAL WITH(0, 0, f)\nNOP(0, 0, 0)\n:=($$2, 1, $$2)\n"
+              "PUSH($$2, 1, f)\nCALL(f, 1, $$1)\nEVAL WITH(0, 0, x)\nASSIGN ADDRESS($$4, x, $$4)\n+($$1, $$4, y)\n");
+    EXPECT_EQ(Scripter.Calls.Count(), 1);
+    // A store takes the element read's row away, and its call record with it.
+    Rows("a[1] = 2;");
+    EXPECT_EQ(Scripter.Calls.Count(), 1);
+}
+
 TEST_F(DezAPieces, ObjectInitializerFillsFieldsByPosition) {
     Parser.SetScripter(&Scripter);
     Parser.Scanner->SetSourceCode("(1, (2, x)) ()");
