@@ -81,13 +81,6 @@ const TClassInfo& TFormFountainEditor::StaticClass() {
 
 TFormFountainEditor::TFormFountainEditor(TComponent* owner) : TForm(owner) {}
 
-// The form's own destructor raises OnDestroy only after this class's members are gone: the copies
-// and the colour manager go here, once.
-TFormFountainEditor::~TFormFountainEditor() {
-    OnDestroy = nullptr;
-    FormDestroy(this);
-}
-
 bool TFormFountainEditor::Execute(TClass, TFountain* fountain) {
     if (!fountain) return false;
     std::unique_ptr<TFormFountainEditor> form(TCustomForm::Create<TFormFountainEditor>(Application));

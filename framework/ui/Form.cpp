@@ -105,14 +105,24 @@ TCustomForm* TCustomForm::CreateOf(TClass formClass, TComponent* owner) {
     return form.release();
 }
 
-TCustomForm::~TCustomForm() {
-    if (FConstructed) {
-        try {
-            OnDestroy(this);
-        } catch (...) {
-            Application->HandleException(this);
-        }
+void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t) {
+    void* memory = dynamic_cast<void*>(form);
+    form->BeforeDestruction();
+    form->~TCustomForm();
+    ::operator delete(memory);
+}
+
+void TCustomForm::BeforeDestruction() {
+    if (!FConstructed) return;
+    FConstructed = false;
+    try {
+        OnDestroy(this);
+    } catch (...) {
+        Application->HandleException(this);
     }
+}
+
+TCustomForm::~TCustomForm() {
     Destroying();
     if (Application) Application->ControlDestroyed(this);
     DestroyHandle();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <new>
 
 #include "framework/ui/Canvas.h"
 #include "framework/ui/WinControl.h"
@@ -39,6 +40,11 @@ class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
+    // Every way a form is freed (its owner, Release, a unique_ptr) is a delete: this one raises
+    // OnDestroy while the derived form and its members are still whole, then destroys the form.
+    static void operator delete(TCustomForm* form, std::destroying_delete_t);
+    // Frees the memory of a form whose constructor failed.
+    static void operator delete(void* memory) { ::operator delete(memory); }
 
     // Makes a form of class T and reads its description.
     template <class T>
@@ -128,6 +134,8 @@ protected:
 
 private:
     void ReadDescription();
+    // Raises OnDestroy once, for a form whose construction finished.
+    void BeforeDestruction();
     void PlaceForShowing();
     void SetWindowFocus();
     void CloseModal();

@@ -137,6 +137,23 @@ TEST_F(FormTest, FormMadeAtRunTimeWithAnOwnerIsFreedAfterShowModal) {
     EXPECT_EQ(LiveObjectCount(), objects);
 }
 
+TEST_F(FormTest, OnDestroyRunsWhileTheDerivedFormIsWhole) {
+    const std::vector<std::string> expected{"destroy after create", "members gone"};
+    std::vector<std::string> endLog;
+    {
+        auto form = MakeForm<TSampleForm>();
+        form->EndLog = &endLog;
+    }
+    EXPECT_EQ(endLog, expected);
+
+    // Freed by its owner, through the owner's list of components.
+    endLog.clear();
+    auto owner = MakeForm<TSampleForm>();
+    TCustomForm::Create<TSampleForm>(owner.get())->EndLog = &endLog;
+    owner.reset();
+    EXPECT_EQ(endLog, expected);
+}
+
 TEST_F(FormTest, BorderStyleIconsAndFormStyleShapeTheWindow) {
     struct Case {
         TFormBorderStyle Border;

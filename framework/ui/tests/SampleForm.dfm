@@ -12,6 +12,7 @@ object SampleForm: TSampleForm
   OnCloseQuery = FormCloseQuery
   OnClose = FormClose
   OnResize = FormResize
+  OnDestroy = FormDestroy
   object TopPanel: TTestPanel
     Left = 0
     Top = 0

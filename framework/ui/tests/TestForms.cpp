@@ -9,6 +9,7 @@ const TClassInfo& TSampleForm::StaticClass() {
         PublishedMethod<&TSampleForm::FormCloseQuery>("FormCloseQuery"),
         PublishedMethod<&TSampleForm::FormClose>("FormClose"),
         PublishedMethod<&TSampleForm::FormResize>("FormResize"),
+        PublishedMethod<&TSampleForm::FormDestroy>("FormDestroy"),
         PublishedMethod<&TSampleForm::PadClick>("PadClick"),
         PublishedMethod<&TSampleForm::ShapeClick>("ShapeClick"),
         PublishedMethod<&TSampleForm::PadKeyDown>("PadKeyDown"),

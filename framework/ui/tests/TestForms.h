@@ -32,6 +32,9 @@ public:
     }
     void FormClose(TObject*, TCloseAction&) { Log.push_back("close"); }
     void FormResize(TObject*) { ++Resizes; }
+    void FormDestroy(TObject*) {
+        if (EndLog) EndLog->push_back("destroy after " + Log.back());
+    }
     void PadClick(TObject*);
     void ShapeClick(TObject*) { ++ShapeClicks; }
     void PadKeyDown(TObject*, WORD& key, TShiftState);
@@ -40,6 +43,16 @@ public:
     // Keys the pad's handlers take away from the control.
     WORD SuppressKey = 0;
     char SuppressChar = 0;
+
+    // Where the form tells of its end: OnDestroy reads the form's own log, and the last member
+    // says when the members go.
+    std::vector<std::string>* EndLog = nullptr;
+    struct TEndWitness {
+        TSampleForm* Form;
+        ~TEndWitness() {
+            if (Form->EndLog) Form->EndLog->push_back("members gone");
+        }
+    } Witness{this};
 };
 
 // A dialog whose OK pad sets the modal result, and whose timer fires while it is modal.
