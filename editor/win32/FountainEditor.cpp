@@ -81,6 +81,9 @@ const TClassInfo& TFormFountainEditor::StaticClass() {
 
 TFormFountainEditor::TFormFountainEditor(TComponent* owner) : TForm(owner) {}
 
+// Out of line: the colour manager's class is complete only here.
+TFormFountainEditor::~TFormFountainEditor() = default;
+
 bool TFormFountainEditor::Execute(TClass, TFountain* fountain) {
     if (!fountain) return false;
     std::unique_ptr<TFormFountainEditor> form(TCustomForm::Create<TFormFountainEditor>(Application));

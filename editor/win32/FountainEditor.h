@@ -31,6 +31,7 @@ class TFormFountainEditor : public TForm {
     TESS_CLASS(TFormFountainEditor)
 public:
     explicit TFormFountainEditor(TComponent* owner);
+    ~TFormFountainEditor() override;
 
     // False at once without a fountain; otherwise shows the dialog modally and answers whether
     // it was closed with OK.

@@ -105,6 +105,10 @@ TCustomForm* TCustomForm::CreateOf(TClass formClass, TComponent* owner) {
     return form.release();
 }
 
+void* TCustomForm::operator new(std::size_t size) { return ::operator new(size); }
+
+void TCustomForm::operator delete(void* memory) { ::operator delete(memory); }
+
 void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t) {
     void* memory = dynamic_cast<void*>(form);
     form->BeforeDestruction();

@@ -42,9 +42,11 @@ public:
     ~TCustomForm() override;
     // Every way a form is freed (its owner, Release, a unique_ptr) is a delete: this one raises
     // OnDestroy while the derived form and its members are still whole, then destroys the form.
+    // The allocation that pairs with these deletes.
+    static void* operator new(std::size_t size);
     static void operator delete(TCustomForm* form, std::destroying_delete_t);
     // Frees the memory of a form whose constructor failed.
-    static void operator delete(void* memory) { ::operator delete(memory); }
+    static void operator delete(void* memory);
 
     // Makes a form of class T and reads its description.
     template <class T>

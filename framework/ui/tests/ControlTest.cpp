@@ -197,8 +197,9 @@ TEST_F(ControlTest, AnAutomaticDragStartsOnThePressAndDropsOnTheControlThatAccep
     EXPECT_EQ(log.Events[log.Events.size() - 2], "drop ThirdPad");
     EXPECT_EQ(log.Events.back(), "end ThirdPad");
     const auto second_in = std::find(log.Events.begin(), log.Events.end(), "over SecondPad enter");
-    if (second_in != log.Events.end())
+    if (second_in != log.Events.end()) {
         EXPECT_NE(std::find(second_in, log.Events.end(), "over SecondPad leave"), log.Events.end());
+    }
     EXPECT_EQ(log.DroppedSource, pad) << "without a drag object of its own, the control is the source";
     EXPECT_EQ(mouse.Up, (TPoint{-1, -1})) << "the drag took the button's messages";
     EXPECT_FALSE(pad->Dragging());
