@@ -5,6 +5,9 @@
 #include "framework/core/Component.h"
 #include "framework/core/ListErrors.h"
 #include "script/engine/ClassList.h"
+#include "script/engine/DynamicArrayElements.h"
+#include "script/engine/NativeDynamicArray.h"
+#include "script/engine/TypeTables.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/ScriptObject.h"
@@ -97,4 +100,40 @@ TEST_F(MethodBody, TheBodyHasTwentyArgumentsAndTheCalledObject) {
     TVOVClassRec* widget = Engine.Class("TWidget");
     EXPECT_EQ(body.FindNestedClass("", "TWidget"), widget);
     EXPECT_EQ(body.FindNestedClass("", "TMissing"), nullptr);
+}
+
+TEST_F(MethodBody, DynamicArrayElementsAreReadAndWrittenByIndexName) {
+    TVOVClassRec* record = Engine.HostClass(nullptr, TVOVClassKind::ckDynamicArray, "TIntegers");
+    record->ClassDef->ElemTypeId = typeINTEGER;
+    record->ClassDef->ElemSize = 4;
+    TZOVOrovuzObject* array = record->CreateScriptObject("");
+    TVOVMethodBody body(&Engine);
+    Variant result;
+    Variant written(77);
+    const auto call = [&](void (*routine)(TVOVMethodBody&), const std::string& index) -> std::string {
+        body.Clear();
+        body.SelfCell = array;
+        body.Name = index;
+        body.Result->Cell = &result;
+        body.GetParameter(0).Cell = &written;
+        try {
+            routine(body);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        EXPECT_EQ(body.SelfCell, nullptr);
+        return "";
+    };
+    EXPECT_EQ(call(ReadDynamicArrayElement, "0"), "Dynamic array is not initialized!");
+    auto* data = static_cast<std::int32_t*>(AllocateDynamicArray(3, 4));
+    data[1] = -5;
+    array->ExtraPtr = data;
+    EXPECT_EQ(call(ReadDynamicArrayElement, "1"), "");
+    EXPECT_EQ(result.VInteger, -5);
+    EXPECT_EQ(call(WriteDynamicArrayElement, "2"), "");
+    EXPECT_EQ(data[2], 77);
+    EXPECT_EQ(call(ReadDynamicArrayElement, "3"), "Index out of range");
+    EXPECT_EQ(call(WriteDynamicArrayElement, "-1"), "Index out of range");
+    array->ExtraPtr = nullptr;
+    FreeDynamicArrayBlock(data);
 }
