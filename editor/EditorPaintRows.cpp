@@ -88,6 +88,12 @@ void TEditorCore::PaintRect(TEditorSurface& surface, const TEditorRect& clip) {
         if (FLeftbarWidth > 0 && Intersects(clip, {leftbarLeft, top, leftbarLeft + FLeftbarWidth, height}))
             PaintLeftbar(first, last);
         if (FImagebarWidth > 0 && Intersects(clip, {0, top, FImagebarWidth, height})) PaintImagebar(first, last);
+        // The strips of Margin.Left and Margin.Top show the control's colour.
+        const int barsRight = FImagebarWidth + FLeftbarWidth;
+        if (left > barsRight && Intersects(clip, {barsRight, top, left, height}))
+            surface.FillRect({barsRight, top, left, height}, ControlColor());
+        if (top > FRulerHeight && Intersects(clip, {left, FRulerHeight, width, top}))
+            surface.FillRect({left, FRulerHeight, width, top}, ControlColor());
         if (Intersects(clip, {left, top, width, height})) {
             const bool selection = SelectedData() || FSelectionErasing;
             const int band = FFontHeight + (selection ? FMargin->Underline() : 0);
@@ -97,6 +103,8 @@ void TEditorCore::PaintRect(TEditorSurface& surface, const TEditorRect& clip) {
             int y = r.Top;
             for (int row = first; row <= last; ++row, y += FRowHeight) {
                 const TEditorRect rowRect{r.Left, y, r.Right, y + band};
+                // So do the pixels between the rows.
+                if (band < FRowHeight) surface.FillRect({r.Left, y + band, r.Right, y + FRowHeight}, ControlColor());
                 if (row < count) {
                     std::string s = ExpandListStr(row);
                     if (selectedDraw) PaintRectSelected(rowRect, x0, y, s, row, parser.get());

@@ -123,6 +123,20 @@ TEST_F(EditorPaint, ALongRowIsCutAtTheLastCellAndMarked) {
     }
 }
 
+TEST_F(EditorPaint, ARowFarLeftOfTheViewIsNeitherParsedNorMarked) {
+    UseC();
+    editor.Marks()->RetMark()->SetVisible(true);
+    editor.Lines()->SetTextStr("int a;\r\n" + std::string(120, 'x') + " int");
+    editor.SetTopCol(100);
+    Paint(0, 1);
+    // Row 0: only its background output; row 1 ends in view: its keyword and no more.
+    EXPECT_EQ(drawing.Count("text -800,0 "), 1);
+    EXPECT_EQ(drawing.With("text 168,16 "), std::vector<std::string>{"text 168,16 0,16,400,32 'int' ff0000 ffffff - @8"});
+    EXPECT_EQ(drawing.Count("line"), 0);
+    ASSERT_EQ(editor.Pieces.size(), 1u);
+    EXPECT_EQ(editor.Pieces[0].row, 1);
+}
+
 TEST_F(EditorPaint, TheEndOfTextMarkFollowsTheText) {
     editor.Marks()->EofMark()->SetVisible(true);
     editor.Marks()->EofMark()->SetColor(Red);

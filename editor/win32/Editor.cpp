@@ -13,6 +13,7 @@ TEditor::TEditor(TComponent* owner) : TCustomControl(owner), TEditorCore(this, F
     SetCursor(crIBeam);
     SetTabStop(true);
     CreateEditorParts();
+    SetDrawingHost(&FWindowDrawing);
     SetParentColor(false);
     SetColor(clWhite);
     Font()->SetColor(clBlack);
@@ -91,6 +92,7 @@ void TEditor::CreateHandle() {
     TCustomControl::CreateHandle();
     InitDrawInfo();
     InitScroll();
+    InitMarginBitmaps();
 }
 
 void TEditor::SetBorderStyle(TBorderStyle value) {
@@ -149,6 +151,7 @@ void TEditor::Dispatch(TMessage& message) {
         {WM_KILLFOCUS, &TEditor::WMKillFocus},     {WM_SIZE, &TEditor::WMSize},
         {WM_KEYDOWN, &TEditor::WMKeyDown},         {WM_KEYUP, &TEditor::WMKeyUp},
         {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged}, {EM_SCROLLCARET, &TEditor::EMScrollCaret},
+        {CM_COLORCHANGED, &TEditor::CMColorChanged}, {CM_FONTCHANGED, &TEditor::CMFontChanged},
     };
     if (FDestroying || !DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
 }

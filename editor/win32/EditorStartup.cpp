@@ -5,6 +5,7 @@
 #include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorWindowDrawing.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
 #include "framework/ui/Screen.h"
@@ -30,13 +31,17 @@ void InitEditorUtilities() {
     }
     RegisterEditorClasses();
     CreateDotLineCache();
+    CreateDefaultMarkImages();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);
     SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
     search::InitSearchTables();
 }
 
-void DoneEditorUtilities() { FreeDotLineCache(); }
+void DoneEditorUtilities() {
+    FreeDefaultMarkImages();
+    FreeDotLineCache();
+}
 
 HCURSOR EditorCursor(TCursor cursor) {
     if (cursor == crRightArrow) return RightArrowCursor;
