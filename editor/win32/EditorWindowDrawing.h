@@ -1,8 +1,6 @@
 #pragma once
 #include "framework/ui/WinApi.h"
 
-#include <commctrl.h>
-
 #include "editor/EditorSurface.h"
 #include "editor/win32/GdiEditorSurface.h"
 

@@ -1,8 +1,11 @@
 #pragma once
 #include "framework/ui/WinApi.h"
 
+#include <commctrl.h>
+
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "editor/EditorSurface.h"
 
