@@ -134,24 +134,39 @@ void ToggleWordWrap(benchmark::State& state) {
 }
 BENCHMARK(ToggleWordWrap)->Unit(benchmark::kMillisecond);
 
-// A drawing host whose surfaces only count the calls.
+// A drawing host whose surfaces (its own and its bitmaps') only count the calls.
 class TCountingDrawing : public TEditorDrawingHost, public TEditorSurface {
 public:
-    long long TextOuts = 0, Others = 0;
+    long long TextWrites = 0, Others = 0;
+
+    class TCountingBitmap : public TEditorBitmap {
+    public:
+        TCountingBitmap(TCountingDrawing& drawing, int width, int height)
+            : FDrawing(drawing), FWidth(width), FHeight(height) {}
+        int Width() const override { return FWidth; }
+        int Height() const override { return FHeight; }
+        TEditorSurface& Surface() override { return FDrawing; }
+
+    private:
+        TCountingDrawing& FDrawing;
+        int FWidth, FHeight;
+    };
 
     TColor ControlColor() const override { return clWhite; }
     TColor FontColor() const override { return clBlack; }
     TFontStyles FontStyle() const override { return {}; }
     std::unique_ptr<TEditorSurface> ClientSurface() override { return nullptr; }
-    std::unique_ptr<TEditorBitmap> CreateBitmap(int, int) override { return nullptr; }
-    std::unique_ptr<TEditorBitmap> CreateMaskBitmap(int, int, std::span<const std::uint8_t>) override {
-        return nullptr;
+    std::unique_ptr<TEditorBitmap> CreateBitmap(int width, int height) override {
+        return std::make_unique<TCountingBitmap>(*this, width, height);
+    }
+    std::unique_ptr<TEditorBitmap> CreateMaskBitmap(int width, int height, std::span<const std::uint8_t>) override {
+        return std::make_unique<TCountingBitmap>(*this, width, height);
     }
     int ImageCount(TEditorImageList) const override { return -1; }
 
-    void TextOut(int, int, const TEditorRect&, bool, std::string_view text, std::span<const int>,
+    void WriteText(int, int, const TEditorRect&, bool, std::string_view text, std::span<const int>,
                  const TEditorTextStyle&) override {
-        ++TextOuts;
+        ++TextWrites;
         benchmark::DoNotOptimize(text.data());
     }
     void FillRect(const TEditorRect&, TColor) override { ++Others; }
@@ -184,8 +199,9 @@ std::string CSource(int lines) {
 
 void PaintScreen(benchmark::State& state) {
     TBenchView view;
-    view.Width = 120 * 8 + 19 + 12 + 8;
-    view.Height = 60 * 16 + 2 + 5 + 8;
+    // Room for the image bar, a line-number bar of four digits and the ruler.
+    view.Width = 120 * 8 + 19 + 12 + 8 + 4 * 8 + 14;
+    view.Height = 60 * 16 + 2 + 11 + 5 + 8;
     TCountingDrawing drawing;
     TCppFountain fountain(nullptr);
     fountain.Reserve()->SetColor(clBlue);
@@ -194,17 +210,19 @@ void PaintScreen(benchmark::State& state) {
     fountain.Int()->SetColor(clPurple);
     TBenchEditor editor(view);
     editor.SetDrawingHost(&drawing);
-    editor.InitDrawInfo();
-    editor.InitScroll();
+    editor.Leftbar()->SetVisible(true);
+    editor.Ruler()->SetVisible(true);
+    editor.InitView();
     editor.SetFountain(&fountain);
     editor.Lines()->SetTextStr(CSource(200));
+    drawing.TextWrites = drawing.Others = 0;
     const int rows = editor.VisibleRowCount(), cols = editor.VisibleColCount();
     const TEditorRect client{0, 0, view.Width, view.Height};
     for (auto _ : state) editor.PaintRect(drawing, client);
     const double paints = static_cast<double>(state.iterations());
     state.counters["rows"] = rows;
     state.counters["cols"] = cols;
-    state.counters["textouts_per_row"] = static_cast<double>(drawing.TextOuts) / paints / rows;
+    state.counters["text_writes_per_row"] = static_cast<double>(drawing.TextWrites) / paints / rows;
     state.counters["other_calls_per_paint"] = static_cast<double>(drawing.Others) / paints;
     editor.SetFountain(nullptr);
 }

@@ -104,6 +104,7 @@ void TEditorCore::InitLeftbarEdge() {
     if (!HandleAllocated() || !FDrawingHost) return;
     const int height = std::max(1, ScreenHeight());
     std::unique_ptr<TEditorBitmap> edge = FDrawingHost->CreateBitmap(2, height);
+    if (!edge) return;
     const bool raised = FLeftbar->Edge();
     edge->Surface().FillRect({0, 0, 1, height}, raised ? EdgeLight : ColorOr(FLeftbar->BkColor(), ControlColor()));
     edge->Surface().FillRect({1, 0, 2, height}, raised ? EdgeShadow : ColorOr(FLeftbar->Color(), FontColor()));
@@ -114,6 +115,7 @@ void TEditorCore::InitRulerEdge() {
     if (!HandleAllocated() || !FDrawingHost) return;
     const int width = std::max({1, Width(), RulerWidth()});
     std::unique_ptr<TEditorBitmap> edge = FDrawingHost->CreateBitmap(width, 2);
+    if (!edge) return;
     edge->Surface().FillRect({0, 0, width, 1}, EdgeLight);
     edge->Surface().FillRect({0, 1, width, 2}, EdgeShadow);
     FMarginBitmaps->RulerEdge = std::move(edge);
@@ -127,6 +129,7 @@ void TEditorCore::InitOriginBase() {
         return;
     }
     std::unique_ptr<TEditorBitmap> origin = FDrawingHost->CreateBitmap(width, height);
+    if (!origin) return;
     TEditorSurface& surface = origin->Surface();
     surface.FillRect({0, 0, width, height}, ControlColor());
     int x0 = 0;

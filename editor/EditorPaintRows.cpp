@@ -59,7 +59,7 @@ void TEditorCore::DrawTextRect(const TEditorRect& rect, int x, bool opaque, std:
     const bool underline = style.Style.Contains(TFontStyle::fsUnderline);
     if (underline) written.Style.Exclude(TFontStyle::fsUnderline);
     const std::string_view part = GridPart(s);
-    FSurface->TextOut(x, y, rect, opaque, part, FMarginBitmaps->Advances, written);
+    FSurface->WriteText(x, y, rect, opaque, part, FMarginBitmaps->Advances, written);
     if (!underline) return;
     const int end = x + static_cast<int>(part.size()) * FColWidth;
     const int from = std::max(x, rect.Left), to = std::min(end, rect.Right);

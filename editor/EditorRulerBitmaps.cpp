@@ -36,6 +36,7 @@ void TEditorCore::InitRulerDigitMask() {
 void TEditorCore::InitRulerDigits() {
     if (!HandleAllocated() || !FDrawingHost) return;
     if (!FMarginBitmaps->DigitMask) InitRulerDigitMask();
+    if (!FMarginBitmaps->DigitMask) return;
     const TColor background = ColorOr(FRuler->BkColor(), ControlColor());
     const TColor ticks = ColorOr(FRuler->Color(), FontColor());
     const TColor mark = ColorOr(FRuler->MarkColor(), FontColor());
@@ -46,6 +47,7 @@ void TEditorCore::InitRulerDigits() {
     auto coloured = [&](TColor glyph, TColor ground) {
         std::unique_ptr<TEditorBitmap> digits = FDrawingHost->CreateBitmap(DigitMaskWidth, DigitHeight);
         std::unique_ptr<TEditorBitmap> glyphs = FDrawingHost->CreateBitmap(DigitMaskWidth, DigitHeight);
+        if (!digits || !glyphs) return std::unique_ptr<TEditorBitmap>();
         digits->Surface().FillRect(area, ground);
         digits->Surface().CopyBitmap(area, mask, 0, 0, TEditorRop::And);
         glyphs->Surface().FillRect(area, glyph);
@@ -63,6 +65,7 @@ void TEditorCore::InitRulerGauge() {
     if (!HandleAllocated() || !FDrawingHost || FRulerHeight <= 0) return;
     const int width = RulerWidth(), unit = FRuler->GaugeRange() * FColWidth, range = FRuler->GaugeRange();
     std::unique_ptr<TEditorBitmap> gauge = FDrawingHost->CreateBitmap(width, FRulerHeight);
+    if (!gauge) return;
     TEditorSurface& surface = gauge->Surface();
     const TColor ticks = ColorOr(FRuler->Color(), FontColor());
     surface.FillRect({0, 0, width, FRulerHeight}, ColorOr(FRuler->BkColor(), ControlColor()));
@@ -107,7 +110,8 @@ void TEditorCore::DrawDigits(TEditorSurface& target, const TEditorBitmap& digits
 }
 
 void TEditorCore::DrawRulerBases() {
-    if (!HandleAllocated() || !FMarginBitmaps->RulerBase || !FMarginBitmaps->Gauge || !FMarginBitmaps->RulerDigits)
+    if (!HandleAllocated() || !FMarginBitmaps->RulerBase || !FMarginBitmaps->MarkBase || !FMarginBitmaps->Gauge ||
+        !FMarginBitmaps->RulerDigits || !FMarginBitmaps->MarkDigits)
         return;
     const int range = FRuler->GaugeRange();
     const int first = FHorizontalOffset / FColWidth / range * range;

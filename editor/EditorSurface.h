@@ -32,7 +32,7 @@ public:
     virtual ~TEditorSurface() = default;
     // One text output at (x, y), clipped to `clip`, each byte advancing by its entry of
     // `advances` (as long as the text at least); `opaque` fills `clip` with the background first.
-    virtual void TextOut(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
+    virtual void WriteText(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
                          std::span<const int> advances, const TEditorTextStyle& style) = 0;
     virtual void FillRect(const TEditorRect& rect, TColor color) = 0;
     // Connected one-pixel solid lines through the points; the last point is not drawn.

@@ -68,7 +68,7 @@ public:
     class TSurface : public TEditorSurface {
     public:
         TSurface(TRecordingDrawing& owner, std::string name) : FOwner(owner), FName(std::move(name)) {}
-        void TextOut(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
+        void WriteText(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
                      std::span<const int> advances, const TEditorTextStyle& style) override {
             // Every byte gets its cell from the table: one width for all.
             std::string advance = "@" + std::to_string(advances.empty() ? 0 : advances[0]);

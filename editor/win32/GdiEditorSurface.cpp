@@ -54,7 +54,7 @@ TGdiEditorSurface::~TGdiEditorSurface() {
     if (FWindow) ReleaseDC(FWindow, FDC);
 }
 
-void TGdiEditorSurface::TextOut(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
+void TGdiEditorSurface::WriteText(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
                                 std::span<const int> advances, const TEditorTextStyle& style) {
     if (FFonts) SelectObject(FDC, FFonts->Get(style.Style));
     SetTextColor(FDC, Rgb(style.Color));

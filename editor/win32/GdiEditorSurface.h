@@ -42,7 +42,7 @@ public:
 
     HDC Handle() const { return FDC; }
 
-    void TextOut(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
+    void WriteText(int x, int y, const TEditorRect& clip, bool opaque, std::string_view text,
                  std::span<const int> advances, const TEditorTextStyle& style) override;
     void FillRect(const TEditorRect& rect, TColor color) override;
     void PolyLine(std::span<const TEditorPoint> points, TColor color) override;
