@@ -154,8 +154,10 @@ int RulerDigitAt(const Image& image, int x, int y, std::uint32_t ink) {
 }
 
 TEST_F(EditorDrawing, RulerLabelsAreReadableDigitsEveryGaugeRangeCells) {
-    editor->Lines()->SetTextStr("ruler");
+    editor->Lines()->SetTextStr("the ruler's labels");
     editor->Ruler()->SetVisible(true);
+    // The caret's mark stands on no label.
+    editor->SetRowCol(0, 5);
     for (const int range : {8, 10}) {
         SCOPED_TRACE(range);
         editor->Ruler()->SetGaugeRange(range);
@@ -178,6 +180,7 @@ TEST_F(EditorDrawing, RulerLabelsAreReadableDigitsEveryGaugeRangeCells) {
 TEST_F(EditorDrawing, BookmarksShowTheirImagesAndLinesTheirNumbers) {
     editor->Leftbar()->SetVisible(true);
     editor->Leftbar()->SetColumn(2);
+    editor->Imagebar()->SetMarkWidth(11);
     editor->Lines()->SetTextStr("one\r\ntwo\r\nthree");
     editor->PutRowMark(1, rm3);
     editor->PutRowMark(2, rm12);
