@@ -125,6 +125,10 @@ private:
     void WMSize(TMessage& message);
     void WMKeyDown(TMessage& message);
     void WMKeyUp(TMessage& message);
+    void WMChar(TMessage& message);
+    void WMImeComposition(TMessage& message);
+    void WMImeNotify(TMessage& message);
+    void WMGetDlgCode(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
     void CMColorChanged(TMessage& message);
     void CMFontChanged(TMessage& message);

@@ -6,6 +6,7 @@
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorWindowDrawing.h"
+#include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
 #include "framework/ui/Screen.h"
@@ -30,6 +31,7 @@ void InitEditorUtilities() {
         Screen->SetCursors(crDragSelCopy, DragSelCopyCursor);
     }
     RegisterEditorClasses();
+    RegisterKeyMacroClasses();
     CreateDotLineCache();
     CreateDefaultMarkImages();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
