@@ -618,6 +618,8 @@ private:
     void PaintRow(const TEditorRect& rect, int x0, int y, std::string& s, int row, TFountainParser* parser,
                   bool selected);
     void DrawEndMark(int row, const std::string& s, int x0, int y, const TEditorRect& rect, bool selected);
+    enum class TEditorMarkShape : std::uint8_t { LineBreak, Wrap, Hide };
+    void DrawMark(int x, int y, TEditorMarkShape shape, TColor color);
     // Runs a drawing on the paint request's surface, or on a surface of the client area.
     template <class Draw>
     void DrawOnClient(Draw&& draw);
@@ -626,6 +628,8 @@ private:
     int LineIndexOfRow(int row) const;
     // The caret left column `oldCol`: the ruler's mark follows.
     void MoveRulerMark(int oldCol);
+    // Copies the ruler cell of a column from one of the bases (the mark's or the plain one).
+    void CopyRulerCell(int col, const TEditorBitmap* base);
     // An option object changed: the bitmaps drawn from it are made again.
     void RebuildMarginBitmaps(TObject* sender);
     TCharSet FDelimiters;

@@ -54,41 +54,31 @@ void DrawArrowHead(TEditorSurface& surface, int x, int y, int colWidth, int font
 
 }  // namespace
 
-void TEditorCore::DrawRetMark(int x, int y) {
+void TEditorCore::DrawMark(int x, int y, TEditorMarkShape shape, TColor color) {
     if (x < LeftMargin() || !Showing()) return;
-    const TColor color = ColorOr(FMarks->RetMark()->Color(), FontColor());
-    DrawOnClient([&](TEditorSurface& surface) { DrawArrowDown(surface, x, y, FColWidth, FFontHeight, color); });
+    DrawOnClient([&](TEditorSurface& surface) {
+        if (shape == TEditorMarkShape::LineBreak) DrawArrowDown(surface, x, y, FColWidth, FFontHeight, color);
+        else DrawArrowHead(surface, x, y, FColWidth, FFontHeight, shape == TEditorMarkShape::Wrap, color);
+    });
 }
 
-void TEditorCore::DrawRetMarkSelected(int x, int y) {
-    if (x < LeftMargin() || !Showing()) return;
-    const TColor color = PaintColors().SelectFg;
-    DrawOnClient([&](TEditorSurface& surface) { DrawArrowDown(surface, x, y, FColWidth, FFontHeight, color); });
+void TEditorCore::DrawRetMark(int x, int y) {
+    DrawMark(x, y, TEditorMarkShape::LineBreak, ColorOr(FMarks->RetMark()->Color(), FontColor()));
 }
+
+void TEditorCore::DrawRetMarkSelected(int x, int y) { DrawMark(x, y, TEditorMarkShape::LineBreak, PaintColors().SelectFg); }
 
 void TEditorCore::DrawWrapMark(int x, int y) {
-    if (x < LeftMargin() || !Showing()) return;
-    const TColor color = ColorOr(FMarks->WrapMark()->Color(), FontColor());
-    DrawOnClient([&](TEditorSurface& surface) { DrawArrowHead(surface, x, y, FColWidth, FFontHeight, true, color); });
+    DrawMark(x, y, TEditorMarkShape::Wrap, ColorOr(FMarks->WrapMark()->Color(), FontColor()));
 }
 
-void TEditorCore::DrawWrapMarkSelected(int x, int y) {
-    if (x < LeftMargin() || !Showing()) return;
-    const TColor color = PaintColors().SelectFg;
-    DrawOnClient([&](TEditorSurface& surface) { DrawArrowHead(surface, x, y, FColWidth, FFontHeight, true, color); });
-}
+void TEditorCore::DrawWrapMarkSelected(int x, int y) { DrawMark(x, y, TEditorMarkShape::Wrap, PaintColors().SelectFg); }
 
 void TEditorCore::DrawHideMark(int x, int y) {
-    if (x < LeftMargin() || !Showing()) return;
-    const TColor color = ColorOr(FMarks->HideMark()->Color(), FontColor());
-    DrawOnClient([&](TEditorSurface& surface) { DrawArrowHead(surface, x, y, FColWidth, FFontHeight, false, color); });
+    DrawMark(x, y, TEditorMarkShape::Hide, ColorOr(FMarks->HideMark()->Color(), FontColor()));
 }
 
-void TEditorCore::DrawHideMarkSelected(int x, int y) {
-    if (x < LeftMargin() || !Showing()) return;
-    const TColor color = PaintColors().SelectFg;
-    DrawOnClient([&](TEditorSurface& surface) { DrawArrowHead(surface, x, y, FColWidth, FFontHeight, false, color); });
-}
+void TEditorCore::DrawHideMarkSelected(int x, int y) { DrawMark(x, y, TEditorMarkShape::Hide, PaintColors().SelectFg); }
 
 int TEditorCore::UnderlinePos(int row) const {
     const int y = TopMargin() + (row - FTopRow) * FRowHeight + FFontHeight;

@@ -162,29 +162,19 @@ bool RulerMarkCell(int col, int firstCol, int visibleCols, int left, int colWidt
 
 }  // namespace
 
-void TEditorCore::DrawRulerMark(int col) {
-    if (!Showing() || FRulerHeight <= 0 || !FMarginBitmaps->MarkBase) return;
+void TEditorCore::CopyRulerCell(int col, const TEditorBitmap* base) {
+    if (!Showing() || FRulerHeight <= 0 || !base) return;
     TEditorRect cell;
     int sourceX = 0;
     if (!RulerMarkCell(col, FHorizontalOffset / FColWidth, FVisibleColCount, LeftMargin(), FColWidth,
                        FRuler->GaugeRange(), FRulerHeight, FRuler->Edge(), cell, sourceX))
         return;
-    DrawOnClient([&](TEditorSurface& surface) {
-        surface.CopyBitmap(cell, *FMarginBitmaps->MarkBase, sourceX, 0, TEditorRop::Copy);
-    });
+    DrawOnClient([&](TEditorSurface& surface) { surface.CopyBitmap(cell, *base, sourceX, 0, TEditorRop::Copy); });
 }
 
-void TEditorCore::HideRulerMark(int col) {
-    if (!Showing() || FRulerHeight <= 0 || !FMarginBitmaps->RulerBase) return;
-    TEditorRect cell;
-    int sourceX = 0;
-    if (!RulerMarkCell(col, FHorizontalOffset / FColWidth, FVisibleColCount, LeftMargin(), FColWidth,
-                       FRuler->GaugeRange(), FRulerHeight, FRuler->Edge(), cell, sourceX))
-        return;
-    DrawOnClient([&](TEditorSurface& surface) {
-        surface.CopyBitmap(cell, *FMarginBitmaps->RulerBase, sourceX, 0, TEditorRop::Copy);
-    });
-}
+void TEditorCore::DrawRulerMark(int col) { CopyRulerCell(col, FMarginBitmaps->MarkBase.get()); }
+
+void TEditorCore::HideRulerMark(int col) { CopyRulerCell(col, FMarginBitmaps->RulerBase.get()); }
 
 void TEditorCore::MoveRulerMark(int oldCol) {
     if (oldCol == FCol) return;

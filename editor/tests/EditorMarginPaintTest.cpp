@@ -167,6 +167,15 @@ std::map<int, int> RulerLabels(const TRecordingDrawing& drawing, const std::stri
     return labels;
 }
 
+// Paints the ruler and answers the labels its base received.
+std::map<int, int> PaintedRulerLabels(TMarginEditor& editor, TRecordingDrawing& drawing) {
+    drawing.Calls.clear();
+    editor.PaintRuler();
+    const TEditorMarginBitmaps& bitmaps = editor.MarginBitmaps();
+    return RulerLabels(drawing, TRecordingDrawing::NameOf(bitmaps.RulerBase),
+                       TRecordingDrawing::NameOf(bitmaps.RulerDigits));
+}
+
 TEST(Ruler, TicksAndLabelsFollowTheGaugeRange) {
     for (const int range : {8, 10}) {
         TRecordingView view;
@@ -175,7 +184,6 @@ TEST(Ruler, TicksAndLabelsFollowTheGaugeRange) {
         editor.Ruler()->SetGaugeRange(range);
         editor.Ruler()->SetVisible(true);
         ASSERT_EQ(editor.RulerHeight(), 11);
-        const std::string gauge = drawing.With("bitmap").size() > 0 ? "" : "";
         // Ticks of one unit: long at 0, half at the middle, short between.
         std::vector<std::string> ticks;
         for (const std::string& call : drawing.Calls)
@@ -184,13 +192,7 @@ TEST(Ruler, TicksAndLabelsFollowTheGaugeRange) {
         EXPECT_EQ(ticks[0], "line 0,0 0,10 000000");
         EXPECT_EQ(ticks[range / 2], "line " + std::to_string(range / 2 * 8) + ",3 " + std::to_string(range / 2 * 8) + ",10 000000");
         EXPECT_EQ(ticks[1], "line 8,6 8,10 000000");
-        drawing.Calls.clear();
-        editor.PaintRuler();
-        // The base and the digits are the bitmaps made last.
-        const TEditorMarginBitmaps& bitmaps = editor.MarginBitmaps();
-        const std::string base = static_cast<const TRecordingDrawing::TBitmap&>(*bitmaps.RulerBase).Name();
-        const std::string digits = static_cast<const TRecordingDrawing::TBitmap&>(*bitmaps.RulerDigits).Name();
-        const std::map<int, int> labels = RulerLabels(drawing, base, digits);
+        const std::map<int, int> labels = PaintedRulerLabels(editor, drawing);
         ASSERT_GE(labels.size(), 3u);
         int k = 0;
         for (const auto& [x, value] : labels) {
@@ -208,12 +210,8 @@ TEST(Ruler, TheLabelAbove999IsTheLast) {
     editor.Ruler()->SetVisible(true);
     editor.Lines()->SetTextStr(std::string(1200, 'a'));
     editor.SetTopCol(990);
-    drawing.Calls.clear();
-    editor.PaintRuler();
-    const TEditorMarginBitmaps& bitmaps = editor.MarginBitmaps();
-    const std::string base = static_cast<const TRecordingDrawing::TBitmap&>(*bitmaps.RulerBase).Name();
-    const std::string digits = static_cast<const TRecordingDrawing::TBitmap&>(*bitmaps.RulerDigits).Name();
-    const std::map<int, int> labels = RulerLabels(drawing, base, digits);
+    const std::map<int, int> labels = PaintedRulerLabels(editor, drawing);
+    const std::string base = TRecordingDrawing::NameOf(editor.MarginBitmaps().RulerBase);
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.rbegin()->second, 1000);
     // The band from the last label on is cleared first.
@@ -228,8 +226,8 @@ TEST(Ruler, TheCaretMarkMovesByCopyingTwoCells) {
     editor.Lines()->SetTextStr("abcdef");
     editor.PaintRuler();
     const TEditorMarginBitmaps& bitmaps = editor.MarginBitmaps();
-    const std::string base = static_cast<const TRecordingDrawing::TBitmap&>(*bitmaps.RulerBase).Name();
-    const std::string mark = static_cast<const TRecordingDrawing::TBitmap&>(*bitmaps.MarkBase).Name();
+    const std::string base = TRecordingDrawing::NameOf(bitmaps.RulerBase);
+    const std::string mark = TRecordingDrawing::NameOf(bitmaps.MarkBase);
     drawing.Calls.clear();
     editor.SetRowCol(0, 3);
     const int left = editor.LeftMargin();

@@ -58,6 +58,13 @@ protected:
         cpp.Comment()->SetColor(Green);
         editor.SetFountain(&cpp);
     }
+    // Selects from one cell to another as the keyboard does.
+    void Select(int fromRow, int fromCol, int toRow, int toCol) {
+        editor.SetRowCol(fromRow, fromCol);
+        editor.InitSelection();
+        editor.SetRowCol(toRow, toCol);
+        editor.SetSelection();
+    }
     // Paints a band of rows across the client area and answers the calls.
     std::vector<std::string> Paint(int firstRow, int lastRow) {
         drawing.Calls.clear();
@@ -186,10 +193,7 @@ TEST_F(EditorPaint, AnUnderlinedTokenGetsADottedLineInItsColour) {
 
 TEST_F(EditorPaint, ALineSelectionIsDrawnInPiecesWithTheirDrawLineCalls) {
     editor.Lines()->SetTextStr("aaaaaa\r\nbbbbbb\r\ncccccc");
-    editor.SetRowCol(0, 2);
-    editor.InitSelection();
-    editor.SetRowCol(2, 3);
-    editor.SetSelection();
+    Select(0, 2, 2, 3);
     Paint(0, 2);
     using P = TPaintEditor::TPiece;
     const std::vector<P> expected{
@@ -204,10 +208,7 @@ TEST_F(EditorPaint, ALineSelectionIsDrawnInPiecesWithTheirDrawLineCalls) {
 TEST_F(EditorPaint, ABoxSelectionIsThreePiecesOnEachRow) {
     editor.Lines()->SetTextStr("aaaaaa\r\nbbbbbb\r\ncccccc");
     editor.SetSelectionMode(smBox);
-    editor.SetRowCol(0, 1);
-    editor.InitSelection();
-    editor.SetRowCol(1, 4);
-    editor.SetSelection();
+    Select(0, 1, 1, 4);
     Paint(0, 2);
     using P = TPaintEditor::TPiece;
     const std::vector<P> expected{
@@ -222,10 +223,7 @@ TEST_F(EditorPaint, SelectionColoursOfNoneInvert) {
     editor.View()->Colors()->Select()->SetBkColor(clNone);
     editor.View()->Colors()->Select()->SetColor(clNone);
     editor.Lines()->SetTextStr("abc");
-    editor.SetRowCol(0, 0);
-    editor.InitSelection();
-    editor.SetRowCol(0, 3);
-    editor.SetSelection();
+    Select(0, 0, 0, 3);
     Paint(0, 0);
     EXPECT_EQ(drawing.With("text 0,0 0,0,24,16"),
               std::vector<std::string>{"text 0,0 0,0,24,16 opaque 'abc' ffffff 000000 - @8"});

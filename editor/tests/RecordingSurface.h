@@ -127,6 +127,11 @@ public:
         TSurface FSurface;
     };
 
+    // The name of a bitmap this drawing made.
+    static std::string NameOf(const std::unique_ptr<TEditorBitmap>& bitmap) {
+        return static_cast<const TBitmap&>(*bitmap).Name();
+    }
+
 private:
     int FBitmaps = 0;
 };
