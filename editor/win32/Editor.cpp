@@ -106,7 +106,7 @@ bool TEditor::PassesWhileHeld(const TMessage& message) {
         case WM_KEYDOWN:
             if (!SelDragging()) return false;
             if (message.WParam == VK_CONTROL) SetCursorState(mcDraggingCopy);
-            if (message.WParam == VK_ESCAPE) SetSelDragState(sdNone);
+            if (message.WParam == VK_ESCAPE) CancelSelDrag();
             return true;
         case WM_KEYUP:
             if (!(SelDragging() && message.WParam == VK_CONTROL)) return false;
@@ -150,7 +150,12 @@ void TEditor::Dispatch(TMessage& message) {
         {WM_KEYDOWN, &TEditor::WMKeyDown},         {WM_KEYUP, &TEditor::WMKeyUp},
         {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged}, {EM_SCROLLCARET, &TEditor::EMScrollCaret},
     };
-    if (FDestroying || !DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
+    if (FDestroying) {
+        TCustomControl::Dispatch(message);
+        return;
+    }
+    if (!DispatchTo(this, table, message) && !DispatchMouseMessage(message) && !DispatchEditMessage(message))
+        TCustomControl::Dispatch(message);
 }
 
 void TEditor::WMSetFocus(TMessage& message) {
@@ -190,7 +195,9 @@ TEditorPoint TEditor::CaretPoint() {
 }
 
 void TEditor::EMScrollCaret(TMessage& message) {
-    ScrollCaret();
+    // A caret out of sight comes to a third of the view from its top or left edge.
+    if (Row() < TopRow() || Row() >= TopRow() + VisibleRowCount()) SetTopRow(Row() - VisibleRowCount() / 3);
+    if (Col() < TopCol() || Col() >= TopCol() + VisibleColCount()) SetTopCol(Col() - VisibleColCount() / 3);
     message.Result = 0;
 }
 

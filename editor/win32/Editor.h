@@ -129,6 +129,38 @@ private:
     // Whether an input message passes while the left button is held or a drag is pending.
     bool PassesWhileHeld(const TMessage& message);
 
+    // ---- the mouse and the scroll bars (EditorMouseMessages.cpp)
+    bool DispatchMouseMessage(TMessage& message);
+    void ReleaseButtonState() override;
+    void WMLButtonDown(TMessage& message);
+    void WMLButtonUp(TMessage& message);
+    void WMMouseMove(TMessage& message);
+    void WMHScroll(TMessage& message);
+    void WMVScroll(TMessage& message);
+
+    // ---- the edit control's messages and the clipboard messages (EditorEditMessages.cpp)
+    bool DispatchEditMessage(TMessage& message);
+    void EMGetSel(TMessage& message);
+    void EMSetSel(TMessage& message);
+    void EMGetModify(TMessage& message);
+    void EMSetModify(TMessage& message);
+    void EMGetLineCount(TMessage& message);
+    void EMLineIndex(TMessage& message);
+    void EMLineLength(TMessage& message);
+    void EMGetLine(TMessage& message);
+    void EMCanUndo(TMessage& message);
+    void EMUndo(TMessage& message);
+    void EMLineFromChar(TMessage& message);
+    void EMEmptyUndoBuffer(TMessage& message);
+    void EMGetFirstVisibleLine(TMessage& message);
+    void EMSetReadOnly(TMessage& message);
+    void EMPosFromChar(TMessage& message);
+    void EMCharFromPos(TMessage& message);
+    void WMCut(TMessage& message);
+    void WMCopy(TMessage& message);
+    void WMClear(TMessage& message);
+    void CMFontChanged(TMessage& message);
+
     TEditorWindowView FWindowView{*this};
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
     TImageList* FImageDigits = nullptr;
@@ -137,6 +169,8 @@ private:
 
 namespace TypeInfos {
 inline constexpr TTypeInfo Editor = ClassTypeInfo("TEditor", &TEditor::StaticClass);
+inline constexpr const char* EditorHitStyleNames[] = {"hsSelect", "hsDraw", "hsCaret"};
+inline constexpr TTypeInfo EditorHitStyle = EnumTypeInfo("TEditorHitStyle", EditorHitStyleNames);
 }  // namespace TypeInfos
 
 // Makes TEditor known to the readers of stored descriptions.

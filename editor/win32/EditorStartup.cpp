@@ -5,6 +5,7 @@
 #include "editor/StringsPrinterPlatform.h"
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorSystemClipboard.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
 #include "framework/ui/Screen.h"
@@ -16,6 +17,7 @@ namespace {
 HCURSOR RightArrowCursor = nullptr;
 HCURSOR DragSelCopyCursor = nullptr;
 HCURSOR OpenHandCursor = nullptr;
+TEditorSystemClipboard SystemClipboard;
 
 }  // namespace
 
@@ -34,9 +36,13 @@ void InitEditorUtilities() {
     RegisterOpenHandCursor(OpenHandCursor);
     SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
     search::InitSearchTables();
+    SetEditorClipboard(&SystemClipboard);
 }
 
-void DoneEditorUtilities() { FreeDotLineCache(); }
+void DoneEditorUtilities() {
+    SetEditorClipboard(nullptr);
+    FreeDotLineCache();
+}
 
 HCURSOR EditorCursor(TCursor cursor) {
     if (cursor == crRightArrow) return RightArrowCursor;
