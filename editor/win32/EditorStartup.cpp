@@ -6,6 +6,7 @@
 #include "editor/win32/DotLine.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorSystemClipboard.h"
+#include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
 #include "framework/ui/Screen.h"
@@ -31,6 +32,7 @@ void InitEditorUtilities() {
         Screen->SetCursors(crDragSelCopy, DragSelCopyCursor);
     }
     RegisterEditorClasses();
+    RegisterKeyMacroClasses();
     CreateDotLineCache();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);

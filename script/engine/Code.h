@@ -60,6 +60,18 @@ public:
     void SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const;
     void LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
 
+    // Jump rows carry label symbols until LinkGoTo replaces them, for rows from..to, by the rows
+    // the labels were set at (a jump to a jump is shortened by one link). A missing or unset
+    // label cuts Card back to the jump and raises TZOVOrovuzFailure "Label not found".
+    void LinkGoTo(std::int32_t from, std::int32_t to);
+    // The peephole pass over rows from..to - 1, each with the row after it: local with-look-ups,
+    // unread call results and assignments of a temporary just computed.
+    void PeepholeOptimization(std::int32_t from, std::int32_t to);
+    static bool IsJumpRow(const TVOVCodeRec& row);
+    // The listing of rows 1..Card ("Code.dmp"); DumpText gives its lines.
+    std::string DumpText() const;
+    void Dump(const std::string& fileName) const;
+
     // Runs from the row after N: modes 0 run, 1 step over, 2 trace into, 3 run to StopRow,
     // 4 next line. Stops at HALT, at a breakpoint and where the mode says.
     void Run(int runMode, std::int32_t stopRow = 0);
@@ -116,6 +128,11 @@ public:
     // Effects of loading a code piece.
     std::function<void(const std::string& typeName, const std::string& elementTypeName)> OnCreateDynamicArrayType;
     std::function<void(const std::string& moduleName, const std::string& fileName)> OnUsedModule;
+    // What the listing and the linker ask of the engine: a module's name, a source line's text
+    // ("" outside the module) and writing every dump file.
+    std::function<std::string(std::int32_t module)> OnModuleName;
+    std::function<std::string(std::int32_t module, std::int32_t line)> OnSourceLine;
+    std::function<void()> OnWriteDumps;
 
     // Runs the handler of row N (the host's side of the running-sync event).
     void RunInstruction();
@@ -130,6 +147,8 @@ private:
     void RaiseException();
     void DropRowCaches();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
+    void ListRows(std::string& out) const;
+    void AppendCounters(std::string& out) const;
 
     void OperNop();
     void OperSkip();
