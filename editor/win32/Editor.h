@@ -159,7 +159,6 @@ private:
     void WMCut(TMessage& message);
     void WMCopy(TMessage& message);
     void WMClear(TMessage& message);
-    void CMFontChanged(TMessage& message);
 
     TEditorWindowView FWindowView{*this};
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;

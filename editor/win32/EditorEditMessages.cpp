@@ -43,7 +43,6 @@ bool TEditor::DispatchEditMessage(TMessage& message) {
         {WM_CUT, &TEditor::WMCut},
         {WM_COPY, &TEditor::WMCopy},
         {WM_CLEAR, &TEditor::WMClear},
-        {CM_FONTCHANGED, &TEditor::CMFontChanged},
     };
     return DispatchTo(this, table, message);
 }
@@ -141,15 +140,4 @@ void TEditor::WMCopy(TMessage& message) {
 void TEditor::WMClear(TMessage& message) {
     if (!ReadOnly()) ClearSelection();
     message.Result = 0;
-}
-
-void TEditor::CMFontChanged(TMessage& message) {
-    if (HandleAllocated()) {
-        // Cells change size: a sideways scrolled view starts again at the left edge.
-        if (TopCol() > 0) SetCol(0);
-        InitDrawInfo();
-        InitScroll();
-        UpdateCaret();
-    }
-    TCustomControl::Dispatch(message);
 }
