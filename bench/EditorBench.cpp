@@ -1,7 +1,8 @@
 // The editor control's core on 10 MB of Japanese text in 200,000 lines: loading it through the
 // editor's text setter (rows, wrap and the start states of the first two screens) with wrap off
 // and at 80 columns, and switching word wrap on and off. Targets: 50 ms and 100 ms to load,
-// 100 ms to switch; selecting the whole text 50 ms.
+// 100 ms to switch; selecting the whole text 50 ms. Then typing through the key algorithms: a
+// character in the middle, Enter at the top, and undoing a paste of 1 MB.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -121,16 +122,32 @@ void LoadIntoEditor(benchmark::State& state) {
 }
 BENCHMARK(LoadIntoEditor)->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond);
 
+// An editor holding the text, coloured by the C fountain; `wrap` 0 leaves word wrap off.
+class TLoadedEditor {
+public:
+    explicit TLoadedEditor(int wrap) {
+        Editor.SetFountain(&FFountain);
+        Editor.ScreenStrings().WrapOption()->SetWrapByte(wrap > 0 ? wrap : 80);
+        if (wrap > 0) Editor.SetWordWrap(true);
+        Editor.Lines()->SetTextStr(Text());
+    }
+    ~TLoadedEditor() { Editor.SetFountain(nullptr); }
+    TLoadedEditor(const TLoadedEditor&) = delete;
+    TLoadedEditor& operator=(const TLoadedEditor&) = delete;
+
+private:
+    TBenchView FView;
+    TCppFountain FFountain{nullptr};
+
+public:
+    TBenchEditor Editor{FView};
+};
+
 void ToggleWordWrap(benchmark::State& state) {
-    TBenchView view;
-    TCppFountain fountain(nullptr);
-    TBenchEditor editor(view);
-    editor.SetFountain(&fountain);
-    editor.ScreenStrings().WrapOption()->SetWrapByte(80);
-    editor.Lines()->SetTextStr(Text());
+    TLoadedEditor loaded(0);
+    TBenchEditor& editor = loaded.Editor;
     for (auto _ : state) editor.SetWordWrap(!editor.WordWrap());
     state.counters["rows"] = editor.ListCount();
-    editor.SetFountain(nullptr);
 }
 BENCHMARK(ToggleWordWrap)->Unit(benchmark::kMillisecond);
 
@@ -143,6 +160,48 @@ void SelectAll(benchmark::State& state) {
     state.counters["rows"] = editor.ListCount();
 }
 BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
+
+// One typed character in the middle of the text, through the key algorithm: the edit, the
+// rewrap of its line, the start states below and the change notice. Range 0 is the wrap width.
+// Target: 1 ms.
+void TypeInTheMiddle(benchmark::State& state) {
+    TLoadedEditor loaded(static_cast<int>(state.range(0)));
+    TBenchEditor& editor = loaded.Editor;
+    editor.SetRowCol(editor.ListCount() / 2, 4);
+    for (auto _ : state) editor.EditorChar('a', false, false, -1);
+    state.counters["rows"] = editor.ListCount();
+}
+BENCHMARK(TypeInTheMiddle)->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond);
+
+// Enter at the top of the text: every row below moves down one. Target: 5 ms.
+void EnterAtTheTop(benchmark::State& state) {
+    TLoadedEditor loaded(0);
+    TBenchEditor& editor = loaded.Editor;
+    for (auto _ : state) {
+        editor.SetRowCol(0, 2);
+        editor.EditorChar('\r', false, false, -1);
+    }
+    state.counters["rows"] = editor.ListCount();
+}
+BENCHMARK(EnterAtTheTop)->Unit(benchmark::kMillisecond);
+
+// Undoing the paste of 1 MB of text in the middle. Target: 100 ms.
+void UndoOfAPaste(benchmark::State& state) {
+    TLoadedEditor loaded(0);
+    TBenchEditor& editor = loaded.Editor;
+    const std::string paste = Text().substr(0, Text().find("\r\n", 1u << 20));
+    const int rows = editor.ListCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SetRowCol(rows / 2, 0);
+        editor.SetSelTextBuf(paste);
+        state.ResumeTiming();
+        editor.Undo();
+    }
+    if (editor.ListCount() != rows) state.SkipWithError("the undo did not give the text back");
+    state.counters["MB"] = static_cast<double>(paste.size()) / (1 << 20);
+}
+BENCHMARK(UndoOfAPaste)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,6 +26,7 @@ class TEditorScreenStrings;
 class TEditorSpeed;
 class TEditorViewInfo;
 class TFountain;
+class TStream;
 
 enum TEditorSelectionState : std::uint8_t { sstNone, sstInit, sstSelected, sstHitSelected };
 enum TEditorSelectionMode : std::uint8_t { smLine, smBox };
@@ -362,6 +363,59 @@ public:
     // Where the system caret stands, in client pixels; the window asks the system.
     virtual TEditorPoint CaretPoint();
 
+    // ---- editing (EditorEditing.cpp, EditorIndents.cpp): each operation is one undo step
+    // Types at the caret (insert or, with OverWrite, overwrite) or over the selection.
+    virtual void PutStringToLine(const std::string& text);
+    // Replaces the selection by the text, or inserts it at the caret; nothing while ReadOnly.
+    virtual void SetSelTextBuf(const std::string& text);
+    void SetSelText(const std::string& text) { SetSelTextBuf(text); }
+    // Pastes the text's lines as a box at the caret or over the selection; nothing while ReadOnly.
+    virtual void SetSelTextBox(const std::string& text);
+    // Copies at most size - 1 bytes of the selected text and a zero; answers the bytes copied.
+    int GetSelTextBuf(char* buffer, int size);
+    // Deletes a display row's text with its line break.
+    virtual void DeleteRow(int row);
+    virtual void SelIndent();
+    virtual void SelUnIndent();
+    virtual void SelTabIndent();
+    virtual void SelTabUnIndent();
+    void Clear();
+
+    // ---- tabs, indentation and places in the text (EditorTextPlaces.cpp)
+    // Every tab widened to spaces by the tab rule (never past the wrap width with word wrap on).
+    std::string ExpandTab(std::string_view text) const;
+    int ExpandTabLength(std::string_view text) const;
+    int ExpandListLength(int row) const { return ExpandTabLength(ListString(row)); }
+    // The cells of the leading white space (a full-width space 2, a tab to its stop); -1 for "".
+    int TabbedTopSpace(std::string_view text) const;
+    // The indentation of the nearest non-empty logical line above the row's line; 0 for none.
+    int PrevTopSpace(int row) const;
+    // The logical line holding a display row.
+    int RowToLines(int row) const;
+    // The byte index within its logical line of the character at a cell; -1 outside the rows.
+    int ColToChar(int row, int col) const;
+    // The text offset of the character under a client point; -1 for none.
+    int CharFromPos(TEditorPoint pos);
+    // The logical line and byte index under a client point.
+    TEditorStrInfo StrInfoFromPos(TEditorPoint pos);
+    // Rows joined, CR LF after each row that ends a line.
+    static std::string ListToStr(const TRowAttributeStringList& rows);
+    // Every display row as a line of its own, each followed by CR LF.
+    void ListToStream(TStream& stream) const;
+    void ListToFile(const std::string& fileName) const;
+
+    // ---- keys and characters (EditorKeys.cpp); the window hands over what its messages say
+    // A key went down; `repeating` tells an auto-repeat.
+    virtual void EditorKeyDown(int key, bool shift, bool ctrl, bool repeating);
+    // A typed byte; `next` is the next queued character code, or -1 when the next message is
+    // none. Answers whether `next` was taken as the trail byte of a double-byte character.
+    virtual bool EditorChar(unsigned char c, bool shift, bool ctrl, int next);
+    // The input method's result: typed once; its echoed characters are swallowed by count.
+    virtual void ImeResult(const std::string& text);
+    int ImeEchoCount() const { return FImeEchoCount; }
+    // The input method's candidate list opened or closed: the caret hides meanwhile.
+    void CandidateListShown(bool open);
+
     // ---- underline of the caret row: its nesting (drawn by the painter)
     void UnderlineBeginUpdate() override;
     void UnderlineEndUpdate() override;
@@ -490,6 +544,58 @@ private:
         std::string Text;
     };
     bool FindPosToken(TEditorPoint pos, TEditorCore* editor, bool useBrackets, TPosToken& token);
+
+    // ---- editing helpers
+    // The byte index of a cell, not limited to the row's length (beyond it, one byte per cell).
+    int CellToIndex(int row, int col) const;
+    // The row edits measure the caret from: the later of the line's first row and the row above.
+    int BaseRow(int row) const;
+    // The row's text with its CR LF when it ends a line.
+    std::string RowWithBreak(int row) const;
+    // The cells a tab advances at cell n.
+    int TabStep(int n) const;
+    // The selection's cut rows with `text` inserted into the first at its cut position, joined.
+    std::string CutRowsWith(const std::string& text);
+    // The one UpdateList call of an edit: drops any selection, replaces rows first .. last
+    // (beyond the text: appends) and puts the caret at the offset from `base`; `brackets` also
+    // holds the underline.
+    void ReplaceRows(int first, int last, const std::string& text, int base, int offset, bool brackets);
+    // Runs an edit with the caret (and with `underline` the underline) hidden, closing the
+    // brackets also when the edit fails.
+    template <class Work>
+    void InCaretUpdate(bool underline, Work&& work) {
+        CaretBeginUpdate();
+        if (underline) UnderlineBeginUpdate();
+        try {
+            work();
+        } catch (...) {
+            if (underline) UnderlineEndUpdate();
+            CaretEndUpdate();
+            throw;
+        }
+        if (underline) UnderlineEndUpdate();
+        CaretEndUpdate();
+    }
+    // Types over the selection or at the caret; `overwrite` overwrites cells.
+    void TypeText(const std::string& text, bool overwrite);
+    void DeleteKey();
+    void BackSpaceKey();
+    void ReturnKey(bool shift);
+    void TabKey();
+    void NavigationKey(int key, bool ctrl, bool repeating);
+    void UnIndentBackSpace();
+    // The rows an indent works on, and whether a row holds a whole logical line.
+    bool IndentRows(int& first, int& last) const;
+    bool WholeLine(int row) const;
+    enum class TIndent : std::uint8_t { Space, SpaceUn, Tab, TabUn };
+    void IndentSelection(TIndent kind);
+    // Rebuilds a row by the indent, answering whether it takes part (line and box mode).
+    bool IndentLineRow(TIndent kind, int row, std::string& text) const;
+    bool IndentBoxRow(TIndent kind, int row, std::string& text) const;
+    // Where a column of a row lands after a line-mode indent rebuilt the row.
+    int IndentedCol(TIndent kind, const std::string& old, const std::string& rebuilt, int col, int bytes) const;
+    int FImeEchoCount = 0;
+    bool FCandidateOpen = false;
 
     TEditorView& FEditorView;
     std::unique_ptr<TChangeLink> FChangeLink;

@@ -149,6 +149,8 @@ void TEditor::Dispatch(TMessage& message) {
         {WM_KILLFOCUS, &TEditor::WMKillFocus},     {WM_SIZE, &TEditor::WMSize},
         {WM_KEYDOWN, &TEditor::WMKeyDown},         {WM_KEYUP, &TEditor::WMKeyUp},
         {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged}, {EM_SCROLLCARET, &TEditor::EMScrollCaret},
+        {WM_CHAR, &TEditor::WMChar},               {WM_IME_COMPOSITION, &TEditor::WMImeComposition},
+        {WM_IME_NOTIFY, &TEditor::WMImeNotify},    {WM_GETDLGCODE, &TEditor::WMGetDlgCode},
     };
     if (FDestroying) {
         TCustomControl::Dispatch(message);
@@ -171,17 +173,6 @@ void TEditor::WMKillFocus(TMessage& message) {
 void TEditor::WMSize(TMessage& message) {
     TCustomControl::Dispatch(message);
     InitView();
-}
-
-void TEditor::WMKeyDown(TMessage& message) {
-    // Bit 30 of the key data: the key was already down, an auto-repeat.
-    SetKeyRepeating((message.LParam & (1 << 30)) != 0);
-    TCustomControl::Dispatch(message);
-}
-
-void TEditor::WMKeyUp(TMessage& message) {
-    SetKeyRepeating(false);
-    TCustomControl::Dispatch(message);
 }
 
 void TEditor::SendScrollCaret() {

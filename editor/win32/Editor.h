@@ -124,6 +124,10 @@ private:
     void WMSize(TMessage& message);
     void WMKeyDown(TMessage& message);
     void WMKeyUp(TMessage& message);
+    void WMChar(TMessage& message);
+    void WMImeComposition(TMessage& message);
+    void WMImeNotify(TMessage& message);
+    void WMGetDlgCode(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
     void EMScrollCaret(TMessage& message);
     // Whether an input message passes while the left button is held or a drag is pending.

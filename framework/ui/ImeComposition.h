@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "framework/ui/WinApi.h"
 
 // Where the input method shows the text being composed for a window. The real one talks to the
@@ -10,6 +12,9 @@ public:
     // Puts the composition window of the window's input context at a client point (point form)
     // and gives it the font.
     virtual void SetCompositionWindow(HWND window, POINT at, const LOGFONTA& font) = 0;
+    // The result string the input method finished for the window (ANSI bytes), read from the
+    // window's input context; empty when there is none.
+    virtual std::string ResultString(HWND window);
 };
 
 // The composition window the controls use.

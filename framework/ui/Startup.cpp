@@ -20,7 +20,10 @@ std::vector<const TStartupStep*>& StartedSteps() {
 
 void RunStartup(std::span<const TStartupStep> steps) {
     for (const TStartupStep& step : steps) {
-        if (std::find(StartedSteps().begin(), StartedSteps().end(), &step) != StartedSteps().end()) continue;
+        // A step is known by its work: lists made in different places may each name it.
+        const auto started = std::find_if(StartedSteps().begin(), StartedSteps().end(),
+                                          [&](const TStartupStep* done) { return done->Start == step.Start; });
+        if (started != StartedSteps().end()) continue;
         try {
             step.Start();
         } catch (const std::exception& e) {

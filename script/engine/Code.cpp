@@ -141,7 +141,3 @@ void TVOVCode::ResetRunStage() {
     Stack.Clear();
     RunDepth = 0;
 }
-
-void TVOVCode::DropRowCaches() {
-    for (TVOVCodeRec& row : FProg) row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;
-}

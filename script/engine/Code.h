@@ -137,6 +137,17 @@ public:
     // Runs the handler of row N (the host's side of the running-sync event).
     void RunInstruction();
 
+    // Raised with the id of the symbol an assignment, conversion or operator row stored into,
+    // unless its name holds "$" (the compiler's temporaries).
+    std::function<void(std::int32_t id)> OnChangedVariable;
+    void InvokeOnChangedVariable();
+    // Asked by a generic handler after it ran row N: rewrites the row into the fast form of the
+    // operation family `op` for the types its operands hold now, when that is sound.
+    void SetFOP(std::int32_t op, bool exFlag);
+    // The run-time search for a user operator routine of the left object; sets the row's AltID.
+    void FindBinaryOperator(const std::string& name, const Variant& left, const Variant& right);
+    void FindUnaryOperator(const std::string& name, const Variant& value);
+
 private:
     void FillHandlers();
     void RunRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow);
@@ -165,6 +176,66 @@ private:
     void OperVBArraysOn();
     void OperVBArraysOff();
     void OperUnavailable();
+
+    // Operator rows: the common frame, then the arithmetic, comparison and fast handlers.
+    void FillOperatorHandlers();
+    bool HandsOverToOperator(bool unary);
+    bool FoundOverload(const char* name, const Variant& left, const Variant& right);
+    bool FoundUnaryOverload(const char* name, const Variant& value);
+    void CallOperator(bool unary);
+    void ReadOperands(Variant& left, Variant& right);
+    void FinishOperatorRow(const Variant& result, std::int32_t family, bool exFlag);
+    void FinishRowStored(std::int32_t family, bool exFlag);
+    void PutDateResult(const Variant& date, double value);
+    void OperAnd();
+    void OperOr();
+    void OperXor();
+    void OperNot();
+    void OperLeftShift();
+    void OperLeftShift_Ex();
+    void OperRightShift();
+    void OperRightShift_Ex();
+    void OperUnsignedRightShift();
+    void OperUnsignedRightShift_Ex();
+    void OperPlus();
+    void OperPlus_Ex();
+    void OperMinus();
+    void OperMinus_Ex();
+    void OperUnaryPlus();
+    void OperUnaryMinus();
+    void OperUnaryMinusEx();
+    void OperMult();
+    void OperMult_Ex();
+    void OperDiv();
+    void OperDiv_Ex();
+    void OperIntDiv();
+    void OperMod();
+    void OperMod_Ex();
+    void OperPower();
+    void OperLT();
+    void OperLT_Ex();
+    void OperGT();
+    void OperGT_Ex();
+    void OperLE();
+    void OperLE_Ex();
+    void OperGE();
+    void OperGE_Ex();
+    void OperEQ();
+    void OperEQ_Ex();
+    void OperNE();
+    void OperNE_Ex();
+    void OperID();
+    void OperID_Ex();
+    void OperNI();
+    void OperNI_Ex();
+    void RelationalRow(bool (*sets)(const Variant&, const Variant&), bool swapSets, bool (*order)(int), std::int32_t family);
+    void RelationalRow_Ex(const char* overload, bool swap, bool negate, std::int32_t family);
+    void EqualityRow(bool declaredTypes, bool negate, std::int32_t family);
+    void EqualityRow_Ex(const char* overload, bool strict, bool negate, std::int32_t family);
+    // Fast rows (their forms are templates instantiated where the dispatch table is filled).
+    void FillFastHandlers();
+    void RunSavedOperation();
+    template <class Form> void FastRow();
 
     TVOVSymbolTable& FSymbolTable;
     TVOVValueEngine& FValues;

@@ -72,6 +72,8 @@ void TVOVCode::FillHandlers() {
         {OP_ON_USES, &TVOVCode::OperNop},
     };
     for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-op)] = handler;
+    FillOperatorHandlers();
+    FillFastHandlers();
 }
 
 void TVOVCode::Run(int runMode, std::int32_t stopRow) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -129,6 +130,35 @@ public:
     std::int32_t LookUpLocalID(std::string_view name) const;
     std::int32_t InUsing(std::string_view name) const;
 
+    // Grammar pieces every language shares.
+    // At "(" after an object: fills its fields by position; a "(" element fills a nested one.
+    void Parse_ObjectInitializer(std::int32_t object);
+    // At a string constant: the literal, formatted by its format items and by "with [values]".
+    std::int32_t Parse_StringLiteral();
+    // At the "/" that opens a regular-expression literal: a new object of the class "RegExp"
+    // made through `constructorName`, with its source and flags set.
+    std::int32_t Parse_RegExpr(const std::string& constructorName);
+    void Parse_PrintList();
+    void Parse_PrintlnList();
+    // After "&&" or "||": the right operand is evaluated only when the left one does not decide.
+    // Exactly one of the two routines parses the right operand.
+    using TParseWithLeft = std::function<std::int32_t(std::int32_t)>;
+    using TParseAlone = std::function<std::int32_t()>;
+    std::int32_t Parse_ShortEvalAND(std::int32_t left, const TParseWithLeft& withLeft, const TParseAlone& alone);
+    std::int32_t Parse_ShortEvalOR(std::int32_t left, const TParseWithLeft& withLeft, const TParseAlone& alone);
+    // The rows for an identifier used as a value: names that may belong to an open with-scope
+    // are resolved when the rows run; a routine without parameters named without "(" is called.
+    std::int32_t GenEvalWith(std::int32_t id);
+    int GenBeginWith(std::int32_t object);
+    void GenEndWith(int count);
+    void Parse_ImportsStmt();
+    // The calling convention named by the next token, read past; -1 (nothing read) for any
+    // other word.
+    int Parse_CallConv();
+    // After "reduced", the target and "=": the target's previous object is destroyed before it
+    // takes the new value.
+    void Parse_ReducedAssignment(std::int32_t target);
+
     // Small grammar pieces.
     std::int32_t Parse_Ident();
     std::int32_t Parse_Constant();
@@ -198,6 +228,14 @@ public:
     bool LongStrLiterals = true;
 
 protected:
+    bool IsParameterName(const std::string& name) const;
+    bool IsLocalOfCurrentRoutines(std::int32_t id) const;
+    std::int32_t Parse_ShortEval(std::int32_t jump, std::int32_t left, const TParseWithLeft& withLeft,
+                                 const TParseAlone& alone);
+    // The event and the extra module for a used file.
+    void UseModule(const std::string& fileName, const std::string& fullName);
+    // The file's full name from the engine's search; the name itself when it is not found.
+    std::string FullFileName(const std::string& fileName) const;
     // The parser's own symbol for a token that is not found, at the current level.
     std::int32_t NewSymbol(const std::string& name, std::int32_t position);
     void BindToken();

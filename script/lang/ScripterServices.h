@@ -65,6 +65,15 @@ public:
     // after the statement.
     virtual bool IsArrayParamMethod(const std::string& name) = 0;
 
+    // Adds a row to the class record's list of rows that start its static initialisation.
+    virtual void AddStaticInit(std::int32_t classId, std::int32_t row) = 0;
+    // A module a script uses: the source of the module already added under that name, handed
+    // to the engine's handler for used modules (when assigned), which may replace it.
+    virtual std::string UsedModule(const std::string& moduleName, const std::string& fullName) = 0;
+    // A module compiled with the program; with `ignoreMissing` a missing file is no failure.
+    virtual void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
+                                const std::string& languageName) = 0;
+
     // Extra source to compile with the program, in the given language.
     virtual void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) = 0;
 };

@@ -126,6 +126,13 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteFileSafely(const std::string& path, const std::function<void(FileWriter&)>& produce) {
+    // Replacing a file by renaming over it would pass over its read-only mark on some systems;
+    // a read-only file is refused as writing to it in place would be.
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        RaiseLastOSError("cannot replace \"" + path + "\"");
+    }
     const std::string temporary = TemporaryPathBeside(path);
     const std::wstring wideTemporary = WidePath(temporary);
     Handle file(CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,

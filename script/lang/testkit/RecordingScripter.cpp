@@ -6,7 +6,7 @@
 #include "script/engine/EngineStrings.h"
 #include "script/engine/TypeTables.h"
 
-TRecordingScripter::TRecordingScripter() { InitEngineBase(); }
+TEngineBaseReady::TEngineBaseReady() { InitEngineBase(); }
 
 void TRecordingScripter::AddClass(std::int32_t classId, const std::string& name, const std::string& ownerName,
                                   const std::string& ancestorName, TVOVModifierList modifiers, TVOVClassKind kind,
@@ -82,4 +82,21 @@ std::string TRecordingScripter::FindFullName(const std::string& fileName) {
 void TRecordingScripter::AddExtraCode(const std::string& text, const std::string& name,
                                       const std::string& languageName) {
     Events.push_back("AddExtraCode " + name + " " + languageName + " " + text);
+}
+
+void TRecordingScripter::AddStaticInit(std::int32_t classId, std::int32_t row) {
+    ClassRecord* record = FindClass(classId);
+    if (record) record->StaticInitList.push_back(row);
+}
+
+std::string TRecordingScripter::UsedModule(const std::string& moduleName, const std::string& fullName) {
+    Events.push_back("OnUsedModule " + moduleName + " " + fullName);
+    const auto found = Modules.find(moduleName);
+    return found == Modules.end() ? std::string() : found->second;
+}
+
+void TRecordingScripter::AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
+                                        const std::string& languageName) {
+    Events.push_back("AddExtraModule " + fileName + " [" + text + "]" + (ignoreMissing ? " ignore-missing " : " ") +
+                     languageName);
 }

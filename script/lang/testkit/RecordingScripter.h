@@ -11,10 +11,15 @@
 #include "script/engine/SymbolTable.h"
 #include "script/lang/ScripterServices.h"
 
+// Fills the engine's type and operation tables before the symbol table below is built from them.
+struct TEngineBaseReady {
+    TEngineBaseReady();
+};
+
 // A stand-in for the engine object in front-end tests: real symbol table and code, a class list
 // that records what the parsers enter, a define list, files searched in one folder, and a log of
 // the events fired.
-class TRecordingScripter : public TVOVScripterServices {
+class TRecordingScripter : private TEngineBaseReady, public TVOVScripterServices {
 public:
     struct ClassRecord {
         std::int32_t ClassID = 0;
@@ -26,9 +31,9 @@ public:
         std::map<std::int32_t, TVOVModifierList> Members;
         std::set<std::int32_t> Initializers;
         std::vector<std::int32_t> NestedClasses;
+        std::vector<std::int32_t> StaticInitList;
     };
 
-    TRecordingScripter();
 
     TVOVSymbolTable& SymbolTable() override { return Table; }
     TVOVCode& Code() override { return Rows; }
@@ -51,6 +56,10 @@ public:
     bool LongStrLiterals() override { return LongStrings; }
     void SetLongStrLiterals(bool on) override { LongStrings = on; }
     void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) override;
+    void AddStaticInit(std::int32_t classId, std::int32_t row) override;
+    std::string UsedModule(const std::string& moduleName, const std::string& fullName) override;
+    void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
+                        const std::string& languageName) override;
     TVovCallRecList& CallRecords() override { return Calls; }
     bool IsArrayParamMethod(const std::string& name) override { return ArrayParamMethods.count(name) != 0; }
 
@@ -64,6 +73,8 @@ public:
     std::set<std::string> Defines;
     TVovCallRecList Calls;
     std::set<std::string> ArrayParamMethods;
+    // Module sources by module name, as UsedModule hands them out.
+    std::map<std::string, std::string> Modules;
     // FindFullName looks for a name in this folder ("" finds nothing).
     std::string Folder;
     std::vector<std::string> Events;

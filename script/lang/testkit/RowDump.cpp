@@ -18,19 +18,22 @@ class TRowPrinter {
 public:
     explicit TRowPrinter(const TVOVSymbolTable& table) : FTable(table) {}
 
-    std::string Row(const TVOVCodeRec& row) {
+    std::string Row(const TVOVCodeRec& row, bool withMask = false) {
+        const std::string mask = withMask && row.RefMask != 0 ? " mask " + std::to_string(row.RefMask) : "";
         const bool isSeparator = row.Op == OP_SEPARATOR;
         const bool countInArg2 = row.Op == OP_CALL || row.Op == OP_PUSH || row.Op == OP_PUT_PROPERTY ||
-                                 row.Op == OP_CREATE_ARRAY || row.Op == OP_CREATE_REF || row.Op == OP_GET_FIELD;
+                                 row.Op == OP_CREATE_ARRAY || row.Op == OP_CREATE_REF || row.Op == OP_GET_FIELD ||
+                                 row.Op == OP_GET_ITEM || row.Op == OP_CALL_CONSTRUCTOR;
         return OperationName(row.Op) + "(" + (isSeparator ? std::to_string(row.Arg1) : Operand(row.Arg1)) + ", " +
                (isSeparator || countInArg2 ? std::to_string(row.Arg2) : Operand(row.Arg2)) + ", " +
-               (row.Op == OP_PRINT_HTML ? std::to_string(row.Res) : Operand(row.Res)) + ")\n";
+               (row.Op == OP_PRINT_HTML ? std::to_string(row.Res) : Operand(row.Res)) + ")" + mask + "\n";
     }
 
 private:
     std::string Operand(std::int32_t id) {
         if (id == 0) return "0";
         if (id < 0 || id > FTable.Card()) return "#" + std::to_string(id);
+        if (id == FTable.UndefinedID()) return "undefined";
         const TVOVSymbolRec& rec = FTable.Rec(id);
         if (rec.Kind == KindLABEL) {
             const auto [at, added] = FLabels.try_emplace(id, static_cast<int>(FLabels.size()) + 1);
@@ -62,5 +65,25 @@ std::string DumpRowsWithoutSeparators(const TVOVCode& code, const TVOVSymbolTabl
     std::string text;
     for (std::int32_t row = from; row <= code.Card; ++row)
         if (code.Row(row).Op != OP_SEPARATOR) text += printer.Row(code.Row(row));
+    return text;
+}
+
+std::string DumpRowsWithMasks(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from) {
+    TRowPrinter printer(table);
+    std::string text;
+    for (std::int32_t row = from; row <= code.Card; ++row)
+        if (code.Row(row).Op != OP_SEPARATOR) text += printer.Row(code.Row(row), true);
+    return text;
+}
+
+std::string DumpCallRecords(const TVovCallRecList& records) {
+    std::string text;
+    for (int i = 0; i < records.Count(); ++i) {
+        const TVovCallRec& record = *records.GetRecord(i);
+        text += "call " + std::to_string(record.N) + " @" + std::to_string(record.Position) + ":";
+        for (int k = 0; k < record.Args.Count(); ++k)
+            text += " " + std::to_string(record.Args.GetID(k)) + "@" + std::to_string(record.Vars.GetID(k));
+        text += "\n";
+    }
     return text;
 }

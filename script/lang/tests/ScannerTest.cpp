@@ -10,24 +10,10 @@
 #include "script/engine/Operations.h"
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/RowDump.h"
+#include "script/lang/testkit/TokenTrace.h"
 #include "script/lang/tests/TestLanguage.h"
 
 namespace {
-
-const char* ClassName(TVOVTokenClass c) {
-    static const char* const names[] = {"none", "keyword", "id", "special", "separator", "int", "float", "string", "html"};
-    return names[c];
-}
-
-// A token as "class text [= value]", separators as "line N".
-std::string Describe(const TVOVToken& t) {
-    if (t.TokenClass == tcSeparator) return t.ID == ID_EOF ? "EOF" : "line " + std::to_string(t.ID);
-    std::string text = std::string(ClassName(t.TokenClass)) + " " + t.Text;
-    if (t.TokenClass == tcIntegerConst || t.TokenClass == tcFloatConst)
-        text += std::string(" = ") + (t.Value.VType == varDouble ? "double " : "int ") + VarToText(t.Value);
-    if (t.TokenClass == tcSpecial) text += " #" + std::to_string(t.ID);
-    return text;
-}
 
 class Scanning : public ::testing::Test {
 protected:
@@ -37,7 +23,7 @@ protected:
         std::vector<std::string> tokens;
         do {
             Parser.Scanner->ReadToken();
-            tokens.push_back(Describe(Parser.Scanner->Token));
+            tokens.push_back(DescribeToken(Parser.Scanner->Token));
         } while (Parser.Scanner->Token.ID != ID_EOF || Parser.Scanner->Token.TokenClass != tcSeparator);
         tokens.pop_back();
         return tokens;
@@ -196,50 +182,11 @@ TEST_F(Scanning, DoubleByteText) {
 TEST_F(Scanning, LookAheadLeavesEverythingAsItWas) {
     const std::string text = "a '''x\ny''' ?>t\n<? {c\n} 1.5 b";
     // Read once plainly, once looking one and two tokens ahead before every token.
-    std::vector<std::string> plain;
-    std::vector<std::int32_t> plainPositions, plainLines;
-    Parser.SetScripter(&Scripter);
-    Parser.Scanner->SetSourceCode(text);
-    for (;;) {
-        Parser.Scanner->ReadToken();
-        plain.push_back(Describe(Parser.Scanner->Token));
-        plainPositions.push_back(Parser.Scanner->Token.Position);
-        plainLines.push_back(Scripter.Lines);
-        if (Parser.Scanner->Token.ID == ID_EOF && Parser.Scanner->Token.TokenClass == tcSeparator) break;
-    }
-    const std::string plainRows = DumpRows(Scripter.Rows, Scripter.Table, 1, Scripter.Rows.Card);
-
+    const TScanTrace plain = TraceScan(Parser, Scripter, text, false);
     TRecordingScripter other;
     TTestParser parser;
-    parser.SetScripter(&other);
-    parser.Scanner->SetSourceCode(text);
-    std::vector<std::string> ahead, seen;
-    std::vector<std::int32_t> positions, lines;
-    for (;;) {
-        TVOVToken next, next2;
-        parser.Scanner->NextToken(next);
-        parser.Scanner->Next2Token(next2);
-        ahead.push_back(Describe(next));
-        parser.Scanner->ReadToken();
-        seen.push_back(Describe(parser.Scanner->Token));
-        positions.push_back(parser.Scanner->Token.Position);
-        lines.push_back(other.Lines);
-        if (parser.Scanner->Token.ID == ID_EOF && parser.Scanner->Token.TokenClass == tcSeparator) break;
-    }
-    EXPECT_EQ(seen, plain);
-    EXPECT_EQ(positions, plainPositions);
-    EXPECT_EQ(lines, plainLines);
-    EXPECT_EQ(DumpRows(other.Rows, other.Table, 1, other.Rows.Card), plainRows);
-    // What NextToken saw is the next non-separator token read.
-    std::vector<std::string> nonSeparators;
-    for (const std::string& token : plain)
-        if (token.rfind("line ", 0) != 0) nonSeparators.push_back(token);
-    ASSERT_EQ(plain.size(), ahead.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        if (plain[i].rfind("line ", 0) == 0) continue;
-        EXPECT_EQ(ahead[i], nonSeparators[k++]) << i;
-    }
+    const TScanTrace ahead = TraceScan(parser, other, text, true);
+    EXPECT_EQ(LookAheadDifference(plain, ahead), "");
 }
 
 TEST_F(Scanning, RegularExpressionBodiesAndTagEnds) {

@@ -1,0 +1,82 @@
+#include "app/FileLoading.h"
+
+#include "app/TextReading.h"
+#include "textlib/codes/CodeCheck.h"
+#include "textlib/codes/JapaneseConvert.h"
+#include "textlib/codes/ReturnCode.h"
+#include "textlib/codes/UnicodeConvert.h"
+
+using namespace codes;
+
+namespace {
+
+constexpr std::size_t QuestionLength = 100;
+
+// The 16-bit units of a UTF-16 file after its byte-order mark (either order), up to the first
+// zero unit; a last odd byte has no partner and is left out.
+std::string_view Utf16Units(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.size() & ~std::size_t{1});
+    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+        bytes.remove_prefix(2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        if (bytes[i] == 0 && bytes[i + 1] == 0) return bytes.substr(0, i);
+    return bytes;
+}
+
+bool Converted(int code) {
+    switch (code) {
+    case CODE_JIS83: case CODE_EUC: case CODE_SJIS: case CODE_UTF16LE: case CODE_UTF16BE: case CODE_UTF8: case CODE_UTF8N:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string ConvertFromCode(std::string_view fileBytes, int code, bool* replaced) {
+    switch (code) {
+    case CODE_JIS83: return jis2sjis(ReadAsLines(fileBytes));
+    case CODE_EUC: return euc2sjis(ReadAsLines(fileBytes));
+    case CODE_UTF16LE: return ReadAsLines(uniLETosjis(Utf16Units(fileBytes), replaced));
+    case CODE_UTF16BE: return ReadAsLines(uniBETosjis(Utf16Units(fileBytes), replaced));
+    // Converted before the lines are read, so a file holding only its mark gives an empty page.
+    case CODE_UTF8: return ReadAsLines(Utf8Tosjis(fileBytes, replaced));
+    case CODE_UTF8N: return ReadAsLines(Utf8NTosjis(fileBytes, replaced));
+    default: return ReadAsLines(fileBytes);
+    }
+}
+
+std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, bool crlf, const TCodeQuestion& ask) {
+    TLoadedText loaded;
+    std::string text;
+    if (mode == TReadMode::Ask) {
+        const std::optional<int> chosen = ask();
+        if (!chosen) return std::nullopt;
+        loaded.CharCode = *chosen;
+        loaded.LineCode = DetectLineCode(fileBytes, loaded.CharCode);
+        loaded.LineCodeKnown = true;
+        text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
+    } else if (mode == TReadMode::Detect) {
+        std::string asRead = ReadAsLines(fileBytes);
+        loaded.LineCodeKnown = true;
+        if (asRead.empty()) {
+            loaded.CharCode = CODE_SJIS;
+            loaded.LineCode = RC_CRLF;
+        } else {
+            loaded.CharCode = InCodeCheckEx(asRead);
+            if (!Converted(loaded.CharCode)) {
+                const std::optional<int> chosen = asRead.size() > QuestionLength ? ask() : std::nullopt;
+                loaded.CharCode = chosen ? *chosen : CODE_SJIS;
+            }
+            loaded.LineCode = DetectLineCode(fileBytes, loaded.CharCode);
+            text = loaded.CharCode == CODE_SJIS ? std::move(asRead) : ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
+        }
+    } else {
+        // Bytes read unconverted are saved back unconverted under "keep the page's code".
+        text = ReadAsLines(fileBytes);
+        loaded.CharCode = CODE_SJIS;
+    }
+    loaded.Text = crlf ? ConvertReturnCode(text, RC_CRLF) : std::move(text);
+    return loaded;
+}

@@ -1,0 +1,171 @@
+#include "app/FileLoading.h"
+#include "app/FileSaving.h"
+#include "app/TextReading.h"
+#include "app/tests/CodeFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include "textlib/codes/ReturnCode.h"
+
+namespace {
+
+const std::string SjisCrLf = codes::ConvertReturnCode(fixtures::Sjis, 1);
+
+TLoadedText Load(const std::string& bytes, TReadMode mode = TReadMode::Detect, std::optional<int> answer = {},
+                 int* asked = nullptr) {
+    auto loaded = LoadText(bytes, mode, true, [&] {
+        if (asked) ++*asked;
+        return answer;
+    });
+    EXPECT_TRUE(loaded.has_value());
+    return loaded.value_or(TLoadedText{});
+}
+
+TEST(TextReading, ReadAsLines) {
+    const struct {
+        std::string bytes, text;
+    } cases[] = {{"", ""},         {"a", "a\r\n"},          {"a\rb\nc\r\nd", "a\r\nb\r\nc\r\nd\r\n"},
+                 {"\r\n\r", "\r\n\r\n"}, {std::string("ab\0c\nd", 6), "ab\r\n"}, {"\n\n", "\r\n\r\n"}};
+    for (const auto& c : cases) EXPECT_EQ(ReadAsLines(c.bytes), c.text);
+}
+
+TEST(TextReading, LineCodeOfUtf16IsFoundPerUnit) {
+    EXPECT_EQ(DetectLineCode(std::string("a\0\r\0\n\0", 6), 7), 1);
+    EXPECT_EQ(DetectLineCode(std::string("\0a\0\r\0\n", 6), 8), 1);
+    EXPECT_EQ(DetectLineCode(std::string("a\0\r\0b\0", 6), 7), 2);
+    EXPECT_EQ(DetectLineCode(std::string("a\0\n\0", 4), 7), 3);
+    EXPECT_EQ(DetectLineCode(std::string("\x0d\x0a", 2), 7), 0);  // one unit 0A0D, no line end
+    EXPECT_EQ(DetectLineCode("a\r\nb", 5), 1);
+}
+
+// Each code detected and converted, then saved back byte for byte under "keep the page's code".
+TEST(FileLoading, EachCodeInAndOut) {
+    const struct {
+        std::string bytes;
+        int code;
+    } cases[] = {
+        {fixtures::Sjis, 5},
+        {fixtures::Euc, 4},
+        {fixtures::Utf8, 10},
+        {"\xEF\xBB\xBF" + fixtures::Utf8, 9},
+        {"\xFF\xFE" + fixtures::Utf16Le, 7},
+        {"\xFE\xFF" + fixtures::Utf16Be, 8},
+    };
+    for (const auto& c : cases) {
+        for (int lineCode : {1, 2, 3}) {
+            const std::string bytes = codes::StrictConvertReturnCode(c.bytes, 3, lineCode);
+            int asked = 0;
+            const TLoadedText loaded = Load(c.code >= 7 && c.code <= 8 ? c.bytes : bytes, TReadMode::Detect, {}, &asked);
+            if (c.code == 7 || c.code == 8) continue;  // UTF-16 below
+            EXPECT_EQ(asked, 0);
+            EXPECT_EQ(loaded.CharCode, c.code) << c.code;
+            EXPECT_EQ(loaded.LineCode, lineCode) << c.code;
+            EXPECT_EQ(loaded.Text, SjisCrLf) << c.code;
+            EXPECT_EQ(SavedBytes(loaded.Text, loaded.CharCode, loaded.LineCode), bytes) << c.code << " " << lineCode;
+        }
+    }
+    for (int code : {7, 8}) {
+        const std::string bytes = code == 7 ? "\xFF\xFE" + fixtures::Utf16Le : "\xFE\xFF" + fixtures::Utf16Be;
+        const TLoadedText loaded = Load(bytes);
+        EXPECT_EQ(loaded.CharCode, code);
+        EXPECT_EQ(loaded.LineCode, 3);
+        EXPECT_EQ(loaded.Text, SjisCrLf);
+        EXPECT_EQ(SavedBytes(loaded.Text, code, loaded.LineCode), bytes);
+    }
+}
+
+TEST(FileLoading, JisInAndOut) {
+    const TLoadedText loaded = Load(fixtures::Jis);
+    EXPECT_EQ(loaded.CharCode, 2);
+    EXPECT_EQ(loaded.Text, SjisCrLf);
+    const std::string saved = SavedBytes(loaded.Text, 2, 1);
+    EXPECT_EQ(saved.substr(saved.size() - 5), "\x1B(J\r\n");
+    EXPECT_EQ(Load(saved).Text, SjisCrLf);
+}
+
+TEST(FileLoading, QuestionOnBothSidesOfOneHundredBytes) {
+    int asked = 0;
+    const std::string hundred(98, 'a');  // 98 bytes + CR LF as read
+    EXPECT_EQ(Load(hundred + "\n", TReadMode::Detect, 4, &asked).CharCode, 5);
+    EXPECT_EQ(asked, 0);
+    const TLoadedText cancelled = Load(hundred + "a\n", TReadMode::Detect, {}, &asked);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(cancelled.CharCode, 5);
+    EXPECT_EQ(cancelled.Text, hundred + "a\r\n");
+    // a binary start longer than 100 bytes asks too; the answer converts
+    const std::string euc = std::string(101, '\x01') + fixtures::Euc;
+    const TLoadedText answered = Load(euc, TReadMode::Detect, 4, &asked);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(answered.CharCode, 4);
+    EXPECT_EQ(answered.Text, std::string(101, '\x01') + SjisCrLf);
+}
+
+TEST(FileLoading, EdgeFiles) {
+    const struct {
+        std::string bytes;
+        int code, lineCode;
+        std::string text;
+    } cases[] = {
+        {"", 5, 1, ""},
+        {std::string("ab\0cd\r\n", 7), 5, 1, "ab\r\n"},
+        {"\xFF\xFE", 7, 0, ""},
+        {std::string("\xFF\xFE" "A\0B", 5), 7, 0, "A\r\n"},
+        {std::string("\xFF\xFE" "A\0\0\0B\0", 8), 7, 0, "A\r\n"},
+        {"\xEF\xBB\xBF", 9, 0, ""},
+        {"x\ry", 5, 2, "x\r\ny\r\n"},
+    };
+    for (const auto& c : cases) {
+        const TLoadedText loaded = Load(c.bytes);
+        EXPECT_EQ(loaded.CharCode, c.code) << c.text;
+        EXPECT_EQ(loaded.LineCode, c.lineCode) << c.text;
+        EXPECT_EQ(loaded.Text, c.text);
+    }
+}
+
+TEST(FileLoading, UnconvertedAndAskedReads) {
+    const TLoadedText raw = Load(fixtures::Euc, TReadMode::Unconverted);
+    EXPECT_EQ(raw.CharCode, 5);
+    EXPECT_FALSE(raw.LineCodeKnown);
+    EXPECT_EQ(raw.Text, codes::ConvertReturnCode(fixtures::Euc, 1));
+    EXPECT_EQ(SavedBytes(raw.Text, raw.CharCode, 3), fixtures::Euc);  // saved back unconverted
+
+    const TLoadedText asked = Load(fixtures::Euc, TReadMode::Ask, 4);
+    EXPECT_EQ(asked.CharCode, 4);
+    EXPECT_EQ(asked.LineCode, 3);
+    EXPECT_EQ(asked.Text, SjisCrLf);
+    EXPECT_FALSE(LoadText(fixtures::Euc, TReadMode::Ask, true, [] { return std::optional<int>(); }).has_value());
+}
+
+TEST(FileLoading, KeepsLineEndsWhenAsked) {
+    auto loaded = LoadText("a\nb\n", TReadMode::Detect, false, [] { return std::optional<int>(); });
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Text, "a\r\nb\r\n");  // read as lines makes them CR+LF all the same
+}
+
+TEST(FileSaving, Codes) {
+    const struct {
+        std::string text;
+        int code, lineCode;
+        std::string bytes;
+    } cases[] = {
+        {"", 5, 1, ""},
+        {"", 7, 1, "\xFF\xFE"},
+        {"a", 5, 1, "a\r\n"},
+        {"a", 7, 1, std::string("\xFF\xFE" "a\0", 4)},
+        {"a\r\nb", 8, 3, std::string("\xFE\xFF\0a\0\n\0b", 8)},
+        {"a\r\nb\r\n", 5, 4, "a\r\nb\r\n"},  // unknown line code: CR+LF
+        {"a\r\nb\r\n", 3, 3, "a\nb\n"},
+        {"a\r\nb\r\n", 1, 2, "a\rb\r"},     // binary and other codes: Shift-JIS
+        {"a", 9, 1, "\xEF\xBB\xBF" "a\r\n"},
+        {"a", 10, 1, "a\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SavedBytes(c.text, c.code, c.lineCode), c.bytes) << c.code << " " << c.text;
+}
+
+TEST(FileSaving, JisAndEucReportCharactersTheyCannotHold) {
+    bool replaced = false;
+    SavedBytes("\xFA\x55", 4, 1, &replaced);
+    EXPECT_TRUE(replaced);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The main window's pages: making one in a slot, the status bar, the handlers every page
+// editor gets, and closing pages.
+#include "app/StatusTexts.h"
+#include "app/win32/MainForm.h"
+#include "app/win32/MainTexts.h"
+#include "editor/fountains/Fountain.h"
+#include "editor/win32/Editor.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/MessageDialogs.h"
+#include "framework/ui/Panel.h"
+#include "framework/ui/PopupMenu.h"
+#include "widgets/win32/CutePageControl.h"
+
+bool TForm1::NewPage() {
+    if (PageCount >= TPageSlots::MaxPages) {
+        MessageDlg(TooManyPages, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+        return false;
+    }
+    FEditorChange = edtDummy->OnChange;
+    FEditorEnter = edtDummy->OnEnter;
+    FEditorDblClick = edtDummy->OnDblClick;
+    FEditorMouseDown = edtDummy->OnMouseDown;
+    FEditorMouseMove = edtDummy->OnMouseMove;
+    FEditorMouseUp = edtDummy->OnMouseUp;
+    FEditorKeyPress = edtDummy->OnKeyPress;
+
+    const int slot = Slots.TakeSlot();
+    EDITOR_INFO& info = EditorInfo[static_cast<std::size_t>(slot)];
+    TTabSheet* sheet = info.Sheet;
+    if (sheet) {
+        sheet->SetName("pts" + std::to_string(slot));
+        sheet->SetCaption(Untitled);
+        sheet->SetPageIndex(PageControl1->PageCount() - 1);
+        sheet->SetTabVisible(true);
+    } else {
+        sheet = new TTabSheet(this);
+        sheet->SetPageControl(PageControl1);
+        sheet->SetName("pts" + std::to_string(slot));
+        sheet->SetCaption(Untitled);
+        sheet->SetPopupMenu(PMenu1);
+        info.Sheet = sheet;
+    }
+    ++PageCount;
+
+    TEditor* editor = new TEditor(this);
+    info.Editor = editor;
+    editor->SetName("Memo" + std::to_string(slot));
+    editor->SetParent(sheet);
+    editor->SetAlign(TAlign::alClient);
+    editor->SetPopupMenu(PDummy);
+    editor->Lines()->Clear();
+
+    PageControl1->SetActivePage(sheet);
+    if (editor->CanFocus()) editor->SetFocus();
+    editor->OnChange = FEditorChange;
+    editor->OnEnter = FEditorEnter;
+    editor->OnDblClick = FEditorDblClick;
+    editor->OnMouseDown = FEditorMouseDown;
+    editor->OnMouseMove = FEditorMouseMove;
+    editor->OnMouseUp = FEditorMouseUp;
+    editor->OnKeyPress = FEditorKeyPress;
+    editor->SetModified(false);
+    editor->SetFountain(Fountains[0]);
+    info.FileType = 0;
+
+    Slots.PageMade();
+    UpdateStatusBar();
+    return true;
+}
+
+int TForm1::ActiveSlot() const {
+    TTabSheet* sheet = PageControl1 ? PageControl1->ActivePage() : nullptr;
+    return sheet ? PageSlotOfSheet(sheet->Name()) : 0;
+}
+
+void TForm1::UpdateStatusBar() {
+    EDITOR_INFO& info = ActiveInfo();
+    info.CharCode = ShownCharCode(info.CharCode, CodeSettings.WriteCharCode);
+    info.LineCode = ShownLineCode(info.LineCode, CodeSettings.WriteLineCode);
+    pnlCharCode->SetCaption(CharCodeText(info.CharCode));
+    pnlLineCode->SetCaption(LineCodeText(info.LineCode));
+    pnlFileType->SetCaption(FileTypeText(info.FileType));
+    msgBar->SetCaption(MessageText(info.Path));
+}
+
+// Runs on every keystroke: only a change of the scroll bars costs anything.
+void TForm1::edtDummyChange(TObject*) {
+    TEditor* editor = ActiveInfo().Editor;
+    if (!editor) return;
+    const auto wanted = editor->ListCount() > editor->VisibleRowCount() ? TEditorScrollStyle::ssBoth : TEditorScrollStyle::ssNone;
+    if (editor->ScrollBars() != wanted) editor->SetScrollBars(wanted);
+}
+
+void TForm1::acCloseExecute(TObject*) {
+    if (PageCount == 0) return;
+    if (CloseActivePage(true)) UpdateStatusBar();
+}
+
+void TForm1::acAllCloseExecute(TObject*) {
+    if (PageCount == 0) return;
+    const int rounds = PageControl1->PageCount();
+    for (int i = 0; i < rounds; ++i)
+        if (!CloseActivePage(false)) return;
+    UpdateStatusBar();
+}
+
+bool TForm1::CloseActivePage(bool addRecent) {
+    const int slot = ActiveSlot();
+    EDITOR_INFO& info = EditorInfo[static_cast<std::size_t>(slot)];
+    if (addRecent) RecentFiles.Add(info.Path);
+    if (info.Editor->Modified() && info.Editor->Lines()->Count() > 0) {
+        const int answer = MessageDlg(SaveQuestion, TMsgDlgType::mtWarning, mbYesNoCancel);
+        if (answer == mrCancel) return false;
+        // A page is only discarded once its text is safely in the file.
+        if (answer == mrYes && !SavePage(info)) return false;
+    }
+    ClosePageOfSlot(slot);
+    return true;
+}
+
+void TForm1::ClosePageOfSlot(int slot) {
+    EDITOR_INFO& info = EditorInfo[static_cast<std::size_t>(slot)];
+    const bool pageGoes = PageCount > 1;
+    if (pageGoes) {
+        TTabSheet* next = PageControl1->FindNextPage(info.Sheet, true, true);
+        info.Sheet->SetTabVisible(false);
+        if (next && next != info.Sheet) PageControl1->SetActivePage(next);
+        delete info.Editor;
+        info.Editor = nullptr;
+        --PageCount;
+    } else {
+        info.Editor->Lines()->Clear();
+        info.Editor->SetModified(false);
+        info.Sheet->SetCaption(Untitled);
+    }
+    info.Path.clear();
+    info.Title.clear();
+    info.Spare.clear();
+    info.FileType = info.CharCode = info.LineCode = 0;
+    info.Replaced = false;
+    if (pageGoes) Slots.PageClosed(slot);
+}

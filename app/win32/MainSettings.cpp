@@ -1,0 +1,37 @@
+// The main window's first showing (settings, window style, the first pages) and the recent-file
+// list written when the program quits.
+#include <exception>
+
+#include "app/win32/MainForm.h"
+#include "framework/core/IniFiles.h"
+#include "framework/ui/Application.h"
+
+void TForm1::FormShow(TObject*) {
+    LoadStartSettings();
+    OpenCommandLineFiles(CommandLineFiles);
+}
+
+void TForm1::LoadStartSettings() {
+    LoadSettings(SettingsFile(), RecentFiles, ProcessList, CodeSettings, StoredComponents());
+    try {
+        TMemIniFile ini(SettingsFile());
+        WindowSettings = LoadWindowSettings(ini);
+    } catch (const std::exception&) {
+        WindowSettings = {};
+    }
+    VersionText = WindowSettings.Version;
+    if (WindowSettings.Touka == 1) {
+        SetWindowLongA(Handle(), GWL_EXSTYLE, GetWindowLongA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
+        SetLayeredWindowAttributes(Handle(), 255, static_cast<BYTE>(WindowSettings.Toukasu & 0xFF), LWA_COLORKEY | LWA_ALPHA);
+    }
+}
+
+void TForm1::SaveRecentFilesToIni() {
+    try {
+        TIniFile ini(SettingsFileNameLower(Application->ExeName()));
+        SaveRecentFiles(ini, RecentFiles);
+    } catch (const std::exception&) {
+        // The recent list is a convenience: a settings file that cannot be written must not
+        // keep the program from ending.
+    }
+}

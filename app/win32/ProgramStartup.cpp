@@ -1,0 +1,42 @@
+#include "app/win32/ProgramStartup.h"
+
+#include "app/win32/FormCodeSel.h"
+#include "app/win32/MainForm.h"
+#include "editor/fountains/CppFountain.h"
+#include "editor/fountains/DelphiFountain.h"
+#include "editor/fountains/HTMLFountain.h"
+#include "editor/fountains/IBFountain.h"
+#include "editor/fountains/RubyFountain.h"
+#include "editor/fountains/TextFountain.h"
+#include "editor/win32/EditorStartup.h"
+#include "framework/core/Object.h"
+#include "framework/ui/Application.h"
+#include "textlib/calculator/CalcAddins.h"
+#include "widgets/win32/WidgetsStartup.h"
+
+namespace {
+
+void StartTextLibraries() { RegisterCalcAddins(); }
+
+// The classes the program's stored forms name.
+void StartProgram() {
+    RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
+                     &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
+                     &TForm1::StaticClass(), &TFormCodeSel::StaticClass()});
+}
+
+constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
+constexpr TStartupStep ProgramStep{"program", &StartProgram};
+
+constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep, WidgetsStep, ProgramStep};
+
+}  // namespace
+
+std::span<const TStartupStep> ProgramStartupSteps() { return Steps; }
+
+void RunProgramStartup() { RunStartup(Steps); }
+
+void CreateProgramForms() {
+    Application->CreateForm(Form1);
+    Application->CreateForm(FormCodeSel);
+}

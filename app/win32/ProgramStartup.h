@@ -1,0 +1,12 @@
+#pragma once
+#include <span>
+
+#include "framework/ui/Startup.h"
+
+// The program's start-up work in its fixed order: the framework, the text libraries (the
+// calculator's functions), the editor, the widgets, then the program's own classes.
+std::span<const TStartupStep> ProgramStartupSteps();
+void RunProgramStartup();
+
+// The forms the application makes at start, in their fixed order, the main window first.
+void CreateProgramForms();

@@ -1,0 +1,182 @@
+// Files in and out of the main window's pages: every code from the command line, saving under
+// each write setting, dropped files, shortcuts, the code dialog and the settings at start.
+#include <atomic>
+#include <thread>
+
+#include "app/tests/CodeFixtures.h"
+#include "app/win32/FormCodeSel.h"
+#include "app/win32/MainTexts.h"
+#include "app/win32/tests/MainWindowTest.h"
+#include "app/win32/tests/ShortcutFile.h"
+#include "editor/win32/Editor.h"
+#include "framework/platform/Files.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/testkit/GuiTestKit.h"
+#include "widgets/win32/CutePageControl.h"
+
+namespace {
+
+// The fixtures end their lines with LF; these give them other line ends.
+std::string WithLineEnds(const std::string& text, const char* lineEnd) {
+    std::string converted;
+    for (char c : text) converted += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+    return converted;
+}
+
+const std::string SjisCrLf = WithLineEnds(fixtures::Sjis, "\r\n");
+
+TEST_F(MainWindowTest, CommandLineFilesOfEveryCodeShowTheirStatus) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* code;
+        const char* lineEnd;
+        const char* type;
+    } files[] = {
+        {"sjis.txt", fixtures::Sjis, "Shift-JIS", "LF", "TEXT"},
+        {"euc.c", WithLineEnds(fixtures::Euc, "\r"), "EUC", "CR", "C/C++"},
+        {"jis.PAS", fixtures::Jis, "JIS", "LF", "Pascal/Delphi"},
+        {"u8.html", "\xEF\xBB\xBF" + WithLineEnds(fixtures::Utf8, "\r\n"), "UTF8", "CR+LF", "HTML"},
+        {"u8n.sql", fixtures::Utf8, "UTF8N", "LF", "SQL"},
+        {"le.rb", "\xFF\xFE" + fixtures::Utf16Le, "UnicodeLittleEndian", "LF", "RUBY"},
+        {"be.dat", "\xFE\xFF" + fixtures::Utf16Be, "UnicodeBigEndian", "LF", "TEXT"},
+    };
+    std::vector<std::string> paths;
+    for (const auto& file : files) paths.push_back(Write(file.name, file.bytes));
+    Start(paths);
+    ASSERT_EQ(Form->PageCount, 7);
+    for (int slot = 0; slot < 7; ++slot) {
+        const auto& file = files[slot];
+        Form->PageControl1->SetActivePage(Form->EditorInfo[static_cast<std::size_t>(slot)].Sheet);
+        Form->UpdateStatusBar();
+        EXPECT_EQ(Form->PageControl1->ActivePage()->Caption(), file.name);
+        EXPECT_EQ(Panel("pnlCharCode"), std::string("\x81y") + file.code + "\x81z") << file.name;
+        EXPECT_EQ(Panel("pnlLineCode"), std::string("\x81y") + file.lineEnd + "\x81z") << file.name;
+        EXPECT_EQ(Panel("pnlFileType"), std::string("\x81y") + file.type + "\x81z") << file.name;
+        EXPECT_EQ(ActiveEditor()->Lines()->Text(), SjisCrLf) << file.name;
+        EXPECT_FALSE(ActiveEditor()->Modified());
+    }
+    EXPECT_EQ(Form->RecentFiles[0], paths.back());
+    EXPECT_EQ(Form->RecentFiles[6], paths.front());
+}
+
+TEST_F(MainWindowTest, SavingUnderEachWriteSettingGivesItsBytes) {
+    const struct {
+        int setting;
+        std::string bytes;
+    } cases[] = {
+        {1, fixtures::Euc},
+        {2, fixtures::Sjis},
+        {4, fixtures::Euc},
+        {5, "\xFF\xFE" + fixtures::Utf16Le},
+        {6, "\xFE\xFF" + fixtures::Utf16Be},
+        {7, "\xEF\xBB\xBF" + fixtures::Utf8},
+        {8, fixtures::Utf8},
+    };
+    const std::string file = Write("page.txt", fixtures::Euc);
+    Start({file});
+    for (const auto& c : cases) {
+        Form->CodeSettings.WriteCharCode = c.setting;
+        Form->acSaveExecute(Form);
+        EXPECT_EQ(Read(file), c.bytes) << c.setting;
+    }
+    Form->CodeSettings.WriteCharCode = 3;
+    Form->CodeSettings.WriteLineCode = 2;
+    Form->acSaveExecute(Form);
+    EXPECT_EQ(Panel("pnlCharCode"), "\x81yJIS\x81z");
+    EXPECT_EQ(Panel("pnlLineCode"), "\x81yCR+LF\x81z");
+    const std::string jis = Read(file);
+    EXPECT_EQ(jis.substr(0, 3), "\x1B$B");
+    EXPECT_EQ(jis.substr(jis.size() - 5), "\x1B(J\r\n");
+}
+
+TEST_F(MainWindowTest, ASaveOntoAReadOnlyFileIsReportedAndLeavesItIntact) {
+    const std::string file = Write("locked.txt", "kept\r\n");
+    Start({file});
+    ActiveEditor()->Lines()->SetText("changed\r\n");
+    ActiveEditor()->SetModified(true);
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
+    {
+        testkit::MessageBoxAnswerer answerer(IDOK);
+        Form->acSaveExecute(Form);
+        ASSERT_EQ(answerer.Texts().size(), 1u);
+        EXPECT_EQ(answerer.Texts()[0].find(SaveFailed), 0u);
+        EXPECT_NE(answerer.Texts()[0].find(file), std::string::npos);
+    }
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Read(file), "kept\r\n");
+    EXPECT_TRUE(ActiveEditor()->Modified());
+    EXPECT_EQ(Form->ActiveInfo().Path, file);
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeReadIsReported) {
+    testkit::MessageBoxAnswerer answerer(IDOK);
+    Start({Path("missing.txt")});
+    ASSERT_EQ(answerer.Texts().size(), 1u);
+    EXPECT_EQ(answerer.Texts()[0].find(OpenFailed), 0u);
+    EXPECT_EQ(Form->PageControl1->ActivePage()->Caption(), Untitled);
+    EXPECT_EQ(Form->RecentFiles[0], "");
+}
+
+TEST_F(MainWindowTest, ThreeDroppedFilesFillTheEmptyPageThenNewOnes) {
+    Start();
+    const std::vector<std::string> paths = {Write("d1.txt", "one\r\n"), Write("d2.c", "two\r\n"), Write("d3.rb", "three\r\n")};
+    testkit::DropFiles(Form->Handle(), paths);
+    testkit::PumpUntilIdle(500);
+    ASSERT_EQ(Form->PageCount, 3);
+    EXPECT_EQ(Form->EditorInfo[0].Title, "d1.txt");
+    EXPECT_EQ(Form->EditorInfo[1].Title, "d2.c");
+    EXPECT_EQ(Form->EditorInfo[2].FileType, 5);
+    EXPECT_EQ(Form->EditorInfo[2].Editor->Lines()->Text(), "three\r\n");
+}
+
+TEST_F(MainWindowTest, AShortcutOpensItsTarget) {
+    const std::string target = Write("target.txt", "through the link\r\n");
+    const std::string link = Path("link.lnk");
+    ASSERT_TRUE(MakeShortcut(link, target));
+
+    Start({link});
+    EXPECT_EQ(Form->ActiveInfo().Title, "target.txt");
+    EXPECT_EQ(ActiveEditor()->Lines()->Text(), "through the link\r\n");
+}
+
+TEST_F(MainWindowTest, TheCodeDialogIsAnsweredByKeys) {
+    const std::string file = Write("asked.txt", fixtures::Euc);
+    Start();
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+        // 文字コードを選択して下さい
+        for (int i = 0; i < 300 && !done; ++i) {
+            HWND dialog = testkit::FindTopWindow("\x95\xb6\x8e\x9a\x83R\x81[\x83h\x82\xf0\x91I\x91\xf0\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2");
+            if (dialog && IsWindowVisible(dialog)) {
+                HWND list = FindWindowExA(dialog, nullptr, "TListView", nullptr);
+                for (WPARAM key : {WPARAM(VK_HOME), WPARAM(VK_DOWN), WPARAM(VK_DOWN), WPARAM(VK_DOWN), WPARAM(VK_RETURN)}) {
+                    PostMessageA(list ? list : dialog, WM_KEYDOWN, key, 0);
+                    Sleep(50);
+                }
+                return;
+            }
+            Sleep(20);
+        }
+    });
+    const bool loaded = Form->LoadFileIntoPage(Form->ActiveInfo(), file, false, true, true);
+    done = true;
+    user.join();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(Form->ActiveInfo().CharCode, 4);
+    EXPECT_EQ(ActiveEditor()->Lines()->Text(), SjisCrLf);
+    EXPECT_EQ(FormCodeSel->btnOk->Caption(), "\x93\xc7\x8d\x9e");
+}
+
+TEST_F(MainWindowTest, SettingsAreReadAtTheFirstShowing) {
+    platform::WriteFileSafely(SettingsFileName(Application->ExeName()),
+                              "[WRITECODE]\r\nCHARCODE=3\r\nLINECODE=4\r\n[FILEMENU]\r\nRIREKI1=C:\\x.txt\r\n");
+    Start();
+    EXPECT_EQ(Form->CodeSettings.WriteCharCode, 3);
+    EXPECT_EQ(Form->RecentFiles[0], "C:\\x.txt");
+    EXPECT_EQ(Panel("pnlCharCode"), "\x81yJIS\x81z");
+    EXPECT_EQ(Panel("pnlLineCode"), "\x81yLF\x81z");
+}
+
+}  // namespace

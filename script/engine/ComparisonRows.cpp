@@ -1,0 +1,87 @@
+// The comparison and identity rows: each stores a Boolean into Res.
+#include "framework/core/VariantOps.h"
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptComparisons.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptSets.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+bool Below(int order) { return order < 0; }
+bool Above(int order) { return order > 0; }
+bool NotAbove(int order) { return order <= 0; }
+bool NotBelow(int order) { return order >= 0; }
+
+}  // namespace
+
+// Two script arrays compare as sets (the set test takes the operands in the given order, or
+// swapped); other values by the variant order.
+void TVOVCode::RelationalRow(bool (*sets)(const Variant&, const Variant&), bool swapSets, bool (*order)(int),
+                             std::int32_t family) {
+    if (HandsOverToOperator(false)) return;
+    Variant l, r;
+    ReadOperands(l, r);
+    if (IsVovArray(l) && IsVovArray(r)) {
+        FinishOperatorRow(Variant(swapSets ? sets(r, l) : sets(l, r)), 0, false);
+        return;
+    }
+    FinishOperatorRow(Variant(order(VarCompare(l, r))), family, false);
+}
+
+// The script comparison X < Y with X, Y the operands (swapped when asked); an undefined answer
+// (a NaN operand) gives false, and a negated comparison gives true for any answer that is no
+// Boolean.
+void TVOVCode::RelationalRow_Ex(const char* overload, bool swap, bool negate, std::int32_t family) {
+    if (HandsOverToOperator(false)) return;
+    Variant l, r;
+    ReadOperands(l, r);
+    if (FoundOverload(overload, l, r)) return;
+    Variant answer;
+    RelationalComparison(swap ? r : l, swap ? l : r, answer);
+    bool result = false;
+    if (IsBoolean(answer))
+        result = negate ? answer.VBoolean == 0 : answer.VBoolean != 0;
+    else if (answer.VType != varEmpty)
+        result = negate;
+    FinishOperatorRow(Variant(result), family, true);
+}
+
+void TVOVCode::EqualityRow(bool declaredTypes, bool negate, std::int32_t family) {
+    if (declaredTypes && HandsOverToOperator(false)) return;
+    const TVOVCodeRec& row = Row(N);
+    Variant l, r;
+    ReadOperands(l, r);
+    const std::int32_t t1 = declaredTypes ? FSymbolTable.GetType(row.Arg1) : -1;
+    const std::int32_t t2 = declaredTypes ? FSymbolTable.GetType(row.Arg2) : -1;
+    const bool equal = EqualVariants(nullptr, l, r, t1, t2);
+    FinishOperatorRow(Variant(equal != negate), family, false);
+}
+
+void TVOVCode::EqualityRow_Ex(const char* overload, bool strict, bool negate, std::int32_t family) {
+    if (!strict && HandsOverToOperator(false)) return;
+    Variant l, r;
+    ReadOperands(l, r);
+    if (FoundOverload(overload, l, r)) return;
+    const bool equal = strict ? StrictEqualityComparison(l, r) : EqualityComparison(l, r);
+    FinishOperatorRow(Variant(equal != negate), family, true);
+}
+
+void TVOVCode::OperLT() { RelationalRow(IsStrictSubSet, false, Below, OP_LT); }
+void TVOVCode::OperGT() { RelationalRow(IsStrictSubSet, true, Above, OP_GT); }
+void TVOVCode::OperLE() { RelationalRow(IsSubSet, false, NotAbove, OP_LE); }
+void TVOVCode::OperGE() { RelationalRow(IsSubSet, true, NotBelow, OP_GE); }
+void TVOVCode::OperLT_Ex() { RelationalRow_Ex("op_LessThan", false, false, OP_LT); }
+void TVOVCode::OperGT_Ex() { RelationalRow_Ex("op_GreaterThan", true, false, OP_GT); }
+void TVOVCode::OperLE_Ex() { RelationalRow_Ex("op_LessThanOrEqual", true, true, OP_LE); }
+void TVOVCode::OperGE_Ex() { RelationalRow_Ex("op_GreaterThanOrEqual", false, true, OP_GE); }
+void TVOVCode::OperEQ() { EqualityRow(true, false, OP_EQ); }
+void TVOVCode::OperNE() { EqualityRow(true, true, OP_NE); }
+void TVOVCode::OperID() { EqualityRow(false, false, OP_EQ); }
+void TVOVCode::OperNI() { EqualityRow(false, true, OP_NE); }
+void TVOVCode::OperEQ_Ex() { EqualityRow_Ex("op_Equality", false, false, OP_EQ); }
+void TVOVCode::OperNE_Ex() { EqualityRow_Ex("op_Inequality", false, true, OP_NE); }
+void TVOVCode::OperID_Ex() { EqualityRow_Ex("op_StrictEquality", true, false, OP_EQ); }
+void TVOVCode::OperNI_Ex() { EqualityRow_Ex("op_StrictInequality", true, true, OP_NE); }

@@ -1,0 +1,391 @@
+// The fast forms of rewritten rows. Each reads the cells its row caches (see FastOperations.cpp),
+// checks that the operands still hold the type codes it was made for, and otherwise runs the
+// row's emitted operation, which may rewrite the row anew.
+#include <cmath>
+#include <functional>
+
+#include "framework/core/MathErrors.h"
+#include "framework/core/VariantOps.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineBits.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptSets.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+enum class TFastShape { Binary, Unary, Equality, Increment, Assign, Jump, Push };
+
+// Codes whose payload owns nothing: such a cell is overwritten in place; any other goes through
+// the Variant's assignment, which releases what it held.
+bool OwnsNothing(TVarType code) { return code <= varDate || code == varBoolean || (code >= varShortInt && code <= varInt64); }
+
+void StoreInteger(Variant& cell, std::int32_t x) {
+    if (!OwnsNothing(cell.VType)) cell.Clear();
+    cell.VType = varInteger;
+    cell.VBits = static_cast<std::uint32_t>(x);
+}
+
+void StoreDouble(Variant& cell, double x) {
+    if (!OwnsNothing(cell.VType)) cell.Clear();
+    cell.VType = varDouble;
+    cell.VDouble = x;
+}
+
+void StoreBoolean(Variant& cell, bool x) {
+    if (!OwnsNothing(cell.VType)) cell.Clear();
+    cell.VType = varBoolean;
+    cell.VBits = 0;
+    cell.VBoolean = x ? -1 : 0;
+}
+
+std::int32_t Wrap(std::uint32_t x) { return static_cast<std::int32_t>(x); }
+
+// A double result that left the finite range goes to the generic operation, which reports the
+// overflow as the variant arithmetic does.
+bool StoreFinite(Variant& cell, double x) {
+    if (!std::isfinite(x)) return false;
+    StoreDouble(cell, x);
+    return true;
+}
+
+struct Sum {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) + std::uint32_t(b))), true; }
+    static bool Real(Variant& res, double a, double b) { return StoreFinite(res, a + b); }
+};
+struct Difference {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) - std::uint32_t(b))), true; }
+    static bool Real(Variant& res, double a, double b) { return StoreFinite(res, a - b); }
+};
+struct Product {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) * std::uint32_t(b))), true; }
+    static bool Real(Variant& res, double a, double b) { return StoreFinite(res, a * b); }
+};
+// A zero divisor fails as in the generic operation; the one quotient that does not fit 32 bits
+// goes to the generic operation too.
+struct Quotient {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) {
+        if (b == 0) throw EDivByZero();
+        if (b == -1) return a != INT32_MIN && (StoreInteger(res, -a), true);
+        return StoreInteger(res, a / b), true;
+    }
+    static bool Real(Variant& res, double a, double b) { return b != 0 && StoreFinite(res, a / b); }
+};
+struct Remainder {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) {
+        if (b == 0) throw EDivByZero();
+        return StoreInteger(res, b == -1 ? 0 : a % b), true;
+    }
+};
+struct ShiftLeft {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) << (b & 31))), true; }
+};
+struct ShiftRight {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) >> (b & 31))), true; }
+};
+// A negative count gives NaN for a negative value: the generic operation stores that double.
+struct SignFillShift {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) {
+        if (b < 0) return false;
+        return StoreInteger(res, _Shr(a, b).VInteger), true;
+    }
+};
+struct BitAnd {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, a & b), true; }
+    static bool Logical(bool a, bool b) { return a && b; }
+};
+struct BitOr {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, a | b), true; }
+    static bool Logical(bool a, bool b) { return a || b; }
+};
+struct BitXor {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, a ^ b), true; }
+    static bool Logical(bool a, bool b) { return a != b; }
+};
+template <class Order>
+struct Compare {
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreBoolean(res, Order()(a, b)), true; }
+    static bool Real(Variant& res, double a, double b) { return StoreBoolean(res, Order()(a, b)), true; }
+    static bool Variants(const Variant& l, const Variant& r) { return Order()(VarCompare(l, r), 0); }
+};
+
+template <int L>
+struct FormBase {
+    static constexpr int Level = L;
+    static constexpr TFastShape Shape = TFastShape::Binary;
+};
+
+template <int L, class Op>
+struct IntegerForm : FormBase<L> {
+    static bool Apply(Variant& res, const Variant& l, const Variant& r) {
+        return l.VType == varInteger && r.VType == varInteger && Op::Integer(res, l.VInteger, r.VInteger);
+    }
+};
+
+template <int L, class Op>
+struct DoubleForm : FormBase<L> {
+    static bool Apply(Variant& res, const Variant& l, const Variant& r) {
+        return l.VType == varDouble && r.VType == varDouble && Op::Real(res, l.VDouble, r.VDouble);
+    }
+};
+
+template <int L, class Op>
+struct LogicalForm : FormBase<L> {
+    static bool Apply(Variant& res, const Variant& l, const Variant& r) {
+        if (l.VType != varBoolean || r.VType != varBoolean) return false;
+        StoreBoolean(res, Op::Logical(l.VBoolean != 0, r.VBoolean != 0));
+        return true;
+    }
+};
+
+template <int L>
+struct StringPlusForm : FormBase<L> {
+    static bool Apply(Variant& res, const Variant& l, const Variant& r) {
+        if (l.VType != varString || r.VType != varString) return false;
+        res = Variant(l.Text() + r.Text());
+        return true;
+    }
+};
+
+// The variant operation on values of other codes; a set or an object operand, which the generic
+// handler treats apart, goes back to it.
+bool IsPlainOperand(const Variant& v) { return v.VType != varScriptObject && v.VType != varAlias; }
+
+template <int L, TVarOp Op>
+struct GenericForm : FormBase<L> {
+    static bool Apply(Variant& res, const Variant& l, const Variant& r) {
+        if (!IsPlainOperand(l) || !IsPlainOperand(r)) return false;
+        res = VarBinaryOp(l, Op, r);
+        return true;
+    }
+};
+
+template <int L, class Order>
+struct GenericCompareForm : FormBase<L> {
+    static bool Apply(Variant& res, const Variant& l, const Variant& r) {
+        if (!IsPlainOperand(l) || !IsPlainOperand(r)) return false;
+        StoreBoolean(res, Compare<Order>::Variants(l, r));
+        return true;
+    }
+};
+
+// Equality of the generic forms is the plain handler's: by the declared types for "=" and "<>",
+// without them for "===" and "!==".
+template <int L, bool Negate>
+struct GenericEqualityForm {
+    static constexpr int Level = L;
+    static constexpr TFastShape Shape = TFastShape::Equality;
+    static constexpr bool Negated = Negate;
+};
+
+template <int L>
+struct UnaryBase {
+    static constexpr int Level = L;
+    static constexpr TFastShape Shape = TFastShape::Unary;
+};
+
+template <int L>
+struct BitNotForm : UnaryBase<L> {
+    static bool Apply(Variant& res, const Variant& v) { return v.VType == varInteger && (StoreInteger(res, ~v.VInteger), true); }
+};
+template <int L>
+struct LogicalNotForm : UnaryBase<L> {
+    static bool Apply(Variant& res, const Variant& v) { return v.VType == varBoolean && (StoreBoolean(res, v.VBoolean == 0), true); }
+};
+template <int L>
+struct NegateIntegerForm : UnaryBase<L> {
+    static bool Apply(Variant& res, const Variant& v) {
+        return v.VType == varInteger && (StoreInteger(res, Wrap(0u - std::uint32_t(v.VInteger))), true);
+    }
+};
+template <int L>
+struct NegateDoubleForm : UnaryBase<L> {
+    static bool Apply(Variant& res, const Variant& v) { return v.VType == varDouble && (StoreDouble(res, -v.VDouble), true); }
+};
+
+struct IncrementForm {
+    static constexpr int Level = 1;
+    static constexpr TFastShape Shape = TFastShape::Increment;
+};
+struct AssignForm {
+    static constexpr int Level = 2;
+    static constexpr TFastShape Shape = TFastShape::Assign;
+};
+template <int L, bool OnTrue>
+struct JumpForm {
+    static constexpr int Level = L;
+    static constexpr TFastShape Shape = TFastShape::Jump;
+    static constexpr bool JumpsOnTrue = OnTrue;
+};
+struct PushForm {
+    static constexpr int Level = 2;
+    static constexpr TFastShape Shape = TFastShape::Push;
+};
+
+// The cell a cache word leads to: the address itself (level 1) or the current cell of the symbol
+// id (level 2); none for a symbol that reads the shared empty value.
+Variant* CellOf(TVOVSymbolTable& table, std::intptr_t word, int level) {
+    if (level == 1) return reinterpret_cast<Variant*>(word);
+    Variant* cell = word > 0 ? table.Rec(static_cast<std::int32_t>(word)).Addr : nullptr;
+    return cell == &Undefined ? nullptr : cell;
+}
+
+bool IsCopiedAsIs(TVarType code) { return code == varInteger || code == varDouble || code == varBoolean; }
+
+}  // namespace
+
+// The row's emitted operation, run when a fast form meets operands it was not made for.
+void TVOVCode::RunSavedOperation() {
+    const std::int32_t op = Row(N).SavedOp;
+    if (!IsEmittedOperation(op) || op == Row(N).Op) OperUnavailable();
+    (this->*FHandlers[static_cast<std::size_t>(-op)])();
+}
+
+template <class Form>
+void TVOVCode::FastRow() {
+    const TVOVCodeRec& row = Row(N);
+    if constexpr (Form::Shape == TFastShape::Push) {
+        while (N <= Card && Row(N).Op == FOP_PUSH) {
+            Stack.Push(FSymbolTable.Rec(static_cast<std::int32_t>(Row(N).Arg1Cache)).Addr);
+            ++N;
+        }
+        return;
+    } else if constexpr (Form::Shape == TFastShape::Jump) {
+        const Variant* condition = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
+        if (!condition || condition->VType != varBoolean) return RunSavedOperation();
+        N = (condition->VBoolean != 0) == Form::JumpsOnTrue ? row.Arg1 : N + 1;
+        return;
+    } else {
+        Variant* res = CellOf(FSymbolTable, row.ResCache, Form::Level);
+        if (!res || res->VType == varAlias) return RunSavedOperation();
+        if constexpr (Form::Shape == TFastShape::Increment) {
+            if (res->VType != varInteger) return RunSavedOperation();
+            res->VInteger = Wrap(std::uint32_t(res->VInteger) + 1u);
+        } else if constexpr (Form::Shape == TFastShape::Assign) {
+            const Variant* source = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
+            if (!source || !IsCopiedAsIs(source->VType)) return RunSavedOperation();
+            if (!OwnsNothing(res->VType)) res->Clear();
+            Variant::RawCopy(*res, *source);
+        } else if constexpr (Form::Shape == TFastShape::Unary) {
+            const Variant* value = CellOf(FSymbolTable, row.Arg1Cache, Form::Level);
+            if (!value || !Form::Apply(*res, *value)) return RunSavedOperation();
+        } else {
+            Variant* left = CellOf(FSymbolTable, row.Arg1Cache, Form::Level);
+            Variant* right = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
+            if (!left || !right) return RunSavedOperation();
+            if constexpr (Form::Shape == TFastShape::Equality) {
+                const bool declared = row.SavedOp != OP_ID && row.SavedOp != OP_NI;
+                const std::int32_t t1 = declared ? FSymbolTable.GetType(row.Arg1) : -1;
+                const std::int32_t t2 = declared ? FSymbolTable.GetType(row.Arg2) : -1;
+                StoreBoolean(*res, EqualVariants(nullptr, *GetTerminal(left), *GetTerminal(right), t1, t2) != Form::Negated);
+            } else if (!Form::Apply(*res, *left, *right)) {
+                return RunSavedOperation();
+            }
+        }
+        ++N;
+    }
+}
+
+void TVOVCode::FillFastHandlers() {
+    const std::pair<const std::int32_t*, THandler> handlers[] = {
+        {&FOP_INC1, &TVOVCode::FastRow<IncrementForm>},
+        {&FOP_PLUS_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Sum>>},
+        {&FOP_PLUS_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Sum>>},
+        {&FOP_MINUS_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Difference>>},
+        {&FOP_MINUS_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Difference>>},
+        {&FOP_MULT_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Product>>},
+        {&FOP_MULT_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Product>>},
+        {&FOP_DIV_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Quotient>>},
+        {&FOP_DIV_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Quotient>>},
+        {&FOP_MOD1, &TVOVCode::FastRow<IntegerForm<1, Remainder>>},
+        {&FOP_MOD2, &TVOVCode::FastRow<IntegerForm<2, Remainder>>},
+        {&FOP_PLUS_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Sum>>},
+        {&FOP_PLUS_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Sum>>},
+        {&FOP_MINUS_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Difference>>},
+        {&FOP_MINUS_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Difference>>},
+        {&FOP_MULT_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Product>>},
+        {&FOP_MULT_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Product>>},
+        {&FOP_DIV_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Quotient>>},
+        {&FOP_DIV_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Quotient>>},
+        {&FOP_PLUS_STRING1, &TVOVCode::FastRow<StringPlusForm<1>>},
+        {&FOP_PLUS_STRING2, &TVOVCode::FastRow<StringPlusForm<2>>},
+        {&FOP_LT_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Compare<std::less<>>>>},
+        {&FOP_LT_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Compare<std::less<>>>>},
+        {&FOP_LE_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Compare<std::less_equal<>>>>},
+        {&FOP_LE_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Compare<std::less_equal<>>>>},
+        {&FOP_GT_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Compare<std::greater<>>>>},
+        {&FOP_GT_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Compare<std::greater<>>>>},
+        {&FOP_GE_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Compare<std::greater_equal<>>>>},
+        {&FOP_GE_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Compare<std::greater_equal<>>>>},
+        {&FOP_EQ_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Compare<std::equal_to<>>>>},
+        {&FOP_EQ_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Compare<std::equal_to<>>>>},
+        {&FOP_NE_INTEGER1, &TVOVCode::FastRow<IntegerForm<1, Compare<std::not_equal_to<>>>>},
+        {&FOP_NE_INTEGER2, &TVOVCode::FastRow<IntegerForm<2, Compare<std::not_equal_to<>>>>},
+        {&FOP_LT_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Compare<std::less<>>>>},
+        {&FOP_LT_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Compare<std::less<>>>>},
+        {&FOP_LE_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Compare<std::less_equal<>>>>},
+        {&FOP_LE_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Compare<std::less_equal<>>>>},
+        {&FOP_GT_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Compare<std::greater<>>>>},
+        {&FOP_GT_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Compare<std::greater<>>>>},
+        {&FOP_GE_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Compare<std::greater_equal<>>>>},
+        {&FOP_GE_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Compare<std::greater_equal<>>>>},
+        {&FOP_EQ_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Compare<std::equal_to<>>>>},
+        {&FOP_EQ_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Compare<std::equal_to<>>>>},
+        {&FOP_NE_DOUBLE1, &TVOVCode::FastRow<DoubleForm<1, Compare<std::not_equal_to<>>>>},
+        {&FOP_NE_DOUBLE2, &TVOVCode::FastRow<DoubleForm<2, Compare<std::not_equal_to<>>>>},
+        {&FOP_BITWISE_AND1, &TVOVCode::FastRow<IntegerForm<1, BitAnd>>},
+        {&FOP_BITWISE_AND2, &TVOVCode::FastRow<IntegerForm<2, BitAnd>>},
+        {&FOP_BITWISE_OR1, &TVOVCode::FastRow<IntegerForm<1, BitOr>>},
+        {&FOP_BITWISE_OR2, &TVOVCode::FastRow<IntegerForm<2, BitOr>>},
+        {&FOP_BITWISE_XOR1, &TVOVCode::FastRow<IntegerForm<1, BitXor>>},
+        {&FOP_BITWISE_XOR2, &TVOVCode::FastRow<IntegerForm<2, BitXor>>},
+        {&FOP_LOGICAL_AND1, &TVOVCode::FastRow<LogicalForm<1, BitAnd>>},
+        {&FOP_LOGICAL_AND2, &TVOVCode::FastRow<LogicalForm<2, BitAnd>>},
+        {&FOP_LOGICAL_OR1, &TVOVCode::FastRow<LogicalForm<1, BitOr>>},
+        {&FOP_LOGICAL_OR2, &TVOVCode::FastRow<LogicalForm<2, BitOr>>},
+        {&FOP_LOGICAL_XOR1, &TVOVCode::FastRow<LogicalForm<1, BitXor>>},
+        {&FOP_LOGICAL_XOR2, &TVOVCode::FastRow<LogicalForm<2, BitXor>>},
+        {&FOP_BITWISE_NOT1, &TVOVCode::FastRow<BitNotForm<1>>},
+        {&FOP_BITWISE_NOT2, &TVOVCode::FastRow<BitNotForm<2>>},
+        {&FOP_LOGICAL_NOT1, &TVOVCode::FastRow<LogicalNotForm<1>>},
+        {&FOP_LOGICAL_NOT2, &TVOVCode::FastRow<LogicalNotForm<2>>},
+        {&FOP_UNARY_MINUS_INTEGER1, &TVOVCode::FastRow<NegateIntegerForm<1>>},
+        {&FOP_UNARY_MINUS_INTEGER2, &TVOVCode::FastRow<NegateIntegerForm<2>>},
+        {&FOP_UNARY_MINUS_DOUBLE1, &TVOVCode::FastRow<NegateDoubleForm<1>>},
+        {&FOP_UNARY_MINUS_DOUBLE2, &TVOVCode::FastRow<NegateDoubleForm<2>>},
+        {&FOP_SHL1, &TVOVCode::FastRow<IntegerForm<1, ShiftLeft>>},
+        {&FOP_SHL2, &TVOVCode::FastRow<IntegerForm<2, ShiftLeft>>},
+        {&FOP_SHR1, &TVOVCode::FastRow<IntegerForm<1, ShiftRight>>},
+        {&FOP_SHR2, &TVOVCode::FastRow<IntegerForm<2, ShiftRight>>},
+        {&FOP_USHR1, &TVOVCode::FastRow<IntegerForm<1, SignFillShift>>},
+        {&FOP_USHR2, &TVOVCode::FastRow<IntegerForm<2, SignFillShift>>},
+        {&FOP_PLUS1, &TVOVCode::FastRow<GenericForm<1, TVarOp::Add>>},
+        {&FOP_PLUS2, &TVOVCode::FastRow<GenericForm<2, TVarOp::Add>>},
+        {&FOP_MINUS1, &TVOVCode::FastRow<GenericForm<1, TVarOp::Subtract>>},
+        {&FOP_MINUS2, &TVOVCode::FastRow<GenericForm<2, TVarOp::Subtract>>},
+        {&FOP_MULT1, &TVOVCode::FastRow<GenericForm<1, TVarOp::Multiply>>},
+        {&FOP_MULT2, &TVOVCode::FastRow<GenericForm<2, TVarOp::Multiply>>},
+        {&FOP_DIV1, &TVOVCode::FastRow<GenericForm<1, TVarOp::Divide>>},
+        {&FOP_DIV2, &TVOVCode::FastRow<GenericForm<2, TVarOp::Divide>>},
+        {&FOP_LT1, &TVOVCode::FastRow<GenericCompareForm<1, std::less<>>>},
+        {&FOP_LT2, &TVOVCode::FastRow<GenericCompareForm<2, std::less<>>>},
+        {&FOP_LE1, &TVOVCode::FastRow<GenericCompareForm<1, std::less_equal<>>>},
+        {&FOP_LE2, &TVOVCode::FastRow<GenericCompareForm<2, std::less_equal<>>>},
+        {&FOP_GT1, &TVOVCode::FastRow<GenericCompareForm<1, std::greater<>>>},
+        {&FOP_GT2, &TVOVCode::FastRow<GenericCompareForm<2, std::greater<>>>},
+        {&FOP_GE1, &TVOVCode::FastRow<GenericCompareForm<1, std::greater_equal<>>>},
+        {&FOP_GE2, &TVOVCode::FastRow<GenericCompareForm<2, std::greater_equal<>>>},
+        {&FOP_EQ1, &TVOVCode::FastRow<GenericEqualityForm<1, false>>},
+        {&FOP_EQ2, &TVOVCode::FastRow<GenericEqualityForm<2, false>>},
+        {&FOP_NE1, &TVOVCode::FastRow<GenericEqualityForm<1, true>>},
+        {&FOP_NE2, &TVOVCode::FastRow<GenericEqualityForm<2, true>>},
+        {&FOP_ASSIGN, &TVOVCode::FastRow<AssignForm>},
+        {&FOP_GO_FALSE1, &TVOVCode::FastRow<JumpForm<1, false>>},
+        {&FOP_GO_FALSE2, &TVOVCode::FastRow<JumpForm<2, false>>},
+        {&FOP_GO_TRUE1, &TVOVCode::FastRow<JumpForm<1, true>>},
+        {&FOP_GO_TRUE2, &TVOVCode::FastRow<JumpForm<2, true>>},
+        {&FOP_PUSH, &TVOVCode::FastRow<PushForm>},
+    };
+    for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-*op)] = handler;
+}

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
+#include "script/engine/tests/OperatorRowsFixture.h"
+
+namespace {
+
+class FastOperations : public OperatorRowsFixture<TClassEngineStandIn> {
+protected:
+    std::string OpName() { return GetOperName(Code.Row(Row).Op); }
+    std::int32_t Arg1() { return Code.Row(Row).Arg1; }
+    std::int32_t Arg2() { return Code.Row(Row).Arg2; }
+    std::int32_t Res() { return Code.Row(Row).Res; }
+    // Runs row N of a control row that has no handler here (a jump) through its fast form only.
+    void RunRow(std::int32_t n) {
+        Code.N = n;
+        Code.RunInstruction();
+    }
+    // A routine is active: rows are rewritten to their second-level forms.
+    void EnterRoutine() { Code.SubStack.Push(TVOVStackItem(Engine.Routine("f", 0))); }
+};
+
+// The row after its first run, and what its second (fast) run stores against the first.
+struct RewriteCase {
+    int level;
+    std::int32_t* op;
+    Variant left;
+    Variant right;
+    std::int32_t* expected;  // null: the row keeps its emitted operation
+    std::int32_t declaredType = -1;
+};
+
+TEST_F(FastOperations, RowsAreRewrittenByTheTypesTheirOperandsHold) {
+    const Variant none;
+    const std::vector<RewriteCase> cases = {
+        {1, &OP_PLUS, Variant(2), Variant(3), &FOP_PLUS_INTEGER1},
+        {1, &OP_MINUS, Variant(2), Variant(3), &FOP_MINUS_INTEGER1},
+        {1, &OP_MULT, Variant(-4), Variant(3), &FOP_MULT_INTEGER1},
+        {1, &OP_INT_DIV, Variant(-7), Variant(2), &FOP_DIV_INTEGER1},
+        {1, &OP_DIV, Variant(7), Variant(2), nullptr},
+        {1, &OP_MOD, Variant(-7), Variant(2), &FOP_MOD1},
+        {1, &OP_LT, Variant(1), Variant(2), &FOP_LT_INTEGER1},
+        {1, &OP_LE, Variant(2), Variant(2), &FOP_LE_INTEGER1},
+        {1, &OP_GT, Variant(1), Variant(2), &FOP_GT_INTEGER1},
+        {1, &OP_GE, Variant(2), Variant(2), &FOP_GE_INTEGER1},
+        {1, &OP_EQ, Variant(2), Variant(2), &FOP_EQ_INTEGER1},
+        {1, &OP_NE, Variant(2), Variant(2), &FOP_NE_INTEGER1},
+        {1, &OP_AND, Variant(12), Variant(10), &FOP_BITWISE_AND1},
+        {1, &OP_OR, Variant(12), Variant(10), &FOP_BITWISE_OR1},
+        {1, &OP_XOR, Variant(12), Variant(10), &FOP_BITWISE_XOR1},
+        {1, &OP_LEFT_SHIFT, Variant(1), Variant(33), &FOP_SHL1},
+        {1, &OP_RIGHT_SHIFT, Variant(-8), Variant(1), &FOP_SHR1},
+        {1, &OP_UNSIGNED_RIGHT_SHIFT, Variant(-8), Variant(1), &FOP_USHR1},
+        {1, &OP_POWER, Variant(2), Variant(3), nullptr},
+        {1, &OP_PLUS, Variant(1.5), Variant(2.25), &FOP_PLUS_DOUBLE1},
+        {1, &OP_MINUS, Variant(1.5), Variant(2.25), &FOP_MINUS_DOUBLE1},
+        {1, &OP_MULT, Variant(1.5), Variant(2.25), &FOP_MULT_DOUBLE1},
+        {1, &OP_DIV, Variant(1.5), Variant(2.0), &FOP_DIV_DOUBLE1},
+        {1, &OP_GE, Variant(1.5), Variant(NaN), &FOP_GE_DOUBLE1},
+        {1, &OP_NE, Variant(NaN), Variant(NaN), &FOP_NE_DOUBLE1},
+        {1, &OP_MOD, Variant(7.5), Variant(2.0), nullptr},
+        {1, &OP_AND, Variant(true), Variant(false), &FOP_LOGICAL_AND1},
+        {1, &OP_OR, Variant(true), Variant(false), &FOP_LOGICAL_OR1},
+        {1, &OP_XOR, Variant(true), Variant(true), &FOP_LOGICAL_XOR1},
+        {1, &OP_EQ, Variant(true), Variant(true), nullptr},
+        {1, &OP_PLUS, Variant("a"), Variant("b"), &FOP_PLUS_STRING1},
+        {1, &OP_LT, Variant("a"), Variant("b"), nullptr},
+        {1, &OP_PLUS, Variant(1), Variant("2"), &FOP_PLUS1},
+        {1, &OP_MINUS, Variant(1), Variant(0.5), &FOP_MINUS1},
+        {1, &OP_DIV, Variant(1), Variant(0.5), &FOP_DIV1},
+        {1, &OP_EQ, Variant(1), Variant("1"), &FOP_EQ1},
+        {1, &OP_NE, Variant(1), Variant(1.0), &FOP_NE1},
+        {1, &OP_LT, Variant(1), Variant(2.5), &FOP_LT1},
+        {1, &OP_AND, Variant(1), Variant(true), nullptr},
+        {1, &OP_PLUS, Variant::Null(), Variant(1), &FOP_PLUS1},
+        {1, &OP_ID, Variant(1), Variant(1), &FOP_EQ_INTEGER1},
+        {1, &OP_NI, Variant(1), Variant(1.0), &FOP_NE1},
+        {1, &OP_PLUS_EX, Variant(1), Variant(2), &FOP_PLUS_INTEGER1},
+        {1, &OP_PLUS_EX, Variant(1), Variant("2"), nullptr},
+        {1, &OP_PLUS_EX, Variant("a"), Variant("b"), &FOP_PLUS_STRING1},
+        {1, &OP_DIV_EX, Variant(1.0), Variant(4.0), &FOP_DIV_DOUBLE1},
+        {1, &OP_LT_EX, Variant(1), Variant(2), &FOP_LT_INTEGER1},
+        {1, &OP_LT_EX, Variant(1.5), Variant(2.5), nullptr},
+        {1, &OP_EQ_EX, Variant(NaN), Variant(NaN), nullptr},
+        {1, &OP_ID_EX, Variant(1), Variant(1.0), nullptr},
+        {1, &OP_PLUS, Variant(2), Variant(3), &FOP_PLUS_INTEGER1, typeINTEGER},
+        {1, &OP_PLUS, Variant(2), Variant(3), nullptr, typeCHAR},
+        {1, &OP_PLUS, Variant(2), Variant(3), nullptr, typeRECORD},
+        {1, &OP_NOT, Variant(5), none, &FOP_BITWISE_NOT1},
+        {1, &OP_NOT, Variant(true), none, &FOP_LOGICAL_NOT1},
+        {1, &OP_NOT, Variant("1"), none, nullptr},
+        {1, &OP_UNARY_MINUS, Variant(5), none, &FOP_UNARY_MINUS_INTEGER1},
+        {1, &OP_UNARY_MINUS, Variant(2.5), none, &FOP_UNARY_MINUS_DOUBLE1},
+        {1, &OP_UNARY_MINUS_EX, Variant(5), none, &FOP_UNARY_MINUS_INTEGER1},
+        {1, &OP_UNARY_PLUS, Variant(5), none, nullptr},
+        {2, &OP_PLUS, Variant(2), Variant(3), &FOP_PLUS2},
+        {2, &OP_MINUS, Variant(2), Variant(3), &FOP_MINUS2},
+        {2, &OP_MULT, Variant(2), Variant(3), &FOP_MULT2},
+        {2, &OP_INT_DIV, Variant(7), Variant(2), nullptr},
+        {2, &OP_DIV, Variant(7), Variant(2), &FOP_DIV2},
+        {2, &OP_MOD, Variant(7), Variant(2), &FOP_MOD2},
+        {2, &OP_LT, Variant(1), Variant(2), &FOP_LT2},
+        {2, &OP_EQ, Variant(1), Variant(2), &FOP_EQ2},
+        {2, &OP_AND, Variant(12), Variant(10), &FOP_BITWISE_AND2},
+        {2, &OP_LEFT_SHIFT, Variant(1), Variant(3), &FOP_SHL2},
+        {2, &OP_UNSIGNED_RIGHT_SHIFT, Variant(-8), Variant(2), &FOP_USHR2},
+        {2, &OP_PLUS, Variant(1.5), Variant(2.5), &FOP_PLUS2},
+        {2, &OP_GT, Variant(1.5), Variant(2.5), &FOP_GT2},
+        {2, &OP_OR, Variant(false), Variant(false), &FOP_LOGICAL_OR2},
+        {2, &OP_PLUS, Variant("a"), Variant("b"), &FOP_PLUS_STRING2},
+        {2, &OP_PLUS, Variant(1), Variant("2"), &FOP_PLUS2},
+        {2, &OP_NE, Variant("1"), Variant(1), &FOP_NE2},
+        {2, &OP_NOT, Variant(5), none, &FOP_BITWISE_NOT2},
+        {2, &OP_NOT, Variant(false), none, &FOP_LOGICAL_NOT2},
+        {2, &OP_UNARY_MINUS, Variant(-5), none, &FOP_UNARY_MINUS_INTEGER2},
+        {2, &OP_UNARY_MINUS, Variant(0.5), none, &FOP_UNARY_MINUS_DOUBLE2},
+    };
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(GetOperName(*c.op) + " level " + std::to_string(c.level) + " of " + Describe(c.left) + ", " +
+                     Describe(c.right));
+        Build(*c.op, c.left, c.right, Variant(), c.declaredType);
+        if (c.level == 2) EnterRoutine();
+        const std::string generic = Execute();
+        EXPECT_EQ(OpName(), GetOperName(c.expected ? *c.expected : *c.op));
+        EXPECT_EQ(Code.Row(Row).SavedOp, *c.op);
+        EXPECT_EQ(Execute(), generic);
+        EXPECT_EQ(Execute(), generic);
+    }
+}
+
+TEST_F(FastOperations, CounterIncreasedByTheConstantOneWraps) {
+    Build(OP_PLUS, Variant(2147483646), Variant(1));
+    Table.SetKind(Arg2(), KindCONST);
+    Code.Row(Row).Res = Arg1();
+    EXPECT_EQ(Execute(), "int 2147483647");
+    EXPECT_EQ(OpName(), GetOperName(FOP_INC1));
+    EXPECT_EQ(Execute(), "int -2147483648");  // the generic "+" would have given a double
+    EXPECT_EQ(Execute(), "int -2147483647");
+
+    // Not a constant, or inside a routine: the ordinary forms.
+    Build(OP_PLUS, Variant(1), Variant(1));
+    Code.Row(Row).Res = Arg1();
+    Execute();
+    EXPECT_EQ(OpName(), GetOperName(FOP_PLUS_INTEGER1));
+    Build(OP_PLUS, Variant(1), Variant(1));
+    Table.SetKind(Arg2(), KindCONST);
+    Code.Row(Row).Res = Arg1();
+    EnterRoutine();
+    Execute();
+    EXPECT_EQ(OpName(), GetOperName(FOP_PLUS2));
+}
+
+TEST_F(FastOperations, TypedIntegerFormsWrapWhereTheGenericOneGivesADouble) {
+    Build(OP_MULT, Variant(2), Variant(3));
+    Execute();
+    Table.PutVariant(Arg1(), Variant(65536));
+    Table.PutVariant(Arg2(), Variant(65536));
+    EXPECT_EQ(Execute(), "int 0");
+    Build(OP_MULT, Variant(2), Variant(3));
+    EnterRoutine();
+    Execute();
+    Table.PutVariant(Arg1(), Variant(65536));
+    Table.PutVariant(Arg2(), Variant(65536));
+    EXPECT_EQ(Execute(), "double 4294967296");  // the generic second-level form
+}
+
+TEST_F(FastOperations, NothingIsRewrittenWithOptimizationOffOrAfterAnItemRead) {
+    Code.ResetCompileStage();
+    Code.Add(OP_OPTIMIZATION_OFF, 0, 0, 0);
+    Row = Code.Add(OP_PLUS, Operand(Variant(1)), Operand(Variant(2)), Operand(Variant()));
+    Code.Add(OP_HALT, 0, 0, 0);
+    Code.N = 0;
+    Code.Run(0);
+    EXPECT_EQ(Describe(Result()), "int 3");
+    EXPECT_FALSE(Code.Optimization);
+    EXPECT_EQ(OpName(), "+");
+    EXPECT_EQ(Execute(), "int 3");
+    EXPECT_EQ(OpName(), "+");
+
+    Code.ResetCompileStage();
+    Code.Optimization = true;
+    Code.Add(OP_GET_ITEM, 0, 0, 0);
+    Row = Code.Add(OP_PLUS, Operand(Variant(1)), Operand(Variant(2)), Operand(Variant()));
+    Code.Add(OP_HALT, 0, 0, 0);
+    EXPECT_EQ(Execute(), "int 3");
+    EXPECT_EQ(OpName(), "+");
+}
+
+TEST_F(FastOperations, AnOperandThatChangesItsTypeRunsTheGenericOperation) {
+    Build(OP_PLUS, Variant(2), Variant(3));
+    Execute();
+    ASSERT_EQ(OpName(), GetOperName(FOP_PLUS_INTEGER1));
+    Table.PutVariant(Res(), Variant("a text the fast form must release"));
+    EXPECT_EQ(Execute(), "int 5");
+    Table.PutVariant(Arg1(), Variant(1.5));
+    EXPECT_EQ(Execute(), "double 4.5");
+    EXPECT_EQ(OpName(), GetOperName(FOP_PLUS1));  // rewritten anew for the new types
+    Table.PutVariant(Arg1(), Variant("7"));
+    EXPECT_EQ(Execute(), "double 10");
+    Table.PutVariant(Arg1(), Variant());
+    EXPECT_EQ(Execute(), "failed: Invalid variant operation");
+
+    Build(OP_UNSIGNED_RIGHT_SHIFT, Variant(-8), Variant(1));
+    Execute();
+    Table.PutVariant(Arg2(), Variant(-1));
+    EXPECT_EQ(Execute(), "double NaN");
+
+    Build(OP_INT_DIV, Variant(7), Variant(2));
+    Execute();
+    Table.PutVariant(Arg2(), Variant(0));
+    EXPECT_EQ(Execute(), "failed: Division by zero");
+    Table.PutVariant(Arg1(), Variant(-2147483647 - 1));
+    Table.PutVariant(Arg2(), Variant(-1));
+    EXPECT_EQ(Execute(), "failed: Integer overflow");
+
+    Build(OP_PLUS, Variant(1.5), Variant(2.5));
+    Execute();
+    Table.PutVariant(Arg1(), Variant(1e308));
+    Table.PutVariant(Arg2(), Variant(1e308));
+    EXPECT_EQ(Execute(), "failed: Floating point overflow");
+}
+
+TEST_F(FastOperations, TextConcatenationIntoItsOwnOperand) {
+    Build(OP_PLUS, Variant("a"), Variant("x"));
+    Code.Row(Row).Res = Arg1();
+    EXPECT_EQ(Execute(), "text ax");
+    EXPECT_EQ(Execute(), "text axx");
+    EXPECT_EQ(OpName(), GetOperName(FOP_PLUS_STRING1));
+    EXPECT_EQ(Execute(), "text axxx");
+}
+
+TEST_F(FastOperations, SecondLevelRowsReadEachActivationsOwnCells) {
+    Build(OP_PLUS, Variant(2), Variant(3));
+    EnterRoutine();
+    Execute();
+    ASSERT_EQ(OpName(), GetOperName(FOP_PLUS2));
+    Variant* outer = Table.Rec(Res()).Addr;
+    Variant left(40), result;
+    Table.Rec(Arg1()).Addr = &left;
+    Table.Rec(Res()).Addr = &result;
+    Execute();
+    EXPECT_EQ(result.VInteger, 43);
+    EXPECT_EQ(outer->VInteger, 5);
+    Table.Rec(Arg1()).Addr = outer;  // the cells outside the value memory are the test's
+    Table.Rec(Res()).Addr = outer;
+}
+
+TEST_F(FastOperations, ARewrittenRowNoLongerRaisesTheChangedVariableEvent) {
+    int events = 0;
+    Code.OnChangedVariable = [&](std::int32_t) { ++events; };
+    Build(OP_PLUS, Variant(2), Variant(3));
+    Table.SetName(Res(), "watched");
+    Execute();
+    Execute();
+    Execute();
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(FastOperations, GrowingTheValueMemoryTurnsRewrittenRowsBack) {
+    Build(OP_PLUS, Variant(2), Variant(3));
+    Execute();
+    ASSERT_EQ(OpName(), GetOperName(FOP_PLUS_INTEGER1));
+    Table.ReallocateMem(Table.MemorySize() + 32000);
+    EXPECT_EQ(OpName(), "+");
+    EXPECT_EQ(Code.Row(Row).ResCache, 0);
+    Table.PutVariant(Arg1(), Variant(10));
+    EXPECT_EQ(Execute(), "int 13");
+    EXPECT_EQ(OpName(), GetOperName(FOP_PLUS_INTEGER1));
+    EXPECT_EQ(Execute(), "int 13");
+}
+
+TEST_F(FastOperations, ResettingTheRunStageTurnsOnlyCachedCallsBack) {
+    Build(OP_PLUS, Variant(2), Variant(3));
+    Execute();
+    const std::int32_t call = Code.Add(OP_CALL, 0, 0, 0);
+    Code.Row(call).Op = FOP_CALL;
+    Code.ResetRunStage();
+    EXPECT_EQ(Code.Row(call).Op, OP_CALL);
+    EXPECT_EQ(OpName(), GetOperName(FOP_PLUS_INTEGER1));
+}
+
+TEST_F(FastOperations, AssignmentsAndConditionalJumps) {
+    Code.ResetCompileStage();
+    const std::int32_t target = Operand(Variant("old text"));
+    const std::int32_t number = Operand(Variant(2.5));
+    const std::int32_t text = Operand(Variant("t"));
+    const std::int32_t assign = Code.Add(OP_ASSIGN, target, number, target);
+    const std::int32_t textAssign = Code.Add(OP_ASSIGN, target, text, target);
+    Code.N = assign;
+    Code.SetFOP(FOP_ASSIGN, false);
+    Code.N = textAssign;
+    Code.SetFOP(FOP_ASSIGN, false);
+    EXPECT_EQ(Code.Row(assign).Op, FOP_ASSIGN);
+    EXPECT_EQ(Code.Row(textAssign).Op, OP_ASSIGN);
+    RunRow(assign);
+    EXPECT_EQ(Code.N, assign + 1);
+    Variant v;
+    Table.GetVariant(target, v);
+    EXPECT_EQ(Describe(v), "double 2.5");
+
+    const std::int32_t flag = Operand(Variant(false));
+    const std::int32_t count = Operand(Variant(0));
+    const std::int32_t goFalse = Code.Add(OP_GO_FALSE, 40, flag, 0);
+    const std::int32_t goTrue = Code.Add(OP_GO_TRUE, 50, flag, 0);
+    const std::int32_t onNumber = Code.Add(OP_GO_FALSE, 60, count, 0);
+    for (std::int32_t n : {goFalse, goTrue, onNumber}) {
+        Code.N = n;
+        Code.SetFOP(Code.Row(n).Op, false);
+    }
+    EXPECT_EQ(Code.Row(goFalse).Op, FOP_GO_FALSE1);
+    EXPECT_EQ(Code.Row(goTrue).Op, FOP_GO_TRUE1);
+    EXPECT_EQ(Code.Row(onNumber).Op, OP_GO_FALSE);  // a number is no condition for the fast form
+    RunRow(goFalse);
+    EXPECT_EQ(Code.N, 40);
+    RunRow(goTrue);
+    EXPECT_EQ(Code.N, goTrue + 1);
+    Table.PutVariant(flag, Variant(true));
+    RunRow(goFalse);
+    EXPECT_EQ(Code.N, goFalse + 1);
+    RunRow(goTrue);
+    EXPECT_EQ(Code.N, 50);
+
+    EnterRoutine();
+    const std::int32_t inner = Code.Add(OP_GO_TRUE, 70, flag, 0);
+    Code.N = inner;
+    Code.SetFOP(OP_GO_TRUE, false);
+    EXPECT_EQ(Code.Row(inner).Op, FOP_GO_TRUE2);
+    RunRow(inner);
+    EXPECT_EQ(Code.N, 70);
+}
+
+TEST_F(FastOperations, ARunOfPushesPushesEveryCell) {
+    Code.ResetCompileStage();
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < 3; ++i) {
+        ids.push_back(Operand(Variant(i)));
+        const std::int32_t row = Code.Add(OP_PUSH, ids.back(), 0, 0);
+        Code.Row(row).Op = FOP_PUSH;
+        Code.Row(row).Arg1Cache = ids.back();
+    }
+    const std::int32_t halt = Code.Add(OP_HALT, 0, 0, 0);
+    RunRow(1);
+    EXPECT_EQ(Code.N, halt);
+    ASSERT_EQ(Code.Stack.Count(), 3);
+    for (int i = 2; i >= 0; --i) EXPECT_EQ(Code.Stack.PopPointer(), Table.Rec(ids[static_cast<std::size_t>(i)]).Addr);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The resolution of a bare identifier used as a value.
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+#include "script/lang/Parser.h"
+
+bool TVOVParser::IsParameterName(const std::string& name) const {
+    for (std::int32_t sub = CurrSubID(); sub > 0; sub = GetOuterSubID(sub))
+        for (std::int32_t i = 1; i <= GetCount(sub); ++i)
+            if (SameText(GetName(TVOVSymbolTable::GetParamID(sub, i)), name)) return true;
+    return false;
+}
+
+bool TVOVParser::IsLocalOfCurrentRoutines(std::int32_t id) const {
+    if (id == CurrThisID() || id == CurrResultID()) return true;
+    if (!SymbolTable->IsLocal(id)) return false;
+    for (std::int32_t sub = CurrSubID(); sub > 0; sub = GetOuterSubID(sub))
+        if (GetLevel(id) == sub) return true;
+    return false;
+}
+
+std::int32_t TVOVParser::GenEvalWith(std::int32_t id) {
+    const std::int32_t kind = GetKind(id);
+    const bool resolvedNow = GetLevel(id) == 0 || kind == KindCONST || kind == KindSUB ||
+                             IsParameterName(GetName(id)) || IsLocalOfCurrentRoutines(id);
+    if (!resolvedNow) {
+        const std::int32_t used = InUsing(GetName(id));
+        if (used == 0) {
+            // Not known here: an open with-scope may have a member of that name when the row runs.
+            Gen(OP_EVAL_WITH, 0, 0, id);
+            return id;
+        }
+        if (used < 1) {
+            // A host member: looked up by name when the row runs.
+            const std::int32_t value = NewVar();
+            SetName(value, GetName(id));
+            SetLevel(value, -1);
+            SymbolTable->Rec(value).Module = -1;
+            Gen(OP_EVAL_WITH, 0, 0, value);
+            return value;
+        }
+        if (GetKind(used) == KindSUB && GetCount(used) == 0 && !IsCurrText("(")) {
+            const std::int32_t value = NewVar();
+            Gen(OP_CALL, used, 0, value);
+            return value;
+        }
+        return id;
+    }
+    if (kind == KindSUB && GetCount(id) == 0 && !IsCurrText("(") && !IsCurrText(":=")) {
+        const std::int32_t value = NewVar();
+        Gen(OP_CALL, id, 0, value);
+        return value;
+    }
+    return id;
+}

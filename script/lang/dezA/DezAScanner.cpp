@@ -1,0 +1,204 @@
+#include "script/lang/dezA/DezAScanner.h"
+
+#include "framework/core/StringRoutines.h"
+#include "framework/platform/CodePage.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineStrings.h"
+#include "script/engine/Operations.h"
+
+namespace {
+
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void IllegalCharacter() { throw TZOVOrovuzFailure("Illegal character"); }
+
+}  // namespace
+
+void TSCScanner::ReadToken() {
+    TVOVScanner::ReadToken();
+    for (;;) {
+        if (TakePendingToken()) return;
+        GetNextChar();
+        Token.TokenClass = tcNone;
+        if (IsEOF()) {
+            ScanEOF();
+        } else {
+            ScanCharacter();
+        }
+        if (Token.TokenClass != tcNone) return;
+    }
+}
+
+void TSCScanner::ScanCharacter() {
+    switch (Ch) {
+    case 8: case 9: case 10: case 13: case 32: ScanWhiteSpace(); return;
+    case '"': case '\'': ScanString(Ch); return;
+    case '$': ScanHexDigits(); return;
+    case '/': ScanSlash(); return;
+    case '#': ScanHash(); return;
+    case '<': ScanLess(); return;
+    case '?':
+    case '%': ScanClosingTag(); return;
+    case '>': ScanGreater(); return;
+    case '=': ScanOperator(OP_ASSIGN, OP_EQ, 0); return;
+    case '+': ScanOperator(OP_PLUS, ID_INCREMENT, ID_PLUS_ASSIGN); return;
+    case '-': ScanOperator(OP_MINUS, ID_DECREMENT, ID_MINUS_ASSIGN); return;
+    case '*': ScanOperator(OP_MULT, 0, ID_MULT_ASSIGN); return;
+    case '&': ScanOperator(ID_BIT_AND, ID_LOGICAL_AND, ID_AND_ASSIGN); return;
+    case '|': ScanOperator(ID_BIT_OR, ID_LOGICAL_OR, ID_OR_ASSIGN); return;
+    case '!': ScanOperator(ID_LOGICAL_NOT, 0, OP_NE); return;
+    case '~': ScanSpecial(ID_BIT_NOT); return;
+    case '^': ScanSpecial(ID_BIT_XOR); return;
+    case '(': ScanLeftRoundBracket(); return;
+    case ')': ScanRightRoundBracket(); return;
+    case '[': ScanLeftBracket(); return;
+    case ']': ScanRightBracket(); return;
+    case '{': ScanLeftBrace(); return;
+    case '}': ScanRightBrace(); return;
+    case ':': ScanColon(); return;
+    case ';': ScanSemiColon(); return;
+    case ',': ScanComma(); return;
+    case '.': ScanPoint(); return;
+    default: break;
+    }
+    if (IsLetter(Ch) || Ch == '_') ScanWord();
+    else if (IsDigit(Ch)) ScanDigits();
+    else IllegalCharacter();  // control characters and every byte from 0x80 up, Shift-JIS included
+}
+
+void TSCScanner::ScanWord() {
+    ScanIdentifier();
+    // These three are operators however they are written.
+    if (StrEql(Token.Text, "in")) Token.ID = OP_IN;
+    else if (StrEql(Token.Text, "instanceof")) Token.ID = OP_INSTANCEOF;
+    else if (StrEql(Token.Text, "delete")) Token.ID = OP_DESTROY_OBJECT;
+    else return;
+    Token.TokenClass = tcSpecial;
+}
+
+void TSCScanner::ScanSlash() {
+    if (LA(1) == '*' && !IsEndAt(1)) ScanBlockComment();
+    else if (LA(1) == '/' && !IsEndAt(1)) ScanLineComment();
+    else ScanOperator(OP_DIV, 0, ID_DIV_ASSIGN);
+}
+
+void TSCScanner::ScanBlockComment() {
+    GetNextChar();  // the "*"
+    while (!IsEndAt(1)) {
+        GetNextChar();
+        if (Ch == '*' && LA(1) == '/' && !IsEndAt(1)) {
+            GetNextChar();
+            return;
+        }
+        if (Ch == '\r' || Ch == '\n') {
+            TakeLineBreak();
+        } else if (platform::IsLeadByte(Ch)) {
+            std::string skipped;
+            TakeDoubleByte(skipped);
+        }
+    }
+}
+
+void TSCScanner::ScanLineComment() {
+    // The line break stays: it is the next token.
+    while (!IsEndAt(1) && LA(1) != '\r' && LA(1) != '\n') GetNextChar();
+}
+
+void TSCScanner::ScanHash() {
+    if (LookingAhead) {
+        ScanLineComment();
+        return;
+    }
+    ScanCondDir('#', IdentifierChars());
+    // The directive word took the line break that ended it (and counted it): the break still
+    // starts a new line for the rows.
+    if (Ch == '\r' || Ch == '\n') {
+        Token.Text.clear();
+        Token.TokenClass = tcSeparator;
+        Token.ID = LineNumber;
+    }
+}
+
+void TSCScanner::ScanLess() {
+    if (ScannerState == scanText) {
+        ScanOpeningTag();
+        return;
+    }
+    if (LA(1) == '<' && !IsEndAt(1)) {
+        ScanSpecial(OP_LEFT_SHIFT);
+        Extend(OP_LEFT_SHIFT);
+        if (LA(1) == '=' && !IsEndAt(1)) Extend(ID_LEFT_SHIFT_ASSIGN);
+    } else {
+        ScanOperator(OP_LT, 0, OP_LE);
+    }
+}
+
+void TSCScanner::ScanOpeningTag() {
+    const unsigned char next = IsEndAt(1) ? 0 : LA(1);
+    if (next == '?') {
+        GetNextChar();
+        // The word starts right after the "?" and is trimmed: one blank before it is allowed.
+        GetNextChar();
+        if (IsEOF()) IllegalCharacter();
+        std::string word(1, static_cast<char>(Ch));
+        if (Ch == '\r' || Ch == '\n') TakeLineBreak();
+        while (!IsEndAt(1) && IdentifierChars().test(LA(1))) word += static_cast<char>(GetNextChar());
+        if (!StrEql(Trim(word), "vov")) IllegalCharacter();
+        SetScannerState(scanProg);
+    } else if (next == '%') {
+        GetNextChar();
+        SetScannerState(scanProg);
+        if (LA(1) == '=' && !IsEndAt(1)) {
+            GetNextChar();
+            PendingToken = TVOVToken();
+            PendingToken.Text = "print";
+            PendingToken.Position = Position;
+        }
+    } else if (IsLetter(next)) {
+        ScanHtmlString("<");
+    } else {
+        IllegalCharacter();
+    }
+}
+
+void TSCScanner::ScanClosingTag() {
+    if (ScannerState == scanText) IllegalCharacter();
+    if (LA(1) == '>' && !IsEndAt(1)) {
+        GetNextChar();
+        SetScannerState(scanText);
+        ScanHtmlString("");
+    } else if (Ch == '?') {
+        ScanSpecial(ID_CONDITIONAL);
+    } else {
+        ScanOperator(OP_MOD, 0, ID_MOD_ASSIGN);
+    }
+}
+
+void TSCScanner::ScanGreater() {
+    if (LA(1) != '>' || IsEndAt(1)) {
+        ScanOperator(OP_GT, 0, OP_GE);
+        return;
+    }
+    ScanSpecial(OP_RIGHT_SHIFT);
+    Extend(OP_RIGHT_SHIFT);
+    std::int32_t assigning = ID_RIGHT_SHIFT_ASSIGN;
+    if (LA(1) == '>' && !IsEndAt(1)) {
+        Extend(OP_UNSIGNED_RIGHT_SHIFT);
+        assigning = ID_UNSIGNED_RIGHT_SHIFT_ASSIGN;
+    }
+    if (LA(1) == '=' && !IsEndAt(1)) Extend(assigning);
+}
+
+void TSCScanner::ScanOperator(std::int32_t single, std::int32_t doubled, std::int32_t assigning) {
+    const unsigned char first = Ch;
+    ScanSpecial(single);
+    if (IsEndAt(1)) return;
+    if (doubled != 0 && LA(1) == first) Extend(doubled);
+    else if (assigning != 0 && LA(1) == '=') Extend(assigning);
+}
+
+void TSCScanner::Extend(std::int32_t id) {
+    Token.Text += static_cast<char>(GetNextChar());
+    Token.ID = id;
+}
