@@ -59,6 +59,14 @@ void TEditorCore::CutToClipboard() {
     DeleteSelection();
 }
 
+void TEditorCore::PasteFromClipboard() {
+    TEditorClipboard& clipboard = Clipboard();
+    if (!clipboard.HasText()) return;
+    // Only the marker's presence counts: the box's own data is never read.
+    if (clipboard.HasBox()) SetSelTextBox(clipboard.Text());
+    else SetSelTextBuf(clipboard.Text());
+}
+
 void TEditorCore::SelectAll() {
     CaretBeginUpdate();
     try {

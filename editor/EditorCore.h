@@ -292,6 +292,8 @@ public:
     TEditorClipboard& Clipboard() const;
     virtual void CopyToClipboard();
     virtual void CutToClipboard();
+    // Pastes the clipboard's text, as a box when it was put there as one.
+    virtual void PasteFromClipboard();
     virtual void SelectAll();
     void InitSelDrag();
     void StartSelDrag();

@@ -56,6 +56,24 @@ TEST_F(EditorClipboardDrag, CutCopiesAndDeletesAsOneUndoStep) {
     EXPECT_EQ(Text(), Rows);
 }
 
+TEST_F(EditorClipboardDrag, PasteTakesTextAsTextAndABoxAsABox) {
+    Text("0123\r\nabcd\r\nABCD");
+    editor.PasteFromClipboard();  // an empty clipboard: nothing
+    EXPECT_EQ(Text(), "0123\r\nabcd\r\nABCD");
+    clipboard.SetBoxText("xy\r\nzw\r\n");
+    editor.SetRowCol(0, 2);
+    editor.PasteFromClipboard();
+    EXPECT_EQ(Text(), "01xy23\r\nabzwcd\r\nABCD");
+    clipboard.SetText("xy\r\nzw");
+    editor.SetSelectionMode(smBox);  // text without the marker stays text, even in box mode
+    editor.SetRowCol(2, 1);
+    editor.PasteFromClipboard();
+    EXPECT_EQ(Text(), "01xy23\r\nabzwcd\r\nAxy\r\nzwBCD");
+    editor.SetReadOnly(true);
+    editor.PasteFromClipboard();
+    EXPECT_EQ(Text(), "01xy23\r\nabzwcd\r\nAxy\r\nzwBCD");
+}
+
 TEST_F(EditorClipboardDrag, SelectAllTakesTheWholeText) {
     for (const std::string& text : {Rows, Rows + "\r\n", std::string("\r\n\r\n")}) {
         Text(text);

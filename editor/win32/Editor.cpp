@@ -2,6 +2,7 @@
 
 #include "editor/EditorScreenStrings.h"
 #include "editor/fountains/Fountain.h"
+#include "editor/win32/EditorPopupMenu.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/StdControlTypes.h"
 
@@ -17,7 +18,10 @@ TEditor::TEditor(TComponent* owner) : TCustomControl(owner), TEditorCore(this, F
     SetColor(clWhite);
     Font()->SetColor(clBlack);
     Font()->SetName("FixedSys");
+    if (!Designing()) SetPopupMenu(CreatePopupMenu());
 }
+
+TPopupMenu* TEditor::CreatePopupMenu() { return new TEditorPopupMenu(this); }
 
 TEditor::~TEditor() {
     // The window goes first: its last messages still reach a whole editor.

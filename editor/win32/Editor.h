@@ -8,6 +8,7 @@
 #include "framework/ui/StdControlTypes.h"
 
 class TImageList;
+class TPopupMenu;
 class TStringList;
 class TEditorWrapOption;
 
@@ -100,6 +101,9 @@ public:
     void DoTopColChange() override { OnTopColChange(this); }
     void DoTopRowChange() override { OnTopRowChange(this); }
 
+    // The editor's own context menu, made for every editor not being designed.
+    virtual TPopupMenu* CreatePopupMenu();
+
     void SendScrollCaret() override;
     TEditorPoint CaretPoint() override;
 
@@ -163,6 +167,8 @@ private:
     void WMCut(TMessage& message);
     void WMCopy(TMessage& message);
     void WMClear(TMessage& message);
+    void WMPaste(TMessage& message);
+    void EMReplaceSel(TMessage& message);
 
     TEditorWindowView FWindowView{*this};
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;

@@ -43,6 +43,8 @@ bool TEditor::DispatchEditMessage(TMessage& message) {
         {WM_CUT, &TEditor::WMCut},
         {WM_COPY, &TEditor::WMCopy},
         {WM_CLEAR, &TEditor::WMClear},
+        {WM_PASTE, &TEditor::WMPaste},
+        {EM_REPLACESEL, &TEditor::EMReplaceSel},
     };
     return DispatchTo(this, table, message);
 }
@@ -139,5 +141,17 @@ void TEditor::WMCopy(TMessage& message) {
 
 void TEditor::WMClear(TMessage& message) {
     if (!ReadOnly()) ClearSelection();
+    message.Result = 0;
+}
+
+void TEditor::WMPaste(TMessage& message) {
+    if (!ReadOnly()) PasteFromClipboard();
+    message.Result = 0;
+}
+
+void TEditor::EMReplaceSel(TMessage& message) {
+    // A null text changes nothing; the change is always undoable, whatever wParam says.
+    const char* text = reinterpret_cast<const char*>(message.LParam);
+    if (text && !ReadOnly()) SetSelTextBuf(text);
     message.Result = 0;
 }

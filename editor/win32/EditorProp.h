@@ -7,14 +7,6 @@
 #include "framework/ui/StdControlTypes.h"
 
 class TEditor;
-class TEditorCaret;
-class TEditorImagebar;
-class TEditorLeftbar;
-class TEditorMargin;
-class TEditorMarks;
-class TEditorRuler;
-class TEditorSpeed;
-class TEditorViewInfo;
 class TEditorWrapOption;
 class TFont;
 

@@ -140,10 +140,11 @@ TEditorPoint TEditorWindowView::MousePos() const {
     return {point.x, point.y};
 }
 
-// The key state as the messages read so far left it, not the keyboard's at this instant.
-bool TEditorWindowView::ControlKeyDown() const { return GetKeyState(VK_CONTROL) < 0; }
+// The keyboard as it is now: the drop and the drag's cursor follow Ctrl as the user holds it,
+// whichever window its key messages went to.
+bool TEditorWindowView::ControlKeyDown() const { return GetAsyncKeyState(VK_CONTROL) < 0; }
 
-bool TEditorWindowView::EscapeKeyDown() const { return GetKeyState(VK_ESCAPE) < 0; }
+bool TEditorWindowView::EscapeKeyDown() const { return GetAsyncKeyState(VK_ESCAPE) < 0; }
 
 int TEditorWindowView::ScrollTrackPos(TEditorScrollBar bar) const {
     SCROLLINFO info{};

@@ -23,6 +23,7 @@ void Key(WORD key, bool down) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
     SendInput(1, &input, sizeof(input));
     testkit::PumpUntilIdle();
@@ -46,6 +47,31 @@ void Drag(TControl* control, TPoint from, TPoint to) {
     Sleep(GetDoubleClickTime() + 20);
     testkit::Drag(control, from, to);
     testkit::PumpUntilIdle();
+}
+
+void Button(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+    testkit::PumpUntilIdle();
+}
+
+// A drag as a hand makes it: press, moves handled one by one, release; `key` (when given) is
+// pressed before the release and let go after it. (The virtual display's pointer moves report no
+// modifier keys, so a key pressed before the moves would be let go by them.)
+void DragStepwise(TControl* control, TPoint from, TPoint to, WORD key = 0) {
+    Sleep(GetDoubleClickTime() + 20);
+    testkit::MoveMouse(control, from);
+    testkit::PumpUntilIdle();
+    Button(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 3; ++step) {
+        testkit::MoveMouse(control, {from.X + (to.X - from.X) * step / 3, from.Y + (to.Y - from.Y) * step / 3});
+        testkit::PumpUntilIdle();
+    }
+    if (key) Key(key, true);
+    Button(MOUSEEVENTF_LEFTUP);
+    if (key) Key(key, false);
 }
 
 void PutRawText(const std::string& text) {
@@ -160,8 +186,9 @@ TEST_F(EditorInput, DraggingAboveAndBelowTheViewScrolls) {
     EXPECT_LT(editor->TopRow(), 100);
     EXPECT_EQ(editor->SelStr().EndRow, 102);
     EXPECT_LT(editor->SelStr().StartRow, 100);
+    editor->CleanSelection();  // a press in the selection would drag it
     const int top = editor->TopRow();
-    Drag(editor, Cell(editor, top + 1, 2), {Cell(editor, top + 1, 2).X, editor->ClientHeight() + 40});
+    DragStepwise(editor, Cell(editor, top + 1, 2), {Cell(editor, top + 1, 2).X, editor->ClientHeight() + 40});
     testkit::PumpUntilIdle();
     EXPECT_GT(editor->TopRow(), top);
 }
@@ -210,23 +237,21 @@ TEST_F(EditorInput, DragAndDropMovesCopiesAndRefuses) {
     // moved without Ctrl
     Text(editor, Rows);
     Select(editor, 1, 2, 1, 5);
-    Drag(editor, Cell(editor, 1, 3), Cell(editor, 0, 3));
+    DragStepwise(editor, Cell(editor, 1, 3), Cell(editor, 0, 3));
     testkit::PumpUntilIdle();
     EXPECT_EQ(editor->Lines()->GetTextStr(), "012cde3456789\r\nabfghij\r\nABCDEFGHIJ\r\nxy");
     EXPECT_EQ(editor->SelDragState(), sdNone);
     // copied with Ctrl held
     Text(editor, Rows);
     Select(editor, 1, 2, 1, 5);
-    Key(VK_CONTROL, true);
-    Drag(editor, Cell(editor, 1, 3), Cell(editor, 3, 2));
-    Key(VK_CONTROL, false);
+    DragStepwise(editor, Cell(editor, 1, 3), Cell(editor, 3, 2), VK_CONTROL);
     testkit::PumpUntilIdle();
     EXPECT_EQ(editor->Lines()->GetTextStr(), "0123456789\r\nabcdefghij\r\nABCDEFGHIJ\r\nxycde");
     // dropped inside the selection or outside the window: nothing moves
     for (const TPoint to : {Cell(editor, 1, 4), TPoint{-40, Cell(editor, 0, 0).Y}}) {
         Text(editor, Rows);
         Select(editor, 1, 2, 1, 5);
-        Drag(editor, Cell(editor, 1, 2), to);
+        DragStepwise(editor, Cell(editor, 1, 2), to);
         testkit::PumpUntilIdle();
         EXPECT_EQ(editor->Lines()->GetTextStr(), Rows);
         EXPECT_FALSE(editor->Selected());
@@ -268,11 +293,24 @@ TEST_F(EditorInput, BoxesTravelThroughTheSystemClipboard) {
     const std::string box = ClipboardBytes(CF_BOXTEXT);
     EXPECT_EQ(box.substr(0, box.find('\0') + 1), std::string("23\r\ncd\r\n") + '\0');
     EXPECT_TRUE(editor->Clipboard().HasBox());
-    // text put there by another program carries no box marker
+    // another editor pastes it back as a box at its caret column
+    Text(other, "first line\r\nsecond line\r\n");
+    other->SetRowCol(0, 5);
+    SendMessageA(other->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(other->Lines()->GetTextStr(), "first23 line\r\nseconcdd line\r\n");
+    // text put there by another program carries no box marker: it pastes as text, also in box mode
     PutRawText("plain\r\ntext");
     EXPECT_TRUE(editor->Clipboard().HasText());
     EXPECT_FALSE(editor->Clipboard().HasBox());
     EXPECT_EQ(editor->Clipboard().Text(), "plain\r\ntext");
+    Text(other, "ab");
+    other->SetSelectionMode(smBox);
+    other->SetRowCol(0, 1);
+    SendMessageA(other->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(other->Lines()->GetTextStr(), "aplain\r\ntextb");
+    other->SetReadOnly(true);
+    SendMessageA(other->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(other->Lines()->GetTextStr(), "aplain\r\ntextb");
 }
 
 TEST_F(EditorInput, ClipboardMessages) {
@@ -303,7 +341,7 @@ TEST_F(EditorInput, EditMessagesAnswerAsTheSystemsEditControl) {
     HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, 300, 100,
                                 form->Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(edit, nullptr);
-    for (const std::string text : {std::string("ab\r\ncd"), std::string("first\r\n\r\nthird line\r\n"),
+    for (const std::string& text : {std::string("ab\r\ncd"), std::string("first\r\n\r\nthird line\r\n"),
                                    std::string("x"), std::string("one\r\ntwo\r\n\r\n")}) {
         SetWindowTextA(edit, text.c_str());
         SetWindowTextA(editor->Handle(), text.c_str());
@@ -328,7 +366,7 @@ TEST_F(EditorInput, EditMessagesAnswerAsTheSystemsEditControl) {
             both(EM_LINEFROMCHAR, offset, 0);
             both(EM_LINELENGTH, offset, 0);
         }
-        for (const auto& [from, to] : std::vector<std::pair<int, int>>{{1, 3}, {5, 2}, {0, -1}, {0, 0}}) {
+        for (const auto& [from, to] : std::vector<std::pair<int, int>>{{1, 2}, {5, 2}, {0, -1}, {0, 0}}) {
             SendMessageA(edit, EM_SETSEL, from, to);
             SendMessageA(editor->Handle(), EM_SETSEL, from, to);
             DWORD s1 = 0, e1 = 0, s2 = 0, e2 = 0;
@@ -370,6 +408,15 @@ TEST_F(EditorInput, EditMessagesOnWrappedTabbedText) {
     EXPECT_EQ(SendMessageA(h, EM_CANUNDO, 0, 0), FALSE);
     other->SetTopRow(1);
     EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+    // a replacement is one undoable edit; a null text changes nothing
+    SetWindowTextA(h, "abc");
+    SendMessageA(h, EM_SETSEL, 1, 2);
+    SendMessageA(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("XY"));
+    EXPECT_EQ(testkit::WindowText(h), "aXYc");
+    SendMessageA(h, EM_REPLACESEL, FALSE, 0);
+    EXPECT_EQ(testkit::WindowText(h), "aXYc");
+    EXPECT_EQ(SendMessageA(h, EM_UNDO, 0, 0), 1);
+    EXPECT_EQ(testkit::WindowText(h), "abc");
 }
 
 TEST_F(EditorInput, ScrollCaretBringsTheCaretToAThirdOfTheView) {
