@@ -3,7 +3,6 @@
 #include "app/TextReading.h"
 #include "textlib/codes/CodeCheck.h"
 #include "textlib/codes/JapaneseConvert.h"
-#include "textlib/codes/ReturnCode.h"
 #include "textlib/codes/UnicodeConvert.h"
 
 using namespace codes;
@@ -47,7 +46,7 @@ std::string ConvertFromCode(std::string_view fileBytes, int code, bool* replaced
     }
 }
 
-std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, bool crlf, const TCodeQuestion& ask) {
+std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, const TCodeQuestion& ask) {
     TLoadedText loaded;
     std::string text;
     if (mode == TReadMode::Ask) {
@@ -77,6 +76,6 @@ std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, 
         text = ReadAsLines(fileBytes);
         loaded.CharCode = CODE_SJIS;
     }
-    loaded.Text = crlf ? ConvertReturnCode(text, RC_CRLF) : std::move(text);
+    loaded.Text = std::move(text);
     return loaded;
 }

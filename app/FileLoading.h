@@ -20,8 +20,9 @@ struct TLoadedText {
 // asking about other texts longer than 100 bytes); or take the bytes as they are.
 enum class TReadMode { Ask, Detect, Unconverted };
 
-// Answers nothing when the question was cancelled. Conversion errors pass as exceptions.
-std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, bool crlf, const TCodeQuestion& ask);
+// Answers nothing when the question was cancelled. Conversion errors pass as exceptions. Every
+// path reads the text as lines, so its line ends are CR+LF whatever the line-end setting says.
+std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, const TCodeQuestion& ask);
 
 // The file's bytes converted from `code` into the text model's Shift-JIS text, read as lines.
 std::string ConvertFromCode(std::string_view fileBytes, int code, bool* replaced);

@@ -19,24 +19,25 @@ std::string Utf16Bytes(std::string_view text, int code, int lineCode) {
     return std::string(stream.Memory(), static_cast<std::size_t>(stream.Size()));
 }
 
-std::string InCode(std::string_view text, int code, bool* replaced) {
+// The text in the code, read as lines: every line then ends with CR+LF.
+std::string InCodeAsLines(std::string_view text, int code, bool* replaced) {
     switch (code) {
-    case CODE_JIS83: return sjis2jis83(text, replaced);
-    case CODE_EUC: return sjis2euc(text, replaced);
-    case CODE_UTF8: return sjisToUtf8(text);
-    case CODE_UTF8N: return sjisToUtf8N(text);
-    default: return std::string(text);
+    case CODE_JIS83: return ReadAsLines(sjis2jis83(text, replaced));
+    case CODE_EUC: return ReadAsLines(sjis2euc(text, replaced));
+    case CODE_UTF8: return ReadAsLines(sjisToUtf8(text));
+    case CODE_UTF8N: return ReadAsLines(sjisToUtf8N(text));
+    default: return ReadAsLines(text);
     }
 }
 
 }  // namespace
 
-std::string WithLineEnds(std::string_view text, int lineCode) {
-    if (lineCode != RC_CR && lineCode != RC_LF) return std::string(text);
+std::string WithLineEnds(std::string text, int lineCode) {
+    if (lineCode != RC_CR && lineCode != RC_LF) return text;
     return StrictConvertReturnCode(text, RC_CRLF, lineCode);
 }
 
 std::string SavedBytes(std::string_view text, int code, int lineCode, bool* replaced) {
     if (code == CODE_UTF16LE || code == CODE_UTF16BE) return Utf16Bytes(text, code, lineCode);
-    return WithLineEnds(ReadAsLines(InCode(text, code, replaced)), lineCode);
+    return WithLineEnds(InCodeAsLines(text, code, replaced), lineCode);
 }

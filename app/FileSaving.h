@@ -10,4 +10,4 @@
 std::string SavedBytes(std::string_view text, int code, int lineCode, bool* replaced = nullptr);
 
 // The text with its CR+LF line ends made `lineCode` (2 CR, 3 LF, any other CR+LF).
-std::string WithLineEnds(std::string_view text, int lineCode);
+std::string WithLineEnds(std::string text, int lineCode);

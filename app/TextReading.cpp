@@ -6,20 +6,26 @@
 #include "textlib/codes/ReturnCode.h"
 
 std::string ReadAsLines(std::string_view bytes) {
-    const std::size_t end = std::min(bytes.size(), bytes.find('\0'));
+    const char* p = bytes.data();
+    const char* const end = p + std::min(bytes.size(), bytes.find('\0'));
     std::string text;
-    text.reserve(end + end / 32 + 2);
-    std::size_t pos = 0;
-    while (pos < end) {
-        const char* start = bytes.data() + pos;
-        std::size_t length = 0;
-        while (pos + length < end && start[length] != '\r' && start[length] != '\n') ++length;
-        text.append(start, length);
+    text.reserve(static_cast<std::size_t>(end - p) + static_cast<std::size_t>(end - p) / 16 + 2);
+    const char* line = p;
+    while (p < end) {
+        const auto c = static_cast<unsigned char>(*p);
+        // Most bytes are above CR: one comparison passes them.
+        if (c > '\r' || (c != '\r' && c != '\n')) {
+            ++p;
+            continue;
+        }
+        text.append(line, static_cast<std::size_t>(p - line));
         text += "\r\n";
-        pos += length;
-        if (pos == end) break;
-        const bool crlf = bytes[pos] == '\r' && pos + 1 < end && bytes[pos + 1] == '\n';
-        pos += crlf ? 2 : 1;
+        p += c == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1;
+        line = p;
+    }
+    if (line < end) {
+        text.append(line, static_cast<std::size_t>(end - line));
+        text += "\r\n";
     }
     return text;
 }

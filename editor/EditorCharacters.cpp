@@ -69,6 +69,11 @@ void TEditorCore::TabKey() {
 void TEditorCore::ReturnKey(bool shift) {
     if (Selected()) {
         if (shift) return;
+        if (!FOverWrite) {
+            // The selection goes and the line breaks in the same step.
+            SplitRow();
+            return;
+        }
         DeleteSelection();
     }
     CleanSelection();
@@ -84,31 +89,55 @@ void TEditorCore::ReturnKey(bool shift) {
         SetRowCol(FRow + 1, 0);
         return;
     }
-    const int row = FRow, first = FList->RowStart(row);
-    const std::string line = ListString(row);
+    if (!shift) {
+        SplitRow();
+        return;
+    }
+    // A new line above the logical line, indented like it.
+    const int first = FList->RowStart(FRow);
+    const std::string spaces = Indentation(FRow, FCol, ListString(FRow));
+    InCaretUpdate(true, [&] {
+        FList->UpdateList(first, 0, spaces + "\r\n");
+        SetSelIndex(first, static_cast<int>(spaces.size()));
+    });
+}
+
+std::string TEditorCore::Indentation(int row, int col, const std::string& line) const {
+    const int first = FList->RowStart(row);
     int indent = 0;
     if (FCaret->AutoIndent) {
-        const int top = TabbedTopSpace(ListString(first));
-        if (top > 0) indent = row == first ? std::min(top, FCol) : top;
+        const int top = TabbedTopSpace(row == first ? line : ListString(first));
+        if (top > 0) indent = row == first ? std::min(top, col) : top;
         else if (FCaret->PrevSpaceIndent && row == first && line.empty()) indent = std::max(0, PrevTopSpace(first));
     }
     const int tab = std::max(1, TabSpaceCount());
-    const std::string spaces = FCaret->TabIndent ? std::string(indent / tab, '\t') + std::string(indent % tab, ' ')
-                                                 : std::string(indent, ' ');
-    const int size = static_cast<int>(spaces.size());
-    if (shift) {
-        // A new line above the logical line, indented like it.
-        InCaretUpdate(true, [&] {
-            FList->UpdateList(first, 0, spaces + "\r\n");
-            SetSelIndex(first, size);
-        });
-        return;
+    return FCaret->TabIndent ? std::string(indent / tab, '\t') + std::string(indent % tab, ' ') : std::string(indent, ' ');
+}
+
+void TEditorCore::SplitRow() {
+    // The row split is the caret row, or the first row left once the selection is cut out.
+    int row = FRow, col = FCol, last = FRow;
+    std::string line = ListString(row), rest;
+    int at = std::min(CellToIndex(row, col), static_cast<int>(line.size()));
+    TRowAttribute kind = ListRow(row);
+    if (Selected()) {
+        TEditorStringList cut;
+        SelDeletedList(cut);
+        row = FSelStr.StartRow;
+        col = FSelDraw.StartCol;
+        last = FSelStr.EndRow;
+        line = cut[0];
+        kind = cut.GetRows(0);
+        at = std::clamp(static_cast<int>(cut.GetData(0)) - 1, 0, static_cast<int>(line.size()));
+        cut.Delete(0);
+        rest = ListToStr(cut);
     }
-    const int at = std::min(CellToIndex(row, FCol), static_cast<int>(line.size()));
+    const int first = FList->RowStart(std::min(row, std::max(ListCount() - 1, 0)));
+    const std::string spaces = Indentation(row, col, line);
     std::string text = line.substr(0, at) + "\r\n" + spaces + line.substr(at);
-    FList->CheckCrlf(row, text);
-    const int offset = GetSelIndex(first, row, std::min(FCol, ExpandedLength(row))) + size + 2;
-    ReplaceRows(row, row, text, first, offset, true);
+    if (kind == raCrlf) text += "\r\n";
+    const int offset = GetSelIndex(first, row, 0) + at + static_cast<int>(spaces.size()) + 2;
+    ReplaceRows(row, last, text + rest, first, offset, true);
 }
 
 void TEditorCore::BackSpaceKey() {

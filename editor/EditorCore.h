@@ -583,6 +583,10 @@ private:
     void DeleteKey();
     void BackSpaceKey();
     void ReturnKey(bool shift);
+    // Enter: the row breaks at the caret (or where the selection was cut out) and the new line
+    // is indented by the rules of AutoIndent.
+    void SplitRow();
+    std::string Indentation(int row, int col, const std::string& line) const;
     void TabKey();
     void NavigationKey(int key, bool ctrl, bool repeating);
     void UnIndentBackSpace();

@@ -13,7 +13,7 @@ const std::string SjisCrLf = codes::ConvertReturnCode(fixtures::Sjis, 1);
 
 TLoadedText Load(const std::string& bytes, TReadMode mode = TReadMode::Detect, std::optional<int> answer = {},
                  int* asked = nullptr) {
-    auto loaded = LoadText(bytes, mode, true, [&] {
+    auto loaded = LoadText(bytes, mode, [&] {
         if (asked) ++*asked;
         return answer;
     });
@@ -133,11 +133,11 @@ TEST(FileLoading, UnconvertedAndAskedReads) {
     EXPECT_EQ(asked.CharCode, 4);
     EXPECT_EQ(asked.LineCode, 3);
     EXPECT_EQ(asked.Text, SjisCrLf);
-    EXPECT_FALSE(LoadText(fixtures::Euc, TReadMode::Ask, true, [] { return std::optional<int>(); }).has_value());
+    EXPECT_FALSE(LoadText(fixtures::Euc, TReadMode::Ask, [] { return std::optional<int>(); }).has_value());
 }
 
 TEST(FileLoading, KeepsLineEndsWhenAsked) {
-    auto loaded = LoadText("a\nb\n", TReadMode::Detect, false, [] { return std::optional<int>(); });
+    auto loaded = LoadText("a\nb\n", TReadMode::Detect, [] { return std::optional<int>(); });
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Text, "a\r\nb\r\n");  // read as lines makes them CR+LF all the same
 }

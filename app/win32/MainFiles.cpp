@@ -50,14 +50,15 @@ TStoredComponents TForm1::StoredComponents() const {
     return stored;
 }
 
-bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, bool crlf, bool ask) {
+// `crlf` (the line-end setting) changes nothing: the text is read as lines, so it is CR+LF either way.
+bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, [[maybe_unused]] bool crlf, bool ask) {
     if (ExtractFileExt(path) == ".lnk") path = ResolveShortcut(path);
     SetCodeSelForOpening(*FormCodeSel);
     std::optional<TLoadedText> loaded;
     try {
         const std::string bytes = platform::ReadWholeFile(path);
         const TReadMode mode = ask ? TReadMode::Ask : detect ? TReadMode::Detect : TReadMode::Unconverted;
-        loaded = LoadText(bytes, mode, crlf, [] { return FormCodeSel->AskCode(); });
+        loaded = LoadText(bytes, mode, [] { return FormCodeSel->AskCode(); });
     } catch (const std::exception& e) {
         Warn(OpenFailed, path, e);
         return false;

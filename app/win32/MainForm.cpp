@@ -25,6 +25,7 @@ const TClassInfo& TForm1::StaticClass() {
         PublishedMethod<&TForm1::PageControl1Change>("PageControl1Change"),
         PublishedMethod<&TForm1::edtDummyChange>("edtDummyChange"),
         PublishedMethod<&TForm1::edtDummyEnter>("edtDummyEnter"),
+        PublishedMethod<&TForm1::edtDummyKeyPress>("edtDummyKeyPress"),
         PublishedMethod<&TForm1::acNewPageExecute>("acNewPageExecute"),
         PublishedMethod<&TForm1::acCloseExecute>("acCloseExecute"),
         PublishedMethod<&TForm1::acAllCloseExecute>("acAllCloseExecute"),

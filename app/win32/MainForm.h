@@ -93,6 +93,7 @@ public:
     void PageControl1Change(TObject*) { UpdateStatusBar(); }
     void edtDummyChange(TObject*);
     void edtDummyEnter(TObject* sender) { edtDummyChange(sender); }
+    void edtDummyKeyPress(TObject*, char& key);
     void acNewPageExecute(TObject*) { NewPage(); }
     void acCloseExecute(TObject*);
     void acAllCloseExecute(TObject*);

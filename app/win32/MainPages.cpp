@@ -92,6 +92,15 @@ void TForm1::edtDummyChange(TObject*) {
     if (editor->ScrollBars() != wanted) editor->SetScrollBars(wanted);
 }
 
+// A tab typed over a selection indents its lines instead of replacing them (a read-only page
+// keeps its text: the editor refuses the indent).
+void TForm1::edtDummyKeyPress(TObject*, char& key) {
+    TEditor* editor = ActiveInfo().Editor;
+    if (!editor || key != '\t' || !editor->Selected()) return;
+    key = 0;
+    editor->SelTabIndent();
+}
+
 void TForm1::acCloseExecute(TObject*) {
     if (PageCount == 0) return;
     if (CloseActivePage(true)) UpdateStatusBar();

@@ -370,6 +370,14 @@ TEST_F(EditorEditing, SelectionAndEnter) {
     EXPECT_EQ(Rows(editor), "abc") << "Shift+Enter with a selection does nothing";
     editor.EditorChar('\r', false, false, -1);
     EXPECT_EQ(Rows(editor), "a$|c");
+    EXPECT_TRUE(UndoneInOneStep("abc")) << "the selection goes in the same step";
+    Text("  ab\r\n  cd\r\nef");
+    Select(0, 3, 1, 3);
+    editor.EditorChar('\r', false, false, -1);
+    EXPECT_EQ(Rows(editor), "  a$|  d$|ef");
+    EXPECT_EQ(editor.Row(), 1);
+    EXPECT_EQ(editor.Col(), 2);
+    EXPECT_TRUE(UndoneInOneStep("  ab$|  cd$|ef"));
 }
 
 TEST_F(EditorEditing, DoubleByteCharactersAndTheInputMethod) {
@@ -431,7 +439,8 @@ TEST_F(EditorEditing, RandomEditsUndoAndRedo) {
                 editor.SetRowCol(static_cast<int>(random() % (count + 1)), static_cast<int>(random() % 30));
                 editor.SetSelection();
             }
-            switch (random() % 7) {
+            switch (random() % 8) {
+                case 7: editor.EditorChar(EditorKey::Return, false, false, -1); break;
                 case 0: editor.PutStringToLine(pieces[random() % pieces.size()]); break;
                 case 1: editor.SetSelTextBox("12\r\n" + Kanji + "\r\n3"); break;
                 case 2: editor.SelIndent(); break;

@@ -111,6 +111,7 @@ std::int64_t VarToInt64(const Variant& source) {
 }
 
 std::int32_t VarToInteger(const Variant& source) {
+    if (source.VType == varInteger) return source.VInteger;  // the common case, without a copy
     const Variant value = Dereference(source);
     switch (value.VType) {
     case varInteger: return value.VInteger;
@@ -128,6 +129,7 @@ std::int32_t VarToInteger(const Variant& source) {
 }
 
 double VarToDouble(const Variant& source) {
+    if (source.VType == varDouble) return source.VDouble;  // the common case, without a copy
     const Variant value = Dereference(source);
     switch (value.VType) {
     case varEmpty: return 0;

@@ -152,7 +152,10 @@ private:
     void FillHandlers();
     void RunRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow);
     bool StopsAtSeparator(std::int32_t stopLine, int startHeight, std::int32_t stopRow) const;
-    void ExecuteRow();
+    bool ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow);
+    void Dispatch(std::int32_t op);
+    // Row N, unchecked: for handlers, which run only at a row the run loop or RunInstruction checked.
+    TVOVCodeRec& CurrentRow() { return FProg[static_cast<std::size_t>(N)]; }
     bool IsHostReachingRow(const TVOVCodeRec& row) const;
     void RecordError(const std::exception& e);
     void RaiseException();

@@ -244,7 +244,7 @@ void TVOVCode::RunSavedOperation() {
 
 template <class Form>
 void TVOVCode::FastRow() {
-    const TVOVCodeRec& row = Row(N);
+    const TVOVCodeRec& row = CurrentRow();
     if constexpr (Form::Shape == TFastShape::Push) {
         while (N <= Card && Row(N).Op == FOP_PUSH) {
             Stack.Push(FSymbolTable.Rec(static_cast<std::int32_t>(Row(N).Arg1Cache)).Addr);

@@ -84,22 +84,51 @@ void TVOVCode::Run(int runMode, std::int32_t stopRow) {
     RunRows(stopLine, Stack.Count(), stopRow);
 }
 
+void TVOVCode::Dispatch(std::int32_t op) {
+    if (op > 0 || -op >= static_cast<std::int32_t>(FHandlers.size())) OperUnavailable();
+    (this->*FHandlers[static_cast<std::size_t>(-op)])();
+}
+
+// The try block is entered once per stretch of rows, not once per row; after a script error that
+// the error handling survives, a new stretch starts at the row it chose.
 void TVOVCode::RunRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow) {
     for (;;) {
-        if (N < 1 || N > Card) {  // past the rows: the program has ended
-            Terminated = true;
+        try {
+            if (ExecuteRows(stopLine, startHeight, stopRow)) return;
             break;
+        } catch (const TZOVOrovuzFailure& e) {
+            RecordError(e);
+            Terminated = true;
+        } catch (const Exception& e) {
+            RecordError(e);
+            RaiseException();
         }
-        if (Row(N).Op == OP_SEPARATOR) {
-            if (FBreakpoints.Count() > 0 && IsBreakpoint(N)) return;
-            if (StopsAtSeparator(stopLine, startHeight, stopRow)) return;
-            ++N;
-            continue;
-        }
-        ExecuteRow();
         if (Terminated) break;
     }
     if (OnTerminated) OnTerminated();
+}
+
+// True when the run stops at a line (a breakpoint or the run mode), false when the program ends.
+bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow) {
+    for (;;) {
+        if (N < 1 || N > Card) {  // past the rows: the program has ended
+            Terminated = true;
+            return false;
+        }
+        const TVOVCodeRec& row = CurrentRow();  // N lies in 1..Card, and the buffer is longer
+        if (row.Op == OP_SEPARATOR) {
+            if (FBreakpoints.Count() > 0 && IsBreakpoint(N)) return true;
+            if (StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
+            ++N;
+            continue;
+        }
+        if (OnRunningSync && IsHostReachingRow(row))
+            OnRunningSync();
+        else
+            Dispatch(row.Op);
+        if (RunningUpdateActive && OnRunningUpdate) OnRunningUpdate();
+        if (Terminated) return false;
+    }
 }
 
 bool TVOVCode::StopsAtSeparator(std::int32_t stopLine, int startHeight, std::int32_t stopRow) const {
@@ -112,28 +141,7 @@ bool TVOVCode::StopsAtSeparator(std::int32_t stopLine, int startHeight, std::int
     }
 }
 
-void TVOVCode::ExecuteRow() {
-    try {
-        const TVOVCodeRec& row = Row(N);
-        if (OnRunningSync && IsHostReachingRow(row))
-            OnRunningSync();
-        else
-            RunInstruction();
-        if (RunningUpdateActive && OnRunningUpdate) OnRunningUpdate();
-    } catch (const TZOVOrovuzFailure& e) {
-        RecordError(e);
-        Terminated = true;
-    } catch (const Exception& e) {
-        RecordError(e);
-        RaiseException();
-    }
-}
-
-void TVOVCode::RunInstruction() {
-    const std::int32_t op = Row(N).Op;
-    if (op > 0 || -op >= static_cast<std::int32_t>(FHandlers.size())) OperUnavailable();
-    (this->*FHandlers[static_cast<std::size_t>(-op)])();
-}
+void TVOVCode::RunInstruction() { Dispatch(Row(N).Op); }
 
 bool TVOVCode::IsHostReachingRow(const TVOVCodeRec& row) const {
     const bool reachesHost = row.Op == OP_CALL || row.Op == OP_PUT_PROPERTY || row.Op == OP_PUT_PUBLISHED_PROPERTY ||

@@ -153,7 +153,12 @@ bool TVOVParser::IsCallOperator(std::int32_t& callee, std::int32_t& count, std::
 
 void TVOVParser::RemoveLastOperator() {
     const std::int32_t row = LastCodeLine();
-    if (row > 0) Code->Card = row - 1;
+    if (row <= 0) return;
+    Code->Card = row - 1;
+    // A call record of the row taken away would name whatever row comes next.
+    if (!Scripter) return;
+    TVovCallRecList& records = Scripter->CallRecords();
+    for (int i = records.IndexOf(row); i >= 0; i = records.IndexOf(row)) records.Delete(i);
 }
 
 void TVOVParser::InsertCode(std::int32_t from, std::int32_t to) {

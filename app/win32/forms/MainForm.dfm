@@ -184,6 +184,7 @@ object Form1: TForm1
     Visible = False
     OnChange = edtDummyChange
     OnEnter = edtDummyEnter
+    OnKeyPress = edtDummyKeyPress
   end
   object RichDummy: TRichEdit
     Left = 0

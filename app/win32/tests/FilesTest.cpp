@@ -12,6 +12,7 @@
 #include "framework/platform/Files.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/testkit/DialogAnswerer.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "widgets/win32/CutePageControl.h"
 
@@ -177,6 +178,50 @@ TEST_F(MainWindowTest, SettingsAreReadAtTheFirstShowing) {
     EXPECT_EQ(Form->RecentFiles[0], "C:\\x.txt");
     EXPECT_EQ(Panel("pnlCharCode"), "\x81yJIS\x81z");
     EXPECT_EQ(Panel("pnlLineCode"), "\x81yLF\x81z");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ReplacedCharactersAreAskedAboutBeforeSavingOverTheOriginal) {
+    const std::string original = "\xE3\x81\x82\xED\x95\x9C\r\n";  // あ and a Hangul syllable, UTF-8
+    const std::string file = Write("hangul.txt", original);
+    Start({file});
+    ActiveEditor()->SetModified(true);
+    {
+        testkit::MessageBoxAnswerer answerer(IDNO);
+        Form->acSaveExecute(Form);
+        ASSERT_EQ(answerer.Texts().size(), 1u);
+        EXPECT_EQ(answerer.Texts()[0], ReplacedQuestion);
+    }
+    EXPECT_EQ(Read(file), original);
+    EXPECT_TRUE(ActiveEditor()->Modified());
+    {
+        testkit::MessageBoxAnswerer answerer(IDYES);
+        Form->acSaveExecute(Form);
+    }
+    EXPECT_NE(Read(file), original);
+    EXPECT_FALSE(ActiveEditor()->Modified());
+}
+
+TEST_F(MainWindowTest, OpenAndSaveAsThroughTheFileDialogs) {
+    const std::string file = Write("dialog.c", "int x;\r\n");
+    Start();
+    {
+        testkit::DialogAnswerer answerer(testkit::EnterText(file));
+        Form->acOpenExecute(Form);
+    }
+    EXPECT_EQ(Form->ActiveInfo().Path, file);
+    EXPECT_EQ(Form->ActiveInfo().FileType, 1);
+    EXPECT_EQ(Form->PageCount, 1);  // the empty first page took it
+    const std::string copy = Path("copy.c");
+    {
+        testkit::DialogAnswerer answerer(testkit::EnterText(copy));
+        Form->acSaveAsExecute(Form);
+    }
+    EXPECT_EQ(Read(copy), "int x;\r\n");
+    EXPECT_EQ(Form->PageControl1->ActivePage()->Caption(), "copy.c");
 }
 
 }  // namespace

@@ -49,6 +49,20 @@ TEST_F(MainWindowTest, FifteenPagesAndTheSixteenthRefused) {
     EXPECT_EQ(answerer.Texts()[0], TooManyPages);
 }
 
+TEST_F(MainWindowTest, CtrlNAndCtrlWOpenAndClosePages) {
+    Start();
+    SetForegroundWindow(Form->Handle());
+    testkit::PumpUntilIdle(200);
+    testkit::PressKey('N', false, true);
+    testkit::PumpUntilIdle(300);
+    EXPECT_EQ(Form->PageCount, 2);
+    EXPECT_EQ(ActiveSheetName(), "pts1");
+    testkit::PressKey('W', false, true);
+    testkit::PumpUntilIdle(300);
+    EXPECT_EQ(Form->PageCount, 1);
+    EXPECT_EQ(ActiveSheetName(), "pts0");
+}
+
 TEST_F(MainWindowTest, ClosedSlotsAreReusedLastClosedFirst) {
     Start();
     Form->NewPage();
@@ -144,6 +158,24 @@ TEST_F(MainWindowTest, WheelSendsFourLinesANotchAndTabKeysStop) {
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(SendMessageA(Form->Handle(), WM_KEYDOWN, VK_TAB, 0), 0);
     EXPECT_EQ(ActiveEditor()->Lines()->Count(), 0);
+}
+
+TEST_F(MainWindowTest, TabOverASelectionIndentsUnlessReadOnly) {
+    Start();
+    TEditor* editor = ActiveEditor();
+    const struct {
+        bool readOnly;
+        const char* text;
+    } cases[] = {{false, "\tone\r\n\ttwo\r\n"}, {true, "one\r\ntwo\r\n"}};
+    for (const auto& c : cases) {
+        editor->SetReadOnly(false);
+        editor->Lines()->SetText("one\r\ntwo\r\n");
+        editor->SetSelStart(0);
+        editor->SetSelLength(8);
+        editor->SetReadOnly(c.readOnly);
+        SendMessageA(editor->Handle(), WM_CHAR, '\t', 0);
+        EXPECT_EQ(editor->Lines()->Text(), c.text) << c.readOnly;
+    }
 }
 
 TEST_F(MainWindowTest, ExceptionInACommandIsSwallowed) {

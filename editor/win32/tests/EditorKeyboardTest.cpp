@@ -90,6 +90,26 @@ TEST_F(EditorKeyboard, TypedKeysAreOneUndoStepEach) {
     EXPECT_EQ(Text(), "abcxy\r\ndef") << "read-only keys edit nothing";
 }
 
+// Handlers that take some keys away from the editor by setting them to 0.
+struct TKeyEater : TObject {
+    void KeyDown(TObject*, WORD& key, TShiftState) {
+        if (key == VK_END) key = 0;
+    }
+    void KeyPress(TObject*, char& key) {
+        if (key == 'q') key = 0;
+    }
+};
+
+TEST_F(EditorKeyboard, AHandlerThatClearsTheKeyStopsTheEditor) {
+    TKeyEater eater;
+    editor->OnKeyDown = TKeyEvent::Of<&TKeyEater::KeyDown>(&eater);
+    editor->OnKeyPress = TKeyPressEvent::Of<&TKeyEater::KeyPress>(&eater);
+    testkit::PressKey(VK_END);
+    EXPECT_EQ(editor->Col(), 0);
+    testkit::TypeText("qa");
+    EXPECT_EQ(Text(), "aabc\r\ndef");
+}
+
 TEST_F(EditorKeyboard, TabInADialog) {
     testkit::PressKey(VK_TAB);
     EXPECT_EQ(Text(), "\tabc\r\ndef");

@@ -99,15 +99,19 @@ char PathSeparator() { return '/'; }
 std::string ReadWholeFile(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) RaiseLastOSError("cannot open \"" + path + "\"");
-    std::string bytes;
-    char buffer[65536];
+    // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+    struct stat info;
+    std::string bytes(::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0, '\0');
+    size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
+        const ssize_t n = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) RaiseLastOSError("cannot read \"" + path + "\"");
         if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
+    bytes.resize(filled);
     return bytes;
 }
 

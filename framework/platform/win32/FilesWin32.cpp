@@ -114,14 +114,19 @@ std::string ReadWholeFile(const std::string& path) {
     Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) RaiseLastOSError("cannot open \"" + path + "\"");
-    std::string bytes;
-    char buffer[65536];
+    // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+    LARGE_INTEGER size{};
+    std::string bytes(GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) : 0, '\0');
+    size_t filled = 0;
     for (;;) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - filled, 1u << 30));
         DWORD read = 0;
-        if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) RaiseLastOSError("cannot read \"" + path + "\"");
+        if (!ReadFile(file.Get(), bytes.data() + filled, chunk, &read, nullptr)) RaiseLastOSError("cannot read \"" + path + "\"");
         if (read == 0) break;
-        bytes.append(buffer, read);
+        filled += read;
     }
+    bytes.resize(filled);
     return bytes;
 }
 

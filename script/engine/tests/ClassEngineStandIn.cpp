@@ -1,5 +1,6 @@
 #include "script/engine/tests/ClassEngineStandIn.h"
 
+#include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
@@ -64,4 +65,15 @@ TVOVClassRec* TClassEngineStandIn::HostClass(TClass cls, TVOVClassKind kind, con
     Definitions.push_back(std::make_unique<TClassDefinitionStandIn>(n, cls, kind, name));
     Definitions.back()->AddToScripter(*this);
     return Classes.FindClass(-n);
+}
+
+Variant TClassEngineStandIn::ArrayOf(std::initializer_list<Variant> values) {
+    const std::int32_t bounds[] = {static_cast<std::int32_t>(values.size()) - 1};
+    Variant v = NewScriptArray(*this, bounds);
+    std::int32_t i = 0;
+    for (const Variant& value : values) {
+        const std::int32_t index[] = {i++};
+        VovArrayOf(v)->Put(index, value);
+    }
+    return v;
 }

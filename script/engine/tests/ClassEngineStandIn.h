@@ -32,6 +32,8 @@ public:
     // a getter answers GetterResult.
     void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) override;
     void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) override;
+    // A one-dimensional script array of the values (the array host class must be registered).
+    Variant ArrayOf(std::initializer_list<Variant> values);
     // Pushes index values as the machine does (cells kept alive in Cells).
     void PushIndexes(std::initializer_list<Variant> values);
 

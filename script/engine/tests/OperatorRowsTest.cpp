@@ -29,16 +29,7 @@ struct OperatorCase {
 class OperatorRows : public OperatorRowsFixture<TClassEngineStandIn> {
 protected:
     OperatorRows() { Engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray); }
-    Variant Set(std::initializer_list<Variant> values) {
-        const std::int32_t bounds[] = {static_cast<std::int32_t>(values.size()) - 1};
-        Variant v = NewScriptArray(Engine, bounds);
-        std::int32_t i = 0;
-        for (const Variant& value : values) {
-            const std::int32_t index[] = {i++};
-            VovArrayOf(v)->Put(index, value);
-        }
-        return v;
-    }
+    Variant Set(std::initializer_list<Variant> values) { return Engine.ArrayOf(values); }
     void Check(const std::vector<OperatorCase>& cases) {
         for (const OperatorCase& c : cases) {
             SCOPED_TRACE(GetOperName(*c.op) + " of " + Describe(c.left) + ", " + Describe(c.right));

@@ -28,17 +28,7 @@ std::string FailureOf(const std::function<void()>& f) {
 class ScriptArrays : public ::testing::Test {
 protected:
     ScriptArrays() { Engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray); }
-    // A one-dimensional array of the values.
-    Variant Of(std::initializer_list<Variant> values) {
-        const std::int32_t bounds[] = {static_cast<std::int32_t>(values.size()) - 1};
-        Variant v = NewScriptArray(Engine, bounds);
-        std::int32_t i = 0;
-        for (const Variant& value : values) {
-            const std::int32_t index[] = {i++};
-            VovArrayOf(v)->Put(index, value);
-        }
-        return v;
-    }
+    Variant Of(std::initializer_list<Variant> values) { return Engine.ArrayOf(values); }
     std::string Text(const Variant& v) { return ToStr(Engine, v); }
     TClassEngineStandIn Engine;
 };

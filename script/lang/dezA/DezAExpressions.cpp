@@ -84,9 +84,6 @@ std::int32_t TVOVCParser::Parse_Store(std::int32_t target, bool reduced) {
         return result;
     }
     RemoveLastOperator();
-    // The call record of the row taken away would name whatever row comes next.
-    const int record = Scripter->CallRecords().IndexOf(callRow);
-    if (record >= 0) Scripter->CallRecords().Delete(record);
     const std::int32_t value = Parse_AssignmentExpression();
     Gen(OP_PUSH, value, 0, 0);
     Gen(OP_PUT_PROPERTY, callee, count + 1, 0);

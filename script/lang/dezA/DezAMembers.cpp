@@ -146,7 +146,7 @@ std::int32_t TVOVCParser::Parse_Address() {
     TNestingGuard guard(*this);
     const std::int32_t address = NewVar();
     Call_SCANNER();
-    if (IsCallOperator()) RemoveLastOperator();
+    // A call row before the "&" belongs to another operand (f(1) + &x): it stays.
     TVOVToken second;
     NextToken(second);
     const bool keepsCall = second.TokenClass == tcSpecial && (second.Text == "[" || second.Text == "(");

@@ -106,7 +106,10 @@ void TSCScanner::ScanLineComment() {
 }
 
 void TSCScanner::ScanHash() {
-    if (LookingAhead) {
+    // A look-ahead carries out no directive: it reads past the line. Conditional directives are
+    // followed, though (the look-ahead restores their stack), or the token shown would come
+    // from a region that is skipped.
+    if (LookingAhead && !StartsConditionalDirective()) {
         ScanLineComment();
         return;
     }
@@ -118,6 +121,14 @@ void TSCScanner::ScanHash() {
         Token.TokenClass = tcSeparator;
         Token.ID = LineNumber;
     }
+}
+
+bool TSCScanner::StartsConditionalDirective() const {
+    std::string word;
+    for (int n = 1; !IsEndAt(n) && IdentifierChars().test(LA(n)); ++n) word += static_cast<char>(LA(n));
+    for (const char* conditional : {"ifdef", "ifndef", "else", "endif"})
+        if (StrEql(word, conditional)) return true;
+    return false;
 }
 
 void TSCScanner::ScanLess() {

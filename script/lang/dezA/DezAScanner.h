@@ -39,6 +39,7 @@ private:
     void ScanBlockComment();
     void ScanLineComment();
     void ScanHash();
+    bool StartsConditionalDirective() const;
     void ScanLess();
     void ScanOpeningTag();
     void ScanClosingTag();

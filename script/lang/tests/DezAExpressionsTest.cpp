@@ -568,6 +568,12 @@ TEST_F(DezAExpressions, MemberLoop) {
         ":=($$2, 1, $$2)\n"
         "PUSH($$2, 1, m)\n"
         "CALL(m, 1, $$1)\n"},
+        // A destructor's name is one member name.
+        {"o.~T();",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, o)\n"
+        "CREATE REF(o, 0, ~T)\n"
+        "CALL(~T, 0, $$1)\n"},
         {"o.print;",
         "NOP(0, 0, 0)\n"
         "EVAL WITH(0, 0, o)\n"

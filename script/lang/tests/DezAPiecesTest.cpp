@@ -114,6 +114,16 @@ TEST_F(DezAPieces, ArgumentListsRecordTheirCalls) {
     EXPECT_EQ(DumpCallRecords(Scripter.Calls), "call 9 @2: 5@3 8@6\ncall 14 @4:\ncall 26 @24:\n");
 }
 
+TEST_F(DezAPieces, AddressAfterACallKeepsTheCall) {
+    EXPECT_EQ(Rows("y = f(1) + &x;"),
+              "NOP(0, 0, 0)\nEVAL WITH(0, 0, y)\nNOP(0, 0, 0)\nEVAL WITH(0, 0, f)\nNOP(0, 0, 0)\n:=($$2, 1, $$2)\n"
+              "PUSH($$2, 1, f)\nCALL(f, 1, $$1)\nEVAL WITH(0, 0, x)\nASSIGN ADDRESS($$4, x, $$4)\n+($$1, $$4, y)\n");
+    EXPECT_EQ(Scripter.Calls.Count(), 1);
+    // A store takes the element read's row away, and its call record with it.
+    Rows("a[1] = 2;");
+    EXPECT_EQ(Scripter.Calls.Count(), 1);
+}
+
 TEST_F(DezAPieces, ObjectInitializerFillsFieldsByPosition) {
     Parser.SetScripter(&Scripter);
     Parser.Scanner->SetSourceCode("(1, (2, x)) ()");
@@ -176,6 +186,24 @@ TEST_F(DezAPieces, ImportsTakeNamespacesAndModules) {
     Rows("using N.M;");
     EXPECT_EQ(Scripter.Events, (std::vector<std::string>{"AddClass NonameNamespace", "OnUsedModule N N.dza",
                                                          "AddExtraModule N.dza [] dezA"}));
+}
+
+TEST_F(DezAPieces, ImportsOfACaseInsensitiveLanguage) {
+    // Its names are looked up ignoring case anyway: no UPCASE rows.
+    TTestParser parser;
+    parser.SetScripter(&Scripter);
+    parser.Scanner->SetSourceCode("using A");
+    parser.Call_SCANNER();
+    parser.Parse_ImportsStmt();
+    EXPECT_EQ(DumpRowsWithMasks(Scripter.Rows, Scripter.Table, 1),
+              "SKIP(0, 0, 0)\nEVAL WITH(0, 0, A)\nUSE NAMESPACE(A, 0, 0)\nHALT OR NOP(0, 0, 0)\n");
+}
+
+TEST_F(DezAPieces, BaseTypes) {
+    for (const char* name : {"int", "uint", "sbyte", "short", "ushort", "long", "bool", "double", "string", "variant",
+                             "void", "set", "INTEGER", "integer", "Double"})
+        EXPECT_TRUE(Parser.IsBaseType(name)) << name;
+    for (const char* name : {"Int", "INT", "float", "decimal", "TFoo"}) EXPECT_FALSE(Parser.IsBaseType(name)) << name;
 }
 
 TEST_F(DezAPieces, CallingConventionWords) {

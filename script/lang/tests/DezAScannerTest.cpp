@@ -123,4 +123,13 @@ TEST_F(DezAScanning, LookAheadChangesNothing) {
     EXPECT_TRUE(other.IsDefined("Q"));
 }
 
+TEST_F(DezAScanning, LookAheadFollowsConditionalRegions) {
+    const std::string text = "a #ifdef NOTDEF\nb\n#else\nc\n#endif\n#define R\nd";
+    TRecordingScripter other;
+    TDezADriver parser;
+    const TScanTrace plain = TraceScan(Parser, Scripter, text, false);
+    EXPECT_EQ(plain.Tokens, (Strings{"id a", "line 3", "id c", "line 4", "line 5", "line 6", "id d", "EOF"}));
+    EXPECT_EQ(LookAheadDifference(plain, TraceScan(parser, other, text, true)), "");
+}
+
 }  // namespace

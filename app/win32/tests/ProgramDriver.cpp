@@ -1,0 +1,115 @@
+#include "app/win32/tests/ProgramDriver.h"
+
+#include "framework/ui/testkit/GuiTestKit.h"
+
+namespace {
+
+std::string ClassOf(HWND window) {
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string StaticTexts(HWND box) {
+    std::string text;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+            if (_stricmp(ClassOf(child).c_str(), "Static") == 0) *reinterpret_cast<std::string*>(data) += testkit::WindowText(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+struct Search {
+    DWORD Process;
+    bool (*Matches)(HWND);
+    HWND Found;
+};
+
+}  // namespace
+
+TProgramDriver::TProgramDriver(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+    const std::filesystem::path program = folder / "Tessarine.exe";
+    std::filesystem::copy_file(TESS_PROGRAM, program, std::filesystem::copy_options::overwrite_existing);
+    std::string command = "\"" + program.string() + "\"";
+    for (const std::string& argument : arguments) command += " \"" + argument + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    FStarted = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.string().c_str(),
+                              &startup, &FProcess);
+}
+
+TProgramDriver::~TProgramDriver() {
+    if (!FStarted) return;
+    if (WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(FProcess.hProcess, 99);
+    CloseHandle(FProcess.hThread);
+    CloseHandle(FProcess.hProcess);
+}
+
+HWND TProgramDriver::WaitForWindow(bool (*matches)(HWND), int tries) {
+    for (int i = 0; i < tries; ++i) {
+        Search search{FProcess.dwProcessId, matches, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(data);
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                if (process != s.Process || !IsWindowVisible(window) || !s.Matches(window)) return TRUE;
+                s.Found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.Found) return search.Found;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+HWND TProgramDriver::MainWindow() {
+    return WaitForWindow([](HWND window) { return ClassOf(window) == "TForm1"; }, 600);
+}
+
+HWND TProgramDriver::WaitForText(const std::string& text) {
+    HWND main = MainWindow();
+    for (int i = 0; main && i < 100; ++i, Sleep(50))
+        if (HWND found = testkit::FindChildByText(main, text)) return found;
+    return nullptr;
+}
+
+void TProgramDriver::PressKey(WORD key, bool shift, bool ctrl) {
+    HWND main = MainWindow();
+    if (!main) return;
+    SetForegroundWindow(main);
+    Sleep(200);
+    testkit::PressKey(key, shift, ctrl);
+    Sleep(200);
+}
+
+void TProgramDriver::ChooseMenu(char menu, char item) {
+    HWND main = MainWindow();
+    if (!main) return;
+    SetForegroundWindow(main);
+    Sleep(200);
+    testkit::PressKey(static_cast<WORD>(menu), false, false, true);
+    Sleep(200);
+    testkit::PressKey(static_cast<WORD>(item));
+    Sleep(200);
+}
+
+std::string TProgramDriver::AnswerBox(int id) {
+    HWND box = WaitForWindow([](HWND window) { return ClassOf(window) == "#32770"; }, 200);
+    if (!box) return {};
+    Sleep(100);
+    const std::string text = StaticTexts(box);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    return text;
+}
+
+long TProgramDriver::ExitCode() {
+    if (!FStarted || WaitForSingleObject(FProcess.hProcess, 20000) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(FProcess.hProcess, &code);
+    return static_cast<long>(code);
+}

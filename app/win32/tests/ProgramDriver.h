@@ -1,0 +1,37 @@
+#pragma once
+#include "framework/ui/WinApi.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Drives the program itself from outside, as a user would: Tessarine.exe started in a folder of
+// its own with arguments, its main window found, keys typed, menu commands chosen, message boxes
+// read and answered, window texts read, its exit code waited for. Every wait is bounded.
+class TProgramDriver {
+public:
+    // Copies the program into `folder` (its settings file then lives there) and starts it.
+    TProgramDriver(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
+    ~TProgramDriver();
+    bool Started() const { return FStarted; }
+
+    // The main window, waited for up to 30 s; null when it never came.
+    HWND MainWindow();
+    // The child window of the main window showing `text`, waited for up to 5 s.
+    HWND WaitForText(const std::string& text);
+    // Keys typed into the main window (it is brought to the front first).
+    void PressKey(WORD key, bool shift = false, bool ctrl = false);
+    // Chooses a command of the menu bar as the keyboard does: Alt with the menu's accelerator
+    // letter, then the item's letter ('F', 'X' for 終了(&X) in ファイル(&F)).
+    void ChooseMenu(char menu, char item);
+    // Waits for a message box, notes its text and presses the button with `id`; the text, or
+    // empty when no box came within 10 s.
+    std::string AnswerBox(int id);
+    // The exit code, waited for up to 20 s; -1 when the program did not end.
+    long ExitCode();
+
+private:
+    HWND WaitForWindow(bool (*matches)(HWND), int tries);
+    PROCESS_INFORMATION FProcess{};
+    bool FStarted = false;
+};
