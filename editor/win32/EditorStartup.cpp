@@ -8,6 +8,7 @@
 #include "editor/win32/FountainEditor.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorSystemClipboard.h"
+#include "editor/win32/EditorWindowDrawing.h"
 #include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
@@ -38,6 +39,7 @@ void InitEditorUtilities() {
     RegisterColorGridClasses();
     RegisterFountainEditorClasses();
     CreateDotLineCache();
+    CreateDefaultMarkImages();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);
     SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
@@ -47,6 +49,7 @@ void InitEditorUtilities() {
 
 void DoneEditorUtilities() {
     SetEditorClipboard(nullptr);
+    FreeDefaultMarkImages();
     FreeDotLineCache();
 }
 

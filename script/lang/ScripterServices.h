@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/Variant.h"
 #include "script/engine/ClassKinds.h"
 #include "script/engine/EngineLists.h"
 
@@ -41,6 +42,8 @@ public:
     virtual void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) = 0;
     // A class id met by a parser, checked when the program is linked (the column for the message).
     virtual void AddIdToCheck(std::int32_t id, std::int32_t position) = 0;
+    // The value a parameter takes when a call leaves it out.
+    virtual void AddDefaultParameter(std::int32_t subId, std::int32_t paramId, const Variant& value) = 0;
     // The member of the class record named `name` (with `staticOnly`, a static one only).
     virtual TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) = 0;
     // The member of the class record whose id is `id`.
