@@ -49,6 +49,8 @@ void TVOVCParser::Parse_ClassMember() {
     const TVOVModifierList modifiers = Parse_ModifierList();
     if (IsWord("function")) {
         Parse_FunctionStmt(modifiers, typeVARIANT, "");
+    } else if (IsWord("property")) {
+        Parse_PropertyStmt(modifiers);
     } else if (IsWord("var")) {
         Parse_VarStmt(true, modifiers, typeVARIANT, false);
         Match(";");

@@ -118,6 +118,17 @@ private:
     std::int32_t Parse_FencedTypeName();
     // One member of a class body, after its modifiers.
     void Parse_ClassMember();
+    // An index parameter of a property, copied into each of its accessors.
+    struct TIndexParameter {
+        std::string Name;
+        std::int32_t Type = 0;
+        bool ByRef = false;
+    };
+    // At "property" in a class body: the property and its get and set accessors.
+    void Parse_PropertyStmt(TVOVModifierList modifiers);
+    // The type word before a name, read past; VARIANT when the type is not declared.
+    std::int32_t Parse_TypeBeforeName();
+    void Parse_Accessor(std::int32_t property, TVOVModifierList modifiers, const std::vector<TIndexParameter>& indexes);
     // A symbol of the routine or scope `level` named `name`, made after the ones before it.
     std::int32_t AppSymbol(const std::string& name, std::int32_t level);
     // The name of the routine being declared, read past: its symbol.

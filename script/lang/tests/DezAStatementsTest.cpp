@@ -615,6 +615,28 @@ TEST_F(DezAStatements, Types) {
         "GET FIELD(p, 1, $$2)\n"
         "NOP(0, 0, 0)\n"
         ":=($$2, 2, $$2)\n"},
+        {"class L { int n; property int Count { get { return n; } set { n = value; } } }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(n, 0, n)\n"
+        "HALT(0, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        ":=(RES)(result, n, result)\n"
+        "EXIT(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, value, n)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"},
     });
 }
 
@@ -628,6 +650,12 @@ TEST_F(DezAStatements, MembersOfTypes) {
     for (const char* expected : {"AddField n to K\n", "AddField s to K static\n", "AddMethod K to K\n",
                                  "AddMethod m to K\n", "AddField A to E static\n", "AddField B to E static\n"})
         EXPECT_NE(events.find(expected), std::string::npos) << expected << events;
+    TRecordingScripter properties;
+    CompileTestText(Parser, properties, "class L { property this[int i] { get { return i; } } }");
+    events.clear();
+    for (const std::string& event : properties.Events) events += event + "\n";
+    EXPECT_NE(events.find("AddProperty this to L default\nReadID this this_get\nAddMethod this_get to L\n"),
+              std::string::npos) << events;
     TRecordingScripter::ClassRecord* klass = scripter.FindClass(scripter.Table.LookUpID("K", scripter.Table.RootNamespaceID(), false));
     ASSERT_NE(klass, nullptr);
     EXPECT_EQ(klass->InitPos.size(), 2u);  // n's default and s's initialiser
@@ -719,6 +747,8 @@ TEST_F(DezAStatements, Errors) {
              {"extern \"lib\" x y z;", "function expected. @1"},
              {"class K {\n  K(x) { }\n}", "function expected. @2"},
              {"class K { int n; int n; }", "Redeclared identifier n @1"},
+             {"class K { property int P { get { } get { } } }", "} expected. @1"},
+             {"class K { property int P { } }", "get expected. @1"},
              {"enum E { A B }", "} expected. @1"},
              {"class K { function ~L() { } }", "K expected. @1"},
              {"class K { function operator ?() { } }", "Overloadable operator expected @1"},
