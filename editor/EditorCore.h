@@ -6,8 +6,10 @@
 
 #include "editor/ColumnAttributes.h"
 #include "editor/EditorClient.h"
+#include "editor/EditorClipboard.h"
 #include "editor/EditorStrInfo.h"
 #include "editor/EditorStrings.h"
+#include "editor/EditorSurface.h"
 #include "editor/EditorView.h"
 #include "editor/RowAttributeStringList.h"
 #include "editor/TextSearch.h"
@@ -19,6 +21,7 @@ class TEditorImagebar;
 class TEditorLeftbar;
 class TEditorMargin;
 class TEditorMarks;
+struct TEditorMarginBitmaps;
 class TEditorRuler;
 class TEditorScreen;
 class TEditorScreenStrings;
@@ -286,6 +289,48 @@ public:
     virtual void DrawSelection();
     virtual bool CanSelDrag();
 
+    // ---- clipboard (EditorClipboard.cpp) and dragging the selection (EditorSelDrag.cpp)
+    // The clipboard these operations use: the process-wide one unless a test puts its own.
+    TEditorClipboard& Clipboard() const;
+    virtual void CopyToClipboard();
+    virtual void CutToClipboard();
+    // Pastes the clipboard's text, as a box when it was put there as one.
+    virtual void PasteFromClipboard();
+    virtual void SelectAll();
+    void InitSelDrag();
+    void StartSelDrag();
+    void EndSelDrag();
+    void CancelSelDrag();
+    // Inserts a copy of the selected text at a cell / moves it there, as one edit; refused (the
+    // selection only dropped) when the selection cannot be dragged or the cell lies inside it.
+    virtual void CopySelection(int row, int col);
+    virtual void MoveSelection(int row, int col);
+
+    // ---- mouse (EditorMouse.cpp)
+    // A left press at a client point.
+    virtual void MousePressed(TEditorPoint point, bool shift);
+    // A press inside a draggable selection in automatic drag mode: the window gives up its own
+    // button-down state, so that the following moves drive the drag, not a selection.
+    virtual void ReleaseButtonState() {}
+    // Where the last left press without Shift was.
+    TEditorPoint PressPoint() const { return FPressPoint; }
+    // The pointer moved; `buttonDown` says whether the window holds the left button down.
+    virtual void MouseMoved(TEditorPoint point, bool buttonDown);
+    virtual void MouseReleased();
+    // A scroll-bar request: `code` is a TEditorScrollCode, `position` the thumb position the
+    // message carries (the vertical bar's track position is read from the bar).
+    virtual void ScrollRequest(TEditorScrollBar bar, int code, int position);
+
+    // ---- answers to the edit control's messages (EditorEditAnswers.cpp); lines are display rows
+    int LineFromChar(int offset);
+    int LineIndex(int row);
+    int LineLength(int offset);
+    // Copies at most `size` bytes of a row, no terminator; answers the count.
+    int GetLine(int row, char* buffer, int size) const;
+    TEditorPoint PosFromChar(int offset);
+    // The character offset and row under a client point; false outside the client area.
+    bool CharFromPos(TEditorPoint point, int& offset, int& row);
+
     // ---- search (EditorSearch.cpp)
     // Finds the pattern from the selection, hit or caret onward (or backward); a match becomes the
     // hit, shown by HitStyle, and is scrolled into view.
@@ -378,9 +423,58 @@ public:
     // ---- underline of the caret row: its nesting (drawn by the painter)
     void UnderlineBeginUpdate() override;
     void UnderlineEndUpdate() override;
-    virtual void DrawUnderline(int) {}
-    virtual void HideUnderline(int) {}
     int UnderlineUpdateCount() const { return FUnderlineUpdateCount; }
+
+    // ---- drawing (EditorPaintRows.cpp, EditorPaintMarks.cpp, EditorPaintMargins.cpp,
+    // EditorRulerBitmaps.cpp); nothing is drawn without a drawing host
+    void SetDrawingHost(TEditorDrawingHost* host) { FDrawingHost = host; }
+    TEditorDrawingHost* DrawingHost() const { return FDrawingHost; }
+    // Paints a part of the client area (a paint request's clip rectangle).
+    virtual void PaintRect(TEditorSurface& surface, const TEditorRect& rect);
+    virtual void PaintLine(const TEditorRect& rect, int x0, int y, std::string& s, int row, TFountainParser* parser);
+    virtual void PaintLineSelected(const TEditorRect& rect, int x0, int y, std::string& s, int row,
+                                   TFountainParser* parser);
+    virtual void PaintRectSelected(const TEditorRect& rect, int x0, int y, std::string& s, int row,
+                                   TFountainParser* parser);
+    // One text output on the grid: at most 1000 cells (1001 for a double-byte character in the
+    // last two), a font underline drawn dotted.
+    void DrawTextRect(const TEditorRect& rect, int x, bool opaque, std::string_view s, int y,
+                      const TEditorTextStyle& style);
+    virtual void DrawEof(int x, int y);
+    virtual void DrawRetMark(int x, int y);
+    virtual void DrawRetMarkSelected(int x, int y);
+    virtual void DrawWrapMark(int x, int y);
+    virtual void DrawWrapMarkSelected(int x, int y);
+    virtual void DrawHideMark(int x, int y);
+    virtual void DrawHideMarkSelected(int x, int y);
+    virtual void DrawUnderline(int row);
+    virtual void HideUnderline(int row);
+    // The y of a row's underline, -1 when it lies outside the text area.
+    virtual int UnderlinePos(int row) const;
+    // Margin bitmaps: made with the window, rebuilt on changes of the bars, colours and font.
+    virtual void CreateMarginBitmaps();
+    virtual void DestroyMarginBitmaps();
+    virtual void InitLeftbarEdge();
+    virtual void InitOriginBase();
+    virtual void InitRulerBitmaps();
+    virtual void InitRulerBases();
+    virtual void InitRulerDigitMask();
+    virtual void InitRulerDigits();
+    virtual void InitRulerEdge();
+    virtual void InitRulerGauge();
+    virtual void DrawRulerBases();
+    virtual void DrawRulerMark(int col);
+    virtual void HideRulerMark(int col);
+    virtual void PaintRuler();
+    virtual void PaintLeftbar(int firstRow, int lastRow);
+    void PaintImagebar(int firstRow, int lastRow);
+    // Makes the bitmaps of the bars' edges, the ruler and the corner (with the window, on a resize).
+    void InitMarginBitmaps();
+    // The colour and font style the drawing starts from.
+    TColor ControlColor() const;
+    TColor FontColor() const;
+    // The margin bitmaps (null before they are made).
+    const TEditorMarginBitmaps& MarginBitmaps() const { return *FMarginBitmaps; }
 
     // ---- repainting
     void InvalidateLine(int row) override;
@@ -562,6 +656,29 @@ private:
 
     TEditorView& FEditorView;
     std::unique_ptr<TChangeLink> FChangeLink;
+    // drawing: the host, the surface of the drawing under way, the margin bitmaps
+    TEditorDrawingHost* FDrawingHost = nullptr;
+    TEditorSurface* FSurface = nullptr;
+    std::unique_ptr<TEditorMarginBitmaps> FMarginBitmaps;
+    struct TPaintColors;
+    TPaintColors PaintColors() const;
+    void PaintRow(const TEditorRect& rect, int x0, int y, std::string& s, int row, TFountainParser* parser,
+                  bool selected);
+    void DrawEndMark(int row, const std::string& s, int x0, int y, const TEditorRect& rect, bool selected);
+    enum class TEditorMarkShape : std::uint8_t { LineBreak, Wrap, Hide };
+    void DrawMark(int x, int y, TEditorMarkShape shape, TColor color);
+    // Runs a drawing on the paint request's surface, or on a surface of the client area.
+    template <class Draw>
+    void DrawOnClient(Draw&& draw);
+    void DrawDigits(TEditorSurface& target, const TEditorBitmap& digits, int x, int value);
+    // The logical line a row belongs to: the line ends above it.
+    int LineIndexOfRow(int row) const;
+    // The caret left column `oldCol`: the ruler's mark follows.
+    void MoveRulerMark(int oldCol);
+    // Copies the ruler cell of a column from one of the bases (the mark's or the plain one).
+    void CopyRulerCell(int col, const TEditorBitmap* base);
+    // An option object changed: the bitmaps drawn from it are made again.
+    void RebuildMarginBitmaps(TObject* sender);
     TCharSet FDelimiters;
     std::shared_ptr<TEditorScreenStrings> FList;
     std::unique_ptr<TEditorStrings> FLines;
@@ -607,6 +724,7 @@ private:
     bool FKeyRepeating = false;
     bool FCompositionPending = false;
     int FUnderlineUpdateCount = 0;
+    bool FItalicDrawing = false;
 
     // selection
     TEditorSelectionState FSelectionState = sstNone;
@@ -620,4 +738,17 @@ private:
     bool FRowSelecting = false;
     int FRowSelAnchor = 0, FRowSelEnd = 0;
     bool FRowSelFromLast = false;
+
+    // mouse and dragging
+    TEditorPoint FPressPoint;
+    // The cell under a client point; above the text the row is one higher, so that dragging
+    // there scrolls upwards.
+    void CellUnderPointer(TEditorPoint point, bool round, int& row, int& col) const;
+    bool PastDragThreshold(TEditorPoint point) const;
+    // A copy or move to the cell is refused: the selection is dropped.
+    bool DropRefused(int row, int col);
+    // Replaces the rows by the text as one edit and puts the caret `target` bytes after the
+    // start of row `base`.
+    void InsertAt(int firstRow, int lastRow, const std::string& text, int base, int target);
+    void HoverAt(TEditorPoint point);
 };

@@ -2,6 +2,7 @@
 
 #include "editor/EditorScreenStrings.h"
 #include "editor/fountains/Fountain.h"
+#include "editor/win32/EditorPopupMenu.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/StdControlTypes.h"
 
@@ -13,11 +14,15 @@ TEditor::TEditor(TComponent* owner) : TCustomControl(owner), TEditorCore(this, F
     SetCursor(crIBeam);
     SetTabStop(true);
     CreateEditorParts();
+    SetDrawingHost(&FWindowDrawing);
     SetParentColor(false);
     SetColor(clWhite);
     Font()->SetColor(clBlack);
     Font()->SetName("FixedSys");
+    if (!Designing()) SetPopupMenu(CreatePopupMenu());
 }
+
+TPopupMenu* TEditor::CreatePopupMenu() { return new TEditorPopupMenu(this); }
 
 TEditor::~TEditor() {
     // The window goes first: its last messages still reach a whole editor.
@@ -91,6 +96,7 @@ void TEditor::CreateHandle() {
     TCustomControl::CreateHandle();
     InitDrawInfo();
     InitScroll();
+    InitMarginBitmaps();
 }
 
 void TEditor::SetBorderStyle(TBorderStyle value) {
@@ -106,7 +112,7 @@ bool TEditor::PassesWhileHeld(const TMessage& message) {
         case WM_KEYDOWN:
             if (!SelDragging()) return false;
             if (message.WParam == VK_CONTROL) SetCursorState(mcDraggingCopy);
-            if (message.WParam == VK_ESCAPE) SetSelDragState(sdNone);
+            if (message.WParam == VK_ESCAPE) CancelSelDrag();
             return true;
         case WM_KEYUP:
             if (!(SelDragging() && message.WParam == VK_CONTROL)) return false;
@@ -151,8 +157,14 @@ void TEditor::Dispatch(TMessage& message) {
         {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged}, {EM_SCROLLCARET, &TEditor::EMScrollCaret},
         {WM_CHAR, &TEditor::WMChar},               {WM_IME_COMPOSITION, &TEditor::WMImeComposition},
         {WM_IME_NOTIFY, &TEditor::WMImeNotify},    {WM_GETDLGCODE, &TEditor::WMGetDlgCode},
+        {CM_COLORCHANGED, &TEditor::CMColorChanged}, {CM_FONTCHANGED, &TEditor::CMFontChanged},
     };
-    if (FDestroying || !DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
+    if (FDestroying) {
+        TCustomControl::Dispatch(message);
+        return;
+    }
+    if (!DispatchTo(this, table, message) && !DispatchMouseMessage(message) && !DispatchEditMessage(message))
+        TCustomControl::Dispatch(message);
 }
 
 void TEditor::WMSetFocus(TMessage& message) {
@@ -181,7 +193,9 @@ TEditorPoint TEditor::CaretPoint() {
 }
 
 void TEditor::EMScrollCaret(TMessage& message) {
-    ScrollCaret();
+    // A caret out of sight comes to a third of the view from its top or left edge.
+    if (Row() < TopRow() || Row() >= TopRow() + VisibleRowCount()) SetTopRow(Row() - VisibleRowCount() / 3);
+    if (Col() < TopCol() || Col() >= TopCol() + VisibleColCount()) SetTopCol(Col() - VisibleColCount() / 3);
     message.Result = 0;
 }
 

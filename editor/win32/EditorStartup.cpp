@@ -7,6 +7,8 @@
 #include "editor/win32/DotLine.h"
 #include "editor/win32/FountainEditor.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorSystemClipboard.h"
+#include "editor/win32/EditorWindowDrawing.h"
 #include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
@@ -19,6 +21,7 @@ namespace {
 HCURSOR RightArrowCursor = nullptr;
 HCURSOR DragSelCopyCursor = nullptr;
 HCURSOR OpenHandCursor = nullptr;
+TEditorSystemClipboard SystemClipboard;
 
 }  // namespace
 
@@ -36,13 +39,19 @@ void InitEditorUtilities() {
     RegisterColorGridClasses();
     RegisterFountainEditorClasses();
     CreateDotLineCache();
+    CreateDefaultMarkImages();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);
     SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
     search::InitSearchTables();
+    SetEditorClipboard(&SystemClipboard);
 }
 
-void DoneEditorUtilities() { FreeDotLineCache(); }
+void DoneEditorUtilities() {
+    SetEditorClipboard(nullptr);
+    FreeDefaultMarkImages();
+    FreeDotLineCache();
+}
 
 HCURSOR EditorCursor(TCursor cursor) {
     if (cursor == crRightArrow) return RightArrowCursor;

@@ -67,6 +67,12 @@ bool TVOVCParser::Parse_KeywordStatement(TVOVModifierList modifiers) {
         Call_SCANNER();
     } else if (CurrToken.TokenClass != tcKeyword) {
         return false;
+    } else if (IsWord("namespace")) {
+        Parse_NamespaceStmt(modifiers);
+    } else if (IsWord("class") || IsWord("structure")) {
+        Parse_ClassStmt(modifiers, IsWord("class") ? ckClass : ckStructure);
+    } else if (IsWord("enum")) {
+        Parse_EnumStmt();
     } else if (IsWord("function")) {
         Parse_FunctionStmt(modifiers, typeVARIANT, "");
     } else if (IsWord("extern")) {

@@ -32,6 +32,8 @@ public:
         std::set<std::int32_t> Initializers;
         std::vector<std::int32_t> NestedClasses;
         std::vector<std::int32_t> StaticInitList;
+        // Member ids by their ASCII-upper-cased names, so that look-ups stay fast in big scripts.
+        std::multimap<std::string, std::int32_t> ByName;
         // Member id -> the first row of its static initialisation code.
         std::map<std::int32_t, std::int32_t> InitPos;
     };
@@ -46,6 +48,8 @@ public:
     void AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) override;
     bool AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) override;
     void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) override;
+    void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) override;
+    void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) override;
     void AddIdToCheck(std::int32_t id, std::int32_t position) override;
     void AddDefaultParameter(std::int32_t subId, std::int32_t paramId, const Variant& value) override {
         Defaults.AddParameter(subId, paramId, value);
@@ -72,6 +76,7 @@ public:
     bool IsArrayParamMethod(const std::string& name) override { return ArrayParamMethods.count(name) != 0; }
 
     ClassRecord* FindClass(std::int32_t classId);
+    void AddMember(ClassRecord& record, std::int32_t id, TVOVModifierList modifiers);
 
     TVOVNameList Names;
     TVOVSymbolTable Table{Names};

@@ -501,6 +501,171 @@ TEST_F(DezAStatements, Functions) {
     });
 }
 
+TEST_F(DezAStatements, Types) {
+    // Class and enumeration bodies are fenced; member initialisers are static initialisation code
+    // ending in HALT; a class-typed variable gets its object at once, checked before it is made.
+    Check({
+        {"class K : B { int n = 1; K o; function K(x) : base(x) { n = x; } void ~K() { } }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, 1, n)\n"
+        "HALT(0, 0, 0)\n"
+        "EVAL WITH(0, 0, K)\n"
+        "CHECK_CLASS(K, 0, o)\n"
+        "CREATE OBJECT(K, 0, o)\n"
+        "HALT(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "BEGIN WITH(K, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "GET ANCESTOR NAME(K, 0, $$1)\n"
+        "CREATE REF(this, 1, $$1)\n"
+        "NOP(0, 0, 0)\n"
+        "PUSH(x, 1, $$1)\n"
+        "CALL($$1, 1, 0) mask 2\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, x, n)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L2:\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L3, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "BEGIN WITH(K, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"
+        "L3:\n"},
+        {"structure P { double x, y; }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(x, 0, x)\n"
+        "HALT(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(y, 0, y)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"},
+        {"enum Color { Red, Green = 5, Blue }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$1, 0, $$1)\n"
+        ":=(Red, $$1, Red)\n"
+        "+($$1, 1, $$1)\n"
+        "HALT(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$1, 5, $$1)\n"
+        ":=(Green, $$1, Green)\n"
+        "+($$1, 1, $$1)\n"
+        "HALT(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(Blue, $$1, Blue)\n"
+        "+($$1, 1, $$1)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"},
+        {"namespace N { int v; function f() { } }",
+        "USE NAMESPACE(N, 0, 0)\n"
+        "HALT OR NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(v, 0, v)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "BEGIN WITH(N, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L2:\n"
+        "END OF NAMESPACE(N, 0, 0)\n"},
+        {"class K { } K o; K p = (1, 2);",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "L1:\n"
+        "EVAL WITH(0, 0, K)\n"
+        "CHECK_CLASS(K, 0, o)\n"
+        "CREATE OBJECT(K, 0, o)\n"
+        "EVAL WITH(0, 0, K)\n"
+        "CHECK_CLASS(K, 0, p)\n"
+        "CREATE OBJECT(K, 0, p)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "GET FIELD(p, 0, $$1)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$1, 1, $$1)\n"
+        "GET FIELD(p, 1, $$2)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$2, 2, $$2)\n"},
+        {"class L { int n; property int Count { get { return n; } set { n = value; } } }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(n, 0, n)\n"
+        "HALT(0, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        ":=(RES)(result, n, result)\n"
+        "EXIT(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, value, n)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"},
+    });
+}
+
+TEST_F(DezAStatements, MembersOfTypes) {
+    TRecordingScripter scripter;
+    CompileTestText(Parser, scripter,
+                    "class K { int n; static string s = \"a\"; function K() { } function m() { } }\n"
+                    "enum E { A, B = 3 }");
+    std::string events;
+    for (const std::string& event : scripter.Events) events += event + "\n";
+    for (const char* expected : {"AddField n to K\n", "AddField s to K static\n", "AddMethod K to K\n",
+                                 "AddMethod m to K\n", "AddField A to E static\n", "AddField B to E static\n"})
+        EXPECT_NE(events.find(expected), std::string::npos) << expected << events;
+    TRecordingScripter properties;
+    CompileTestText(Parser, properties, "class L { property this[int i] { get { return i; } } }");
+    events.clear();
+    for (const std::string& event : properties.Events) events += event + "\n";
+    EXPECT_NE(events.find("AddProperty this to L default\nReadID this this_get\nAddMethod this_get to L\n"),
+              std::string::npos) << events;
+    TRecordingScripter::ClassRecord* klass = scripter.FindClass(scripter.Table.LookUpID("K", scripter.Table.RootNamespaceID(), false));
+    ASSERT_NE(klass, nullptr);
+    EXPECT_EQ(klass->InitPos.size(), 2u);  // n's default and s's initialiser
+    const TVOVSymbolTable& table = scripter.Table;
+    const std::int32_t constructor = table.LookUpID("K", table.LookUpID("K", table.RootNamespaceID(), false), false);
+    ASSERT_NE(constructor, 0);
+    EXPECT_EQ(table.Rec(constructor).Kind, KindSUB);
+    EXPECT_EQ(table.GetName(constructor + 2), "this");
+}
+
 TEST_F(DezAStatements, RoutineSymbols) {
     // S, S + 1 the result, S + 2 this, then the parameters; a default's symbols are gone again.
     TRecordingScripter scripter;
@@ -580,6 +745,13 @@ TEST_F(DezAStatements, Errors) {
              {"function f) { }", "( expected. @1"},
              {"function f() x", "{ expected. @1"},
              {"extern \"lib\" x y z;", "function expected. @1"},
+             {"class K {\n  K(x) { }\n}", "function expected. @2"},
+             {"class K { int n; int n; }", "Redeclared identifier n @1"},
+             {"class K { property int P { get { } get { } } }", "} expected. @1"},
+             {"class K { property int P { } }", "get expected. @1"},
+             {"enum E { A B }", "} expected. @1"},
+             {"class K { function ~L() { } }", "K expected. @1"},
+             {"class K { function operator ?() { } }", "Overloadable operator expected @1"},
              {deep.c_str(), "Nesting too deep @1"},
          })
         EXPECT_EQ(Failure(text), expected) << text;
