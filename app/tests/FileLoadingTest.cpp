@@ -163,9 +163,24 @@ TEST(FileSaving, Codes) {
 }
 
 TEST(FileSaving, JisAndEucReportCharactersTheyCannotHold) {
-    bool replaced = false;
-    SavedBytes("\xFA\x55", 4, 1, &replaced);
-    EXPECT_TRUE(replaced);
+    const struct {
+        std::string text;
+        int code;
+        bool replaced;
+    } cases[] = {
+        {"\xFA\x55", 4, true},
+        {"\xFA\x40", 2, true},
+        {"\x82\xA0", 2, false},
+        {"\xFA\x40", 5, false},
+        // The circled digits' row keeps its JIS row number (13), which reads back the same.
+        {"\x87\x40", 4, false},
+        {"\x87\x40", 2, false},
+    };
+    for (const auto& c : cases) {
+        bool replaced = false;
+        SavedBytes(c.text, c.code, 1, &replaced);
+        EXPECT_EQ(replaced, c.replaced) << c.code << " " << c.text;
+    }
 }
 
 }  // namespace

@@ -98,8 +98,14 @@ bool TForm1::SaveFileFromPage(EDITOR_INFO& info, const std::string& path, int co
     if (info.Replaced && path == info.Path &&
         MessageDlg(ReplacedQuestion, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
         return false;
+    bool replaced = false;
+    const std::string bytes = SavedBytes(info.Editor->Lines()->Text(), code, lineCode, &replaced);
+    // JIS and EUC hold fewer characters than Shift-JIS: the rest would silently become the geta mark.
+    if (replaced &&
+        MessageDlg(UnwritableQuestion, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
+        return false;
     try {
-        platform::WriteFileSafely(path, SavedBytes(info.Editor->Lines()->Text(), code, lineCode));
+        platform::WriteFileSafely(path, bytes);
     } catch (const std::exception& e) {
         Warn(SaveFailed, path, e);
         return false;

@@ -92,6 +92,27 @@ TEST_F(MainWindowTest, SavingUnderEachWriteSettingGivesItsBytes) {
     EXPECT_EQ(jis.substr(jis.size() - 5), "\x1B(J\r\n");
 }
 
+TEST_F(MainWindowTest, SavingCharactersTheCodeCannotHoldIsAskedAbout) {
+    const std::string original = "\xFA\x40\r\n";  // small roman one: a vendor row, no JIS form
+    const std::string file = Write("roman.txt", original);
+    Start({file});
+    ActiveEditor()->SetModified(true);
+    {
+        testkit::MessageBoxAnswerer answerer(IDNO);
+        EXPECT_FALSE(Form->SaveFileFromPage(Form->ActiveInfo(), file, 4, 1));
+        ASSERT_EQ(answerer.Texts().size(), 1u);
+        EXPECT_EQ(answerer.Texts()[0], UnwritableQuestion);
+    }
+    EXPECT_EQ(Read(file), original);
+    EXPECT_EQ(Form->ActiveInfo().CharCode, 5);
+    EXPECT_TRUE(ActiveEditor()->Modified());
+    {
+        testkit::MessageBoxAnswerer answerer(IDYES);
+        EXPECT_TRUE(Form->SaveFileFromPage(Form->ActiveInfo(), file, 4, 1));
+    }
+    EXPECT_EQ(Read(file), "\xA2\xAE\r\n");  // the geta mark in EUC
+}
+
 TEST_F(MainWindowTest, ASaveOntoAReadOnlyFileIsReportedAndLeavesItIntact) {
     const std::string file = Write("locked.txt", "kept\r\n");
     Start({file});
