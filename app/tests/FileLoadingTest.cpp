@@ -105,21 +105,25 @@ TEST(FileLoading, EdgeFiles) {
         std::string bytes;
         int code, lineCode;
         std::string text;
+        bool replaced;  // the text ends at a zero byte: saving it over the file must be asked about
     } cases[] = {
-        {"", 5, 1, ""},
-        {std::string("ab\0cd\r\n", 7), 5, 1, "ab\r\n"},
-        {"\xFF\xFE", 7, 0, ""},
-        {std::string("\xFF\xFE" "A\0B", 5), 7, 0, "A\r\n"},
-        {std::string("\xFF\xFE" "A\0\0\0B\0", 8), 7, 0, "A\r\n"},
-        {"\xEF\xBB\xBF", 9, 0, ""},
-        {"x\ry", 5, 2, "x\r\ny\r\n"},
+        {"", 5, 1, "", false},
+        {std::string("ab\0cd\r\n", 7), 5, 1, "ab\r\n", true},
+        {"\xFF\xFE", 7, 0, "", false},
+        {std::string("\xFF\xFE" "A\0B", 5), 7, 0, "A\r\n", false},
+        {std::string("\xFF\xFE" "A\0\0\0B\0", 8), 7, 0, "A\r\n", true},
+        {"\xEF\xBB\xBF", 9, 0, "", false},
+        {std::string("\xEF\xBB\xBF" "a\0b", 7), 9, 0, "a\r\n", true},
+        {"x\ry", 5, 2, "x\r\ny\r\n", false},
     };
     for (const auto& c : cases) {
         const TLoadedText loaded = Load(c.bytes);
         EXPECT_EQ(loaded.CharCode, c.code) << c.text;
         EXPECT_EQ(loaded.LineCode, c.lineCode) << c.text;
         EXPECT_EQ(loaded.Text, c.text);
+        EXPECT_EQ(loaded.Replaced, c.replaced) << c.text;
     }
+    EXPECT_TRUE(Load(std::string("a\0b", 3), TReadMode::Unconverted).Replaced);
 }
 
 TEST(FileLoading, UnconvertedAndAskedReads) {
