@@ -52,7 +52,9 @@ TStoredComponents TForm1::StoredComponents() const {
 
 // `crlf` (the line-end setting) changes nothing: the text is read as lines, so it is CR+LF either way.
 bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, [[maybe_unused]] bool crlf, bool ask) {
-    if (ExtractFileExt(path) == ".lnk") path = ResolveShortcut(path);
+    // A shortcut that leads nowhere is reported under its own name.
+    const std::string named = path;
+    if (LowerCase(ExtractFileExt(path)) == ".lnk") path = ResolveShortcut(path);
     SetCodeSelForOpening(*FormCodeSel);
     std::optional<TLoadedText> loaded;
     try {
@@ -60,7 +62,7 @@ bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, 
         const TReadMode mode = ask ? TReadMode::Ask : detect ? TReadMode::Detect : TReadMode::Unconverted;
         loaded = LoadText(bytes, mode, [] { return FormCodeSel->AskCode(); });
     } catch (const std::exception& e) {
-        Warn(OpenFailed, path, e);
+        Warn(OpenFailed, path.empty() ? named : path, e);
         return false;
     }
     if (!loaded) return false;

@@ -155,12 +155,18 @@ TEST_F(MainWindowTest, ThreeDroppedFilesFillTheEmptyPageThenNewOnes) {
 
 TEST_F(MainWindowTest, AShortcutOpensItsTarget) {
     const std::string target = Write("target.txt", "through the link\r\n");
-    const std::string link = Path("link.lnk");
+    const std::string link = Path("link.LNK");
     ASSERT_TRUE(MakeShortcut(link, target));
 
     Start({link});
     EXPECT_EQ(Form->ActiveInfo().Title, "target.txt");
     EXPECT_EQ(ActiveEditor()->Lines()->Text(), "through the link\r\n");
+
+    const std::string broken = Write("broken.lnk", "no shortcut");
+    testkit::MessageBoxAnswerer answerer(IDOK);
+    EXPECT_FALSE(Form->LoadFileIntoPage(Form->ActiveInfo(), broken, true, true, false));
+    ASSERT_EQ(answerer.Texts().size(), 1u);
+    EXPECT_NE(answerer.Texts()[0].find(broken), std::string::npos);
 }
 
 TEST_F(MainWindowTest, TheCodeDialogIsAnsweredByKeys) {
