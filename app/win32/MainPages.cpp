@@ -117,13 +117,14 @@ void TForm1::acAllCloseExecute(TObject*) {
 bool TForm1::CloseActivePage(bool addRecent) {
     const int slot = ActiveSlot();
     EDITOR_INFO& info = EditorInfo[static_cast<std::size_t>(slot)];
-    if (addRecent) RecentFiles.Add(info.Path);
     if (info.Editor->Modified() && info.Editor->Lines()->Count() > 0) {
         const int answer = MessageDlg(SaveQuestion, TMsgDlgType::mtWarning, mbYesNoCancel);
         if (answer == mrCancel) return false;
         // A page is only discarded once its text is safely in the file.
         if (answer == mrYes && !SavePage(info)) return false;
     }
+    // Only a page that really closes becomes recent (a save may also have given it its name).
+    if (addRecent) RecentFiles.Add(info.Path);
     ClosePageOfSlot(slot);
     return true;
 }
