@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/tests/CodeFixtures.h"
+#include "app/win32/FileDialogs.h"
 #include "app/win32/FormCodeSel.h"
 #include "app/win32/MainTexts.h"
 #include "app/win32/tests/MainWindowTest.h"
@@ -230,6 +231,12 @@ TEST_F(MainWindowTest, ReplacedCharactersAreAskedAboutBeforeSavingOverTheOrigina
     }
     EXPECT_NE(Read(file), original);
     EXPECT_FALSE(ActiveEditor()->Modified());
+}
+
+TEST(FileDialogs, OnlyTheOpenDialogWantsAnExistingFile) {
+    EXPECT_EQ(SaveDialogFlags & OFN_FILEMUSTEXIST, 0u);
+    EXPECT_EQ(OpenDialogFlags, SaveDialogFlags | OFN_FILEMUSTEXIST);
+    EXPECT_EQ(OpenDialogFlags, DWORD{0x180A});
 }
 
 TEST_F(MainWindowTest, OpenAndSaveAsThroughTheFileDialogs) {
