@@ -140,7 +140,7 @@ TEST(FileLoading, UnconvertedAndAskedReads) {
     EXPECT_FALSE(LoadText(fixtures::Euc, TReadMode::Ask, [] { return std::optional<int>(); }).has_value());
 }
 
-TEST(FileLoading, KeepsLineEndsWhenAsked) {
+TEST(FileLoading, LinesAreReadAsCrLf) {
     auto loaded = LoadText("a\nb\n", TReadMode::Detect, [] { return std::optional<int>(); });
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Text, "a\r\nb\r\n");  // read as lines makes them CR+LF all the same
