@@ -94,9 +94,11 @@ TEST_F(MainWindowTest, SavingUnderEachWriteSettingGivesItsBytes) {
 }
 
 TEST_F(MainWindowTest, SavingCharactersTheCodeCannotHoldIsAskedAbout) {
-    const std::string original = "\xFA\x40\r\n";  // small roman one: a vendor row, no JIS form
+    const std::string original = "old\r\n";
     const std::string file = Write("roman.txt", original);
     Start({file});
+    const int code = Form->ActiveInfo().CharCode;
+    ActiveEditor()->Lines()->SetText("\xFA\x40\r\n");  // small roman one: a vendor row, no JIS form
     ActiveEditor()->SetModified(true);
     {
         testkit::MessageBoxAnswerer answerer(IDNO);
@@ -105,7 +107,7 @@ TEST_F(MainWindowTest, SavingCharactersTheCodeCannotHoldIsAskedAbout) {
         EXPECT_EQ(answerer.Texts()[0], UnwritableQuestion);
     }
     EXPECT_EQ(Read(file), original);
-    EXPECT_EQ(Form->ActiveInfo().CharCode, 5);
+    EXPECT_EQ(Form->ActiveInfo().CharCode, code);
     EXPECT_TRUE(ActiveEditor()->Modified());
     {
         testkit::MessageBoxAnswerer answerer(IDYES);

@@ -84,7 +84,8 @@ TEST_F(MainWindowTest, ClosedSlotsAreReusedLastClosedFirst) {
 
 TEST_F(MainWindowTest, APageBecomesRecentOnlyWhenItCloses) {
     const std::string file = Write("kept.txt", "text\r\n");
-    Start({file});
+    Start();
+    ASSERT_TRUE(Form->LoadFileIntoPage(Form->ActiveInfo(), file, true, true, false));
     ActiveEditor()->SetModified(true);
     {
         testkit::MessageBoxAnswerer answerer(IDCANCEL);
