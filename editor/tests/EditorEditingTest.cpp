@@ -186,6 +186,8 @@ TEST_F(EditorEditing, Indents) {
         {"ab\r\ncd", false, 0, 0, 1, 1, &TEditorCore::SelTabIndent, "\tab$|\tcd"},
         {"ab  cd\r\nef  gh", true, 0, 2, 1, 4, &TEditorCore::SelIndent, "ab   cd$|ef   gh"},
         {"ab  cd\r\nef\tgh", true, 0, 2, 1, 4, &TEditorCore::SelTabUnIndent, "ab  cd$|efgh"},
+        // A kanji whose trail byte is 0x40 under the box edge is text, not a full-width space.
+        {"abcd\r\nx\x89\x40" "y", true, 0, 2, 1, 4, &TEditorCore::SelIndent, "ab cd$|x\x89\x40 y"},
     };
     for (const TIndentCase& c : cases) {
         SCOPED_TRACE(c.Text);
