@@ -402,6 +402,20 @@ TEST_F(EditorEditing, DoubleByteCharactersAndTheInputMethod) {
     EXPECT_EQ(Rows(editor), result) << "the echoes are swallowed";
     EXPECT_TRUE(UndoneInOneStep(""));
 
+    // An echo whose trail byte is not queued yet still counts, and a key the input method did
+    // not take ends the echoes: the user's own characters are never eaten.
+    Text("");
+    editor.ImeResult(Kanji);
+    editor.EditorChar(0x88, false, false, -1);
+    EXPECT_EQ(editor.ImeEchoCount(), 1);
+    editor.EditorKeyDown(EditorKey::ProcessKey, false, false, false);
+    EXPECT_EQ(editor.ImeEchoCount(), 1);
+    editor.EditorKeyDown('A', false, false, false);
+    EXPECT_EQ(editor.ImeEchoCount(), 0);
+    editor.EditorChar('a', false, false, -1);
+    EXPECT_EQ(Rows(editor), Kanji + "a");
+
+    Text("");
     editor.SetReadOnly(true);
     editor.EditorChar('a', false, false, -1);
     editor.ImeResult("x");
