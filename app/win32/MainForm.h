@@ -127,6 +127,7 @@ private:
     bool AskAboutModifiedPages();
     void SaveRecentFilesToIni();
     void ClosePageOfSlot(int slot);
+    TTabSheet* NeighbourTab(TTabSheet* sheet) const;
     void WMKeyDown(TMessage& message);
     void WMMouseWheel(TMessage& message);
     void WMDropFiles(TMessage& message);

@@ -128,13 +128,24 @@ bool TForm1::CloseActivePage(bool addRecent) {
     return true;
 }
 
+// The tab that comes to the front when a page goes: the next one to its right, else the
+// nearest to its left.
+TTabSheet* TForm1::NeighbourTab(TTabSheet* sheet) const {
+    const int index = sheet->PageIndex();
+    for (int i = index + 1; i < PageControl1->PageCount(); ++i)
+        if (PageControl1->Pages(i)->TabVisible()) return PageControl1->Pages(i);
+    for (int i = index - 1; i >= 0; --i)
+        if (PageControl1->Pages(i)->TabVisible()) return PageControl1->Pages(i);
+    return nullptr;
+}
+
 void TForm1::ClosePageOfSlot(int slot) {
     EDITOR_INFO& info = EditorInfo[static_cast<std::size_t>(slot)];
     const bool pageGoes = PageCount > 1;
     if (pageGoes) {
-        TTabSheet* next = PageControl1->FindNextPage(info.Sheet, true, true);
+        TTabSheet* next = NeighbourTab(info.Sheet);
         info.Sheet->SetTabVisible(false);
-        if (next && next != info.Sheet) PageControl1->SetActivePage(next);
+        if (next) PageControl1->SetActivePage(next);
         delete info.Editor;
         info.Editor = nullptr;
         --PageCount;

@@ -3,7 +3,9 @@
 #include "editor/CursorNames.h"
 #include "editor/SearchTables.h"
 #include "editor/StringsPrinterPlatform.h"
+#include "editor/win32/ColorGrid.h"
 #include "editor/win32/DotLine.h"
+#include "editor/win32/FountainEditor.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
@@ -31,6 +33,8 @@ void InitEditorUtilities() {
     }
     RegisterEditorClasses();
     RegisterKeyMacroClasses();
+    RegisterColorGridClasses();
+    RegisterFountainEditorClasses();
     CreateDotLineCache();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);

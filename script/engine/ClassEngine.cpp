@@ -10,9 +10,13 @@
 TVOVClassEngine::TVOVClassEngine()
     : FAutomationHolders(std::make_unique<TVOVAutomationHolders>()),
       FHeap(std::make_unique<TVOVCompileTimeHeap>()),
-      FObjects(std::make_unique<TZOVOrovuzObjectList>(*this)) {}
+      FObjects(std::make_unique<TZOVOrovuzObjectList>(*this)) {
+    ++LiveEngines;
+}
 
-TVOVClassEngine::~TVOVClassEngine() = default;
+TVOVClassEngine::~TVOVClassEngine() { --LiveEngines; }
+
+std::atomic<int> TVOVClassEngine::LiveEngines{0};
 
 void TVOVClassEngine::FreeObjects() {
     FObjects->Clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ public:
     virtual void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) = 0;
     virtual void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) = 0;
 
+    // How many engines exist in the process: registrations repeated once one exists return the
+    // member registered before instead of adding a second one.
+    static int EngineCount() { return LiveEngines.load(); }
+
     TVOVNameList& NameList();
     // The registry of live script objects, the delegates made while compiling, the automation
     // holders: created and freed with the engine.
@@ -63,6 +68,7 @@ protected:
     void FreeObjects();
 
 private:
+    static std::atomic<int> LiveEngines;
     std::unique_ptr<TVOVAutomationHolders> FAutomationHolders;
     std::unique_ptr<TVOVCompileTimeHeap> FHeap;
     std::unique_ptr<TZOVOrovuzObjectList> FObjects;

@@ -28,7 +28,7 @@ TVOVClassRec* TVOVClassList::FindClassByName(std::string_view name) const {
 TVOVClassRec* TVOVClassList::FindImportedClass(TClass hostClass) const {
     for (int i = 0; i < Count(); ++i) {
         const TVOVClassDefinition* def = GetRecord(i)->ClassDef;
-        if (def && def->HostClass() == hostClass) return GetRecord(i);
+        if (def && def->HostClass == hostClass) return GetRecord(i);
     }
     return nullptr;
 }
@@ -43,7 +43,7 @@ TVOVClassRec* TVOVClassList::FindClassByInstance(const TObject* instance) const 
 TVOVClassRec* TVOVClassList::FindClassByGuid(const TGUID& guid) const {
     for (int i = Count() - 1; i >= 0; --i) {
         const TVOVClassDefinition* def = GetRecord(i)->ClassDef;
-        if (def && def->ClassKind() == TVOVClassKind::ckInterface && def->Guid() == guid) return GetRecord(i);
+        if (def && def->ClassKind == TVOVClassKind::ckInterface && def->Guid == guid) return GetRecord(i);
     }
     return nullptr;
 }
@@ -94,8 +94,8 @@ void TVOVClassList::AddDefinitionList(std::span<TVOVDefinition* const> definitio
     for (TVOVDefinition* def : definitions) def->AddToScripter(FScripter);
     for (int i = 0; i < Count(); ++i) {
         TVOVClassRec* record = GetRecord(i);
-        if (!record->ClassDef || !record->ClassDef->HostClass()) continue;
-        for (TClass c = record->ClassDef->HostClass(); c; c = c->Parent)
+        if (!record->ClassDef || !record->ClassDef->HostClass) continue;
+        for (TClass c = record->ClassDef->HostClass; c; c = c->Parent)
             for (const TPropInfo& prop : c->Properties) {
                 const std::int32_t nameIndex = CreateNameIndex(prop.Name, FScripter);
                 const TVOVMemberRec* existing = record->MemberList.GetObject(nameIndex);

@@ -17,7 +17,7 @@ std::string Bracketed(std::int32_t id) { return "[" + Norm(std::to_string(id), 4
 std::string MemberName(const TVOVMemberList& list, int i, const TVOVSymbolTable& symbols) {
     const TVOVMemberRec* member = list.GetRecord(i);
     if (member->ID != 0) return symbols.GetName(member->ID);
-    if (member->Definition) return member->Definition->Name();
+    if (member->Definition) return member->Definition->Name;
     return symbols.NameList().Get(list.GetNameID(i));
 }
 

@@ -36,7 +36,7 @@ std::int32_t TVOVMemberRec::GetNameIndex() const {
     return Owner ? Owner->Scripter().SymbolTable().GetNameIndex(ID) : 0;
 }
 
-bool TVOVMemberRec::IsImportedObject() const { return Definition && Definition->Kind() == TVOVDefKind::dkObject; }
+bool TVOVMemberRec::IsImportedObject() const { return Definition && Definition->Kind == TVOVDefKind::dkObject; }
 
 void TVOVMemberRec::CheckAccess() const {
     if (ID == 0 || !Owner || !HasModifier(Modifiers, modPRIVATE)) return;
@@ -180,7 +180,7 @@ TVOVClassDefinition* TVOVClassRec::GetClassDef() const {
 
 TClass TVOVClassRec::DelphiClass() const {
     const TVOVClassDefinition* def = GetClassDef();
-    return def ? def->HostClass() : nullptr;
+    return def ? def->HostClass : nullptr;
 }
 
 bool TVOVClassRec::InheritsFromClass(std::int32_t classID) const {
@@ -199,7 +199,7 @@ bool TVOVClassRec::HasPublishedPropertyEx(std::string_view name, std::string& ty
     for (const TVOVClassRec* c = this; c && std::find(met.begin(), met.end(), c) == met.end();
          c = c->AncestorName.empty() ? nullptr : GetClassList().FindClassByName(c->AncestorName)) {
         met.push_back(c);
-        if (c->ClassDef && c->ClassDef->HostClass()) return ::HasPublishedPropertyEx(c->ClassDef->HostClass(), name, typeName);
+        if (c->ClassDef && c->ClassDef->HostClass) return ::HasPublishedPropertyEx(c->ClassDef->HostClass, name, typeName);
     }
     return false;
 }

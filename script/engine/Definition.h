@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/core/Interface.h"
@@ -7,44 +8,90 @@
 #include "framework/core/Variant.h"
 #include "script/engine/ClassKinds.h"
 
+class TStringList;
 class TVOVClassEngine;
+class TVOVClassRec;
+class TVOVDefinitionList;
+class TVOVMethodDefinition;
 class TZOVOrovuzObject;
+struct TTypeInfo;
 
-// A host definition as the object model sees it: what it is, its name, how it enters an engine,
-// and how a property slot bound to it reads and writes. The host registration derives its
-// definition kinds from it.
+// One host registration: a class, routine, property, variable, object, field, constant or type
+// that host code made known to scripts. The definition list owns it; class records and property
+// slots keep pointers to it and come back for values and calls. The kinds derive from it (the
+// class kind here, because the object model asks it about its host class; the others beside the
+// definition list).
 class TVOVDefinition {
 public:
+    TVOVDefinition(TVOVDefinitionList* defList, std::string name, TVOVDefinition* owner, TVOVDefKind kind);
     virtual ~TVOVDefinition() = default;
-    virtual TVOVDefKind Kind() const = 0;
-    virtual std::string Name() const = 0;
-    // Adds the definition to an engine: class definitions add class records, members add
-    // themselves to their class records.
-    virtual void AddToScripter(TVOVClassEngine& engine) = 0;
+    TVOVDefinition(const TVOVDefinition&) = delete;
+    TVOVDefinition& operator=(const TVOVDefinition&) = delete;
+
+    virtual Variant GetValue() { return Value; }
+    virtual Variant* PValue() { return &Value; }
+    virtual void SetValue(const Variant& v) { Value = v; }
+    // Appends the definition's dump line and a line end; the base has none (EAbstractError).
+    virtual void Dump(std::string& out) const;
+    // Adds the definition to an engine's class records; nothing for the base.
+    virtual void AddToScripter(TVOVClassEngine& engine);
 
     // Reading, writing and the address of the member on the object `owner`, with `indexCount`
-    // index values on the machine's argument stack. Used for properties, variables, fields,
-    // record fields and constants.
-    virtual void ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result) = 0;
-    virtual void WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) = 0;
-    virtual Variant* MemberAddress(TZOVOrovuzObject& owner, int indexCount) = 0;
+    // index values on the machine's argument stack: the value cell unless the kind has host data.
+    virtual void ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result);
+    virtual void WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value);
+    virtual Variant* MemberAddress(TZOVOrovuzObject& owner, int indexCount);
+
+    // The owners' names and the own name joined by ".".
+    std::string FullName() const;
+
+    Variant Value;
+    std::string Name;
+    TVOVDefKind Kind;
+    TVOVModifierList Modifiers = 0;
+    TVOVDefinition* Owner;
+    TVOVDefinitionList* DefList;
+    std::int32_t Index = -1;
+    std::uint32_t UserData = 0;
+    // The import library whose registration call made the definition; -1 for none.
+    std::int64_t LibHandle = -1;
+    std::string TypeName;
 };
 
-// A host class, namespace, record type, enumeration, interface or dynamic-array type.
+// A host class, namespace, record type, enumeration, set type, interface or dynamic-array type.
 class TVOVClassDefinition : public TVOVDefinition {
 public:
-    TVOVDefKind Kind() const override { return TVOVDefKind::dkClass; }
-    virtual TClass HostClass() const = 0;  // null for kinds without a framework class
-    virtual TVOVClassKind ClassKind() const = 0;
-    virtual TGUID Guid() const = 0;
-    virtual bool IsSetType() const = 0;
-    virtual bool DynArrayByAddress() const = 0;
+    TVOVClassDefinition(TVOVDefinitionList* defList, std::string name, TVOVDefinition* owner, TVOVDefinition* ancestor);
+
+    void Dump(std::string& out) const override;
+    // Adds a class record (once) and nests it in its owner's record.
+    void AddToScripter(TVOVClassEngine& engine) override;
+    // The names of the owner chain, outermost first.
+    std::unique_ptr<TStringList> CreateOwnerList() const;
+    // This definition's class record in the engine; null when it has none.
+    TVOVClassRec* FindClassRec(TVOVClassEngine& engine) const;
+
     // The catch-all member routines: a read or write of a name the class has no member for.
     // Each returns false when the class has no such routine.
-    virtual bool ReadUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount, Variant& result) = 0;
-    virtual bool WriteUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount, const Variant& value) = 0;
+    virtual bool ReadUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount, Variant& result);
+    virtual bool WriteUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount,
+                                    const Variant& value);
 
-    void ReadMember(TZOVOrovuzObject&, int, Variant&) override {}
-    void WriteMember(TZOVOrovuzObject&, int, const Variant&) override {}
-    Variant* MemberAddress(TZOVOrovuzObject&, int) override { return nullptr; }
+    TVOVDefinition* Ancestor;
+    TClass HostClass = nullptr;
+    TVOVMethodDefinition* GetProcDef = nullptr;
+    TVOVMethodDefinition* PutProcDef = nullptr;
+    TVOVClassKind ClassKind = TVOVClassKind::ckClass;
+    std::int32_t ElemTypeId = 0;
+    std::int32_t ElemSize = 0;
+    std::string ElemTypeName;
+    bool IsStaticArray = false;
+    // A dynamic-array type whose variables hold the elements themselves rather than a pointer
+    // to them.
+    bool DynArrayByAddress = false;
+    bool IsSet = false;
+    const TTypeInfo* SetTypeInfo = nullptr;
+    std::int32_t RecordSize = -1;
+    const TTypeInfo* IntfTypeInfo = nullptr;
+    TGUID Guid;
 };

@@ -96,8 +96,8 @@ void TVOVProperty::GetValue(int indexCount, Variant& result) {
         return;
     }
     if (TVOVDefinition* def = Definition()) {
-        if (NotFoundKind(def->Kind())) PropertyNotFound(def->Name());
-        if (def->Kind() == TVOVDefKind::dkObject || def->Kind() == TVOVDefKind::dkInterface) result = *PValue();
+        if (NotFoundKind(def->Kind)) PropertyNotFound(def->Name);
+        if (def->Kind == TVOVDefKind::dkObject || def->Kind == TVOVDefKind::dkInterface) result = *PValue();
         else def->ReadMember(*Owner, indexCount, result);
         return;
     }
@@ -126,10 +126,10 @@ void TVOVProperty::PutValue(int indexCount, const Variant& value) {
         return;
     }
     if (TVOVDefinition* def = Definition()) {
-        if (NotFoundKind(def->Kind())) PropertyNotFound(def->Name());
-        if (def->Kind() == TVOVDefKind::dkConstant)
-            throw TZOVOrovuzFailure(Format("Cannot write read-only property %s", {def->Name()}));
-        if (def->Kind() == TVOVDefKind::dkObject || def->Kind() == TVOVDefKind::dkInterface) *PValue() = value;
+        if (NotFoundKind(def->Kind)) PropertyNotFound(def->Name);
+        if (def->Kind == TVOVDefKind::dkConstant)
+            throw TZOVOrovuzFailure(Format("Cannot write read-only property %s", {def->Name}));
+        if (def->Kind == TVOVDefKind::dkObject || def->Kind == TVOVDefKind::dkInterface) *PValue() = value;
         else def->WriteMember(*Owner, indexCount, value);
         return;
     }
@@ -165,8 +165,8 @@ Variant* TVOVProperty::GetAddress(int indexCount) {
         return &Value;
     }
     if (TVOVDefinition* def = Definition()) {
-        if (NotFoundKind(def->Kind())) PropertyNotFound(def->Name());
-        if (def->Kind() == TVOVDefKind::dkObject || def->Kind() == TVOVDefKind::dkInterface) return PValue();
+        if (NotFoundKind(def->Kind)) PropertyNotFound(def->Name);
+        if (def->Kind == TVOVDefKind::dkObject || def->Kind == TVOVDefKind::dkInterface) return PValue();
         return def->MemberAddress(*Owner, indexCount);
     }
     Variant& value = *PTerminalValue();

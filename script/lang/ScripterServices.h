@@ -34,6 +34,13 @@ public:
     // Adds a method member for the routine to the class record; false when there is no record.
     virtual bool AddMethod(std::int32_t classId, std::int32_t subId, TVOVModifierList modifiers, bool initialize) = 0;
     virtual void AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) = 0;
+    // Adds a field member (a static one with modSTATIC) to the class record; false when there is
+    // no record.
+    virtual bool AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) = 0;
+    // The first row of a member's static initialisation code, which ends with a HALT row.
+    virtual void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) = 0;
+    // A class id met by a parser, checked when the program is linked (the column for the message).
+    virtual void AddIdToCheck(std::int32_t id, std::int32_t position) = 0;
     // The member of the class record named `name` (with `staticOnly`, a static one only).
     virtual TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) = 0;
     // The member of the class record whose id is `id`.

@@ -81,3 +81,21 @@ TEST_F(EndToEnd, CtrlNAddsAPageAndTheMenuQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The write setting comes from the settings file; Ctrl+S saves the page in its code.
+TEST_F(EndToEnd, CtrlSSavesInTheCodeTheSettingsFileAsksFor) {
+    const std::string page = File("page.txt", "\x93\xfa\x96\x7b\x8c\xea\r\n");  // 日本語, Shift-JIS
+    File("Tessarine.ini", "[WRITECODE]\r\nCHARCODE=4\r\nLINECODE=4\r\n");
+    TProgramDriver program(FFolder, {page});
+    ASSERT_NE(program.MainWindow(), nullptr);
+    program.PressKey('S', false, true);
+    EXPECT_NE(program.WaitForText("\x81yEUC\x81z"), nullptr);
+    EXPECT_NE(program.WaitForText("\x81yLF\x81z"), nullptr);
+    PostMessageA(program.MainWindow(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.ExitCode(), 0);
+    EXPECT_EQ(platform::ReadWholeFile(page), "\xC6\xFC\xCB\xDC\xB8\xEC\n");
+}
+
+}  // namespace

@@ -103,6 +103,30 @@ TEST_F(MainWindowTest, CloseQuestionNoCancelAndTheLastPageEmptied) {
     EXPECT_EQ(Form->msgBar->Caption(), "\x90V\x82\xb5\x82\xa2\x83y\x81[\x83W");
 }
 
+TEST_F(MainWindowTest, CloseAllAsksPerModifiedPageAndCancelStopsIt) {
+    Start();
+    Form->NewPage();
+    Form->NewPage();
+    ActivateSlot(*Form, 1);
+    ActiveEditor()->Lines()->SetText("keep me\r\n");
+    ActiveEditor()->SetModified(true);
+    ActivateSlot(*Form, 2);
+    {
+        testkit::MessageBoxAnswerer answerer(IDCANCEL);
+        Form->acAllCloseExecute(Form);
+        EXPECT_EQ(answerer.Texts().size(), 1u);
+    }
+    EXPECT_EQ(Form->PageCount, 2);  // slot 2 closed, slot 1 asked and kept
+    EXPECT_EQ(ActiveSheetName(), "pts1");
+    {
+        testkit::MessageBoxAnswerer answerer(IDNO);
+        Form->acAllCloseExecute(Form);
+    }
+    EXPECT_EQ(Form->PageCount, 1);
+    EXPECT_EQ(ActiveEditor()->Lines()->Count(), 0);
+    EXPECT_EQ(Form->RecentFiles[0], "");  // closing all feeds no recent file
+}
+
 TEST_F(MainWindowTest, CloseQuestionYesClosesOnlyAfterARealSave) {
     const std::string file = Write("a.txt", "old\r\n");
     Start({file});

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/win32/Editor.h"
 #include "editor/win32/KeyMacro.h"
 #include "editor/win32/tests/EditorTestForm.h"
 #include "framework/core/MemoryStream.h"
@@ -148,6 +149,37 @@ TEST_F(KeyMacroWindow, TypedKeysAreRecordedReplayedAndSurviveSaveAndLoad) {
     EXPECT_EQ(Saved(), saved);
     macro->Execute();
     EXPECT_EQ(second->Text(), "ab");
+}
+
+TEST_F(KeyMacroWindow, KeysTypedIntoAnEditorReplayIntoAnother) {
+    TEditor* typedInto = form->Editor("Editor2");
+    auto* replayed = new TEditor(form.get());
+    replayed->SetBounds(8, 120, 360, 60);
+    replayed->SetParent(form.get());
+    macro->SetControl(typedInto);
+    Focus(typedInto);
+    macro->BeginRec();
+    testkit::TypeText("abc");
+    testkit::PressKey(VK_LEFT, true);  // selects the c
+    testkit::TypeText("X");
+    testkit::PressKey(VK_RETURN);
+    testkit::TypeText("d");
+    macro->EndRec();
+    ASSERT_EQ(typedInto->Lines()->Text(), "abX\r\nd");
+
+    const std::string saved = Saved();
+    macro->Clear();
+    Load(saved);
+    macro->SetControl(replayed);
+    macro->Execute();
+    EXPECT_EQ(replayed->Lines()->Text(), typedInto->Lines()->Text());
+
+    // An input method's character reaches the editor once, as one double-byte character.
+    replayed->Lines()->Clear();
+    Load("WM_IME_CHAR: 646, CharCode: 33440, KeyData: 1, Shift: 0, Ctrl: 0, Alt: 0 // " + Aiueo + "\r\n");
+    macro->Execute();
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(replayed->Lines()->Text(), Aiueo);
 }
 
 TEST_F(KeyMacroWindow, RecordedShiftReplaysAsASelectionAndTheRealKeysComeBack) {

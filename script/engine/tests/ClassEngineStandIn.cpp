@@ -5,7 +5,7 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
 
-TClassEngineStandIn::TClassEngineStandIn() {
+TClassEngineStandIn::TClassEngineStandIn(TVOVHostDefinitions* definitions) : Symbols(Names, definitions) {
     InitEngineBase();
     Classes.AddClass(Root(), "NonameNamespace", "", "", ModifierBit(modSTATIC), TVOVClassKind::ckClass, true);
 }

@@ -17,7 +17,8 @@
 // set by the test, and an assignment rule that accepts a type for itself and VARIANT for all.
 class TClassEngineStandIn : public TVOVClassEngine {
 public:
-    TClassEngineStandIn();
+    // `definitions` answers the symbol table for host ids (negative ones); none by default.
+    explicit TClassEngineStandIn(TVOVHostDefinitions* definitions = nullptr);
     ~TClassEngineStandIn() override { FreeObjects(); }
     TVOVSymbolTable& SymbolTable() override { return Symbols; }
     TVOVClassList& ClassList() override { return Classes; }
@@ -49,7 +50,7 @@ public:
     TVOVClassRec* HostClass(TClass cls, TVOVClassKind kind = TVOVClassKind::ckClass, const std::string& name = "");
 
     TVOVNameList Names;
-    TVOVSymbolTable Symbols{Names};
+    TVOVSymbolTable Symbols;
     TVOVClassList Classes{*this};
     std::int32_t Module = 0;
     bool Running = false;
@@ -62,26 +63,16 @@ public:
     std::vector<std::unique_ptr<TVOVClassDefinition>> Definitions;
 };
 
-// A host class definition that adds a record named after its class (or `Name`) under the id -N.
+// A host class definition that adds a record named after its class (or `name`) under the id -N.
 class TClassDefinitionStandIn : public TVOVClassDefinition {
 public:
     TClassDefinitionStandIn(std::int32_t n, TClass cls, TVOVClassKind kind = TVOVClassKind::ckClass, std::string name = "")
-        : N(n), Cls(cls), Kind(kind), OwnName(name.empty() && cls ? cls->Name : std::move(name)) {}
-    std::string Name() const override { return OwnName; }
-    void AddToScripter(TVOVClassEngine& engine) override {
-        engine.ClassList().AddClass(-N, OwnName, "", "", 0, Kind, true)->ClassDef = this;
+        : TVOVClassDefinition(nullptr, name.empty() && cls ? cls->Name : std::move(name), nullptr, nullptr) {
+        Index = n;
+        HostClass = cls;
+        ClassKind = kind;
     }
-    TClass HostClass() const override { return Cls; }
-    TVOVClassKind ClassKind() const override { return Kind; }
-    TGUID Guid() const override { return Id; }
-    bool IsSetType() const override { return false; }
-    bool DynArrayByAddress() const override { return false; }
-    bool ReadUnknownMember(TZOVOrovuzObject&, const std::string&, int, Variant&) override { return false; }
-    bool WriteUnknownMember(TZOVOrovuzObject&, const std::string&, int, const Variant&) override { return false; }
-
-    std::int32_t N;
-    TClass Cls;
-    TVOVClassKind Kind;
-    std::string OwnName;
-    TGUID Id;
+    void AddToScripter(TVOVClassEngine& engine) override {
+        engine.ClassList().AddClass(-Index, Name, "", "", 0, ClassKind, true)->ClassDef = this;
+    }
 };

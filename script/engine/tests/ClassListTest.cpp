@@ -29,7 +29,7 @@ TEST_F(ClassList, FindersByNameHostClassInstanceAndGuid) {
 
     TClassDefinitionStandIn strings(1, &TStrings::StaticClass());
     TClassDefinitionStandIn intf(2, nullptr, TVOVClassKind::ckInterface, "IThing");
-    intf.Id.D1 = 0x1234;
+    intf.Guid.D1 = 0x1234;
     TVOVDefinition* defs[] = {&strings, &intf};
     List.AddDefinitionList(defs);
     TStringList instance;

@@ -29,19 +29,12 @@ std::string FailureOf(const std::function<void()>& f) {
 // A host member of a given kind: reads answer "host", writes are recorded.
 class TMemberDefinition : public TVOVDefinition {
 public:
-    TMemberDefinition(TVOVDefKind kind, std::string name) : FKind(kind), FName(std::move(name)) {}
-    TVOVDefKind Kind() const override { return FKind; }
-    std::string Name() const override { return FName; }
-    void AddToScripter(TVOVClassEngine&) override {}
+    TMemberDefinition(TVOVDefKind kind, std::string name) : TVOVDefinition(nullptr, std::move(name), nullptr, kind) {}
     void ReadMember(TZOVOrovuzObject&, int, Variant& result) override { result = Variant("host"); }
     void WriteMember(TZOVOrovuzObject&, int, const Variant& value) override { Written = ToString(value); }
     Variant* MemberAddress(TZOVOrovuzObject&, int) override { return &Cell; }
     std::string Written;
     Variant Cell;
-
-private:
-    TVOVDefKind FKind;
-    std::string FName;
 };
 
 class ObjectModel : public ::testing::Test {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/lang/Parser.h"
 
@@ -13,6 +15,7 @@ class TVOVCParser : public TVOVParser {
 public:
     TVOVCParser();
 
+    void Reset() override;
     void Call_SCANNER() override;
     bool IsBaseType(std::string_view name) const override;
     std::int32_t Parse_EvalExpression() override { return Parse_LeftHandSideExpression(); }
@@ -43,6 +46,32 @@ public:
     std::int32_t Parse_MemberExpression();
     std::int32_t Parse_PrimaryExpression();
 
+    // Statements. Each routine is entered at its first token and leaves the token after it.
+    void Parse_Program() override;
+    void Parse_StmtList() override;
+    void Parse_SourceElements();
+    void Parse_Statement();
+    // At "{": the statements up to the "}", which stays the current token.
+    void Parse_Block();
+    TVOVModifierList Parse_ModifierList();
+    void Parse_IfStmt();
+    void Parse_WhileStmt();
+    void Parse_DoStmt();
+    void Parse_ForStmt();
+    void Parse_SwitchStmt();
+    void Parse_BreakStmt();
+    void Parse_ContinueStmt();
+    void Parse_ReturnStmt();
+    void Parse_ThrowStmt();
+    void Parse_TryStmt();
+    void Parse_WithStmt();
+    void Parse_ExpressionStmt();
+
+    // Declarations.
+    // At the first word of a variable statement ("var" or the type), up to the ";".
+    void Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop);
+    std::int32_t Parse_VariableDeclaration(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop);
+
 private:
     bool IsSpecial(std::int32_t id) const { return CurrToken.TokenClass == tcSpecial && CurrToken.ID == id; }
     bool IsSpecial(std::initializer_list<std::int32_t> ids) const;
@@ -64,4 +93,21 @@ private:
     // A call record for a call row without arguments.
     void RecordCall(std::int32_t row);
     bool InsideMethod() const;
+    // The statement starts with a type and a name: a declaration, not an expression.
+    bool AtDeclaration();
+    // A word of the grammar ("default" is no keyword, so names count too).
+    bool IsWord(std::string_view word) const {
+        return (CurrToken.TokenClass == tcKeyword || CurrToken.TokenClass == tcId) && CurrToken.Text == word;
+    }
+    bool AtEnd() const { return CurrToken.TokenClass == tcSeparator && CurrToken.ID == ID_EOF; }
+    // Statements of the kind introduced by a keyword; false when the current token is none.
+    bool Parse_KeywordStatement(TVOVModifierList modifiers);
+    void PushLoop(std::int32_t breakLabel, std::int32_t continueLabel);
+    void PopLoop();
+    // Code that runs where it stands: not the static initialisation of a class member.
+    bool AtTopLevel() const;
+    void Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit);
+
+    // The continue labels of the open loops, innermost last; a switch has none.
+    std::vector<std::int32_t> FLoopContinueLabels;
 };

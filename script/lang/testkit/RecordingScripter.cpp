@@ -1,6 +1,7 @@
 #include "script/lang/testkit/RecordingScripter.h"
 
 #include <fstream>
+#include <memory>
 
 #include "framework/platform/Files.h"
 #include "script/engine/EngineStrings.h"
@@ -50,6 +51,28 @@ void TRecordingScripter::AddNestedClass(std::int32_t classId, std::int32_t neste
     if (!record) return;
     record->NestedClasses.push_back(nestedId);
     record->Members[nestedId] = modifiers;
+}
+
+bool TRecordingScripter::AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return false;
+    record->Members[fieldId] = modifiers;
+    Events.push_back("AddField " + Table.GetName(fieldId) + " to " + record->Name +
+                     (HasModifier(modifiers, modSTATIC) ? " static" : ""));
+    return true;
+}
+
+void TRecordingScripter::SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) {
+    ClassRecord* record = FindClass(classId);
+    if (record) record->InitPos[memberId] = row;
+}
+
+void TRecordingScripter::AddIdToCheck(std::int32_t id, std::int32_t position) {
+    auto record = std::make_unique<TVovIDRec>();
+    record->ID = id;
+    record->Card = Rows.Card;
+    record->Position = position;
+    IdsToCheck.AddObject(id, std::move(record));
 }
 
 TVOVMemberInfo TRecordingScripter::FindMember(std::int32_t classId, std::string_view name, bool upCase,

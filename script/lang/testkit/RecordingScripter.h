@@ -32,6 +32,8 @@ public:
         std::set<std::int32_t> Initializers;
         std::vector<std::int32_t> NestedClasses;
         std::vector<std::int32_t> StaticInitList;
+        // Member id -> the first row of its static initialisation code.
+        std::map<std::int32_t, std::int32_t> InitPos;
     };
 
 
@@ -42,6 +44,9 @@ public:
     TVOVModifierList ClassModifiers(std::int32_t classId) override;
     bool AddMethod(std::int32_t classId, std::int32_t subId, TVOVModifierList modifiers, bool initialize) override;
     void AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) override;
+    bool AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) override;
+    void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) override;
+    void AddIdToCheck(std::int32_t id, std::int32_t position) override;
     TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) override;
     TVOVMemberInfo FindMemberByID(std::int32_t classId, std::int32_t id) override;
     bool IsDefined(const std::string& name) override { return Defines.count(name) != 0; }
@@ -72,6 +77,8 @@ public:
     std::vector<ClassRecord> Classes;
     std::set<std::string> Defines;
     TVovCallRecList Calls;
+    // The ids to check, with the row count and the column when each was met.
+    TVovIDRecList IdsToCheck;
     std::set<std::string> ArrayParamMethods;
     // Module sources by module name, as UsedModule hands them out.
     std::map<std::string, std::string> Modules;

@@ -29,16 +29,18 @@ public:
                (row.Op == OP_PRINT_HTML ? std::to_string(row.Res) : Operand(row.Res)) + ")" + mask + "\n";
     }
 
+    std::string LabelName(std::int32_t id) {
+        const auto [at, added] = FLabels.try_emplace(id, static_cast<int>(FLabels.size()) + 1);
+        return "L" + std::to_string(at->second);
+    }
+
 private:
     std::string Operand(std::int32_t id) {
         if (id == 0) return "0";
         if (id < 0 || id > FTable.Card()) return "#" + std::to_string(id);
         if (id == FTable.UndefinedID()) return "undefined";
         const TVOVSymbolRec& rec = FTable.Rec(id);
-        if (rec.Kind == KindLABEL) {
-            const auto [at, added] = FLabels.try_emplace(id, static_cast<int>(FLabels.size()) + 1);
-            return "L" + std::to_string(at->second);
-        }
+        if (rec.Kind == KindLABEL) return LabelName(id);
         if (rec.Kind == KindCONST && rec.Addr) {
             if (rec.Addr->VType == varString) return "\"" + rec.Addr->Text() + "\"";
             return VarToText(*rec.Addr);
@@ -73,6 +75,27 @@ std::string DumpRowsWithMasks(const TVOVCode& code, const TVOVSymbolTable& table
     std::string text;
     for (std::int32_t row = from; row <= code.Card; ++row)
         if (code.Row(row).Op != OP_SEPARATOR) text += printer.Row(code.Row(row), true);
+    return text;
+}
+
+std::string DumpRowsWithLabels(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from) {
+    std::multimap<std::int32_t, std::int32_t> placed;  // row -> label
+    for (std::int32_t id = 1; id <= table.Card(); ++id) {
+        const TVOVSymbolRec& rec = table.Rec(id);
+        if (rec.Kind == KindLABEL && rec.Addr && rec.Addr->VType != varEmpty)
+            placed.emplace(VarToInteger(*rec.Addr), id);
+    }
+    TRowPrinter printer(table);
+    std::string text;
+    const auto labelsAt = [&](std::int32_t row) {
+        const auto [first, last] = placed.equal_range(row);
+        for (auto it = first; it != last; ++it) text += printer.LabelName(it->second) + ":\n";
+    };
+    for (std::int32_t row = from; row <= code.Card; ++row) {
+        labelsAt(row);
+        if (code.Row(row).Op != OP_SEPARATOR) text += printer.Row(code.Row(row), true);
+    }
+    labelsAt(code.Card + 1);
     return text;
 }
 

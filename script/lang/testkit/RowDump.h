@@ -19,5 +19,8 @@ std::string DumpRowsWithoutSeparators(const TVOVCode& code, const TVOVSymbolTabl
 // Rows from `from` to the last one, separators left out, each row whose by-reference mask is
 // not 0 followed by " mask N".
 std::string DumpRowsWithMasks(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from);
+// As DumpRowsWithMasks, with "Ln:" lines before the row each label stands at (after the last
+// row for a label at the end).
+std::string DumpRowsWithLabels(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from);
 // The call records, one a line: "call ROW @COLUMN: PUSHROW@COLUMN ...".
 std::string DumpCallRecords(const TVovCallRecList& records);

@@ -1,0 +1,97 @@
+// The definition list's answers about a definition by Index, and an engine's view of them.
+#include "script/engine/ClassEngine.h"
+#include "script/engine/SymbolTable.h"
+#include "script/host/DefinitionList.h"
+#include "script/host/DefinitionListView.h"
+
+namespace {
+
+const TVOVMethodDefinition* AsMethod(const TVOVDefinition* def) {
+    return def->Kind == TVOVDefKind::dkMethod ? static_cast<const TVOVMethodDefinition*>(def) : nullptr;
+}
+
+}  // namespace
+
+std::int32_t TVOVDefinitionList::GetKind(std::int32_t index) const {
+    switch (GetRecordByIndex(index)->Kind) {
+    case TVOVDefKind::dkClass: case TVOVDefKind::dkRTTIType: return KindTYPE;
+    case TVOVDefKind::dkMethod: return KindSUB;
+    case TVOVDefKind::dkProperty: return KindPROP;
+    case TVOVDefKind::dkConstant: return KindCONST;
+    default: return KindVAR;
+    }
+}
+
+std::int32_t TVOVDefinitionList::GetCount(std::int32_t index) const {
+    const TVOVMethodDefinition* method = AsMethod(GetRecordByIndex(index));
+    return method ? method->ParamCount : -1;
+}
+
+std::string TVOVDefinitionList::GetParamTypeName(std::int32_t index, int i) const {
+    const TVOVMethodDefinition* method = AsMethod(GetRecordByIndex(index));
+    if (!method) return {};
+    if (i < 1 || i > method->ParamCount || static_cast<std::size_t>(i) > method->ParamTypeNames.size())
+        return "X" + std::to_string(i - 1);
+    return method->ParamTypeNames[static_cast<std::size_t>(i - 1)];
+}
+
+std::string TVOVDefinitionList::GetParamName(std::int32_t index, int i) const {
+    const TVOVMethodDefinition* method = AsMethod(GetRecordByIndex(index));
+    if (!method || i < 1 || i > method->ParamCount || static_cast<std::size_t>(i) > method->ParamNames.size()) return {};
+    return method->ParamNames[static_cast<std::size_t>(i - 1)];
+}
+
+std::string TVOVDefinitionList::GetTypeName(std::int32_t index) const {
+    const TVOVDefinition* def = GetRecordByIndex(index);
+    switch (def->Kind) {
+    case TVOVDefKind::dkMethod: case TVOVDefKind::dkConstant: return def->TypeName;
+    case TVOVDefKind::dkProperty: return static_cast<const TVOVPropertyDefinition*>(def)->PropTypeName;
+    case TVOVDefKind::dkObject: {
+        const TObject* instance = static_cast<const TVOVObjectDefinition*>(def)->Instance;
+        return instance ? instance->ClassName() : std::string();
+    }
+    case TVOVDefKind::dkField: return static_cast<const TVOVFieldDefinition*>(def)->FieldTypeName;
+    default: return {};
+    }
+}
+
+std::int32_t TVOVDefinitionListView::GetKind(std::int32_t n) const { return FList.GetKind(n); }
+
+std::int32_t TVOVDefinitionListView::GetCount(std::int32_t n) const { return FList.GetCount(n); }
+
+std::int32_t TVOVDefinitionListView::GetNameIndex(std::int32_t n) const {
+    return CreateNameIndex(FList.GetRecordByIndex(n)->Name, FEngine);
+}
+
+std::int32_t TVOVDefinitionListView::GetTypeSub(std::int32_t n) const {
+    const TVOVMethodDefinition* method = AsMethod(FList.GetRecordByIndex(n));
+    return method ? method->TypeSub : tsNone;
+}
+
+std::string TVOVDefinitionListView::GetName(std::int32_t n) const { return FList.GetName(n); }
+
+std::string TVOVDefinitionListView::GetFullName(std::int32_t n) const { return FList.GetFullName(n); }
+
+bool TVOVDefinitionListView::HasEngineCell(std::int32_t n) const {
+    const TVOVDefKind kind = FList.GetRecordByIndex(n)->Kind;
+    return kind == TVOVDefKind::dkClass || kind == TVOVDefKind::dkRTTIType;
+}
+
+Variant* TVOVDefinitionListView::ClassCell(std::int32_t n) { return FClassCells.GetAddress(n + 1); }
+
+Variant* TVOVDefinitionListView::GetAddr(std::int32_t n) {
+    return HasEngineCell(n) ? ClassCell(n) : FList.GetRecordByIndex(n)->PValue();
+}
+
+void TVOVDefinitionListView::GetVariant(std::int32_t n, Variant& v) {
+    v = HasEngineCell(n) ? *ClassCell(n) : FList.GetRecordByIndex(n)->GetValue();
+}
+
+void TVOVDefinitionListView::PutVariant(std::int32_t n, const Variant& v) {
+    TVOVDefinition* def = FList.GetRecordByIndex(n);
+    if (HasEngineCell(n)) *ClassCell(n) = v;
+    else if (def->Kind == TVOVDefKind::dkVariable) static_cast<TVOVVariableDefinition*>(def)->SetValue(&FEngine, v);
+    else *def->PValue() = v;
+}
+
+bool TVOVDefinitionListView::Exists(std::int32_t n) const { return FList.FindRecordByIndex(n) != nullptr; }

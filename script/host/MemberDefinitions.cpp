@@ -1,0 +1,220 @@
+// The member kinds of host definitions: properties, variables, objects, interface variables,
+// constants, fields and record fields.
+#include <cstddef>
+
+#include "framework/core/Format.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineLock.h"
+#include "script/engine/NativeValues.h"
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/TypeTables.h"
+#include "script/host/DefinitionKinds.h"
+#include "script/host/DefinitionList.h"
+#include "script/host/HostMembers.h"
+
+namespace {
+
+std::string IndexPart(std::int32_t index) { return " Index =" + std::to_string(index) + "\r\n"; }
+
+TVOVClassEngine* EngineOf(TZOVOrovuzObject& object) { return object.ClassRec ? &object.ClassRec->Scripter() : nullptr; }
+
+// The host memory of a member: `offset` bytes into `base`; a member of no host storage cannot be
+// reached.
+std::byte* MemberMemory(void* base, std::int32_t offset, const std::string& name) {
+    if (!base) throw TZOVOrovuzFailure(Format("Host storage of %s is not assigned", {name}));
+    return static_cast<std::byte*>(base) + offset;
+}
+
+// Holds the engine-wide write lock while it lives.
+class TWriteLock {
+public:
+    explicit TWriteLock(bool take) : FTaken(take) {
+        if (FTaken) _BeginWrite();
+    }
+    ~TWriteLock() {
+        if (FTaken) _EndWrite();
+    }
+    TWriteLock(const TWriteLock&) = delete;
+    TWriteLock& operator=(const TWriteLock&) = delete;
+
+private:
+    bool FTaken;
+};
+
+}  // namespace
+
+TVOVPropertyDefinition::TVOVPropertyDefinition(TVOVDefinitionList* defList, std::string name, TVOVDefinition* owner,
+                                               TClass hostClass, TVOVDefinition* readDef, TVOVDefinition* writeDef)
+    : TVOVDefinition(defList, std::move(name), owner, TVOVDefKind::dkProperty), HostClass(hostClass),
+      ReadDef(readDef), WriteDef(writeDef) {}
+
+void TVOVPropertyDefinition::Dump(std::string& out) const { out += "Property =" + FullName() + IndexPart(Index); }
+
+void TVOVPropertyDefinition::AddToScripter(TVOVClassEngine& engine) {
+    AddHostProperty(OwnerClassRec(*this, engine), *this);
+}
+
+TVOVVariableDefinition::TVOVVariableDefinition(TVOVDefinitionList* defList, std::string name, std::string typeName,
+                                               void* address, TVOVDefinition* owner)
+    : TVOVDefinition(defList, std::move(name), owner, TVOVDefKind::dkVariable),
+      TypeId(VOVTypes.GetTypeID(typeName)), Address(address), VarTypeName(std::move(typeName)) {}
+
+void TVOVVariableDefinition::Dump(std::string& out) const { out += "Variable =" + FullName() + IndexPart(Index); }
+
+void TVOVVariableDefinition::AddToScripter(TVOVClassEngine& engine) {
+    AddHostVariable(OwnerClassRec(*this, engine), *this);
+}
+
+Variant* TVOVVariableDefinition::GetAddress(TVOVClassEngine* engine) {
+    GetVariantValue(engine, MemberMemory(Address, 0, Name), TypeId, VarTypeName, Value);
+    return &Value;
+}
+
+Variant TVOVVariableDefinition::GetValue(TVOVClassEngine* engine) { return *GetAddress(engine); }
+
+void TVOVVariableDefinition::SetValue(TVOVClassEngine* engine, const Variant& v) {
+    TWriteLock lock(DefList && DefList->Shared);
+    PutVariantValue(engine, MemberMemory(Address, 0, Name), v, TypeId);
+}
+
+void TVOVVariableDefinition::ReadMember(TZOVOrovuzObject& owner, int, Variant& result) {
+    result = GetValue(EngineOf(owner));
+}
+
+void TVOVVariableDefinition::WriteMember(TZOVOrovuzObject& owner, int, const Variant& value) {
+    SetValue(EngineOf(owner), value);
+}
+
+Variant* TVOVVariableDefinition::MemberAddress(TZOVOrovuzObject& owner, int) { return GetAddress(EngineOf(owner)); }
+
+TVOVObjectDefinition::TVOVObjectDefinition(TVOVDefinitionList* defList, std::string name, TObject* instance,
+                                           TVOVDefinition* owner)
+    : TVOVDefinition(defList, std::move(name), owner, TVOVDefKind::dkObject), Instance(instance) {}
+
+void TVOVObjectDefinition::Dump(std::string& out) const { out += "Object =" + FullName() + IndexPart(Index); }
+
+void TVOVObjectDefinition::AddToScripter(TVOVClassEngine& engine) { AddHostObject(OwnerClassRec(*this, engine), *this); }
+
+TVOVInterfaceVarDefinition::TVOVInterfaceVarDefinition(TVOVDefinitionList* defList, std::string name, void* intfVar,
+                                                       const TGUID& guid, TVOVDefinition* owner)
+    : TVOVDefinition(defList, std::move(name), owner, TVOVDefKind::dkInterface), IntfVar(intfVar), Guid(guid) {}
+
+void TVOVInterfaceVarDefinition::Dump(std::string& out) const {
+    out += "InterfaceVar =" + FullName() + IndexPart(Index);
+}
+
+void TVOVInterfaceVarDefinition::AddToScripter(TVOVClassEngine& engine) {
+    AddHostInterfaceVar(OwnerClassRec(*this, engine), *this);
+}
+
+namespace {
+
+std::int32_t ConstantTypeId(const Variant& value) {
+    switch (value.Type()) {
+    case varInteger: return typeINTEGER;
+    case varDouble: return typeDOUBLE;
+    case varBoolean: return typeBOOLEAN;
+    case varByte: return typeBYTE;
+    case varString: return typeSTRING;
+    default: return typeVOID;
+    }
+}
+
+}  // namespace
+
+TVOVConstantDefinition::TVOVConstantDefinition(TVOVDefinitionList* defList, std::string name, const Variant& value,
+                                               TVOVDefinition* owner)
+    : TVOVDefinition(defList, std::move(name), owner, TVOVDefKind::dkConstant), TypeId(ConstantTypeId(value)) {
+    Value = value;
+    if (TypeId > 0) TypeName = VOVTypes.GetName(TypeId);
+}
+
+void TVOVConstantDefinition::Dump(std::string& out) const {
+    const bool undefined = Value.Type() == varEmpty || Value.Type() == varNull;
+    out += "Constant =" + FullName() + " Index =" + std::to_string(Index) +
+           (undefined ? std::string(" Value = Undefined") : " Value =" + ToString(Value)) + "\r\n";
+}
+
+void TVOVConstantDefinition::AddToScripter(TVOVClassEngine& engine) {
+    AddHostConstant(OwnerClassRec(*this, engine), *this);
+}
+
+TVOVFieldDefinition::TVOVFieldDefinition(TVOVDefinitionList* defList, TVOVDefinition* owner, TClass hostClass,
+                                         std::string name, std::string typeName, std::int32_t offset)
+    : TVOVDefinition(defList, std::move(name), owner, TVOVDefKind::dkField), HostClass(hostClass),
+      FieldTypeName(std::move(typeName)), Offset(offset), TypeId(VOVTypes.GetTypeID(FieldTypeName)) {}
+
+void TVOVFieldDefinition::Dump(std::string& out) const {
+    out += "Field =" + Name + " Type =" + FieldTypeName + " Class =" + (HostClass ? HostClass->Name : "") +
+           " Offset =" + std::to_string(Offset) + IndexPart(Index);
+}
+
+void TVOVFieldDefinition::AddToScripter(TVOVClassEngine& engine) {
+    TVOVClassRec* record = HostClass ? engine.ClassList().FindImportedClass(HostClass) : nullptr;
+    if (!record)
+        throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {HostClass ? HostClass->Name : Name}));
+    AddHostField(*record, *this);
+}
+
+Variant* TVOVFieldDefinition::GetFieldAddress(TZOVOrovuzObject& obj) {
+    GetVariantValue(EngineOf(obj), MemberMemory(obj.Instance(), Offset, Name), TypeId, FieldTypeName, Value);
+    return &Value;
+}
+
+Variant TVOVFieldDefinition::GetFieldValue(TZOVOrovuzObject& obj) { return *GetFieldAddress(obj); }
+
+void TVOVFieldDefinition::SetFieldValue(TZOVOrovuzObject& obj, const Variant& v) {
+    PutVariantValue(EngineOf(obj), MemberMemory(obj.Instance(), Offset, Name), v, TypeId);
+}
+
+void TVOVFieldDefinition::ReadMember(TZOVOrovuzObject& owner, int, Variant& result) { result = GetFieldValue(owner); }
+
+void TVOVFieldDefinition::WriteMember(TZOVOrovuzObject& owner, int, const Variant& value) {
+    SetFieldValue(owner, value);
+}
+
+Variant* TVOVFieldDefinition::MemberAddress(TZOVOrovuzObject& owner, int) { return GetFieldAddress(owner); }
+
+TVOVRecordFieldDefinition::TVOVRecordFieldDefinition(TVOVDefinitionList* defList, TVOVDefinition* recordDef,
+                                                     std::string name, std::string typeName, std::int32_t offset,
+                                                     std::int32_t typeId)
+    : TVOVDefinition(defList, std::move(name), recordDef, TVOVDefKind::dkRecordField),
+      FieldTypeName(std::move(typeName)), Offset(offset), TypeId(typeId) {}
+
+void TVOVRecordFieldDefinition::Dump(std::string& out) const {
+    out += "RecordField =" + Name + " Type =" + FieldTypeName + " Offset =" + std::to_string(Offset) + IndexPart(Index);
+}
+
+void TVOVRecordFieldDefinition::AddToScripter(TVOVClassEngine& engine) {
+    const std::string ownerName = Owner ? Owner->Name : std::string();
+    TVOVClassRec* record = engine.ClassList().FindClassByName(ownerName);
+    if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {ownerName}));
+    AddHostRecordField(*record, *this);
+}
+
+Variant* TVOVRecordFieldDefinition::GetFieldAddress(TVOVClassEngine* engine, void* rec) {
+    GetVariantValue(engine, MemberMemory(rec, Offset, Name), TypeId, FieldTypeName, Value);
+    return &Value;
+}
+
+Variant TVOVRecordFieldDefinition::GetFieldValue(TVOVClassEngine* engine, void* rec) {
+    return *GetFieldAddress(engine, rec);
+}
+
+void TVOVRecordFieldDefinition::SetFieldValue(TVOVClassEngine* engine, void* rec, const Variant& v) {
+    PutVariantValue(engine, MemberMemory(rec, Offset, Name), v, TypeId);
+}
+
+void TVOVRecordFieldDefinition::ReadMember(TZOVOrovuzObject& owner, int, Variant& result) {
+    result = GetFieldValue(EngineOf(owner), owner.ExtraPtr);
+}
+
+void TVOVRecordFieldDefinition::WriteMember(TZOVOrovuzObject& owner, int, const Variant& value) {
+    SetFieldValue(EngineOf(owner), owner.ExtraPtr, value);
+}
+
+Variant* TVOVRecordFieldDefinition::MemberAddress(TZOVOrovuzObject& owner, int) {
+    return GetFieldAddress(EngineOf(owner), owner.ExtraPtr);
+}

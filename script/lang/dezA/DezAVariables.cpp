@@ -1,0 +1,155 @@
+// Variable statements of the dezA translator: locals, fields, static fields and their
+// initialisation code.
+#include "framework/core/Format.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
+#include "script/lang/dezA/DezAParser.h"
+
+namespace {
+
+bool IsClassType(std::int32_t type) { return type >= VOVTypes.Count(); }
+
+// The value a variable of a base type starts with; empty for types that start undefined.
+Variant DefaultValue(std::int32_t type) {
+    switch (type) {
+        case typeBYTE: case typeINTEGER: case typeCARDINAL: case typeWORD: case typeSHORTINT:
+        case typeSMALLINT: case typeINT64:
+            return Variant(0);
+        case typeBOOLEAN: return Variant(false);
+        case typeDOUBLE: return Variant(0.0);
+        case typeSTRING: return Variant(std::string());
+        default: return Variant();
+    }
+}
+
+}  // namespace
+
+bool TVOVCParser::AtTopLevel() const {
+    return CurrSubID() == 0 && CurrClassID() == SymbolTable->RootNamespaceID();
+}
+
+void TVOVCParser::Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop) {
+    if (IsClassType(type)) Scripter->AddIdToCheck(type, CurrToken.Position);
+    // Initialisers in a class or namespace body are static initialisation code, which the main
+    // code jumps over.
+    const bool fenced = !isField && !forLoop && CurrSubID() == 0 && !AtTopLevel();
+    std::int32_t after = 0;
+    if (fenced) {
+        Gen(OP_SKIP, 0, 0, 0);
+        after = NewLabel();
+        Gen(OP_GO, after, 0, 0);
+    }
+    DeclarationMode = true;
+    Call_SCANNER();
+    for (;;) {
+        Parse_VariableDeclaration(isField, modifiers, type, forLoop);
+        if (!IsCurrText(",")) break;
+        Call_SCANNER();
+    }
+    DeclarationMode = false;
+    if (fenced) SetLabelHere(after);
+}
+
+std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierList modifiers, std::int32_t type,
+                                                    bool forLoop) {
+    int rank = 0;
+    if (IsCurrText("[")) rank = Parse_Rank();
+    else if (type > 0 && !IsClassType(type) && type != typeVARIANT) rank = -1;
+    if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
+    const std::int32_t variable = CurrToken.ID;
+    const std::string name = CurrToken.Text;
+    SymbolTable->SetRank(variable, rank);
+
+    const std::int32_t sub = CurrSubID();
+    const std::int32_t klass = CurrClassID();
+    const bool topLevel = AtTopLevel();
+    if (sub != 0 && !isField) {
+        // Locals are compared without regard to case.
+        const std::int32_t level = GetLevel(variable);
+        SetLevel(variable, -1);
+        const std::int32_t earlier = SymbolTable->LookUpID(name, level, true);
+        SetLevel(variable, level);
+        if (earlier != 0) throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
+        SymbolTable->SetLocal(variable);
+        LocalVars.Add(variable);
+    } else {
+        if (Scripter->FindMember(klass, name, UpCase, false).Found)
+            throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
+        if (!isField) modifiers |= ModifierBit(modSTATIC);
+        Scripter->AddField(klass, variable, modifiers);
+    }
+    // Members of classes and namespaces start through static initialisation code, each part
+    // ending with a HALT row; top-level code and loop headers run where they stand.
+    const bool staticInit = !forLoop && sub == 0 && !topLevel;
+    const auto initAt = [&](std::int32_t row) {
+        if (staticInit) Scripter->SetInitPos(klass, variable, row);
+    };
+    const auto halt = [&] {
+        if (staticInit) Gen(OP_HALT, 0, 0, 0);
+    };
+    DeclarationMode = true;
+    Call_SCANNER();
+
+    bool initializerList = false;
+    if (IsClassType(type) && !forLoop) {
+        initAt(Code->Card + 1);
+        const std::int32_t klassValue = GenEvalWith(type);
+        Gen(OP_CHECK_CLASS, klassValue, 0, variable);
+        Gen(OP_CREATE_OBJECT, klassValue, 0, variable);
+        initializerList = IsCurrText("=") && IsNextText("(");
+        if (!initializerList) halt();
+    }
+    if (type > 0 && !forLoop) SetTypeID(variable, type);
+
+    if (IsCurrText("[") && !forLoop) {
+        initAt(Code->Card + 1);
+        DeclarationMode = false;
+        Call_SCANNER();
+        std::int32_t mask = 0;
+        const int count = Parse_ArgumentList(0, mask, false, false);
+        Gen(OP_CREATE_ARRAY, variable, count, type);
+        SetTypeID(variable, typeVARIANT);
+        if (rank > 0 && rank != count) throw TZOVOrovuzFailure("Rank mismatch");
+        halt();
+        Match("]");
+        DeclarationMode = true;
+        Call_SCANNER();
+    } else if (IsCurrText("=")) {
+        Gen(OP_NOP, 0, 0, 0);
+        if (!initializerList) initAt(Code->Card);
+        DeclarationMode = false;
+        Call_SCANNER();
+        Gen(OP_SKIP, 0, 0, 0);
+        if (IsCurrText("(") && IsClassType(type)) {
+            Parse_ObjectInitializer(variable);
+            halt();
+        } else {
+            const bool literal = IsConstant();
+            const std::int32_t value = Parse_AssignmentExpression();
+            if (value == UndefinedID()) Gen(OP_DESTROY_INTF, variable, 0, 0);
+            Gen(OP_ASSIGN, variable, value, variable);
+            if (staticInit) {
+                if (literal && GetKind(value) == KindCONST) SetVariant(variable, GetVariant(value));
+                halt();
+            }
+        }
+        DeclarationMode = true;
+        TempObjects.Clear();
+    } else if (!IsClassType(type)) {
+        Parse_DefaultValue(variable, type, staticInit);
+    }
+    return variable;
+}
+
+void TVOVCParser::Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit) {
+    const Variant value = DefaultValue(type);
+    if (value.VType == varEmpty) return;
+    Gen(OP_NOP, 0, 0, 0);
+    if (staticInit) Scripter->SetInitPos(CurrClassID(), variable, Code->Card);
+    Gen(OP_SKIP, 0, 0, 0);
+    Gen(OP_ASSIGN, variable, NewConst(value), variable);
+    if (staticInit) Gen(OP_HALT, 0, 0, 0);
+}

@@ -1,0 +1,496 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "script/engine/EngineFailure.h"
+#include "script/lang/dezA/DezAParser.h"
+#include "script/lang/testkit/RecordingScripter.h"
+#include "script/lang/testkit/RowDump.h"
+#include "script/lang/tests/TestLanguage.h"
+
+// The rows of every dezA statement form, labels shown where they stand. Names that no scope
+// declares are resolved through the open with-scopes when the rows run (EVAL WITH rows).
+namespace {
+
+using Cases = std::pair<const char*, const char*>;
+
+// The mode rows every non-empty program starts with.
+const std::string kModes = "DECLARE OFF(0, 0, 0)\nVBARRAYS OFF(0, 0, 0)\nUPCASE OFF(0, 0, 0)\nJS OPERS OFF(0, 0, 0)\n";
+
+class DezAStatements : public ::testing::Test {
+protected:
+    std::string Rows(const std::string& text) {
+        TRecordingScripter scripter;
+        CompileTestText(Parser, scripter, text);
+        return DumpRowsWithLabels(scripter.Rows, scripter.Table, 1);
+    }
+    // The rows after the mode rows.
+    std::string Body(const std::string& text) {
+        const std::string rows = Rows(text);
+        return rows.compare(0, kModes.size(), kModes) == 0 ? rows.substr(kModes.size()) : "modes missing:\n" + rows;
+    }
+    void Check(std::initializer_list<Cases> cases) {
+        for (const auto& [text, expected] : cases) {
+            TRecordingScripter scripter;
+            TVOVCParser parser;
+            CompileTestText(parser, scripter, text);
+            const std::string rows = DumpRowsWithLabels(scripter.Rows, scripter.Table, 1);
+            EXPECT_EQ(rows.substr(0, kModes.size()), kModes) << text;
+            EXPECT_EQ(rows.substr(kModes.size()), expected) << text;
+            if (std::getenv("DUMP_ROWS")) std::printf("==== %s\n%s", text, rows.substr(kModes.size()).c_str());
+        }
+    }
+    // The message and the 1-based line of the failure compiling the text raises.
+    std::string Failure(const std::string& text) {
+        TRecordingScripter scripter;
+        TVOVCParser parser;
+        try {
+            CompileTestText(parser, scripter, text);
+        } catch (const TZOVOrovuzFailure& e) {
+            return std::string(e.what()) + " @" + std::to_string(parser.Scanner->LineNumber + 1);
+        }
+        return "no failure";
+    }
+
+    TVOVCParser Parser;
+};
+
+TEST_F(DezAStatements, ProgramFrame) {
+    // Nothing at all for an empty text; the switches of the language as mode rows; a "." where a
+    // statement begins ends the module.
+    EXPECT_EQ(Rows(""), "");
+    Parser.DeclareVariables = true;
+    Parser.VBArrays = true;
+    Parser.JavaScriptOperators = true;
+    EXPECT_EQ(Rows(";"), "DECLARE ON(0, 0, 0)\nVBARRAYS ON(0, 0, 0)\nUPCASE OFF(0, 0, 0)\nJS OPERS ON(0, 0, 0)\n");
+    Parser.DeclareVariables = Parser.VBArrays = Parser.JavaScriptOperators = false;
+    EXPECT_EQ(Body("print 1; . print 2; garbage ("), "NOP(0, 0, 0)\nPRINT(1, 0, 0)\n");
+}
+
+TEST_F(DezAStatements, Conditionals) {
+    Check({
+        {"if (a) print 1;",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "GO_FALSE(L1, a, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(1, 0, 0)\n"
+        "L1:\n"},
+        {"if (a) print 1; else print 2;",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "GO_FALSE(L1, a, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(1, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(2, 0, 0)\n"
+        "L2:\n"},
+        {"if (a) { print 1; print 2; } else if (b) print 3;",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "GO_FALSE(L1, a, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(2, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, b)\n"
+        "GO_FALSE(L3, b, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(3, 0, 0)\n"
+        "L2:\n"
+        "L3:\n"},
+    });
+}
+
+TEST_F(DezAStatements, Loops) {
+    Check({
+        {"while (a) print 1;",
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "GO_FALSE(L2, a, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(1, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "L2:\n"},
+        {"do print 1; while (a);",
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(1, 0, 0)\n"
+        "L2:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "NOT(a, 0, $$1)\n"
+        "GO_FALSE(L1, $$1, 0)\n"
+        "L3:\n"},
+        {"for (i = 0; i < 3; i++) print i;",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, i)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(i, 0, i)\n"
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, i)\n"
+        "<(i, 3, $$1)\n"
+        "GO_FALSE(L2, $$1, 0)\n"
+        "GO(L3, 0, 0)\n"
+        "L4:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, i)\n"
+        ":=($$2, i, $$2)\n"
+        "+(i, 1, i)\n"
+        "GO(L1, 0, 0)\n"
+        "L3:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, i)\n"
+        "PRINT(i, 0, 0)\n"
+        "GO(L4, 0, 0)\n"
+        "L2:\n"},
+        {"for (;;) break;",
+        "L1:\n"
+        "GO_FALSE(L2, True, 0)\n"
+        "GO(L3, 0, 0)\n"
+        "L4:\n"
+        "GO(L1, 0, 0)\n"
+        "L3:\n"
+        "EXIT(L2, 0, 0)\n"
+        "GO(L4, 0, 0)\n"
+        "L2:\n"},
+        {"for (var i = 0; i < 3; i++) print i;",
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(i, 0, i)\n"
+        "BEGIN WITH($$1, 0, 0)\n"
+        "L1:\n"
+        "<(i, 3, $$2)\n"
+        "GO_FALSE(L2, $$2, 0)\n"
+        "GO(L3, 0, 0)\n"
+        "L4:\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$3, i, $$3)\n"
+        "+(i, 1, i)\n"
+        "GO(L1, 0, 0)\n"
+        "L3:\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(i, 0, 0)\n"
+        "GO(L4, 0, 0)\n"
+        "L2:\n"
+        "END WITH(0, 0, 0)\n"},
+        {"for (int i = 0; i < 3; i++) continue;",
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(i, 0, i)\n"
+        "BEGIN WITH($$1, 0, 0)\n"
+        "L1:\n"
+        "<(i, 3, $$2)\n"
+        "GO_FALSE(L2, $$2, 0)\n"
+        "GO(L3, 0, 0)\n"
+        "L4:\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$3, i, $$3)\n"
+        "+(i, 1, i)\n"
+        "GO(L1, 0, 0)\n"
+        "L3:\n"
+        "EXIT(L4, 0, 0)\n"
+        "GO(L4, 0, 0)\n"
+        "L2:\n"
+        "END WITH(0, 0, 0)\n"},
+        {"while (a) { if (b) continue; break; }",
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "GO_FALSE(L2, a, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, b)\n"
+        "GO_FALSE(L3, b, 0)\n"
+        "EXIT(L1, 0, 0)\n"
+        "L3:\n"
+        "EXIT(L2, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "L2:\n"},
+        {"do continue; while (a);",
+        "L1:\n"
+        "EXIT(L2, 0, 0)\n"
+        "L2:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "NOT(a, 0, $$1)\n"
+        "GO_FALSE(L1, $$1, 0)\n"
+        "L3:\n"},
+    });
+}
+
+TEST_F(DezAStatements, LabelledLoops) {
+    // A label names only the loop right after it; break L leaves that loop from inside another.
+    Check({
+        {"outer: while (a) while (b) break outer;",
+        "L1:\n"
+        "SET LABEL(0, 0, 0)\n"
+        "L2:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "GO_FALSE(L3, a, 0)\n"
+        "L4:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, b)\n"
+        "GO_FALSE(L5, b, 0)\n"
+        "EXIT(L3, 0, 0)\n"
+        "GO(L4, 0, 0)\n"
+        "L5:\n"
+        "GO(L2, 0, 0)\n"
+        "L3:\n"},
+        {"outer: for (;;) { while (b) continue outer; }",
+        "L1:\n"
+        "SET LABEL(0, 0, 0)\n"
+        "L2:\n"
+        "GO_FALSE(L3, True, 0)\n"
+        "GO(L4, 0, 0)\n"
+        "L5:\n"
+        "GO(L2, 0, 0)\n"
+        "L4:\n"
+        "L6:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, b)\n"
+        "GO_FALSE(L7, b, 0)\n"
+        "EXIT(L5, 0, 0)\n"
+        "GO(L6, 0, 0)\n"
+        "L7:\n"
+        "GO(L5, 0, 0)\n"
+        "L3:\n"},
+        {"L: x = 1; goto L;",
+        "L1:\n"
+        "SET LABEL(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, x)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(x, 1, x)\n"
+        "EXIT(L1, 0, 0)\n"},
+    });
+}
+
+TEST_F(DezAStatements, Switch) {
+    // Each group tests its own labels when control reaches it; default counts as true.
+    Check({
+        {"switch (x) { case 1: print 1; break; case 2: case 3: print 2; default: print 3; }",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, x)\n"
+        ":=($$49, $$50, $$49)\n"
+        "=(x, 1, $$3)\n"
+        "OR($$49, $$3, $$49)\n"
+        "GO_FALSE(L1, $$49, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(1, 0, 0)\n"
+        "EXIT(L2, 0, 0)\n"
+        "L1:\n"
+        ":=($$53, $$54, $$53)\n"
+        "=(x, 2, $$6)\n"
+        "OR($$53, $$6, $$53)\n"
+        "=(x, 3, $$7)\n"
+        "OR($$53, $$7, $$53)\n"
+        "GO_FALSE(L3, $$53, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(2, 0, 0)\n"
+        "L3:\n"
+        ":=($$60, $$61, $$60)\n"
+        "OR($$60, $$62, $$60)\n"
+        "GO_FALSE(L4, $$60, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(3, 0, 0)\n"
+        "L2:\n"
+        "L4:\n"},
+        {"switch (x) { }",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, x)\n"
+        "L1:\n"},
+        {"while (a) switch (x) { case 1: continue; }",
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, a)\n"
+        "GO_FALSE(L2, a, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, x)\n"
+        ":=($$52, $$53, $$52)\n"
+        "=(x, 1, $$3)\n"
+        "OR($$52, $$3, $$52)\n"
+        "GO_FALSE(L3, $$52, 0)\n"
+        "EXIT(L1, 0, 0)\n"
+        "L4:\n"
+        "L3:\n"
+        "GO(L1, 0, 0)\n"
+        "L2:\n"},
+    });
+}
+
+TEST_F(DezAStatements, ReturnThrowTryWith) {
+    Check({
+        {"return;",
+        "EXIT(0, 0, 0)\n"},
+        {"throw e;",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, e)\n"
+        "THROW(e, 0, 0)\n"},
+        {"throw;",
+        "THROW(0, 0, 0)\n"},
+        {"try { f(); } catch (e) { print e; }",
+        "TRY_ON(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, f)\n"
+        "CALL(f, 0, $$1)\n"
+        "GO(L2, 0, 0)\n"
+        "CATCH(e, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(e, 0, 0)\n"
+        "DISCARD ERROR(0, 0, 0)\n"
+        "L1:\n"
+        "L2:\n"
+        "TRY_OFF(0, 0, 0)\n"},
+        {"try { f(); } catch (e) { throw; } finally { print 1; }",
+        "TRY_ON(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, f)\n"
+        "CALL(f, 0, $$1)\n"
+        "GO(L2, 0, 0)\n"
+        "CATCH(e, 0, 0)\n"
+        "THROW(0, 0, 0)\n"
+        "DISCARD ERROR(0, 0, 0)\n"
+        "L2:\n"
+        "FINALLY(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(1, 0, 0)\n"
+        "EXIT ON ERROR(0, 0, 0)\n"
+        "L1:\n"
+        "TRY_OFF(0, 0, 0)\n"},
+        {"with (o) print p;",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, o)\n"
+        "BEGIN WITH(o, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, p)\n"
+        "PRINT(p, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"},
+        {"with (f()) print p;",
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, f)\n"
+        "CALL(f, 0, $$1)\n"
+        ":=($$2, $$1, $$2)\n"
+        "BEGIN WITH($$2, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, p)\n"
+        "PRINT(p, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"},
+    });
+}
+
+TEST_F(DezAStatements, TopLevelVariables) {
+    // Top-level initialisers run where the declaration stands; the variables are static fields of
+    // the root namespace.
+    Check({
+        {"int n = 1; n = 2; int m = n * 10;",
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, 1, n)\n"
+        "NOP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, 2, n)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "*(n, 10, m)\n"},
+        {"int a; bool b; double d; string s; variant v; float f;",
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(a, 0, a)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(b, False, b)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(d, 0, d)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(s, \"\", s)\n"},
+        {"var x, y = null;",
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "DESTROY INTF(y, 0, 0)\n"
+        ":=(y, undefined, y)\n"},
+        {"int[] a = [1, 2]; var b[3];",
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PUSH(1, 0, 0)\n"
+        "CREATE ARRAY($$1, 1, 0)\n"
+        "PUSH(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PUSH(1, 0, 0)\n"
+        "PUT PROPERTY($$1, 2, 0)\n"
+        "PUSH(1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "PUSH(2, 0, 0)\n"
+        "PUT PROPERTY($$1, 2, 0)\n"
+        ":=(a, $$1, a)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$2, 3, $$2)\n"
+        "PUSH($$2, 1, 0)\n"
+        "CREATE ARRAY(b, 1, VARIANT)\n"},
+    });
+}
+
+TEST_F(DezAStatements, CatchVariablesAndLoopVariablesBelongToClasses) {
+    // A catch variable is a static field of the current class; a top-level loop variable lives
+    // in a class of its own, which the loop opens as a with-scope.
+    TRecordingScripter scripter;
+    CompileTestText(Parser, scripter, "try { } catch (e) { } for (int i = 0; ; ) break; int n;");
+    const std::string events = [&] {
+        std::string text;
+        for (const std::string& event : scripter.Events) text += event + "\n";
+        return text;
+    }();
+    EXPECT_NE(events.find("AddField e to " + scripter.Table.GetName(scripter.Table.RootNamespaceID()) + " static\n"),
+              std::string::npos) << events;
+    EXPECT_NE(events.find("AddField i to $$"), std::string::npos) << events;
+    EXPECT_NE(events.find("AddField n to "), std::string::npos) << events;
+}
+
+TEST_F(DezAStatements, Errors) {
+    // The message and the line of the token the parser stood at.
+    const std::string deep(300, '{');
+    for (const auto& [text, expected] : std::initializer_list<Cases>{
+             {"break;", "Statement is not allowed here @1"},
+             {"x = 1;\ncontinue;", "Statement is not allowed here @2"},
+             {"switch (x) {\ncase 1: continue; }", "Statement is not allowed here @2"},
+             {"outer: switch (x) { case 1: while (a) continue outer; }", "Statement is not allowed here @1"},
+             {"while (a)\n  break nowhere;", "Label not found @2"},
+             {"while (a) break 1;", "Identifier expected @1"},
+             {"L: ;\nL: ;", "Label already defined @2"},
+             {"try { } finally { }", "catch expected. @1"},
+             {"try { } catch e { }", "( expected. @1"},
+             {"if a) x;", "( expected. @1"},
+             {"if (a;", ") expected. @1"},
+             // A name followed by a word is neither an assignment nor an operand.
+             {"if (a x;", "= expected. @1"},
+             {"x = 1\n}", "; expected. @2"},
+             {"do x; until (a);", "while expected. @1"},
+             {"switch (x) case", "{ expected. @1"},
+             {"{ x;", "} expected. @1"},
+             {"int a;\nint a;", "Redeclared identifier a @2"},
+             {"int[,] a[3];", "Rank mismatch @1"},
+             {"var 1;", "Identifier expected @1"},
+             {deep.c_str(), "Nesting too deep @1"},
+         })
+        EXPECT_EQ(Failure(text), expected) << text;
+}
+
+}  // namespace
