@@ -2,30 +2,36 @@
 // editor's text setter (rows, wrap and the start states of the first two screens) with wrap off
 // and at 80 columns, and switching word wrap on and off. Targets: 50 ms and 100 ms to load,
 // 100 ms to switch. Then typing through the key algorithms: a character in the middle, Enter at
-// the top, and undoing a paste of 1 MB.
+// the top, and undoing a paste of 1 MB. And painting one screen of 60 rows x 120 cells of C
+// source, parser included, onto a surface that counts the calls: target 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 
 #include "bench/JapaneseText.h"
+#include "editor/EditorBars.h"
 #include "editor/EditorCore.h"
+#include "editor/EditorMargin.h"
+#include "editor/EditorSurface.h"
 #include "editor/EditorScreenStrings.h"
 #include "editor/EditorWrapOption.h"
 #include "editor/fountains/CppFountain.h"
 
 namespace {
 
-// A window that is there and measures 8 x 16 pixel cells on 640 x 640 pixels, and draws nothing.
+// A window that is there and measures 8 x 16 pixel cells on 640 x 640 pixels (or the size
+// given), and draws nothing.
 class TBenchView : public TEditorView {
 public:
+    int Width = 640, Height = 640;
     bool HandleAllocated() const override { return true; }
     bool Showing() const override { return true; }
     bool Focused() const override { return true; }
     bool LeftButtonDown() const override { return false; }
     TEditorFontMetrics FontMetrics() override { return {16, 8}; }
-    int ControlWidth() const override { return 640; }
-    int ControlHeight() const override { return 640; }
+    int ControlWidth() const override { return Width; }
+    int ControlHeight() const override { return Height; }
     int HorizontalScrollBarHeight() const override { return 17; }
     int VerticalScrollBarWidth() const override { return 17; }
     void InvalidateRect(const TEditorRect&, bool) override {}
@@ -186,6 +192,100 @@ void UndoOfAPaste(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(paste.size()) / (1 << 20);
 }
 BENCHMARK(UndoOfAPaste)->Unit(benchmark::kMillisecond);
+
+// A drawing host whose surfaces (its own and its bitmaps') only count the calls.
+class TCountingDrawing : public TEditorDrawingHost, public TEditorSurface {
+public:
+    long long TextWrites = 0, Others = 0;
+
+    class TCountingBitmap : public TEditorBitmap {
+    public:
+        TCountingBitmap(TCountingDrawing& drawing, int width, int height)
+            : FDrawing(drawing), FWidth(width), FHeight(height) {}
+        int Width() const override { return FWidth; }
+        int Height() const override { return FHeight; }
+        TEditorSurface& Surface() override { return FDrawing; }
+
+    private:
+        TCountingDrawing& FDrawing;
+        int FWidth, FHeight;
+    };
+
+    TColor ControlColor() const override { return clWhite; }
+    TColor FontColor() const override { return clBlack; }
+    TFontStyles FontStyle() const override { return {}; }
+    std::unique_ptr<TEditorSurface> ClientSurface() override { return nullptr; }
+    std::unique_ptr<TEditorBitmap> CreateBitmap(int width, int height) override {
+        return std::make_unique<TCountingBitmap>(*this, width, height);
+    }
+    std::unique_ptr<TEditorBitmap> CreateMaskBitmap(int width, int height, std::span<const std::uint8_t>) override {
+        return std::make_unique<TCountingBitmap>(*this, width, height);
+    }
+    int ImageCount(TEditorImageList) const override { return -1; }
+
+    void WriteText(int, int, const TEditorRect&, bool, std::string_view text, std::span<const int>,
+                 const TEditorTextStyle&) override {
+        ++TextWrites;
+        benchmark::DoNotOptimize(text.data());
+    }
+    void FillRect(const TEditorRect&, TColor) override { ++Others; }
+    void PolyLine(std::span<const TEditorPoint>, TColor) override { ++Others; }
+    void DotLine(int, int, int, TColor, TColor) override { ++Others; }
+    void CopyBitmap(const TEditorRect&, const TEditorBitmap&, int, int, TEditorRop) override { ++Others; }
+    void InvertRect(const TEditorRect&) override { ++Others; }
+    void DrawImage(TEditorImageList, int, int, int) override { ++Others; }
+};
+
+// C source in lines of up to 120 bytes: keywords, numbers, strings, comments and plain names.
+std::string CSource(int lines) {
+    static const char* const pattern[] = {
+        "static int count_words(const char *text, int length) /* the words of one line, separated by blanks */",
+        "{",
+        "    int words = 0, inside = 0, index = 0; // running state of the scan over the bytes of the line",
+        "    for (index = 0; index < length; index++) { if (text[index] == ' ') inside = 0; else if (!inside) {",
+        "        inside = 1; words += 1; printf(\"word %d at %d\\n\", words, index); }  /* one more word found */",
+        "    }",
+        "    return words > 0x7fffffff ? -1 : words;  // never negative unless the count overflowed at 0x7fffffff",
+        "}",
+    };
+    std::string text;
+    for (int line = 0; line < lines; ++line) {
+        text += pattern[line % 8];
+        text += "\r\n";
+    }
+    return text;
+}
+
+void PaintScreen(benchmark::State& state) {
+    TBenchView view;
+    // Room for the image bar, a line-number bar of four digits and the ruler.
+    view.Width = 120 * 8 + 19 + 12 + 8 + 4 * 8 + 14;
+    view.Height = 60 * 16 + 2 + 11 + 5 + 8;
+    TCountingDrawing drawing;
+    TCppFountain fountain(nullptr);
+    fountain.Reserve()->SetColor(clBlue);
+    fountain.Comment()->SetColor(clGreen);
+    fountain.Str()->SetColor(clMaroon);
+    fountain.Int()->SetColor(clPurple);
+    TBenchEditor editor(view);
+    editor.SetDrawingHost(&drawing);
+    editor.Leftbar()->SetVisible(true);
+    editor.Ruler()->SetVisible(true);
+    editor.InitView();
+    editor.SetFountain(&fountain);
+    editor.Lines()->SetTextStr(CSource(200));
+    drawing.TextWrites = drawing.Others = 0;
+    const int rows = editor.VisibleRowCount(), cols = editor.VisibleColCount();
+    const TEditorRect client{0, 0, view.Width, view.Height};
+    for (auto _ : state) editor.PaintRect(drawing, client);
+    const double paints = static_cast<double>(state.iterations());
+    state.counters["rows"] = rows;
+    state.counters["cols"] = cols;
+    state.counters["text_writes_per_row"] = static_cast<double>(drawing.TextWrites) / paints / rows;
+    state.counters["other_calls_per_paint"] = static_cast<double>(drawing.Others) / paints;
+    editor.SetFountain(nullptr);
+}
+BENCHMARK(PaintScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -60,7 +60,8 @@ void TCustomKeyMacro::Execute() {
         // A handler may load or clear the records while they play: play the ones started with.
         const std::vector<TKeyMacroData> records = FMacroData.All();
         for (const TKeyMacroData& data : records) {
-            if (!PlayRecord(data)) break;
+            // A replayed key may have freed the control (a key that closes its page or form).
+            if (!HasControl() || !PlayRecord(data)) break;
             if (FStatus != TKeyMacroStatus::msRunning) {
                 if (FShowDialog) ShowInformation("Cancel Execute " + Name());
                 break;

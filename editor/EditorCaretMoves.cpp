@@ -39,6 +39,7 @@ int TEditorCore::ExpandTabLength(int row, int bytes) const {
 
 void TEditorCore::SetRow(int value) {
     if (value == FRow && FRow != ListCount()) return;
+    const int oldCol = FCol;
     UnderlineBeginUpdate();
     try {
         const int count = ListCount();
@@ -51,13 +52,16 @@ void TEditorCore::SetRow(int value) {
         throw;
     }
     UnderlineEndUpdate();
+    MoveRulerMark(oldCol);
 }
 
 void TEditorCore::SetCol(int value) {
     value = std::clamp(value, 0, MaxCol);
     const bool right = value > FCol;
+    const int oldCol = FCol;
     FCol = value;
     AdjustCol(false, right ? 1 : -1);
+    MoveRulerMark(oldCol);
 }
 
 void TEditorCore::SetRowCol(int row, int col) {

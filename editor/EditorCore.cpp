@@ -4,6 +4,7 @@
 
 #include "editor/EditorBars.h"
 #include "editor/EditorCaret.h"
+#include "editor/EditorDrawing.h"
 #include "editor/EditorMargin.h"
 #include "editor/EditorMarks.h"
 #include "editor/EditorScreen.h"
@@ -43,12 +44,14 @@ void TEditorCore::CreateEditorParts() {
     FLeftbar = CreateEditorLeftbar();
     FRuler = CreateEditorRuler();
     FSpeed = CreateEditorSpeed();
+    CreateMarginBitmaps();
 }
 
 void TEditorCore::DestroyEditorParts() {
     if (!FList) return;
     FDestroying = true;
     SetFountain(nullptr);
+    DestroyMarginBitmaps();
     FScreen.reset();
     FView.reset();
     FList->Release(this);
@@ -138,6 +141,7 @@ void TEditorCore::ExchangeList(TEditorCore* editor) {
     if (!HandleAllocated()) return;
     InitDrawInfo();
     InitScroll();
+    InitOriginBase();
     // The caret may stand beyond the rows of the document taken over.
     if (FRow > ListCount()) SetRowCol(ListCount(), 0);
     FEditorView.InvalidateAll();
@@ -156,6 +160,7 @@ void TEditorCore::ViewChanged(TObject* sender) {
     if (!HandleAllocated()) return;
     InitDrawInfo();
     InitScroll();
+    RebuildMarginBitmaps(sender);
     FEditorView.InvalidateAll();
     if (sender == FCaret.get()) {
         FList->UndoObj()->Clear();
@@ -298,6 +303,7 @@ void TEditorCore::DoChange() {
         const int oldWidth = FLeftbarWidth;
         if (FLeftbar->Visible() && FLeftbar->ShowNumber() && AdjustLeftbarColumn()) {
             AdjustLeftbarWidth();
+            InitOriginBase();
             UpdateLeftBarWidth(oldWidth, FLeftbarWidth);
             AdjustColCount();
         }
@@ -322,6 +328,7 @@ void TEditorCore::InitView() {
     if (!HandleAllocated()) return;
     InitDrawInfo();
     InitScroll();
+    InitMarginBitmaps();
     FEditorView.InvalidateAll();
 }
 

@@ -8,6 +8,7 @@
 #include "editor/EditorClient.h"
 #include "editor/EditorStrInfo.h"
 #include "editor/EditorStrings.h"
+#include "editor/EditorSurface.h"
 #include "editor/EditorView.h"
 #include "editor/RowAttributeStringList.h"
 #include "editor/TextSearch.h"
@@ -19,6 +20,7 @@ class TEditorImagebar;
 class TEditorLeftbar;
 class TEditorMargin;
 class TEditorMarks;
+struct TEditorMarginBitmaps;
 class TEditorRuler;
 class TEditorScreen;
 class TEditorScreenStrings;
@@ -378,9 +380,58 @@ public:
     // ---- underline of the caret row: its nesting (drawn by the painter)
     void UnderlineBeginUpdate() override;
     void UnderlineEndUpdate() override;
-    virtual void DrawUnderline(int) {}
-    virtual void HideUnderline(int) {}
     int UnderlineUpdateCount() const { return FUnderlineUpdateCount; }
+
+    // ---- drawing (EditorPaintRows.cpp, EditorPaintMarks.cpp, EditorPaintMargins.cpp,
+    // EditorRulerBitmaps.cpp); nothing is drawn without a drawing host
+    void SetDrawingHost(TEditorDrawingHost* host) { FDrawingHost = host; }
+    TEditorDrawingHost* DrawingHost() const { return FDrawingHost; }
+    // Paints a part of the client area (a paint request's clip rectangle).
+    virtual void PaintRect(TEditorSurface& surface, const TEditorRect& rect);
+    virtual void PaintLine(const TEditorRect& rect, int x0, int y, std::string& s, int row, TFountainParser* parser);
+    virtual void PaintLineSelected(const TEditorRect& rect, int x0, int y, std::string& s, int row,
+                                   TFountainParser* parser);
+    virtual void PaintRectSelected(const TEditorRect& rect, int x0, int y, std::string& s, int row,
+                                   TFountainParser* parser);
+    // One text output on the grid: at most 1000 cells (1001 for a double-byte character in the
+    // last two), a font underline drawn dotted.
+    void DrawTextRect(const TEditorRect& rect, int x, bool opaque, std::string_view s, int y,
+                      const TEditorTextStyle& style);
+    virtual void DrawEof(int x, int y);
+    virtual void DrawRetMark(int x, int y);
+    virtual void DrawRetMarkSelected(int x, int y);
+    virtual void DrawWrapMark(int x, int y);
+    virtual void DrawWrapMarkSelected(int x, int y);
+    virtual void DrawHideMark(int x, int y);
+    virtual void DrawHideMarkSelected(int x, int y);
+    virtual void DrawUnderline(int row);
+    virtual void HideUnderline(int row);
+    // The y of a row's underline, -1 when it lies outside the text area.
+    virtual int UnderlinePos(int row) const;
+    // Margin bitmaps: made with the window, rebuilt on changes of the bars, colours and font.
+    virtual void CreateMarginBitmaps();
+    virtual void DestroyMarginBitmaps();
+    virtual void InitLeftbarEdge();
+    virtual void InitOriginBase();
+    virtual void InitRulerBitmaps();
+    virtual void InitRulerBases();
+    virtual void InitRulerDigitMask();
+    virtual void InitRulerDigits();
+    virtual void InitRulerEdge();
+    virtual void InitRulerGauge();
+    virtual void DrawRulerBases();
+    virtual void DrawRulerMark(int col);
+    virtual void HideRulerMark(int col);
+    virtual void PaintRuler();
+    virtual void PaintLeftbar(int firstRow, int lastRow);
+    void PaintImagebar(int firstRow, int lastRow);
+    // Makes the bitmaps of the bars' edges, the ruler and the corner (with the window, on a resize).
+    void InitMarginBitmaps();
+    // The colour and font style the drawing starts from.
+    TColor ControlColor() const;
+    TColor FontColor() const;
+    // The margin bitmaps (null before they are made).
+    const TEditorMarginBitmaps& MarginBitmaps() const { return *FMarginBitmaps; }
 
     // ---- repainting
     void InvalidateLine(int row) override;
@@ -562,6 +613,29 @@ private:
 
     TEditorView& FEditorView;
     std::unique_ptr<TChangeLink> FChangeLink;
+    // drawing: the host, the surface of the drawing under way, the margin bitmaps
+    TEditorDrawingHost* FDrawingHost = nullptr;
+    TEditorSurface* FSurface = nullptr;
+    std::unique_ptr<TEditorMarginBitmaps> FMarginBitmaps;
+    struct TPaintColors;
+    TPaintColors PaintColors() const;
+    void PaintRow(const TEditorRect& rect, int x0, int y, std::string& s, int row, TFountainParser* parser,
+                  bool selected);
+    void DrawEndMark(int row, const std::string& s, int x0, int y, const TEditorRect& rect, bool selected);
+    enum class TEditorMarkShape : std::uint8_t { LineBreak, Wrap, Hide };
+    void DrawMark(int x, int y, TEditorMarkShape shape, TColor color);
+    // Runs a drawing on the paint request's surface, or on a surface of the client area.
+    template <class Draw>
+    void DrawOnClient(Draw&& draw);
+    void DrawDigits(TEditorSurface& target, const TEditorBitmap& digits, int x, int value);
+    // The logical line a row belongs to: the line ends above it.
+    int LineIndexOfRow(int row) const;
+    // The caret left column `oldCol`: the ruler's mark follows.
+    void MoveRulerMark(int oldCol);
+    // Copies the ruler cell of a column from one of the bases (the mark's or the plain one).
+    void CopyRulerCell(int col, const TEditorBitmap* base);
+    // An option object changed: the bitmaps drawn from it are made again.
+    void RebuildMarginBitmaps(TObject* sender);
     TCharSet FDelimiters;
     std::shared_ptr<TEditorScreenStrings> FList;
     std::unique_ptr<TEditorStrings> FLines;
@@ -607,6 +681,7 @@ private:
     bool FKeyRepeating = false;
     bool FCompositionPending = false;
     int FUnderlineUpdateCount = 0;
+    bool FItalicDrawing = false;
 
     // selection
     TEditorSelectionState FSelectionState = sstNone;

@@ -6,7 +6,9 @@
 #include "editor/EditorBars.h"
 #include "editor/EditorCore.h"
 #include "editor/EditorMargin.h"
+#include "editor/EditorDrawing.h"
 #include "editor/EditorScreenStrings.h"
+#include "editor/fountains/Fountain.h"
 
 void TEditorCore::InitDrawInfo() {
     if (!HandleAllocated()) return;
@@ -14,6 +16,10 @@ void TEditorCore::InitDrawInfo() {
     FFontHeight = metrics.Height;
     FColWidth = std::max(1, metrics.AveCharWidth + FMargin->Character());
     FRowHeight = std::max(1, FFontHeight + FMargin->Line() + FMargin->Underline());
+    FMarginBitmaps->Advances.fill(FColWidth);
+    TFountain* fountain = GetActiveFountain();
+    FItalicDrawing = (FDrawingHost && FDrawingHost->FontStyle().Contains(TFontStyle::fsItalic)) ||
+                     (fountain && fountain->HasItalicFontStyle(fountain));
     // The margins first: the visible counts depend on them.
     AdjustRulerHeight();
     AdjustLeftbarColumn();

@@ -88,7 +88,10 @@ void TEditorCore::SetTopCol(int value) {
                   const int cols = FTopCol - value;
                   FTopCol = value;
                   if (cols == 0) return;
+                  // The mark is taken off (at the old offset) before the ruler's pixels move.
+                  HideRulerMark(FCol);
                   DoScroll(cols * FColWidth, 0, nullptr, {LeftMargin(), 0, Width(), Height()});
+                  DrawRulerMark(FCol);
                   FEditorView.SetScrollPos(TEditorScrollBar::sbHorizontal, FTopCol);
                   if (FKeyRepeating) FCompositionPending = true;
                   else SetImeComposition();

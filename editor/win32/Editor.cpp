@@ -13,6 +13,7 @@ TEditor::TEditor(TComponent* owner) : TCustomControl(owner), TEditorCore(this, F
     SetCursor(crIBeam);
     SetTabStop(true);
     CreateEditorParts();
+    SetDrawingHost(&FWindowDrawing);
     SetParentColor(false);
     SetColor(clWhite);
     Font()->SetColor(clBlack);
@@ -91,6 +92,7 @@ void TEditor::CreateHandle() {
     TCustomControl::CreateHandle();
     InitDrawInfo();
     InitScroll();
+    InitMarginBitmaps();
 }
 
 void TEditor::SetBorderStyle(TBorderStyle value) {
@@ -151,6 +153,7 @@ void TEditor::Dispatch(TMessage& message) {
         {CM_CTL3DCHANGED, &TEditor::CMCtl3DChanged}, {EM_SCROLLCARET, &TEditor::EMScrollCaret},
         {WM_CHAR, &TEditor::WMChar},               {WM_IME_COMPOSITION, &TEditor::WMImeComposition},
         {WM_IME_NOTIFY, &TEditor::WMImeNotify},    {WM_GETDLGCODE, &TEditor::WMGetDlgCode},
+        {CM_COLORCHANGED, &TEditor::CMColorChanged}, {CM_FONTCHANGED, &TEditor::CMFontChanged},
     };
     if (FDestroying || !DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
 }

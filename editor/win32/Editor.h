@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/EditorCore.h"
+#include "editor/win32/EditorWindowDrawing.h"
 #include "editor/win32/EditorWindowView.h"
 #include "framework/ui/CustomControl.h"
 #include "framework/ui/StdControlTypes.h"
@@ -129,11 +130,14 @@ private:
     void WMImeNotify(TMessage& message);
     void WMGetDlgCode(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
+    void CMColorChanged(TMessage& message);
+    void CMFontChanged(TMessage& message);
     void EMScrollCaret(TMessage& message);
     // Whether an input message passes while the left button is held or a drag is pending.
     bool PassesWhileHeld(const TMessage& message);
 
     TEditorWindowView FWindowView{*this};
+    TEditorWindowDrawing FWindowDrawing{*this};
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
     TImageList* FImageDigits = nullptr;
     TImageList* FImageMarks = nullptr;

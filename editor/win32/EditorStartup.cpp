@@ -7,6 +7,7 @@
 #include "editor/win32/DotLine.h"
 #include "editor/win32/FountainEditor.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorWindowDrawing.h"
 #include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
 #include "editor/win32/SystemPrintPlatform.h"
@@ -36,13 +37,17 @@ void InitEditorUtilities() {
     RegisterColorGridClasses();
     RegisterFountainEditorClasses();
     CreateDotLineCache();
+    CreateDefaultMarkImages();
     if (!OpenHandCursor) OpenHandCursor = CreateOpenHandCursor();
     RegisterOpenHandCursor(OpenHandCursor);
     SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
     search::InitSearchTables();
 }
 
-void DoneEditorUtilities() { FreeDotLineCache(); }
+void DoneEditorUtilities() {
+    FreeDefaultMarkImages();
+    FreeDotLineCache();
+}
 
 HCURSOR EditorCursor(TCursor cursor) {
     if (cursor == crRightArrow) return RightArrowCursor;

@@ -125,6 +125,7 @@ bool TKeyMacro::DispatchOneMessage() {
 
 // The system gives key data as 32 bits: it goes back as the system would send it.
 bool TKeyMacro::PlayRecord(const TKeyMacroData& data) {
+    if (!FControl) return false;
     TKeyboardStateScope keys(data);
     HWND window = FControl->Handle();
     const WPARAM wParam = data.CharCode;

@@ -147,8 +147,8 @@ private:
     std::unordered_map<std::string, std::int32_t> FInterfaceMethodCounts;
 };
 
-// The element routines of dynamic-array types, given to every such type registered; null until
-// the built-in routines are registered.
+// The element routines of dynamic-array types, given to every such type registered (the engine's
+// ReadDynamicArrayElement and WriteDynamicArrayElement).
 extern TVOVMethodImpl DynamicArrayElementReader;
 extern TVOVMethodImpl DynamicArrayElementWriter;
 

@@ -5,13 +5,14 @@
 #include "framework/core/StringList.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/core/TypeInfo.h"
+#include "script/engine/DynamicArrayElements.h"
 #include "script/engine/EngineLock.h"
 #include "script/engine/TypeAliases.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionList.h"
 
-TVOVMethodImpl DynamicArrayElementReader = nullptr;
-TVOVMethodImpl DynamicArrayElementWriter = nullptr;
+TVOVMethodImpl DynamicArrayElementReader = ReadDynamicArrayElement;
+TVOVMethodImpl DynamicArrayElementWriter = WriteDynamicArrayElement;
 
 TVOVClassDefinition* TVOVDefinitionList::AddDynamicArrayType(const std::string& name, const std::string& elemTypeName,
                                                              TVOVDefinition* owner) {

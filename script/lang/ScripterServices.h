@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/Variant.h"
 #include "script/engine/ClassKinds.h"
 #include "script/engine/EngineLists.h"
 
@@ -37,10 +38,17 @@ public:
     // Adds a field member (a static one with modSTATIC) to the class record; false when there is
     // no record.
     virtual bool AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) = 0;
+    // Adds a property member to the class record; its accessor routines come with
+    // SetPropertyAccessor.
+    virtual void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) = 0;
+    // The read (get) or write (set) routine of a property member.
+    virtual void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) = 0;
     // The first row of a member's static initialisation code, which ends with a HALT row.
     virtual void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) = 0;
     // A class id met by a parser, checked when the program is linked (the column for the message).
     virtual void AddIdToCheck(std::int32_t id, std::int32_t position) = 0;
+    // The value a parameter takes when a call leaves it out.
+    virtual void AddDefaultParameter(std::int32_t subId, std::int32_t paramId, const Variant& value) = 0;
     // The member of the class record named `name` (with `staticOnly`, a static one only).
     virtual TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) = 0;
     // The member of the class record whose id is `id`.

@@ -102,7 +102,8 @@ TEST_F(EditorSearchWindow, HitStylesShowTheHitScrolledIntoView) {
         shown[style] = HitPixels();
     }
     EXPECT_NE(shown[hsSelect], plain);          // painted as a selection
-    EXPECT_EQ(shown[hsDraw], shown[hsSelect]);  // painted like one
+    EXPECT_NE(shown[hsDraw], plain);            // painted in the hit's colours
+    EXPECT_NE(shown[hsDraw], shown[hsSelect]);  // (by default the inverse, not the selection's)
     EXPECT_EQ(shown[hsCaret], plain);           // not painted: the wide caret shows it
     EXPECT_TRUE(editor->HitSelected());
 }

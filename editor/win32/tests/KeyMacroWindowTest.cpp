@@ -59,6 +59,20 @@ public:
     }
 };
 
+// Frees the control it is attached to when the control is handed its first key, as a recorded
+// key that closes the control's page would.
+class TFreeOnKeyDown : public TObject {
+public:
+    TWinControl* Control = nullptr;
+    int KeyDowns = 0;
+    void KeyDown(TObject*, WORD& key, TShiftState) {
+        ++KeyDowns;
+        key = 0;  // used up: the freed control's own handling is not reached
+        delete Control;
+        Control = nullptr;
+    }
+};
+
 class KeyMacroWindow : public ::testing::Test {
 protected:
     std::unique_ptr<TEditorTestForm> form;
@@ -287,6 +301,21 @@ TEST_F(KeyMacroWindow, AHandlerCancelsThePlayback) {
     }
     EXPECT_EQ(second->Text(), "xy");
     EXPECT_EQ(macro->Status(), TKeyMacroStatus::msWaiting);
+}
+
+TEST_F(KeyMacroWindow, AKeyThatFreesTheControlEndsThePlayback) {
+    Load("CN_KEYDOWN: 48384, CharCode: 65, KeyData: 1, Shift: 0, Ctrl: 0, Alt: 0\r\n"
+         "CN_KEYDOWN: 48384, CharCode: 66, KeyData: 1, Shift: 0, Ctrl: 0, Alt: 0\r\n");
+    auto* doomed = NewEdit(72);
+    TFreeOnKeyDown freer;
+    freer.Control = doomed;
+    doomed->OnKeyDown = TKeyEvent::Of<&TFreeOnKeyDown::KeyDown>(&freer);
+    macro->SetControl(doomed);
+    macro->Execute();
+    EXPECT_EQ(freer.KeyDowns, 1);
+    EXPECT_EQ(macro->Control(), nullptr);
+    EXPECT_EQ(macro->Status(), TKeyMacroStatus::msWaiting);
+    testkit::PumpUntilIdle();
 }
 
 TEST_F(KeyMacroWindow, AQuitDuringPlaybackStopsItAndIsPostedAgain) {

@@ -68,6 +68,13 @@ public:
     void Parse_ExpressionStmt();
 
     // Declarations.
+    // At "function" or the result type: a routine, a method, a destructor, an operator or a
+    // property accessor; with a library name an external routine without a body.
+    void Parse_FunctionStmt(TVOVModifierList modifiers, std::int32_t resultType, const std::string& libraryName);
+    void Parse_ExternStmt(TVOVModifierList modifiers);
+    std::int32_t Parse_ClassStmt(TVOVModifierList modifiers, TVOVClassKind kind);
+    std::int32_t Parse_EnumStmt();
+    void Parse_NamespaceStmt(TVOVModifierList modifiers);
     // At the first word of a variable statement ("var" or the type), up to the ";".
     void Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop);
     std::int32_t Parse_VariableDeclaration(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop);
@@ -106,6 +113,32 @@ private:
     void PopLoop();
     // Code that runs where it stands: not the static initialisation of a class member.
     bool AtTopLevel() const;
+    // The name after "class", "structure", "enum" or "namespace", read in declaration mode: a
+    // type; the token after it is current.
+    std::int32_t Parse_FencedTypeName();
+    // One member of a class body, after its modifiers.
+    void Parse_ClassMember();
+    // An index parameter of a property, copied into each of its accessors.
+    struct TIndexParameter {
+        std::string Name;
+        std::int32_t Type = 0;
+        bool ByRef = false;
+    };
+    // At "property" in a class body: the property and its get and set accessors.
+    void Parse_PropertyStmt(TVOVModifierList modifiers);
+    // The type word before a name, read past; VARIANT when the type is not declared.
+    std::int32_t Parse_TypeBeforeName();
+    void Parse_Accessor(std::int32_t property, TVOVModifierList modifiers, const std::vector<TIndexParameter>& indexes);
+    // A symbol of the routine or scope `level` named `name`, made after the ones before it.
+    std::int32_t AppSymbol(const std::string& name, std::int32_t level);
+    // The name of the routine being declared, read past: its symbol.
+    std::int32_t Parse_RoutineName(std::int32_t klass, TVOVModifierList modifiers, bool& destructor);
+    // One parameter of the routine `sub`, up to the "," or ")" after it.
+    void Parse_Parameter(std::int32_t sub);
+    // After "=" of a parameter: the literal value, with its rows and symbols taken away again.
+    Variant Parse_DefaultParameterValue();
+    // After the parameters: the ancestor's constructor called by ": base(...)".
+    void Parse_BaseConstructorCall(std::int32_t klass, std::int32_t thisId);
     void Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit);
 
     // The continue labels of the open loops, innermost last; a switch has none.

@@ -44,7 +44,9 @@ void TVOVCParser::Parse_Statement() {
         Call_SCANNER();
     }
     if (!Parse_KeywordStatement(modifiers)) {
-        if (AtDeclaration()) {
+        if (AtDeclaration() && Next2Text() == "(") {
+            Parse_FunctionStmt(modifiers, CurrToken.ID, "");
+        } else if (AtDeclaration()) {
             Parse_VarStmt(false, modifiers, CurrToken.ID, false);
             Match(";");
             Call_SCANNER();
@@ -65,6 +67,16 @@ bool TVOVCParser::Parse_KeywordStatement(TVOVModifierList modifiers) {
         Call_SCANNER();
     } else if (CurrToken.TokenClass != tcKeyword) {
         return false;
+    } else if (IsWord("namespace")) {
+        Parse_NamespaceStmt(modifiers);
+    } else if (IsWord("class") || IsWord("structure")) {
+        Parse_ClassStmt(modifiers, IsWord("class") ? ckClass : ckStructure);
+    } else if (IsWord("enum")) {
+        Parse_EnumStmt();
+    } else if (IsWord("function")) {
+        Parse_FunctionStmt(modifiers, typeVARIANT, "");
+    } else if (IsWord("extern")) {
+        Parse_ExternStmt(modifiers);
     } else if (IsWord("goto")) {
         Parse_GoToStmt();
         Match(";");

@@ -62,6 +62,22 @@ bool TRecordingScripter::AddField(std::int32_t classId, std::int32_t fieldId, TV
     return true;
 }
 
+void TRecordingScripter::AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return;
+    record->Members[propId] = modifiers;
+    Events.push_back("AddProperty " + Table.GetName(propId) + " to " + record->Name +
+                     (HasModifier(modifiers, modDEFAULT) ? " default" : ""));
+}
+
+void TRecordingScripter::SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId,
+                                             bool write) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return;
+    Events.push_back(std::string(write ? "WriteID " : "ReadID ") + Table.GetName(propId) + " " +
+                     Table.GetName(subId));
+}
+
 void TRecordingScripter::SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) {
     ClassRecord* record = FindClass(classId);
     if (record) record->InitPos[memberId] = row;

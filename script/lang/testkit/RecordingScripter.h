@@ -46,7 +46,12 @@ public:
     void AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) override;
     bool AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) override;
     void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) override;
+    void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) override;
+    void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) override;
     void AddIdToCheck(std::int32_t id, std::int32_t position) override;
+    void AddDefaultParameter(std::int32_t subId, std::int32_t paramId, const Variant& value) override {
+        Defaults.AddParameter(subId, paramId, value);
+    }
     TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) override;
     TVOVMemberInfo FindMemberByID(std::int32_t classId, std::int32_t id) override;
     bool IsDefined(const std::string& name) override { return Defines.count(name) != 0; }
@@ -79,6 +84,7 @@ public:
     TVovCallRecList Calls;
     // The ids to check, with the row count and the column when each was met.
     TVovIDRecList IdsToCheck;
+    TDefaultParameterList Defaults;
     std::set<std::string> ArrayParamMethods;
     // Module sources by module name, as UsedModule hands them out.
     std::map<std::string, std::string> Modules;

@@ -6,7 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "framework/core/VariantConvert.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/NameList.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/RowDump.h"
@@ -448,6 +452,253 @@ TEST_F(DezAStatements, TopLevelVariables) {
     });
 }
 
+TEST_F(DezAStatements, Functions) {
+    // A routine's body is fenced so that the main code jumps over it.
+    Check({
+        {"int f(int a, b) { return a + b; }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "+(a, b, $$1)\n"
+        ":=(RES)(result, $$1, result)\n"
+        "EXIT(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"},
+        {"function g(x = -2, string s = \"z\", y = null) { }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"},
+        {"function h() { int n; print n; } h();",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(n, 0, n)\n"
+        "NOP(0, 0, 0)\n"
+        "PRINT(n, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "DESTROY LOCAL VAR(n, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "CALL(h, 0, $$1)\n"},
+        {"function stdcall k(ref a) { }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"},
+        {"extern \"user32.dll\" int MessageBeep(int kind);",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "L1:\n"},
+    });
+}
+
+TEST_F(DezAStatements, Types) {
+    // Class and enumeration bodies are fenced; member initialisers are static initialisation code
+    // ending in HALT; a class-typed variable gets its object at once, checked before it is made.
+    Check({
+        {"class K : B { int n = 1; K o; function K(x) : base(x) { n = x; } void ~K() { } }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, 1, n)\n"
+        "HALT(0, 0, 0)\n"
+        "EVAL WITH(0, 0, K)\n"
+        "CHECK_CLASS(K, 0, o)\n"
+        "CREATE OBJECT(K, 0, o)\n"
+        "HALT(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "BEGIN WITH(K, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "GET ANCESTOR NAME(K, 0, $$1)\n"
+        "CREATE REF(this, 1, $$1)\n"
+        "NOP(0, 0, 0)\n"
+        "PUSH(x, 1, $$1)\n"
+        "CALL($$1, 1, 0) mask 2\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, x, n)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L2:\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L3, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "BEGIN WITH(K, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"
+        "L3:\n"},
+        {"structure P { double x, y; }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(x, 0, x)\n"
+        "HALT(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(y, 0, y)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"},
+        {"enum Color { Red, Green = 5, Blue }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$1, 0, $$1)\n"
+        ":=(Red, $$1, Red)\n"
+        "+($$1, 1, $$1)\n"
+        "HALT(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$1, 5, $$1)\n"
+        ":=(Green, $$1, Green)\n"
+        "+($$1, 1, $$1)\n"
+        "HALT(0, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(Blue, $$1, Blue)\n"
+        "+($$1, 1, $$1)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"},
+        {"namespace N { int v; function f() { } }",
+        "USE NAMESPACE(N, 0, 0)\n"
+        "HALT OR NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(v, 0, v)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "BEGIN WITH(NonameNamespace, 0, 0)\n"
+        "BEGIN WITH(N, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L2:\n"
+        "END OF NAMESPACE(N, 0, 0)\n"},
+        {"class K { } K o; K p = (1, 2);",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "L1:\n"
+        "EVAL WITH(0, 0, K)\n"
+        "CHECK_CLASS(K, 0, o)\n"
+        "CREATE OBJECT(K, 0, o)\n"
+        "EVAL WITH(0, 0, K)\n"
+        "CHECK_CLASS(K, 0, p)\n"
+        "CREATE OBJECT(K, 0, p)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        "GET FIELD(p, 0, $$1)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$1, 1, $$1)\n"
+        "GET FIELD(p, 1, $$2)\n"
+        "NOP(0, 0, 0)\n"
+        ":=($$2, 2, $$2)\n"},
+        {"class L { int n; property int Count { get { return n; } set { n = value; } } }",
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(n, 0, n)\n"
+        "HALT(0, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        ":=(RES)(result, n, result)\n"
+        "EXIT(0, 0, 0)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "BEGIN WITH(this, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "EVAL WITH(0, 0, n)\n"
+        "NOP(0, 0, 0)\n"
+        ":=(n, value, n)\n"
+        "END WITH(0, 0, 0)\n"
+        "RET(0, 0, 0)\n"
+        "L1:\n"},
+    });
+}
+
+TEST_F(DezAStatements, MembersOfTypes) {
+    TRecordingScripter scripter;
+    CompileTestText(Parser, scripter,
+                    "class K { int n; static string s = \"a\"; function K() { } function m() { } }\n"
+                    "enum E { A, B = 3 }");
+    std::string events;
+    for (const std::string& event : scripter.Events) events += event + "\n";
+    for (const char* expected : {"AddField n to K\n", "AddField s to K static\n", "AddMethod K to K\n",
+                                 "AddMethod m to K\n", "AddField A to E static\n", "AddField B to E static\n"})
+        EXPECT_NE(events.find(expected), std::string::npos) << expected << events;
+    TRecordingScripter properties;
+    CompileTestText(Parser, properties, "class L { property this[int i] { get { return i; } } }");
+    events.clear();
+    for (const std::string& event : properties.Events) events += event + "\n";
+    EXPECT_NE(events.find("AddProperty this to L default\nReadID this this_get\nAddMethod this_get to L\n"),
+              std::string::npos) << events;
+    TRecordingScripter::ClassRecord* klass = scripter.FindClass(scripter.Table.LookUpID("K", scripter.Table.RootNamespaceID(), false));
+    ASSERT_NE(klass, nullptr);
+    EXPECT_EQ(klass->InitPos.size(), 2u);  // n's default and s's initialiser
+    const TVOVSymbolTable& table = scripter.Table;
+    const std::int32_t constructor = table.LookUpID("K", table.LookUpID("K", table.RootNamespaceID(), false), false);
+    ASSERT_NE(constructor, 0);
+    EXPECT_EQ(table.Rec(constructor).Kind, KindSUB);
+    EXPECT_EQ(table.GetName(constructor + 2), "this");
+}
+
+TEST_F(DezAStatements, RoutineSymbols) {
+    // S, S + 1 the result, S + 2 this, then the parameters; a default's symbols are gone again.
+    TRecordingScripter scripter;
+    CompileTestText(Parser, scripter, "int f(int a, b = -1, Undeclared c) { }");
+    TVOVSymbolTable& table = scripter.Table;
+    const std::int32_t f = table.LookUpID("f", table.RootNamespaceID(), false);
+    ASSERT_NE(f, 0);
+    EXPECT_EQ(table.GetKind(f), KindSUB);
+    EXPECT_EQ(table.GetCount(f), 3);
+    EXPECT_EQ(table.GetType(f), typeINTEGER);
+    EXPECT_EQ(table.GetName(f + 1), "result");
+    EXPECT_EQ(table.GetName(f + 3), "a");
+    EXPECT_EQ(table.GetType(f + 3), typeINTEGER);
+    EXPECT_EQ(table.GetRank(f + 3), -1);
+    EXPECT_EQ(table.GetName(f + 4), "b");
+    EXPECT_EQ(table.GetType(f + 4), typeVARIANT);
+    EXPECT_EQ(table.GetName(f + 5), "c");
+    EXPECT_EQ(table.GetType(f + 5), typeVARIANT);
+    EXPECT_EQ(table.NameList().Get(table.Rec(f + 5).TypeNameIndex), "Undeclared");
+    EXPECT_EQ(table.LookUpID("Undeclared", table.RootNamespaceID(), false), 0);
+    ASSERT_EQ(scripter.Defaults.Count(), 1);
+    EXPECT_EQ(scripter.Defaults.GetRecord(0).ParamID, f + 4);
+    EXPECT_EQ(VarToText(scripter.Defaults.GetRecord(0).Value), "-1");
+
+    TRecordingScripter external;
+    CompileTestText(Parser, external, "extern \"lib.dll\" function stdcall Beep(kind);");
+    const std::int32_t beep = external.Table.LookUpID("Beep", external.Table.RootNamespaceID(), false);
+    ASSERT_NE(beep, 0);
+    EXPECT_EQ(external.Table.GetName(beep + 4), "lib.dll");
+    EXPECT_EQ(external.Table.GetName(beep + 5), "Beep");
+    EXPECT_EQ(VarToText(*external.Table.Rec(beep).Addr), "0");
+}
+
 TEST_F(DezAStatements, CatchVariablesAndLoopVariablesBelongToClasses) {
     // A catch variable is a static field of the current class; a top-level loop variable lives
     // in a class of its own, which the loop opens as a with-scope.
@@ -488,6 +739,19 @@ TEST_F(DezAStatements, Errors) {
              {"int a;\nint a;", "Redeclared identifier a @2"},
              {"int[,] a[3];", "Rank mismatch @1"},
              {"var 1;", "Identifier expected @1"},
+             {"function f(x = y) { }", "Constant expression expected @1"},
+             {"function f() {\n  int a;\n  int A;\n}", "Redeclared identifier A @3"},
+             {"function f(a { }", ") expected. @1"},
+             {"function f) { }", "( expected. @1"},
+             {"function f() x", "{ expected. @1"},
+             {"extern \"lib\" x y z;", "function expected. @1"},
+             {"class K {\n  K(x) { }\n}", "function expected. @2"},
+             {"class K { int n; int n; }", "Redeclared identifier n @1"},
+             {"class K { property int P { get { } get { } } }", "} expected. @1"},
+             {"class K { property int P { } }", "get expected. @1"},
+             {"enum E { A B }", "} expected. @1"},
+             {"class K { function ~L() { } }", "K expected. @1"},
+             {"class K { function operator ?() { } }", "Overloadable operator expected @1"},
              {deep.c_str(), "Nesting too deep @1"},
          })
         EXPECT_EQ(Failure(text), expected) << text;

@@ -1,0 +1,231 @@
+// Routine declarations of the dezA translator. The engine finds a routine's symbols by
+// position: S, S + 1 its result, S + 2 its this, then the parameters with nothing between.
+#include "framework/core/Format.h"
+#include "framework/core/VariantConvert.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/NameList.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
+#include "script/lang/dezA/DezAParser.h"
+
+namespace {
+
+bool IsConvention(const std::string& word) {
+    return word == "register" || word == "pascal" || word == "cdecl" || word == "stdcall" || word == "safecall";
+}
+
+}  // namespace
+
+std::int32_t TVOVCParser::AppSymbol(const std::string& name, std::int32_t level) {
+    const std::int32_t id = SymbolTable->AppVariant(Undefined, true);
+    SetName(id, name);
+    SetLevel(id, level);
+    SymbolTable->Rec(id).Module = ModuleIndex;
+    return id;
+}
+
+void TVOVCParser::Parse_ExternStmt(TVOVModifierList modifiers) {
+    Call_SCANNER();
+    const std::string library = CurrToken.Text;
+    Call_SCANNER();
+    if (IsWord("function")) {
+        Parse_FunctionStmt(modifiers, typeVARIANT, library);
+        return;
+    }
+    TVOVToken next;
+    NextToken(next);
+    if (Next2Text() == "(" || next.TokenClass == tcKeyword) Parse_FunctionStmt(modifiers, CurrToken.ID, library);
+    else Match("function");
+}
+
+void TVOVCParser::Parse_FunctionStmt(TVOVModifierList modifiers, std::int32_t resultType,
+                                     const std::string& libraryName) {
+    const std::int32_t klass = CurrClassID();
+    TVOVToken next;
+    NextToken(next);
+    Gen(OP_SKIP, 0, 0, 0);
+    const std::int32_t skip = NewLabel();
+    Gen(OP_GO, skip, 0, 0);
+    int convention = CallConvention;
+    std::int32_t named = 0;
+    if (IsConvention(next.Text)) {
+        convention = Parse_CallConv();
+        named = NewVar();
+        SetName(named, CurrToken.Text);
+    }
+    if (named == 0) {
+        DeclarationMode = true;
+        Call_SCANNER();
+        DeclarationMode = false;
+    }
+    bool destructor = false;
+    const std::int32_t sub = named != 0 ? named : Parse_RoutineName(klass, modifiers, destructor);
+    if (named != 0) Call_SCANNER();
+    const int height = LevelStack.Count();
+    LevelStack.PushSub(sub, klass, modifiers);
+    const std::int32_t result = AppSymbol("result", sub);
+    const std::int32_t self = AppSymbol("", sub);
+    SetTypeID(sub, resultType);
+    SetTypeID(result, resultType);
+
+    Match("(");
+    Call_SCANNER();
+    while (!IsCurrText(")")) {
+        Parse_Parameter(sub);
+        if (!IsCurrText(",")) break;
+        Call_SCANNER();
+    }
+    Match(")");
+    const std::int32_t count = SymbolTable->Card() - self;
+    SetKind(sub, KindSUB);
+    SetCount(sub, count);
+    SetNext(sub, result);
+    const bool inClass = klass != 0 && klass != SymbolTable->RootNamespaceID();
+    if (!inClass) SetTypeSub(sub, tsGlobal);
+    else if (destructor) SetTypeSub(sub, tsDestructor);
+    else if (GetName(sub) == GetName(klass)) SetTypeSub(sub, tsConstructor);
+    else SetTypeSub(sub, tsMethod);
+    const bool afterSeparator = Code->Card > 0 && Code->Row(Code->Card).Op == OP_SEPARATOR;
+    SetVariant(sub, Variant(afterSeparator ? Code->Card : Code->Card + 1));
+    SymbolTable->Rec(sub).CallConv = convention;
+
+    if (!libraryName.empty()) {
+        // The engine binds the library routine through these two names.
+        AppSymbol(libraryName, sub);
+        AppSymbol(GetName(sub), sub);
+        while (LevelStack.Count() > height) LevelStack.Pop();
+        SetNext(sub, 0);
+        SetVariant(sub, Variant(0));
+        SetLabelHere(skip);
+        Call_SCANNER();
+        return;
+    }
+    const std::int32_t thisId = CurrThisID();
+    int scopes = 0;
+    if (thisId != 0) {
+        SetName(thisId, "this");
+        SetTypeID(thisId, klass);
+        scopes = GenBeginWith(thisId);
+    } else {
+        scopes = GenBeginWith(klass);
+    }
+    Call_SCANNER();
+    if (inClass && IsCurrText(":")) Parse_BaseConstructorCall(klass, thisId);
+    Match("{");
+    Parse_Block();
+    GenEndWith(scopes);
+    GenDestroyLocalVars();
+    Gen(OP_RET, 0, 0, 0);
+    SetLabelHere(skip);
+    LevelStack.Pop();
+    Call_SCANNER();
+}
+
+std::int32_t TVOVCParser::Parse_RoutineName(std::int32_t klass, TVOVModifierList modifiers, bool& destructor) {
+    (void)modifiers;
+    if (IsCurrText("~")) {
+        Call_SCANNER();
+        Match(GetName(klass));
+        destructor = true;
+        const std::int32_t sub = NewVar();
+        SetName(sub, "~" + GetName(klass));
+        Call_SCANNER();
+        return sub;
+    }
+    if (IsWord("operator")) {
+        Call_SCANNER();
+        return Parse_OverloadableOperator();
+    }
+    return Parse_Ident();
+}
+
+void TVOVCParser::Parse_Parameter(std::int32_t sub) {
+    bool byRef = false;
+    if (IsWord("ref") || IsWord("out")) {
+        byRef = true;
+        Call_SCANNER();
+    }
+    TVOVToken next;
+    NextToken(next);
+    std::int32_t type = typeVARIANT;
+    std::int32_t typeName = 0;
+    int rank = 0;
+    std::int32_t parameter = 0;
+    if (next.TokenClass != tcId && next.Text != "[") {
+        // An untyped name: its own symbol unless the look-up just made one.
+        if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
+        parameter = NewIdentifier && CurrToken.ID == SymbolTable->Card() ? CurrToken.ID : AppSymbol(CurrToken.Text, sub);
+        Call_SCANNER();
+    } else {
+        type = CurrToken.ID;
+        typeName = SymbolTable->NameList().Add(CurrToken.Text);
+        if (NewIdentifier && type == SymbolTable->Card()) {
+            // An undeclared type name stays a name only.
+            SymbolTable->EraseTail(type - 1);
+            type = typeVARIANT;
+        }
+        DeclarationMode = true;
+        Call_SCANNER();
+        if (IsCurrText("[")) rank = Parse_Rank();
+        else rank = type < VOVTypes.Count() && type != typeVARIANT ? -1 : 0;
+        DeclarationMode = false;
+        if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
+        parameter = CurrToken.ID;
+        Call_SCANNER();
+    }
+    SetLevel(parameter, sub);
+    SymbolTable->SetRank(parameter, rank);
+    if (byRef) SetByRef(parameter, 1);
+    SetTypeID(parameter, type);
+    SymbolTable->Rec(parameter).TypeNameIndex = typeName;
+    Gen(OP_SET_TYPE, parameter, typeName, 0);
+    if (!IsCurrText("=")) return;
+    Call_SCANNER();
+    Scripter->AddDefaultParameter(sub, parameter, Parse_DefaultParameterValue());
+}
+
+Variant TVOVCParser::Parse_DefaultParameterValue() {
+    const std::int32_t card = SymbolTable->Card();
+    const std::int32_t rows = Code->Card;
+    bool negative = false;
+    if (IsSpecial({OP_PLUS, OP_MINUS})) {
+        negative = IsSpecial(OP_MINUS);
+        Call_SCANNER();
+    }
+    Variant value;
+    const bool number = CurrToken.TokenClass == tcIntegerConst || CurrToken.TokenClass == tcFloatConst;
+    if (IsConstant() && (number || !negative)) value = GetVariant(CurrToken.ID);
+    else if (!negative && IsWord("true")) value = Variant(true);
+    else if (!negative && IsWord("false")) value = Variant(false);
+    else if (!negative && CurrToken.TokenClass == tcId && CurrToken.ID == UndefinedID()) value = Variant();
+    else throw TZOVOrovuzFailure("Constant expression expected");
+    if (negative) value = value.VType == varDouble ? Variant(-VarToDouble(value)) : Variant(-VarToInteger(value));
+    Call_SCANNER();
+    SymbolTable->EraseTail(card);
+    Code->Card = rows;
+    return value;
+}
+
+void TVOVCParser::Parse_BaseConstructorCall(std::int32_t klass, std::int32_t thisId) {
+    Call_SCANNER();
+    Match("base");
+    Call_SCANNER();
+    Match("(");
+    const std::int32_t reference = NewRef();
+    Gen(OP_GET_ANCESTOR_NAME, klass, 0, reference);
+    GenRef(thisId, 1, reference);
+    Call_SCANNER();
+    if (IsCurrText(")")) {
+        RecordCall(Gen(OP_CALL, reference, 0, 0));
+    } else {
+        std::int32_t mask = 0;
+        const int count = Parse_ArgumentList(reference, mask, true, true);
+        Gen(OP_CALL, reference, count, 0);
+        SetVars(mask);
+    }
+    Match(")");
+    Call_SCANNER();
+}
