@@ -1,9 +1,10 @@
 // The editor control's core on 10 MB of Japanese text in 200,000 lines: loading it through the
 // editor's text setter (rows, wrap and the start states of the first two screens) with wrap off
 // and at 80 columns, and switching word wrap on and off. Targets: 50 ms and 100 ms to load,
-// 100 ms to switch. Then typing through the key algorithms: a character in the middle, Enter at
-// the top, and undoing a paste of 1 MB. And painting one screen of 60 rows x 120 cells of C
-// source, parser included, onto a surface that counts the calls: target 2 ms.
+// 100 ms to switch; selecting the whole text 50 ms. Then typing through the key algorithms: a
+// character in the middle, Enter at the top, and undoing a paste of 1 MB. And painting one screen
+// of 60 rows x 120 cells of C source, parser included, onto a surface that counts the calls:
+// target 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +51,12 @@ public:
     void SetCursor(TCursor) override {}
     void SetCurrentCursor(TCursor) override {}
     void SetCompositionWindow(int, int) override {}
+    int ClientWidth() const override { return 640; }
+    int ClientHeight() const override { return 640; }
+    TEditorPoint MousePos() const override { return {}; }
+    bool ControlKeyDown() const override { return false; }
+    bool EscapeKeyDown() const override { return false; }
+    int ScrollTrackPos(TEditorScrollBar) const override { return 0; }
 };
 
 class TBenchEditor : public TEditorCore {
@@ -150,6 +157,16 @@ void ToggleWordWrap(benchmark::State& state) {
     state.counters["rows"] = editor.ListCount();
 }
 BENCHMARK(ToggleWordWrap)->Unit(benchmark::kMillisecond);
+
+void SelectAll(benchmark::State& state) {
+    TBenchView view;
+    TBenchEditor editor(view);
+    editor.Lines()->SetTextStr(Text());
+    for (auto _ : state) editor.SelectAll();
+    if (editor.GetSelLength() != editor.GetTextLen()) state.SkipWithError("SelectAll missed part of the text");
+    state.counters["rows"] = editor.ListCount();
+}
+BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
 
 // One typed character in the middle of the text, through the key algorithm: the edit, the
 // rewrap of its line, the start states below and the change notice. Range 0 is the wrap width.

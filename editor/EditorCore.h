@@ -6,6 +6,7 @@
 
 #include "editor/ColumnAttributes.h"
 #include "editor/EditorClient.h"
+#include "editor/EditorClipboard.h"
 #include "editor/EditorStrInfo.h"
 #include "editor/EditorStrings.h"
 #include "editor/EditorSurface.h"
@@ -287,6 +288,48 @@ public:
     TEditorRect BoxSelRect(std::string_view s, int row, int right, int left) const;
     virtual void DrawSelection();
     virtual bool CanSelDrag();
+
+    // ---- clipboard (EditorClipboard.cpp) and dragging the selection (EditorSelDrag.cpp)
+    // The clipboard these operations use: the process-wide one unless a test puts its own.
+    TEditorClipboard& Clipboard() const;
+    virtual void CopyToClipboard();
+    virtual void CutToClipboard();
+    // Pastes the clipboard's text, as a box when it was put there as one.
+    virtual void PasteFromClipboard();
+    virtual void SelectAll();
+    void InitSelDrag();
+    void StartSelDrag();
+    void EndSelDrag();
+    void CancelSelDrag();
+    // Inserts a copy of the selected text at a cell / moves it there, as one edit; refused (the
+    // selection only dropped) when the selection cannot be dragged or the cell lies inside it.
+    virtual void CopySelection(int row, int col);
+    virtual void MoveSelection(int row, int col);
+
+    // ---- mouse (EditorMouse.cpp)
+    // A left press at a client point.
+    virtual void MousePressed(TEditorPoint point, bool shift);
+    // A press inside a draggable selection in automatic drag mode: the window gives up its own
+    // button-down state, so that the following moves drive the drag, not a selection.
+    virtual void ReleaseButtonState() {}
+    // Where the last left press without Shift was.
+    TEditorPoint PressPoint() const { return FPressPoint; }
+    // The pointer moved; `buttonDown` says whether the window holds the left button down.
+    virtual void MouseMoved(TEditorPoint point, bool buttonDown);
+    virtual void MouseReleased();
+    // A scroll-bar request: `code` is a TEditorScrollCode, `position` the thumb position the
+    // message carries (the vertical bar's track position is read from the bar).
+    virtual void ScrollRequest(TEditorScrollBar bar, int code, int position);
+
+    // ---- answers to the edit control's messages (EditorEditAnswers.cpp); lines are display rows
+    int LineFromChar(int offset);
+    int LineIndex(int row);
+    int LineLength(int offset);
+    // Copies at most `size` bytes of a row, no terminator; answers the count.
+    int GetLine(int row, char* buffer, int size) const;
+    TEditorPoint PosFromChar(int offset);
+    // The character offset and row under a client point; false outside the client area.
+    bool CharFromPos(TEditorPoint point, int& offset, int& row);
 
     // ---- search (EditorSearch.cpp)
     // Finds the pattern from the selection, hit or caret onward (or backward); a match becomes the
@@ -695,4 +738,17 @@ private:
     bool FRowSelecting = false;
     int FRowSelAnchor = 0, FRowSelEnd = 0;
     bool FRowSelFromLast = false;
+
+    // mouse and dragging
+    TEditorPoint FPressPoint;
+    // The cell under a client point; above the text the row is one higher, so that dragging
+    // there scrolls upwards.
+    void CellUnderPointer(TEditorPoint point, bool round, int& row, int& col) const;
+    bool PastDragThreshold(TEditorPoint point) const;
+    // A copy or move to the cell is refused: the selection is dropped.
+    bool DropRefused(int row, int col);
+    // Replaces the rows by the text as one edit and puts the caret `target` bytes after the
+    // start of row `base`.
+    void InsertAt(int firstRow, int lastRow, const std::string& text, int base, int target);
+    void HoverAt(TEditorPoint point);
 };

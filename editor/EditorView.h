@@ -25,6 +25,11 @@ struct TEditorFontMetrics {
 
 enum class TEditorScrollBar { sbHorizontal, sbVertical };
 
+// Scroll-bar requests, numbered as the system numbers them.
+enum class TEditorScrollCode {
+    LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Top, Bottom, EndScroll
+};
+
 // What the editor's portable core needs of the window that shows it: measures, invalidation,
 // pixel scrolling, the system caret, scroll bars, the mouse cursor and the input method's
 // composition window. The Win32 control implements it with real calls; tests record the calls.
@@ -74,4 +79,14 @@ public:
 
     // Places the input method's composition window at a client point, in the control's font.
     virtual void SetCompositionWindow(int x, int y) = 0;
+
+    // What the mouse and the selection drag read of the input state: the client area's size,
+    // the pointer in client pixels, whether Ctrl and Escape are held right now, and the track
+    // position (32 bits) of a scroll bar whose thumb is being dragged.
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+    virtual TEditorPoint MousePos() const = 0;
+    virtual bool ControlKeyDown() const = 0;
+    virtual bool EscapeKeyDown() const = 0;
+    virtual int ScrollTrackPos(TEditorScrollBar bar) const = 0;
 };

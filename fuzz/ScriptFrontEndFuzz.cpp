@@ -5,6 +5,7 @@
 //   bit 1  a template page (the text follows HTML text)
 //   bit 2  long literals off
 //   bit 3  the scanner alone, looking one and two tokens ahead before every token
+//   bit 4  with bit 0: whole dezA programs (statements and declarations), not expressions only
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,11 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRecordingScripter scripter;
     static TTestParser testParser;
     static TDezADriver dezAParser;
+    static TVOVCParser dezAProgram;
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     if (mode & 2) text = "<p>" + text;
-    TVOVParser& parser = (mode & 1) ? static_cast<TVOVParser&>(dezAParser) : testParser;
+    TVOVParser& dezA = (mode & 16) ? static_cast<TVOVParser&>(dezAProgram) : dezAParser;
+    TVOVParser& parser = (mode & 1) ? dezA : testParser;
     parser.LongStrLiterals = (mode & 4) == 0;
     try {
         Run(parser, scripter, text, (mode & 8) != 0);

@@ -19,6 +19,7 @@
 #include "app/win32/ShellLinks.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorProp.h"
 #include "framework/core/FileNames.h"
 #include "framework/core/StringList.h"
 #include "framework/platform/Files.h"
@@ -47,6 +48,7 @@ std::string TForm1::SettingsFile() const { return SettingsFileName(Application->
 TStoredComponents TForm1::StoredComponents() const {
     TStoredComponents stored;
     std::copy(Fountains.begin(), Fountains.end(), stored.Fountains.begin());
+    stored.EditorProp = EditorProp1;
     return stored;
 }
 

@@ -5,6 +5,7 @@
 #include "app/win32/MainTexts.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorProp.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
@@ -49,6 +50,7 @@ bool TForm1::NewPage() {
     editor->SetParent(sheet);
     editor->SetAlign(TAlign::alClient);
     editor->SetPopupMenu(PDummy);
+    editor->Assign(EditorProp1);
     editor->Lines()->Clear();
 
     PageControl1->SetActivePage(sheet);
@@ -161,4 +163,11 @@ void TForm1::ClosePageOfSlot(int slot) {
     info.FileType = info.CharCode = info.LineCode = 0;
     info.Replaced = false;
     if (pageGoes) Slots.PageClosed(slot);
+}
+
+void TForm1::ApplyEditorPropToEditors(TWinControl* root) {
+    std::vector<TWinControl*> controls;
+    root->GetTabOrderList(controls);
+    for (TWinControl* control : controls)
+        if (control->ClassName() == "TEditor" && control->Name() != "Memo") control->Assign(EditorProp1);
 }

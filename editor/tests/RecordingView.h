@@ -15,6 +15,9 @@ public:
     bool ButtonDown = false;
     TEditorFontMetrics Font{16, 8};
     int Width = 400, Height = 200;
+    TEditorPoint Mouse;
+    bool ControlKey = false, EscapeKey = false;
+    int TrackPos = 0;
     std::vector<std::string> Calls;
     std::vector<TEditorRect> Invalidated;
 
@@ -53,6 +56,12 @@ public:
     void SetCursor(TCursor cursor) override { Record("cursor " + std::to_string(cursor)); }
     void SetCurrentCursor(TCursor cursor) override { Record("current cursor " + std::to_string(cursor)); }
     void SetCompositionWindow(int x, int y) override { Record("ime " + std::to_string(x) + "," + std::to_string(y)); }
+    int ClientWidth() const override { return Width; }
+    int ClientHeight() const override { return Height; }
+    TEditorPoint MousePos() const override { return Mouse; }
+    bool ControlKeyDown() const override { return ControlKey; }
+    bool EscapeKeyDown() const override { return EscapeKey; }
+    int ScrollTrackPos(TEditorScrollBar) const override { return TrackPos; }
 
     // Whether a call starting with `prefix` was recorded.
     bool Called(const std::string& prefix) const {

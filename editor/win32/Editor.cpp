@@ -2,6 +2,7 @@
 
 #include "editor/EditorScreenStrings.h"
 #include "editor/fountains/Fountain.h"
+#include "editor/win32/EditorPopupMenu.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/StdControlTypes.h"
 
@@ -18,7 +19,10 @@ TEditor::TEditor(TComponent* owner) : TCustomControl(owner), TEditorCore(this, F
     SetColor(clWhite);
     Font()->SetColor(clBlack);
     Font()->SetName("FixedSys");
+    if (!Designing()) SetPopupMenu(CreatePopupMenu());
 }
+
+TPopupMenu* TEditor::CreatePopupMenu() { return new TEditorPopupMenu(this); }
 
 TEditor::~TEditor() {
     // The window goes first: its last messages still reach a whole editor.
@@ -108,7 +112,7 @@ bool TEditor::PassesWhileHeld(const TMessage& message) {
         case WM_KEYDOWN:
             if (!SelDragging()) return false;
             if (message.WParam == VK_CONTROL) SetCursorState(mcDraggingCopy);
-            if (message.WParam == VK_ESCAPE) SetSelDragState(sdNone);
+            if (message.WParam == VK_ESCAPE) CancelSelDrag();
             return true;
         case WM_KEYUP:
             if (!(SelDragging() && message.WParam == VK_CONTROL)) return false;
@@ -155,7 +159,12 @@ void TEditor::Dispatch(TMessage& message) {
         {WM_IME_NOTIFY, &TEditor::WMImeNotify},    {WM_GETDLGCODE, &TEditor::WMGetDlgCode},
         {CM_COLORCHANGED, &TEditor::CMColorChanged}, {CM_FONTCHANGED, &TEditor::CMFontChanged},
     };
-    if (FDestroying || !DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
+    if (FDestroying) {
+        TCustomControl::Dispatch(message);
+        return;
+    }
+    if (!DispatchTo(this, table, message) && !DispatchMouseMessage(message) && !DispatchEditMessage(message))
+        TCustomControl::Dispatch(message);
 }
 
 void TEditor::WMSetFocus(TMessage& message) {
@@ -184,7 +193,9 @@ TEditorPoint TEditor::CaretPoint() {
 }
 
 void TEditor::EMScrollCaret(TMessage& message) {
-    ScrollCaret();
+    // A caret out of sight comes to a third of the view from its top or left edge.
+    if (Row() < TopRow() || Row() >= TopRow() + VisibleRowCount()) SetTopRow(Row() - VisibleRowCount() / 3);
+    if (Col() < TopCol() || Col() >= TopCol() + VisibleColCount()) SetTopCol(Col() - VisibleColCount() / 3);
     message.Result = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/ui/StdControlTypes.h"
 
 class TImageList;
+class TPopupMenu;
 class TStringList;
 class TEditorWrapOption;
 
@@ -101,6 +102,9 @@ public:
     void DoTopColChange() override { OnTopColChange(this); }
     void DoTopRowChange() override { OnTopRowChange(this); }
 
+    // The editor's own context menu, made for every editor not being designed.
+    virtual TPopupMenu* CreatePopupMenu();
+
     void SendScrollCaret() override;
     TEditorPoint CaretPoint() override;
 
@@ -136,6 +140,39 @@ private:
     // Whether an input message passes while the left button is held or a drag is pending.
     bool PassesWhileHeld(const TMessage& message);
 
+    // ---- the mouse and the scroll bars (EditorMouseMessages.cpp)
+    bool DispatchMouseMessage(TMessage& message);
+    void ReleaseButtonState() override;
+    void WMLButtonDown(TMessage& message);
+    void WMLButtonUp(TMessage& message);
+    void WMMouseMove(TMessage& message);
+    void WMHScroll(TMessage& message);
+    void WMVScroll(TMessage& message);
+
+    // ---- the edit control's messages and the clipboard messages (EditorEditMessages.cpp)
+    bool DispatchEditMessage(TMessage& message);
+    void EMGetSel(TMessage& message);
+    void EMSetSel(TMessage& message);
+    void EMGetModify(TMessage& message);
+    void EMSetModify(TMessage& message);
+    void EMGetLineCount(TMessage& message);
+    void EMLineIndex(TMessage& message);
+    void EMLineLength(TMessage& message);
+    void EMGetLine(TMessage& message);
+    void EMCanUndo(TMessage& message);
+    void EMUndo(TMessage& message);
+    void EMLineFromChar(TMessage& message);
+    void EMEmptyUndoBuffer(TMessage& message);
+    void EMGetFirstVisibleLine(TMessage& message);
+    void EMSetReadOnly(TMessage& message);
+    void EMPosFromChar(TMessage& message);
+    void EMCharFromPos(TMessage& message);
+    void WMCut(TMessage& message);
+    void WMCopy(TMessage& message);
+    void WMClear(TMessage& message);
+    void WMPaste(TMessage& message);
+    void EMReplaceSel(TMessage& message);
+
     TEditorWindowView FWindowView{*this};
     TEditorWindowDrawing FWindowDrawing{*this};
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
@@ -145,6 +182,8 @@ private:
 
 namespace TypeInfos {
 inline constexpr TTypeInfo Editor = ClassTypeInfo("TEditor", &TEditor::StaticClass);
+inline constexpr const char* EditorHitStyleNames[] = {"hsSelect", "hsDraw", "hsCaret"};
+inline constexpr TTypeInfo EditorHitStyle = EnumTypeInfo("TEditorHitStyle", EditorHitStyleNames);
 }  // namespace TypeInfos
 
 // Makes TEditor known to the readers of stored descriptions.

@@ -9,6 +9,7 @@
 #include "editor/EditorWrapOption.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorProp.h"
 #include "framework/core/Color.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StringList.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr const char* HitStyleNames[] = {"hsSelect", "hsDraw", "hsCaret"};
-constexpr TTypeInfo HitStyleType = EnumTypeInfo("TEditorHitStyle", HitStyleNames);
 constexpr TTypeInfo FountainType = ClassTypeInfo("TFountain", &TFountain::StaticClass);
 constexpr TTypeInfo StringListType = ClassTypeInfo("TStringList", &TStringList::StaticClass);
 constexpr TParamInfo DrawLineParams[] = {{0, "Sender", "TObject"}, {0, "LineStr", "String"}, {0, "X", "Integer"},
@@ -44,7 +43,7 @@ const TClassInfo& TEditor::StaticClass() {
             return p;
         }(),
         Property<&C::GetFountain, &C::SetFountainRef>("Fountain", FountainType),
-        Property<&C::GetHitStyle, &C::SetHitStyleValue>("HitStyle", HitStyleType),
+        Property<&C::GetHitStyle, &C::SetHitStyleValue>("HitStyle", TypeInfos::EditorHitStyle),
         Property<&C::GetImagebar, &C::SetImagebar>("Imagebar", TypeInfos::EditorImagebar),
         Property<&C::ImageDigits, &C::SetImageDigits>("ImageDigits", TypeInfos::ImageListRef),
         Property<&C::ImageMarks, &C::SetImageMarks>("ImageMarks", TypeInfos::ImageListRef),
@@ -76,7 +75,7 @@ const TClassInfo& TEditor::StaticClass() {
     return info;
 }
 
-void RegisterEditorClasses() { RegisterClasses({&TEditor::StaticClass()}); }
+void RegisterEditorClasses() { RegisterClasses({&TEditor::StaticClass(), &TEditorProp::StaticClass()}); }
 
 void TEditor::SetCaret(TEditorCaret* value) { Caret()->Assign(value); }
 void TEditor::SetImagebar(TEditorImagebar* value) { Imagebar()->Assign(value); }

@@ -7,6 +7,7 @@
 #include "editor/win32/DotLine.h"
 #include "editor/win32/FountainEditor.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorSystemClipboard.h"
 #include "editor/win32/EditorWindowDrawing.h"
 #include "editor/win32/KeyMacro.h"
 #include "editor/win32/OpenHandCursor.h"
@@ -20,6 +21,7 @@ namespace {
 HCURSOR RightArrowCursor = nullptr;
 HCURSOR DragSelCopyCursor = nullptr;
 HCURSOR OpenHandCursor = nullptr;
+TEditorSystemClipboard SystemClipboard;
 
 }  // namespace
 
@@ -42,9 +44,11 @@ void InitEditorUtilities() {
     RegisterOpenHandCursor(OpenHandCursor);
     SetStringsPrinterPlatformFactory(&CreateSystemPrintPlatform);
     search::InitSearchTables();
+    SetEditorClipboard(&SystemClipboard);
 }
 
 void DoneEditorUtilities() {
+    SetEditorClipboard(nullptr);
     FreeDefaultMarkImages();
     FreeDotLineCache();
 }

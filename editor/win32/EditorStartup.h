@@ -13,8 +13,9 @@ constexpr const char* BoxClipboardFormatName = "TEditor Box Type";
 // the box clipboard format and the editor's classes, loads the cursors "RightArrow" and
 // "DragSelCopy" from the program's resources and makes them the screen's crRightArrow and
 // crDragSelCopy, draws the print preview's "OpenHand" as the screen's crOpenHand, makes the cache
-// of dotted lines and the default bookmark images, puts text printing on the system's printer and makes the search's upper-case
-// table. Its end frees the cache.
+// of dotted lines and the default bookmark images, puts text printing on the system's printer,
+// makes the search's upper-case table and puts the editors' copy and paste on the system
+// clipboard. Its end frees the cache.
 void InitEditorUtilities();
 void DoneEditorUtilities();
 inline constexpr TStartupStep EditorStep{"editor", &InitEditorUtilities, &DoneEditorUtilities};

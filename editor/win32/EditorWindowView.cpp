@@ -128,3 +128,29 @@ void TEditorWindowView::SetCompositionWindow(int x, int y) {
     GetObjectA(font.Get(), sizeof(logFont), &logFont);
     ImeCompositionWindow().SetCompositionWindow(window, POINT{x, y}, logFont);
 }
+
+int TEditorWindowView::ClientWidth() const { return FControl.ClientWidth(); }
+
+int TEditorWindowView::ClientHeight() const { return FControl.ClientHeight(); }
+
+TEditorPoint TEditorWindowView::MousePos() const {
+    POINT point{};
+    GetCursorPos(&point);
+    if (HWND window = Window()) ScreenToClient(window, &point);
+    return {point.x, point.y};
+}
+
+// The keyboard as it is now: the drop and the drag's cursor follow Ctrl as the user holds it,
+// whichever window its key messages went to.
+bool TEditorWindowView::ControlKeyDown() const { return GetAsyncKeyState(VK_CONTROL) < 0; }
+
+bool TEditorWindowView::EscapeKeyDown() const { return GetAsyncKeyState(VK_ESCAPE) < 0; }
+
+int TEditorWindowView::ScrollTrackPos(TEditorScrollBar bar) const {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_TRACKPOS;
+    HWND window = Window();
+    if (!window || !::GetScrollInfo(window, BarOf(bar), &info)) return 0;
+    return info.nTrackPos;
+}

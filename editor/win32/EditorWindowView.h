@@ -37,6 +37,12 @@ public:
     void SetCursor(TCursor cursor) override;
     void SetCurrentCursor(TCursor cursor) override;
     void SetCompositionWindow(int x, int y) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    TEditorPoint MousePos() const override;
+    bool ControlKeyDown() const override;
+    bool EscapeKeyDown() const override;
+    int ScrollTrackPos(TEditorScrollBar bar) const override;
 
 private:
     // The window, or null before it exists: nothing here makes one.

@@ -39,7 +39,7 @@ bool TRecordingScripter::AddMethod(std::int32_t classId, std::int32_t subId, TVO
                                    bool initialize) {
     ClassRecord* record = FindClass(classId);
     if (!record) return false;
-    record->Members[subId] = modifiers;
+    AddMember(*record, subId, modifiers);
     if (initialize) record->Initializers.insert(subId);
     Events.push_back("AddMethod " + Table.GetName(subId) + " to " + record->Name +
                      (HasModifier(modifiers, modSTATIC) ? " static" : "") + (initialize ? " initialize" : ""));
@@ -50,13 +50,13 @@ void TRecordingScripter::AddNestedClass(std::int32_t classId, std::int32_t neste
     ClassRecord* record = FindClass(classId);
     if (!record) return;
     record->NestedClasses.push_back(nestedId);
-    record->Members[nestedId] = modifiers;
+    AddMember(*record, nestedId, modifiers);
 }
 
 bool TRecordingScripter::AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) {
     ClassRecord* record = FindClass(classId);
     if (!record) return false;
-    record->Members[fieldId] = modifiers;
+    AddMember(*record, fieldId, modifiers);
     Events.push_back("AddField " + Table.GetName(fieldId) + " to " + record->Name +
                      (HasModifier(modifiers, modSTATIC) ? " static" : ""));
     return true;
@@ -65,7 +65,7 @@ bool TRecordingScripter::AddField(std::int32_t classId, std::int32_t fieldId, TV
 void TRecordingScripter::AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) {
     ClassRecord* record = FindClass(classId);
     if (!record) return;
-    record->Members[propId] = modifiers;
+    AddMember(*record, propId, modifiers);
     Events.push_back("AddProperty " + Table.GetName(propId) + " to " + record->Name +
                      (HasModifier(modifiers, modDEFAULT) ? " default" : ""));
 }
@@ -91,17 +91,38 @@ void TRecordingScripter::AddIdToCheck(std::int32_t id, std::int32_t position) {
     IdsToCheck.AddObject(id, std::move(record));
 }
 
+namespace {
+
+std::string UpperCased(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+}  // namespace
+
+void TRecordingScripter::AddMember(ClassRecord& record, std::int32_t id, TVOVModifierList modifiers) {
+    if (record.Members.count(id) == 0) record.ByName.emplace(UpperCased(Table.GetName(id)), id);
+    record.Members[id] = modifiers;
+}
+
 TVOVMemberInfo TRecordingScripter::FindMember(std::int32_t classId, std::string_view name, bool upCase,
                                               bool staticOnly) {
     ClassRecord* record = FindClass(classId);
     if (!record) return {};
-    for (const auto& [id, modifiers] : record->Members) {
+    // The lowest id first, as a walk over the members in id order would find it.
+    TVOVMemberInfo found;
+    const auto [first, last] = record->ByName.equal_range(UpperCased(name));
+    for (auto it = first; it != last; ++it) {
+        const std::int32_t id = it->second;
         const std::string memberName = Table.GetName(id);
         if (!(upCase ? StrEql(memberName, name) : memberName == name)) continue;
+        const TVOVModifierList modifiers = record->Members[id];
         if (staticOnly && !HasModifier(modifiers, modSTATIC)) continue;
-        return {true, id, modifiers};
+        if (!found.Found || id < found.ID) found = {true, id, modifiers};
     }
-    return {};
+    return found;
 }
 
 TVOVMemberInfo TRecordingScripter::FindMemberByID(std::int32_t classId, std::int32_t id) {

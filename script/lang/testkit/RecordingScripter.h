@@ -32,6 +32,8 @@ public:
         std::set<std::int32_t> Initializers;
         std::vector<std::int32_t> NestedClasses;
         std::vector<std::int32_t> StaticInitList;
+        // Member ids by their ASCII-upper-cased names, so that look-ups stay fast in big scripts.
+        std::multimap<std::string, std::int32_t> ByName;
         // Member id -> the first row of its static initialisation code.
         std::map<std::int32_t, std::int32_t> InitPos;
     };
@@ -74,6 +76,7 @@ public:
     bool IsArrayParamMethod(const std::string& name) override { return ArrayParamMethods.count(name) != 0; }
 
     ClassRecord* FindClass(std::int32_t classId);
+    void AddMember(ClassRecord& record, std::int32_t id, TVOVModifierList modifiers);
 
     TVOVNameList Names;
     TVOVSymbolTable Table{Names};
