@@ -12,13 +12,16 @@ namespace {
 constexpr std::size_t QuestionLength = 100;
 
 // The 16-bit units of a UTF-16 file after its byte-order mark (either order), up to the first
-// zero unit; a last odd byte has no partner and is left out.
-std::string_view Utf16Units(std::string_view bytes) {
+// zero unit (which sets `*cut`); a last odd byte has no partner and is left out.
+std::string_view Utf16Units(std::string_view bytes, bool* cut) {
     bytes = bytes.substr(0, bytes.size() & ~std::size_t{1});
     if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
         bytes.remove_prefix(2);
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        if (bytes[i] == 0 && bytes[i + 1] == 0) return bytes.substr(0, i);
+        if (bytes[i] == 0 && bytes[i + 1] == 0) {
+            *cut = true;
+            return bytes.substr(0, i);
+        }
     return bytes;
 }
 
@@ -31,19 +34,34 @@ bool Converted(int code) {
     }
 }
 
+bool* NoteZeroByte(std::string_view bytes, bool* cut) {
+    if (bytes.find('\0') != std::string_view::npos) *cut = true;
+    return cut;
+}
+
+std::string ConvertedLines(std::string_view fileBytes, int code, bool* replaced, bool* cut) {
+    switch (code) {
+    case CODE_JIS83: return jis2sjis(ReadAsLines(fileBytes, cut));
+    case CODE_EUC: return euc2sjis(ReadAsLines(fileBytes, cut));
+    case CODE_UTF16LE: return ReadAsLines(uniLETosjis(Utf16Units(fileBytes, cut), replaced));
+    case CODE_UTF16BE: return ReadAsLines(uniBETosjis(Utf16Units(fileBytes, cut), replaced));
+    // Converted before the lines are read, so a file holding only its mark gives an empty page.
+    // The conversion may itself stop at a NUL, so the cut is looked for in the file's bytes.
+    case CODE_UTF8: return ReadAsLines(Utf8Tosjis(fileBytes, replaced), NoteZeroByte(fileBytes, cut));
+    case CODE_UTF8N: return ReadAsLines(Utf8NTosjis(fileBytes, replaced), NoteZeroByte(fileBytes, cut));
+    default: return ReadAsLines(fileBytes, cut);
+    }
+}
+
 }  // namespace
 
 std::string ConvertFromCode(std::string_view fileBytes, int code, bool* replaced) {
-    switch (code) {
-    case CODE_JIS83: return jis2sjis(ReadAsLines(fileBytes));
-    case CODE_EUC: return euc2sjis(ReadAsLines(fileBytes));
-    case CODE_UTF16LE: return ReadAsLines(uniLETosjis(Utf16Units(fileBytes), replaced));
-    case CODE_UTF16BE: return ReadAsLines(uniBETosjis(Utf16Units(fileBytes), replaced));
-    // Converted before the lines are read, so a file holding only its mark gives an empty page.
-    case CODE_UTF8: return ReadAsLines(Utf8Tosjis(fileBytes, replaced));
-    case CODE_UTF8N: return ReadAsLines(Utf8NTosjis(fileBytes, replaced));
-    default: return ReadAsLines(fileBytes);
-    }
+    bool cut = false;
+    std::string text = ConvertedLines(fileBytes, code, replaced, &cut);
+    // The text ends at a zero byte; marking the page keeps the shorter text from being saved over
+    // the whole file without a question.
+    if (cut && replaced) *replaced = true;
+    return text;
 }
 
 std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, const TCodeQuestion& ask) {
@@ -57,7 +75,8 @@ std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, 
         loaded.LineCodeKnown = true;
         text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
     } else if (mode == TReadMode::Detect) {
-        std::string asRead = ReadAsLines(fileBytes);
+        bool asReadCut = false;
+        std::string asRead = ReadAsLines(fileBytes, &asReadCut);
         loaded.LineCodeKnown = true;
         if (asRead.empty()) {
             loaded.CharCode = CODE_SJIS;
@@ -69,11 +88,16 @@ std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, 
                 loaded.CharCode = chosen ? *chosen : CODE_SJIS;
             }
             loaded.LineCode = DetectLineCode(fileBytes, loaded.CharCode);
-            text = loaded.CharCode == CODE_SJIS ? std::move(asRead) : ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
+            if (loaded.CharCode == CODE_SJIS) {
+                loaded.Replaced = asReadCut;
+                text = std::move(asRead);
+            } else {
+                text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
+            }
         }
     } else {
         // Bytes read unconverted are saved back unconverted under "keep the page's code".
-        text = ReadAsLines(fileBytes);
+        text = ReadAsLines(fileBytes, &loaded.Replaced);
         loaded.CharCode = CODE_SJIS;
     }
     loaded.Text = std::move(text);

@@ -5,9 +5,11 @@
 #include "textlib/codes/CodeNumbers.h"
 #include "textlib/codes/ReturnCode.h"
 
-std::string ReadAsLines(std::string_view bytes) {
+std::string ReadAsLines(std::string_view bytes, bool* cut) {
     const char* p = bytes.data();
-    const char* const end = p + std::min(bytes.size(), bytes.find('\0'));
+    const std::size_t zero = bytes.find('\0');
+    if (zero != std::string_view::npos && cut) *cut = true;
+    const char* const end = p + std::min(bytes.size(), zero);
     std::string text;
     text.reserve(static_cast<std::size_t>(end - p) + static_cast<std::size_t>(end - p) / 16 + 2);
     const char* line = p;

@@ -25,7 +25,7 @@ constexpr std::size_t FileSize = 10u << 20;
 struct TCodeCase {
     const char* Name;
     int Code;
-    const char* IconvName;  // iconv's name of the code (the Microsoft flavours keep every character)
+    const char* IconvName;  // iconv's name of the code (the vendor flavours of the code keep every character)
 };
 
 const TCodeCase Cases[] = {{"sjis", 5, "CP932"}, {"euc", 4, "EUC-JP-MS"}, {"utf8", 10, "UTF-8"}};

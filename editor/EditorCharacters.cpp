@@ -14,8 +14,11 @@ using namespace ColumnAttribute;
 bool TEditorCore::EditorChar(unsigned char c, bool shift, bool ctrl, int next) {
     if (platform::IsLeadByte(c)) {
         // An ANSI window gets a double-byte character as two messages; a lead byte without its
-        // trail right behind it is dropped.
-        if (next < 0x40 || next > 0xFF) return false;
+        // trail right behind it is dropped, though as an echo it still counts.
+        if (next < 0x40 || next > 0xFF) {
+            if (FImeEchoCount > 0) --FImeEchoCount;
+            return false;
+        }
         if (FImeEchoCount > 0) FImeEchoCount = std::max(0, FImeEchoCount - 2);
         else if (!FReadOnly) PutStringToLine(std::string{static_cast<char>(c), static_cast<char>(next)});
         return true;

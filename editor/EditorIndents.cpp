@@ -100,7 +100,7 @@ bool TEditorCore::IndentBoxRow(TIndent kind, int row, std::string& text) const {
             --p;
             while (c > 1 && a[c - 1] == caTabFill) --c;
         } else if (a[c - 1] == caTrail) {
-            if (p >= 2 && text[p - 2] == '\x40') {
+            if (p >= 3 && text[p - 3] == '\x81' && text[p - 2] == '\x40') {
                 p -= 2;
                 --c;
             } else {

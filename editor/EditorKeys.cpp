@@ -12,6 +12,9 @@ using namespace ColumnAttribute;
 
 void TEditorCore::EditorKeyDown(int key, bool shift, bool ctrl, bool repeating) {
     SetKeyRepeating(repeating);
+    // A key the input method did not take means its echoes are over: whatever the count still
+    // holds would eat the user's own characters.
+    if (key != EditorKey::ProcessKey) FImeEchoCount = 0;
     if (key == EditorKey::Delete) {
         DeleteKey();
         return;

@@ -105,21 +105,25 @@ TEST(FileLoading, EdgeFiles) {
         std::string bytes;
         int code, lineCode;
         std::string text;
+        bool replaced;  // the text ends at a zero byte: saving it over the file must be asked about
     } cases[] = {
-        {"", 5, 1, ""},
-        {std::string("ab\0cd\r\n", 7), 5, 1, "ab\r\n"},
-        {"\xFF\xFE", 7, 0, ""},
-        {std::string("\xFF\xFE" "A\0B", 5), 7, 0, "A\r\n"},
-        {std::string("\xFF\xFE" "A\0\0\0B\0", 8), 7, 0, "A\r\n"},
-        {"\xEF\xBB\xBF", 9, 0, ""},
-        {"x\ry", 5, 2, "x\r\ny\r\n"},
+        {"", 5, 1, "", false},
+        {std::string("ab\0cd\r\n", 7), 5, 1, "ab\r\n", true},
+        {"\xFF\xFE", 7, 0, "", false},
+        {std::string("\xFF\xFE" "A\0B", 5), 7, 0, "A\r\n", false},
+        {std::string("\xFF\xFE" "A\0\0\0B\0", 8), 7, 0, "A\r\n", true},
+        {"\xEF\xBB\xBF", 9, 0, "", false},
+        {std::string("\xEF\xBB\xBF" "a\0b", 7), 9, 0, "a\r\n", true},
+        {"x\ry", 5, 2, "x\r\ny\r\n", false},
     };
     for (const auto& c : cases) {
         const TLoadedText loaded = Load(c.bytes);
         EXPECT_EQ(loaded.CharCode, c.code) << c.text;
         EXPECT_EQ(loaded.LineCode, c.lineCode) << c.text;
         EXPECT_EQ(loaded.Text, c.text);
+        EXPECT_EQ(loaded.Replaced, c.replaced) << c.text;
     }
+    EXPECT_TRUE(Load(std::string("a\0b", 3), TReadMode::Unconverted).Replaced);
 }
 
 TEST(FileLoading, UnconvertedAndAskedReads) {
@@ -136,7 +140,7 @@ TEST(FileLoading, UnconvertedAndAskedReads) {
     EXPECT_FALSE(LoadText(fixtures::Euc, TReadMode::Ask, [] { return std::optional<int>(); }).has_value());
 }
 
-TEST(FileLoading, KeepsLineEndsWhenAsked) {
+TEST(FileLoading, LinesAreReadAsCrLf) {
     auto loaded = LoadText("a\nb\n", TReadMode::Detect, [] { return std::optional<int>(); });
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Text, "a\r\nb\r\n");  // read as lines makes them CR+LF all the same
@@ -163,9 +167,24 @@ TEST(FileSaving, Codes) {
 }
 
 TEST(FileSaving, JisAndEucReportCharactersTheyCannotHold) {
-    bool replaced = false;
-    SavedBytes("\xFA\x55", 4, 1, &replaced);
-    EXPECT_TRUE(replaced);
+    const struct {
+        std::string text;
+        int code;
+        bool replaced;
+    } cases[] = {
+        {"\xFA\x55", 4, true},
+        {"\xFA\x40", 2, true},
+        {"\x82\xA0", 2, false},
+        {"\xFA\x40", 5, false},
+        // The circled digits' row keeps its JIS row number (13), which reads back the same.
+        {"\x87\x40", 4, false},
+        {"\x87\x40", 2, false},
+    };
+    for (const auto& c : cases) {
+        bool replaced = false;
+        SavedBytes(c.text, c.code, 1, &replaced);
+        EXPECT_EQ(replaced, c.replaced) << c.code << " " << c.text;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "app/win32/FileDialogs.h"
 
-#include <commdlg.h>
-
 #include <cstring>
 
 #include "app/win32/MainTexts.h"
@@ -9,7 +7,6 @@
 
 namespace {
 
-constexpr DWORD DialogFlags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
 constexpr std::size_t OpenBufferSize = 100000;
 
 }  // namespace
@@ -41,7 +38,7 @@ bool ShowOpenFileDialog(HWND owner, const std::string& filter, std::string& last
     dialog.lpstrFile = result.data();
     dialog.nMaxFile = static_cast<DWORD>(result.size());
     dialog.lpstrInitialDir = start.c_str();
-    dialog.Flags = DialogFlags | OFN_ALLOWMULTISELECT | OFN_EXPLORER;
+    dialog.Flags = OpenDialogFlags | OFN_ALLOWMULTISELECT | OFN_EXPLORER;
     if (!GetOpenFileNameA(&dialog)) return false;
     for (const std::string& path : SelectedPaths(result.data())) {
         paths.push_back(path);
@@ -66,7 +63,7 @@ std::string ShowSaveFileDialog(HWND owner, const std::string& filter, const std:
     dialog.lpstrInitialDir = lastFolder.c_str();
     dialog.lpstrTitle = SaveDialogTitle;
     dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
-    dialog.Flags = DialogFlags;
+    dialog.Flags = SaveDialogFlags;
     if (!GetSaveFileNameA(&dialog)) return {};
     lastFolder = ExtractFilePath(result);
     return result;

@@ -1,8 +1,15 @@
 #pragma once
 #include "framework/ui/WinApi.h"
 
+#include <commdlg.h>
+
 #include <string>
 #include <vector>
+
+// "The file must exist" is for opening only: where the save dialog honours it, saving under a new
+// name is refused.
+inline constexpr DWORD SaveDialogFlags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+inline constexpr DWORD OpenDialogFlags = SaveDialogFlags | OFN_FILEMUSTEXIST;
 
 // The platform's open and save dialogs as the file commands use them. `lastFolder` is where they
 // start and is set to the folder of what was chosen.

@@ -19,6 +19,7 @@
 #include "app/win32/ShellLinks.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorProp.h"
 #include "framework/core/FileNames.h"
 #include "framework/core/StringList.h"
 #include "framework/platform/Files.h"
@@ -47,12 +48,15 @@ std::string TForm1::SettingsFile() const { return SettingsFileName(Application->
 TStoredComponents TForm1::StoredComponents() const {
     TStoredComponents stored;
     std::copy(Fountains.begin(), Fountains.end(), stored.Fountains.begin());
+    stored.EditorProp = EditorProp1;
     return stored;
 }
 
 // `crlf` (the line-end setting) changes nothing: the text is read as lines, so it is CR+LF either way.
 bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, [[maybe_unused]] bool crlf, bool ask) {
-    if (ExtractFileExt(path) == ".lnk") path = ResolveShortcut(path);
+    // A shortcut that leads nowhere is reported under its own name.
+    const std::string named = path;
+    if (LowerCase(ExtractFileExt(path)) == ".lnk") path = ResolveShortcut(path);
     SetCodeSelForOpening(*FormCodeSel);
     std::optional<TLoadedText> loaded;
     try {
@@ -60,7 +64,7 @@ bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, 
         const TReadMode mode = ask ? TReadMode::Ask : detect ? TReadMode::Detect : TReadMode::Unconverted;
         loaded = LoadText(bytes, mode, [] { return FormCodeSel->AskCode(); });
     } catch (const std::exception& e) {
-        Warn(OpenFailed, path, e);
+        Warn(OpenFailed, path.empty() ? named : path, e);
         return false;
     }
     if (!loaded) return false;
@@ -98,8 +102,14 @@ bool TForm1::SaveFileFromPage(EDITOR_INFO& info, const std::string& path, int co
     if (info.Replaced && path == info.Path &&
         MessageDlg(ReplacedQuestion, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
         return false;
+    bool replaced = false;
+    const std::string bytes = SavedBytes(info.Editor->Lines()->Text(), code, lineCode, &replaced);
+    // JIS and EUC hold fewer characters than Shift-JIS: the rest would silently become the geta mark.
+    if (replaced &&
+        MessageDlg(UnwritableQuestion, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
+        return false;
     try {
-        platform::WriteFileSafely(path, SavedBytes(info.Editor->Lines()->Text(), code, lineCode));
+        platform::WriteFileSafely(path, bytes);
     } catch (const std::exception& e) {
         Warn(SaveFailed, path, e);
         return false;

@@ -5,6 +5,7 @@
 #include "app/win32/MainTexts.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorProp.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Edit.h"
@@ -64,6 +65,7 @@ void TForm1::AfterConstruction() {
     PDummy = dynamic_cast<TPopupMenu*>(find("PDummy"));
     const char* fountainNames[] = {"TextFountain", "CppFountain1", "DelphiFountain", "SQLFountain", "HTMLFountain", "RubyFountain"};
     for (std::size_t i = 0; i < Fountains.size(); ++i) Fountains[i] = dynamic_cast<TFountain*>(find(fountainNames[i]));
+    EditorProp1 = dynamic_cast<TEditorProp*>(find("EditorProp1"));
 
     // From here on an exception that escapes a command is dropped without a word: the command
     // simply stops where it was raised.

@@ -15,6 +15,7 @@ class TAction;
 class TCutePageControl;
 class TEdit;
 class TEditor;
+class TEditorProp;
 class TFountain;
 class TLabel;
 class TPanel;
@@ -117,6 +118,8 @@ public:
     TPopupMenu* PDummy = nullptr;
     // TextFountain, CppFountain1, DelphiFountain, SQLFountain, HTMLFountain, RubyFountain.
     std::array<TFountain*, 6> Fountains{};
+    // The set every page editor receives; EditorProp2 is not used.
+    TEditorProp* EditorProp1 = nullptr;
 
 protected:
     void Dispatch(TMessage& message) override;

@@ -5,6 +5,7 @@
 #include "app/win32/MainTexts.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
+#include "editor/win32/EditorProp.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
@@ -49,6 +50,7 @@ bool TForm1::NewPage() {
     editor->SetParent(sheet);
     editor->SetAlign(TAlign::alClient);
     editor->SetPopupMenu(PDummy);
+    editor->Assign(EditorProp1);
     editor->Lines()->Clear();
 
     PageControl1->SetActivePage(sheet);
@@ -117,13 +119,14 @@ void TForm1::acAllCloseExecute(TObject*) {
 bool TForm1::CloseActivePage(bool addRecent) {
     const int slot = ActiveSlot();
     EDITOR_INFO& info = EditorInfo[static_cast<std::size_t>(slot)];
-    if (addRecent) RecentFiles.Add(info.Path);
     if (info.Editor->Modified() && info.Editor->Lines()->Count() > 0) {
         const int answer = MessageDlg(SaveQuestion, TMsgDlgType::mtWarning, mbYesNoCancel);
         if (answer == mrCancel) return false;
         // A page is only discarded once its text is safely in the file.
         if (answer == mrYes && !SavePage(info)) return false;
     }
+    // Only a page that really closes becomes recent (a save may also have given it its name).
+    if (addRecent) RecentFiles.Add(info.Path);
     ClosePageOfSlot(slot);
     return true;
 }
@@ -160,4 +163,11 @@ void TForm1::ClosePageOfSlot(int slot) {
     info.FileType = info.CharCode = info.LineCode = 0;
     info.Replaced = false;
     if (pageGoes) Slots.PageClosed(slot);
+}
+
+void TForm1::ApplyEditorPropToEditors(TWinControl* root) {
+    std::vector<TWinControl*> controls;
+    root->GetTabOrderList(controls);
+    for (TWinControl* control : controls)
+        if (control->ClassName() == "TEditor" && control->Name() != "Memo") control->Assign(EditorProp1);
 }

@@ -186,6 +186,8 @@ TEST_F(EditorEditing, Indents) {
         {"ab\r\ncd", false, 0, 0, 1, 1, &TEditorCore::SelTabIndent, "\tab$|\tcd"},
         {"ab  cd\r\nef  gh", true, 0, 2, 1, 4, &TEditorCore::SelIndent, "ab   cd$|ef   gh"},
         {"ab  cd\r\nef\tgh", true, 0, 2, 1, 4, &TEditorCore::SelTabUnIndent, "ab  cd$|efgh"},
+        // A kanji whose trail byte is 0x40 under the box edge is text, not a full-width space.
+        {"abcd\r\nx\x89\x40" "y", true, 0, 2, 1, 4, &TEditorCore::SelIndent, "ab cd$|x\x89\x40 y"},
     };
     for (const TIndentCase& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -400,6 +402,20 @@ TEST_F(EditorEditing, DoubleByteCharactersAndTheInputMethod) {
     EXPECT_EQ(Rows(editor), result) << "the echoes are swallowed";
     EXPECT_TRUE(UndoneInOneStep(""));
 
+    // An echo whose trail byte is not queued yet still counts, and a key the input method did
+    // not take ends the echoes: the user's own characters are never eaten.
+    Text("");
+    editor.ImeResult(Kanji);
+    editor.EditorChar(0x88, false, false, -1);
+    EXPECT_EQ(editor.ImeEchoCount(), 1);
+    editor.EditorKeyDown(EditorKey::ProcessKey, false, false, false);
+    EXPECT_EQ(editor.ImeEchoCount(), 1);
+    editor.EditorKeyDown('A', false, false, false);
+    EXPECT_EQ(editor.ImeEchoCount(), 0);
+    editor.EditorChar('a', false, false, -1);
+    EXPECT_EQ(Rows(editor), Kanji + "a");
+
+    Text("");
     editor.SetReadOnly(true);
     editor.EditorChar('a', false, false, -1);
     editor.ImeResult("x");

@@ -215,6 +215,170 @@ object Form1: TForm1
   end
   object RubyFountain: TRubyFountain
   end
+  object EditorProp1: TEditorProp
+    Color = clWindow
+    Caret.AutoCursor = True
+    Caret.AutoIndent = True
+    Caret.BackSpaceUnIndent = True
+    Caret.FreeCaret = True
+    Caret.FreeRow = False
+    Caret.InTab = False
+    Caret.KeepCaret = False
+    Caret.LockScroll = False
+    Caret.NextLine = False
+    Caret.PrevSpaceIndent = False
+    Caret.RowSelect = True
+    Caret.SelDragMode = dmAutomatic
+    Caret.SelMove = True
+    Caret.SoftTab = False
+    Caret.Style = csDefault
+    Caret.TabIndent = False
+    Caret.TabSpaceCount = 4
+    Caret.TokenEndStop = False
+    Font.Charset = 128
+    Font.Color = clWindowText
+    Font.Height = -13
+    Font.Name = #130'l'#130'r '#131'S'#131'V'#131'b'#131'N'
+    Font.Style = []
+    HitStyle = hsSelect
+    Imagebar.DigitWidth = 8
+    Imagebar.LeftMargin = 2
+    Imagebar.MarkWidth = 0
+    Imagebar.RightMargin = 2
+    Imagebar.Visible = True
+    Leftbar.BkColor = clWhite
+    Leftbar.Color = clGray
+    Leftbar.Column = 5
+    Leftbar.Edge = True
+    Leftbar.LeftMargin = 8
+    Leftbar.RightMargin = 4
+    Leftbar.ShowNumber = True
+    Leftbar.ShowNumberMode = nmRow
+    Leftbar.Visible = True
+    Leftbar.ZeroBase = False
+    Leftbar.ZeroLead = False
+    Margin.Character = 0
+    Margin.Left = 12
+    Margin.Line = 0
+    Margin.Top = 1
+    Marks.EofMark.Color = clGray
+    Marks.EofMark.Visible = True
+    Marks.RetMark.Color = clGray
+    Marks.RetMark.Visible = True
+    Marks.WrapMark.Color = clGray
+    Marks.WrapMark.Visible = False
+    Marks.HideMark.Color = clGray
+    Marks.HideMark.Visible = False
+    Marks.Underline.Color = clGray
+    Marks.Underline.Visible = False
+    ReserveWordList.Strings = (
+      '__fastcall'
+      '__finally'
+      '__published'
+      'bool'
+      'break'
+      'case'
+      'catch'
+      'char'
+      'class'
+      'const'
+      'continue'
+      'default'
+      'do'
+      'double'
+      'dynamic_cast'
+      'else'
+      'exit'
+      'extern'
+      'false'
+      'FILE'
+      'float'
+      'for'
+      'if'
+      'int'
+      'long'
+      'namespace'
+      'private'
+      'protected'
+      'public'
+      'return'
+      'short'
+      'signed'
+      'sizeof'
+      'static'
+      'struct'
+      'switch'
+      'this'
+      'throw'
+      'true'
+      'try'
+      'typedef'
+      'union'
+      'unsigned'
+      'using'
+      'VARCHAR'
+      'virtual'
+      'void'
+      'while')
+    Ruler.BkColor = clWhite
+    Ruler.Color = clGray
+    Ruler.Edge = True
+    Ruler.GaugeRange = 10
+    Ruler.MarkColor = clNavy
+    Ruler.Visible = True
+    ScrollBars = ssNone
+    Speed.CaretVerticalAc = 2
+    Speed.InitBracketsFull = False
+    Speed.PageVerticalRange = 2
+    Speed.PageVerticalRangeAc = 2
+    View.Brackets = <
+      item
+        ItemColor.BkColor = clWhite
+        ItemColor.Color = clNavy
+        LeftBracket = '/*'
+        RightBracket = '*/'
+      end>
+    View.Colors.Ank.BkColor = clWindow
+    View.Colors.Ank.Color = clWindowText
+    View.Colors.Comment.BkColor = clWhite
+    View.Colors.Comment.Color = clNavy
+    View.Colors.DBCS.BkColor = clWhite
+    View.Colors.DBCS.Color = clBlack
+    View.Colors.Hit.BkColor = clNone
+    View.Colors.Hit.Color = clNone
+    View.Colors.Int.BkColor = clWhite
+    View.Colors.Int.Color = clBlue
+    View.Colors.Mail.BkColor = clWhite
+    View.Colors.Mail.Color = clFuchsia
+    View.Colors.Reserve.BkColor = clWindow
+    View.Colors.Reserve.Color = clWindowText
+    View.Colors.Reserve.Style = [fsBold]
+    View.Colors.Select.BkColor = clNavy
+    View.Colors.Select.Color = clWhite
+    View.Colors.Str.BkColor = clWhite
+    View.Colors.Str.Color = clGreen
+    View.Colors.Symbol.BkColor = clWhite
+    View.Colors.Symbol.Color = clGreen
+    View.Colors.Url.BkColor = clWhite
+    View.Colors.Url.Color = clFuchsia
+    View.Commenter = '//'
+    View.ControlCode = True
+    View.HexPrefix = '0x'
+    View.Mail = True
+    View.Quotation = '"'
+    View.Url = True
+    WordWrap = False
+    WrapOption.FollowRetMark = False
+    WrapOption.FollowPunctuation = False
+    WrapOption.FollowStr = #129'A'#129'B'#129'C'#129'D'#129'E'#129'H'#129'I'#129'J'#129'K'#129'R'#129'S'#129'T'#129'U'#129'X'#129'['#129'j'#129'n'#129'p'#129'v'#129'x!),.:;?]}'#161#163#164#165#176#222#223
+    WrapOption.Leading = False
+    WrapOption.LeadStr = #129'i'#129'm'#129'o'#129'u'#129'w([{'#162
+    WrapOption.PunctuationStr = #129'A'#129'B'#129'C'#129'D,.'#161#164
+    WrapOption.WordBreak = False
+    WrapOption.WrapByte = 80
+  end
+  object EditorProp2: TEditorProp
+  end
   object imgListPage: TImageList
   end
   object PDummy: TPopupMenu

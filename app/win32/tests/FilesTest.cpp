@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/tests/CodeFixtures.h"
+#include "app/win32/FileDialogs.h"
 #include "app/win32/FormCodeSel.h"
 #include "app/win32/MainTexts.h"
 #include "app/win32/tests/MainWindowTest.h"
@@ -92,6 +93,29 @@ TEST_F(MainWindowTest, SavingUnderEachWriteSettingGivesItsBytes) {
     EXPECT_EQ(jis.substr(jis.size() - 5), "\x1B(J\r\n");
 }
 
+TEST_F(MainWindowTest, SavingCharactersTheCodeCannotHoldIsAskedAbout) {
+    const std::string original = "old\r\n";
+    const std::string file = Write("roman.txt", original);
+    Start({file});
+    const int code = Form->ActiveInfo().CharCode;
+    ActiveEditor()->Lines()->SetText("\xFA\x40\r\n");  // small roman one: a vendor row, no JIS form
+    ActiveEditor()->SetModified(true);
+    {
+        testkit::MessageBoxAnswerer answerer(IDNO);
+        EXPECT_FALSE(Form->SaveFileFromPage(Form->ActiveInfo(), file, 4, 1));
+        ASSERT_EQ(answerer.Texts().size(), 1u);
+        EXPECT_EQ(answerer.Texts()[0], UnwritableQuestion);
+    }
+    EXPECT_EQ(Read(file), original);
+    EXPECT_EQ(Form->ActiveInfo().CharCode, code);
+    EXPECT_TRUE(ActiveEditor()->Modified());
+    {
+        testkit::MessageBoxAnswerer answerer(IDYES);
+        EXPECT_TRUE(Form->SaveFileFromPage(Form->ActiveInfo(), file, 4, 1));
+    }
+    EXPECT_EQ(Read(file), "\xA2\xAE\r\n");  // the geta mark in EUC
+}
+
 TEST_F(MainWindowTest, ASaveOntoAReadOnlyFileIsReportedAndLeavesItIntact) {
     const std::string file = Write("locked.txt", "kept\r\n");
     Start({file});
@@ -134,12 +158,18 @@ TEST_F(MainWindowTest, ThreeDroppedFilesFillTheEmptyPageThenNewOnes) {
 
 TEST_F(MainWindowTest, AShortcutOpensItsTarget) {
     const std::string target = Write("target.txt", "through the link\r\n");
-    const std::string link = Path("link.lnk");
+    const std::string link = Path("link.LNK");
     ASSERT_TRUE(MakeShortcut(link, target));
 
     Start({link});
     EXPECT_EQ(Form->ActiveInfo().Title, "target.txt");
     EXPECT_EQ(ActiveEditor()->Lines()->Text(), "through the link\r\n");
+
+    const std::string broken = Write("broken.lnk", "no shortcut");
+    testkit::MessageBoxAnswerer answerer(IDOK);
+    EXPECT_FALSE(Form->LoadFileIntoPage(Form->ActiveInfo(), broken, true, true, false));
+    ASSERT_EQ(answerer.Texts().size(), 1u);
+    EXPECT_NE(answerer.Texts()[0].find(broken), std::string::npos);
 }
 
 TEST_F(MainWindowTest, TheCodeDialogIsAnsweredByKeys) {
@@ -203,6 +233,12 @@ TEST_F(MainWindowTest, ReplacedCharactersAreAskedAboutBeforeSavingOverTheOrigina
     }
     EXPECT_NE(Read(file), original);
     EXPECT_FALSE(ActiveEditor()->Modified());
+}
+
+TEST(FileDialogs, OnlyTheOpenDialogWantsAnExistingFile) {
+    EXPECT_EQ(SaveDialogFlags & OFN_FILEMUSTEXIST, 0u);
+    EXPECT_EQ(OpenDialogFlags, SaveDialogFlags | OFN_FILEMUSTEXIST);
+    EXPECT_EQ(OpenDialogFlags, DWORD{0x180A});
 }
 
 TEST_F(MainWindowTest, OpenAndSaveAsThroughTheFileDialogs) {

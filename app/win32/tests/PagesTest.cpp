@@ -82,6 +82,23 @@ TEST_F(MainWindowTest, ClosedSlotsAreReusedLastClosedFirst) {
     EXPECT_EQ(ActiveSheetName(), "pts3");
 }
 
+TEST_F(MainWindowTest, APageBecomesRecentOnlyWhenItCloses) {
+    const std::string file = Write("kept.txt", "text\r\n");
+    Start();
+    ASSERT_TRUE(Form->LoadFileIntoPage(Form->ActiveInfo(), file, true, true, false));
+    ActiveEditor()->SetModified(true);
+    {
+        testkit::MessageBoxAnswerer answerer(IDCANCEL);
+        Form->acCloseExecute(Form);
+    }
+    EXPECT_NE(Form->RecentFiles[0], file);
+    {
+        testkit::MessageBoxAnswerer answerer(IDNO);
+        Form->acCloseExecute(Form);
+    }
+    EXPECT_EQ(Form->RecentFiles[0], file);
+}
+
 TEST_F(MainWindowTest, CloseQuestionNoCancelAndTheLastPageEmptied) {
     Start();
     ActiveEditor()->Lines()->SetText("typed text\r\n");

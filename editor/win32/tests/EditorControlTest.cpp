@@ -11,7 +11,7 @@
 #include "editor/EditorCaret.h"
 #include "editor/EditorScreenStrings.h"
 #include "editor/win32/Editor.h"
-#include "editor/win32/tests/EditorTestForm.h"
+#include "editor/win32/tests/EditorFormFixture.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/core/ObjectText.h"
 #include "framework/ui/Application.h"
@@ -32,30 +32,14 @@ public:
     }
 };
 
-class EditorControl : public ::testing::Test {
+class EditorControl : public EditorFormFixture {
 protected:
     TRecordingComposition composition;
-    std::unique_ptr<TEditorTestForm> form;
-    TEditor* editor = nullptr;
 
     void SetUp() override {
-        testkit::StartFramework();
-        static bool registered = false;
-        if (!registered) RegisterEditorTestForm();
-        registered = true;
-        SetImeCompositionWindow(&composition);
-        form.reset(TCustomForm::Create<TEditorTestForm>(Application));
-        editor = form->Editor("Editor1");
+        MakeForm("Editor1", &composition);
         ASSERT_NE(editor, nullptr);
-        form->Show();
-        testkit::PumpUntilIdle();
-        SetForegroundWindow(form->Handle());
-        testkit::PumpUntilIdle();
-    }
-    void TearDown() override {
-        form.reset();
-        SetImeCompositionWindow(nullptr);
-        testkit::PumpUntilIdle();
+        ShowForm(false);
     }
 
     std::string Streamed(TComponent* component) {

@@ -8,7 +8,7 @@
 
 #include "editor/EditorScreenStrings.h"
 #include "editor/win32/Editor.h"
-#include "editor/win32/tests/EditorTestForm.h"
+#include "editor/win32/tests/EditorFormFixture.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/ImeComposition.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -28,33 +28,16 @@ public:
     std::string ResultString(HWND) override { return Result; }
 };
 
-class EditorKeyboard : public ::testing::Test {
+class EditorKeyboard : public EditorFormFixture {
 protected:
     TResultComposition composition;
-    std::unique_ptr<TEditorTestForm> form;
-    TEditor* editor = nullptr;
 
     void SetUp() override {
-        testkit::StartFramework();
-        static bool registered = false;
-        if (!registered) RegisterEditorTestForm();
-        registered = true;
-        SetImeCompositionWindow(&composition);
-        form.reset(TCustomForm::Create<TEditorTestForm>(Application));
-        editor = form->Editor("Editor1");
+        MakeForm("Editor1", &composition);
         ASSERT_NE(editor, nullptr);
         editor->SetWordWrap(false);
         editor->Lines()->SetTextStr("abc\r\ndef");
-        form->Show();
-        testkit::PumpUntilIdle();
-        SetForegroundWindow(form->Handle());
-        editor->SetFocus();
-        testkit::PumpUntilIdle();
-    }
-    void TearDown() override {
-        form.reset();
-        SetImeCompositionWindow(nullptr);
-        testkit::PumpUntilIdle();
+        ShowForm(true);
     }
     std::string Text() const { return editor->Lines()->GetTextStr(); }
 };

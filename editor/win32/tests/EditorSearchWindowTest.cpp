@@ -13,7 +13,7 @@
 #include "editor/SearchTables.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorStartup.h"
-#include "editor/win32/tests/EditorTestForm.h"
+#include "editor/win32/tests/EditorFormFixture.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 
@@ -43,31 +43,16 @@ TEST(SearchUpperCaseTable, IsTheByteWiseFoldAndAgreesWithTheSystemOnSingleBytes)
     DoneEditorUtilities();
 }
 
-class EditorSearchWindow : public ::testing::Test {
+class EditorSearchWindow : public EditorFormFixture {
 protected:
-    std::unique_ptr<TEditorTestForm> form;
-    TEditor* editor = nullptr;
-
     void SetUp() override {
-        testkit::StartFramework();
-        static bool registered = false;
-        if (!registered) RegisterEditorTestForm();
-        registered = true;
         search::InitSearchTables();
-        form.reset(TCustomForm::Create<TEditorTestForm>(Application));
-        editor = form->Editor("Editor2");
+        MakeForm("Editor2");
         ASSERT_NE(editor, nullptr);
-        form->Show();
         std::string text;
         for (int line = 0; line < 60; ++line) text += line == 40 ? "some words and the target here\r\n" : "filler line\r\n";
         editor->Lines()->SetTextStr(text);
-        SetForegroundWindow(form->Handle());
-        editor->SetFocus();
-        testkit::PumpUntilIdle();
-    }
-    void TearDown() override {
-        form.reset();
-        testkit::PumpUntilIdle();
+        ShowForm(true);
     }
 
     // The pixels of the cells of row 40, columns 19-24 ("target"), as painted.

@@ -99,9 +99,10 @@ char PathSeparator() { return '/'; }
 std::string ReadWholeFile(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) RaiseLastOSError("cannot open \"" + path + "\"");
-    // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+    // Read straight into a string of the file's size; a file that grows meanwhile is read on. The
+    // spare byte takes the end-of-file read, so a file of the expected size is never copied again.
     struct stat info;
-    std::string bytes(::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0, '\0');
+    std::string bytes((::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0) + 1, '\0');
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);

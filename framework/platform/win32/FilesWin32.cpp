@@ -114,9 +114,10 @@ std::string ReadWholeFile(const std::string& path) {
     Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) RaiseLastOSError("cannot open \"" + path + "\"");
-    // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+    // Read straight into a string of the file's size; a file that grows meanwhile is read on. The
+    // spare byte takes the end-of-file read, so a file of the expected size is never copied again.
     LARGE_INTEGER size{};
-    std::string bytes(GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) : 0, '\0');
+    std::string bytes((GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) : 0) + 1, '\0');
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);

@@ -1,0 +1,29 @@
+#include "editor/win32/tests/EditorFormFixture.h"
+
+#include "framework/ui/Application.h"
+#include "framework/ui/ImeComposition.h"
+#include "framework/ui/testkit/GuiTestKit.h"
+
+void EditorFormFixture::MakeForm(const char* editorName, TImeCompositionWindow* composition) {
+    testkit::StartFramework();
+    static bool registered = false;
+    if (!registered) RegisterEditorTestForm();
+    registered = true;
+    if (composition) SetImeCompositionWindow(composition);
+    form.reset(TCustomForm::Create<TEditorTestForm>(Application));
+    editor = form->Editor(editorName);
+}
+
+void EditorFormFixture::ShowForm(bool focusEditor) {
+    form->Show();
+    testkit::PumpUntilIdle();
+    SetForegroundWindow(form->Handle());
+    if (focusEditor) editor->SetFocus();
+    testkit::PumpUntilIdle();
+}
+
+void EditorFormFixture::TearDown() {
+    form.reset();
+    SetImeCompositionWindow(nullptr);
+    testkit::PumpUntilIdle();
+}
