@@ -176,23 +176,39 @@ TEST_F(MainWindowTest, TheCodeDialogIsAnsweredByKeys) {
     const std::string file = Write("asked.txt", fixtures::Euc);
     Start();
     std::atomic<bool> done{false};
+    std::atomic<bool> ended{false};
     std::thread user([&] {
         // 文字コードを選択して下さい
-        for (int i = 0; i < 300 && !done; ++i) {
-            HWND dialog = testkit::FindTopWindow("\x95\xb6\x8e\x9a\x83R\x81[\x83h\x82\xf0\x91I\x91\xf0\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2");
+        const char* caption = "\x95\xb6\x8e\x9a\x83R\x81[\x83h\x82\xf0\x91I\x91\xf0\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2";
+        // Keys lost under a slow display are sent again; a dialog that still will not end is
+        // closed, so the test fails instead of hanging.
+        int answers = 0;
+        for (int i = 0; i < 1000 && !done; ++i) {
+            HWND dialog = testkit::FindTopWindow(caption);
             if (dialog && IsWindowVisible(dialog)) {
-                HWND list = FindWindowExA(dialog, nullptr, "TListView", nullptr);
-                for (WPARAM key : {WPARAM(VK_HOME), WPARAM(VK_DOWN), WPARAM(VK_DOWN), WPARAM(VK_DOWN), WPARAM(VK_RETURN)}) {
-                    PostMessageA(list ? list : dialog, WM_KEYDOWN, key, 0);
-                    Sleep(50);
+                if (++answers > 3) {
+                    PostMessageA(dialog, WM_CLOSE, 0, 0);
+                } else {
+                    HWND list = FindWindowExA(dialog, nullptr, "TListView", nullptr);
+                    for (WPARAM key : {WPARAM(VK_HOME), WPARAM(VK_DOWN), WPARAM(VK_DOWN), WPARAM(VK_DOWN), WPARAM(VK_RETURN)}) {
+                        PostMessageA(list ? list : dialog, WM_KEYDOWN, key, 0);
+                        Sleep(50);
+                    }
                 }
-                return;
+                Sleep(2000);
             }
             Sleep(20);
         }
+        ended = true;
     });
     const bool loaded = Form->LoadFileIntoPage(Form->ActiveInfo(), file, false, true, true);
     done = true;
+    // The watcher reads window texts of this thread: keep answering those until it has ended.
+    while (!ended) {
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        Sleep(5);
+    }
     user.join();
     EXPECT_TRUE(loaded);
     EXPECT_EQ(Form->ActiveInfo().CharCode, 4);
