@@ -17,6 +17,7 @@
 #include "editor/fountains/EditorFountain.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorStartup.h"
+#include "editor/win32/tests/EditorFormFixture.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -26,28 +27,17 @@ namespace {
 using testkit::Image;
 using testkit::Rgb;
 
-class EditorDrawing : public ::testing::Test {
+class EditorDrawing : public PlainEditorFormFixture {
 protected:
-    std::unique_ptr<TForm> form;
     TEditor* editor = nullptr;
 
     void SetUp() override {
-        testkit::StartFramework();
-        InitEditorUtilities();
-        form.reset(TCustomForm::Create<TForm>(Application));
+        PlainEditorFormFixture::SetUp();
         form->SetClientWidth(640);
         form->SetClientHeight(400);
-        editor = new TEditor(form.get());
-        editor->SetParent(form.get());
-        editor->SetBounds(0, 0, 620, 380);
+        editor = AddEditor(0, 0, 620, 380);
         editor->SetBorderStyle(TBorderStyle::bsNone);
-        form->Show();
-        testkit::PumpUntilIdle();
-    }
-    void TearDown() override {
-        form.reset();
-        testkit::PumpUntilIdle();
-        DoneEditorUtilities();
+        ShowPlainForm();
     }
 
     // The client area as painted now, without the caret.

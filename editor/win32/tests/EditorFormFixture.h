@@ -5,6 +5,7 @@
 
 #include "editor/win32/Editor.h"
 #include "editor/win32/tests/EditorTestForm.h"
+#include "framework/ui/Form.h"
 
 class TImeCompositionWindow;
 
@@ -21,4 +22,24 @@ protected:
     // Shows the form in front of the others, with the keyboard focus on the editor when asked.
     void ShowForm(bool focusEditor);
     void TearDown() override;
+};
+
+// A test on a plain form holding editors the test places itself; the editor utilities live as long
+// as the form.
+class PlainEditorFormFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<TForm> form;
+
+    void SetUp() override;
+    void TearDown() override;
+    template <class E = TEditor>
+    E* AddEditor(int left, int top, int width, int height) {
+        E* editor = new E(form.get());
+        PlaceEditor(editor, left, top, width, height);
+        return editor;
+    }
+    void ShowPlainForm();
+
+private:
+    void PlaceEditor(TEditor* editor, int left, int top, int width, int height);
 };

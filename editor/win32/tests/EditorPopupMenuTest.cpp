@@ -12,6 +12,7 @@
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorPopupMenu.h"
 #include "editor/win32/EditorStartup.h"
+#include "editor/win32/tests/EditorFormFixture.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 
@@ -45,28 +46,17 @@ void CALLBACK ReadAndClose(HWND, UINT, UINT_PTR id, DWORD) {
     EndMenu();
 }
 
-class EditorContextMenu : public ::testing::Test {
+class EditorContextMenu : public PlainEditorFormFixture {
 protected:
-    std::unique_ptr<TForm> form;
     TEditor* editor = nullptr;
 
     void SetUp() override {
-        testkit::StartFramework();
-        InitEditorUtilities();
-        form = std::make_unique<TForm>(nullptr);
+        PlainEditorFormFixture::SetUp();
         form->SetBounds(10, 10, 400, 200);
-        editor = new TEditor(form.get());
-        editor->SetParent(form.get());
-        editor->SetBounds(0, 0, 380, 160);
-        form->Show();
-        testkit::PumpUntilIdle();
+        editor = AddEditor(0, 0, 380, 160);
+        ShowPlainForm();
         SetForegroundWindow(form->Handle());
         testkit::PumpUntilIdle();
-    }
-    void TearDown() override {
-        form.reset();
-        testkit::PumpUntilIdle();
-        DoneEditorUtilities();
     }
 
     void RightClick() {

@@ -16,6 +16,7 @@
 #include "editor/EditorWrapOption.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorProp.h"
+#include "editor/win32/tests/EditorFormFixture.h"
 #include "editor/win32/EditorStartup.h"
 #include "framework/core/GraphicsObjects.h"
 #include "framework/core/MemoryStream.h"
@@ -46,30 +47,17 @@ std::string Streamed(TComponent* component) {
     return s.substr(s.find('\n'));  // without the first line, which names the component
 }
 
-class EditorPropSet : public ::testing::Test {
+class EditorPropSet : public PlainEditorFormFixture {
 protected:
-    std::unique_ptr<TForm> form;
     TCountingEditor* first = nullptr;
     TCountingEditor* second = nullptr;
 
     void SetUp() override {
-        testkit::StartFramework();
-        InitEditorUtilities();
-        form = std::make_unique<TForm>(nullptr);
+        PlainEditorFormFixture::SetUp();
         form->SetBounds(10, 10, 400, 300);
-        first = new TCountingEditor(form.get());
-        second = new TCountingEditor(form.get());
-        for (TCountingEditor* e : {first, second}) {
-            e->SetParent(form.get());
-            e->SetBounds(0, e == first ? 0 : 150, 380, 140);
-        }
-        form->Show();
-        testkit::PumpUntilIdle();
-    }
-    void TearDown() override {
-        form.reset();
-        testkit::PumpUntilIdle();
-        DoneEditorUtilities();
+        first = AddEditor<TCountingEditor>(0, 0, 380, 140);
+        second = AddEditor<TCountingEditor>(0, 150, 380, 140);
+        ShowPlainForm();
     }
 };
 
