@@ -40,19 +40,24 @@ const Text& TheText() {
     return text;
 }
 
+// The corpus, or null with the benchmark failed when it cannot be made.
+const Text* TextOrFail(benchmark::State& state) {
+    try {
+        return &TheText();
+    } catch (const std::exception& error) {
+        bench::Fail(state, error.what());
+        return nullptr;
+    }
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SearchWholeText(benchmark::State& state, const bench::SearchMode& mode) {
     search::InitSearchTables();
-    const Text* text = nullptr;
-    try {
-        text = &TheText();
-    } catch (const std::exception& error) {
-        bench::Fail(state, error.what());
-        return;
-    }
+    const Text* text = TextOrFail(state);
+    if (!text) return;
     const std::string pattern = Pattern();
     double seconds = 0;
     for (auto _ : state) {
@@ -79,13 +84,8 @@ void SearchWholeText(benchmark::State& state, const bench::SearchMode& mode) {
 // An editor's text searched from the first row to the last without a match.
 void EditorSearchTopToBottom(benchmark::State& state) {
     search::InitSearchTables();
-    const Text* text = nullptr;
-    try {
-        text = &TheText();
-    } catch (const std::exception& error) {
-        bench::Fail(state, error.what());
-        return;
-    }
+    const Text* text = TextOrFail(state);
+    if (!text) return;
     TRecordingView view;
     TTestEditor editor(view);
     editor.Lines()->SetTextStr(text->Bytes);
