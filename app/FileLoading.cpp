@@ -91,6 +91,11 @@ std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, 
             if (loaded.CharCode == CODE_SJIS) {
                 loaded.Replaced = asReadCut;
                 text = std::move(asRead);
+            } else if (loaded.CharCode == CODE_EUC || loaded.CharCode == CODE_JIS83) {
+                // These codes are converted after their lines are read: the text read for the
+                // test is already that input, so the file is not read a second time.
+                loaded.Replaced = asReadCut;
+                text = loaded.CharCode == CODE_EUC ? euc2sjis(asRead) : jis2sjis(asRead);
             } else {
                 text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
             }

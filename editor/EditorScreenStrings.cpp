@@ -121,6 +121,8 @@ TListInfo TEditorScreenStrings::ListInfo(int row, int count) const {
     return info;
 }
 
+std::string TEditorScreenStrings::GetTextStr() const { return ListInfo(0, Count()).Text; }
+
 void TEditorScreenStrings::ListInfo(int row, int count, std::string& text, int& rowCount,
                                     TRowAttribute& attribute) const {
     TListInfo info = ListInfo(row, count);

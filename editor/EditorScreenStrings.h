@@ -104,6 +104,8 @@ public:
     // The framework's text setter: rows split at CR LF, CR or LF, all raCrlf; a zero byte ends
     // the text.
     void SetTextStr(std::string_view text) override;
+    // The logical text, as SetTextStr takes it: wrapped rows are joined, each line ends in CR LF.
+    std::string GetTextStr() const override;
     // Loads a text file as it is (no code conversion): the whole file is read at once, the
     // lines are counted, room for all rows is made at once and the rows are filled (and wrapped)
     // without notification; then the visible start states are computed and every client
