@@ -5,11 +5,12 @@
 
 TCalcInput CalcInputOf(std::string_view selected, std::string_view caretRow) {
     TCalcInput input;
-    if (selected.empty()) {
+    const std::vector<std::string> lines = TextLines(Trim(selected));
+    if (lines.empty()) {
         input.Expression = Trim(caretRow);
         return input;
     }
-    for (const std::string& line : TextLines(Trim(selected))) {
+    for (const std::string& line : lines) {
         if (line.find('=') != std::string::npos)
             input.Variables.push_back(Trim(line));
         else
