@@ -1,6 +1,7 @@
 // Opening a 10 MB Japanese file into a page's text model (read as lines, detect, convert, line
-// ends) and saving the model's text back in the same code, against iconv converting the same
-// bytes as a whole process in the same run. Our answer must be iconv's, byte for byte.
+// ends) and saving the model's text back in the same code. The work is timed in process ("MB/s",
+// "seconds" for one file); then our driver program doing the same and iconv converting the same
+// bytes are timed as whole processes in the same run, and their outputs must be the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +12,7 @@
 #include "app/FileLoading.h"
 #include "app/FileSaving.h"
 #include "bench/JapaneseText.h"
-#include "bench/kit/Process.h"
+#include "bench/kit/Comparison.h"
 #include "bench/kit/Report.h"
 #include "editor/EditorScreenStrings.h"
 #include "framework/platform/Files.h"
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t FileSize = 10u << 20;
+const char* const Driver = TESS_BENCH_DRIVER_DIR "/pipeline_driver";
 
 struct TCodeCase {
     const char* Name;
@@ -41,18 +43,14 @@ const std::string& ShiftJisText() {
 
 std::string Scratch(const std::string& name) { return (fs::temp_directory_path() / ("tess-pipeline-" + name)).string(); }
 
-// iconv over `input` as a whole process, best of three; its output is left in `output`.
-double IconvSeconds(const std::string& from, const std::string& to, const std::string& input, const std::string& output) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run)
-        best = std::min(best, bench::RunTimed({{"iconv", "-f", from, "-t", to, input}, {}}, "/dev/null", output).Wall);
-    return best;
-}
-
-void Report(benchmark::State& state, double ours, double iconv) {
-    state.counters["MB/s"] = bench::MegabytesPerSecond(FileSize * state.iterations(), ours);
-    state.counters["iconv_MB/s"] = bench::MegabytesPerSecond(FileSize, iconv);
-    state.counters["x_iconv"] = iconv / (ours / static_cast<double>(state.iterations()));
+// Our in-process figures, then our driver against iconv as whole processes on the same file.
+void Report(benchmark::State& state, double ours, const bench::Command& driver, const char* from, const char* to,
+            const std::string& input) {
+    const double perFile = ours / static_cast<double>(state.iterations());
+    state.counters["MB/s"] = bench::MegabytesPerSecond(FileSize, perFile);
+    state.counters["seconds"] = perFile;
+    const bench::Comparison comparison{driver, {{"iconv", "-f", from, "-t", to, "{input}"}, {}}, input, {}, {}, 3};
+    bench::CompareAndReport(state, "iconv", FileSize, comparison);
 }
 
 void Open(benchmark::State& state, const TCodeCase& c) {
@@ -72,12 +70,9 @@ void Open(benchmark::State& state, const TCodeCase& c) {
         pageText = model.GetTextStr();
         state.ResumeTiming();
     }
-    const std::string output = Scratch(std::string(c.Name) + ".iconv");
-    const double iconv = IconvSeconds(c.IconvName, "CP932", input, output);
-    if (platform::ReadWholeFile(output) != pageText) bench::Fail(state, "the page text differs from iconv's");
-    Report(state, seconds, iconv);
+    if (pageText != ShiftJisText()) bench::Fail(state, "the page text differs from the text saved");
+    Report(state, seconds, {{Driver, "open", "{input}"}, {}}, c.IconvName, "CP932", input);
     fs::remove(input);
-    fs::remove(output);
 }
 
 void Save(benchmark::State& state, const TCodeCase& c) {
@@ -92,11 +87,8 @@ void Save(benchmark::State& state, const TCodeCase& c) {
         platform::WriteFileSafely(saved, SavedBytes(model.GetTextStr(), c.Code, 1));
         seconds += SecondsSince(start);
     }
-    const std::string output = Scratch(std::string(c.Name) + ".iconv");
-    const double iconv = IconvSeconds("CP932", c.IconvName, sjis, output);
-    if (platform::ReadWholeFile(output) != platform::ReadWholeFile(saved)) bench::Fail(state, "the saved bytes differ from iconv's");
-    Report(state, seconds, iconv);
-    for (const std::string& path : {sjis, saved, output}) fs::remove(path);
+    Report(state, seconds, {{Driver, "save", std::to_string(c.Code), "{input}"}, {}}, "CP932", c.IconvName, sjis);
+    for (const std::string& path : {sjis, saved}) fs::remove(path);
 }
 
 void RegisterAll() {
