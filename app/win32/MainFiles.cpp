@@ -190,7 +190,7 @@ bool TForm1::PageForFile() {
 void TForm1::PageLoaded(EDITOR_INFO& info) {
     info.Editor->SetHint(ExtractFilePath(info.Path));
     info.Sheet->SetCaption(info.Title.empty() ? std::string(Untitled) : info.Title);
-    RecentFiles.Add(info.Path);
+    AddRecentFile(info.Path);
 }
 
 void TForm1::OpenFiles(const std::vector<std::string>& paths) {

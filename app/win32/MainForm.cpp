@@ -8,16 +8,20 @@
 #include "editor/win32/EditorProp.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/CommonDialog.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
+#include "textlib/calculator/Calculator.h"
 #include "framework/ui/PopupMenu.h"
 #include "widgets/win32/CutePageControl.h"
 
 TForm1* Form1 = nullptr;
 
-const TClassInfo& TForm1::StaticClass() {
+namespace {
+
+std::span<const TMethodEntry> PageAndFileHandlers() {
     static const TMethodEntry methods[] = {
         PublishedMethod<&TForm1::FormCreate>("FormCreate"),
         PublishedMethod<&TForm1::FormShow>("FormShow"),
@@ -39,11 +43,29 @@ const TClassInfo& TForm1::StaticClass() {
         PublishedMethod<&TForm1::acSaveAsExecute>("acSaveAsExecute"),
         PublishedMethod<&TForm1::acSaveAsCodeExecute>("acSaveAsCodeExecute"),
     };
+    return methods;
+}
+
+std::vector<TMethodEntry> JoinHandlers(std::initializer_list<std::span<const TMethodEntry>> lists) {
+    std::vector<TMethodEntry> joined;
+    for (std::span<const TMethodEntry> list : lists) joined.insert(joined.end(), list.begin(), list.end());
+    return joined;
+}
+
+}  // namespace
+
+const TClassInfo& TForm1::StaticClass() {
+    static const std::vector<TMethodEntry> methods =
+        JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
+                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
 }
 
-TForm1::TForm1(TComponent* owner) : TForm(owner), EndProcess([](int code) { ExitProcess(static_cast<UINT>(code)); }) {
+TForm1::TForm1(TComponent* owner)
+    : TForm(owner),
+      EndProcess([](int code) { ExitProcess(static_cast<UINT>(code)); }),
+      ExecuteDialog([](TCommonDialog& dialog) { return dialog.Execute(); }) {
     Form1 = this;
 }
 
@@ -66,6 +88,9 @@ void TForm1::AfterConstruction() {
     const char* fountainNames[] = {"TextFountain", "CppFountain1", "DelphiFountain", "SQLFountain", "HTMLFountain", "RubyFountain"};
     for (std::size_t i = 0; i < Fountains.size(); ++i) Fountains[i] = dynamic_cast<TFountain*>(find(fountainNames[i]));
     EditorProp1 = dynamic_cast<TEditorProp*>(find("EditorProp1"));
+    cal = dynamic_cast<TCalculator*>(find("cal"));
+    // The stored description cannot name a panel's popup menu.
+    pnlFileType->SetPopupMenu(find("popFileType"));
 
     // From here on an exception that escapes a command is dropped without a word: the command
     // simply stops where it was raised.

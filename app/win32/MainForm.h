@@ -2,6 +2,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "framework/ui/Form.h"
 
 class TAction;
+class TCalculator;
+class TCommonDialog;
+class Exception;
+class TMenuItem;
 class TCutePageControl;
 class TEdit;
 class TEditor;
@@ -108,6 +113,74 @@ public:
     void acSaveAsCodeExecute(TObject*);
     void AppException(TObject*, const std::exception&) {}
 
+    // Print commands.
+    void acEditPageExecute(TObject*);
+    void acPreviewExecute(TObject*);
+    void acPrintExecute(TObject*);
+    // Edit commands.
+    void acUndoExecute(TObject*);
+    void acUndoUpdate(TObject* sender);
+    void acRedoExecute(TObject*);
+    void acRedoUpdate(TObject* sender);
+    void acCutExecute(TObject*);
+    void acCutUpdate(TObject* sender);
+    void acCopyExecute(TObject*);
+    void acCopyUpdate(TObject* sender);
+    void acPasteExecute(TObject*);
+    void acPasteUpdate(TObject* sender);
+    void acAllSelectExecute(TObject*);
+    void acTimeExecute(TObject*);
+    void acIndentExecute(TObject*);
+    void acUnIndentExecute(TObject*);
+    void acCommentExecute(TObject*);
+    void acUnCommentExecute(TObject*);
+    void acSelectionModeExecute(TObject* sender);
+    void acSelectionModeUpdate(TObject* sender);
+    void acRowDeleteExecute(TObject*);
+    // Moving the caret.
+    void acHomeExecute(TObject*);
+    void acEndExecute(TObject*);
+    void acGotoRowExecute(TObject*);
+    // The row of the page of `GotoSlot` the go-to-line dialog was answered with.
+    void GotoRow(int row);
+    int GotoSlot = 0;
+    // View, file type and fountain editing.
+    void acToukaExecute(TObject*);
+    void acOnDisplayExecute(TObject*);
+    void acTextExecute(TObject*) { SetFileType(0); }
+    void acCExecute(TObject*) { SetFileType(1); }
+    void acDelphiExecute(TObject*) { SetFileType(2); }
+    void acSqlExecute(TObject*) { SetFileType(4); }
+    void acHtmlExecute(TObject*) { SetFileType(3); }
+    void acRubyExecute(TObject*) { SetFileType(5); }
+    void SetFileType(int fileType);
+    void acEditTypeTextExecute(TObject*) { EditFountain(0); }
+    void acEditTypeCExecute(TObject*) { EditFountain(1); }
+    void acEditTypeDelphiExecute(TObject*) { EditFountain(2); }
+    void acEditTypeSQLExecute(TObject*) { EditFountain(3); }
+    void acEditTypeHTMLExecute(TObject*) { EditFountain(4); }
+    void acEditTypeRubyExecute(TObject*) { EditFountain(5); }
+    // Opens the fountain dialog on Fountains[index] and stores an accepted fountain.
+    void EditFountain(std::size_t index);
+    // Tools.
+    void acClalcExecute(TObject*);
+    void calError(TObject*, Exception& error, bool& handled);
+    // Bookmarks and recent files.
+    void PMenu1Popup(TObject*);
+    void SetBookmark(int mark);
+    void GoToBookmark(int mark);
+    // mnSetSiori0Click … mnSetSiori9Click and mnGoSiori0Click … mnGoSiori9Click.
+    template <int Mark>
+    void mnSetSioriClick(TObject*) { SetBookmark(Mark); }
+    template <int Mark>
+    void mnGoSioriClick(TObject*) { GoToBookmark(Mark); }
+    void AddRecentFile(const std::string& path);
+    void RefreshRecentFileItems();
+    void File1Click(TObject*) { RefreshRecentFileItems(); }
+    void edtDummyClick(TObject* sender);
+    // Shows a common dialog; tests answer it here instead.
+    std::function<bool(TCommonDialog&)> ExecuteDialog;
+
     TCutePageControl* PageControl1 = nullptr;
     TEdit* edtDummy = nullptr;
     TLabel* msgBar = nullptr;
@@ -120,6 +193,7 @@ public:
     std::array<TFountain*, 6> Fountains{};
     // The set every page editor receives; EditorProp2 is not used.
     TEditorProp* EditorProp1 = nullptr;
+    TCalculator* cal = nullptr;
 
 protected:
     void Dispatch(TMessage& message) override;
@@ -150,9 +224,20 @@ private:
     TMouseMoveEvent FEditorMouseMove;
     TMouseEvent FEditorMouseUp;
     TKeyPressEvent FEditorKeyPress;
+    // The calculator reported an error during the current command.
+    bool FCalcFailed = false;
 };
 
 extern TForm1* Form1;
+
+// The main window's published handlers, one list per area of commands; its class record joins
+// them.
+std::span<const TMethodEntry> PrintCommandHandlers();
+std::span<const TMethodEntry> EditCommandHandlers();
+std::span<const TMethodEntry> CaretCommandHandlers();
+std::span<const TMethodEntry> ViewCommandHandlers();
+std::span<const TMethodEntry> ToolCommandHandlers();
+std::span<const TMethodEntry> BookmarkAndRecentHandlers();
 
 // Makes the main window's class and the classes of its stored description known to the reader.
 void RegisterMainFormClasses();

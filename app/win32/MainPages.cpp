@@ -126,7 +126,7 @@ bool TForm1::CloseActivePage(bool addRecent) {
         if (answer == mrYes && !SavePage(info)) return false;
     }
     // Only a page that really closes becomes recent (a save may also have given it its name).
-    if (addRecent) RecentFiles.Add(info.Path);
+    if (addRecent) AddRecentFile(info.Path);
     ClosePageOfSlot(slot);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "app/win32/MainForm.h"
 #include "framework/core/IniFiles.h"
+#include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
 
 void TForm1::FormShow(TObject*) {
@@ -23,6 +24,8 @@ void TForm1::LoadStartSettings() {
     if (WindowSettings.Touka == 1) {
         SetWindowLongA(Handle(), GWL_EXSTYLE, GetWindowLongA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
         SetLayeredWindowAttributes(Handle(), 255, static_cast<BYTE>(WindowSettings.Toukasu & 0xFF), LWA_COLORKEY | LWA_ALPHA);
+        // The check mark tells the truth, so the first F12 makes the window opaque.
+        if (auto* touka = dynamic_cast<TAction*>(FindComponent("acTouka"))) touka->SetChecked(true);
     }
 }
 

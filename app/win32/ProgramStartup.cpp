@@ -1,6 +1,7 @@
 #include "app/win32/ProgramStartup.h"
 
 #include "app/win32/FormCodeSel.h"
+#include "app/win32/GotoLineForm.h"
 #include "app/win32/MainForm.h"
 #include "editor/fountains/CppFountain.h"
 #include "editor/fountains/DelphiFountain.h"
@@ -8,10 +9,12 @@
 #include "editor/fountains/IBFountain.h"
 #include "editor/fountains/RubyFountain.h"
 #include "editor/fountains/TextFountain.h"
+#include "editor/StringsPrinter.h"
 #include "editor/win32/EditorStartup.h"
 #include "framework/core/Object.h"
 #include "framework/ui/Application.h"
 #include "textlib/calculator/CalcAddins.h"
+#include "textlib/calculator/Calculator.h"
 #include "widgets/win32/WidgetsStartup.h"
 
 namespace {
@@ -22,7 +25,8 @@ void StartTextLibraries() { RegisterCalcAddins(); }
 void StartProgram() {
     RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
                      &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
-                     &TForm1::StaticClass(), &TFormCodeSel::StaticClass()});
+                     &TStringsPrinter::StaticClass(), &TCalculator::StaticClass(), &TForm1::StaticClass(),
+                     &TForm2::StaticClass(), &TFormCodeSel::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
@@ -38,5 +42,6 @@ void RunProgramStartup() { RunStartup(Steps); }
 
 void CreateProgramForms() {
     Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
     Application->CreateForm(FormCodeSel);
 }

@@ -22,6 +22,55 @@ object Form1: TForm1
     Align = alTop
     BevelOuter = bvNone
     TabOrder = 0
+    object ShineSpeedButton5: TShineSpeedButton
+      Left = 681
+      Top = 0
+      Width = 38
+      Height = 41
+      Cursor = crHandPoint
+      Action = ac_menuUndo
+      Align = alRight
+      Transparent = True
+      ActiveFrame = False
+      UpFrame = False
+      DownFrame = False
+      ActiveColors.Color = clHighlightText
+      Colors.Color = clBtnFace
+      PressedColors.Color = clBtnHighlight
+      Font.Color = clBtnText
+      Font.Height = -12
+      ActiveFont.Color = clHighlight
+      ActiveFont.Height = -12
+      Layout = blGlyphTop
+    Glyph.Data = {
+      424D360300000000000036000000280000001000000010000000010018000000
+      000000030000130B0000130B00000000000000000000FF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF8000
+      00800000800000FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF800000800000800000FF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FF800000800000FF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF800000
+      800000FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FF800000800000FF00FFFF00FFFF00FFFF00FFFF
+      00FF800000FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF800000
+      800000FF00FFFF00FFFF00FFFF00FF800000800000FF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FF800000800000FF00FFFF00FFFF00FFFF00FF80000080
+      0000800000800000800000800000800000800000800000800000FF00FF800000
+      FF00FFFF00FFFF00FF8000008000008000008000008000008000008000008000
+      00800000800000FF00FF800000FF00FFFF00FFFF00FFFF00FFFF00FF80000080
+      0000800000800000800000800000800000800000800000FF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FF800000800000FF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FF800000FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF}
+      ShowHint = True
+    end
     object ToolBar1: TToolBar
       Left = 0
       Top = 0
@@ -38,6 +87,39 @@ object Form1: TForm1
       end
       object tbSave: TToolButton
         Action = acSave
+      end
+      object tbPreview: TToolButton
+        Action = acPreview
+      end
+      object tbSep1: TToolButton
+        Style = tbsSeparator
+      end
+      object tbUndo: TToolButton
+        Action = acUndo
+      end
+      object tbRedo: TToolButton
+        Action = acRedo
+      end
+      object tbSep2: TToolButton
+        Style = tbsSeparator
+      end
+      object tbCopy: TToolButton
+        Action = acCopy
+      end
+      object tbCut: TToolButton
+        Action = acCut
+      end
+      object tbPaste: TToolButton
+        Action = acPaste
+      end
+      object tbSep3: TToolButton
+        Style = tbsSeparator
+      end
+      object tbHome: TToolButton
+        Action = acHome
+      end
+      object tbEnd: TToolButton
+        Action = acEnd
       end
     end
   end
@@ -384,21 +466,215 @@ object Form1: TForm1
   object PDummy: TPopupMenu
   end
   object PMenu1: TPopupMenu
+    OnPopup = PMenu1Popup
     object pmNewPage: TMenuItem
       Action = acNewPage
     end
     object pmClose: TMenuItem
       Action = acClose
     end
+    object N8: TMenuItem
+      Caption = '-'
+    end
+    object mnSetSiori: TMenuItem
+      Caption = #130#181#130#168#130#232#130#204#144#221#146#232'(&E)'
+      object mnSetSiori0: TMenuItem
+        Caption = #130#181#130#168#130#232' &0'
+        OnClick = mnSetSiori0Click
+      end
+      object mnSetSiori1: TMenuItem
+        Caption = #130#181#130#168#130#232' &1'
+        OnClick = mnSetSiori1Click
+      end
+      object mnSetSiori2: TMenuItem
+        Caption = #130#181#130#168#130#232' &2'
+        OnClick = mnSetSiori2Click
+      end
+      object mnSetSiori3: TMenuItem
+        Caption = #130#181#130#168#130#232' &3'
+        OnClick = mnSetSiori3Click
+      end
+      object mnSetSiori4: TMenuItem
+        Caption = #130#181#130#168#130#232' &4'
+        OnClick = mnSetSiori4Click
+      end
+      object mnSetSiori5: TMenuItem
+        Caption = #130#181#130#168#130#232' &5'
+        OnClick = mnSetSiori5Click
+      end
+      object mnSetSiori6: TMenuItem
+        Caption = #130#181#130#168#130#232' &6'
+        OnClick = mnSetSiori6Click
+      end
+      object mnSetSiori7: TMenuItem
+        Caption = #130#181#130#168#130#232' &7'
+        OnClick = mnSetSiori7Click
+      end
+      object mnSetSiori8: TMenuItem
+        Caption = #130#181#130#168#130#232' &8'
+        OnClick = mnSetSiori8Click
+      end
+      object mnSetSiori9: TMenuItem
+        Caption = #130#181#130#168#130#232' &9'
+        OnClick = mnSetSiori9Click
+      end
+    end
+    object mnGoSiori: TMenuItem
+      Caption = #130#181#130#168#130#232#130#204#136#218#147#174'(&M)'
+      object mnGoSiori0: TMenuItem
+        Caption = #130#181#130#168#130#232' &0'
+        OnClick = mnGoSiori0Click
+      end
+      object mnGoSiori1: TMenuItem
+        Caption = #130#181#130#168#130#232' &1'
+        OnClick = mnGoSiori1Click
+      end
+      object mnGoSiori2: TMenuItem
+        Caption = #130#181#130#168#130#232' &2'
+        OnClick = mnGoSiori2Click
+      end
+      object mnGoSiori3: TMenuItem
+        Caption = #130#181#130#168#130#232' &3'
+        OnClick = mnGoSiori3Click
+      end
+      object mnGoSiori4: TMenuItem
+        Caption = #130#181#130#168#130#232' &4'
+        OnClick = mnGoSiori4Click
+      end
+      object mnGoSiori5: TMenuItem
+        Caption = #130#181#130#168#130#232' &5'
+        OnClick = mnGoSiori5Click
+      end
+      object mnGoSiori6: TMenuItem
+        Caption = #130#181#130#168#130#232' &6'
+        OnClick = mnGoSiori6Click
+      end
+      object mnGoSiori7: TMenuItem
+        Caption = #130#181#130#168#130#232' &7'
+        OnClick = mnGoSiori7Click
+      end
+      object mnGoSiori8: TMenuItem
+        Caption = #130#181#130#168#130#232' &8'
+        OnClick = mnGoSiori8Click
+      end
+      object mnGoSiori9: TMenuItem
+        Caption = #130#181#130#168#130#232' &9'
+        OnClick = mnGoSiori9Click
+      end
+    end
+    object pmComment: TMenuItem
+      Caption = #131'R'#131#129#131#147#131'g(&O)'
+      object pmCommentOn: TMenuItem
+        Action = acComment
+      end
+      object pmCommentOff: TMenuItem
+        Action = acUnComment
+      end
+    end
+    object N9: TMenuItem
+      Caption = '-'
+    end
+    object pmUndo: TMenuItem
+      Action = acUndo
+    end
+    object pmRedo: TMenuItem
+      Action = acRedo
+    end
+    object pmSelectionMode: TMenuItem
+      Action = acSelectionMode
+    end
+    object N10: TMenuItem
+      Caption = '-'
+    end
+    object pmCut: TMenuItem
+      Action = acCut
+      ShortCut = 16472
+    end
+    object pmCopy: TMenuItem
+      Action = acCopy
+    end
+    object pmPaste: TMenuItem
+      Action = acPaste
+    end
+    object N11: TMenuItem
+      Caption = '-'
+    end
+    object pmAllSelect: TMenuItem
+      Action = acAllSelect
+    end
+  end
+  object popFileType: TPopupMenu
+    object pfTypeText: TMenuItem
+      Action = acText
+    end
+    object pfTypeC: TMenuItem
+      Action = acC
+    end
+    object pfTypeDelphi: TMenuItem
+      Action = acDelphi
+    end
+    object pfTypeSql: TMenuItem
+      Action = acSql
+    end
+    object pfTypeHtml: TMenuItem
+      Action = acHtml
+    end
+    object pfTypeRuby: TMenuItem
+      Action = acRuby
+    end
   end
   object MainMenu1: TMainMenu
     object File1: TMenuItem
       Caption = #131't'#131'@'#131'C'#131#139'(&F)'
+      OnClick = File1Click
       object mnNewPage: TMenuItem
         Action = acNewPage
       end
       object mnOpen: TMenuItem
         Action = acOpen
+      end
+      object mnReOpen: TMenuItem
+        Caption = #138'J'#130#171#146#188#130#183'(&R)'
+        object mnReOpen1: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen2: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen3: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen4: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen5: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen6: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen7: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen8: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen9: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
+        object mnReOpen10: TMenuItem
+          Caption = 'empty'
+          Visible = False
+        end
       end
       object mnOpenCode: TMenuItem
         Action = acOpenCode
@@ -414,6 +690,18 @@ object Form1: TForm1
       end
       object mnSaveAsCode: TMenuItem
         Action = acSaveAsCode
+      end
+      object N4: TMenuItem
+        Caption = '-'
+      end
+      object mnEditPage: TMenuItem
+        Action = acEditPage
+      end
+      object mnPreview: TMenuItem
+        Action = acPreview
+      end
+      object mnPrint: TMenuItem
+        Action = acPrint
       end
       object N2: TMenuItem
         Caption = '-'
@@ -433,18 +721,97 @@ object Form1: TForm1
     end
     object Edit1: TMenuItem
       Caption = #149#210#143'W(&E)'
+      object mnUndo: TMenuItem
+        Action = acUndo
+      end
+      object mnRedo: TMenuItem
+        Action = acRedo
+      end
+      object N5: TMenuItem
+        Caption = '-'
+      end
+      object mnRowDelete: TMenuItem
+        Action = acRowDelete
+      end
+      object mnCut: TMenuItem
+        Action = acCut
+        ShortCut = 16472
+      end
+      object mnCopy: TMenuItem
+        Action = acCopy
+      end
+      object mnPaste: TMenuItem
+        Action = acPaste
+      end
+      object N6: TMenuItem
+        Caption = '-'
+      end
+      object mnAllSelect: TMenuItem
+        Action = acAllSelect
+      end
+      object mnTime: TMenuItem
+        Action = acTime
+      end
+      object N7: TMenuItem
+        Caption = '-'
+      end
+      object mnIndent: TMenuItem
+        Action = acIndent
+      end
+      object mnUnIndent: TMenuItem
+        Action = acUnIndent
+      end
     end
     object Search1: TMenuItem
       Caption = #140#159#141#245'(&S)'
+      object mnHome: TMenuItem
+        Action = acHome
+      end
+      object mnEnd: TMenuItem
+        Action = acEnd
+      end
+      object mnGotoRow: TMenuItem
+        Action = acGotoRow
+      end
     end
     object View1: TMenuItem
       Caption = #149'\'#142#166'(&V)'
+      object mnTouka: TMenuItem
+        Action = acTouka
+      end
+      object mnOnDisplay: TMenuItem
+        Action = acOnDisplay
+      end
+      object mnFileType: TMenuItem
+        Caption = #131't'#131'@'#131'C'#131#139#131'^'#131'C'#131'v(&T)'
+        object mnTypeText: TMenuItem
+          Action = acText
+        end
+        object mnTypeC: TMenuItem
+          Action = acC
+        end
+        object mnTypeDelphi: TMenuItem
+          Action = acDelphi
+        end
+        object mnTypeSql: TMenuItem
+          Action = acSql
+        end
+        object mnTypeHtml: TMenuItem
+          Action = acHtml
+        end
+        object mnTypeRuby: TMenuItem
+          Action = acRuby
+        end
+      end
     end
     object Option1: TMenuItem
       Caption = #144#221#146#232'(&O)'
     end
     object Tool1: TMenuItem
       Caption = #131'c'#129'['#131#139'(&T)'
+      object mnClalc: TMenuItem
+        Action = acClalc
+      end
     end
     object Other1: TMenuItem
       Caption = #130#187#130#204#145#188'(&H)'
@@ -484,6 +851,22 @@ object Form1: TForm1
       Caption = #149#182#142#154#131'R'#129'['#131'h'#130#240#142'w'#146#232#130#181#130#196#149#219#145#182
       OnExecute = acSaveAsCodeExecute
     end
+    object acEditPage: TAction
+      Category = #131't'#131'@'#131'C'#131#139
+      Caption = #131'y'#129'['#131'W'#144#221#146#232'(&U)...'
+      OnExecute = acEditPageExecute
+    end
+    object acPreview: TAction
+      Category = #131't'#131'@'#131'C'#131#139
+      Caption = #136#243#141#252#131'v'#131#140#131'r'#131#133#129'[(&V)...'
+      OnExecute = acPreviewExecute
+    end
+    object acPrint: TAction
+      Category = #131't'#131'@'#131'C'#131#139
+      Caption = #136#243#141#252'(&P)'
+      ShortCut = 16464
+      OnExecute = acPrintExecute
+    end
     object acClose: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #149#194#130#182#130#233'(&C)'
@@ -518,11 +901,229 @@ object Form1: TForm1
       ShortCut = 16467
       OnExecute = acSaveExecute
     end
+    object acUndo: TAction
+      Category = #149#210#143'W'
+      Caption = #140#179#130#201#150#223#130#183'(&U)'
+      ShortCut = 16474
+      OnExecute = acUndoExecute
+      OnUpdate = acUndoUpdate
+    end
+    object acRedo: TAction
+      Category = #149#210#143'W'
+      Caption = #130#226#130#232#146#188#130#181'(&Y)'
+      ShortCut = 16473
+      OnExecute = acRedoExecute
+      OnUpdate = acRedoUpdate
+    end
+    object acCut: TAction
+      Category = #149#210#143'W'
+      Caption = #144#216#130#232#142#230#130#232'(&X)'
+      OnExecute = acCutExecute
+      OnUpdate = acCutUpdate
+    end
+    object acCopy: TAction
+      Category = #149#210#143'W'
+      Caption = #131'R'#131's'#129'[(&C)'
+      ShortCut = 16451
+      OnExecute = acCopyExecute
+      OnUpdate = acCopyUpdate
+    end
+    object acPaste: TAction
+      Category = #149#210#143'W'
+      Caption = #147'\'#130#232#149't'#130#175'(&P)'
+      ShortCut = 16470
+      OnExecute = acPasteExecute
+      OnUpdate = acPasteUpdate
+    end
+    object acAllSelect: TAction
+      Category = #149#210#143'W'
+      Caption = #145'S'#130#196#130#240#145'I'#145#240'(&A)'
+      ShortCut = 16449
+      OnExecute = acAllSelectExecute
+    end
+    object acTime: TAction
+      Category = #149#210#143'W'
+      Caption = #147#250#142#158#130#198#142#158#141#143'(&T)'
+      ShortCut = 116
+      OnExecute = acTimeExecute
+    end
+    object acIndent: TAction
+      Category = #149#210#143'W'
+      Caption = #131'C'#131#147#131'f'#131#147#131'g(&I) '
+      OnExecute = acIndentExecute
+    end
+    object acUnIndent: TAction
+      Category = #149#210#143'W'
+      Caption = #139't'#131'C'#131#147#131'f'#131#147#131'g(&N)'
+      ShortCut = 8201
+      OnExecute = acUnIndentExecute
+    end
+    object acComment: TAction
+      Category = #149#210#143'W'
+      Caption = #131'R'#131#129#131#147#131'g'#137#187
+      OnExecute = acCommentExecute
+    end
+    object acUnComment: TAction
+      Category = #149#210#143'W'
+      Caption = #131'R'#131#129#131#147#131'g'#137#240#143#156
+      OnExecute = acUnCommentExecute
+    end
+    object acSelectionMode: TAction
+      Category = #149#210#143'W'
+      Caption = #148#160#140'^'#145'I'#145#240'(&B)'
+      OnExecute = acSelectionModeExecute
+      OnUpdate = acSelectionModeUpdate
+    end
+    object acRowDelete: TAction
+      Category = #149#210#143'W'
+      Caption = #131'J'#129'['#131'\'#131#139#141's'#130#204#141#237#143#156
+      ShortCut = 16453
+      OnExecute = acRowDeleteExecute
+    end
+    object ac_menuUndo: TAction
+      Category = #149#210#143'W'
+      Hint = #140#179#130#201#150#223#130#183'(&U)'
+      ShortCut = 16474
+      OnExecute = acUndoExecute
+      OnUpdate = acUndoUpdate
+    end
+    object ac_menuRedo: TAction
+      Category = #149#210#143'W'
+      Hint = #130#226#130#232#146#188#130#181'(&Y)'
+      ShortCut = 16473
+      OnExecute = acRedoExecute
+      OnUpdate = acRedoUpdate
+    end
+    object ac_menuCut: TAction
+      Category = #149#210#143'W'
+      Hint = #144#216#130#232#142#230#130#232'(&X)'
+      OnExecute = acCutExecute
+      OnUpdate = acCutUpdate
+    end
+    object ac_menuCopy: TAction
+      Category = #149#210#143'W'
+      Hint = #131'R'#131's'#129'[(&C)'
+      ShortCut = 16451
+      OnExecute = acCopyExecute
+      OnUpdate = acCopyUpdate
+    end
+    object ac_menuPaste: TAction
+      Category = #149#210#143'W'
+      Hint = #147'\'#130#232#149't'#130#175'(&P)'
+      ShortCut = 16470
+      OnExecute = acPasteExecute
+      OnUpdate = acPasteUpdate
+    end
+    object acHome: TAction
+      Category = #140#159#141#245
+      Caption = #144#230#147#170#141's'#130#214#136#218#147#174'(&F)'
+      OnExecute = acHomeExecute
+    end
+    object acEnd: TAction
+      Category = #140#159#141#245
+      Caption = #141#197#143'I'#141's'#130#214#136#218#147#174'(&E)'
+      OnExecute = acEndExecute
+    end
+    object acGotoRow: TAction
+      Category = #140#159#141#245
+      Caption = #141's'#130#214#136#218#147#174'(&G)...'
+      ShortCut = 16455
+      OnExecute = acGotoRowExecute
+    end
+    object acTouka: TAction
+      Category = #149'\'#142#166
+      Caption = #147#167#137#223'(&S)'
+      ShortCut = 123
+      OnExecute = acToukaExecute
+    end
+    object acOnDisplay: TAction
+      Category = #149'\'#142#166
+      Caption = #143#237#130#201#141#197#145'O'#150#202'(&O)'
+      ShortCut = 122
+      OnExecute = acOnDisplayExecute
+    end
+    object acText: TAction
+      Category = #149'\'#142#166
+      Caption = #131'e'#131'L'#131'X'#131'g'#131'^'#131'C'#131'v(&T)'
+      OnExecute = acTextExecute
+    end
+    object acC: TAction
+      Category = #149'\'#142#166
+      Caption = 'C/C++'#131'^'#131'C'#131'v(&C)'
+      OnExecute = acCExecute
+    end
+    object acDelphi: TAction
+      Category = #149'\'#142#166
+      Caption = 'Pascal/Delphi'#131'^'#131'C'#131'v(&P)'
+      OnExecute = acDelphiExecute
+    end
+    object acSql: TAction
+      Category = #149'\'#142#166
+      Caption = 'SQL'#131'^'#131'C'#131'v(&S)'
+      OnExecute = acSqlExecute
+    end
+    object acHtml: TAction
+      Category = #149'\'#142#166
+      Caption = 'HTML'#131'^'#131'C'#131'v(&H)'
+      OnExecute = acHtmlExecute
+    end
+    object acRuby: TAction
+      Category = #149'\'#142#166
+      Caption = 'Ruby'#131'^'#131'C'#131'v(&R)'
+      OnExecute = acRubyExecute
+    end
+    object acEditTypeText: TAction
+      Category = #144#221#146#232
+      Caption = #131'e'#131'L'#131'X'#131'g'#131'^'#131'C'#131'v(&T)'
+      OnExecute = acEditTypeTextExecute
+    end
+    object acEditTypeC: TAction
+      Category = #144#221#146#232
+      Caption = 'C/C++'#140#190#140#234#131'^'#131'C'#131'v(&C)'
+      OnExecute = acEditTypeCExecute
+    end
+    object acEditTypeDelphi: TAction
+      Category = #144#221#146#232
+      Caption = 'Pascal/Delphi'#140#190#140#234#131'^'#131'C'#131'v(&D)'
+      OnExecute = acEditTypeDelphiExecute
+    end
+    object acEditTypeSQL: TAction
+      Category = #144#221#146#232
+      Caption = 'SQL'#140#190#140#234#131'^'#131'C'#131'v(&S)'
+      OnExecute = acEditTypeSQLExecute
+    end
+    object acEditTypeHTML: TAction
+      Category = #144#221#146#232
+      Caption = 'HTML'#140#190#140#234#131'^'#131'C'#131'v(&H)'
+      OnExecute = acEditTypeHTMLExecute
+    end
+    object acEditTypeRuby: TAction
+      Category = #144#221#146#232
+      Caption = 'Ruby'#140#190#140#234#131'^'#131'C'#131'v(&R)'
+      OnExecute = acEditTypeRubyExecute
+    end
+    object acClalc: TAction
+      Category = #131'c'#129'['#131#139
+      Caption = #140'v'#142'Z'#142#192#141's(&C)'
+      ShortCut = 119
+      OnExecute = acClalcExecute
+    end
   end
   object OpenDialog1: TOpenDialog
   end
   object SaveDialog1: TSaveDialog
   end
   object FontDialog1: TFontDialog
+  end
+  object PrintDialog1: TPrintDialog
+  end
+  object PrinterSetupDialog: TPrinterSetupDialog
+  end
+  object sPrint: TStringsPrinter
+  end
+  object cal: TCalculator
+    OnError = calError
+  end
+  object ImageList: TImageList
   end
 end
