@@ -680,9 +680,9 @@ TEST_F(DezAStatements, AccessorsAndDestructorInFunctionForm) {
     EXPECT_EQ(events.find("AddProperty"), events.rfind("AddProperty")) << events;
     const TVOVSymbolTable& table = scripter.Table;
     const std::int32_t klass = table.LookUpID("K", table.RootNamespaceID(), false);
-    const std::int32_t property = table.LookUpID("N", klass, false);
-    ASSERT_NE(property, 0);
-    EXPECT_EQ(table.GetKind(property), KindPROP);
+    const TVOVMemberInfo property = scripter.FindMember(klass, "N", false, false);
+    ASSERT_TRUE(property.Found);
+    EXPECT_EQ(table.GetKind(property.ID), KindPROP);
     const std::int32_t getter = table.LookUpID("N_get", klass, false);
     ASSERT_NE(getter, 0);
     EXPECT_EQ(table.GetKind(getter), KindSUB);
