@@ -107,6 +107,15 @@ std::size_t LiveObjectCount() {
     return r.LiveObjects.size();
 }
 
+std::vector<TClass> KnownClasses() {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    std::vector<TClass> classes;
+    classes.reserve(r.Classes.size());
+    for (const void* cls : r.Classes) classes.push_back(static_cast<TClass>(cls));
+    return classes;
+}
+
 bool IsFrameworkClass(const void* address) {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);

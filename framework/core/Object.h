@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "framework/core/FilerErrors.h"
 
@@ -96,6 +97,9 @@ void RegisterClasses(std::initializer_list<TClass> classes);
 void UnRegisterClass(TClass cls);
 TClass GetClass(std::string_view name);   // null when unknown
 TClass FindClass(std::string_view name);  // raises EClassNotFound when unknown
+
+// Every class whose class-info record has been made, in no particular order.
+std::vector<TClass> KnownClasses();
 
 // Answers whether an address is a live framework object or a class-info record, without reading
 // the memory behind it.
