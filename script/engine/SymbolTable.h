@@ -13,6 +13,7 @@
 class TVOVCode;
 class TVOVNameList;
 class TVOVHostDefinitions;
+class TVOVValueEngine;
 
 // Symbol kinds.
 enum : std::int32_t { KindNONE, KindVAR, KindTYPE, KindCONST, KindSUB, KindREF, KindPROP, KindLABEL, KindHVAR, KindHCONST, KindHOBJECT, KindHINTF };
@@ -184,6 +185,11 @@ public:
     std::int32_t UndefinedID() const { return FUndefinedID; }
     std::int32_t CreateCard() const { return FCreateCard; }
     TVOVHostDefinitions* Definitions() const { return FDefinitions; }
+
+    // The debug listing: a header, one line per id from 0 to Card, the creation counts and the
+    // name list, CR LF line ends; values print through `values`.
+    std::string DumpText(TVOVValueEngine& values) const;
+    void Dump(const std::string& fileName, TVOVValueEngine& values) const;
 
 private:
     Variant* TakeCell();

@@ -5,6 +5,8 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
+#include "script/engine/tests/FakeValueEngine.h"
+#include "framework/core/StringList.h"
 
 namespace {
 
@@ -189,6 +191,50 @@ TEST_F(SymbolTable, WritesNeverReachTheSharedEmptyValue) {
     EXPECT_EQ(Undefined.VType, varEmpty);
     Table.GetVariant(id, v);
     EXPECT_EQ(v.VInteger, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SymbolTable, DumpListsEntriesCountsAndNames) {
+    const std::int32_t number = Table.AppVariantConst(Variant(7));
+    const std::int32_t local = Table.AppVariant(Undefined, false);
+    Table.SetName(local, "AVeryLongLocalName");
+    Table.SetLocal(local);
+    TFakeValueEngine values;
+    TStringList lines;
+    lines.SetText(Table.DumpText(values));
+    const std::string header = "____N|        Name|Knd|L|          Type|Misc| Cnt|Rn| Next|Level|Md|  Pos|   Addr|Value";
+    const int card = Table.Card();
+    ASSERT_EQ(lines.Count(), card + 11 + Names.Count());
+    EXPECT_EQ(lines[0], header);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2].substr(0, 6), "    0|");
+    EXPECT_EQ(lines[2 + 46].substr(0, 23), "   46|NonameNamesp|TYP|");
+    // A constant shows its kind, type, offset in the value memory and value; a local entry
+    // without a cell of its own shows "***".
+    const std::string constant = lines[2 + number];
+    EXPECT_EQ(constant.substr(0, 22), "   47|           7|CON");
+    EXPECT_EQ(constant.substr(constant.size() - 2), "|7") << constant;
+    const std::string named = lines[2 + local];
+    EXPECT_EQ(named.substr(0, 24), "   48|AVeryLongLoc|VAR|L") << named;
+    EXPECT_EQ(named.substr(named.size() - 4), "|***") << named;
+    EXPECT_EQ(lines[card + 3], "");
+    EXPECT_EQ(lines[card + 4], header);
+    EXPECT_EQ(lines[card + 7], "CreateCard 46");
+    EXPECT_EQ(lines[card + 8], "MemBoundVar " + std::to_string(Table.MemBoundVar()));
+    EXPECT_EQ(lines[card + 11], "    0 ");
+    EXPECT_EQ(lines[card + 12], "    1 Create");
+    EXPECT_EQ(lines.Text().substr(lines.Text().size() - 2), "\r\n");
+}
+
+TEST_F(SymbolTable, DumpOfAFreshTableEndsWithTheCreationCounts) {
+    TFakeValueEngine values;
+    TStringList lines;
+    lines.SetText(Table.DumpText(values));
+    EXPECT_EQ(lines[46 + 7], "CreateCard 46");
+    EXPECT_EQ(lines[46 + 8], "MemBoundVar 112");
 }
 
 }  // namespace
