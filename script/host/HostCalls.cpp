@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "framework/base/Exception.h"
+#include "framework/core/Interface.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/BaseCall.h"
 #include "script/engine/ClassEngine.h"
@@ -172,17 +173,26 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
             ReleaseSlots(method, count);
             return;
         }
-        TObject* instance = nullptr;
+        void* address = method.Address;
+        void* instance = nullptr;
         TClass classRef = method.IsStatic ? method.HostClass : nullptr;
-        if (!method.IsStatic && self) instance = InstanceOf(*GetTerminal(self));
-        if (!instance && !method.IsStatic && self) {
+        if (method.IsInterfaceMethod) {
+            // The routine is the interface's table slot IntfMethodIndex (counted from 1).
+            IInterface* intf = ReceiverInterface(self);
+            if (!intf) throw TZOVOrovuzFailure("Incompatible types");
+            address = *reinterpret_cast<void***>(intf) + (method.IntfMethodIndex - 1);
+            instance = intf;
+        } else if (!method.IsStatic && self) {
+            instance = InstanceOf(*GetTerminal(self));
+        }
+        if (!instance && !method.IsStatic && !method.IsInterfaceMethod && self) {
             const TZOVOrovuzObject* receiver = LiveScriptObject(*GetTerminal(self));
             if (receiver && receiver->HostClass != &TVOVDelegate::StaticClass()) classRef = receiver->HostClass;
         }
         if (instance) classRef = nullptr;
         const bool constructor = method.TypeSub == tsConstructor && !method.IsFake;
         AsScriptError([&] {
-            Base_call::Call(method.Address, const_cast<void*>(static_cast<const void*>(classRef)), instance, constructor, method.CallConv, FParams, FTypes,
+            Base_call::Call(address, const_cast<void*>(static_cast<const void*>(classRef)), instance, constructor, method.CallConv, FParams, FTypes,
                             FKinds, FByRefs, FSizes, method.IsInterfaceMethod);
         });
         for (int j = 0; j < count; ++j)
@@ -325,8 +335,24 @@ void TVOVHostCalls::ReleaseSlots(const TVOVMethodDefinition&, int count) {
     }
 }
 
-// Routines that act on the receiver itself instead of calling host code.
-bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant*) {
+// The interface a receiver stands for: its host interface variable's, else its own.
+IInterface* TVOVHostCalls::ReceiverInterface(Variant* self) {
+    const TZOVOrovuzObject* receiver = self ? LiveScriptObject(*GetTerminal(self)) : nullptr;
+    if (!receiver) return nullptr;
+    if (receiver->IntfVar) return *static_cast<IInterface**>(receiver->IntfVar);
+    return receiver->Intf();
+}
+
+// Routines that act on the receiver itself instead of calling host code: the reference counting
+// of interfaces, and destructors (the host object is freed once and the receiver emptied).
+bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result) {
+    if (method.IsInterfaceMethod && (method.IntfMethodIndex == 2 || method.IntfMethodIndex == 3)) {
+        IInterface* intf = ReceiverInterface(self);
+        if (!intf) throw TZOVOrovuzFailure("Incompatible types");
+        const std::uint32_t count = method.IntfMethodIndex == 2 ? intf->AddRef() : intf->Release();
+        if (result) *result = Variant(static_cast<std::int32_t>(count));
+        return true;
+    }
     if (method.TypeSub != tsDestructor || !self) return false;
     Variant* cell = GetTerminal(self);
     TZOVOrovuzObject* receiver = LiveScriptObject(*cell);

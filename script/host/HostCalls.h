@@ -7,6 +7,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/MethodBody.h"
 
+class IInterface;
 class TVOVClassEngine;
 class TVOVDefinitionList;
 class TVOVMethodDefinition;
@@ -39,6 +40,7 @@ private:
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
     void ReleaseSlots(const TVOVMethodDefinition& method, int count);
     bool CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result);
+    static IInterface* ReceiverInterface(Variant* self);
     void AdoptConstructed(Variant* self, TObject* created);
 
     TVOVCode& FCode;

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Interface.h"
 #include "framework/core/TypeInfo.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/Code.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/NativeStrings.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/Operations.h"
+#include "script/engine/ScriptObject.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/tests/ClassEngineStandIn.h"
 #include "script/host/DefinitionKinds.h"
@@ -41,6 +44,16 @@ extern "C" void HostRepeat(char** result, const char* text, int times) {
     *result = NewNativeText<char>(s);
 }
 extern "C" void HostThrows(int) { throw std::runtime_error("thrown by the host"); }
+
+// An interface whose fourth table slot doubles its argument.
+class TDoubler : public IInterface {
+public:
+    std::int32_t QueryInterface(const TGUID&, void**) override { return -1; }
+    std::uint32_t AddRef() override { return ++Count; }
+    std::uint32_t Release() override { return --Count; }
+    virtual std::int32_t Twice(std::int32_t n) { return 2 * n; }
+    std::uint32_t Count = 0;
+};
 
 class HostCallsTest : public HostFixture {
 protected:
@@ -136,6 +149,31 @@ TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
     TVOVMethodDefinition* throws = List().AddMethod1("procedure HostThrows(N: Integer);", reinterpret_cast<void*>(&HostThrows), nullptr, true);
     EXPECT_EQ(Run(throws, {two}, 0), "thrown by the host");
     EXPECT_EQ(Run(add, {two}, r), "Not enough parameters");
+}
+
+TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
+    TDoubler doubler;
+    TZOVOrovuzObject* wrapper = Engine.Class("TDoublerIntf")->CreateScriptObject("");
+    wrapper->SetIntf(&doubler);
+    const std::uint32_t counted = doubler.Count;
+    Variant receiver = ScriptObjectToVariant(wrapper);
+    auto slot = [&](const char* header, int index) {
+        TVOVMethodDefinition* m = List().AddMethod1(header, nullptr, nullptr, false);
+        m->IsInterfaceMethod = true;
+        m->IntfMethodIndex = index;
+        return m;
+    };
+    Variant result;
+    Calls.CallHostSub(*slot("function _AddRef: Integer;", 2), &receiver, 0, &result);
+    EXPECT_EQ(doubler.Count, counted + 1);
+    EXPECT_EQ(VarToInteger(result), static_cast<std::int32_t>(counted + 1));
+    Calls.CallHostSub(*slot("function _Release: Integer;", 3), &receiver, 0, &result);
+    EXPECT_EQ(doubler.Count, counted);
+    Variant n(21);
+    Code.Stack.Push(&n);
+    Calls.CallHostSub(*slot("function Twice(N: Integer): Integer;", 4), &receiver, 1, &result);
+    EXPECT_EQ(VarToInteger(result), 42);
+    wrapper->SetIntf(nullptr);
 }
 
 }  // namespace
