@@ -246,8 +246,9 @@ void TVOVCode::OperRet() {
         const bool constructor = FSymbolTable.GetTypeSub(routine) == tsConstructor && !ReturnFlag;
         FSymbolTable.GetVariant(constructor ? TVOVSymbolTable::GetThisID(routine) : TVOVSymbolTable::GetResultID(routine), result);
     }
-    FSymbolTable.DeallocateSub(routine);
+    // The re-pointed symbols first: a chained this gets its frame cell back before the frame goes.
     RestoreRebound(static_cast<int>(RefParamStack.Pop()));
+    FSymbolTable.DeallocateSub(routine);
     if (resultID > 0) {
         FSymbolTable.SetKind(resultID, KindVAR);
         FSymbolTable.PutVariant(resultID, result);
