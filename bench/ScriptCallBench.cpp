@@ -126,3 +126,4 @@ void HostWrapperCall(benchmark::State& state) {
 
 BENCHMARK(ScriptRoutineCall)->Arg(0)->Arg(1);
 BENCHMARK(HostWrapperCall);
+BENCHMARK_MAIN();
