@@ -120,22 +120,6 @@ void PutVarRec(void* address, const Variant& value) {
     }
 }
 
-Variant GetVarRec(const void* address) {
-    const auto* rec = static_cast<const std::uint8_t*>(address);
-    switch (rec[kVarRecTypeOffset]) {
-    case vrBoolean: return Variant(LoadRaw<std::uint64_t>(rec) != 0);
-    case vrExtended: {
-        const auto* block = LoadRaw<const std::array<std::uint8_t, 10>*>(rec);
-        return Variant(block ? ExtendedToDouble(*block) : 0.0);
-    }
-    case vrString: {
-        const void* block = LoadRaw<const void*>(rec);
-        return Variant(block ? ReadShortString(block) : std::string());
-    }
-    default: return Variant(LoadRaw<std::int32_t>(rec));
-    }
-}
-
 void ReleaseVarRec(void* address) {
     auto* rec = static_cast<std::uint8_t*>(address);
     const std::uint8_t type = rec[kVarRecTypeOffset];
@@ -200,7 +184,6 @@ void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t 
     case typeREAL48: result = Variant(Real48ToDouble(LoadRaw<TReal48Bytes>(address))); break;
     case typeEXTENDED: result = Variant(ExtendedToDouble(LoadRaw<std::array<std::uint8_t, 10>>(address))); break;
     case typeSHORTSTRING: result = Variant(ReadShortString(address)); break;
-    case typeTVarRec: result = GetVarRec(address); break;
     case typeWIDECHAR: result = Variant(std::int32_t{LoadRaw<std::uint16_t>(address)}); break;
     case typeWIDESTRING: result = ReadTextSlot<char16_t>(address); break;
     case typePWIDECHAR: {

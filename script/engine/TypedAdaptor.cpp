@@ -1,5 +1,7 @@
 #include "script/engine/TypedAdaptor.h"
 
+#include <cstring>
+
 #include "framework/core/Format.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/EngineFailure.h"
@@ -10,6 +12,27 @@ namespace {
 
 std::string TypeNameOf(std::int32_t id) {
     return id >= 0 && id < VOVTypes.Count() ? VOVTypes.GetName(id) : std::to_string(id);
+}
+
+// An element of an array of const (16 bytes: the payload, then the type byte at offset 8, as the
+// engine writes them): integers, Booleans, floating-point values (10-byte reals in a block of
+// their own) and texts (short strings in a block of their own).
+Variant ReadVarRec(const std::byte* rec) {
+    enum : std::uint8_t { vrInteger = 0, vrBoolean = 1, vrExtended = 3, vrString = 4 };
+    const auto type = static_cast<std::uint8_t>(rec[8]);
+    const void* block = nullptr;
+    std::memcpy(&block, rec, sizeof block);
+    Variant value;
+    if (type == vrBoolean) {
+        value = Variant(block != nullptr);
+    } else if (type == vrExtended || type == vrString) {
+        if (block) GetVariantValue(nullptr, block, type == vrExtended ? typeEXTENDED : typeSHORTSTRING, "", value);
+    } else {
+        std::int32_t n = 0;
+        std::memcpy(&n, rec, sizeof n);
+        value = Variant(n);
+    }
+    return value;
 }
 
 bool Accepts(TVOVAdaptorTypes set, std::int32_t id) { return id >= 0 && id < 64 && (set >> id & 1u); }
@@ -61,7 +84,11 @@ std::vector<Variant> AdaptorReadValues(const void* slot, std::int32_t elemType) 
     const std::int32_t count = DynamicArrayLength(data);
     const int size = VOVTypes.GetSize(elemType);
     std::vector<Variant> values(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i)
-        GetVariantValue(nullptr, data + static_cast<std::ptrdiff_t>(i) * size, elemType, "", values[static_cast<std::size_t>(i)]);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::byte* element = data + static_cast<std::ptrdiff_t>(i) * size;
+        Variant& value = values[static_cast<std::size_t>(i)];
+        if (elemType == typeTVarRec) value = ReadVarRec(element);
+        else GetVariantValue(nullptr, element, elemType, "", value);
+    }
     return values;
 }

@@ -144,7 +144,9 @@ TEST_F(Registration, Int64ConstantsBeyondThe32BitMagnitudeAreDoubles) {
         RegisterInt64Constant("K", value, -1, 0);
         const Variant& v = List().Lookup("K", dkConstant, nullptr)->Value;
         EXPECT_EQ(v.Type(), type) << value;
-        if (type == varDouble) EXPECT_EQ(v.VDouble, static_cast<double>(value));
+        if (type == varDouble) {
+            EXPECT_EQ(v.VDouble, static_cast<double>(value));
+        }
     }
 }
 
