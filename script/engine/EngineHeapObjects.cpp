@@ -52,7 +52,7 @@ const TClassInfo& TVOVError::StaticClass() {
         Property<&TVOVError::Description, &TVOVError::Description>("Message", TypeInfos::String),
         Property<&TVOVError::ModuleName, &TVOVError::ModuleName>("ModuleName", TypeInfos::String),
         Property<&TVOVError::FileName, &TVOVError::FileName>("FileName", TypeInfos::String),
-        Property<&TVOVError::Line, &TVOVError::Line>("Line", TypeInfos::Integer),
+        Property<&TVOVError::Line, &TVOVError::Line>("Line", TypeInfos::String),
         Property<&TVOVError::LineNumber, &TVOVError::LineNumber>("LineNumber", TypeInfos::Integer),
         Property<&TVOVError::Position, &TVOVError::Position>("Position", TypeInfos::Integer),
         Property<&TVOVError::TextPosition, &TVOVError::TextPosition>("TextPosition", TypeInfos::Integer),

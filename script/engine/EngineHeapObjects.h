@@ -81,7 +81,8 @@ public:
     std::string Description;
     std::string ModuleName;
     std::string FileName;
-    std::int32_t Line = 0;
+    // The text of the failing source line.
+    std::string Line;
     std::int32_t LineNumber = 0;
     std::int32_t Position = 0;
     std::int32_t TextPosition = 0;

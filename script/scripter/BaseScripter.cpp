@@ -1,0 +1,126 @@
+#include "script/scripter/BaseScripter.h"
+
+#include <algorithm>
+
+#include "script/engine/DeclarationLists.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineLock.h"
+#include "script/engine/EngineStrings.h"
+#include "script/engine/ObjectRegistry.h"
+#include "script/engine/TypeTables.h"
+#include "script/scripter/ScripterUnit.h"
+
+TVOVBaseScripter::TVOVBaseScripter(TObject* owner)
+    : FOwner(owner), GlobalView(*DefinitionList, *this), Symbols(Names, &GlobalView), Rows(Symbols, *this) {
+    CurrScripter = this;
+    _BeginWrite();
+    ScripterList->push_back(this);
+    _EndWrite();
+    Classes.AddClass(Symbols.RootNamespaceID(), "NonameNamespace", "", "", ModifierBit(modSTATIC),
+                     TVOVClassKind::ckClass, true);
+    RegisterErrorClass();
+    OwnDefinitions.AddObject("ErrorObject", &FError, nullptr, nullptr);
+    PrototypeNameIndex = Names.Add("prototype");
+    ConstructorNameIndex = Names.Add("constructor");
+    Rows.OnModuleName = [this](std::int32_t module) { return ModuleName(module); };
+    Rows.OnSourceLine = [this](std::int32_t module, std::int32_t line) {
+        const TVOVModule* m = Modules.GetModule(module);
+        return m && line >= 0 && line < m->Count() ? m->Strings(line) : std::string();
+    };
+    Rows.OnWriteDumps = [this] { WriteDumps(); };
+    Rows.OnError = [this](const std::string& message) { CreateErrorObject(message, 0); };
+    Rows.OnDefine = [this](const std::string& name) { Define(name); };
+    DiscardError();
+}
+
+TVOVBaseScripter::~TVOVBaseScripter() {
+    _BeginWrite();
+    if (ScripterList) ScripterList->erase(std::remove(ScripterList->begin(), ScripterList->end(), this), ScripterList->end());
+    _EndWrite();
+    if (CurrScripter == this) CurrScripter = nullptr;
+    // Script objects refer to the class list and the symbol table, so they go first.
+    FreeObjects();
+}
+
+void TVOVBaseScripter::RegisterErrorClass() {
+    // As for any registered object, the class of the error record joins the global list, so
+    // that scripts reach its fields.
+    _BeginWrite();
+    if (!DefinitionList->FindClassDef(&TVOVError::StaticClass()))
+        DefinitionList->AddClass2(&TVOVError::StaticClass(), nullptr, nullptr, nullptr, TVOVClassKind::ckClass);
+    _EndWrite();
+}
+
+void TVOVBaseScripter::SetState(int state) {
+    if (OnChangeState && state != FState) OnChangeState(FOwner, FState, state);
+    FState = state;
+    if (state == ssReadyToCompile) Symbols.EraseTail(Symbols.CreateCard());
+}
+
+void TVOVBaseScripter::ResetCompileStage() {
+    CancelMessage.clear();
+    ObjectList().ResetCompileStage();
+    CompileTimeHeap().ResetCompileStage();
+    Classes.ResetCompileStage();
+    Rows.ResetCompileStage();
+    SetState(ssReadyToCompile);
+    ExtraCode.Clear();
+    UsedModuleEntries.Clear();
+    CompilerDirectives.clear();
+    DefaultParameters.Clear();
+    UnresolvedNames.Clear();
+    Calls.Clear();
+    IdAssociations.clear();
+    ObjectList().ResetRunStage();
+    WriteDumps();
+}
+
+void TVOVBaseScripter::InitRunStage() {
+    Classes.InitRunStage();
+    Rows.InitRunStage();
+}
+
+void TVOVBaseScripter::ResetRunStage() {
+    CancelMessage.clear();
+    Classes.ResetRunStage();
+    Rows.ResetRunStage();
+    ObjectList().ResetRunStage();
+}
+
+void TVOVBaseScripter::WriteDumps() const {
+    if (_IsDump) Rows.Dump("Code.dmp");
+}
+
+void TVOVBaseScripter::AddCode(const std::string& name, const std::string& text) {
+    TVOVModule* module = Modules.GetModule(Modules.Add(name, ""));
+    TStringList lines;
+    lines.SetTextStr(text);
+    module->AddStrings(&lines);
+}
+
+std::string TVOVBaseScripter::ModuleName(std::int32_t moduleID) const {
+    const TVOVModule* module = Modules.GetModule(moduleID);
+    return module ? module->Name : std::string();
+}
+
+std::vector<std::int32_t> TVOVBaseScripter::ActiveRoutines() const { return {}; }
+
+bool TVOVBaseScripter::MatchAssignmentStrict(std::int32_t target, std::int32_t source) const {
+    if (target == source) return true;
+    const std::int32_t count = VOVTypes.Count();
+    if (target < 0 || source < 0 || target >= count || source >= count) return false;
+    return AssResultType(target, source);
+}
+
+void TVOVBaseScripter::PointAtCreateObject(std::int32_t classID) {
+    const std::int32_t row = Rows.FindCreateObjectStmt(classID);
+    if (row > 0) Rows.N = row;
+}
+
+void TVOVBaseScripter::EvalGetter(TZOVOrovuzObject&, std::int32_t, int, Variant&) {
+    throw TZOVOrovuzFailure("Script accessors cannot run yet");
+}
+
+void TVOVBaseScripter::EvalSetter(TZOVOrovuzObject&, std::int32_t, int, const Variant&) {
+    throw TZOVOrovuzFailure("Script accessors cannot run yet");
+}

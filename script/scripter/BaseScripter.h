@@ -1,0 +1,199 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/StringList.h"
+#include "framework/core/Variant.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/EngineLists.h"
+#include "script/engine/EngineStacks.h"
+#include "script/engine/FieldList.h"
+#include "script/engine/NameList.h"
+#include "script/engine/SymbolTable.h"
+#include "script/host/DefinitionList.h"
+#include "script/host/DefinitionListView.h"
+#include "script/lang/ParserList.h"
+#include "script/lang/ScripterServices.h"
+#include "script/scripter/ScriptModule.h"
+
+class TVOVParser;
+
+enum TScripterState : std::uint8_t {
+    ssInit, ssReadyToCompile, ssCompiling, ssCompiled, ssLinking, ssReadyToRun, ssRunning, ssPaused, ssTerminated
+};
+
+// The engine behind one script component: it owns the modules with their text, the symbol
+// table, the code with its virtual machine, the class list, its own host definitions, one parser
+// per language and the work lists of a compilation. Every event passes the owner as Sender.
+class TVOVBaseScripter : public TVOVClassEngine, public TVOVScripterServices {
+public:
+    explicit TVOVBaseScripter(TObject* owner);
+    ~TVOVBaseScripter() override;
+    TVOVBaseScripter(const TVOVBaseScripter&) = delete;
+    TVOVBaseScripter& operator=(const TVOVBaseScripter&) = delete;
+
+    TObject* Owner() const { return FOwner; }
+
+    // The engine's events.
+    std::function<void(TObject* sender)> OnShowError;
+    std::function<void(TObject* sender, int oldState, int newState)> OnChangeState;
+    std::function<void(TObject* sender, int moduleNumber)> OnCompilerProgress;
+    std::function<void(TObject* sender, const std::string& name)> OnDefine;
+    std::function<void(TObject* sender, const std::string& moduleName, const std::string& fullName, std::string& source)>
+        OnUsedModule;
+
+    // States and stages.
+    int State() const { return FState; }
+    // Tells OnChangeState of a real change first; ssReadyToCompile cuts the symbol table back to
+    // what it held when it was made.
+    void SetState(int state);
+    void ResetCompileStage();
+    void InitRunStage();
+    void ResetRunStage();
+
+    // Modules.
+    int AddModule(const std::string& name, const std::string& languageName) { return Modules.Add(name, languageName); }
+    // Appends the text to the module (made in no language when missing).
+    void AddCode(const std::string& name, const std::string& text);
+    // A file that does not exist adds nothing.
+    void AddCodeFromFile(const std::string& name, const std::string& fileName);
+
+    // Compilation. CompileModule is true when the module compiled (or does not exist); a failure
+    // is recorded as the error and, unless checkOnly, shown. Exceptions not of the framework's
+    // class pass through.
+    bool CompileModule(const std::string& name, TVOVParser& parser, bool checkOnly);
+    void AddDefs();
+    void AddLocalDefs();
+    // Each name a parser left unbound must be a base type or a class; the first that is not is
+    // the error "Undeclared identifier %s". Then call resolution runs.
+    void CheckForUndeclared();
+    void CheckCalls();
+    void CompileExtraCode();
+    std::int32_t GetTypeID(std::int32_t id) const;
+    std::string GetName(std::int32_t nameIndex) { return NameList().Get(nameIndex); }
+
+    // The error record.
+    void CreateErrorObject(const std::string& message, std::int32_t position);
+    bool IsError() const { return PendingErrorValue.Type() != varEmpty; }
+    void DiscardError() { PendingErrorValue.Clear(); }
+    void ShowError() const;
+    // OnShowError when assigned, else the engine's own message box.
+    void ReportError() const;
+    TVOVError& ErrorRecord() { return FError; }
+
+    // The class engine.
+    TVOVSymbolTable& SymbolTable() override { return Symbols; }
+    TVOVClassList& ClassList() override { return Classes; }
+    std::int32_t CurrentModuleID() const override { return ModuleBeingCompiled; }
+    std::string ModuleName(std::int32_t moduleID) const override;
+    bool IsRunning() const override { return FState == ssRunning; }
+    std::vector<std::int32_t> ActiveRoutines() const override;
+    bool MatchAssignmentStrict(std::int32_t target, std::int32_t source) const override;
+    void PointAtCreateObject(std::int32_t classID) override;
+    TVOVFastStack& ArgumentStack() override { return Rows.Stack; }
+    void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) override;
+    void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) override;
+
+    // The services the parsers ask of the engine.
+    TVOVCode& Code() override { return Rows; }
+    void AddClass(std::int32_t classId, const std::string& name, const std::string& ownerName,
+                  const std::string& ancestorName, TVOVModifierList modifiers, TVOVClassKind kind, bool upCase) override;
+    TVOVModifierList ClassModifiers(std::int32_t classId) override;
+    bool AddMethod(std::int32_t classId, std::int32_t subId, TVOVModifierList modifiers, bool initialize) override;
+    void AddNestedClass(std::int32_t classId, std::int32_t nestedId, TVOVModifierList modifiers) override;
+    bool AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) override;
+    void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) override;
+    void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) override;
+    void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) override;
+    void AddIdToCheck(std::int32_t id, std::int32_t position) override;
+    void AddDefaultParameter(std::int32_t subId, std::int32_t paramId, const Variant& value) override {
+        DefaultParameters.AddParameter(subId, paramId, value);
+    }
+    TVOVMemberInfo FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) override;
+    TVOVMemberInfo FindMemberByID(std::int32_t classId, std::int32_t id) override;
+    bool IsDefined(const std::string& name) override { return CompilerDirectives.count(name) != 0; }
+    void AddDefine(const std::string& name) override { CompilerDirectives.insert(name); }
+    void RemoveDefine(const std::string& name) override { CompilerDirectives.erase(name); }
+    // "\" names from the current folder, "..\" names from its parents; otherwise the name itself,
+    // then the name in each search folder. Empty when no such file exists.
+    std::string FindFullName(const std::string& fileName) override;
+    void CompilerProgress() override;
+    void Define(const std::string& name) override;
+    std::string PendingError() override { return CancelMessage; }
+    std::int32_t LineCount() override { return TotalLineCount; }
+    void SetLineCount(std::int32_t count) override { TotalLineCount = count; }
+    bool LongStrLiterals() override { return FLongStrLiterals; }
+    void SetLongStrLiterals(bool on) override { FLongStrLiterals = on; }
+    TVovCallRecList& CallRecords() override { return Calls; }
+    bool IsArrayParamMethod(const std::string& name) override;
+    void AddStaticInit(std::int32_t classId, std::int32_t row) override;
+    std::string UsedModule(const std::string& moduleName, const std::string& fullName) override;
+    void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
+                        const std::string& languageName) override;
+    void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) override;
+
+private:
+    // The debug dumps, when the dump switch is on.
+    void WriteDumps() const;
+    TVOVMemberRec* MemberByID(std::int32_t classId, std::int32_t id) const;
+    // The base type id of a type name, else the id of the class record of that name; 0 for none.
+    std::int32_t TypeIDOfName(const std::string& typeName) const;
+    TVOVClassRec* OwnerRecord(const TVOVDefinition& def);
+    bool RootHasMember(const std::string& name);
+    // Adds the record of the instance's class from the global list when the engine lacks it.
+    void EnsureClassRecord(const TObject* instance);
+    // The used-module entry of that name (the part before "="), without regard to case; -1.
+    int IndexOfUsedModule(const std::string& name) const;
+    void RegisterErrorClass();
+    // The value of "ErrorObject", the engine's first own definition: its wrapper once made.
+    Variant ErrorObjectValue();
+    void GenFramingRows(TVOVParser& parser, int moduleIndex);
+    // Links the jumps of the module's rows and optimises them; a failure is the module's error.
+    bool LinkModuleRows(TVOVModule& module, bool checkOnly);
+
+    TObject* FOwner;
+    int FState = ssInit;
+    TVOVError FError;
+    bool FLongStrLiterals = true;
+
+public:
+    bool GlobalDefinitionsAdded = false;
+    int EvalCount = 0;
+    std::int32_t ModuleBeingCompiled = 0;
+    std::int32_t TotalLineCount = 0;
+    std::int32_t StackSize = 16000;
+    bool OnRunningUpdateActive = false;
+    std::string CancelMessage;
+    Variant PendingErrorValue;
+    std::uint64_t ObjectSerial = 0;
+
+    TVOVModules Modules{this};
+    TVOVDefinitionListView GlobalView;
+    TVOVNameList Names;
+    TVOVSymbolTable Symbols;
+    TVOVClassList Classes{*this};
+    TVOVCode Rows;
+    TVOVParserList Parsers;
+    TVOVFieldList Fields;
+    TVOVCodeList ExtraCode;
+    // Modules still to compile: a name, or a name, "=" and the module's text.
+    TStringList UsedModuleEntries;
+    TStringList SearchFolders;
+    std::set<std::string> CompilerDirectives;
+    TDefaultParameterList DefaultParameters;
+    TVovIDRecList UnresolvedNames;
+    TVovCallRecList Calls;
+    // A provisional id and the id it stands for.
+    std::unordered_map<std::int32_t, std::int32_t> IdAssociations;
+    TVOVDefinitionList OwnDefinitions{false};
+    std::int32_t PrototypeNameIndex = 0;
+    std::int32_t ConstructorNameIndex = 0;
+};

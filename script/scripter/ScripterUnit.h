@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+class TVOVBaseScripter;
+
+// Every live engine of the process, changed under the write side of the engine-wide lock; the
+// engine made last.
+extern std::vector<TVOVBaseScripter*>* ScripterList;
+extern TVOVBaseScripter* CurrScripter;
+
+// The start-up of the engine unit: the library cache and the engine list, then the engine's
+// base unit and the host definitions. The end undoes it in the opposite order.
+void InitScripterUnit();
+void FinishScripterUnit();
