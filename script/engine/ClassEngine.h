@@ -46,7 +46,7 @@ public:
     virtual void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) = 0;
     virtual void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) = 0;
     // Writes the engine's dump files when the dump switch is on (nothing otherwise).
-    virtual void WriteDumps() = 0;
+    virtual void WriteDumps() const = 0;
 
     // How many engines exist in the process: registrations repeated once one exists return the
     // member registered before instead of adding a second one.
