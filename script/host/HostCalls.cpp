@@ -10,6 +10,7 @@
 #include "script/engine/BaseCall.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassKinds.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/NativeStrings.h"
@@ -92,7 +93,7 @@ void TVOVHostCalls::CallHostSub(TVOVDefinition& definition, Variant* self, int p
     auto* method = dynamic_cast<TVOVMethodDefinition*>(&definition);
     if (!method) throw TZOVOrovuzFailure("Function not found");
     paramCount = CompleteArguments(*method, paramCount);
-    if (method->Address || method->IsInterfaceMethod)
+    if (method->Address || method->IsInterfaceMethod || method->Adaptor || method->Special != TVOVFrameworkRoutine::frNone)
         CallNative(*method, self, paramCount, result);
     else
         CallWrapper(*method, self, paramCount, result);
@@ -192,6 +193,9 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         if (instance) classRef = nullptr;
         const bool constructor = method.TypeSub == tsConstructor && !method.IsFake;
         AsScriptError([&] {
+            // Our own framework's routines get the same native values through their adaptor.
+            if (method.Adaptor)
+                return method.Adaptor.Invoke(TVOVAdaptorCall{instance, classRef, FParams.data(), FTypes.data(), FParams[static_cast<std::size_t>(count)]});
             Base_call::Call(address, const_cast<void*>(static_cast<const void*>(classRef)), instance, constructor, method.CallConv, FParams, FTypes,
                             FKinds, FByRefs, FSizes, method.IsInterfaceMethod);
         });
@@ -351,6 +355,16 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
         if (!intf) throw TZOVOrovuzFailure("Incompatible types");
         const std::uint32_t count = method.IntfMethodIndex == 2 ? intf->AddRef() : intf->Release();
         if (result) *result = Variant(static_cast<std::int32_t>(count));
+        return true;
+    }
+    if (method.Special != TVOVFrameworkRoutine::frNone && self) {
+        const TZOVOrovuzObject* receiver = LiveScriptObject(*GetTerminal(self));
+        if (!receiver || !receiver->ClassRec) throw TZOVOrovuzFailure("Incompatible types");
+        if (!result) return true;
+        if (method.Special == TVOVFrameworkRoutine::frClassName)
+            *result = Variant(receiver->Instance() ? std::string(receiver->Instance()->ClassType()->Name) : receiver->ClassRec->Name);
+        else
+            FEngine.SymbolTable().GetVariant(receiver->ClassRec->ClassID, *result);
         return true;
     }
     if (method.TypeSub != tsDestructor || !self) return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Exception.h"
 #include "framework/core/Interface.h"
 #include "framework/core/TypeInfo.h"
 #include "framework/core/VariantConvert.h"
@@ -17,6 +18,7 @@
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypedAdaptor.h"
 #include "script/engine/tests/ClassEngineStandIn.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionListView.h"
@@ -44,6 +46,15 @@ extern "C" void HostRepeat(char** result, const char* text, int times) {
     *result = NewNativeText<char>(s);
 }
 extern "C" void HostThrows(int) { throw std::runtime_error("thrown by the host"); }
+
+// Routines of our own framework, with C++ types.
+std::string Repeat(const std::string& s, std::int32_t n) {
+    std::string out;
+    for (std::int32_t i = 0; i < n; ++i) out += s;
+    return out;
+}
+void Grow(std::int32_t& n) { n *= 10; }
+void FrameworkFails(std::int32_t) { throw Exception("the framework routine failed"); }
 
 // An interface whose fourth table slot doubles its argument.
 class TDoubler : public IInterface {
@@ -149,6 +160,38 @@ TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
     TVOVMethodDefinition* throws = List().AddMethod1("procedure HostThrows(N: Integer);", reinterpret_cast<void*>(&HostThrows), nullptr, true);
     EXPECT_EQ(Run(throws, {two}, 0), "thrown by the host");
     EXPECT_EQ(Run(add, {two}, r), "Not enough parameters");
+}
+
+TEST_F(HostCallsTest, FrameworkRoutinesThroughTheirTypedAdaptors) {
+    const std::int32_t text = Var(Variant("xy"));
+    const std::int32_t three = Var(Variant(3));
+    const std::int32_t r = Var(Variant());
+    TVOVMethodDefinition* repeat =
+        List().AddAdaptedMethod("function Repeat(const S: string; N: Integer): string;", MakeRoutineAdaptor<&Repeat>(), nullptr, nullptr, true);
+    EXPECT_EQ(Run(repeat, {text, three}, r), "");
+    EXPECT_EQ(VarToText(Value(r)), "xyxyxy");
+    TVOVMethodDefinition* grow = List().AddAdaptedMethod("procedure Grow(var N: Integer);", MakeRoutineAdaptor<&Grow>(), nullptr, nullptr, true);
+    EXPECT_EQ(Run(grow, {three}, 0), "");
+    EXPECT_EQ(VarToInteger(Value(three)), 30);
+    TVOVMethodDefinition* fails =
+        List().AddAdaptedMethod("procedure FrameworkFails(N: Integer);", MakeRoutineAdaptor<&FrameworkFails>(), nullptr, nullptr, true);
+    EXPECT_EQ(Run(fails, {three}, 0), "the framework routine failed");
+}
+
+TEST_F(HostCallsTest, ClassNameAndClassTypeAnswerForTheReceiver) {
+    TVOVClassRec* shape = Engine.Class("TShape");
+    Engine.Symbols.PutVariant(shape->ClassID, Variant("the class value"));
+    Variant receiver = ScriptObjectToVariant(shape->CreateScriptObject(""));
+    auto special = [&](const char* header, TVOVFrameworkRoutine which) {
+        TVOVMethodDefinition* m = List().AddMethod1(header, nullptr, nullptr, false);
+        m->Special = which;
+        return m;
+    };
+    Variant result;
+    Calls.CallHostSub(*special("function ClassName: string;", TVOVFrameworkRoutine::frClassName), &receiver, 0, &result);
+    EXPECT_EQ(VarToText(result), "TShape");
+    Calls.CallHostSub(*special("function ClassType: TClass;", TVOVFrameworkRoutine::frClassType), &receiver, 0, &result);
+    EXPECT_EQ(VarToText(result), "the class value");
 }
 
 TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
