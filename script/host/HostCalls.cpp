@@ -13,6 +13,8 @@
 #include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
+#include "framework/core/ReadWriteSync.h"
+#include "script/engine/EngineLock.h"
 #include "script/engine/NativeStrings.h"
 #include "script/engine/NativeValues.h"
 #include "script/engine/ObjectRegistry.h"
@@ -23,6 +25,7 @@
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionList.h"
+#include "script/host/Registration.h"
 
 namespace {
 
@@ -71,6 +74,22 @@ void AsScriptError(F call) {
         throw Exception("External exception in a host routine");
     }
 }
+
+// The engine-wide write lock, held for the whole call when taken, also when the call fails.
+class TShimLock {
+public:
+    explicit TShimLock(bool take) : FTaken(take) {
+        if (FTaken) EngineLock().BeginWrite();
+    }
+    ~TShimLock() {
+        if (FTaken) EngineLock().EndWrite();
+    }
+    TShimLock(const TShimLock&) = delete;
+    TShimLock& operator=(const TShimLock&) = delete;
+
+private:
+    bool FTaken;
+};
 
 }  // namespace
 
@@ -192,6 +211,17 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         }
         if (instance) classRef = nullptr;
         const bool constructor = method.TypeSub == tsConstructor && !method.IsFake;
+        // An accessor shim reads its object from the process-wide current object, which only one
+        // engine may set at a time.
+        const TShimLock shimLock(method.IsFake && !method.ExplicitSelf);
+        if (method.IsFake) {
+            TObject* receiverInstance = self ? InstanceOf(*GetTerminal(self)) : nullptr;
+            if (method.ExplicitSelf)
+                instance = receiverInstance;
+            else
+                __Self = receiverInstance;
+            __Scripter = Owner;
+        }
         AsScriptError([&] {
             // Our own framework's routines get the same native values through their adaptor.
             if (method.Adaptor)

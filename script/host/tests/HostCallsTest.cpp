@@ -12,6 +12,8 @@
 #include "framework/core/TypeInfo.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/Code.h"
+#include "script/engine/EngineLock.h"
+#include "framework/core/ReadWriteSync.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/NativeStrings.h"
 #include "script/engine/ClassRecords.h"
@@ -23,6 +25,7 @@
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionListView.h"
 #include "script/host/HostCalls.h"
+#include "script/host/Registration.h"
 #include "script/host/tests/HostFixture.h"
 
 namespace {
@@ -55,6 +58,20 @@ std::string Repeat(const std::string& s, std::int32_t n) {
 }
 void Grow(std::int32_t& n) { n *= 10; }
 void FrameworkFails(std::int32_t) { throw Exception("the framework routine failed"); }
+
+// A host class whose width a registered accessor shim reads through the current object.
+class TBox : public TObject {
+    TESS_CLASS(TBox)
+public:
+    std::int32_t Width = 7;
+};
+
+const TClassInfo& TBox::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TBox>("TBox", &TObject::StaticClass());
+    return info;
+}
+
+extern "C" std::int32_t BoxWidth() { return static_cast<TBox*>(_Self())->Width; }
 
 // An interface whose fourth table slot doubles its argument.
 class TDoubler : public IInterface {
@@ -192,6 +209,23 @@ TEST_F(HostCallsTest, ClassNameAndClassTypeAnswerForTheReceiver) {
     EXPECT_EQ(VarToText(result), "TShape");
     Calls.CallHostSub(*special("function ClassType: TClass;", TVOVFrameworkRoutine::frClassType), &receiver, 0, &result);
     EXPECT_EQ(VarToText(result), "the class value");
+}
+
+TEST_F(HostCallsTest, AccessorShimsSeeTheirObjectAsTheCurrentOne) {
+    TBox box;
+    TZOVOrovuzObject* wrapper = Engine.Class("TBoxWrapper")->CreateScriptObject("");
+    wrapper->SetInstance(&box);
+    Variant receiver = ScriptObjectToVariant(wrapper);
+    TVOVMethodDefinition* width = List().AddFakeMethod(&TBox::StaticClass(), "function GetWidth: Integer;", reinterpret_cast<void*>(&BoxWidth));
+    Variant result;
+    Calls.Owner = &box;
+    Calls.CallHostSub(*width, &receiver, 0, &result);
+    EXPECT_EQ(VarToInteger(result), 7);
+    EXPECT_EQ(_Scripter(), &box);
+    // The engine-wide lock was given back.
+    EngineLock().BeginWrite();
+    EngineLock().EndWrite();
+    wrapper->SetInstance(nullptr);
 }
 
 TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
