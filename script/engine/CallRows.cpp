@@ -69,7 +69,7 @@ void TVOVCode::OperPush() {
 
 // Calls of routines by name; the value calls and member calls are the object rows' part.
 void TVOVCode::OperCall() {
-    const TVOVCodeRec& row = CurrentRow();
+    const TVOVCodeRec row = CurrentRow();  // a copy: reading the callee's value may borrow rows
     const std::int32_t callee = row.Arg1;
     if (callee == 0) {
         ++N;
