@@ -134,6 +134,31 @@ TEST_F(Commands, ToolButtonsAndTheShiningButtonActOnTheActivePage) {
     EXPECT_EQ(Text(), "two\r\n");
 }
 
+// A read-only page (the grep result) is left as it is by every command that would change it.
+TEST_F(Commands, EditCommandsLeaveAReadOnlyPageAsItIs) {
+    Start();
+    SetText("pasted");
+    ActiveEditor()->SelectAll();
+    Form->acCopyExecute(Form);
+    const struct {
+        const char* name;
+        void (TForm1::*command)(TObject*);
+    } commands[] = {
+        {"row delete", &TForm1::acRowDeleteExecute}, {"indent", &TForm1::acIndentExecute},
+        {"unindent", &TForm1::acUnIndentExecute},    {"comment", &TForm1::acCommentExecute},
+        {"uncomment", &TForm1::acUnCommentExecute},  {"time", &TForm1::acTimeExecute},
+        {"cut", &TForm1::acCutExecute},              {"paste", &TForm1::acPasteExecute},
+    };
+    for (const auto& c : commands) {
+        SetText("\t//a\r\n\t//b\r\n");
+        ActiveEditor()->SetReadOnly(true);
+        ActiveEditor()->SelectAll();
+        (Form->*c.command)(Form);
+        EXPECT_EQ(Text(), "\t//a\r\n\t//b\r\n") << c.name;
+        ActiveEditor()->SetReadOnly(false);
+    }
+}
+
 TEST_F(Commands, CalculatorOnSelectedLinesOrTheCaretRow) {
     Start();
     const struct {
