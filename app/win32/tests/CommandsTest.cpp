@@ -109,6 +109,13 @@ TEST_F(Commands, ShortcutsReachTheCommandsBeforeThePageEditor) {
     EXPECT_EQ(Text(), "1+2\r\n\tx\r\n");
     Press(VK_F5);
     EXPECT_TRUE(std::regex_search(Text(), std::regex(R"(\d\d:\d\d:\d\d  \d{4}/\d\d/\d\d)"))) << Text();
+    Press(VK_F12);
+    EXPECT_TRUE(GetWindowLongA(Form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    Press(VK_F11);
+    EXPECT_TRUE(GetWindowLongA(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    Press(VK_F12);
+    Press(VK_F11);
+    EXPECT_FALSE(GetWindowLongA(Form->Handle(), GWL_EXSTYLE) & (WS_EX_LAYERED | WS_EX_TOPMOST));
 }
 
 // Real clicks: the tool bar's buttons and the shining undo button act on the active page.
