@@ -295,6 +295,7 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition&, int j, Variant* cell, b
     case typeINT64: As<std::int64_t>(slot) = WholeNumber(v); return;
     case typePOINTER: As<void*>(slot) = IsObject(v) ? static_cast<void*>(InstanceOf(v)) : reinterpret_cast<void*>(VarToInt64(v)); return;
     case typeCLASS: As<void*>(slot) = IsObject(v) ? InstanceOf(v) : nullptr; return;
+    case typeINTERFACE: As<IInterface*>(slot) = IsObject(v) ? ReceiverInterface(cell) : nullptr; return;
     case typeCHAR: {
         const std::string text = ToString(v);
         As<char>(slot) = text.empty() ? '\0' : text[0];

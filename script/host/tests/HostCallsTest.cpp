@@ -73,6 +73,8 @@ const TClassInfo& TBox::StaticClass() {
 
 extern "C" std::int32_t BoxWidth() { return static_cast<TBox*>(_Self())->Width; }
 
+extern "C" std::int32_t CountedOnce(IInterface* intf) { return intf ? static_cast<std::int32_t>(intf->AddRef()) : -1; }
+
 // An interface whose fourth table slot doubles its argument.
 class TDoubler : public IInterface {
 public:
@@ -250,6 +252,17 @@ TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
     Code.Stack.Push(&n);
     Calls.CallHostSub(*slot("function Twice(N: Integer): Integer;", 4), &receiver, 1, &result);
     EXPECT_EQ(VarToInteger(result), 42);
+
+    // As an argument the object hands over its interface; anything else hands over nil.
+    TVOVMethodDefinition* countedOnce =
+        List().AddMethod1("function CountedOnce(I: IInterface): Integer;", reinterpret_cast<void*>(&CountedOnce), nullptr, true);
+    Code.Stack.Push(&receiver);
+    Calls.CallHostSub(*countedOnce, nullptr, 1, &result);
+    EXPECT_EQ(VarToInteger(result), static_cast<std::int32_t>(counted + 1));
+    doubler.Release();
+    Code.Stack.Push(&n);
+    Calls.CallHostSub(*countedOnce, nullptr, 1, &result);
+    EXPECT_EQ(VarToInteger(result), -1);
     wrapper->SetIntf(nullptr);
 }
 
