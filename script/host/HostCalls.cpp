@@ -102,11 +102,7 @@ TVOVHostCalls::TVOVHostCalls(TVOVCode& code, TVOVClassEngine& engine, TVOVDefini
     FSizes.reserve(kMaxParams + 1);
 }
 
-TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) {
-    for (int i = 0; i < FDefinitions.Count(); ++i)
-        if (TVOVDefinition* d = FDefinitions.GetRecord(i); d && d->Index == n) return d;
-    return nullptr;
-}
+TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) { return FDefinitions.FindRecordByIndex(n); }
 
 void TVOVHostCalls::CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) {
     auto* method = dynamic_cast<TVOVMethodDefinition*>(&definition);
