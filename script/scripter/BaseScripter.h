@@ -79,6 +79,8 @@ public:
     void CompileExtraCode();
     std::int32_t GetTypeID(std::int32_t id) const;
     std::string GetName(std::int32_t nameIndex) { return NameList().Get(nameIndex); }
+    // Forgets the host fields registered by name.
+    void DisconnectObjects() { Fields.Clear(); }
 
     // The error record.
     void CreateErrorObject(const std::string& message, std::int32_t position);
