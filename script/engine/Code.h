@@ -13,6 +13,8 @@
 #include "script/engine/IdList.h"
 
 class TStream;
+class TDefaultParameterList;
+class TVOVDefinition;
 class TVOVSymbolTable;
 class TVOVValueEngine;
 
@@ -21,6 +23,18 @@ class TVOVValueEngine;
 class TVOVDebugInfo : public TVOVStack {
 public:
     void PopProc();
+};
+
+// The host side of calls. Host routines belong to the host registration, above the engine core,
+// so the engine object installs the caller.
+class TVOVHostCaller {
+public:
+    virtual ~TVOVHostCaller() = default;
+    // Calls host routine `definition` with `paramCount` arguments on the code's argument stack,
+    // on the receiver cell `self`; `result` receives the result (null: a scratch cell).
+    virtual void CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) = 0;
+    // The global host definition n (null when there is none).
+    virtual TVOVDefinition* HostDefinition(std::int32_t n) = 0;
 };
 
 // The code of one engine: the rows, the virtual machine that runs them and its debugger state.
@@ -112,6 +126,27 @@ public:
     TVOVDebugInfo DebugInfo;
     TVOVIds InitRows;
     TVOVIds FinalRows;
+    // Ids whose objects outlive the run (DO NOT DESTROY rows).
+    TVOVIds KeepList;
+    // The engine's default parameter values of script routines, and its host caller.
+    TDefaultParameterList* DefaultParameters = nullptr;
+    TVOVHostCaller* HostCaller = nullptr;
+
+    // Enters script routine `subID` (or calls host routine -subID) with `paramCount` arguments on
+    // Stack; `self` becomes its this cell, `resultID` receives the result (0: none); `fop` lets the
+    // CALL row become its cached form. On return N is the routine's first row (a script routine)
+    // or the next row (a host routine).
+    void CallSub(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, bool fop);
+    void CallHostSub(TVOVDefinition& definition, Variant* self, std::int32_t paramCount, Variant* result);
+    // Runs routine `subID` to completion on a nested run with `paramCount` arguments already on
+    // Stack; returns the id of the symbol holding its result.
+    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount);
+    // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
+    void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value);
+    // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
+    void SetRef(std::int32_t id, const Variant& value, std::int32_t access);
+    // A scratch cell for calls whose result nobody reads.
+    Variant ScratchResult;
 
     // The engine's events as the code sees them.
     std::function<void(const std::string& text)> OnPrint;
@@ -235,6 +270,48 @@ private:
     void RelationalRow_Ex(const char* overload, bool swap, bool negate, std::int32_t family);
     void EqualityRow(bool declaredTypes, bool negate, std::int32_t family);
     void EqualityRow_Ex(const char* overload, bool strict, bool negate, std::int32_t family);
+    // Jumps, assignment and conversions.
+    void FillAssignHandlers();
+    void OperGo();
+    void ConditionalJump(bool jumpWhen, bool scriptRule);
+    void OperGoFalse();
+    void OperGoTrue();
+    void OperGoFalseEx();
+    void OperGoTrueEx();
+    void OperAssign();
+    void OperAssignResult();
+    void OperAssignAddress();
+    void OperGetTerminal();
+    void Convert(void (*conversion)(const Variant&, Variant&));
+    void OperToInteger();
+    void OperToString();
+    void OperToBoolean();
+    void OperDoNotDestroy();
+    // Calls and returns.
+    void FillCallHandlers();
+    void OperPush();
+    void OperCall();
+    void OperRet();
+    void OperExit();
+    void OperReturn();
+    void OperExit0();
+    void OperGetParamCount();
+    void OperGetParam();
+    void OperSetLabel();
+    void OperRetOperator();
+    void FOperCall();
+    void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
+    void BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound);
+    void EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
+                      std::int32_t entry, std::int32_t callRow);
+    void RestoreRebound(int count);
+    Variant* ResultCell(std::int32_t resultID);
+    bool IsFunctionValue(const Variant& value) const;
+    void MoveForwardTo(std::int32_t target);
+    void LeaveRoutineRows();
+    void RunWithRow();
+    std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
+    void RunBorrowed(std::int32_t from);
     // Fast rows (their forms are templates instantiated where the dispatch table is filled).
     void FillFastHandlers();
     void RunSavedOperation();

@@ -29,7 +29,7 @@ std::int32_t NumberAsInteger(const Variant& v) { return VarToInteger(Number(v));
 void TVOVCode::InvokeOnChangedVariable() {
     if (!OnChangedVariable) return;
     const std::int32_t id = Row(N).Res;
-    if (FSymbolTable.GetName(id).find('$') == std::string::npos) OnChangedVariable(id);
+    if (!FSymbolTable.IsTemporary(id)) OnChangedVariable(id);
 }
 
 // A row whose AltID names a user routine is a call of that routine, whatever its operands.

@@ -73,6 +73,8 @@ void TVOVCode::FillHandlers() {
     };
     for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-op)] = handler;
     FillOperatorHandlers();
+    FillAssignHandlers();
+    FillCallHandlers();
     FillFastHandlers();
 }
 

@@ -130,6 +130,7 @@ void TVOVSymbolTable::SetName(std::int32_t id, std::string_view name) { SetNameI
 
 void TVOVSymbolTable::SetNameIndex(std::int32_t id, std::int32_t nameIndex) {
     Rec(id).NameIndex = nameIndex;
+    Rec(id).Temporary = nameIndex > 0 && nameIndex < FNames.Count() && FNames.Get(nameIndex).find('$') != std::string::npos;
     IndexName(id);
 }
 

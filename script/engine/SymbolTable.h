@@ -10,6 +10,7 @@
 #include "script/engine/EngineStacks.h"
 #include "script/engine/SymbolIndex.h"
 
+class TVOVCode;
 class TVOVNameList;
 class TVOVHostDefinitions;
 
@@ -35,6 +36,8 @@ struct TVOVSymbolRec {
     std::int32_t TypeNameIndex = 0;
     std::int8_t Imported = 0;
     std::int8_t Rank = 0;
+    // The name holds "$": a compiler temporary, which raises no changed-variable event.
+    std::int8_t Temporary = 0;
 };
 
 // The numbered store of every symbol an engine compiles and runs, with the value memory that
@@ -94,12 +97,25 @@ public:
     void SetNameIndex(std::int32_t id, std::int32_t nameIndex);
     std::string GetName(std::int32_t id) const;
     std::string GetFullName(std::int32_t id) const;
+    bool IsTemporary(std::int32_t id) const { return id > 0 && id <= FCard && Rec(id).Temporary != 0; }
     TVOVNameList& NameList() const { return FNames; }
 
     // Values follow aliases to their target cell; id 0 has no value.
     void GetVariant(std::int32_t id, Variant& v);
     void PutVariant(std::int32_t id, const Variant& v);
     void GetAlias(std::int32_t id, Variant& v);
+    // Values by the symbol's kind: a member reference reads and writes the named property of its
+    // object, a host-bound symbol the host value it stands for; other kinds their own cell.
+    void GetValue(std::int32_t id, Variant& v);
+    void PutValue(std::int32_t id, const Variant& v);
+    // The storage a host-bound symbol stands for; the symbol's own cell for other kinds.
+    Variant* GetAddressEx(std::int32_t id);
+    // A new member reference to the object in v with the name and member access.
+    std::int32_t AppReference(const Variant& v, std::int32_t nameIndex, std::int32_t access);
+    void SetReference(std::int32_t id, const Variant& v, std::int32_t access);
+    // Called with a value holding a script object before the entry that held it is erased by
+    // RestoreState (the engine drops the object from its list outside evaluations).
+    std::function<void(const Variant& object)> OnEraseObject;
     void ClearVariant(std::int32_t id);
     void Erase(std::int32_t id);
 
@@ -138,6 +154,30 @@ public:
     bool Running = false;
     std::function<void()> OnMemoryMoved;
 
+    // Routine frames. After a routine's body is compiled, LinkVariables chains the routine's own
+    // assigned variables (and lets never-assigned parameters alias their arguments); at link
+    // every chained symbol gets a cell of the value memory (AllocateSubroutines). Each call lays
+    // a fresh frame of cells for the chain (AllocateSub) and its return restores the previous
+    // cells (DeallocateSub). Frames live in a block of their own that never moves, so the value
+    // memory may hand out cells during a call, and a growth between runs cannot break the chain.
+    // A frame that does not fit raises TZOVOrovuzFailure "Stack overflow" before anything changes.
+    static constexpr std::int32_t kFrameCells = 32768;
+    void LinkVariables(TVOVCode& code, std::int32_t sub, bool chainResult);
+    std::int32_t GetSubCount() const;
+    void AllocateSubroutines();
+    void AllocateSub(std::int32_t sub);
+    void DeallocateSub(std::int32_t sub);
+    bool IsLocalVar(std::int32_t sub, std::int32_t id) const;
+    std::int32_t MaxLocals() const { return FMaxLocals; }
+    int OpenFrameCells() const { return static_cast<int>(FFrameTop); }
+    // Saved states bracket temporary entries: RestoreState erases the entries added since the
+    // matching SaveState and gives back their value memory.
+    void SaveState();
+    void RestoreState();
+    int SavedStateCount() const { return FSavedStates.Count() / 2; }
+    // Typed global variables still empty get the zero of their type.
+    void InitGlobalVars();
+
     std::int32_t RootNamespaceID() const { return FRootNamespaceID; }
     std::int32_t TrueID() const { return FTrueID; }
     std::int32_t FalseID() const { return FFalseID; }
@@ -167,6 +207,12 @@ private:
     std::int32_t FFalseID = 0;
     std::int32_t FUndefinedID = 0;
     TVOVStack FSavedStates;
+    std::int32_t FMaxLocals = 0;
+    // The frame block, its used cells, and the cells the chained symbols of open frames had
+    // before (innermost frame last).
+    std::vector<Variant> FFrames;
+    std::size_t FFrameTop = 0;
+    std::vector<Variant*> FFrameSaves;
     TVOVNameIndex FNameIndex;
     TVOVConstIndex FConstIndex;
 };

@@ -31,9 +31,3 @@ void TVOVCode::FindUnaryOperator(const std::string& name, const Variant& value) 
     }
     if (const TVOVMemberRec* member = object->ClassRec->FindMember(nameIndex, maAny, Upcase)) Row(N).AltID = member->ID;
 }
-
-// The call of an operator routine appends its push, call and return rows and runs them; that
-// needs the call machinery of the routine-call rows, which this engine does not have yet.
-void TVOVCode::CallOperator(bool) {
-    throw TZOVOrovuzFailure("Operation \"" + GetOperName(OP_CALL) + "\" cannot run here");
-}

@@ -223,13 +223,13 @@ TEST_F(OperatorRows, ScriptRuleRowsOfTwoObjectsLookForTheLeftObjectsOperator) {
     const Variant b = Instance(withOps);
     const std::int32_t addition = withOps->MemberList.GetMemberID("op_Addition", false);
 
-    // Found: the row becomes a call of the routine, which needs the routine-call rows.
-    EXPECT_EQ(RunOnce(OP_PLUS_EX, a, b), "failed: Operation \"CALL\" cannot run here");
+    // Found: the row becomes a call of the routine; these routines have no function value.
+    EXPECT_EQ(RunOnce(OP_PLUS_EX, a, b), "failed: Function not found");
     EXPECT_EQ(Code.Row(Row).AltID, addition);
     EXPECT_EQ(Result().VType, varEmpty);
-    EXPECT_EQ(RunOnce(OP_GT_EX, a, b), "failed: Operation \"CALL\" cannot run here");
+    EXPECT_EQ(RunOnce(OP_GT_EX, a, b), "failed: Function not found");
     EXPECT_EQ(Code.Row(Row).AltID, withOps->MemberList.GetMemberID("op_GreaterThan", false));
-    EXPECT_EQ(RunOnce(OP_UNARY_MINUS_EX, a, kUndefined), "failed: Operation \"CALL\" cannot run here");
+    EXPECT_EQ(RunOnce(OP_UNARY_MINUS_EX, a, kUndefined), "failed: Function not found");
 
     // Plain "+" never searches; an operand that is no object, or a left object without the
     // operator, gives the built-in result and leaves AltID alone.
@@ -246,7 +246,7 @@ TEST_F(OperatorRows, ScriptRuleRowsOfTwoObjectsLookForTheLeftObjectsOperator) {
         SCOPED_TRACE(GetOperName(*op));
         Build(*op, Variant(1), Variant(2));
         Code.Row(Row).AltID = addition;
-        EXPECT_EQ(Execute(), "failed: Operation \"CALL\" cannot run here");
+        EXPECT_EQ(Execute(), "failed: Function not found");
     }
     for (std::int32_t* op : {&OP_ID, &OP_NI_EX, &OP_AND, &OP_INT_DIV, &OP_POWER}) {
         SCOPED_TRACE(GetOperName(*op));

@@ -1,0 +1,69 @@
+#include "app/GrepRun.h"
+
+#include "app/GrepPaths.h"
+#include "framework/core/FileMask.h"
+#include "framework/core/FileNames.h"
+#include "framework/core/StringRoutines.h"
+#include "framework/platform/Files.h"
+#include "textlib/grep/Grep.h"
+#include "textlib/grep/TxtFile.h"
+
+void WalkFileSystemFolder(const std::string& folder, const TFolderVisit& visit) {
+    if (!DirectoryExists(folder)) return;
+    platform::WalkFolder(folder, [&visit](const platform::FolderEntry& entry) {
+        visit(entry.Path, entry.IsFolder);
+        return true;
+    });
+}
+
+std::vector<std::string> CollectGrepFiles(const TFolderWalk& walk, const std::string& folder, const std::string& mask) {
+    std::vector<std::string> files;
+    walk(folder, [&files, &mask](const std::string& path, bool isFolder) {
+        if (!isFolder && MatchesMask(ExtractFileName(path), mask)) files.push_back(path);
+    });
+    return files;
+}
+
+std::string GrepHitLine(const std::string& relativePath, int lineNo, bool showLine, const std::string& lineText) {
+    std::string line = relativePath + "(" + std::to_string(lineNo) + ")";
+    if (showLine) line.append("  :").append(lineText);
+    return line;
+}
+
+std::string WaitFileLabel(const std::string& fileName) {
+    constexpr std::size_t shown = 20;
+    std::vector<std::size_t> starts;
+    for (std::size_t pos = 0; pos < fileName.size(); pos += AnsiCharLength(fileName, pos)) starts.push_back(pos);
+    if (starts.size() < shown) return fileName;
+    return ".." + fileName.substr(starts[starts.size() - shown]);
+}
+
+bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
+               const std::function<void(int index, const std::string& file)>& beforeFile,
+               const std::function<void(const std::string& line)>& addLine) {
+    std::string relativePath;
+    bool listedThisFile = false;
+    engine.OnMatch = [&](TGrep&, const RE_LineInfo_t& hit) {
+        if (listedThisFile && !settings.EveryMatch) return;
+        listedThisFile = true;
+        addLine(GrepHitLine(relativePath, hit.LineNo, settings.ShowLine, hit.Line));
+    };
+    bool completed = true;
+    try {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            beforeFile(static_cast<int>(i), files[i]);
+            relativePath = RelativeGrepPath(files[i], settings.Folder);
+            listedThisFile = false;
+            try {
+                engine.GrepProc(files[i]);
+            } catch (const EFileNotFound&) {
+                // An unreadable file (locked, or gone since the walk) costs only its own hits.
+            }
+        }
+    } catch (const Exception&) {
+        // The cancel request, or a failure: the remaining files are skipped, the hits stay.
+        completed = false;
+    }
+    engine.OnMatch = nullptr;
+    return completed;
+}

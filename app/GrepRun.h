@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+class TGrep;
+struct RE_LineInfo_t;
+
+// Walks a folder tree: every entry below the folder, each with its full path. The program walks
+// the shell's folders (app/win32/ShellFolderWalk.h); elsewhere the file system's own walk serves.
+using TFolderVisit = std::function<void(const std::string& path, bool isFolder)>;
+using TFolderWalk = std::function<void(const std::string& folder, const TFolderVisit& visit)>;
+
+// The file system's walk; a folder that does not exist has no entries.
+void WalkFileSystemFolder(const std::string& folder, const TFolderVisit& visit);
+
+// The files below the folder whose names match the mask, in the walk's order. Folders are never
+// collected, whatever their names.
+std::vector<std::string> CollectGrepFiles(const TFolderWalk& walk, const std::string& folder, const std::string& mask);
+
+// What the result page lists for the hits of one grep.
+struct TGrepListSettings {
+    std::string Folder;       // hits are named relative to it
+    bool ShowLine = true;     // the line's text after "  :"
+    bool EveryMatch = true;   // every hit of a file, not only its first
+};
+
+// "path(n)", followed by "  :" and the line when asked.
+std::string GrepHitLine(const std::string& relativePath, int lineNo, bool showLine, const std::string& lineText);
+
+// The file label of the wait dialog: from 20 characters on, ".." and the last 20.
+std::string WaitFileLabel(const std::string& fileName);
+
+// Searches the files one after another with the engine's current pattern and hands each hit
+// line to `addLine`. `beforeFile` runs before each file (progress, pending messages). A file
+// that cannot be read is passed over; a cancel, or any other failure, ends the grep there and
+// gives false.
+bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
+               const std::function<void(int index, const std::string& file)>& beforeFile,
+               const std::function<void(const std::string& line)>& addLine);

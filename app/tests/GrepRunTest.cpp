@@ -1,0 +1,112 @@
+#include "app/GrepRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/platform/Files.h"
+#include "textlib/grep/Grep.h"
+
+namespace {
+
+const std::string Sep(1, platform::PathSeparator());
+
+// a.txt (abc on line 3), sub/b.txt (abc on lines 1 and 5), c.cpp (abc, another mask), a folder
+// named like a text file with a text file inside, and a hidden file.
+class GrepRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FRoot = (std::filesystem::temp_directory_path() / ("tess-grep-run-" + std::string(
+            ::testing::UnitTest::GetInstance()->current_test_info()->name()))).string();
+        std::filesystem::remove_all(FRoot);
+        for (const char* folder : {"sub", "dir.txt"}) std::filesystem::create_directories(FRoot + Sep + folder);
+        Write("a.txt", "x\r\ny\r\nxabc\r\n");
+        Write("sub" + Sep + "b.txt", "abc\nz\nz\nz\nabc abc\n");
+        Write("c.cpp", "abc\n");
+        Write("dir.txt" + Sep + "d.txt", "none\n");
+        Write(".hidden.txt", "ABC\n");
+    }
+    void TearDown() override { std::filesystem::remove_all(FRoot); }
+
+    void Write(const std::string& name, const std::string& bytes) { platform::WriteFileSafely(FRoot + Sep + name, bytes); }
+
+    std::vector<std::string> Collect(const std::string& mask) { return CollectGrepFiles(WalkFileSystemFolder, FRoot, mask); }
+
+    std::vector<std::string> Run(const std::vector<std::string>& files, const TGrepListSettings& settings,
+                                 const std::function<void(int, const std::string&)>& beforeFile = {}) {
+        std::vector<std::string> lines;
+        FCompleted = SearchGrepFiles(FGrep, files, settings, beforeFile ? beforeFile : [](int, const std::string&) {},
+                               [&lines](const std::string& line) { lines.push_back(line); });
+        return lines;
+    }
+
+    std::string FRoot;
+    TGrep FGrep;
+    bool FCompleted = false;
+};
+
+TEST_F(GrepRun, CollectsMatchingFilesOnlyHiddenOnesIncluded) {
+    const std::vector<std::string> expected = {FRoot + Sep + ".hidden.txt", FRoot + Sep + "a.txt",
+                                               FRoot + Sep + "dir.txt" + Sep + "d.txt", FRoot + Sep + "sub" + Sep + "b.txt"};
+    EXPECT_EQ(Collect("*.TXT"), expected);
+    EXPECT_EQ(Collect("?.cpp"), std::vector<std::string>{FRoot + Sep + "c.cpp"});
+    EXPECT_TRUE(Collect("*.none").empty());
+    EXPECT_TRUE(CollectGrepFiles(WalkFileSystemFolder, FRoot + Sep + "missing", "*.*").empty());
+}
+
+TEST_F(GrepRun, HitLinesAsAskedFor) {
+    FGrep.SetRegExp("abc");
+    const auto files = Collect("*.txt");
+    const std::string b = "sub" + Sep + "b.txt";
+    const struct {
+        bool showLine, everyMatch;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {true, true, {"a.txt(3)  :xabc", b + "(1)  :abc", b + "(5)  :abc abc"}},
+        {true, false, {"a.txt(3)  :xabc", b + "(1)  :abc"}},
+        {false, true, {"a.txt(3)", b + "(1)", b + "(5)"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(files, {FRoot, c.showLine, c.everyMatch}), c.lines);
+        EXPECT_TRUE(FCompleted);
+    }
+    // A folder given with its separator, and hits named from a folder beside them.
+    EXPECT_EQ(Run(files, {FRoot + Sep, false, true}).front(), "a.txt(3)");
+    EXPECT_EQ(Run({FRoot + Sep + b}, {FRoot + Sep + "dir.txt", false, true}).front(), "..\\" + b + "(1)");
+}
+
+TEST_F(GrepRun, AnUnreadableFileIsSkippedACancelEndsTheGrep) {
+    FGrep.SetRegExp("abc");
+    const auto files = Collect("*.txt");
+    std::filesystem::remove(FRoot + Sep + "a.txt");
+    EXPECT_EQ(Run(files, {FRoot, false, false}), std::vector<std::string>{"sub" + Sep + "b.txt(1)"});
+    EXPECT_TRUE(FCompleted);
+
+    std::vector<int> seen;
+    const auto lines = Run(files, {FRoot, false, true}, [&](int index, const std::string& file) {
+        seen.push_back(index);
+        if (file.ends_with("d.txt")) FGrep.Cancel = true;
+    });
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(FCompleted);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(FGrep.OnMatch);
+}
+
+TEST(GrepHits, LinesAndWaitLabels) {
+    EXPECT_EQ(GrepHitLine("a.txt", 12, true, ""), "a.txt(12)  :");
+    EXPECT_EQ(GrepHitLine("a.txt", 1, false, "text"), "a.txt(1)");
+    const struct {
+        std::string name, label;
+    } cases[] = {
+        {"abcdefghijklmnopqrs", "abcdefghijklmnopqrs"},                         // 19
+        {"abcdefghijklmnopqrst", "..abcdefghijklmnopqrst"},                     // 20
+        {"C:\\g\\sub\\abcdefghijklmno.txt", "..\\abcdefghijklmno.txt"},         // 28
+        {std::string(20, 'x') + "\x95\\", ".." + std::string(19, 'x') + "\x95\\"},  // characters, not bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(WaitFileLabel(c.name), c.label) << c.name;
+}
+
+}  // namespace

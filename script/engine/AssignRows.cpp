@@ -1,0 +1,156 @@
+// Assignment, addresses, dereferencing, the three conversions and the keep list.
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+// The object a member reference refers to; "Incompatible types" when it holds none.
+TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
+    Variant held;
+    table.GetVariant(id, held);
+    TZOVOrovuzObject* object = IsObject(held) ? VariantToScriptObject(held) : nullptr;
+    if (!object) throw TZOVOrovuzFailure("Incompatible types");
+    return object;
+}
+
+}  // namespace
+
+// The write through a member reference reaches the property's script write accessor (if any)
+// once, through the object's own property write.
+void TVOVCode::OperAssign() {
+    SetFOP(FOP_ASSIGN, false);
+    const std::int32_t res = CurrentRow().Res;
+    Variant read, v;
+    FSymbolTable.GetValue(CurrentRow().Arg2, read);
+    DuplicateObject(read, v);
+    if (FSymbolTable.GetKind(res) != KindREF && IsObject(v)) {
+        Variant current;
+        FSymbolTable.GetVariant(res, current);
+        TZOVOrovuzObject* target = LiveScriptObject(current);
+        TZOVOrovuzObject* source = LiveScriptObject(v);
+        if (target && source) {
+            ++target->RunStage;
+            ++source->RunStage;
+        }
+    }
+    FSymbolTable.PutValue(res, v);
+    InvokeOnChangedVariable();
+    ++N;
+}
+
+void TVOVCode::OperAssignResult() {
+    const TVOVCodeRec& row = CurrentRow();
+    Variant* cell = FSymbolTable.GetKind(row.Arg2) == KindREF
+                        ? ReferredObject(FSymbolTable, row.Arg2)->GetAddress(FSymbolTable.GetNameIndex(row.Arg2), 0)
+                        : FSymbolTable.GetAddr(row.Arg2);
+    if (cell && IsAlias(*cell))
+        OperAssignAddress();
+    else
+        OperAssign();
+}
+
+void TVOVCode::OperAssignAddress() {
+    const TVOVCodeRec& row = CurrentRow();
+    const std::int32_t source = row.Arg2;
+    const std::int32_t res = row.Res;
+    Variant v;
+    if (FSymbolTable.GetKind(source) == KindREF) {
+        TZOVOrovuzObject* object = ReferredObject(FSymbolTable, source);
+        const std::int32_t nameIndex = FSymbolTable.GetNameIndex(source);
+        const auto access = static_cast<TVOVMemberAccess>(FSymbolTable.GetMemberAccess(res));
+        const TVOVMemberRec* member = object->ClassRec ? object->ClassRec->FindMember(nameIndex, access, Upcase) : nullptr;
+        if (!member) throw TZOVOrovuzFailure("Function not found");
+        if (member->Kind == KindVAR) {
+            FSymbolTable.ClearVariant(res);
+            CreateAlias(object->GetAddress(nameIndex, 0), v);
+        } else {
+            FSymbolTable.GetVariant(member->ID, v);
+        }
+        AddressValue = ScriptObjectToVariant(object);
+    } else {
+        const auto routine = static_cast<std::int32_t>(SubStack.Top());
+        if (routine != 0)
+            FSymbolTable.GetVariant(TVOVSymbolTable::GetThisID(routine), AddressValue);
+        else
+            AddressValue = Variant();
+        if (source > 0 && FSymbolTable.GetKind(source) == KindVAR) {
+            FSymbolTable.ClearVariant(res);
+            if (FSymbolTable.GetAddr(source) == &Undefined) FSymbolTable.AllocateVar(source);
+            FSymbolTable.GetAlias(source, v);
+        } else {
+            FSymbolTable.GetVariant(source, v);
+        }
+    }
+    FSymbolTable.PutVariant(res, v);
+    ++N;
+}
+
+// The front ends emit the row without a member, so the result shares the source's terminal cell.
+void TVOVCode::OperGetTerminal() {
+    const TVOVCodeRec& row = CurrentRow();
+    if (row.Arg2 != 0 && FSymbolTable.GetKind(row.Arg2) == KindREF) {
+        TZOVOrovuzObject* object = ReferredObject(FSymbolTable, row.Arg1);
+        const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg2);
+        const TVOVMemberRec* member = object->ClassRec ? object->ClassRec->FindMember(nameIndex, maAny, Upcase) : nullptr;
+        if (!member || member->Kind != KindVAR)
+            throw TZOVOrovuzFailure("Operator not applicable to this operand type");
+        FSymbolTable.SetAddr(row.Res, GetTerminal(object->GetAddress(nameIndex, 0)));
+    } else {
+        FSymbolTable.SetAddr(row.Res, GetTerminal(FSymbolTable.GetAddr(row.Arg1)));
+    }
+    FSymbolTable.SetLevel(row.Res, 0);
+    ++N;
+}
+
+void TVOVCode::Convert(void (*conversion)(const Variant&, Variant&)) {
+    Variant v, result;
+    FSymbolTable.GetValue(CurrentRow().Arg1, v);
+    conversion(v, result);
+    FSymbolTable.PutValue(CurrentRow().Res, result);
+    InvokeOnChangedVariable();
+    ++N;
+}
+
+void TVOVCode::OperToInteger() { Convert(ToInt32); }
+void TVOVCode::OperToBoolean() { Convert(ToBoolean); }
+void TVOVCode::OperToString() {
+    Convert([](const Variant& v, Variant& result) { result = Variant(ToString(v)); });
+}
+
+void TVOVCode::OperDoNotDestroy() {
+    KeepList.Add(CurrentRow().Arg1);
+    ++N;
+}
+
+void TVOVCode::SetRef(std::int32_t id, const Variant& value, std::int32_t access) {
+    Variant object = value;
+    if (!IsObject(value)) ToObject(value, FValues, object);
+    FSymbolTable.SetReference(id, object, access);
+    const TZOVOrovuzObject* held = LiveScriptObject(object);
+    if (held && held->ClassRec && held->ClassRec->ClassKind == ckEnum) FSymbolTable.SetType(id, held->ClassRec->ClassID);
+}
+
+void TVOVCode::FillAssignHandlers() {
+    const std::pair<const std::int32_t*, THandler> handlers[] = {
+        {&OP_GO, &TVOVCode::OperGo},
+        {&OP_GO_FALSE, &TVOVCode::OperGoFalse},
+        {&OP_GO_TRUE, &TVOVCode::OperGoTrue},
+        {&OP_GO_FALSE_EX, &TVOVCode::OperGoFalseEx},
+        {&OP_GO_TRUE_EX, &TVOVCode::OperGoTrueEx},
+        {&OP_ASSIGN, &TVOVCode::OperAssign},
+        {&OP_ASSIGN_RESULT, &TVOVCode::OperAssignResult},
+        {&OP_ASSIGN_ADDRESS, &TVOVCode::OperAssignAddress},
+        {&OP_GET_TERMINAL, &TVOVCode::OperGetTerminal},
+        {&OP_TO_INTEGER, &TVOVCode::OperToInteger},
+        {&OP_TO_STRING, &TVOVCode::OperToString},
+        {&OP_TO_BOOLEAN, &TVOVCode::OperToBoolean},
+        {&OP_DO_NOT_DESTROY, &TVOVCode::OperDoNotDestroy},
+    };
+    for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-*op)] = handler;
+}

@@ -1,0 +1,322 @@
+// Calls of script routines: argument pushes, the call with its frame and bindings, the return,
+// and the cached call of a routine fixed at compile time.
+//
+// The argument stack holds value-cell addresses; once a routine is entered, three words more: the
+// CALL row, the routine id and the result id. RefParamStack holds, per entered routine, the
+// (previous cell, symbol) pairs of the symbols it re-pointed, then their number. Rows may be
+// appended (the array may move) during a call, so no handler keeps a row reference across one.
+#include "framework/core/VariantConvert.h"
+#include "script/engine/ClassKinds.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/EngineLists.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
+
+namespace {
+
+constexpr std::int32_t kByValue = 0;
+constexpr std::int32_t kByReference = 1;
+
+bool IsHostBound(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
+
+// The delegate behind a routine's function object; "Function not found" without one.
+const TVOVDelegate& DelegateOf(const Variant& value) {
+    const TZOVOrovuzObject* object = VariantToScriptObject(value);
+    const auto* delegate = object ? dynamic_cast<const TVOVDelegate*>(object->Instance()) : nullptr;
+    if (!delegate) throw TZOVOrovuzFailure("Function not found");
+    return *delegate;
+}
+
+}  // namespace
+
+void TVOVCode::OperPush() {
+    const std::int32_t id = CurrentRow().Arg1;
+    const std::int32_t kind = FSymbolTable.GetKind(id);
+    if (kind == KindREF) {
+        Variant held;
+        FSymbolTable.GetVariant(id, held);
+        TZOVOrovuzObject* object = IsObject(held) ? VariantToScriptObject(held) : nullptr;
+        Variant* cell = object ? object->GetAddress(FSymbolTable.GetNameIndex(id), 0) : nullptr;
+        if (!cell) {
+            // No cell to alias: the property's value is read into the reference itself.
+            Variant value;
+            FSymbolTable.GetValue(id, value);
+            FSymbolTable.SetKind(id, KindVAR);
+            FSymbolTable.PutVariant(id, value);
+            cell = FSymbolTable.GetAddr(id);
+        }
+        Stack.Push(cell);
+    } else if (IsHostBound(kind)) {
+        Stack.Push(FSymbolTable.GetAddressEx(id));
+    } else {
+        // A symbol reading the shared empty value gets a cell first: a by-reference parameter
+        // must alias the caller's own cell, never the shared one.
+        if (id > 0 && FSymbolTable.GetAddr(id) == &Undefined) FSymbolTable.AllocateVar(id);
+        Variant* cell = FSymbolTable.GetAddr(id);
+        Stack.Push(cell);
+        if (id > 0 && Optimization && !IsAlias(*cell)) {
+            CurrentRow().Arg1Cache = id;
+            CurrentRow().Op = FOP_PUSH;
+        }
+    }
+    ++N;
+}
+
+// Calls of routines by name; the value calls and member calls are the object rows' part.
+void TVOVCode::OperCall() {
+    const TVOVCodeRec& row = CurrentRow();
+    const std::int32_t callee = row.Arg1;
+    if (callee == 0) {
+        ++N;
+        return;
+    }
+    const std::int32_t kind = FSymbolTable.GetKind(callee);
+    if (kind == KindSUB) {
+        const std::int32_t routine = row.AltID != 0 ? row.AltID : callee;
+        const auto running = static_cast<std::int32_t>(SubStack.Top());
+        Variant* self;
+        if (running != 0)
+            self = FSymbolTable.GetLevel(running) == FSymbolTable.GetLevel(callee)
+                       ? FSymbolTable.GetAddr(TVOVSymbolTable::GetThisID(running))
+                       : FSymbolTable.GetAddr(callee);
+        else
+            self = FSymbolTable.GetAddr(FSymbolTable.GetLevel(routine));
+        CallSub(routine, row.Arg2, self, row.Res, true);
+        return;
+    }
+    if (kind == KindVAR || kind == KindHVAR || kind == KindHOBJECT || kind == KindCONST) {
+        Variant value;
+        FSymbolTable.GetValue(callee, value);
+        if (!IsFunctionValue(value)) OperUnavailable();
+        CallSub(callee, row.Arg2, FSymbolTable.GetAddr(callee), row.Res, false);
+        return;
+    }
+    if (kind == KindTYPE || kind == KindREF) OperUnavailable();
+    CallSub(callee, row.Arg2, FSymbolTable.GetAddr(callee), row.Res, false);
+}
+
+bool TVOVCode::IsFunctionValue(const Variant& value) const {
+    const TZOVOrovuzObject* object = LiveScriptObject(value);
+    return object && dynamic_cast<const TVOVDelegate*>(object->Instance()) != nullptr;
+}
+
+void TVOVCode::CallSub(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, bool fop) {
+    ParamCount = paramCount;
+    const std::int32_t callRow = N;
+    std::int32_t entry = 0;
+    // The cache serves only rows whose callee the compiler fixed: a call through a variable may
+    // meet another routine next time.
+    if (fop && Optimization && Row(callRow).CallEntry != 0) {
+        entry = Row(callRow).CallEntry;
+        subID = Row(callRow).CallSubID;
+    } else if (subID < 0) {
+        TVOVDefinition* definition = HostCaller ? HostCaller->HostDefinition(-subID) : nullptr;
+        if (!definition) throw TZOVOrovuzFailure("Function not found");
+        if (!self || !IsObject(*GetTerminal(self))) self = FSymbolTable.GetAddr(FSymbolTable.RootNamespaceID());
+        CallHostSub(*definition, self, paramCount, ResultCell(resultID));
+        return;
+    } else {
+        Variant value;
+        FSymbolTable.GetVariant(subID, value);
+        const TVOVDelegate& delegate = DelegateOf(value);
+        if (delegate.MethodDef) {
+            CallHostSub(*delegate.MethodDef, self, paramCount, ResultCell(resultID));
+            return;
+        }
+        if (delegate.SubID == 0) throw TZOVOrovuzFailure("Function not found");
+        subID = delegate.SubID;
+        entry = delegate.HostIndex;
+        if (fop) {
+            TVOVCodeRec& row = Row(callRow);
+            row.CallEntry = entry;
+            row.CallSubID = subID;
+            if (Optimization && row.Op == OP_CALL) row.Op = FOP_CALL;
+        }
+    }
+    AddDefaultArguments(subID, paramCount);
+    const std::int32_t count = FSymbolTable.GetCount(subID);
+    if (DeclareOn && paramCount < count) throw TZOVOrovuzFailure("Not enough parameters");
+    if (DeclareOn && paramCount > count) throw TZOVOrovuzFailure("Too many parameters");
+    EnterRoutine(subID, paramCount, self, resultID, entry, callRow);
+}
+
+// The cell a host routine's result goes to: the symbol's own (made when it reads the shared
+// empty value), none for no symbol.
+Variant* TVOVCode::ResultCell(std::int32_t resultID) {
+    if (resultID <= 0) return nullptr;
+    if (FSymbolTable.GetAddr(resultID) == &Undefined) FSymbolTable.AllocateVar(resultID);
+    FSymbolTable.SetKind(resultID, KindVAR);
+    return FSymbolTable.GetAddr(resultID);
+}
+
+// Defaults fill the positions after the given arguments, each only at its own position: a
+// parameter without a default stops the filling, so no default lands on another parameter.
+void TVOVCode::AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount) {
+    if (!DefaultParameters || paramCount >= FSymbolTable.GetCount(subID)) return;
+    for (int i = DefaultParameters->FindFirst(subID); i >= 0; i = DefaultParameters->FindNext(i, subID)) {
+        const TDefaultParameterRec& rec = DefaultParameters->GetRecord(i);
+        if (rec.ParamID <= TVOVSymbolTable::GetParamID(subID, paramCount)) continue;
+        if (rec.ParamID != TVOVSymbolTable::GetParamID(subID, paramCount + 1)) break;
+        Stack.Push(&rec.Value);
+        ++paramCount;
+    }
+}
+
+// Binds the arguments from the last to the first. Surplus arguments (a call with DeclareOn off)
+// go to the routine's own symbols after its parameters and are dropped past them.
+void TVOVCode::BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound) {
+    const std::int32_t refMask = Row(callRow).RefMask;
+    for (std::int32_t k = paramCount; k >= 1; --k) {
+        auto* argument = static_cast<Variant*>(Stack.PopPointer());
+        const std::int32_t p = TVOVSymbolTable::GetParamID(subID, k);
+        if (DebugMode) DebugInfo.Push(argument);
+        if (p > FSymbolTable.Card() || FSymbolTable.GetLevel(p) != subID) continue;
+        const TVOVSymbolRec& param = FSymbolTable.Rec(p);
+        const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
+        Variant* value = GetTerminal(argument);
+        if (param.ByRef > kByValue) {
+            if (param.ByRef == kByReference && (refMask & static_cast<std::int32_t>(1u << (k % 32))) == 0)
+                throw TZOVOrovuzFailure("Incorrect usage of reference parameter " + FSymbolTable.GetName(p) + " of method " +
+                                        FSymbolTable.GetName(subID));
+            RefParamStack.Push(param.Addr);
+            RefParamStack.Push(p);
+            ++rebound;
+            FSymbolTable.SetAddr(p, argument);
+            if (isDouble && value->VType != varDouble && !IsObject(*value)) *value = Variant(VarToDouble(*value));
+        } else if (isDouble && !IsObject(*value)) {
+            FSymbolTable.PutVariant(p, Variant(VarToDouble(*value)));
+        } else {
+            FSymbolTable.PutVariant(p, *value);
+        }
+    }
+}
+
+// Opens the frame, binds the arguments and moves to the routine's first row. The routine's this
+// symbol is re-pointed like a by-reference parameter, so a recursive call on another object
+// leaves the caller's this as it was.
+void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
+                            std::int32_t entry, std::int32_t callRow) {
+    FSymbolTable.AllocateSub(subID);
+    int rebound = 0;
+    try {
+        BindArguments(subID, paramCount, callRow, rebound);
+    } catch (...) {
+        RestoreRebound(rebound);
+        FSymbolTable.DeallocateSub(subID);
+        throw;
+    }
+    if (DebugMode) {
+        DebugInfo.Push(paramCount);
+        DebugInfo.Push(callRow);
+        DebugInfo.Push(subID);
+    }
+    const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
+    RefParamStack.Push(FSymbolTable.GetAddr(thisID));
+    RefParamStack.Push(thisID);
+    ++rebound;
+    FSymbolTable.SetAddr(thisID, self ? self : const_cast<Variant*>(&Undefined));
+    Stack.Push(callRow);
+    Stack.Push(subID);
+    Stack.Push(resultID);
+    N = entry;
+    SubStack.Push(subID);
+    RefParamStack.Push(rebound);
+}
+
+void TVOVCode::RestoreRebound(int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto id = static_cast<std::int32_t>(RefParamStack.Pop());
+        FSymbolTable.SetAddr(id, static_cast<Variant*>(RefParamStack.PopPointer()));
+    }
+}
+
+void TVOVCode::OperRet() {
+    if (DebugMode) DebugInfo.PopProc();
+    SubStack.Pop();
+    const auto resultID = static_cast<std::int32_t>(Stack.Pop());
+    const auto routine = static_cast<std::int32_t>(Stack.Pop());
+    N = static_cast<std::int32_t>(Stack.Pop());
+    Variant result;
+    if (resultID > 0) {
+        const bool constructor = FSymbolTable.GetTypeSub(routine) == tsConstructor && !ReturnFlag;
+        FSymbolTable.GetVariant(constructor ? TVOVSymbolTable::GetThisID(routine) : TVOVSymbolTable::GetResultID(routine), result);
+    }
+    FSymbolTable.DeallocateSub(routine);
+    RestoreRebound(static_cast<int>(RefParamStack.Pop()));
+    if (resultID > 0) {
+        FSymbolTable.SetKind(resultID, KindVAR);
+        FSymbolTable.PutVariant(resultID, result);
+    }
+    ++N;
+    ReturnFlag = false;
+}
+
+// The cached call: the routine and its first row come from the row.
+void TVOVCode::FOperCall() {
+    const TVOVCodeRec& row = CurrentRow();
+    const std::int32_t subID = row.CallSubID;
+    const std::int32_t entry = row.CallEntry;
+    const std::int32_t resultID = row.Res;
+    std::int32_t paramCount = row.Arg2;
+    ParamCount = paramCount;
+    AddDefaultArguments(subID, paramCount);
+    if (DeclareOn && paramCount < FSymbolTable.GetCount(subID)) throw TZOVOrovuzFailure("Not enough parameters");
+    const auto running = static_cast<std::int32_t>(SubStack.Top());
+    Variant* self;
+    if (running != 0)
+        self = FSymbolTable.GetLevel(running) == FSymbolTable.GetLevel(row.Arg1)
+                   ? FSymbolTable.GetAddr(TVOVSymbolTable::GetThisID(running))
+                   : FSymbolTable.GetAddr(row.Arg1);
+    else
+        self = FSymbolTable.GetAddr(FSymbolTable.GetLevel(subID));
+    EnterRoutine(subID, paramCount, self, resultID, entry, N);
+}
+
+void TVOVCode::OperGetParamCount() {
+    FSymbolTable.PutVariant(CurrentRow().Arg1, Variant(ParamCount));
+    ++N;
+}
+
+// Only the routine's own symbols: an index past them reads undefined.
+void TVOVCode::OperGetParam() {
+    const TVOVCodeRec& row = CurrentRow();
+    Variant index;
+    FSymbolTable.GetVariant(row.Arg2, index);
+    const std::int64_t id = std::int64_t{row.Arg1} + 3 + VarToInteger(index);
+    Variant value;
+    if (id > row.Arg1 && id <= FSymbolTable.Card() && FSymbolTable.GetLevel(static_cast<std::int32_t>(id)) == row.Arg1)
+        FSymbolTable.GetVariant(static_cast<std::int32_t>(id), value);
+    FSymbolTable.PutVariant(row.Res, value);
+    ++N;
+}
+
+void TVOVCode::CallHostSub(TVOVDefinition& definition, Variant* self, std::int32_t paramCount, Variant* result) {
+    ParamCount = paramCount;
+    if (!HostCaller) throw TZOVOrovuzFailure("Function not found");
+    if (!result || result == &Undefined) result = &ScratchResult;
+    HostCaller->CallHostSub(definition, self, paramCount, result);
+    ++N;
+}
+
+void TVOVCode::FillCallHandlers() {
+    const std::pair<const std::int32_t*, THandler> handlers[] = {
+        {&OP_PUSH, &TVOVCode::OperPush},
+        {&OP_CALL, &TVOVCode::OperCall},
+        {&OP_CALL_CONSTRUCTOR, &TVOVCode::OperCall},
+        {&OP_RET, &TVOVCode::OperRet},
+        {&OP_EXIT, &TVOVCode::OperExit},
+        {&OP_RETURN, &TVOVCode::OperReturn},
+        {&OP_EXIT0, &TVOVCode::OperExit0},
+        {&OP_GET_PARAM_COUNT, &TVOVCode::OperGetParamCount},
+        {&OP_GET_PARAM, &TVOVCode::OperGetParam},
+        {&OP_SET_LABEL, &TVOVCode::OperSetLabel},
+        {&OP_RET_OPERATOR, &TVOVCode::OperRetOperator},
+        {&FOP_CALL, &TVOVCode::FOperCall},
+    };
+    for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-*op)] = handler;
+}

@@ -1,0 +1,41 @@
+// The jump rows: GO and the conditional jumps with their two truth rules.
+#include "framework/core/VariantConvert.h"
+#include "framework/core/VariantOps.h"
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+// The script rule: empty, null, 0, the engine's NaN and the empty text are false; objects true.
+bool ScriptTruth(const Variant& v) {
+    switch (v.VType) {
+    case varEmpty:
+    case varNull: return false;
+    case varDouble: return v.VDouble != 0 && v.VDouble != NaN;
+    case varString: return !v.Text().empty();
+    case varOleStr: return !v.OleText().empty();
+    case varScriptObject: return true;
+    case varInt64: return v.VInt64 != 0;
+    default: return VarToInteger(v) != 0;
+    }
+}
+
+}  // namespace
+
+void TVOVCode::OperGo() { N = CurrentRow().Arg1; }
+
+void TVOVCode::ConditionalJump(bool jumpWhen, bool scriptRule) {
+    if (!scriptRule) SetFOP(jumpWhen ? OP_GO_TRUE : OP_GO_FALSE, false);
+    const TVOVCodeRec& row = CurrentRow();
+    Variant v;
+    FSymbolTable.GetValue(row.Arg2, v);
+    const bool truth = scriptRule ? ScriptTruth(v) : !VarEquals(v, Variant(0));
+    N = truth == jumpWhen ? row.Arg1 : N + 1;
+}
+
+void TVOVCode::OperGoFalse() { ConditionalJump(false, false); }
+void TVOVCode::OperGoTrue() { ConditionalJump(true, false); }
+void TVOVCode::OperGoFalseEx() { ConditionalJump(false, true); }
+void TVOVCode::OperGoTrueEx() { ConditionalJump(true, true); }

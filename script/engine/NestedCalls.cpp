@@ -1,0 +1,83 @@
+// Calls that borrow rows at the end of the code: user operator routines, and the single calls that
+// other parts of the engine run to completion (property accessors, evaluations).
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+
+// A fresh row: a row given back earlier may still hold caches and a reference mask.
+std::int32_t TVOVCode::AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
+    CheckLength();
+    ++Card;
+    Row(Card) = TVOVCodeRec();
+    GenAt(Card, op, arg1, arg2, res);
+    return Card;
+}
+
+// The operator row becomes a call of routine AltID: push the operands, call, and give the rows
+// back at RET OPERATOR. Optimization stays off meanwhile, so the borrowed rows are never rewritten.
+void TVOVCode::CallOperator(bool unary) {
+    const TVOVCodeRec row = CurrentRow();
+    Stack.Push(N + 1);
+    Stack.Push(Optimization ? 1 : 0);
+    Optimization = false;
+    const std::int32_t first = AppendRow(OP_PUSH, row.Arg1, 1, row.AltID);
+    if (!unary) AppendRow(OP_PUSH, row.Arg2, 2, row.AltID);
+    AppendRow(OP_CALL, row.AltID, unary ? 1 : 2, row.Res);
+    AppendRow(OP_RET_OPERATOR, 0, 0, 0);
+    N = first;
+}
+
+void TVOVCode::OperRetOperator() {
+    const std::int32_t count = Row(N - 1).Arg2;
+    const std::int32_t borrowed = count + 2;
+    Optimization = Stack.Pop() != 0;
+    const auto back = static_cast<std::int32_t>(Stack.Pop());
+    for (std::int32_t i = 0; i < borrowed; ++i) Row(Card - i) = TVOVCodeRec();
+    Card -= borrowed;
+    N = back;
+}
+
+std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount) {
+    SaveState();
+    const std::int32_t from = Card;
+    N = Card;
+    AppendRow(OP_CALL, subID, paramCount, TVOVSymbolTable::GetResultID(subID));
+    Row(Card).RefMask = -1;
+    AppendRow(OP_HALT, 0, 0, 0);
+    Optimization = false;
+    RunBorrowed(from);
+    return TVOVSymbolTable::GetResultID(subID);
+}
+
+void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value) {
+    SaveState();
+    FSymbolTable.SaveState();
+    const std::int32_t from = Card;
+    N = Card;
+    const std::int32_t argument = FSymbolTable.AppVariant(value, true);
+    AppendRow(OP_PUSH, argument, paramCount, subID);
+    AppendRow(OP_CALL, subID, paramCount, 0);
+    Row(Card).RefMask = -1;
+    AppendRow(OP_HALT, 0, 0, 0);
+    Optimization = false;
+    try {
+        RunBorrowed(from);
+    } catch (...) {
+        FSymbolTable.RestoreState();
+        throw;
+    }
+    FSymbolTable.RestoreState();
+}
+
+// Runs the rows appended after `from` and gives them back, however the run ends.
+void TVOVCode::RunBorrowed(std::int32_t from) {
+    try {
+        Run(0, 0);
+    } catch (...) {
+        for (std::int32_t row = from + 1; row <= Card; ++row) Row(row) = TVOVCodeRec();
+        RestoreState();
+        throw;
+    }
+    for (std::int32_t row = from + 1; row <= Card; ++row) Row(row) = TVOVCodeRec();
+    RestoreState();
+}

@@ -1,0 +1,31 @@
+#include "script/engine/RoutineValues.h"
+
+#include "framework/core/VariantConvert.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Definition.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+void SetupSubs(TVOVClassEngine& engine, std::int32_t fromId) {
+    TVOVClassRec* delegateClass = engine.ClassList().DelegateClassRec;
+    if (!delegateClass) throw TZOVOrovuzFailure("Class \"Delegate\" not imported");
+    TVOVSymbolTable& symbols = engine.SymbolTable();
+    for (std::int32_t id = std::max(fromId, 1); id <= symbols.Card(); ++id) {
+        if (symbols.GetKind(id) != KindSUB) continue;
+        Variant value;
+        symbols.GetVariant(id, value);
+        if (IsObject(value)) continue;
+        const std::int32_t startRow = value.VType == varEmpty ? 0 : VarToInteger(value);
+        auto* delegate = new TVOVDelegate(&engine, id, startRow);
+        delegate->Name = symbols.GetName(id);
+        TZOVOrovuzObject* object = delegateClass->CreateScriptObject("");
+        object->HostClass = &TVOVDelegate::StaticClass();
+        object->SetInstance(delegate);
+        symbols.PutVariant(id, ScriptObjectToVariant(object));
+    }
+}

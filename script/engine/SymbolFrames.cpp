@@ -1,0 +1,147 @@
+// Routine frames: the chain of a routine's own variables, the cells each call lays for it, and the
+// saved states that bracket temporary entries.
+#include "framework/core/VariantConvert.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
+
+namespace {
+
+constexpr std::int32_t kByValue = 0;
+constexpr std::int32_t kByReference = 1;
+constexpr std::int32_t kNeverAssigned = 2;
+
+bool AssignsTo(const TVOVCodeRec& row, std::int32_t id) { return row.Res == id && row.Op != OP_PUSH; }
+
+}  // namespace
+
+void TVOVSymbolTable::LinkVariables(TVOVCode& code, std::int32_t sub, bool chainResult) {
+    Variant start;
+    GetVariant(sub, start);
+    const std::int32_t first = start.VType == varEmpty ? 1 : VarToInteger(start);
+
+    // A by-value parameter is passed by reference to another routine: the callee could write the
+    // caller's variable through it, so it keeps a cell of its own.
+    auto passedByReference = [&](std::int32_t id, std::int32_t row) {
+        const TVOVCodeRec& r = code.Row(row);
+        if (r.Op != OP_PUSH || r.Arg1 != id || r.Res <= 0 || r.Res > FCard || Rec(r.Res).Kind != KindSUB) return false;
+        const std::int32_t param = GetParamID(r.Res, r.Arg2);
+        return r.Arg2 >= 1 && r.Arg2 <= Rec(r.Res).Count && param <= FCard && Rec(param).ByRef == kByReference;
+    };
+    for (std::int32_t i = 1; i <= GetCount(sub); ++i) {
+        const std::int32_t p = GetParamID(sub, i);
+        if (p > FCard) break;
+        if (Rec(p).ByRef == kByValue) {
+            bool kept = false;
+            for (std::int32_t row = first; row <= code.Card && !kept; ++row)
+                kept = AssignsTo(code.Row(row), p) || passedByReference(p, row);
+            if (!kept) Rec(p).ByRef = kNeverAssigned;
+        } else if (Rec(p).ByRef == kNeverAssigned) {
+            for (std::int32_t row = first; row <= code.Card; ++row) {
+                if (!AssignsTo(code.Row(row), p) && !passedByReference(p, row)) continue;
+                code.N = row;
+                throw TZOVOrovuzFailure("Left side cannot be assigned to");
+            }
+        }
+    }
+
+    std::int32_t last = sub;
+    std::int32_t length = 0;
+    Rec(sub).Next = 0;
+    for (std::int32_t id = chainResult ? GetResultID(sub) : GetParamID(sub, 1); id <= FCard; ++id) {
+        TVOVSymbolRec& rec = Rec(id);
+        if (rec.Level != sub || rec.Kind != KindVAR || rec.ByRef != kByValue) continue;
+        Rec(last).Next = id;
+        rec.Next = -1;
+        last = id;
+        ++length;
+    }
+    if (length > FMaxLocals) FMaxLocals = length;
+}
+
+std::int32_t TVOVSymbolTable::GetSubCount() const {
+    std::int32_t count = 0;
+    for (std::int32_t id = 1; id <= FCard; ++id)
+        if (Rec(id).Kind == KindSUB) ++count;
+    return count;
+}
+
+// The link-time frame: ordinary cells of the value memory, so it lives as long as the program.
+void TVOVSymbolTable::AllocateSubroutines() {
+    for (std::int32_t sub = 1; sub <= FCard; ++sub) {
+        if (Rec(sub).Kind != KindSUB) continue;
+        for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) AllocateVar(id);
+    }
+}
+
+void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
+    std::size_t length = 0;
+    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) ++length;
+    if (length == 0) return;
+    if (FFrames.empty()) FFrames.resize(kFrameCells);
+    if (FFrameTop + length > FFrames.size()) throw TZOVOrovuzFailure("Stack overflow");
+    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) {
+        Variant* cell = &FFrames[FFrameTop++];
+        cell->Clear();
+        FFrameSaves.push_back(Rec(id).Addr);
+        Rec(id).Addr = cell;
+    }
+}
+
+// Frames close in the reverse order of opening, so the routine's cells are the top ones.
+void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
+    std::size_t length = 0;
+    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) ++length;
+    if (length == 0) return;
+    if (length > FFrameTop || length > FFrameSaves.size()) throw TZOVOrovuzFailure("Stack underflow");
+    std::size_t saved = FFrameSaves.size() - length;
+    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) {
+        Rec(id).Addr->Clear();
+        Rec(id).Addr = FFrameSaves[saved++];
+    }
+    FFrameSaves.resize(FFrameSaves.size() - length);
+    FFrameTop -= length;
+}
+
+bool TVOVSymbolTable::IsLocalVar(std::int32_t sub, std::int32_t id) const {
+    for (std::int32_t at = Rec(sub).Next; at > 0; at = Rec(at).Next)
+        if (at == id) return Rec(at).Local > 0;
+    return false;
+}
+
+void TVOVSymbolTable::SaveState() {
+    FSavedStates.Push(FMemBoundVar);
+    FSavedStates.Push(FCard);
+}
+
+void TVOVSymbolTable::RestoreState() {
+    const auto card = static_cast<std::int32_t>(FSavedStates.Pop());
+    const auto memBound = static_cast<std::int32_t>(FSavedStates.Pop());
+    for (std::int32_t id = FCard; id > card && id > 0; --id) {
+        TVOVSymbolRec& rec = Rec(id);
+        const Variant* cell = rec.Addr ? GetTerminal(rec.Addr) : nullptr;
+        if (OnEraseObject && rec.Kind != KindREF && cell && IsObject(*cell)) OnEraseObject(*cell);
+        // Only cells given back here are released: an entry may borrow another's cell.
+        const bool givenBack = IsInsideMemAddress(rec.Addr) && (rec.Addr - FMemory.data()) * kCellSize >= memBound;
+        if (givenBack && rec.Kind != KindREF) rec.Addr->Clear();
+        rec = TVOVSymbolRec();
+    }
+    SetCard(card);
+    if (memBound < FMemBoundVar) FMemBoundVar = memBound;
+}
+
+void TVOVSymbolTable::InitGlobalVars() {
+    for (std::int32_t id = 1; id <= FCard; ++id) {
+        const TVOVSymbolRec& rec = Rec(id);
+        if (rec.Kind != KindVAR || rec.Temporary) continue;
+        const Variant* cell = rec.Addr ? GetTerminal(rec.Addr) : nullptr;
+        if (cell && cell->VType != varEmpty) continue;
+        if (rec.Type == typeINTEGER) PutVariant(id, Variant(0));
+        else if (rec.Type == typeDOUBLE) PutVariant(id, Variant(0.0));
+        else if (rec.Type == typeSTRING) PutVariant(id, Variant(std::string()));
+        else if (rec.Type == typeBOOLEAN) PutVariant(id, Variant(false));
+    }
+}

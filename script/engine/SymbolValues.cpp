@@ -1,0 +1,85 @@
+// Values of symbols by their kind: member references and host-bound symbols do not keep their
+// value in their own cell.
+#include "framework/core/VariantConvert.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/HostDefinitions.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+bool IsHostBound(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
+
+
+// The object a member reference refers to; "Incompatible types" when it holds none.
+TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
+    Variant held;
+    table.GetVariant(id, held);
+    if (!IsObject(held)) throw TZOVOrovuzFailure("Incompatible types");
+    return VariantToScriptObject(held);
+}
+
+// The host definition number a host-bound entry's cell holds (a host id names it itself).
+std::int32_t BoundDefinition(TVOVSymbolTable& table, std::int32_t id) {
+    if (id < 0) return -id;
+    Variant n;
+    table.GetVariant(id, n);
+    return n.VType == varEmpty ? 0 : VarToInteger(n);
+}
+
+}  // namespace
+
+void TVOVSymbolTable::GetValue(std::int32_t id, Variant& v) {
+    const std::int32_t kind = GetKind(id);
+    if (kind == KindREF) {
+        ReferredObject(*this, id)->GetProperty(Rec(id).NameIndex, 0, v);
+    } else if (IsHostBound(kind) && id > 0) {
+        const std::int32_t n = BoundDefinition(*this, id);
+        if (n > 0 && FDefinitions) FDefinitions->GetVariant(n, v);
+        else v = Undefined;
+    } else {
+        GetVariant(id, v);
+    }
+}
+
+void TVOVSymbolTable::PutValue(std::int32_t id, const Variant& v) {
+    const std::int32_t kind = GetKind(id);
+    if (kind == KindREF) {
+        ReferredObject(*this, id)->PutProperty(Rec(id).NameIndex, v, 0);
+        return;
+    }
+    if (kind == KindHCONST) throw TZOVOrovuzFailure("Cannot write read-only property " + GetName(id));
+    if (kind == KindHINTF) return;
+    if ((kind == KindHVAR || kind == KindHOBJECT) && id > 0) {
+        const std::int32_t n = BoundDefinition(*this, id);
+        if (n > 0 && FDefinitions) FDefinitions->PutVariant(n, v);
+        return;
+    }
+    PutVariant(id, v);
+}
+
+Variant* TVOVSymbolTable::GetAddressEx(std::int32_t id) {
+    if (id > 0 && IsHostBound(GetKind(id))) {
+        const std::int32_t n = BoundDefinition(*this, id);
+        if (n > 0 && FDefinitions) return FDefinitions->GetAddr(n);
+    }
+    return GetAddr(id);
+}
+
+std::int32_t TVOVSymbolTable::AppReference(const Variant& v, std::int32_t nameIndex, std::int32_t access) {
+    const std::int32_t id = AppVariant(v, true);
+    SetNameIndex(id, nameIndex);
+    SetKind(id, KindREF);
+    SetMemberAccess(id, access);
+    return id;
+}
+
+void TVOVSymbolTable::SetReference(std::int32_t id, const Variant& v, std::int32_t access) {
+    Variant* cell = Rec(id).Addr;
+    if (!cell || cell == &Undefined) cell = AllocateVar(id);
+    // The cell is overwritten without releasing: a reference's cell never owns its object.
+    Variant::RawCopy(*cell, ScriptObjectToVariant(IsObject(v) ? VariantToScriptObject(v) : nullptr));
+    Rec(id).Kind = KindREF;
+    SetMemberAccess(id, access);
+}
