@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/Component.h"
+#include "framework/core/Method.h"
 #include "framework/core/StringList.h"
 #include "framework/core/Variant.h"
 #include "script/engine/CallConv.h"
@@ -70,9 +71,62 @@ public:
     void RegisterField(const std::string& objectName, const std::string& className, const std::string& fieldName,
                        const std::string& fieldTypeName, void* address);
 
+    // Modules and source.
+    int AddModule(const std::string& name, const std::string& languageName);
+    // The text starts a new line of the module; then the engine is ready to compile again.
+    // "Module %s not found" for a module never added; a plain exception while running.
+    void AddCode(const std::string& name, const std::string& text);
+    void AddCodeFromFile(const std::string& name, const std::string& fileName);
+    // The 0-based line of the module; empty outside it. "Module NAME not found!" for no module.
+    std::string GetSourceLine(const std::string& moduleName, int index) const;
+    virtual void SetUpSearchPathes();
+
+    // Compiling and running. Failures inside are recorded and shown once; the result is true
+    // when nothing failed.
+    bool Compile(bool checkOnly);
+    bool CompileModule(const std::string& name, bool checkOnly);
+    void Run(int runMode, const std::string& moduleName, std::int32_t lineNumber);
+    void Terminate() { FScripter->Rows.Terminated = true; }
+    void ResetScripter();
+    int GetScripterState() const { return FScripter->State(); }
+    void SetScripterState(int state);
+
+    // Errors.
+    bool IsError() const { return FScripter->IsError(); }
+    void DiscardError() { FScripter->DiscardError(); }
+    std::string GetErrorDescription() const { return FScripter->ErrorRecord().Description; }
+    std::string GetErrorModuleName() const { return FScripter->ErrorRecord().ModuleName; }
+    std::int32_t GetErrorTextPos() const { return FScripter->ErrorRecord().TextPosition; }
+    std::int32_t GetErrorPos() const { return FScripter->ErrorRecord().Position; }
+    std::int32_t GetErrorLine() const { return FScripter->ErrorRecord().LineNumber; }
+
+    // Debugging: lines are 0-based.
+    bool AddBreakpoint(const std::string& moduleName, std::int32_t line) {
+        return FScripter->AddBreakpoint(moduleName, line, "", 0);
+    }
+    bool RemoveBreakpoint(const std::string& moduleName, std::int32_t line) {
+        return FScripter->RemoveBreakpoint(moduleName, line);
+    }
+    void RemoveAllBreakpoints() { FScripter->RemoveAllBreakpoints(); }
+    std::int32_t GetCurrentSourceLine() const { return FScripter->Rows.LineID(); }
+
     TStringList SearchPathes;
+    TNotifyEvent OnAssignScript;
+    TNotifyEvent OnBeforeCompileStage;
+    TNotifyEvent OnAfterCompileStage;
+    TNotifyEvent OnBeforeRunStage;
+    TNotifyEvent OnAfterRunStage;
 
 private:
+    bool AnySourceModule() const;
+    void InvokeOnAssignScript();
+    // The modules the compiled ones use, compiled in turn until none is left; false at the first
+    // failure.
+    bool CompileUsedModules(bool checkOnly);
+    // The language of a used module by its file extension; "Unknown language" when none.
+    std::string UsedModuleLanguage(const std::string& name, const std::string& text);
+    // Links, recording a failure as the error.
+    void LinkProgram();
     TVOVDefinition* OwnerDefinition(std::int32_t ownerIndex) const;
     // The script object that wraps the registered object's instance leaves the engine's list.
     void RemoveWrapper(const TVOVDefinition& def);

@@ -75,6 +75,7 @@ TEST_F(FilesTest, UsedModulesAreEnteredOnce) {
 }
 
 TEST_F(FilesTest, ModuleTextFromAFile) {
+    Engine->AddModule("main", "dezA");
     Engine->AddCodeFromFile("main", "below.pc");
     Engine->AddCodeFromFile("none", "missing.pc");
     ASSERT_NE(Engine->Modules.FindModule("main"), nullptr);
