@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "app/win32/ActionImages.h"
 #include "app/win32/MainTexts.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
@@ -11,6 +12,7 @@
 #include "framework/ui/Application.h"
 #include "framework/ui/CommonDialog.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/ImageList.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
@@ -95,6 +97,8 @@ void TForm1::AfterConstruction() {
     pnlKey = dynamic_cast<TPanel*>(find("pnlKey"));
     // The stored description cannot name a panel's popup menu.
     pnlFileType->SetPopupMenu(find("popFileType"));
+    // The stored description carries no pictures: the actions' come from the program's resources.
+    if (auto* images = dynamic_cast<TImageList*>(find("ImageList"))) LoadActionImages(*images);
 
     // From here on an exception that escapes a command is dropped without a word: the command
     // simply stops where it was raised.

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int RecordingImage = 10, StartImage = 9;
+// The program's own pictures (app/win32/resources/make-action-images.py).
+constexpr int RecordingImage = 25, StartImage = 24;
 
 }  // namespace
 

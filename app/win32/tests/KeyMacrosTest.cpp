@@ -61,15 +61,15 @@ protected:
 };
 
 TEST_F(KeyMacros, TypedTextIsRecordedAndPlayedWithTheStatusFollowed) {
-    EXPECT_EQ(Commands(), std::string(RecordStartCaption) + " 34 no play");
+    EXPECT_EQ(Commands(), std::string(RecordStartCaption) + " 24 no play");
     EXPECT_EQ(Status(), "");
     Form->acMacroRecExecute(Form);
     EXPECT_EQ(Status(), std::string(RecordingPanel) + " " + std::to_string(clRed));
-    EXPECT_EQ(Commands(), std::string(RecordEndCaption) + " 10 no play");
+    EXPECT_EQ(Commands(), std::string(RecordEndCaption) + " 25 no play");
     testkit::TypeText("ab");
     Form->acMacroRecExecute(Form);
     EXPECT_EQ(Status(), std::string(WaitingPanel) + " " + std::to_string(clGray));
-    EXPECT_EQ(Commands(), std::string(RecordStartCaption) + " 9 play");
+    EXPECT_EQ(Commands(), std::string(RecordStartCaption) + " 24 play");
     Form->acMacroExcuteExecute(Form);
     testkit::PumpUntilIdle();
     EXPECT_EQ(editor->Lines()->GetTextStr(), "abab");
