@@ -68,6 +68,17 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
     }
 }
 
+// The first non-static method with initialisation code, in the class and then its linked
+// ancestors: the class's constructor block; 0 when none.
+std::int32_t ConstructorBlockOf(const TVOVClassRec* record) {
+    for (const TVOVClassRec* c : LineOf(record))
+        for (int i = 0; i < c->MemberList.Count(); ++i) {
+            const TVOVMemberRec* member = c->MemberList.GetRecord(i);
+            if (member->Kind == KindSUB && !member->IsStatic() && member->InitPos > 0) return member->ID;
+        }
+    return 0;
+}
+
 }  // namespace
 
 TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
@@ -93,6 +104,10 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
             }
         }
         RunFieldInitialisers(*object, *c, symbols, FScripter->Code());
+    }
+    if (const std::int32_t block = ConstructorBlockOf(this)) {
+        const std::string failure = RunConstructorBlock(*FScripter, *object, block);
+        if (!failure.empty()) throw TZOVOrovuzFailure(failure);
     }
     return object;
 }

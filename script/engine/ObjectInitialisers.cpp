@@ -66,6 +66,35 @@ std::string RunNested(TVOVCode& code, std::int32_t from, std::int32_t withScope,
     return failure;
 }
 
+// The routine is entered as from a call row just before an appended HALT row, so that its
+// return stops the nested run there.
+std::string RunConstructorBlock(TVOVClassEngine& engine, TZOVOrovuzObject& object, std::int32_t routineID) {
+    TVOVCode& code = engine.Code();
+    TVOVSymbolTable& symbols = engine.SymbolTable();
+    std::string failure;
+    std::int32_t failingRow = 0;
+    symbols.SaveState();
+    try {
+        TNestedRun run(code, 0);
+        const std::int32_t halt = code.Add(OP_HALT, 0, 0, 0);
+        code.N = halt - 1;
+        code.Optimization = false;
+        code.Terminated = false;
+        Variant self = ScriptObjectToVariant(&object);
+        code.CallSub(routineID, 0, &self, 0, false);
+        --code.N;  // the run starts at the row after N: the routine's first row
+        code.Run(0);
+        failure = run.Failure();
+        failingRow = code.ErrorN;
+    } catch (...) {
+        symbols.RestoreState();
+        throw;
+    }
+    symbols.RestoreState();
+    if (!failure.empty()) code.N = failingRow;
+    return failure;
+}
+
 bool TVOVClassRec::InitStaticFields() {
     TVOVCode& code = FScripter->Code();
     TVOVSymbolTable& symbols = FScripter->SymbolTable();

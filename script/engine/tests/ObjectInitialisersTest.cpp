@@ -6,6 +6,9 @@
 
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/RoutineValues.h"
+#include "script/engine/SymbolTable.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/ObjectRegistry.h"
@@ -135,4 +138,37 @@ TEST_F(ObjectInitialisers, AStaticInitialiserErrorStopsTheRest) {
     EXPECT_EQ(ValueOf(a->ID).VInteger, 1);
     EXPECT_EQ(ValueOf(d->ID).VInteger, -1);
     EXPECT_EQ(Errors.size(), 1u);
+}
+
+TEST_F(ObjectInitialisers, TheFirstConstructorBlockOfTheLineRunsOnceOnTheNewObject) {
+    Engine.HostClass(&TVOVDelegate::StaticClass());
+    TVOVClassRec* base = Engine.Class("A");
+    TVOVClassRec* derived = Engine.Class("T", "A");
+    derived->Ancestor = base;
+    const std::int32_t seen = Engine.Symbol("seen", KindVAR, Engine.Root());
+    const std::int32_t count = Engine.Symbol("count", KindVAR, Engine.Root());
+    Engine.Symbols.PutVariant(count, Variant(0));
+    // The ancestor's block (the derived class has none): seen := this; count := count + 1.
+    const std::int32_t block = Engine.Symbol("Setup", KindSUB, base->ClassID);
+    Engine.Symbol("", KindVAR, block);
+    const std::int32_t self = Engine.Symbol("this", KindVAR, block);
+    Code.Add(OP_HALT, 0, 0, 0);
+    Engine.Symbols.PutVariant(block, Variant(Code.Card + 1));
+    Code.Add(OP_ASSIGN, seen, self, seen);
+    Code.Add(OP_PLUS, count, Const(Variant(1)), count);
+    Code.Add(OP_RET, 0, 0, 0);
+    base->AddMethod(block, 0)->InitPos = 1;
+    Engine.Symbols.LinkVariables(Code, block, false);
+    Engine.Symbols.AllocateSubroutines();
+    Engine.Classes.CreateClassObjects(0);
+    SetupSubs(Engine, 1);
+    const std::int32_t card = Code.Card;
+    const std::int32_t symbols = Engine.Symbols.Card();
+
+    TZOVOrovuzObject* object = derived->CreateScriptObject("");
+    EXPECT_TRUE(Errors.empty()) << (Errors.empty() ? "" : Errors[0]);
+    EXPECT_EQ(LiveScriptObject(ValueOf(seen)), object);
+    EXPECT_EQ(ValueOf(count).VInteger, 1);
+    EXPECT_EQ(Code.Card, card);
+    EXPECT_EQ(Engine.Symbols.Card(), symbols);
 }
