@@ -126,3 +126,38 @@ TEST_F(ComponentTest, ModuleApiFailures) {
     form.Scripter->AddModule("pascal", "zodOvavo");
     EXPECT_EQ(message([&] { form.Scripter->CompileModule("pascal", false); }), "Unregistered language");
 }
+
+TEST_F(ComponentTest, RunTimeFailureNamesItsLine) {
+    THostForm form("print 1;\nprint 2;\nprint nothing.member;\nprint 4;");
+    form.Scripter->Run(0, "", 0);
+    ASSERT_TRUE(form.Scripter->IsError());
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2", "error@3"}));
+    EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Run-time");
+    EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
+TEST_F(ComponentTest, RunToALineThenResume) {
+    THostForm form("print 1;\nprint 2;\nprint 3;\nprint 4;");
+    form.Scripter->Run(3, "main", 2);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2"}));
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 2);
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2", "3", "4"}));
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
+TEST_F(ComponentTest, BreakpointsOnlyOnExecutableLines) {
+    THostForm form("print 1;\n// nothing here\nprint 3;");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    EXPECT_FALSE(form.Scripter->AddBreakpoint("main", 1));
+    EXPECT_FALSE(form.Scripter->AddBreakpoint("other", 0));
+    EXPECT_TRUE(form.Scripter->AddBreakpoint("main", 2));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1"}));
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "3"}));
+}
