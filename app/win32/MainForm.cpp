@@ -14,6 +14,7 @@
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
 #include "textlib/calculator/Calculator.h"
+#include "textlib/grep/Grep.h"
 #include "framework/ui/PopupMenu.h"
 #include "widgets/win32/CutePageControl.h"
 
@@ -57,7 +58,8 @@ std::vector<TMethodEntry> JoinHandlers(std::initializer_list<std::span<const TMe
 const TClassInfo& TForm1::StaticClass() {
     static const std::vector<TMethodEntry> methods =
         JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
-                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers()});
+                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(), SearchCommandHandlers(),
+                      PasteCommandHandlers(), GrepCommandHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
 }
@@ -66,6 +68,7 @@ TForm1::TForm1(TComponent* owner)
     : TForm(owner),
       EndProcess([](int code) { ExitProcess(static_cast<UINT>(code)); }),
       ExecuteDialog([](TCommonDialog& dialog) { return dialog.Execute(); }) {
+    gpSearch = std::make_unique<TGrep>();
     Form1 = this;
 }
 

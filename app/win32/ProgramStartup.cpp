@@ -1,8 +1,13 @@
 #include "app/win32/ProgramStartup.h"
 
+#include "app/win32/FindForm.h"
 #include "app/win32/FormCodeSel.h"
+#include "app/win32/FormReplace.h"
 #include "app/win32/GotoLineForm.h"
+#include "app/win32/GrepForm.h"
 #include "app/win32/MainForm.h"
+#include "app/win32/PasteForm.h"
+#include "app/win32/WaitForm.h"
 #include "editor/fountains/CppFountain.h"
 #include "editor/fountains/DelphiFountain.h"
 #include "editor/fountains/HTMLFountain.h"
@@ -26,7 +31,9 @@ void StartProgram() {
     RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
                      &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
                      &TStringsPrinter::StaticClass(), &TCalculator::StaticClass(), &TForm1::StaticClass(),
-                     &TForm2::StaticClass(), &TFormCodeSel::StaticClass()});
+                     &TForm2::StaticClass(), &TFormCodeSel::StaticClass(), &TGrepForm::StaticClass(),
+                     &TWaitForm::StaticClass(), &TPasteForm::StaticClass(), &TFindForm::StaticClass(),
+                     &TFormReplace::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
@@ -43,5 +50,10 @@ void RunProgramStartup() { RunStartup(Steps); }
 void CreateProgramForms() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
+    Application->CreateForm(GrepForm);
+    Application->CreateForm(WaitForm);
+    Application->CreateForm(PasteForm);
+    Application->CreateForm(FindForm);
+    Application->CreateForm(FormReplace);
     Application->CreateForm(FormCodeSel);
 }
