@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "app/win32/ActionImages.h"
 #include "app/win32/MainTexts.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/Application.h"
 #include "framework/ui/CommonDialog.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/ImageList.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
@@ -94,6 +96,8 @@ void TForm1::AfterConstruction() {
     cal = dynamic_cast<TCalculator*>(find("cal"));
     // The stored description cannot name a panel's popup menu.
     pnlFileType->SetPopupMenu(find("popFileType"));
+    // The stored description carries no pictures: the actions' come from the program's resources.
+    if (auto* images = dynamic_cast<TImageList*>(find("ImageList"))) LoadActionImages(*images);
 
     // From here on an exception that escapes a command is dropped without a word: the command
     // simply stops where it was raised.

@@ -85,7 +85,7 @@ void TVOVCode::OperCall() {
                        ? FSymbolTable.GetAddr(TVOVSymbolTable::GetThisID(running))
                        : FSymbolTable.GetAddr(callee);
         else
-            self = FSymbolTable.GetAddr(FSymbolTable.GetLevel(routine));
+            self = routine > 0 ? FSymbolTable.GetAddr(FSymbolTable.GetLevel(routine)) : nullptr;
         CallSub(routine, row.Arg2, self, row.Res, true);
         return;
     }

@@ -77,8 +77,9 @@ object Form1: TForm1
       Width = 719
       Height = 33
       Align = alClient
-      ButtonWidth = 60
-      ShowCaptions = True
+      Flat = True
+      Images = ImageList
+      ShowHint = True
       object tbNewPage: TToolButton
         Action = acNewPage
       end
@@ -853,15 +854,18 @@ object Form1: TForm1
     end
   end
   object acList: TActionList
+    Images = ImageList
     object acNewPage: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #144'V'#139'K'#141#236#144#172'(&N)'
+      ImageIndex = 0
       ShortCut = 16462
       OnExecute = acNewPageExecute
     end
     object acOpen: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #138'J'#130#173'(&O)'
+      ImageIndex = 1
       ShortCut = 16463
       OnExecute = acOpenExecute
     end
@@ -873,6 +877,7 @@ object Form1: TForm1
     object acSave: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #143#227#143#145#130#171#149#219#145#182'(&S)'
+      ImageIndex = 2
       ShortCut = 16467
       OnExecute = acSaveExecute
     end
@@ -894,17 +899,20 @@ object Form1: TForm1
     object acPreview: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #136#243#141#252#131'v'#131#140#131'r'#131#133#129'[(&V)...'
+      ImageIndex = 3
       OnExecute = acPreviewExecute
     end
     object acPrint: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #136#243#141#252'(&P)'
+      ImageIndex = 18
       ShortCut = 16464
       OnExecute = acPrintExecute
     end
     object acClose: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #149#194#130#182#130#233'(&C)'
+      ImageIndex = 19
       ShortCut = 16471
       OnExecute = acCloseExecute
     end
@@ -921,24 +929,28 @@ object Form1: TForm1
     object ac_menuAddNewPage: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Hint = #144'V'#139'K'#141#236#144#172'(&N)'
+      ImageIndex = 0
       ShortCut = 16462
       OnExecute = acNewPageExecute
     end
     object ac_menuopen: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Hint = #138'J'#130#173'(&O)'
+      ImageIndex = 1
       ShortCut = 16463
       OnExecute = acOpenExecute
     end
     object ac_menuSave: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Hint = #143#227#143#145#130#171#149#219#145#182'(&S)'
+      ImageIndex = 2
       ShortCut = 16467
       OnExecute = acSaveExecute
     end
     object acUndo: TAction
       Category = #149#210#143'W'
       Caption = #140#179#130#201#150#223#130#183'(&U)'
+      ImageIndex = 4
       ShortCut = 16474
       OnExecute = acUndoExecute
       OnUpdate = acUndoUpdate
@@ -946,6 +958,7 @@ object Form1: TForm1
     object acRedo: TAction
       Category = #149#210#143'W'
       Caption = #130#226#130#232#146#188#130#181'(&Y)'
+      ImageIndex = 5
       ShortCut = 16473
       OnExecute = acRedoExecute
       OnUpdate = acRedoUpdate
@@ -953,12 +966,14 @@ object Form1: TForm1
     object acCut: TAction
       Category = #149#210#143'W'
       Caption = #144#216#130#232#142#230#130#232'(&X)'
+      ImageIndex = 7
       OnExecute = acCutExecute
       OnUpdate = acCutUpdate
     end
     object acCopy: TAction
       Category = #149#210#143'W'
       Caption = #131'R'#131's'#129'[(&C)'
+      ImageIndex = 6
       ShortCut = 16451
       OnExecute = acCopyExecute
       OnUpdate = acCopyUpdate
@@ -966,6 +981,7 @@ object Form1: TForm1
     object acPaste: TAction
       Category = #149#210#143'W'
       Caption = #147'\'#130#232#149't'#130#175'(&P)'
+      ImageIndex = 8
       ShortCut = 16470
       OnExecute = acPasteExecute
       OnUpdate = acPasteUpdate
@@ -985,6 +1001,7 @@ object Form1: TForm1
     object acTime: TAction
       Category = #149#210#143'W'
       Caption = #147#250#142#158#130#198#142#158#141#143'(&T)'
+      ImageIndex = 22
       ShortCut = 116
       OnExecute = acTimeExecute
     end
@@ -1024,6 +1041,7 @@ object Form1: TForm1
     object ac_menuUndo: TAction
       Category = #149#210#143'W'
       Hint = #140#179#130#201#150#223#130#183'(&U)'
+      ImageIndex = 4
       ShortCut = 16474
       OnExecute = acUndoExecute
       OnUpdate = acUndoUpdate
@@ -1031,6 +1049,7 @@ object Form1: TForm1
     object ac_menuRedo: TAction
       Category = #149#210#143'W'
       Hint = #130#226#130#232#146#188#130#181'(&Y)'
+      ImageIndex = 5
       ShortCut = 16473
       OnExecute = acRedoExecute
       OnUpdate = acRedoUpdate
@@ -1038,12 +1057,14 @@ object Form1: TForm1
     object ac_menuCut: TAction
       Category = #149#210#143'W'
       Hint = #144#216#130#232#142#230#130#232'(&X)'
+      ImageIndex = 7
       OnExecute = acCutExecute
       OnUpdate = acCutUpdate
     end
     object ac_menuCopy: TAction
       Category = #149#210#143'W'
       Hint = #131'R'#131's'#129'[(&C)'
+      ImageIndex = 6
       ShortCut = 16451
       OnExecute = acCopyExecute
       OnUpdate = acCopyUpdate
@@ -1051,6 +1072,7 @@ object Form1: TForm1
     object ac_menuPaste: TAction
       Category = #149#210#143'W'
       Hint = #147'\'#130#232#149't'#130#175'(&P)'
+      ImageIndex = 8
       ShortCut = 16470
       OnExecute = acPasteExecute
       OnUpdate = acPasteUpdate
@@ -1082,16 +1104,19 @@ object Form1: TForm1
     object acHome: TAction
       Category = #140#159#141#245
       Caption = #144#230#147#170#141's'#130#214#136#218#147#174'(&F)'
+      ImageIndex = 12
       OnExecute = acHomeExecute
     end
     object acEnd: TAction
       Category = #140#159#141#245
       Caption = #141#197#143'I'#141's'#130#214#136#218#147#174'(&E)'
+      ImageIndex = 13
       OnExecute = acEndExecute
     end
     object acGotoRow: TAction
       Category = #140#159#141#245
       Caption = #141's'#130#214#136#218#147#174'(&G)...'
+      ImageIndex = 20
       ShortCut = 16455
       OnExecute = acGotoRowExecute
     end
@@ -1181,6 +1206,7 @@ object Form1: TForm1
     object acClalc: TAction
       Category = #131'c'#129'['#131#139
       Caption = #140'v'#142'Z'#142#192#141's(&C)'
+      ImageIndex = 21
       ShortCut = 119
       OnExecute = acClalcExecute
     end

@@ -111,6 +111,29 @@ TEST_F(Commands, ShortcutsReachTheCommandsBeforeThePageEditor) {
     EXPECT_TRUE(std::regex_search(Text(), std::regex(R"(\d\d:\d\d:\d\d  \d{4}/\d\d/\d\d)"))) << Text();
 }
 
+// Real clicks: the tool bar's buttons and the shining undo button act on the active page.
+TEST_F(Commands, ToolButtonsAndTheShiningButtonActOnTheActivePage) {
+    Start();
+    SetText("one\r\ntwo\r\n");
+    Focus();
+    Press('E', false, true);
+    ASSERT_EQ(Text(), "two\r\n");
+    auto click = [&](const char* name) {
+        auto* control = dynamic_cast<TControl*>(Form->FindComponent(name));
+        Form->UpdateActions();
+        testkit::Click(control, {control->Width() / 2, control->Height() / 2});
+        testkit::PumpUntilIdle(200);
+    };
+    click("ShineSpeedButton5");
+    EXPECT_EQ(Text(), "one\r\ntwo\r\n");
+    click("tbEnd");
+    EXPECT_EQ(ActiveEditor()->Row(), ActiveEditor()->ListCount());
+    click("tbHome");
+    EXPECT_EQ(ActiveEditor()->Row(), 0);
+    click("tbRedo");
+    EXPECT_EQ(Text(), "two\r\n");
+}
+
 TEST_F(Commands, CalculatorOnSelectedLinesOrTheCaretRow) {
     Start();
     const struct {

@@ -310,6 +310,18 @@ TEST_F(CallRows, NestedRunsOfOneRoutine) {
     EXPECT_EQ(Table.Card(), symbols);
     EXPECT_EQ(Code.Stack.Count(), 0);
     EXPECT_TRUE(Code.Optimization);
+
+    // An accessor runs on its object: the routine's this is the given cell.
+    const std::int32_t who = Routine("who", 0);
+    Body(who);
+    Add(OP_ASSIGN, Result(who), TVOVSymbolTable::GetThisID(who), Result(who));
+    Add(OP_RET);
+    Prepare();
+    Variant self("the object");
+    EXPECT_EQ(VarToText(Value(Code.EvalGetFunction(who, 0, &self))), "the object");
+    Code.EvalSetProcedure(store, 1, Variant("set"), &self);
+    EXPECT_EQ(VarToText(Value(stored)), "set");
+    EXPECT_EQ(Code.Stack.Count(), 0);
 }
 
 }  // namespace

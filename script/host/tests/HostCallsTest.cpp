@@ -1,0 +1,179 @@
+// Host routines called from rows: wrapper-style routines through the method body and routines
+// with a code address through the native call.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/core/Interface.h"
+#include "framework/core/TypeInfo.h"
+#include "framework/core/VariantConvert.h"
+#include "script/engine/Code.h"
+#include "script/engine/MethodBody.h"
+#include "script/engine/NativeStrings.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/tests/ClassEngineStandIn.h"
+#include "script/host/DefinitionKinds.h"
+#include "script/host/DefinitionListView.h"
+#include "script/host/HostCalls.h"
+#include "script/host/tests/HostFixture.h"
+
+namespace {
+
+// Parameter 0 twice plus parameter 1; parameter 0 is then set to 0 in the caller's cell.
+void TwicePlus(TVOVMethodBody& body) {
+    body.Result->SetAsInteger(body.GetParameter(0).GetAsInteger() * 2 + body.GetParameter(1).GetAsInteger());
+    body.GetParameter(0).SetAsInteger(0);
+}
+
+void Fails(TVOVMethodBody&) { throw std::runtime_error("the host routine failed"); }
+
+extern "C" int HostAdd(int a, int b) { return a + b; }
+extern "C" void HostBump(int* n) { *n += 1; }
+extern "C" std::int64_t HostBig(int n) { return std::int64_t{n} << 32; }
+extern "C" std::uint32_t HostHigh() { return 4000000000u; }
+extern "C" void HostRepeat(char** result, const char* text, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += text;
+    ReleaseNativeText(*result);
+    *result = NewNativeText<char>(s);
+}
+extern "C" void HostThrows(int) { throw std::runtime_error("thrown by the host"); }
+
+// An interface whose fourth table slot doubles its argument.
+class TDoubler : public IInterface {
+public:
+    std::int32_t QueryInterface(const TGUID&, void**) override { return -1; }
+    std::uint32_t AddRef() override { return ++Count; }
+    std::uint32_t Release() override { return --Count; }
+    virtual std::int32_t Twice(std::int32_t n) { return 2 * n; }
+    std::uint32_t Count = 0;
+};
+
+class HostCallsTest : public HostFixture {
+protected:
+    // The list's first definition (Index 0, which no symbol id can name) is a type, as at start-up.
+    HostCallsTest() : View(List(), Engine), Engine(&View) {
+        List().AddRTTIType(HResultInfo);
+        Code.HostCaller = &Calls;
+        Code.OnError = [this](const std::string& message) { Error = message; };
+    }
+    static constexpr TTypeInfo HResultInfo = IntegerTypeInfo("HRESULT");
+    std::int32_t Var(const Variant& v) {
+        const std::int32_t id = Engine.Symbols.AppVariant(v, true);
+        Engine.Symbols.SetName(id, "v" + std::to_string(id));
+        return id;
+    }
+    // PUSH rows of the arguments, the CALL of the host routine, HALT; run from the start.
+    std::string Run(TVOVDefinition* routine, const std::vector<std::int32_t>& args, std::int32_t res) {
+        Code.ResetCompileStage();
+        std::int32_t k = 0;
+        for (std::int32_t arg : args) Code.Add(OP_PUSH, arg, ++k, -routine->Index);
+        Code.Add(OP_CALL, -routine->Index, k, res);
+        Code.Add(OP_HALT, 0, 0, 0);
+        Error.clear();
+        Code.N = 0;
+        Code.Terminated = false;
+        Code.Run(0);
+        return Error;
+    }
+    Variant Value(std::int32_t id) {
+        Variant v;
+        Engine.Symbols.GetVariant(id, v);
+        return v;
+    }
+
+    TVOVDefinitionListView View;
+    TClassEngineStandIn Engine;
+    TVOVCode Code{Engine.Symbols, Engine};
+    TVOVHostCalls Calls{Code, Engine, List()};
+    std::string Error;
+};
+
+TEST_F(HostCallsTest, WrapperRoutinesWorkOnTheCallersCellsWithDefaults) {
+    TVOVMethodDefinition* twice = List().AddMethod3("TwicePlus", TwicePlus, 2, nullptr, true);
+    twice->Defaults.Add(Variant(100));
+    const std::int32_t a = Var(Variant(5));
+    const std::int32_t b = Var(Variant(1));
+    const std::int32_t r = Var(Variant());
+    EXPECT_EQ(Run(twice, {a, b}, r), "");
+    EXPECT_EQ(VarToInteger(Value(r)), 11);
+    EXPECT_EQ(VarToInteger(Value(a)), 0);  // the wrapper wrote the caller's cell
+    Engine.Symbols.PutVariant(a, Variant(5));
+    EXPECT_EQ(Run(twice, {a}, r), "");
+    EXPECT_EQ(VarToInteger(Value(r)), 110);
+    EXPECT_EQ(Calls.Body().ParamCount, 2);
+    EXPECT_EQ(Run(twice, {}, r), "Not enough parameters");
+    EXPECT_EQ(Run(twice, {a, b, b}, r), "Too many parameters");
+
+    // What the routine throws is the run's error; the run ends there.
+    TVOVMethodDefinition* fails = List().AddMethod3("Fails", Fails, 0, nullptr, true);
+    EXPECT_EQ(Run(fails, {}, r), "the host routine failed");
+    EXPECT_TRUE(Code.Terminated);
+}
+
+TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
+    const std::int32_t two = Var(Variant(2));
+    const std::int32_t text = Var(Variant("ab"));
+    const std::int32_t r = Var(Variant());
+    TVOVMethodDefinition* add = List().AddMethod1("function HostAdd(A, B: Integer): Integer;", reinterpret_cast<void*>(&HostAdd), nullptr, true);
+    EXPECT_EQ(Run(add, {two, Var(Variant(3.5))}, r), "");  // 3.5 rounds to 4 (halves to even)
+    EXPECT_EQ(Value(r).VType, varInteger);
+    EXPECT_EQ(VarToInteger(Value(r)), 6);
+
+    TVOVMethodDefinition* bump = List().AddMethod1("procedure HostBump(var N: Integer);", reinterpret_cast<void*>(&HostBump), nullptr, true);
+    const std::int32_t n = Var(Variant(41));
+    EXPECT_EQ(Run(bump, {n}, 0), "");
+    EXPECT_EQ(Value(n).VType, varInteger);
+    EXPECT_EQ(VarToInteger(Value(n)), 42);
+
+    TVOVMethodDefinition* big = List().AddMethod1("function HostBig(N: Integer): Int64;", reinterpret_cast<void*>(&HostBig), nullptr, true);
+    EXPECT_EQ(Run(big, {two}, r), "");
+    EXPECT_EQ(Value(r).VType, varDouble);
+    EXPECT_EQ(VarToDouble(Value(r)), 8589934592.0);
+    TVOVMethodDefinition* high = List().AddMethod1("function HostHigh: Cardinal;", reinterpret_cast<void*>(&HostHigh), nullptr, true);
+    EXPECT_EQ(Run(high, {}, r), "");
+    EXPECT_EQ(Value(r).VType, varDouble);
+    EXPECT_EQ(VarToDouble(Value(r)), 4000000000.0);
+
+    TVOVMethodDefinition* repeat =
+        List().AddMethod1("function HostRepeat(const S: String; N: Integer): String;", reinterpret_cast<void*>(&HostRepeat), nullptr, true);
+    EXPECT_EQ(Run(repeat, {text, two}, r), "");
+    EXPECT_EQ(VarToText(Value(r)), "abab");
+
+    TVOVMethodDefinition* throws = List().AddMethod1("procedure HostThrows(N: Integer);", reinterpret_cast<void*>(&HostThrows), nullptr, true);
+    EXPECT_EQ(Run(throws, {two}, 0), "thrown by the host");
+    EXPECT_EQ(Run(add, {two}, r), "Not enough parameters");
+}
+
+TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
+    TDoubler doubler;
+    TZOVOrovuzObject* wrapper = Engine.Class("TDoublerIntf")->CreateScriptObject("");
+    wrapper->SetIntf(&doubler);
+    const std::uint32_t counted = doubler.Count;
+    Variant receiver = ScriptObjectToVariant(wrapper);
+    auto slot = [&](const char* header, int index) {
+        TVOVMethodDefinition* m = List().AddMethod1(header, nullptr, nullptr, false);
+        m->IsInterfaceMethod = true;
+        m->IntfMethodIndex = index;
+        return m;
+    };
+    Variant result;
+    Calls.CallHostSub(*slot("function _AddRef: Integer;", 2), &receiver, 0, &result);
+    EXPECT_EQ(doubler.Count, counted + 1);
+    EXPECT_EQ(VarToInteger(result), static_cast<std::int32_t>(counted + 1));
+    Calls.CallHostSub(*slot("function _Release: Integer;", 3), &receiver, 0, &result);
+    EXPECT_EQ(doubler.Count, counted);
+    Variant n(21);
+    Code.Stack.Push(&n);
+    Calls.CallHostSub(*slot("function Twice(N: Integer): Integer;", 4), &receiver, 1, &result);
+    EXPECT_EQ(VarToInteger(result), 42);
+    wrapper->SetIntf(nullptr);
+}
+
+}  // namespace
