@@ -1,7 +1,12 @@
+#include <cstdlib>
+#include <new>
+
 #include "framework/core/Format.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/FieldList.h"
+#include "script/engine/NameList.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -24,17 +29,44 @@ std::vector<const TVOVClassRec*> LineOf(const TVOVClassRec* record) {
     return line;
 }
 
+// The same for instances: an imported class without a linked ancestor goes on with the class
+// named as its ancestor.
+std::vector<const TVOVClassRec*> InstanceLineOf(const TVOVClassRec* record, const TVOVClassList& classes) {
+    std::vector<const TVOVClassRec*> line;
+    for (const TVOVClassRec* c = record; c && std::find(line.begin(), line.end(), c) == line.end();) {
+        line.push_back(c);
+        if (c->Ancestor) c = c->Ancestor;
+        else if (c->ClassDef && !c->AncestorName.empty()) c = classes.FindClassByName(c->AncestorName);
+        else c = nullptr;
+    }
+    return line;
+}
+
+// Zero-filled record storage of the size the host class declares, owned by the object.
+void AllocateRecordStorage(TZOVOrovuzObject& object, const TVOVClassDefinition* def) {
+    if (!def || def->RecordSize <= 0) return;
+    object.ExtraPtr = std::calloc(1, static_cast<std::size_t>(def->RecordSize));
+    if (!object.ExtraPtr) throw std::bad_alloc();
+    object.ExtraPtrSize = def->RecordSize;
+}
+
 }  // namespace
 
-TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string&) {
+TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     auto* object = new TZOVOrovuzObject(this);
+    AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
-    for (const TVOVClassRec* c : LineOf(this)) {
+    const TVOVFieldList& hostFields = FScripter->FieldList();
+    for (const TVOVClassRec* c : InstanceLineOf(this, FScripter->ClassList())) {
         for (int i = 0; i < c->MemberList.Count(); ++i) {
             TVOVMemberRec* member = c->MemberList.GetRecord(i);
             const std::int32_t key = c->MemberList.GetNameID(i);
             if (member->Kind == KindVAR) {
-                object->CreateProperty(key, member->IsStatic() ? symbols.GetAddr(member->ID) : &Undefined, member);
+                TVOVProperty* slot =
+                    object->CreateProperty(key, member->IsStatic() ? symbols.GetAddr(member->ID) : &Undefined, member);
+                if (member->IsStatic() || hostFields.Empty()) continue;
+                const TVOVFieldRec* field = hostFields.FindRecord(name, Name, FScripter->NameList().Get(key));
+                if (field && field->Variable) slot->OwnDefinition = field->Variable.get();
             } else if (member->Kind == KindPROP) {
                 if (member->IsPublished || !object->PropertyList.FindProperty(key, FScripter->NameList()))
                     object->CreateProperty(key, &Undefined, member);

@@ -144,7 +144,7 @@ public:
 
 private:
     // The debug dumps, when the dump switch is on.
-    void WriteDumps() const;
+    void WriteDumps() const override;
     TVOVMemberRec* MemberByID(std::int32_t classId, std::int32_t id) const;
     // The base type id of a type name, else the id of the class record of that name; 0 for none.
     std::int32_t TypeIDOfName(const std::string& typeName) const;

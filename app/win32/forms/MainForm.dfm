@@ -290,14 +290,128 @@ object Form1: TForm1
   object TextFountain: TTextFountain
   end
   object CppFountain1: TCppFountain
+    Ank.Color = clBlack
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '/*'
+        RightBracket = '*/'
+      end>
+    Comment.Color = clNavy
+    Int.Color = clNavy
+    PreProcessor.Color = clGreen
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
+    ReserveWordList.Strings = (
+      '__fastcall'
+      '__finally'
+      '__published'
+      'bool'
+      'break'
+      'case'
+      'catch'
+      'char'
+      'class'
+      'const'
+      'continue'
+      'default'
+      'do'
+      'double'
+      'dynamic_cast'
+      'else'
+      'exit'
+      'extern'
+      'false'
+      'FILE'
+      'float'
+      'for'
+      'if'
+      'int'
+      'long'
+      'namespace'
+      'private'
+      'protected'
+      'public'
+      'return'
+      'short'
+      'signed'
+      'sizeof'
+      'static'
+      'struct'
+      'switch'
+      'this'
+      'throw'
+      'true'
+      'try'
+      'typedef'
+      'union'
+      'unsigned'
+      'using'
+      'VARCHAR'
+      'virtual'
+      'void'
+      'while')
+    Str.Color = clNavy
+    Symbol.Color = clBlack
   end
   object DelphiFountain: TDelphiFountain
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '{'
+        RightBracket = '}'
+      end
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '(*'
+        RightBracket = '*)'
+      end>
+    Comment.Color = clNavy
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
   end
   object SQLFountain: TIBFountain
+    Ank.Color = clBlack
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '/*'
+        RightBracket = '*/'
+      end>
+    Int.Color = clBlue
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
+    Str.Color = clGreen
+    Symbol.Color = clBlack
   end
   object HTMLFountain: THTMLFountain
+    Ampersand.Color = clSilver
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '<!--'
+        RightBracket = '-->'
+      end>
+    Mail.Color = clRed
+    Str.Color = clTeal
+    TagAttribute.Color = clMaroon
+    TagAttributeValue.Color = clBlue
+    TagColor.Color = clBlue
+    TagElement.Color = clMaroon
+    Url.Color = clRed
   end
   object RubyFountain: TRubyFountain
+    Ank.Color = clBlack
+    Comment.Color = clGreen
+    Definition.Color = clGreen
+    GlobalVar.Color = clBlue
+    InstanceVar.Color = clGray
+    Int.Color = clBlue
+    Regexp.Color = clBlue
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
+    Str.Color = clBlue
+    Symbol.Color = clGreen
   end
   object EditorProp1: TEditorProp
     Color = clWindow

@@ -56,8 +56,8 @@ TEST_F(EndToEnd, PictureOfTheMainWindowWithColouredPages) {
         "end\r\n"
         "\r\n"
         "greet(\"\x90\xa2\x8a" "E\")\r\n");
-    TProgramDriver program(FFolder, {c, ruby});
-    ASSERT_NE(program.WaitForText("\x81yRUBY\x81z"), nullptr);
+    TProgramDriver program(FFolder, {ruby, c});
+    ASSERT_NE(program.WaitForText("\x81yC/C++\x81z"), nullptr);
     const testkit::Image picture = program.Picture();
     testkit::WritePng("main-window.png", picture);
     ASSERT_GT(picture.Width, 0);

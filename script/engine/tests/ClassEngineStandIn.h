@@ -29,6 +29,7 @@ public:
     bool MatchAssignmentStrict(std::int32_t target, std::int32_t source) const override;
     void PointAtCreateObject(std::int32_t classID) override { PointedAt = classID; }
     TVOVFastStack& ArgumentStack() override { return Arguments; }
+    void WriteDumps() const override { ++DumpsWritten; }
     // Accessor routines: each call is recorded as "get <id> <indexes>" or "set <id> <indexes> <value>";
     // a getter answers GetterResult.
     void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) override;
@@ -56,6 +57,7 @@ public:
     bool Running = false;
     std::vector<std::int32_t> Routines;
     std::int32_t PointedAt = 0;
+    mutable int DumpsWritten = 0;
     TVOVFastStack Arguments;
     std::vector<std::unique_ptr<Variant>> Cells;
     std::vector<std::string> AccessorCalls;
