@@ -1,6 +1,6 @@
 // Calls from rows: a script routine of two parameters called and returned from, and a host
-// routine of two integers called through the wrapper protocol, each a thousand times in a row per
-// run of the program; time and allocations per call. The storage of host calls is made once per
+// routine of two integers called through the wrapper protocol and through its typed adaptor, each
+// a thousand times in a row per run of the program; time and allocations per call. The storage of host calls is made once per
 // engine, so a call allocates nothing.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeAliases.h"
 #include "script/engine/TypeTables.h"
+#include "script/engine/TypedAdaptor.h"
 #include "script/engine/tests/ClassEngineStandIn.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionList.h"
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr int kCalls = 1000;
+
+std::int32_t AddTwo(std::int32_t a, std::int32_t b) { return a + b; }
 
 void Sum(TVOVMethodBody& body) { body.Result->SetAsInteger(body.GetParameter(0).GetAsInteger() + body.GetParameter(1).GetAsInteger()); }
 
@@ -122,7 +125,23 @@ void HostWrapperCall(benchmark::State& state) {
     Report(state, AllocationCount() - before);
 }
 
+// The same sum as a routine of our own framework with C++ types, through its typed adaptor.
+void HostAdaptorCall(benchmark::State& state) {
+    TStartUp startUp;
+    TCallProgram program;
+    TVOVMethodDefinition* add =
+        DefinitionList->AddAdaptedMethod("function AddTwo(A, B: Integer): Integer;", MakeRoutineAdaptor<&AddTwo>(), nullptr, nullptr, true);
+    program.AddCalls(-add->Index);
+    program.Code.DebugMode = false;
+    program.Run();
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) program.Run();
+    Report(state, AllocationCount() - before);
+}
+
 }  // namespace
 
 BENCHMARK(ScriptRoutineCall)->Arg(0)->Arg(1);
 BENCHMARK(HostWrapperCall);
+BENCHMARK(HostAdaptorCall);
+BENCHMARK_MAIN();

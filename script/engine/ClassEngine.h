@@ -15,6 +15,7 @@ class TZOVOrovuzObjectList;
 class TVOVCompileTimeHeap;
 class TVOVAutomationHolders;
 class TVOVFieldList;
+class TVOVCode;
 
 // What class records, the class list and script objects ask of the engine that owns them. The
 // engine object implements it; tests use a small stand-in over a real symbol table. The value
@@ -45,6 +46,9 @@ public:
     // `indexCount` arguments on the argument stack.
     virtual void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) = 0;
     virtual void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) = 0;
+    // The engine's code with its virtual machine: instances and classes run their initialisers
+    // on it.
+    virtual TVOVCode& Code() = 0;
     // Writes the engine's dump files when the dump switch is on (nothing otherwise).
     virtual void WriteDumps() const = 0;
 

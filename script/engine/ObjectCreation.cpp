@@ -7,6 +7,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FieldList.h"
 #include "script/engine/NameList.h"
+#include "script/engine/ObjectInitialisers.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -50,6 +51,34 @@ void AllocateRecordStorage(TZOVOrovuzObject& object, const TVOVClassDefinition* 
     object.ExtraPtrSize = def->RecordSize;
 }
 
+// The initialisers of the class's non-static fields that the object shows (not those hidden by a
+// descendant's field of the same name); each value goes into the object's property.
+void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVSymbolTable& symbols, TVOVCode& code) {
+    for (int i = 0; i < c.MemberList.Count(); ++i) {
+        const TVOVMemberRec* member = c.MemberList.GetRecord(i);
+        if (member->Kind != KindVAR || member->IsStatic() || member->InitPos <= 0) continue;
+        const std::int32_t key = c.MemberList.GetNameID(i);
+        const TVOVProperty* slot = object.PropertyList.GetObject(key);
+        if (!slot || slot->Member != member) continue;
+        const std::string failure = RunNested(code, member->InitPos);
+        if (!failure.empty()) throw TZOVOrovuzFailure(failure);
+        Variant value;
+        symbols.GetVariant(member->ID, value);
+        object.PutProperty(key, value, 0);
+    }
+}
+
+// The first non-static method with initialisation code, in the class and then its linked
+// ancestors: the class's constructor block; 0 when none.
+std::int32_t ConstructorBlockOf(const TVOVClassRec* record) {
+    for (const TVOVClassRec* c : LineOf(record))
+        for (int i = 0; i < c->MemberList.Count(); ++i) {
+            const TVOVMemberRec* member = c->MemberList.GetRecord(i);
+            if (member->Kind == KindSUB && !member->IsStatic() && member->InitPos > 0) return member->ID;
+        }
+    return 0;
+}
+
 }  // namespace
 
 TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
@@ -74,6 +103,11 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
                 object->CreateProperty(key, &Undefined, member);
             }
         }
+        RunFieldInitialisers(*object, *c, symbols, FScripter->Code());
+    }
+    if (const std::int32_t block = ConstructorBlockOf(this)) {
+        const std::string failure = RunConstructorBlock(*FScripter, *object, block);
+        if (!failure.empty()) throw TZOVOrovuzFailure(failure);
     }
     return object;
 }

@@ -10,8 +10,11 @@
 #include "script/engine/BaseCall.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassKinds.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
+#include "framework/core/ReadWriteSync.h"
+#include "script/engine/EngineLock.h"
 #include "script/engine/NativeStrings.h"
 #include "script/engine/NativeValues.h"
 #include "script/engine/ObjectRegistry.h"
@@ -22,6 +25,7 @@
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionList.h"
+#include "script/host/Registration.h"
 
 namespace {
 
@@ -71,6 +75,22 @@ void AsScriptError(F call) {
     }
 }
 
+// The engine-wide write lock, held for the whole call when taken, also when the call fails.
+class TShimLock {
+public:
+    explicit TShimLock(bool take) : FTaken(take) {
+        if (FTaken) EngineLock().BeginWrite();
+    }
+    ~TShimLock() {
+        if (FTaken) EngineLock().EndWrite();
+    }
+    TShimLock(const TShimLock&) = delete;
+    TShimLock& operator=(const TShimLock&) = delete;
+
+private:
+    bool FTaken;
+};
+
 }  // namespace
 
 TVOVHostCalls::TVOVHostCalls(TVOVCode& code, TVOVClassEngine& engine, TVOVDefinitionList& definitions)
@@ -82,17 +102,13 @@ TVOVHostCalls::TVOVHostCalls(TVOVCode& code, TVOVClassEngine& engine, TVOVDefini
     FSizes.reserve(kMaxParams + 1);
 }
 
-TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) {
-    for (int i = 0; i < FDefinitions.Count(); ++i)
-        if (TVOVDefinition* d = FDefinitions.GetRecord(i); d && d->Index == n) return d;
-    return nullptr;
-}
+TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) { return FDefinitions.FindRecordByIndex(n); }
 
 void TVOVHostCalls::CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) {
     auto* method = dynamic_cast<TVOVMethodDefinition*>(&definition);
     if (!method) throw TZOVOrovuzFailure("Function not found");
     paramCount = CompleteArguments(*method, paramCount);
-    if (method->Address || method->IsInterfaceMethod)
+    if (method->Address || method->IsInterfaceMethod || method->Adaptor || method->Special != TVOVFrameworkRoutine::frNone)
         CallNative(*method, self, paramCount, result);
     else
         CallWrapper(*method, self, paramCount, result);
@@ -191,7 +207,21 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         }
         if (instance) classRef = nullptr;
         const bool constructor = method.TypeSub == tsConstructor && !method.IsFake;
+        // An accessor shim reads its object from the process-wide current object, which only one
+        // engine may set at a time.
+        const TShimLock shimLock(method.IsFake && !method.ExplicitSelf);
+        if (method.IsFake) {
+            TObject* receiverInstance = self ? InstanceOf(*GetTerminal(self)) : nullptr;
+            if (method.ExplicitSelf)
+                instance = receiverInstance;
+            else
+                __Self = receiverInstance;
+            __Scripter = Owner;
+        }
         AsScriptError([&] {
+            // Our own framework's routines get the same native values through their adaptor.
+            if (method.Adaptor)
+                return method.Adaptor.Invoke(TVOVAdaptorCall{instance, classRef, FParams.data(), FTypes.data(), FParams[static_cast<std::size_t>(count)]});
             Base_call::Call(address, const_cast<void*>(static_cast<const void*>(classRef)), instance, constructor, method.CallConv, FParams, FTypes,
                             FKinds, FByRefs, FSizes, method.IsInterfaceMethod);
         });
@@ -261,6 +291,7 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition&, int j, Variant* cell, b
     case typeINT64: As<std::int64_t>(slot) = WholeNumber(v); return;
     case typePOINTER: As<void*>(slot) = IsObject(v) ? static_cast<void*>(InstanceOf(v)) : reinterpret_cast<void*>(VarToInt64(v)); return;
     case typeCLASS: As<void*>(slot) = IsObject(v) ? InstanceOf(v) : nullptr; return;
+    case typeINTERFACE: As<IInterface*>(slot) = IsObject(v) ? ReceiverInterface(cell) : nullptr; return;
     case typeCHAR: {
         const std::string text = ToString(v);
         As<char>(slot) = text.empty() ? '\0' : text[0];
@@ -351,6 +382,16 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
         if (!intf) throw TZOVOrovuzFailure("Incompatible types");
         const std::uint32_t count = method.IntfMethodIndex == 2 ? intf->AddRef() : intf->Release();
         if (result) *result = Variant(static_cast<std::int32_t>(count));
+        return true;
+    }
+    if (method.Special != TVOVFrameworkRoutine::frNone && self) {
+        const TZOVOrovuzObject* receiver = LiveScriptObject(*GetTerminal(self));
+        if (!receiver || !receiver->ClassRec) throw TZOVOrovuzFailure("Incompatible types");
+        if (!result) return true;
+        if (method.Special == TVOVFrameworkRoutine::frClassName)
+            *result = Variant(receiver->Instance() ? std::string(receiver->Instance()->ClassType()->Name) : receiver->ClassRec->Name);
+        else
+            FEngine.SymbolTable().GetVariant(receiver->ClassRec->ClassID, *result);
         return true;
     }
     if (method.TypeSub != tsDestructor || !self) return false;

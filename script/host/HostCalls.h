@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/core/Object.h"
 #include "framework/core/Variant.h"
 #include "script/engine/Code.h"
 #include "script/engine/MethodBody.h"
@@ -26,6 +27,8 @@ public:
     void CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) override;
     TVOVDefinition* HostDefinition(std::int32_t n) override;
     TVOVMethodBody& Body() { return FBody; }
+    // The script component that accessor shims see as the current one (__Scripter).
+    TObject* Owner = nullptr;
 
 private:
     // One argument position's native storage: large enough for a short string or a record copy.

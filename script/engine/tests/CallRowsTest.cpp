@@ -175,6 +175,28 @@ TEST_F(CallRows, ConstructorsReturnThisUnlessReturnGaveAValue) {
     }
 }
 
+// A routine whose result and this are chained (a function whose result is a variable of its body)
+// gives its frame back without touching the object it ran on.
+TEST_F(CallRows, ChainedResultAndThisLeaveTheCallersCellsAlone) {
+    const std::int32_t f = Routine("f", 0);
+    const std::int32_t r = Var("r");
+    Call(f, {}, r);
+    Add(OP_HALT);
+    Body(f);
+    Add(OP_ASSIGN, Result(f), TVOVSymbolTable::GetThisID(f), Result(f));
+    Add(OP_RET);
+    Table.LinkVariables(Code, f, true);
+    EXPECT_EQ(Table.Rec(f).Next, Result(f));
+    Table.AllocateSubroutines();
+    SetupSubs(Engine, 1);
+    Table.PutVariant(Engine.Root(), Variant("the namespace"));
+    Variant* own = Table.GetAddr(TVOVSymbolTable::GetThisID(f));
+    ASSERT_EQ(Execute(), "");
+    EXPECT_EQ(VarToText(Value(r)), "the namespace");
+    EXPECT_EQ(VarToText(Value(Engine.Root())), "the namespace");
+    EXPECT_EQ(Table.GetAddr(TVOVSymbolTable::GetThisID(f)), own);
+}
+
 TEST_F(CallRows, ParameterCountAndParametersOfTheRoutine) {
     const std::int32_t f = Routine("f", 1);
     const std::int32_t count = Local(f, "count");

@@ -7,20 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Exception.h"
 #include "framework/core/Interface.h"
 #include "framework/core/TypeInfo.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/Code.h"
+#include "script/engine/EngineLock.h"
+#include "framework/core/ReadWriteSync.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/NativeStrings.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypedAdaptor.h"
 #include "script/engine/tests/ClassEngineStandIn.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionListView.h"
 #include "script/host/HostCalls.h"
+#include "script/host/Registration.h"
 #include "script/host/tests/HostFixture.h"
 
 namespace {
@@ -44,6 +49,31 @@ extern "C" void HostRepeat(char** result, const char* text, int times) {
     *result = NewNativeText<char>(s);
 }
 extern "C" void HostThrows(int) { throw std::runtime_error("thrown by the host"); }
+
+// Routines of our own framework, with C++ types.
+std::string Repeat(const std::string& s, std::int32_t n) {
+    std::string out;
+    for (std::int32_t i = 0; i < n; ++i) out += s;
+    return out;
+}
+void Grow(std::int32_t& n) { n *= 10; }
+void FrameworkFails(std::int32_t) { throw Exception("the framework routine failed"); }
+
+// A host class whose width a registered accessor shim reads through the current object.
+class TBox : public TObject {
+    TESS_CLASS(TBox)
+public:
+    std::int32_t Width = 7;
+};
+
+const TClassInfo& TBox::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TBox>("TBox", &TObject::StaticClass());
+    return info;
+}
+
+extern "C" std::int32_t BoxWidth() { return static_cast<TBox*>(_Self())->Width; }
+
+extern "C" std::int32_t CountedOnce(IInterface* intf) { return intf ? static_cast<std::int32_t>(intf->AddRef()) : -1; }
 
 // An interface whose fourth table slot doubles its argument.
 class TDoubler : public IInterface {
@@ -151,6 +181,55 @@ TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
     EXPECT_EQ(Run(add, {two}, r), "Not enough parameters");
 }
 
+TEST_F(HostCallsTest, FrameworkRoutinesThroughTheirTypedAdaptors) {
+    const std::int32_t text = Var(Variant("xy"));
+    const std::int32_t three = Var(Variant(3));
+    const std::int32_t r = Var(Variant());
+    TVOVMethodDefinition* repeat =
+        List().AddAdaptedMethod("function Repeat(const S: string; N: Integer): string;", MakeRoutineAdaptor<&Repeat>(), nullptr, nullptr, true);
+    EXPECT_EQ(Run(repeat, {text, three}, r), "");
+    EXPECT_EQ(VarToText(Value(r)), "xyxyxy");
+    TVOVMethodDefinition* grow = List().AddAdaptedMethod("procedure Grow(var N: Integer);", MakeRoutineAdaptor<&Grow>(), nullptr, nullptr, true);
+    EXPECT_EQ(Run(grow, {three}, 0), "");
+    EXPECT_EQ(VarToInteger(Value(three)), 30);
+    TVOVMethodDefinition* fails =
+        List().AddAdaptedMethod("procedure FrameworkFails(N: Integer);", MakeRoutineAdaptor<&FrameworkFails>(), nullptr, nullptr, true);
+    EXPECT_EQ(Run(fails, {three}, 0), "the framework routine failed");
+}
+
+TEST_F(HostCallsTest, ClassNameAndClassTypeAnswerForTheReceiver) {
+    TVOVClassRec* shape = Engine.Class("TShape");
+    Engine.Symbols.PutVariant(shape->ClassID, Variant("the class value"));
+    Variant receiver = ScriptObjectToVariant(shape->CreateScriptObject(""));
+    auto special = [&](const char* header, TVOVFrameworkRoutine which) {
+        TVOVMethodDefinition* m = List().AddMethod1(header, nullptr, nullptr, false);
+        m->Special = which;
+        return m;
+    };
+    Variant result;
+    Calls.CallHostSub(*special("function ClassName: string;", TVOVFrameworkRoutine::frClassName), &receiver, 0, &result);
+    EXPECT_EQ(VarToText(result), "TShape");
+    Calls.CallHostSub(*special("function ClassType: TClass;", TVOVFrameworkRoutine::frClassType), &receiver, 0, &result);
+    EXPECT_EQ(VarToText(result), "the class value");
+}
+
+TEST_F(HostCallsTest, AccessorShimsSeeTheirObjectAsTheCurrentOne) {
+    TBox box;
+    TZOVOrovuzObject* wrapper = Engine.Class("TBoxWrapper")->CreateScriptObject("");
+    wrapper->SetInstance(&box);
+    Variant receiver = ScriptObjectToVariant(wrapper);
+    TVOVMethodDefinition* width = List().AddFakeMethod(&TBox::StaticClass(), "function GetWidth: Integer;", reinterpret_cast<void*>(&BoxWidth));
+    Variant result;
+    Calls.Owner = &box;
+    Calls.CallHostSub(*width, &receiver, 0, &result);
+    EXPECT_EQ(VarToInteger(result), 7);
+    EXPECT_EQ(_Scripter(), &box);
+    // The engine-wide lock was given back.
+    EngineLock().BeginWrite();
+    EngineLock().EndWrite();
+    wrapper->SetInstance(nullptr);
+}
+
 TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
     TDoubler doubler;
     TZOVOrovuzObject* wrapper = Engine.Class("TDoublerIntf")->CreateScriptObject("");
@@ -173,6 +252,17 @@ TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
     Code.Stack.Push(&n);
     Calls.CallHostSub(*slot("function Twice(N: Integer): Integer;", 4), &receiver, 1, &result);
     EXPECT_EQ(VarToInteger(result), 42);
+
+    // As an argument the object hands over its interface; anything else hands over nil.
+    TVOVMethodDefinition* countedOnce =
+        List().AddMethod1("function CountedOnce(I: IInterface): Integer;", reinterpret_cast<void*>(&CountedOnce), nullptr, true);
+    Code.Stack.Push(&receiver);
+    Calls.CallHostSub(*countedOnce, nullptr, 1, &result);
+    EXPECT_EQ(VarToInteger(result), static_cast<std::int32_t>(counted + 1));
+    doubler.Release();
+    Code.Stack.Push(&n);
+    Calls.CallHostSub(*countedOnce, nullptr, 1, &result);
+    EXPECT_EQ(VarToInteger(result), -1);
     wrapper->SetIntf(nullptr);
 }
 
