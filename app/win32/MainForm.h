@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/FindOptions.h"
+#include "app/GestureCapture.h"
 #include "app/PageSlots.h"
 #include "app/ProcessList.h"
 #include "app/RecentFiles.h"
@@ -27,6 +28,7 @@ class TEditor;
 class TEditorProp;
 class TFountain;
 class TGrep;
+class TKeyMacro;
 class TLabel;
 class TPanel;
 class TPopupMenu;
@@ -222,6 +224,27 @@ public:
     void acTagJumpExecute(TObject*);
     // Shows a common dialog; tests answer it here instead.
     std::function<bool(TCommonDialog&)> ExecuteDialog;
+    // Mouse gestures on the page editors; the row the gesture editor binds.
+    void edtDummyMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void edtDummyMouseMove(TObject* sender, TShiftState shift, int x, int y);
+    void edtDummyMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    // Whether a command was found and run.
+    bool ExecuteGesture(int code);
+    TGestureCapture Gesture;
+    MENU_INFO GestureEditRow;
+    // Keyboard macros.
+    void acMacroRecExecute(TObject*);
+    void acMacroRecUpdate(TObject* sender);
+    void acMacroExcuteExecute(TObject*);
+    void acMacroExcuteUpdate(TObject* sender);
+    void acSaveKeyMacroExecute(TObject*);
+    void acLoadKeyMacroExecute(TObject*);
+    void kmMain1Change(TObject*);
+    // The chosen "*.key" path, or empty when the dialog was cancelled.
+    std::string AskKeyMacroSaveFile();
+    std::string AskKeyMacroOpenFile();
+    // Shows the about box without making it modal.
+    void About1Click(TObject*);
 
     TCutePageControl* PageControl1 = nullptr;
     TEdit* edtDummy = nullptr;
@@ -236,6 +259,8 @@ public:
     // The set every page editor receives; EditorProp2 is not used.
     TEditorProp* EditorProp1 = nullptr;
     TCalculator* cal = nullptr;
+    TKeyMacro* kmMain1 = nullptr;
+    TPanel* pnlKey = nullptr;
 
 protected:
     void Dispatch(TMessage& message) override;
@@ -261,6 +286,8 @@ private:
     int ReplaceAll(TEditor& editor, const std::string& replacement);
     int ReplaceOneByOne(TEditor& editor, const std::string& replacement);
     void RunGrep(TEditor& result);
+    // The macro file dialogs start in the active page's folder when it exists.
+    void StartKeyMacroDialogInPageFolder();
 
     // The handlers every page editor receives, copied from edtDummy.
     TNotifyEvent FEditorChange;
@@ -287,6 +314,9 @@ std::span<const TMethodEntry> BookmarkAndRecentHandlers();
 std::span<const TMethodEntry> SearchCommandHandlers();
 std::span<const TMethodEntry> PasteCommandHandlers();
 std::span<const TMethodEntry> GrepCommandHandlers();
+std::span<const TMethodEntry> GestureHandlers();
+std::span<const TMethodEntry> KeyMacroHandlers();
+std::span<const TMethodEntry> AboutHandlers();
 
 // Makes the main window's class and the classes of its stored description known to the reader.
 void RegisterMainFormClasses();

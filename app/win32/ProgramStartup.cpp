@@ -1,5 +1,8 @@
 #include "app/win32/ProgramStartup.h"
 
+#include "app/win32/AboutBox.h"
+#include "app/win32/CanvasArea.h"
+#include "app/win32/EmptyForms.h"
 #include "app/win32/FindForm.h"
 #include "app/win32/FormCodeSel.h"
 #include "app/win32/FormReplace.h"
@@ -31,9 +34,10 @@ void StartProgram() {
     RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
                      &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
                      &TStringsPrinter::StaticClass(), &TCalculator::StaticClass(), &TForm1::StaticClass(),
-                     &TForm2::StaticClass(), &TFormCodeSel::StaticClass(), &TGrepForm::StaticClass(),
-                     &TWaitForm::StaticClass(), &TPasteForm::StaticClass(), &TFindForm::StaticClass(),
-                     &TFormReplace::StaticClass()});
+                     &TForm2::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
+                     &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass(),
+                     &TGrepForm::StaticClass(), &TWaitForm::StaticClass(), &TPasteForm::StaticClass(),
+                     &TFindForm::StaticClass(), &TFormReplace::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
@@ -50,10 +54,14 @@ void RunProgramStartup() { RunStartup(Steps); }
 void CreateProgramForms() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
+    Application->CreateForm(frmAbort);
+    Application->CreateForm(CanvasArea);
     Application->CreateForm(GrepForm);
     Application->CreateForm(WaitForm);
+    Application->CreateForm(PrintForm);
     Application->CreateForm(PasteForm);
     Application->CreateForm(FindForm);
     Application->CreateForm(FormReplace);
     Application->CreateForm(FormCodeSel);
+    Application->CreateForm(SkinForm);
 }
