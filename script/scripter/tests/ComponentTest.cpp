@@ -8,6 +8,7 @@
 
 #include "framework/core/Component.h"
 #include "framework/base/Exception.h"
+#include "script/engine/EngineFailure.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/ScripterFixture.h"
@@ -160,4 +161,28 @@ TEST_F(ComponentTest, BreakpointsOnlyOnExecutableLines) {
     EXPECT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
     form.Scripter->Run(0, "", 0);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "3"}));
+}
+
+TEST_F(ComponentTest, UsedModulesCompileOnceAndUnknownLanguagesEscape) {
+    THostForm form("using Lib in \"lib.pc\";\nusing Lib in \"lib.pc\";\nprint 1;");
+    form.Scripter->Scripter().OnUsedModule = [](TObject*, const std::string& name, const std::string&,
+                                                std::string& source) {
+        if (name == "lib") source = "print 7;";
+        if (name == "odd") source = "print 8;";
+    };
+    ASSERT_TRUE(form.Scripter->Compile(false)) << form.Scripter->GetErrorDescription();
+    const TVOVModules& modules = form.Scripter->Scripter().Modules;
+    ASSERT_EQ(modules.Count(), 2);
+    EXPECT_EQ(modules.GetModule(1)->Name, "lib.pc");
+    EXPECT_EQ(modules.GetModule(1)->LanguageName, "dezA");
+    form.Text = "print 1;\nusing Odd in \"odd.xyz\";";
+    form.Scripter->ResetScripter();
+    try {
+        form.Scripter->Compile(false);
+        FAIL() << "no failure";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_EQ(e.Message(), "Unknown language");
+    }
+    EXPECT_TRUE(form.Scripter->IsError());
+    EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
 }
