@@ -80,3 +80,15 @@ TVOVParser* ROvaVuzozude::ParserOfLanguage(const TVovLanguage* language) const {
 std::string ROvaVuzozude::FileExtToLanguageName(const std::string& ext) const {
     return FScripter->Parsers.GetLanguageName(!ext.empty() && ext[0] == '.' ? "x" + ext : "x." + ext);
 }
+
+ROvaVuzozude::TInstruction ROvaVuzozude::GetInstruction(std::int32_t n) const {
+    const TVOVCodeRec& row = FScripter->Rows.Row(n);
+    return {n, row.Op, row.Arg1, row.Arg2, row.Res};
+}
+
+std::int32_t ROvaVuzozude::FindNamespaceHandle(const std::string& name) const {
+    const TVOVClassList& classes = FScripter->Classes;
+    for (int i = 0; i < classes.Count(); ++i)
+        if (classes.GetRecord(i)->Name == name) return classes.GetRecord(i)->ClassID;
+    return -1;
+}

@@ -9,6 +9,7 @@
 #include "framework/core/Component.h"
 #include "framework/base/Exception.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/ScripterFixture.h"
@@ -185,4 +186,30 @@ TEST_F(ComponentTest, UsedModulesCompileOnceAndUnknownLanguagesEscape) {
     }
     EXPECT_TRUE(form.Scripter->IsError());
     EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
+}
+
+TEST_F(ComponentTest, HostHelpers) {
+    THostForm form("print 1;");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ROvaVuzozude& s = *form.Scripter;
+    EXPECT_EQ(s.FindNamespaceHandle("NonameNamespace"), s.GetRootID());
+    EXPECT_EQ(s.FindNamespaceHandle("nonamenamespace"), -1);
+    EXPECT_GT(s.InstructionCount(), 2);
+    const ROvaVuzozude::TInstruction first = s.GetInstruction(1);
+    EXPECT_EQ(first.Op, OP_BEGIN_WITH);
+    EXPECT_EQ(first.Arg1, s.GetRootID());
+    s.SetParam("Width", Variant(12));
+    EXPECT_EQ(s.GetParam("WIDTH").VInteger, 12);
+    TVOVVarRec key;
+    key.VType = vtInteger;
+    key.VInteger = 7;
+    auto kept = std::make_unique<TComponent>(nullptr);
+    TObject* keptObject = kept.get();
+    s.AddTempObject(key, std::move(kept));
+    EXPECT_EQ(s.FindTempObject(key), keptObject);
+    s.Run(0, "", 0);
+    EXPECT_EQ(s.FindTempObject(key), keptObject);
+    // The next run resets the run stage first.
+    s.Run(0, "", 0);
+    EXPECT_EQ(s.FindTempObject(key), nullptr);
 }
