@@ -7,6 +7,7 @@
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorProp.h"
+#include "editor/win32/KeyMacro.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/CommonDialog.h"
@@ -59,7 +60,8 @@ std::vector<TMethodEntry> JoinHandlers(std::initializer_list<std::span<const TMe
 const TClassInfo& TForm1::StaticClass() {
     static const std::vector<TMethodEntry> methods =
         JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
-                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers()});
+                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(),
+                      GestureHandlers(), KeyMacroHandlers(), AboutHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
 }
@@ -91,6 +93,8 @@ void TForm1::AfterConstruction() {
     for (std::size_t i = 0; i < Fountains.size(); ++i) Fountains[i] = dynamic_cast<TFountain*>(find(fountainNames[i]));
     EditorProp1 = dynamic_cast<TEditorProp*>(find("EditorProp1"));
     cal = dynamic_cast<TCalculator*>(find("cal"));
+    kmMain1 = dynamic_cast<TKeyMacro*>(find("kmMain1"));
+    pnlKey = dynamic_cast<TPanel*>(find("pnlKey"));
     // The stored description cannot name a panel's popup menu.
     pnlFileType->SetPopupMenu(find("popFileType"));
     // The stored description carries no pictures: the actions' come from the program's resources.

@@ -1,6 +1,9 @@
 #include "script/host/HostCalls.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <exception>
 
@@ -10,6 +13,7 @@
 #include "script/engine/BaseCall.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassKinds.h"
+#include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
@@ -238,7 +242,7 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
 
 // Position j's native value, by its declared type, in its slot (or the script value itself for
 // variants and untyped values that are none of the plain kinds).
-void TVOVHostCalls::Prepare(const TVOVMethodDefinition&, int j, Variant* cell, bool isResult) {
+void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
     std::memset(slot, 0, sizeof(TSlot));
@@ -248,6 +252,12 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition&, int j, Variant* cell, b
         if (type == typeVARIANT || type == typeOLEVARIANT) {
             if (cell) *cell = Variant();
             FParams[at] = cell;
+        } else if (type == typeCLASS && method.ResultIsDynArray) {
+            type = typeDYNAMICARRAY;
+        } else if (type == typeCLASS && FSizes[at] >= 0) {
+            // A record result comes back in the slot, which bounds its size.
+            if (FSizes[at] > static_cast<std::int32_t>(sizeof(TSlot))) throw Exception("Type missmatch!");
+            type = typeRECORD;
         }
         return;
     }
@@ -290,7 +300,16 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition&, int j, Variant* cell, b
     case typeCARDINAL: As<std::uint32_t>(slot) = static_cast<std::uint32_t>(WholeNumber(v)); return;
     case typeINT64: As<std::int64_t>(slot) = WholeNumber(v); return;
     case typePOINTER: As<void*>(slot) = IsObject(v) ? static_cast<void*>(InstanceOf(v)) : reinterpret_cast<void*>(VarToInt64(v)); return;
-    case typeCLASS: As<void*>(slot) = IsObject(v) ? InstanceOf(v) : nullptr; return;
+    case typeCLASS:
+        if (TZOVOrovuzObject* object = IsStructureObject(v) ? LiveScriptObject(v) : nullptr; object && object->ExtraPtr) {
+            // A structure hands over its record storage itself.
+            FParams[at] = object->ExtraPtr;
+            type = typeRECORD;
+            FSizes[at] = object->ExtraPtrSize;
+            return;
+        }
+        As<void*>(slot) = IsObject(v) ? InstanceOf(v) : nullptr;
+        return;
     case typeINTERFACE: As<IInterface*>(slot) = IsObject(v) ? ReceiverInterface(cell) : nullptr; return;
     case typeCHAR: {
         const std::string text = ToString(v);
@@ -305,6 +324,8 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition&, int j, Variant* cell, b
 void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
+    const auto named = isResult ? static_cast<std::size_t>(method.ParamCount) : at;
+    const std::string typeName = named < method.ParamTypeNames.size() ? method.ParamTypeNames[named] : "";
     if (FKinds[at] == typeDYNAMICARRAY) {
         *cell = DynamicArrayToVariant(&FEngine, As<void*>(slot), FTypes[at]);
         return;
@@ -330,6 +351,9 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
         return;
     }
     case typeCHAR: *cell = Variant(std::string(1, As<char>(slot))); return;
+    case typeRECORD:
+        if (isResult) *cell = RecordObject(typeName, slot, FSizes[at]);
+        return;  // an argument's record storage was written in place
     case typePOINTER:
     case typeCLASS: {
         void* p = As<void*>(slot);
@@ -343,12 +367,25 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
     }
     default: {
         Variant v;
-        const std::string typeName = at < method.ParamTypeNames.size() ? method.ParamTypeNames[at] : "";
         GetVariantValue(&FEngine, slot, FTypes[at], typeName, v);
         *cell = v;
         return;
     }
     }
+}
+
+// A new object of the record type `typeName` holding a copy of the record's bytes.
+Variant TVOVHostCalls::RecordObject(const std::string& typeName, const void* bytes, std::int32_t size) {
+    TVOVClassRec* record = FEngine.ClassList().FindClassByName(typeName);
+    if (!record) throw TZOVOrovuzFailure("Class " + typeName + " is not registered");
+    TZOVOrovuzObject* object = record->CreateScriptObject("");
+    if (!object->ExtraPtr && size > 0) {
+        object->ExtraPtr = std::calloc(1, static_cast<std::size_t>(size));
+        if (!object->ExtraPtr) throw std::bad_alloc();
+        object->ExtraPtrSize = size;
+    }
+    if (object->ExtraPtr) std::memcpy(object->ExtraPtr, bytes, static_cast<std::size_t>(std::min(size, object->ExtraPtrSize)));
+    return ScriptObjectToVariant(object);
 }
 
 // Texts made for the call are released; native dynamic arrays made for open arrays are erased.

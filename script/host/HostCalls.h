@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/core/Object.h"
@@ -42,6 +43,7 @@ private:
     void Prepare(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
     void ReleaseSlots(const TVOVMethodDefinition& method, int count);
+    Variant RecordObject(const std::string& typeName, const void* bytes, std::int32_t size);
     bool CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result);
     static IInterface* ReceiverInterface(Variant* self);
     void AdoptConstructed(Variant* self, TObject* created);

@@ -268,6 +268,9 @@ object Form1: TForm1
     OnChange = edtDummyChange
     OnEnter = edtDummyEnter
     OnKeyPress = edtDummyKeyPress
+    OnMouseDown = edtDummyMouseDown
+    OnMouseMove = edtDummyMouseMove
+    OnMouseUp = edtDummyMouseUp
   end
   object RichDummy: TRichEdit
     Left = 0
@@ -677,6 +680,21 @@ object Form1: TForm1
         OnClick = mnGoSiori9Click
       end
     end
+    object pmKeyMacro: TMenuItem
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#139'L'#152'^'
+      object pmMacroRec: TMenuItem
+        Action = acMacroRec
+      end
+      object pmMacroExcute: TMenuItem
+        Action = acMacroExcute
+      end
+      object pmLoadKeyMacro: TMenuItem
+        Action = acLoadKeyMacro
+      end
+      object pmSaveKeyMacro: TMenuItem
+        Action = acSaveKeyMacro
+      end
+    end
     object pmComment: TMenuItem
       Caption = #131'R'#131#129#131#147#131'g(&O)'
       object pmCommentOn: TMenuItem
@@ -930,6 +948,11 @@ object Form1: TForm1
     end
     object Other1: TMenuItem
       Caption = #130#187#130#204#145#188'(&H)'
+      object About1: TMenuItem
+        Caption = #131'o'#129'['#131'W'#131#135#131#147#143#238#149#241#129'E'#144#224#150#190#143#145'(&V)'
+        ShortCut = 112
+        OnClick = About1Click
+      end
     end
   end
   object acList: TActionList
@@ -1004,6 +1027,16 @@ object Form1: TForm1
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #143'I'#151#185'(&X)'
       OnExecute = acExitExecute
+    end
+    object acSaveKeyMacro: TAction
+      Category = #131't'#131'@'#131'C'#131#139
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#151#154#151#240#130#240#149#219#145#182
+      OnExecute = acSaveKeyMacroExecute
+    end
+    object acLoadKeyMacro: TAction
+      Category = #131't'#131'@'#131'C'#131#139
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#151#154#151#240#130#204#147#199#141#158
+      OnExecute = acLoadKeyMacroExecute
     end
     object ac_menuAddNewPage: TAction
       Category = #131't'#131'@'#131'C'#131#139
@@ -1248,6 +1281,21 @@ object Form1: TForm1
       ShortCut = 119
       OnExecute = acClalcExecute
     end
+    object acMacroRec: TAction
+      Category = #131'c'#129'['#131#139
+      Caption = #183#176#206#222#176#196#222#145#128#141#236#139'L'#152'^'#138'J'#142'n(&Y)'
+      ImageIndex = 24
+      ShortCut = 24658
+      OnExecute = acMacroRecExecute
+      OnUpdate = acMacroRecUpdate
+    end
+    object acMacroExcute: TAction
+      Category = #131'c'#129'['#131#139
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#142#192#141's(&E)'
+      ShortCut = 24656
+      OnExecute = acMacroExcuteExecute
+      OnUpdate = acMacroExcuteUpdate
+    end
   end
   object OpenDialog1: TOpenDialog
   end
@@ -1263,6 +1311,10 @@ object Form1: TForm1
   end
   object cal: TCalculator
     OnError = calError
+  end
+  object kmMain1: TKeyMacro
+    ShowDialog = False
+    OnChange = kmMain1Change
   end
   object ImageList: TImageList
   end

@@ -298,6 +298,14 @@ def replace(p):
     p.shape(["GGG", ".GG", "G.G"], {"G": GREY}, 8, 10)
 
 
+def record_start(p):
+    p.ring(7, 7, 5, MAROON, RED)
+
+
+def record_stop(p):
+    p.box(3, 3, 12, 12, NAVY)
+
+
 # The pictures in ImageIndex order. The tool bar's actions come first.
 PICTURES = [
     new_page,      # 0 acNewPage
@@ -324,6 +332,8 @@ PICTURES = [
     calculator,    # 21 acClalc
     time_stamp,    # 22 acTime
     replace,       # 23 acReplace
+    record_start,  # 24 acMacroRec, while recording can start
+    record_stop,   # 25 acMacroRec, while recording
 ]
 
 

@@ -20,7 +20,7 @@ const struct {
     {"ac_menuSave", 2}, {"acPreview", 3},       {"acUndo", 4},      {"ac_menuUndo", 4}, {"acRedo", 5},
     {"ac_menuRedo", 5}, {"acCopy", 6},          {"ac_menuCopy", 6}, {"acCut", 7},       {"ac_menuCut", 7},
     {"acPaste", 8},     {"ac_menuPaste", 8},    {"acHome", 12},     {"acEnd", 13},      {"acPrint", 18},
-    {"acClose", 19},    {"acGotoRow", 20},      {"acClalc", 21},    {"acTime", 22},
+    {"acClose", 19},    {"acGotoRow", 20},      {"acClalc", 21},    {"acTime", 22},     {"acMacroRec", 24},
 };
 
 int PictureOf(const std::string& action) {

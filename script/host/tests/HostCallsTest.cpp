@@ -19,6 +19,7 @@
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/engine/tests/ClassEngineStandIn.h"
@@ -49,6 +50,11 @@ extern "C" void HostRepeat(char** result, const char* text, int times) {
     *result = NewNativeText<char>(s);
 }
 extern "C" void HostThrows(int) { throw std::runtime_error("thrown by the host"); }
+struct TPair {
+    std::int32_t X, Y;
+};
+extern "C" TPair HostPair(int n) { return {n, n * 10}; }
+extern "C" int HostPairSum(TPair p) { return p.X + p.Y; }
 
 // Routines of our own framework, with C++ types.
 std::string Repeat(const std::string& s, std::int32_t n) {
@@ -70,6 +76,9 @@ const TClassInfo& TBox::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TBox>("TBox", &TObject::StaticClass());
     return info;
 }
+
+// A constructor wrapper: makes the host object the called script object stands for.
+void MakeBox(TVOVMethodBody& body) { body.SetSelf(new TBox); }
 
 extern "C" std::int32_t BoxWidth() { return static_cast<TBox*>(_Self())->Width; }
 
@@ -176,6 +185,20 @@ TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
     EXPECT_EQ(Run(repeat, {text, two}, r), "");
     EXPECT_EQ(VarToText(Value(r)), "abab");
 
+    // A record result becomes a structure object of its type; a structure passes its record.
+    TVOVClassDefinition* pairType = List().AddRecordType("TPair", sizeof(TPair), nullptr);
+    pairType->AddToScripter(Engine);
+    TVOVMethodDefinition* pair = List().AddMethod1("function HostPair(N: Integer): TPair;", reinterpret_cast<void*>(&HostPair), nullptr, true);
+    EXPECT_EQ(Run(pair, {two}, r), "");
+    ASSERT_TRUE(IsObject(Value(r)));
+    const TZOVOrovuzObject* record = VariantToScriptObject(Value(r));
+    ASSERT_NE(record->ExtraPtr, nullptr);
+    EXPECT_EQ(static_cast<const TPair*>(record->ExtraPtr)->Y, 20);
+    TVOVMethodDefinition* sum = List().AddMethod1("function HostPairSum(P: TPair): Integer;", reinterpret_cast<void*>(&HostPairSum), nullptr, true);
+    const std::int32_t made = Var(Value(r));
+    EXPECT_EQ(Run(sum, {made}, r), "");
+    EXPECT_EQ(VarToInteger(Value(r)), 22);
+
     TVOVMethodDefinition* throws = List().AddMethod1("procedure HostThrows(N: Integer);", reinterpret_cast<void*>(&HostThrows), nullptr, true);
     EXPECT_EQ(Run(throws, {two}, 0), "thrown by the host");
     EXPECT_EQ(Run(add, {two}, r), "Not enough parameters");
@@ -228,6 +251,24 @@ TEST_F(HostCallsTest, AccessorShimsSeeTheirObjectAsTheCurrentOne) {
     EngineLock().BeginWrite();
     EngineLock().EndWrite();
     wrapper->SetInstance(nullptr);
+}
+
+TEST_F(HostCallsTest, ConstructorsAdoptTheirObjectAndDestructorsFreeItOnce) {
+    TZOVOrovuzObject* wrapper = Engine.Class("TBoxClass")->CreateScriptObject("");
+    Variant receiver = ScriptObjectToVariant(wrapper);
+    const std::int32_t made = Var(Variant());
+    Code.ResetCompileStage();
+    Code.N = Code.Add(OP_CALL, 0, 0, made);  // the row whose result receives the new object
+    TVOVMethodDefinition* create = List().AddMethod3("Create", MakeBox, 0, nullptr, false);
+    Calls.CallHostSub(*create, &receiver, 0, nullptr);
+    ASSERT_NE(wrapper->Instance(), nullptr);
+    EXPECT_EQ(wrapper->Instance()->ClassName(), "TBox");
+    EXPECT_EQ(VariantToScriptObject(Value(made)), wrapper);
+
+    TVOVMethodDefinition* destroy = List().AddMethod1("destructor Destroy;", reinterpret_cast<void*>(&HostBump), nullptr, false);
+    ASSERT_EQ(destroy->TypeSub, tsDestructor);
+    Calls.CallHostSub(*destroy, &receiver, 0, nullptr);  // frees the box (the sanitizers see a leak or a second free)
+    EXPECT_EQ(receiver.VType, varEmpty);
 }
 
 TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {
