@@ -135,6 +135,16 @@ public:
     }
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
 
+    // Published properties kept in the engine.
+    TStrings* GetSearchPathes() const { return const_cast<TStringList*>(&SearchPathes); }
+    void SetSearchPathes(TStrings* value) { SearchPathes.Assign(value); }
+    std::int32_t GetStackSize() const { return FScripter->StackSize; }
+    void SetStackSize(std::int32_t size) { FScripter->StackSize = size; }
+    bool GetOptimization() const { return FScripter->Rows.Optimization; }
+    void SetOptimization(bool on) { FScripter->Rows.Optimization = on; }
+    bool GetOnRunningUpdateActive() const { return FScripter->OnRunningUpdateActive; }
+    void SetOnRunningUpdateActive(bool on) { FScripter->OnRunningUpdateActive = on; }
+
     TStringList SearchPathes;
     TNotifyEvent OnAssignScript;
     TNotifyEvent OnBeforeCompileStage;
