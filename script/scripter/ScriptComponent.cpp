@@ -24,6 +24,7 @@ const TClassInfo& ROvaVuzozude::StaticClass() {
                                                                                            TypeInfos::NotifyEvent),
         Property<&ROvaVuzozude::OnBeforeRunStage, &ROvaVuzozude::OnBeforeRunStage>("OnBeforeRunStage",
                                                                                    TypeInfos::NotifyEvent),
+        Property<&ROvaVuzozude::GetOnShowError, &ROvaVuzozude::SetOnShowError>("OnShowError", TypeInfos::NotifyEvent),
     };
     static const TClassInfo info = ClassInfoOf<ROvaVuzozude>("ROvaVuzozude", &TComponent::StaticClass(), props);
     return info;
@@ -37,6 +38,12 @@ ROvaVuzozude::~ROvaVuzozude() {
     UnregisterLanguages();
     // The engine goes before the component's other members: its objects may name them.
     FScripter.reset();
+}
+
+void ROvaVuzozude::SetOnShowError(TNotifyEvent handler) {
+    FOnShowError = handler;
+    if (handler) FScripter->OnShowError = [handler](TObject* sender) { handler(sender); };
+    else FScripter->OnShowError = nullptr;
 }
 
 int ROvaVuzozude::RegisterParser(const TVOVParserFactory& parserClass, const std::string& languageName,

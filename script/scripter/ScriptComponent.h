@@ -145,6 +145,10 @@ public:
     bool GetOnRunningUpdateActive() const { return FScripter->OnRunningUpdateActive; }
     void SetOnRunningUpdateActive(bool on) { FScripter->OnRunningUpdateActive = on; }
 
+    // Stored in the engine: called whenever an error is to be shown, in place of the message box.
+    TNotifyEvent GetOnShowError() const { return FOnShowError; }
+    void SetOnShowError(TNotifyEvent handler);
+
     TStringList SearchPathes;
     TNotifyEvent OnAssignScript;
     TNotifyEvent OnBeforeCompileStage;
@@ -167,5 +171,6 @@ private:
     void RemoveWrapper(const TVOVDefinition& def);
 
     std::unique_ptr<TVOVBaseScripter> FScripter;
+    TNotifyEvent FOnShowError;
     std::map<const TVOVParser*, TVovLanguage*> FLanguages;
 };

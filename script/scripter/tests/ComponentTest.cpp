@@ -230,15 +230,21 @@ public:
         auto* scripter = static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"));
         scripter->ResetScripter();
         scripter->AddModule("main", "dezA");
-        scripter->AddCode("main", "print 5;");
+        scripter->AddCode("main", Text);
     }
+    void ZirEvadirer1ShowError(TObject*) {
+        Shown.push_back(static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"))->GetErrorLine());
+    }
+    std::string Text = "print 5;";
+    std::vector<std::int32_t> Shown;
 };
 
 }  // namespace
 
 const TClassInfo& TStoredHostForm::StaticClass() {
     static const TMethodEntry methods[] = {
-        PublishedMethod<&TStoredHostForm::ZirEvadirer1AssignScript>("ZirEvadirer1AssignScript")};
+        PublishedMethod<&TStoredHostForm::ZirEvadirer1AssignScript>("ZirEvadirer1AssignScript"),
+        PublishedMethod<&TStoredHostForm::ZirEvadirer1ShowError>("ZirEvadirer1ShowError")};
     static const TClassInfo info = ClassInfoOf<TStoredHostForm>("TStoredHostForm", &TComponent::StaticClass(), {}, methods);
     return info;
 }
@@ -249,6 +255,7 @@ TEST_F(ComponentTest, ReadFromAStoredDescription) {
         "  object ZirEvadirer1: ROvaVuzozude\n"
         "    StackSize = 20000\n"
         "    OnAssignScript = ZirEvadirer1AssignScript\n"
+        "    OnShowError = ZirEvadirer1ShowError\n"
         "  end\n"
         "  object DezA1: TDezA\n"
         "    FileExt = 'pc'\n"
@@ -271,4 +278,10 @@ TEST_F(ComponentTest, ReadFromAStoredDescription) {
     scripter->Run(0, "", 0);
     EXPECT_EQ(printed, (std::vector<std::string>{"5"}));
     EXPECT_TRUE(scripter->Scripter().IsDefined("PAGE"));
+    // The show-error handler bound by name reads the 1-based line while the error is pending.
+    form.Text = "print 1;\nprint (;";
+    scripter->ResetScripter();
+    scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Shown, (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(Reporter.Shown.empty());
 }
