@@ -79,6 +79,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
     Rows.ResetCompileStage();
     Symbols.EraseTail(Symbols.CreateCard());
     ExtraCode.Clear();
+    TempObjects.Clear();
     UsedModuleEntries.Clear();
     CompilerDirectives.clear();
     DefaultParameters.Clear();
@@ -94,6 +95,7 @@ void TVOVBaseScripter::ResetRunStage() {
     Rows.ResetRunStage();
     ObjectList().ResetRunStage();
     RunList.Clear();
+    TempObjects.Clear();
 }
 
 void TVOVBaseScripter::WriteDumps() const {

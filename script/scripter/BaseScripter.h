@@ -212,6 +212,9 @@ public:
     TVOVFieldList Fields;
     TVOVCodeList ExtraCode;
     TVOVStack RunList;
+    // Host objects kept under constant keys; freed at every stage reset and with the engine.
+    TVOVAssocList TempObjects;
+    TVOVParamList Params;
     // Modules still to compile: a name, or a name, "=" and the module's text.
     TStringList UsedModuleEntries;
     TStringList SearchFolders;

@@ -110,6 +110,45 @@ public:
     void RemoveAllBreakpoints() { FScripter->RemoveAllBreakpoints(); }
     std::int32_t GetCurrentSourceLine() const { return FScripter->Rows.LineID(); }
 
+    // Host helpers.
+    struct TInstruction {
+        std::int32_t N, Op, Arg1, Arg2, Res;
+    };
+    int InstructionCount() const { return FScripter->Rows.Card; }
+    std::int32_t CurrentInstructionNumber() const { return FScripter->Rows.N; }
+    TInstruction GetInstruction(std::int32_t n) const;
+    // Runs the current row once (for OnRunningSync handlers).
+    void RunInstruction() { FScripter->Rows.RunInstruction(); }
+    std::string GetCurrentModuleName() const { return FScripter->ModuleName(FScripter->Rows.ModuleID()); }
+    std::int32_t GetRootID() const { return FScripter->Symbols.RootNamespaceID(); }
+    // The id of the class or namespace record of exactly that name; -1 when none.
+    std::int32_t FindNamespaceHandle(const std::string& name) const;
+    // The first object kept under an equal key; null when none. The engine owns what it keeps.
+    TObject* FindTempObject(const TVOVVarRec& key) const { return FScripter->TempObjects.FindObject(key); }
+    void AddTempObject(const TVOVVarRec& key, std::unique_ptr<TObject> object) {
+        FScripter->TempObjects.Add(key, std::move(object));
+    }
+    virtual Variant GetParam(const std::string& name) {
+        Variant v;
+        FScripter->Params.GetParam(name, v);
+        return v;
+    }
+    virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
+
+    // Published properties kept in the engine.
+    TStrings* GetSearchPathes() const { return const_cast<TStringList*>(&SearchPathes); }
+    void SetSearchPathes(TStrings* value) { SearchPathes.Assign(value); }
+    std::int32_t GetStackSize() const { return FScripter->StackSize; }
+    void SetStackSize(std::int32_t size) { FScripter->StackSize = size; }
+    bool GetOptimization() const { return FScripter->Rows.Optimization; }
+    void SetOptimization(bool on) { FScripter->Rows.Optimization = on; }
+    bool GetOnRunningUpdateActive() const { return FScripter->OnRunningUpdateActive; }
+    void SetOnRunningUpdateActive(bool on) { FScripter->OnRunningUpdateActive = on; }
+
+    // Stored in the engine: called whenever an error is to be shown, in place of the message box.
+    TNotifyEvent GetOnShowError() const { return FOnShowError; }
+    void SetOnShowError(TNotifyEvent handler);
+
     TStringList SearchPathes;
     TNotifyEvent OnAssignScript;
     TNotifyEvent OnBeforeCompileStage;
@@ -132,5 +171,6 @@ private:
     void RemoveWrapper(const TVOVDefinition& def);
 
     std::unique_ptr<TVOVBaseScripter> FScripter;
+    TNotifyEvent FOnShowError;
     std::map<const TVOVParser*, TVovLanguage*> FLanguages;
 };

@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "framework/core/Component.h"
+#include "framework/core/MemoryStream.h"
+#include "framework/core/ObjectText.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StringStream.h"
 #include "framework/base/Exception.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/ScripterFixture.h"
@@ -160,4 +166,122 @@ TEST_F(ComponentTest, BreakpointsOnlyOnExecutableLines) {
     EXPECT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
     form.Scripter->Run(0, "", 0);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "3"}));
+}
+
+TEST_F(ComponentTest, UsedModulesCompileOnceAndUnknownLanguagesEscape) {
+    THostForm form("using Lib in \"lib.pc\";\nusing Lib in \"lib.pc\";\nprint 1;");
+    form.Scripter->Scripter().OnUsedModule = [](TObject*, const std::string& name, const std::string&,
+                                                std::string& source) {
+        if (name == "lib") source = "print 7;";
+        if (name == "odd") source = "print 8;";
+    };
+    ASSERT_TRUE(form.Scripter->Compile(false)) << form.Scripter->GetErrorDescription();
+    const TVOVModules& modules = form.Scripter->Scripter().Modules;
+    ASSERT_EQ(modules.Count(), 2);
+    EXPECT_EQ(modules.GetModule(1)->Name, "lib.pc");
+    EXPECT_EQ(modules.GetModule(1)->LanguageName, "dezA");
+    form.Text = "print 1;\nusing Odd in \"odd.xyz\";";
+    form.Scripter->ResetScripter();
+    try {
+        form.Scripter->Compile(false);
+        FAIL() << "no failure";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_EQ(e.Message(), "Unknown language");
+    }
+    EXPECT_TRUE(form.Scripter->IsError());
+    EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
+}
+
+TEST_F(ComponentTest, HostHelpers) {
+    THostForm form("print 1;");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ROvaVuzozude& s = *form.Scripter;
+    EXPECT_EQ(s.FindNamespaceHandle("NonameNamespace"), s.GetRootID());
+    EXPECT_EQ(s.FindNamespaceHandle("nonamenamespace"), -1);
+    EXPECT_GT(s.InstructionCount(), 2);
+    const ROvaVuzozude::TInstruction first = s.GetInstruction(1);
+    EXPECT_EQ(first.Op, OP_BEGIN_WITH);
+    EXPECT_EQ(first.Arg1, s.GetRootID());
+    s.SetParam("Width", Variant(12));
+    EXPECT_EQ(s.GetParam("WIDTH").VInteger, 12);
+    TVOVVarRec key;
+    key.VType = vtInteger;
+    key.VInteger = 7;
+    auto kept = std::make_unique<TComponent>(nullptr);
+    TObject* keptObject = kept.get();
+    s.AddTempObject(key, std::move(kept));
+    EXPECT_EQ(s.FindTempObject(key), keptObject);
+    s.Run(0, "", 0);
+    EXPECT_EQ(s.FindTempObject(key), keptObject);
+    // The next run resets the run stage first.
+    s.Run(0, "", 0);
+    EXPECT_EQ(s.FindTempObject(key), nullptr);
+}
+
+namespace {
+
+// A form whose script component and language come from a stored description, the assign
+// handler bound by its published name.
+class TStoredHostForm : public TComponent {
+    TESS_CLASS(TStoredHostForm)
+public:
+    explicit TStoredHostForm(TComponent* owner) : TComponent(owner) {}
+    void ZirEvadirer1AssignScript(TObject*) {
+        auto* scripter = static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"));
+        scripter->ResetScripter();
+        scripter->AddModule("main", "dezA");
+        scripter->AddCode("main", Text);
+    }
+    void ZirEvadirer1ShowError(TObject*) {
+        Shown.push_back(static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"))->GetErrorLine());
+    }
+    std::string Text = "print 5;";
+    std::vector<std::int32_t> Shown;
+};
+
+}  // namespace
+
+const TClassInfo& TStoredHostForm::StaticClass() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TStoredHostForm::ZirEvadirer1AssignScript>("ZirEvadirer1AssignScript"),
+        PublishedMethod<&TStoredHostForm::ZirEvadirer1ShowError>("ZirEvadirer1ShowError")};
+    static const TClassInfo info = ClassInfoOf<TStoredHostForm>("TStoredHostForm", &TComponent::StaticClass(), {}, methods);
+    return info;
+}
+
+TEST_F(ComponentTest, ReadFromAStoredDescription) {
+    TStringStream text(
+        "object Form1: TStoredHostForm\n"
+        "  object ZirEvadirer1: ROvaVuzozude\n"
+        "    StackSize = 20000\n"
+        "    OnAssignScript = ZirEvadirer1AssignScript\n"
+        "    OnShowError = ZirEvadirer1ShowError\n"
+        "  end\n"
+        "  object DezA1: TDezA\n"
+        "    FileExt = 'pc'\n"
+        "    CompilerDirectives.Strings = ('WIN32' 'PAGE')\n"
+        "  end\n"
+        "end");
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TStoredHostForm form(nullptr);
+    binary.ReadComponent(&form);
+    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+    ASSERT_NE(scripter, nullptr);
+    EXPECT_EQ(scripter->GetStackSize(), 20000);
+    EXPECT_TRUE(scripter->GetOptimization());
+    ASSERT_EQ(scripter->LanguageCount(), 1);
+    EXPECT_EQ(scripter->FileExtToLanguageName("pc"), "dezA");
+    std::vector<std::string> printed;
+    scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed.push_back(s); };
+    scripter->Run(0, "", 0);
+    EXPECT_EQ(printed, (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(scripter->Scripter().IsDefined("PAGE"));
+    // The show-error handler bound by name reads the 1-based line while the error is pending.
+    form.Text = "print 1;\nprint (;";
+    scripter->ResetScripter();
+    scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Shown, (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(Reporter.Shown.empty());
 }
