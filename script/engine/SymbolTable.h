@@ -185,6 +185,9 @@ public:
     std::int32_t UndefinedID() const { return FUndefinedID; }
     std::int32_t CreateCard() const { return FCreateCard; }
     TVOVHostDefinitions* Definitions() const { return FDefinitions; }
+    // The engine's own registrations: a host-bound symbol whose cell holds n <= 0 stands for
+    // their definition -n.
+    TVOVHostDefinitions* LocalDefinitions = nullptr;
 
     // The debug listing: a header, one line per id from 0 to Card, the creation counts and the
     // name list, CR LF line ends; values print through `values`.
@@ -193,6 +196,7 @@ public:
 
 private:
     Variant* TakeCell();
+    TVOVHostDefinitions* ListOf(std::int32_t& n) const;
     void BuildReservedEntries();
     bool SameConst(std::int32_t id, const Variant& v) const;
     std::int32_t FindConst(std::int32_t from, const Variant& v) const;
