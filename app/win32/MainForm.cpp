@@ -57,7 +57,8 @@ std::vector<TMethodEntry> JoinHandlers(std::initializer_list<std::span<const TMe
 const TClassInfo& TForm1::StaticClass() {
     static const std::vector<TMethodEntry> methods =
         JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
-                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers()});
+                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(),
+                      OptionCommandHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
 }

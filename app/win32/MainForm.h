@@ -164,6 +164,8 @@ public:
     void EditFountain(std::size_t index);
     // Tools.
     void acClalcExecute(TObject*);
+    // The settings dialog.
+    void acOptionExecute(TObject* sender);
     void calError(TObject*, Exception& error, bool& handled);
     // Bookmarks and recent files.
     void PMenu1Popup(TObject*);
@@ -238,6 +240,7 @@ std::span<const TMethodEntry> CaretCommandHandlers();
 std::span<const TMethodEntry> ViewCommandHandlers();
 std::span<const TMethodEntry> ToolCommandHandlers();
 std::span<const TMethodEntry> BookmarkAndRecentHandlers();
+std::span<const TMethodEntry> OptionCommandHandlers();
 
 // Makes the main window's class and the classes of its stored description known to the reader.
 void RegisterMainFormClasses();

@@ -1,5 +1,6 @@
 #include "app/win32/ProgramStartup.h"
 
+#include "app/win32/EditForm.h"
 #include "app/win32/FormCodeSel.h"
 #include "app/win32/GotoLineForm.h"
 #include "app/win32/MainForm.h"
@@ -26,7 +27,7 @@ void StartProgram() {
     RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
                      &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
                      &TStringsPrinter::StaticClass(), &TCalculator::StaticClass(), &TForm1::StaticClass(),
-                     &TForm2::StaticClass(), &TFormCodeSel::StaticClass()});
+                     &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
@@ -43,5 +44,6 @@ void RunProgramStartup() { RunStartup(Steps); }
 void CreateProgramForms() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
+    Application->CreateForm(EditForm);
     Application->CreateForm(FormCodeSel);
 }

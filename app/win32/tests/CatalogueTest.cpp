@@ -78,6 +78,7 @@ const struct {
     {"acEditTypeSQL", Settings, "SQL\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&S)", "", 0, false},  // SQL言語タイプ(&S)
     {"acEditTypeHTML", Settings, "HTML\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&H)", "", 0, false},  // HTML言語タイプ(&H)
     {"acEditTypeRuby", Settings, "Ruby\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&R)", "", 0, false},  // Ruby言語タイプ(&R)
+    {"acOption", Settings, "\x8a\xee\x96{\x90\xdd\x92\xe8(&O)", "", 0, false},  // 基本設定(&O)
     {"acClalc", Tools, "\x8cv\x8eZ\x8e\xc0\x8ds(&C)", "", 119, false},  // 計算実行(&C)
 };
 
@@ -120,6 +121,7 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         {"Search1", "mnHome mnEnd mnGotoRow"},
         {"View1", "mnTouka mnOnDisplay mnFileType"},
         {"mnFileType", "mnTypeText mnTypeC mnTypeDelphi mnTypeSql mnTypeHtml mnTypeRuby"},
+        {"Option1", "mnEdit"},
         {"Tool1", "mnClalc"},
         {"mnSetSiori", "mnSetSiori0 mnSetSiori1 mnSetSiori2 mnSetSiori3 mnSetSiori4 mnSetSiori5 mnSetSiori6 mnSetSiori7 "
                        "mnSetSiori8 mnSetSiori9"},
@@ -146,6 +148,8 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         const bool cut = item->Name() == "mnCut" || item->Name() == "pmCut";
         EXPECT_EQ(item->ShortCut() == TextToShortCut("Ctrl+X"), cut) << item->Name();
     }
+    // The settings item keeps its own caption beside the action's.
+    EXPECT_EQ(dynamic_cast<TMenuItem*>(Form->FindComponent("mnEdit"))->Caption(), "\x8a\xee\x96{\x90\xdd\x92\xe8(&O)...");
     auto* reopen = dynamic_cast<TMenuItem*>(Form->FindComponent("mnReOpen1"));
     EXPECT_FALSE(reopen->Visible());
     EXPECT_EQ(reopen->Caption(), "empty");
