@@ -2,6 +2,8 @@
 // wrote in force at the next start.
 #include "framework/ui/WinApi.h"
 
+#include <shlwapi.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "app/win32/tests/ProgramDriver.h"
+#include "framework/ui/testkit/GuiTestKit.h"
 #include "framework/core/IniFiles.h"
 #include "framework/platform/Files.h"
 
@@ -41,8 +44,28 @@ HWND ComboListing(HWND dialog, const char* item) {
         dialog,
         [](HWND child, LPARAM data) -> BOOL {
             auto* search = reinterpret_cast<ChildSearch*>(data);
+            char name[64] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (!StrStrIA(name, "combobox")) return TRUE;
             if (SendMessageA(child, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(search->item)) < 0)
                 return TRUE;
+            search->found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The first child whose class name holds `part`.
+HWND ChildOfClass(HWND dialog, const char* part) {
+    ChildSearch search{part};
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<ChildSearch*>(data);
+            char name[64] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (!StrStrIA(name, search->item)) return TRUE;
             search->found = child;
             return FALSE;
         },
@@ -88,9 +111,21 @@ TEST_F(SettingsEndToEnd, OkFromTheMenuWritesTheFileAndTheNextStartUsesIt) {
         program.ChooseMenu('O', 'O');
         HWND dialog = WaitForSettingsDialog();
         ASSERT_NE(dialog, nullptr);
+        // The code page through the tree, as the keyboard goes: its controls are made when it shows.
+        HWND tree = ChildOfClass(dialog, "TreeView");
+        ASSERT_NE(tree, nullptr);
+        RECT place{};
+        GetWindowRect(tree, &place);
+        testkit::ClickAtScreen({place.left + 20, place.top + 8});
+        Sleep(300);
+        for (int i = 0; i < 6; ++i) testkit::PressKey(VK_DOWN);
+        Sleep(500);
         HWND writeCode = ComboListing(dialog, "08 UTF8N");
         ASSERT_NE(writeCode, nullptr);
-        SendMessageA(writeCode, CB_SETCURSEL, 3, 0);  // 04 EUC
+        // 04 EUC, chosen as the list tells its parent.
+        SendMessageA(writeCode, CB_SETCURSEL, 3, 0);
+        SendMessageA(GetParent(writeCode), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(writeCode), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(writeCode));
         SendMessageA(ChildWithText(dialog, "OK"), BM_CLICK, 0, 0);
         // The status bar follows the new setting at once.
         EXPECT_NE(program.WaitForText(EucPanel), nullptr);
