@@ -5,12 +5,12 @@
 
 TCalcInput CalcInputOf(std::string_view selected, std::string_view caretRow) {
     TCalcInput input;
-    const std::vector<std::string> lines = TextLines(Trim(selected));
-    if (lines.empty()) {
+    if (selected.empty()) {
         input.Expression = Trim(caretRow);
         return input;
     }
-    for (const std::string& line : lines) {
+    // A selection of nothing but blanks holds no line: no expression at all.
+    for (const std::string& line : TextLines(Trim(selected))) {
         if (line.find('=') != std::string::npos)
             input.Variables.push_back(Trim(line));
         else

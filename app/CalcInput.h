@@ -10,5 +10,5 @@ struct TCalcInput {
     std::string Expression;
 };
 
-// From the selected text; when it holds nothing but blanks, from the text of the caret's row.
+// From the selected text; without a selection, from the text of the caret's row.
 TCalcInput CalcInputOf(std::string_view selected, std::string_view caretRow);

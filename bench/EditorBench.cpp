@@ -169,16 +169,22 @@ void SelectAll(benchmark::State& state) {
 BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
 
 // One typed character in the middle of the text, through the key algorithm: the edit, the
-// rewrap of its line, the start states below and the change notice. Range 0 is the wrap width.
-// Target: 1 ms.
+// rewrap of its line, the start states below and the change notice. Range 0 is the wrap width;
+// range 1, when 1, shows line numbers by logical line, whose digits follow the line count on
+// every change. Target: 1 ms.
 void TypeInTheMiddle(benchmark::State& state) {
     TLoadedEditor loaded(static_cast<int>(state.range(0)));
     TBenchEditor& editor = loaded.Editor;
+    if (state.range(1) == 1) {
+        editor.Leftbar()->SetShowNumberMode(nmLine);
+        editor.Leftbar()->SetVisible(true);
+    }
     editor.SetRowCol(editor.ListCount() / 2, 4);
     for (auto _ : state) editor.EditorChar('a', false, false, -1);
     state.counters["rows"] = editor.ListCount();
+    if (state.range(1) == 1 && editor.LeftbarColumn() != 6) state.SkipWithError("the line numbers have no 6 digits");
 }
-BENCHMARK(TypeInTheMiddle)->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(TypeInTheMiddle)->Args({0, 0})->Args({80, 0})->Args({80, 1})->Unit(benchmark::kMillisecond);
 
 // Enter at the top of the text: every row below moves down one. Target: 5 ms.
 void EnterAtTheTop(benchmark::State& state) {

@@ -48,12 +48,11 @@ void TEditorCore::AdjustImagebarWidth() {
                                           : 0;
 }
 
+// The model keeps its count of line ends; a break on the last row starts the row ListCount,
+// which is counted apart.
 int TEditorCore::CountLines() const {
     const int count = ListCount();
-    int lines = 0;
-    for (int row = 0; row + 1 < count; ++row)
-        if (FList->GetRows(row) == raCrlf) ++lines;
-    return lines;
+    return FList->CrlfRowCount() - (count > 0 && FList->GetRows(count - 1) == raCrlf ? 1 : 0);
 }
 
 bool TEditorCore::AdjustLeftbarColumn() {

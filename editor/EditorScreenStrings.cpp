@@ -274,7 +274,7 @@ void TEditorScreenStrings::InsertList(int row, const TRowAttributeStringList& ro
     TUpdateScope update(*this);
     for (int i = 0; i < rows.Count(); ++i) {
         Insert(row + i, std::string());
-        Entry(row + i) = rows.Entry(i);
+        PutEntry(row + i, rows.Entry(i));
     }
     FStatesEnd = std::max(FStatesEnd, row + rows.Count());
 }
@@ -304,9 +304,8 @@ void TEditorScreenStrings::ChangeList(int row, int count, const TRowAttributeStr
     }
     for (int i = 0; i < n; ++i) {
         if (row + i >= Count()) Add(std::string());
-        TheStringItem& entry = Entry(row + i);
-        entry = rows.Entry(i);
-        entry.Item2 = (entry.Item2 & ~RowMarksBits) | MarksBits(marks[i]);
+        PutEntry(row + i, rows.Entry(i));
+        PutItem2(row + i, (GetItem2(row + i) & ~RowMarksBits) | MarksBits(marks[i]));
     }
     FStatesEnd = std::max(FStatesEnd, row + n);
 }
@@ -316,8 +315,8 @@ void TEditorScreenStrings::SetRow(int row, std::string text, TRowAttribute attri
     entry.SetString(text);
     entry.SetDataStr({});
     entry.Data = 0;
-    entry.Item = attribute;
     entry.Item2 &= RowMarksBits;
+    PutItem(row, attribute);
 }
 
 void TEditorScreenStrings::UpdateDrawInfo(int startRow, int deleted, int inserted, int recolored) {

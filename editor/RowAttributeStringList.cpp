@@ -16,6 +16,8 @@ const TClassInfo& TRowAttributeStringList::StaticClass() {
     return info;
 }
 
+TRowAttributeStringList::TRowAttributeStringList() { CountItems(TwoBits << RowsShift, raCrlf << RowsShift); }
+
 std::uint32_t TRowAttributeStringList::ItemBits(int index, int shift, std::uint32_t mask) const {
     return (GetItem(index) >> shift) & mask;
 }

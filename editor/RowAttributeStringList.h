@@ -44,6 +44,10 @@ struct TRowAttributeData {
 class TRowAttributeStringList : public TheStringList {
     TESS_CLASS(TRowAttributeStringList)
 public:
+    TRowAttributeStringList();
+
+    // How many rows end with raCrlf, kept through every change of the list.
+    int CrlfRowCount() const { return CountedItems(); }
     TRowAttribute GetRows(int index) const;
     void SetRows(int index, TRowAttribute value);
     TRowAttribute GetPrevRows(int index) const;

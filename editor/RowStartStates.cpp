@@ -56,7 +56,7 @@ void TEditorScreenStrings::ResetStates(int from) {
     FStatesEnd = std::min(FStatesEnd, from);
     for (int row = from; row < end; ++row) {
         TheStringItem& entry = Entry(row);
-        entry.Item &= RowsBits;
+        entry.Item &= RowsBits;  // the row's kind, which the list counts, stays
         entry.Item2 &= RowMarksBits;
         entry.SetDataStr({});
     }

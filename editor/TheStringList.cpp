@@ -118,6 +118,23 @@ void TheStringList::FreeItems() {
     FCount = 0;
     FCapacity = 0;
     FGapStart = 0;
+    FCounted = 0;
+}
+
+void TheStringList::CountItems(std::uint32_t mask, std::uint32_t value) {
+    FCountMask = mask;
+    FCountValue = value;
+    FCounted = 0;
+    for (int i = 0; i < FCount; ++i) Tally(FList[Slot(i)].Item);
+}
+
+void TheStringList::PutEntry(int index, const TheStringItem& item) {
+    TheStringItem& entry = At(index);
+    const std::size_t dead = &entry != &item ? StoredBytes(entry) : 0;
+    Untally(entry.Item);
+    entry = item;
+    Tally(entry.Item);
+    DropText(dead);
 }
 
 void TheStringList::CheckIndex(int index) const {
@@ -170,6 +187,7 @@ void TheStringList::InsertItem(int index, const std::string& s) {
     TheStringItem& entry = *std::construct_at(&FList[FGapStart]);
     if (index == FCount) entry.ShowStored(FText.Keep(s));
     else entry.SetString(s);
+    Tally(entry.Item);
     ++FGapStart;
     ++FCount;
     Changed();
@@ -182,6 +200,7 @@ int TheStringList::AddStored(std::string_view text, std::uint32_t item) {
     TheStringItem& entry = *std::construct_at(&FList[FGapStart]);
     entry.ShowStored(text);
     entry.Item = item;
+    Tally(item);
     ++FGapStart;
     const int index = FCount++;
     Changed();
@@ -207,11 +226,13 @@ void TheStringList::ReplaceRows(std::vector<TStoredRow>& rows) {
     for (int i = 0; i < FCount; ++i) std::destroy_at(&FList[Slot(i)]);
     FCount = 0;
     FGapStart = 0;
+    FCounted = 0;
     for (const TStoredRow& row : rows) {
         TheStringItem& entry = *std::construct_at(&FList[FCount++]);
         entry.ShowStored(row.Text);
         entry.Item = row.Item;
         entry.Item2 = row.Item2;
+        Tally(row.Item);
     }
     FGapStart = FCount;
     FText = std::move(fresh);
@@ -250,6 +271,7 @@ void TheStringList::Delete(int index) {
     MoveGapTo(index);
     TheStringItem& entry = FList[Slot(index)];
     const std::size_t dead = StoredBytes(entry);
+    Untally(entry.Item);
     std::destroy_at(&entry);
     --FCount;  // the entry's slot is now the gap's last
     DropText(dead);

@@ -28,6 +28,11 @@
 // outweigh the living ones, the list copies its rows into a fresh store, so a list used as a
 // queue does not grow without end (the String views of its entries are valid only until the
 // list next changes).
+//
+// The list keeps a count of the entries whose first attribute word matches a pattern a
+// descendant sets (the row model counts the rows that end a line), so the count is known at once
+// however long the list. The first word is therefore written only through PutItem, PutEntry and
+// the list's own adders; a caller holding a mutable Entry leaves its Item alone.
 // A row as ReplaceRows takes it: its text and its two attribute words.
 struct TStoredRow {
     std::string_view Text;
@@ -57,7 +62,12 @@ public:
     std::string GetDataStr(int index) const { return std::string(At(index).DataStr()); }
     void PutDataStr(int index, const std::string& s) { At(index).SetDataStr(s); }
     std::uint32_t GetItem(int index) const { return At(index).Item; }
-    void PutItem(int index, std::uint32_t item) { At(index).Item = item; }
+    void PutItem(int index, std::uint32_t item) {
+        TheStringItem& entry = At(index);
+        Untally(entry.Item);
+        entry.Item = item;
+        Tally(item);
+    }
     std::uint32_t GetItem2(int index) const { return At(index).Item2; }
     void PutItem2(int index, std::uint32_t item) { At(index).Item2 = item; }
     // Swaps two whole entries without checks or notification; the caller keeps to the range.
@@ -66,6 +76,10 @@ public:
     // a text model rewrites thousands of rows through it.
     TheStringItem& Entry(int index) { return At(index); }
     const TheStringItem& Entry(int index) const { return At(index); }
+    // Copies a whole entry (its strings and all three words) over an entry of the list.
+    void PutEntry(int index, const TheStringItem& item);
+    // How many entries have a first word that matches the pattern CountItems set.
+    int CountedItems() const { return FCounted; }
 
     // The bytes of the text store, the dead ones included.
     std::size_t StoredTextSize() const { return FText.Size(); }
@@ -74,6 +88,9 @@ public:
     TNotifyEvent OnChanging;
 
 protected:
+    // Sets the pattern of the kept count: the entries whose Item, under the mask, equals the
+    // value. Counts the entries already there.
+    void CountItems(std::uint32_t mask, std::uint32_t value);
     std::string Get(int index) const override { return std::string(At(index).String()); }
     int GetCount() const override { return FCount; }
     int GetCapacity() const override { return FCapacity; }
@@ -106,6 +123,9 @@ private:
     void CheckIndex(int index) const;
 
     void FreeItems();
+    bool Counts(std::uint32_t item) const { return (item & FCountMask) == FCountValue; }
+    void Tally(std::uint32_t item) { FCounted += Counts(item) ? 1 : 0; }
+    void Untally(std::uint32_t item) { FCounted -= Counts(item) ? 1 : 0; }
     static std::size_t StoredBytes(const TheStringItem& entry);
     // Counts bytes of the store no entry shows any more; copies the store afresh when they
     // outweigh the living ones.
@@ -119,4 +139,8 @@ private:
     int FCapacity = 0;
     int FGapStart = 0;
     int FUpdateCount = 0;
+    // Without a pattern no entry counts (nothing masked by 0 equals 1).
+    std::uint32_t FCountMask = 0;
+    std::uint32_t FCountValue = 1;
+    int FCounted = 0;
 };

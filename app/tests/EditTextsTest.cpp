@@ -48,7 +48,7 @@ TEST(CalcInput, LinesWithAnEqualsSignAreVariablesTheLastOtherLineTheExpression) 
         {"a=1", "9", {"a=1"}, ""},
         {"", "  1+2  ", {}, "1+2"},
         {"", "", {}, ""},
-        {" \r\n ", "5", {}, "5"},
+        {" \r\n ", "5", {}, ""},  // a selection of blanks: no line, and not the caret's row
     };
     for (const auto& c : cases) {
         const TCalcInput input = CalcInputOf(c.selected, c.row);

@@ -77,6 +77,7 @@ const TClassInfo& TEditForm::StaticClass() {
         PublishedMethod<&C::cmbMenuChange>("cmbMenuChange"),
         PublishedMethod<&C::lstShoriMouseDown>("lstShoriMouseDown"),
         PublishedMethod<&C::lstShoriKeyDown>("lstShoriKeyDown"),
+        PublishedMethod<&C::btnHenshuClick>("btnHenshuClick"),
         PublishedMethod<&C::btnOkClick>("btnOkClick"),
         PublishedMethod<&C::btnUpdateClick>("btnUpdateClick"),
     };
@@ -121,11 +122,6 @@ void TEditForm::AfterConstruction() {
     cmbMenu = Find<TComboBox>(self, "cmbMenu");
     lstShori = Find<TListBox>(self, "lstShori");
     edtShoriName = Find<TEdit>(self, "edtShoriName");
-    for (std::size_t i = 0; i < Arrows.Pictures.size(); ++i) {
-        Arrows.Pictures[i] = Find<TImage>(self, "gesPic" + std::to_string(i + 1));
-        Arrows.Buttons[i] = Find<TRgnBtn>(self, "rb" + std::to_string(i + 1));
-    }
-    Arrows.Blank = Find<TImage>(self, "imgClear");
 }
 
 TEditorSettingsParts TEditForm::PartsOf(TEditorProp* prop) const {

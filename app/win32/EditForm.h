@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/SettingsDialogValues.h"
-#include "app/win32/GestureArrows.h"
 #include "framework/ui/Form.h"
 
 class TButton;
@@ -102,8 +101,6 @@ public:
     TComboBox* cmbMenu = nullptr;
     TListBox* lstShori = nullptr;
     TEdit* edtShoriName = nullptr;
-    // gesPic1 … gesPic8, rb1 … rb8 and imgClear.
-    TGestureArrows Arrows;
 
 private:
     // A root node shows the first page, any other node the page of its caption.

@@ -2,12 +2,24 @@
 // each row's gesture, edited on the main window's copy ProcessListEdit.
 #include "app/win32/EditForm.h"
 #include "app/win32/GestureArrows.h"
+#include "app/win32/CanvasArea.h"
 #include "app/win32/MainForm.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
+#include "framework/ui/MessageDialogs.h"
 
-void TEditForm::ShowGestureArrows(const std::string& digits) { ::ShowGestureArrows(Arrows, digits); }
+namespace {
+
+// 処理リストを選択してください。
+const char* const NoRowChosen = "\x8f\x88\x97\x9d\x83\x8a\x83X\x83g\x82\xf0\x91I\x91\xf0\x82\xb5\x82\xc4\x82\xad\x82\xbe"
+                                "\x82\xb3\x82\xa2\x81" "B";
+// 処理リストがありません。
+const char* const NoRows = "\x8f\x88\x97\x9d\x83\x8a\x83X\x83g\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "B";
+
+}  // namespace
+
+void TEditForm::ShowGestureArrows(const std::string& digits) { ::ShowGestureArrows(*this, digits); }
 
 int TEditForm::ShownGroup() const { return CodeOfEntry(cmbMenu->Text()) - 1; }
 
@@ -45,4 +57,23 @@ void TEditForm::lstShoriMouseDown(TObject*, TMouseButton, TShiftState, int, int)
 void TEditForm::lstShoriKeyDown(TObject*, WORD& key, TShiftState) {
     const int next = ItemAfterArrowKey(*lstShori, key);
     if (next >= 0) ShowRow(next);
+}
+
+void TEditForm::btnHenshuClick(TObject*) {
+    const int row = lstShori->ItemIndex();
+    if (row < 0) {
+        ShowMessage(NoRowChosen);
+        return;
+    }
+    if (lstShori->Items()->Count() == 0) {
+        ShowMessage(NoRows);
+        return;
+    }
+    MENU_INFO& edited = Form1->ProcessListEdit[static_cast<std::size_t>(ShownGroup())][static_cast<std::size_t>(row)];
+    Form1->GestureEditRow = edited;
+    CanvasArea->GestureChanged = false;
+    CanvasArea->ShowModal();
+    if (!CanvasArea->GestureChanged) return;
+    edited = Form1->GestureEditRow;
+    ShowGestureArrows(std::to_string(edited.GestureCode));
 }

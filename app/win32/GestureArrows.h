@@ -1,18 +1,10 @@
 #pragma once
-#include <array>
-#include <string>
+#include <string_view>
 
-class TImage;
-class TRgnBtn;
+class TComponent;
 
-// The eight picture boxes a form shows a gesture in, the hidden arrow buttons whose Tag is the
-// direction their Glyph1 shows, and the blank picture.
-struct TGestureArrows {
-    std::array<TImage*, 8> Pictures{};
-    std::array<TRgnBtn*, 8> Buttons{};
-    TImage* Blank = nullptr;
-};
-
-// Blanks the pictures, then fills them in order with the arrow of each direction digit (the
-// blank picture for a digit no button shows); digits beyond the eighth are not shown.
-void ShowGestureArrows(const TGestureArrows& arrows, const std::string& digits);
+// Fills the eight arrow pictures gesPic1 … gesPic8 of a form (the gesture editor and the
+// settings dialog's gesture page each hold a set): all blank (imgClear's picture) first, then one
+// per character of the digit string, at most eight, each the first glyph of the hidden region
+// button rb1 … rb8 whose Tag is the digit, or blank when no button has it.
+void ShowGestureArrows(TComponent& form, std::string_view text);

@@ -34,8 +34,10 @@ void TForm1::acRedoUpdate(TObject* sender) {
     EnableAction(sender, editor && editor->CanRedo());
 }
 
+// A read-only page (the grep result) keeps its text: cutting there would delete it.
 void TForm1::acCutExecute(TObject*) {
-    if (TEditor* editor = ActiveInfo().Editor) editor->CutToClipboard();
+    TEditor* editor = ActiveInfo().Editor;
+    if (editor && !editor->ReadOnly()) editor->CutToClipboard();
 }
 
 void TForm1::acCutUpdate(TObject* sender) {

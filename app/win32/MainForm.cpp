@@ -2,14 +2,17 @@
 
 #include <shellapi.h>
 
+#include "app/win32/ActionImages.h"
 #include "app/win32/MainTexts.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorProp.h"
+#include "editor/win32/KeyMacro.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/CommonDialog.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/ImageList.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
@@ -58,6 +61,7 @@ const TClassInfo& TForm1::StaticClass() {
     static const std::vector<TMethodEntry> methods =
         JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
                       ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(),
+                      GestureHandlers(), KeyMacroHandlers(), AboutHandlers(),
                       OptionCommandHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
@@ -90,8 +94,12 @@ void TForm1::AfterConstruction() {
     for (std::size_t i = 0; i < Fountains.size(); ++i) Fountains[i] = dynamic_cast<TFountain*>(find(fountainNames[i]));
     EditorProp1 = dynamic_cast<TEditorProp*>(find("EditorProp1"));
     cal = dynamic_cast<TCalculator*>(find("cal"));
+    kmMain1 = dynamic_cast<TKeyMacro*>(find("kmMain1"));
+    pnlKey = dynamic_cast<TPanel*>(find("pnlKey"));
     // The stored description cannot name a panel's popup menu.
     pnlFileType->SetPopupMenu(find("popFileType"));
+    // The stored description carries no pictures: the actions' come from the program's resources.
+    if (auto* images = dynamic_cast<TImageList*>(find("ImageList"))) LoadActionImages(*images);
 
     // From here on an exception that escapes a command is dropped without a word: the command
     // simply stops where it was raised.

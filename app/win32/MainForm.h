@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GestureCapture.h"
 #include "app/PageSlots.h"
 #include "app/ProcessList.h"
 #include "app/RecentFiles.h"
@@ -22,6 +23,7 @@ class TEdit;
 class TEditor;
 class TEditorProp;
 class TFountain;
+class TKeyMacro;
 class TLabel;
 class TPanel;
 class TPopupMenu;
@@ -182,6 +184,27 @@ public:
     void edtDummyClick(TObject* sender);
     // Shows a common dialog; tests answer it here instead.
     std::function<bool(TCommonDialog&)> ExecuteDialog;
+    // Mouse gestures on the page editors; the row the gesture editor binds.
+    void edtDummyMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void edtDummyMouseMove(TObject* sender, TShiftState shift, int x, int y);
+    void edtDummyMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    // Whether a command was found and run.
+    bool ExecuteGesture(int code);
+    TGestureCapture Gesture;
+    MENU_INFO GestureEditRow;
+    // Keyboard macros.
+    void acMacroRecExecute(TObject*);
+    void acMacroRecUpdate(TObject* sender);
+    void acMacroExcuteExecute(TObject*);
+    void acMacroExcuteUpdate(TObject* sender);
+    void acSaveKeyMacroExecute(TObject*);
+    void acLoadKeyMacroExecute(TObject*);
+    void kmMain1Change(TObject*);
+    // The chosen "*.key" path, or empty when the dialog was cancelled.
+    std::string AskKeyMacroSaveFile();
+    std::string AskKeyMacroOpenFile();
+    // Shows the about box without making it modal.
+    void About1Click(TObject*);
 
     TCutePageControl* PageControl1 = nullptr;
     TEdit* edtDummy = nullptr;
@@ -196,6 +219,8 @@ public:
     // The set every page editor receives; EditorProp2 is not used.
     TEditorProp* EditorProp1 = nullptr;
     TCalculator* cal = nullptr;
+    TKeyMacro* kmMain1 = nullptr;
+    TPanel* pnlKey = nullptr;
 
 protected:
     void Dispatch(TMessage& message) override;
@@ -217,6 +242,8 @@ private:
     bool SaveAsPage(EDITOR_INFO& info, int code);
     bool PageForFile();
     void PageLoaded(EDITOR_INFO& info);
+    // The macro file dialogs start in the active page's folder when it exists.
+    void StartKeyMacroDialogInPageFolder();
 
     // The handlers every page editor receives, copied from edtDummy.
     TNotifyEvent FEditorChange;
@@ -240,6 +267,9 @@ std::span<const TMethodEntry> CaretCommandHandlers();
 std::span<const TMethodEntry> ViewCommandHandlers();
 std::span<const TMethodEntry> ToolCommandHandlers();
 std::span<const TMethodEntry> BookmarkAndRecentHandlers();
+std::span<const TMethodEntry> GestureHandlers();
+std::span<const TMethodEntry> KeyMacroHandlers();
+std::span<const TMethodEntry> AboutHandlers();
 std::span<const TMethodEntry> OptionCommandHandlers();
 
 // Makes the main window's class and the classes of its stored description known to the reader.

@@ -1,6 +1,9 @@
 #include "app/win32/ProgramStartup.h"
 
+#include "app/win32/AboutBox.h"
+#include "app/win32/CanvasArea.h"
 #include "app/win32/EditForm.h"
+#include "app/win32/EmptyForms.h"
 #include "app/win32/FormCodeSel.h"
 #include "app/win32/GotoLineForm.h"
 #include "app/win32/MainForm.h"
@@ -27,7 +30,8 @@ void StartProgram() {
     RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
                      &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
                      &TStringsPrinter::StaticClass(), &TCalculator::StaticClass(), &TForm1::StaticClass(),
-                     &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass()});
+                     &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
+                     &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
@@ -44,6 +48,10 @@ void RunProgramStartup() { RunStartup(Steps); }
 void CreateProgramForms() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
+    Application->CreateForm(frmAbort);
     Application->CreateForm(EditForm);
+    Application->CreateForm(CanvasArea);
+    Application->CreateForm(PrintForm);
     Application->CreateForm(FormCodeSel);
+    Application->CreateForm(SkinForm);
 }

@@ -2,6 +2,7 @@
 // and the editing keys, each checked as rows, row kinds and caret, and undone in one step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -466,15 +467,23 @@ TEST_F(EditorEditing, RandomEditsUndoAndRedo) {
                 default: editor.EditorKeyDown(EditorKey::Delete, false, false, false); break;
             }
         }
+        // The model's kept count of line ends against the rows' "$".
+        const auto lineEnds = [&] {
+            const std::string rows = Rows(editor);
+            return static_cast<int>(std::count(rows.begin(), rows.end(), '$'));
+        };
         const std::string end = Rows(editor);
+        EXPECT_EQ(editor.List().CrlfRowCount(), lineEnds()) << "round " << round;
         while (editor.CanUndo()) {
             editor.Undo();
             ++steps;
         }
         EXPECT_EQ(Rows(editor), start) << "round " << round;
         EXPECT_EQ(marks(), startMarks) << "round " << round;
+        EXPECT_EQ(editor.List().CrlfRowCount(), lineEnds()) << "round " << round;
         for (int i = 0; i < steps; ++i) editor.Redo();
         EXPECT_EQ(Rows(editor), end) << "round " << round;
+        EXPECT_EQ(editor.List().CrlfRowCount(), lineEnds()) << "round " << round;
         editor.SetOverWrite(false);
     }
 }

@@ -2,6 +2,7 @@
 // recorded from a drawing stand-in.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,6 +114,73 @@ TEST(LineNumberColumns, ComeFromTheLineCountKeptThroughEdits) {
     EXPECT_EQ(editor.LeftbarColumn(), 1);
     editor.Lines()->Add("more");
     EXPECT_EQ(editor.LeftbarColumn(), 2);
+}
+
+// The rows of the model that end a line, walked one by one.
+int WalkedCrlfRows(const TEditorScreenStrings& model) {
+    int rows = 0;
+    for (int row = 0; row < model.Count(); ++row) rows += model.GetRows(row) == raCrlf ? 1 : 0;
+    return rows;
+}
+
+TEST(LineNumberColumns, FollowWrapTogglesBoxEditsUndoAndASharedText) {
+    TRecordingView view, otherView;
+    TRecordingDrawing drawing, otherDrawing;
+    TMarginEditor editor(view, drawing), other(otherView, otherDrawing);
+    for (TMarginEditor* e : {&editor, &other}) {
+        e->Leftbar()->SetColumn(1);
+        e->Leftbar()->SetShowNumberMode(nmLine);
+        e->Leftbar()->SetVisible(true);
+    }
+    editor.ScreenStrings().WrapOption()->SetWrapByte(10);
+    std::string text;
+    for (int line = 0; line < 8; ++line) text += Line25 "\r\n";
+    text.resize(text.size() - 2);
+    struct TStep {
+        const char* name;
+        std::function<void()> act;
+        int columns;  // of both editors once they share the text
+    };
+    const std::vector<TStep> steps = {
+        {"eight lines", [&] { editor.Lines()->SetTextStr(text); }, 1},
+        {"a box pasted on the last row appends two",
+         [&] {
+             editor.SetSelectionMode(smBox);
+             editor.SetRowCol(7, 0);
+             editor.SetSelTextBox("a\r\nb\r\nc");
+         },
+         2},
+        {"undo", [&] { editor.Undo(); }, 1},
+        {"redo", [&] { editor.Redo(); }, 2},
+        {"wrap on", [&] { editor.SetWordWrap(true); }, 2},
+        {"shared, a line deleted through the other",
+         [&] {
+             other.ExchangeList(&editor);
+             other.Lines()->Delete(0);
+         },
+         1},
+        {"undo through the other", [&] { other.Undo(); }, 2},
+        {"wrap off", [&] { editor.SetWordWrap(false); }, 2},
+        {"a box deleted over three lines", [&] {
+             editor.SetRowCol(0, 0);
+             editor.InitSelection();
+             editor.SetRowCol(2, 3);
+             editor.SetSelection();
+             editor.DeleteSelection();
+         }, 2},
+        {"rows deleted", [&] {
+             editor.DeleteRow(0);
+             editor.DeleteRow(0);
+         }, 1},
+    };
+    for (const TStep& step : steps) {
+        step.act();
+        EXPECT_EQ(editor.LeftbarColumn(), step.columns) << step.name;
+        EXPECT_EQ(editor.List().CrlfRowCount(), WalkedCrlfRows(editor.List())) << step.name;
+        if (&other.ScreenStrings() == &editor.ScreenStrings()) {
+            EXPECT_EQ(other.LeftbarColumn(), step.columns) << step.name;
+        }
+    }
 }
 
 struct TImageCase {

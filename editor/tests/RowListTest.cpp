@@ -277,6 +277,40 @@ TEST(RowAttributeStringList, FieldsReadBackAndLeaveTheirNeighboursAlone) {
     EXPECT_THROW(list.SetRowMarks(-1, {}), EStringListError);
 }
 
+TEST(RowAttributeStringList, KeepsItsCountOfLineEndsThroughEveryChange) {
+    TRowAttributeStringList list, other;
+    other.Add("wrapped");
+    other.SetRows(0, raWrapped);
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        int LineEnds;
+    } steps[] = {
+        {"added rows end a line", [&] {
+             list.Add("a");
+             list.Add("b");
+             list.Insert(0, "c");
+         }, 3},
+        {"a row wraps", [&] { list.SetRows(1, raWrapped); }, 2},
+        {"the last row ends the text", [&] { list.SetRows(2, raEof); }, 1},
+        {"a start state written keeps the kind", [&] { list.SetRowData(0, TRowAttributeData{}); }, 1},
+        {"whole words", [&] {
+             list.PutItem(1, 0xFFFFFF00);  // raCrlf
+             list.PutItem(2, 0xFFFFFFFE);  // raEof
+         }, 2},
+        {"exchanged rows", [&] { list.Exchange(0, 2); }, 2},
+        {"a wrapped entry copied over a line end", [&] { list.PutEntry(1, other.Entry(0)); }, 1},
+        {"a line end deleted", [&] { list.Delete(2); }, 0},
+        {"inserted inside", [&] { list.Insert(1, "d"); }, 1},
+        {"cleared", [&] { list.Clear(); }, 0},
+        {"added again", [&] { list.Add("e"); }, 1},
+    };
+    for (const auto& step : steps) {
+        step.Change();
+        EXPECT_EQ(list.CrlfRowCount(), step.LineEnds) << step.Name;
+    }
+}
+
 TEST(RowAttributeData, DefaultIsTheStateAtTheStartOfTheText) {
     const TRowAttributeData data;
     EXPECT_EQ(data.RowAttribute, raCrlf);

@@ -39,6 +39,9 @@ TEST(TextLoading, RowsFromTheBytes) {
         stream.SetPosition(0);
         model.LoadFromStream(stream);
         EXPECT_EQ(Rows(model), c.Expected) << c.Name;
+        int lineEnds = 0;
+        for (const TRowImage& row : c.Expected) lineEnds += row.Attribute == raCrlf ? 1 : 0;
+        EXPECT_EQ(model.CrlfRowCount(), lineEnds) << c.Name;
     }
 }
 
@@ -95,6 +98,7 @@ TEST(TextLoading, WrappingWhileLoadingOrSettingGivesTheRowsOfARewrap) {
         EXPECT_GT(wrapped.Count(), 201) << width;
         EXPECT_EQ(Rows(wrapped), Rows(rewrapped)) << width;
         EXPECT_EQ(Rows(set), Rows(rewrapped)) << width;
+        for (const TEditorScreenStrings* model : {&wrapped, &set, &rewrapped}) EXPECT_EQ(model->CrlfRowCount(), 200);
     }
 }
 

@@ -92,6 +92,14 @@ void TCppWebBrowser::Navigate(const std::string& url) {
     if (FAILED(result)) throw Exception("Cannot show '" + url + "'");
 }
 
+void TCppWebBrowser::GoBack() {
+    if (IWebBrowser2* browser = Browser()) browser->GoBack();
+}
+
+void TCppWebBrowser::GoForward() {
+    if (IWebBrowser2* browser = Browser()) browser->GoForward();
+}
+
 std::string TCppWebBrowser::LocationURL() {
     IWebBrowser2* browser = Browser();
     if (!browser) return "";

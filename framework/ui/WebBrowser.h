@@ -18,6 +18,9 @@ public:
     // Why the browser could not be made, "" when it was.
     const std::string& FailureReason() const { return FFailure; }
     void Navigate(const std::string& url);
+    // Through the browser's history; nothing where there is no page to go to or no browser.
+    void GoBack();
+    void GoForward();
     std::string LocationURL();
 
 protected:

@@ -69,7 +69,7 @@ void TVOVCode::OperPush() {
 
 // Calls of routines by name; the value calls and member calls are the object rows' part.
 void TVOVCode::OperCall() {
-    const TVOVCodeRec& row = CurrentRow();
+    const TVOVCodeRec row = CurrentRow();  // a copy: reading the callee's value may borrow rows
     const std::int32_t callee = row.Arg1;
     if (callee == 0) {
         ++N;
@@ -85,7 +85,7 @@ void TVOVCode::OperCall() {
                        ? FSymbolTable.GetAddr(TVOVSymbolTable::GetThisID(running))
                        : FSymbolTable.GetAddr(callee);
         else
-            self = FSymbolTable.GetAddr(FSymbolTable.GetLevel(routine));
+            self = routine > 0 ? FSymbolTable.GetAddr(FSymbolTable.GetLevel(routine)) : nullptr;
         CallSub(routine, row.Arg2, self, row.Res, true);
         return;
     }
@@ -246,8 +246,9 @@ void TVOVCode::OperRet() {
         const bool constructor = FSymbolTable.GetTypeSub(routine) == tsConstructor && !ReturnFlag;
         FSymbolTable.GetVariant(constructor ? TVOVSymbolTable::GetThisID(routine) : TVOVSymbolTable::GetResultID(routine), result);
     }
-    FSymbolTable.DeallocateSub(routine);
+    // The re-pointed symbols first: a chained this gets its frame cell back before the frame goes.
     RestoreRebound(static_cast<int>(RefParamStack.Pop()));
+    FSymbolTable.DeallocateSub(routine);
     if (resultID > 0) {
         FSymbolTable.SetKind(resultID, KindVAR);
         FSymbolTable.PutVariant(resultID, result);

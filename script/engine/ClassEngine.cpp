@@ -2,6 +2,7 @@
 
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineHeapObjects.h"
+#include "script/engine/FieldList.h"
 #include "script/engine/HostWrappers.h"
 #include "script/engine/NameList.h"
 #include "script/engine/ObjectRegistry.h"
@@ -10,7 +11,8 @@
 TVOVClassEngine::TVOVClassEngine()
     : FAutomationHolders(std::make_unique<TVOVAutomationHolders>()),
       FHeap(std::make_unique<TVOVCompileTimeHeap>()),
-      FObjects(std::make_unique<TZOVOrovuzObjectList>(*this)) {
+      FObjects(std::make_unique<TZOVOrovuzObjectList>(*this)),
+      FFieldList(std::make_unique<TVOVFieldList>()) {
     ++LiveEngines;
 }
 

@@ -14,6 +14,8 @@ class TVOVSymbolTable;
 class TZOVOrovuzObjectList;
 class TVOVCompileTimeHeap;
 class TVOVAutomationHolders;
+class TVOVFieldList;
+class TVOVCode;
 
 // What class records, the class list and script objects ask of the engine that owns them. The
 // engine object implements it; tests use a small stand-in over a real symbol table. The value
@@ -44,6 +46,11 @@ public:
     // `indexCount` arguments on the argument stack.
     virtual void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) = 0;
     virtual void EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) = 0;
+    // The engine's code with its virtual machine: instances and classes run their initialisers
+    // on it.
+    virtual TVOVCode& Code() = 0;
+    // Writes the engine's dump files when the dump switch is on (nothing otherwise).
+    virtual void WriteDumps() const = 0;
 
     // How many engines exist in the process: registrations repeated once one exists return the
     // member registered before instead of adding a second one.
@@ -55,6 +62,9 @@ public:
     TZOVOrovuzObjectList& ObjectList() { return *FObjects; }
     TVOVCompileTimeHeap& CompileTimeHeap() { return *FHeap; }
     TVOVAutomationHolders& AutomationHolders() { return *FAutomationHolders; }
+    // The host fields registered by object name: an object made under that name has them in
+    // host memory.
+    TVOVFieldList& FieldList() { return *FFieldList; }
 
     TVOVObjectKind KindOf(const TZOVOrovuzObject& object) const override;
     TZOVOrovuzObject* Box(TVOVObjectKind kind, const Variant& primitive) override;
@@ -72,6 +82,7 @@ private:
     std::unique_ptr<TVOVAutomationHolders> FAutomationHolders;
     std::unique_ptr<TVOVCompileTimeHeap> FHeap;
     std::unique_ptr<TZOVOrovuzObjectList> FObjects;
+    std::unique_ptr<TVOVFieldList> FFieldList;
 };
 
 // The name-index helpers of the object model: the index of a name (added when new), and the

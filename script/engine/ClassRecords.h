@@ -118,8 +118,9 @@ public:
     std::int32_t FindNestedClassID(std::int32_t nameIndex) const;
 
     // A new instance with one property slot per member (fields, properties, methods, also of
-    // the linked ancestors). The engine's start-up work for instances (initialisers, the
-    // constructor block, host fields bound by object name) is not run here.
+    // the ancestors), its non-static fields bound to host fields registered under `name` and set
+    // by their initialisers (a field a descendant redeclares keeps the descendant's). A failing
+    // initialiser raises the engine's error as TZOVOrovuzFailure; the object stays in the list.
     TZOVOrovuzObject* CreateScriptObject(const std::string& name);
     // The object holding the static members: the class symbol's object when it has one, else a
     // new one; it gains a slot per static member not yet present, and becomes the class
@@ -128,6 +129,10 @@ public:
     // The class object while it lives: the class symbol's object, or for a class without a
     // symbol of its own (a host class) the one made last.
     TZOVOrovuzObject* LiveClassObject() const;
+    // Runs the class's static initialisation once: its static-initialiser parts, then the
+    // initialisers of its static fields (whose values then fill the class object). False after
+    // an engine error, which stays recorded in the engine and stops everything after it.
+    bool InitStaticFields();
 
     // Drops the members a compilation added (script members and ids above 46) and the static
     // initialiser rows.

@@ -139,10 +139,11 @@ public:
     void CallSub(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, bool fop);
     void CallHostSub(TVOVDefinition& definition, Variant* self, std::int32_t paramCount, Variant* result);
     // Runs routine `subID` to completion on a nested run with `paramCount` arguments already on
-    // Stack; returns the id of the symbol holding its result.
-    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount);
+    // Stack; returns the id of the symbol holding its result. `self` (when given) is the cell of
+    // the object the routine runs on (an accessor's object).
+    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
-    void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value);
+    void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
     void SetRef(std::int32_t id, const Variant& value, std::int32_t access);
     // A scratch cell for calls whose result nobody reads.
@@ -311,7 +312,7 @@ private:
     void LeaveRoutineRows();
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
-    void RunBorrowed(std::int32_t from);
+    void RunBorrowed(std::int32_t from, Variant* self);
     // Fast rows (their forms are templates instantiated where the dispatch table is filled).
     void FillFastHandlers();
     void RunSavedOperation();

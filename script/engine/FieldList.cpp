@@ -4,7 +4,7 @@
 
 TVOVFieldRec* TVOVFieldList::AddRec(const std::string& objectName, const std::string& className,
                                     const std::string& fieldName, const std::string& fieldTypeName, void* address) {
-    FRecords.push_back(std::make_unique<TVOVFieldRec>(TVOVFieldRec{objectName, className, fieldName, fieldTypeName, address}));
+    FRecords.push_back(std::make_unique<TVOVFieldRec>(TVOVFieldRec{objectName, className, fieldName, fieldTypeName, address, nullptr}));
     return FRecords.back().get();
 }
 

@@ -3,14 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "script/engine/Definition.h"
+
 // A host variable registered as the field of a named script object: when the engine makes an
-// object of that name, the object's member of that name reads and writes the variable.
+// object of that name, the object's member of that name reads and writes the variable through
+// `Variable`, the variable definition of the field's type at its address (made by the host
+// registration that adds the record; a record without one binds nothing).
 struct TVOVFieldRec {
     std::string ObjectName;
     std::string ClassName;
     std::string FieldName;
     std::string FieldTypeName;
     void* Address = nullptr;
+    std::unique_ptr<TVOVDefinition> Variable;
 };
 
 // An engine's registered host fields, in registration order.
@@ -24,6 +29,7 @@ public:
     TVOVFieldRec* FindRecord(const std::string& objectName, const std::string& className,
                              const std::string& fieldName) const;
     void Clear() { FRecords.clear(); }
+    bool Empty() const { return FRecords.empty(); }
 
 private:
     std::vector<std::unique_ptr<TVOVFieldRec>> FRecords;

@@ -28,11 +28,12 @@ void TVOVCode::OperGo() { N = CurrentRow().Arg1; }
 
 void TVOVCode::ConditionalJump(bool jumpWhen, bool scriptRule) {
     if (!scriptRule) SetFOP(jumpWhen ? OP_GO_TRUE : OP_GO_FALSE, false);
-    const TVOVCodeRec& row = CurrentRow();
+    // Reading a member may run a script getter, which borrows rows: the target is read first.
+    const std::int32_t target = CurrentRow().Arg1;
     Variant v;
-    FSymbolTable.GetValue(row.Arg2, v);
+    FSymbolTable.GetValue(CurrentRow().Arg2, v);
     const bool truth = scriptRule ? ScriptTruth(v) : !VarEquals(v, Variant(0));
-    N = truth == jumpWhen ? row.Arg1 : N + 1;
+    N = truth == jumpWhen ? target : N + 1;
 }
 
 void TVOVCode::OperGoFalse() { ConditionalJump(false, false); }

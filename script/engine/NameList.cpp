@@ -1,20 +1,9 @@
 #include "script/engine/NameList.h"
 
-#include <algorithm>
-
 #include "framework/core/StringRoutines.h"
 
 int NameIndex_Create = 1;
 int NameIndex_New = 2;
-
-namespace {
-
-int BucketOf(std::string_view s) {
-    const std::int64_t h = HashNumber(s);
-    return static_cast<int>((h < 0 ? -h : h) % 97);
-}
-
-}  // namespace
 
 std::int32_t HashNumber(std::string_view s) {
     if (s.empty()) return -1;
@@ -26,9 +15,11 @@ std::int32_t HashNumber(std::string_view s) {
     return static_cast<std::int32_t>(h);
 }
 
-void TVOVHashArray::AddName(std::string_view, int index, int bucket) {
-    auto& list = FBuckets[static_cast<std::size_t>(bucket)];
-    if (std::find(list.begin(), list.end(), index) == list.end()) list.push_back(index);
+void TVOVHashArray::AddName(std::string_view s, int index) { FIndexes.try_emplace(std::string(s), index); }
+
+int TVOVHashArray::Find(std::string_view s) const {
+    const auto found = FIndexes.find(s);
+    return found == FIndexes.end() ? -1 : found->second;
 }
 
 TVOVNameList::TVOVNameList() : FNames{""} {
@@ -38,11 +29,10 @@ TVOVNameList::TVOVNameList() : FNames{""} {
 
 int TVOVNameList::Add(std::string_view s) {
     if (s.empty()) return 0;
-    const int bucket = BucketOf(s);
-    for (int index : FHash.Bucket(bucket))
-        if (index < Count() && FNames[static_cast<std::size_t>(index)] == s) return index;
+    const int found = FHash.Find(s);
+    if (found >= 0) return found;
     FNames.emplace_back(s);
-    FHash.AddName(s, Count() - 1, bucket);
+    FHash.AddName(s, Count() - 1);
     return Count() - 1;
 }
 
@@ -62,6 +52,6 @@ int TVOVNameList::UpperCaseIndex(int i) {
 std::int64_t TVOVNameList::GetSize() const {
     std::int64_t size = 0;
     for (const std::string& name : FNames) size += static_cast<std::int64_t>(name.size()) + 8;
-    for (int b = 0; b < TVOVHashArray::kBuckets; ++b) size += 4 * static_cast<std::int64_t>(FHash.Bucket(b).size());
+    size += 4 * static_cast<std::int64_t>(FHash.Count());
     return size;
 }

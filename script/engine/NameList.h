@@ -1,24 +1,32 @@
 #pragma once
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The hash of a name: over its ASCII-upper-cased bytes, h := 2h xor c in 32 bits; -1 for the
 // empty name.
 std::int32_t HashNumber(std::string_view s);
 
-// 98 buckets of name indexes (buckets 0-96 are used).
+// The index of every interned name, keyed by its exact text. A fixed number of buckets made
+// interning quadratic in the number of names (every identifier a scanner meets is interned), so
+// the index grows with the list.
 class TVOVHashArray {
 public:
-    static constexpr int kBuckets = 98;
-    // Appends the index to the bucket unless it is there already.
-    void AddName(std::string_view s, int index, int bucket);
-    const std::vector<int>& Bucket(int bucket) const { return FBuckets[static_cast<std::size_t>(bucket)]; }
+    // Records the index of `s` unless `s` has one already.
+    void AddName(std::string_view s, int index);
+    // The index of `s`, -1 when absent.
+    int Find(std::string_view s) const;
+    int Count() const { return static_cast<int>(FIndexes.size()); }
 
 private:
-    std::array<std::vector<int>, kBuckets> FBuckets;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> FIndexes;
 };
 
 // Set by every name list made: the indexes of "Create" and "New".
@@ -37,7 +45,7 @@ public:
     // characters), added when new; remembered beside name `i`, so case-insensitive lookups
     // compare two indexes without upper-casing again.
     int UpperCaseIndex(int i);
-    // An estimate of the memory held: length + 8 per name, 4 per bucket entry.
+    // An estimate of the memory held: length + 8 per name, 4 per hashed name.
     std::int64_t GetSize() const;
 
 private:

@@ -37,31 +37,32 @@ void TVOVCode::OperRetOperator() {
     N = back;
 }
 
-std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount) {
+std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self) {
     SaveState();
     const std::int32_t from = Card;
-    N = Card;
     AppendRow(OP_CALL, subID, paramCount, TVOVSymbolTable::GetResultID(subID));
     Row(Card).RefMask = -1;
     AppendRow(OP_HALT, 0, 0, 0);
     Optimization = false;
-    RunBorrowed(from);
+    RunBorrowed(from, self);
     return TVOVSymbolTable::GetResultID(subID);
 }
 
-void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value) {
+void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self) {
     SaveState();
     FSymbolTable.SaveState();
     const std::int32_t from = Card;
-    N = Card;
     const std::int32_t argument = FSymbolTable.AppVariant(value, true);
-    AppendRow(OP_PUSH, argument, paramCount, subID);
+    if (self)
+        Stack.Push(FSymbolTable.GetAddr(argument));
+    else
+        AppendRow(OP_PUSH, argument, paramCount, subID);
     AppendRow(OP_CALL, subID, paramCount, 0);
     Row(Card).RefMask = -1;
     AppendRow(OP_HALT, 0, 0, 0);
     Optimization = false;
     try {
-        RunBorrowed(from);
+        RunBorrowed(from, self);
     } catch (...) {
         FSymbolTable.RestoreState();
         throw;
@@ -69,9 +70,17 @@ void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, con
     FSymbolTable.RestoreState();
 }
 
-// Runs the rows appended after `from` and gives them back, however the run ends.
-void TVOVCode::RunBorrowed(std::int32_t from) {
+// Runs the rows appended after `from` (the last two a CALL and a HALT) and gives them back,
+// however the run ends. With `self` the call is entered here on that object, then run.
+void TVOVCode::RunBorrowed(std::int32_t from, Variant* self) {
     try {
+        N = from;
+        if (self) {
+            N = Card - 1;
+            const TVOVCodeRec call = Row(N);
+            CallSub(call.Arg1, call.Arg2, self, call.Res, false);
+            --N;  // the run moves on to the routine's first row (or past the host call)
+        }
         Run(0, 0);
     } catch (...) {
         for (std::int32_t row = from + 1; row <= Card; ++row) Row(row) = TVOVCodeRec();

@@ -1,7 +1,13 @@
+#include <cstdlib>
+#include <new>
+
 #include "framework/core/Format.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/FieldList.h"
+#include "script/engine/NameList.h"
+#include "script/engine/ObjectInitialisers.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -24,17 +30,72 @@ std::vector<const TVOVClassRec*> LineOf(const TVOVClassRec* record) {
     return line;
 }
 
+// The same for instances: an imported class without a linked ancestor goes on with the class
+// named as its ancestor.
+std::vector<const TVOVClassRec*> InstanceLineOf(const TVOVClassRec* record, const TVOVClassList& classes) {
+    std::vector<const TVOVClassRec*> line;
+    for (const TVOVClassRec* c = record; c && std::find(line.begin(), line.end(), c) == line.end();) {
+        line.push_back(c);
+        if (c->Ancestor) c = c->Ancestor;
+        else if (c->ClassDef && !c->AncestorName.empty()) c = classes.FindClassByName(c->AncestorName);
+        else c = nullptr;
+    }
+    return line;
+}
+
+// Zero-filled record storage of the size the host class declares, owned by the object.
+void AllocateRecordStorage(TZOVOrovuzObject& object, const TVOVClassDefinition* def) {
+    if (!def || def->RecordSize <= 0) return;
+    object.ExtraPtr = std::calloc(1, static_cast<std::size_t>(def->RecordSize));
+    if (!object.ExtraPtr) throw std::bad_alloc();
+    object.ExtraPtrSize = def->RecordSize;
+}
+
+// The initialisers of the class's non-static fields that the object shows (not those hidden by a
+// descendant's field of the same name); each value goes into the object's property.
+void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVSymbolTable& symbols, TVOVCode& code) {
+    for (int i = 0; i < c.MemberList.Count(); ++i) {
+        const TVOVMemberRec* member = c.MemberList.GetRecord(i);
+        if (member->Kind != KindVAR || member->IsStatic() || member->InitPos <= 0) continue;
+        const std::int32_t key = c.MemberList.GetNameID(i);
+        const TVOVProperty* slot = object.PropertyList.GetObject(key);
+        if (!slot || slot->Member != member) continue;
+        const std::string failure = RunNested(code, member->InitPos);
+        if (!failure.empty()) throw TZOVOrovuzFailure(failure);
+        Variant value;
+        symbols.GetVariant(member->ID, value);
+        object.PutProperty(key, value, 0);
+    }
+}
+
+// The first non-static method with initialisation code, in the class and then its linked
+// ancestors: the class's constructor block; 0 when none.
+std::int32_t ConstructorBlockOf(const TVOVClassRec* record) {
+    for (const TVOVClassRec* c : LineOf(record))
+        for (int i = 0; i < c->MemberList.Count(); ++i) {
+            const TVOVMemberRec* member = c->MemberList.GetRecord(i);
+            if (member->Kind == KindSUB && !member->IsStatic() && member->InitPos > 0) return member->ID;
+        }
+    return 0;
+}
+
 }  // namespace
 
-TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string&) {
+TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     auto* object = new TZOVOrovuzObject(this);
+    AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
-    for (const TVOVClassRec* c : LineOf(this)) {
+    const TVOVFieldList& hostFields = FScripter->FieldList();
+    for (const TVOVClassRec* c : InstanceLineOf(this, FScripter->ClassList())) {
         for (int i = 0; i < c->MemberList.Count(); ++i) {
             TVOVMemberRec* member = c->MemberList.GetRecord(i);
             const std::int32_t key = c->MemberList.GetNameID(i);
             if (member->Kind == KindVAR) {
-                object->CreateProperty(key, member->IsStatic() ? symbols.GetAddr(member->ID) : &Undefined, member);
+                TVOVProperty* slot =
+                    object->CreateProperty(key, member->IsStatic() ? symbols.GetAddr(member->ID) : &Undefined, member);
+                if (member->IsStatic() || hostFields.Empty()) continue;
+                const TVOVFieldRec* field = hostFields.FindRecord(name, Name, FScripter->NameList().Get(key));
+                if (field && field->Variable) slot->OwnDefinition = field->Variable.get();
             } else if (member->Kind == KindPROP) {
                 if (member->IsPublished || !object->PropertyList.FindProperty(key, FScripter->NameList()))
                     object->CreateProperty(key, &Undefined, member);
@@ -42,6 +103,11 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string&) {
                 object->CreateProperty(key, &Undefined, member);
             }
         }
+        RunFieldInitialisers(*object, *c, symbols, FScripter->Code());
+    }
+    if (const std::int32_t block = ConstructorBlockOf(this)) {
+        const std::string failure = RunConstructorBlock(*FScripter, *object, block);
+        if (!failure.empty()) throw TZOVOrovuzFailure(failure);
     }
     return object;
 }

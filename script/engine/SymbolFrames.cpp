@@ -91,17 +91,16 @@ void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
     }
 }
 
-// Frames close in the reverse order of opening, so the routine's cells are the top ones.
+// Frames close in the reverse order of opening, so the routine's cells are the top ones. The
+// frame's own cells are released, never what a chained symbol was re-pointed to meanwhile.
 void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
     std::size_t length = 0;
     for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) ++length;
     if (length == 0) return;
     if (length > FFrameTop || length > FFrameSaves.size()) throw TZOVOrovuzFailure("Stack underflow");
     std::size_t saved = FFrameSaves.size() - length;
-    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) {
-        Rec(id).Addr->Clear();
-        Rec(id).Addr = FFrameSaves[saved++];
-    }
+    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) Rec(id).Addr = FFrameSaves[saved++];
+    for (std::size_t i = FFrameTop - length; i < FFrameTop; ++i) FFrames[i].Clear();
     FFrameSaves.resize(FFrameSaves.size() - length);
     FFrameTop -= length;
 }

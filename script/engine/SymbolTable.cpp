@@ -298,7 +298,9 @@ bool TVOVSymbolTable::IsFormalParamID(std::int32_t id) const {
 }
 
 void TVOVSymbolTable::CheckMem() {
-    if (MemorySize() - kMemoryReserve < FMemBoundVar) ReallocateMem(MemorySize() + kMemoryGrowth);
+    // Every growth moves every cell and drops the code's cached cell references, so a fixed step
+    // would make a long script's compile quadratic: past the first steps the memory grows by half.
+    if (MemorySize() - kMemoryReserve < FMemBoundVar) ReallocateMem(MemorySize() + std::max(kMemoryGrowth, MemorySize() / 2));
 }
 
 void TVOVSymbolTable::ReallocateMem(std::int32_t newSize) {

@@ -10,6 +10,7 @@
 #include "script/engine/CallConv.h"
 #include "script/engine/Definition.h"
 #include "script/engine/EngineLists.h"
+#include "script/engine/TypedAdaptor.h"
 
 class TDllList;
 class TVOVMethodBody;
@@ -64,6 +65,9 @@ public:
     std::int32_t IntfMethodIndex = 0;
     const TTypeInfo* IntfTypeInfo = nullptr;
     TGUID Guid;
+    // A routine of our own framework: called through the adaptor, never at Address.
+    TVOVTypedAdaptor Adaptor;
+    TVOVFrameworkRoutine Special = TVOVFrameworkRoutine::frNone;
 };
 
 // A host property: read and written through method or field definitions.

@@ -67,6 +67,11 @@ public:
                                      std::int32_t paramCount, bool isStatic);
     TVOVMethodDefinition* AddMethod5(const TTypeInfo& typeInfo, const std::string& header);
     TVOVMethodDefinition* AddMethod6(const TGUID& guid, const std::string& header);
+    // A routine or method of our own framework described by a heading and called through a typed
+    // adaptor (a method of `cls` when given). A heading the adaptor does not fit adds nothing and
+    // raises Exception "Adaptor does not fit <heading>: <why>".
+    TVOVMethodDefinition* AddAdaptedMethod(const std::string& header, const TVOVTypedAdaptor& adaptor,
+                                           TVOVDefinition* owner, TClass cls, bool isStatic);
     TVOVMethodDefinition* AddFakeMethod(TClass cls, const std::string& header, void* address);
     TVOVPropertyDefinition* AddProperty1(TClass cls, const std::string& name, TVOVMethodImpl getProc,
                                          std::int32_t getParamCount, TVOVMethodImpl putProc,

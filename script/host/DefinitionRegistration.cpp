@@ -120,6 +120,17 @@ TVOVMethodDefinition* TVOVDefinitionList::AddMethod6(const TGUID& guid, const st
     return AddInterfaceMethod(std::move(def));
 }
 
+TVOVMethodDefinition* TVOVDefinitionList::AddAdaptedMethod(const std::string& header, const TVOVTypedAdaptor& adaptor,
+                                                            TVOVDefinition* owner, TClass cls, bool isStatic) {
+    std::unique_ptr<TVOVMethodDefinition> def = ParseHeading(header, nullptr, owner, isStatic);
+    const bool hasResult = def->TypeSub == tsFunction || def->TypeSub == tsConstructor;
+    const std::string why = AdaptorMismatch(adaptor, def->ParamCount, def->ParamTypes, def->ParamKinds, def->ParamSizes, def->ByRefs, hasResult);
+    if (!why.empty()) throw Exception("Adaptor does not fit " + header + ": " + why);
+    def->Adaptor = adaptor;
+    def->HostClass = cls;
+    return Append(std::move(def));
+}
+
 TVOVMethodDefinition* TVOVDefinitionList::AddFakeMethod(TClass cls, const std::string& header, void* address) {
     TVOVMethodDefinition* def = AddMethod2(cls, header, address);
     def->IsFake = true;

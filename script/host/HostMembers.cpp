@@ -4,6 +4,9 @@
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/HostWrappers.h"
+#include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptObject.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
@@ -50,6 +53,33 @@ std::int32_t DefinitionId(TVOVClassRec& record, const TVOVDefinition& def, std::
     return id;
 }
 
+// A script object standing for a host variable of a structure or dynamic-array type: it works
+// on the variable's memory in place and never frees it. Null for other types.
+TZOVOrovuzObject* HostStorageObject(TVOVClassRec& record, const TVOVVariableDefinition& def) {
+    TVOVClassRec* type = record.Scripter().ClassList().FindClassByName(def.VarTypeName);
+    if (!type) return nullptr;
+    if (type->ClassKind == TVOVClassKind::ckDynamicArray) {
+        const TVOVClassDefinition* typeDef = type->GetClassDef();
+        const bool byAddress = type->DynArrayByAddress || (typeDef && typeDef->DynArrayByAddress);
+        TZOVOrovuzObject* object = type->CreateScriptObject("");
+        object->ExtraPtr = byAddress ? def.Address : *static_cast<void**>(def.Address);
+        object->DontFree = true;
+        return object;
+    }
+    if (type->ClassKind == TVOVClassKind::ckStructure) {
+        TZOVOrovuzObject* object = type->CreateScriptObject("");
+        object->FreeExtraPtr();
+        object->ExtraPtr = def.Address;
+        object->ExtraPtrSize = 0;
+        object->DontFree = true;
+        return object;
+    }
+    return nullptr;
+}
+
+// The class id of a host class record of the engine; CLASS when the engine has none.
+std::int32_t ClassTypeOf(TVOVClassRec* classRecord) { return classRecord ? classRecord->ClassID : typeCLASS; }
+
 }  // namespace
 
 TVOVMemberRec* AddHostMethod(TVOVClassRec& record, TVOVMethodDefinition& def) {
@@ -64,15 +94,57 @@ TVOVMemberRec* AddHostConstant(TVOVClassRec& record, TVOVConstantDefinition& def
 }
 
 TVOVMemberRec* AddHostVariable(TVOVClassRec& record, TVOVVariableDefinition& def) {
-    return AddMemberOnce(record, def, KindVAR, [&] { return DefinitionId(record, def, KindHVAR, def.TypeId); });
+    if (def.TypeId != -1)
+        return AddMemberOnce(record, def, KindVAR, [&] { return DefinitionId(record, def, KindHVAR, def.TypeId); });
+    TVOVClassEngine& engine = record.Scripter();
+    const std::int32_t nameIndex = CreateNameIndex(def.Name, engine);
+    if (TVOVMemberRec* existing = record.MemberList.GetObject(nameIndex)) return existing;
+    const std::int32_t firstId = DefinitionId(record, def, KindHVAR, def.TypeId);
+    TZOVOrovuzObject* object = HostStorageObject(record, def);
+    if (!object) {
+        TVOVMemberRec* member = record.AddMember(nameIndex, firstId, KindVAR, def.Modifiers, true);
+        member->Definition = &def;
+        return member;
+    }
+    TVOVSymbolTable& symbols = engine.SymbolTable();
+    const std::int32_t id = symbols.AppVariant(ScriptObjectToVariant(object), true);
+    symbols.SetName(id, def.Name);
+    symbols.SetLevel(id, record.ClassID);
+    symbols.SetImported(id, true);
+    const bool dynamicArray = object->ClassRec->ClassKind == TVOVClassKind::ckDynamicArray;
+    if (dynamicArray && firstId > 0) symbols.SetName(firstId, "");
+    return record.AddMember(nameIndex, id, 0, def.Modifiers, true);
 }
 
 TVOVMemberRec* AddHostObject(TVOVClassRec& record, TVOVObjectDefinition& def) {
-    return AddMemberOnce(record, def, KindVAR, [&] { return DefinitionId(record, def, KindHOBJECT, typeCLASS); });
+    TVOVClassEngine& engine = record.Scripter();
+    TVOVClassRec* instanceClass =
+        def.Instance ? engine.ClassList().FindClassByName(def.Instance->ClassName()) : nullptr;
+    TVOVMemberRec* member = AddMemberOnce(
+        record, def, KindVAR, [&] { return DefinitionId(record, def, KindHOBJECT, ClassTypeOf(instanceClass)); });
+    if (TZOVOrovuzObject* wrapper = def.Instance ? DelphiInstanceToScriptObject(def.Instance, engine, true) : nullptr) {
+        wrapper->RunStage = 0;
+        def.Value = ScriptObjectToVariant(wrapper);
+    }
+    return member;
 }
 
 TVOVMemberRec* AddHostInterfaceVar(TVOVClassRec& record, TVOVInterfaceVarDefinition& def) {
-    return AddMemberOnce(record, def, KindVAR, [&] { return DefinitionId(record, def, KindHINTF, typeCLASS); });
+    TVOVClassEngine& engine = record.Scripter();
+    const TVOVClassDefinition* intf = DefinitionList ? DefinitionList->FindInterfaceTypeDef(def.Guid) : nullptr;
+    TVOVClassRec* intfClass = intf ? intf->FindClassRec(engine) : nullptr;
+    TVOVMemberRec* member = AddMemberOnce(
+        record, def, KindVAR, [&] { return DefinitionId(record, def, KindHINTF, ClassTypeOf(intfClass)); });
+    if (intfClass) {
+        TZOVOrovuzObject* object = engine.ObjectList().FindScriptObjectByIntf(def.IntfVar);
+        if (!object) {
+            object = intfClass->CreateScriptObject("");
+            object->IntfVar = def.IntfVar;
+            object->RunStage = 0;
+        }
+        def.Value = ScriptObjectToVariant(object);
+    }
+    return member;
 }
 
 TVOVMemberRec* AddHostField(TVOVClassRec& record, TVOVFieldDefinition& def) {

@@ -6,7 +6,10 @@
 #include "framework/core/TypeInfo.h"
 #include "script/engine/DeclarationLists.h"
 #include "script/engine/TypeAliases.h"
+#include "script/host/BuiltInRoutines.h"
 #include "script/host/DefinitionList.h"
+#include "script/host/FrameworkRoutines.h"
+#include "script/host/Registration.h"
 
 namespace {
 
@@ -58,11 +61,16 @@ void InitHostDefinitions() {
     AddTypeAlias("TCLSID", "TGUID");
     AddRecord("TPoint", 8, {{"X", 0, "Integer"}, {"Y", 4, "Integer"}});
     AddRecord("TRect", 16, {{"Left", 0, "Integer"}, {"Top", 4, "Integer"}, {"Right", 8, "Integer"}, {"Bottom", 12, "Integer"}});
+    RegisterRootClass();
     DefinitionList->AddInterfaceType("IUnknown", IID_IUnknown, "", TGUID(), nullptr);
     DefinitionList->AddMethod6(IID_IUnknown, "function QueryInterface(const IID: TGUID; out Obj): HResult; stdcall;");
     DefinitionList->AddMethod6(IID_IUnknown, "function _AddRef: Integer; stdcall;");
     DefinitionList->AddMethod6(IID_IUnknown, "function _Release: Integer; stdcall;");
+    RegisterBuiltInRoutines();
+    RegisterEngineClasses();
     AddConstants();
+    RegisterFormatRoutines();
+    InitRegistrationData();
 }
 
 void FinishHostDefinitions() {

@@ -54,6 +54,8 @@ std::unique_ptr<TVOVMethodDefinition> TVOVMethodDefinition::Duplicate() const {
     copy->TypeSub = TypeSub;
     copy->IsFake = IsFake;
     copy->ExplicitSelf = ExplicitSelf;
+    copy->Adaptor = Adaptor;
+    copy->Special = Special;
     return copy;
 }
 

@@ -43,6 +43,11 @@ public:
     virtual void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) = 0;
     // The read (get) or write (set) routine of a property member.
     virtual void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) = 0;
+    // The number of index parameters of a property member (an accessor declared in function form
+    // takes them as its parameters).
+    virtual void SetPropertyIndexCount(std::int32_t classId, std::int32_t propId, int count) = 0;
+    // The routine that destroys objects of the class (0 when the class declares none).
+    virtual void SetDestructor(std::int32_t classId, std::int32_t subId) = 0;
     // The first row of a member's static initialisation code, which ends with a HALT row.
     virtual void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) = 0;
     // A class id met by a parser, checked when the program is linked (the column for the message).

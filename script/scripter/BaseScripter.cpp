@@ -7,6 +7,8 @@
 #include "script/engine/EngineLock.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 #include "script/scripter/ScripterUnit.h"
 
@@ -117,10 +119,14 @@ void TVOVBaseScripter::PointAtCreateObject(std::int32_t classID) {
     if (row > 0) Rows.N = row;
 }
 
-void TVOVBaseScripter::EvalGetter(TZOVOrovuzObject&, std::int32_t, int, Variant&) {
-    throw TZOVOrovuzFailure("Script accessors cannot run yet");
+// Accessors run to completion on a nested run, with the object as the routine's this; the index
+// values are already on the argument stack.
+void TVOVBaseScripter::EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) {
+    Variant object = ScriptObjectToVariant(&self);
+    SymbolTable().GetVariant(Rows.EvalGetFunction(routineID, indexCount, &object), result);
 }
 
-void TVOVBaseScripter::EvalSetter(TZOVOrovuzObject&, std::int32_t, int, const Variant&) {
-    throw TZOVOrovuzFailure("Script accessors cannot run yet");
+void TVOVBaseScripter::EvalSetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, const Variant& value) {
+    Variant object = ScriptObjectToVariant(&self);
+    Rows.EvalSetProcedure(routineID, indexCount + 1, value, &object);
 }

@@ -112,6 +112,8 @@ public:
     bool AddField(std::int32_t classId, std::int32_t fieldId, TVOVModifierList modifiers) override;
     void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) override;
     void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) override;
+    void SetPropertyIndexCount(std::int32_t classId, std::int32_t propId, int count) override;
+    void SetDestructor(std::int32_t classId, std::int32_t subId) override;
     void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) override;
     void AddIdToCheck(std::int32_t id, std::int32_t position) override;
     void AddDefaultParameter(std::int32_t subId, std::int32_t paramId, const Variant& value) override {
@@ -142,7 +144,7 @@ public:
 
 private:
     // The debug dumps, when the dump switch is on.
-    void WriteDumps() const;
+    void WriteDumps() const override;
     TVOVMemberRec* MemberByID(std::int32_t classId, std::int32_t id) const;
     // The base type id of a type name, else the id of the class record of that name; 0 for none.
     std::int32_t TypeIDOfName(const std::string& typeName) const;

@@ -52,6 +52,14 @@ void TVOVBaseScripter::SetPropertyAccessor(std::int32_t classId, std::int32_t pr
     (write ? member->WriteID : member->ReadID) = subId;
 }
 
+void TVOVBaseScripter::SetPropertyIndexCount(std::int32_t classId, std::int32_t propId, int count) {
+    if (TVOVMemberRec* member = MemberByID(classId, propId)) member->IndexCount = count;
+}
+
+void TVOVBaseScripter::SetDestructor(std::int32_t classId, std::int32_t subId) {
+    if (TVOVClassRec* record = Classes.FindClass(classId)) record->DestructorID = subId;
+}
+
 void TVOVBaseScripter::SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) {
     if (TVOVMemberRec* member = MemberByID(classId, memberId)) member->InitPos = row;
 }

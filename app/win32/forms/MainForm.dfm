@@ -77,8 +77,9 @@ object Form1: TForm1
       Width = 719
       Height = 33
       Align = alClient
-      ButtonWidth = 60
-      ShowCaptions = True
+      Flat = True
+      Images = ImageList
+      ShowHint = True
       object tbNewPage: TToolButton
         Action = acNewPage
       end
@@ -267,6 +268,9 @@ object Form1: TForm1
     OnChange = edtDummyChange
     OnEnter = edtDummyEnter
     OnKeyPress = edtDummyKeyPress
+    OnMouseDown = edtDummyMouseDown
+    OnMouseMove = edtDummyMouseMove
+    OnMouseUp = edtDummyMouseUp
   end
   object RichDummy: TRichEdit
     Left = 0
@@ -288,14 +292,128 @@ object Form1: TForm1
   object TextFountain: TTextFountain
   end
   object CppFountain1: TCppFountain
+    Ank.Color = clBlack
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '/*'
+        RightBracket = '*/'
+      end>
+    Comment.Color = clNavy
+    Int.Color = clNavy
+    PreProcessor.Color = clGreen
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
+    ReserveWordList.Strings = (
+      '__fastcall'
+      '__finally'
+      '__published'
+      'bool'
+      'break'
+      'case'
+      'catch'
+      'char'
+      'class'
+      'const'
+      'continue'
+      'default'
+      'do'
+      'double'
+      'dynamic_cast'
+      'else'
+      'exit'
+      'extern'
+      'false'
+      'FILE'
+      'float'
+      'for'
+      'if'
+      'int'
+      'long'
+      'namespace'
+      'private'
+      'protected'
+      'public'
+      'return'
+      'short'
+      'signed'
+      'sizeof'
+      'static'
+      'struct'
+      'switch'
+      'this'
+      'throw'
+      'true'
+      'try'
+      'typedef'
+      'union'
+      'unsigned'
+      'using'
+      'VARCHAR'
+      'virtual'
+      'void'
+      'while')
+    Str.Color = clNavy
+    Symbol.Color = clBlack
   end
   object DelphiFountain: TDelphiFountain
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '{'
+        RightBracket = '}'
+      end
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '(*'
+        RightBracket = '*)'
+      end>
+    Comment.Color = clNavy
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
   end
   object SQLFountain: TIBFountain
+    Ank.Color = clBlack
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '/*'
+        RightBracket = '*/'
+      end>
+    Int.Color = clBlue
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
+    Str.Color = clGreen
+    Symbol.Color = clBlack
   end
   object HTMLFountain: THTMLFountain
+    Ampersand.Color = clSilver
+    Brackets = <
+      item
+        ItemColor.Color = clNavy
+        LeftBracket = '<!--'
+        RightBracket = '-->'
+      end>
+    Mail.Color = clRed
+    Str.Color = clTeal
+    TagAttribute.Color = clMaroon
+    TagAttributeValue.Color = clBlue
+    TagColor.Color = clBlue
+    TagElement.Color = clMaroon
+    Url.Color = clRed
   end
   object RubyFountain: TRubyFountain
+    Ank.Color = clBlack
+    Comment.Color = clGreen
+    Definition.Color = clGreen
+    GlobalVar.Color = clBlue
+    InstanceVar.Color = clGray
+    Int.Color = clBlue
+    Regexp.Color = clBlue
+    Reserve.Color = clBlack
+    Reserve.Style = [fsBold]
+    Str.Color = clBlue
+    Symbol.Color = clGreen
   end
   object EditorProp1: TEditorProp
     Color = clWindow
@@ -562,6 +680,21 @@ object Form1: TForm1
         OnClick = mnGoSiori9Click
       end
     end
+    object pmKeyMacro: TMenuItem
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#139'L'#152'^'
+      object pmMacroRec: TMenuItem
+        Action = acMacroRec
+      end
+      object pmMacroExcute: TMenuItem
+        Action = acMacroExcute
+      end
+      object pmLoadKeyMacro: TMenuItem
+        Action = acLoadKeyMacro
+      end
+      object pmSaveKeyMacro: TMenuItem
+        Action = acSaveKeyMacro
+      end
+    end
     object pmComment: TMenuItem
       Caption = #131'R'#131#129#131#147#131'g(&O)'
       object pmCommentOn: TMenuItem
@@ -819,18 +952,26 @@ object Form1: TForm1
     end
     object Other1: TMenuItem
       Caption = #130#187#130#204#145#188'(&H)'
+      object About1: TMenuItem
+        Caption = #131'o'#129'['#131'W'#131#135#131#147#143#238#149#241#129'E'#144#224#150#190#143#145'(&V)'
+        ShortCut = 112
+        OnClick = About1Click
+      end
     end
   end
   object acList: TActionList
+    Images = ImageList
     object acNewPage: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #144'V'#139'K'#141#236#144#172'(&N)'
+      ImageIndex = 0
       ShortCut = 16462
       OnExecute = acNewPageExecute
     end
     object acOpen: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #138'J'#130#173'(&O)'
+      ImageIndex = 1
       ShortCut = 16463
       OnExecute = acOpenExecute
     end
@@ -842,6 +983,7 @@ object Form1: TForm1
     object acSave: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #143#227#143#145#130#171#149#219#145#182'(&S)'
+      ImageIndex = 2
       ShortCut = 16467
       OnExecute = acSaveExecute
     end
@@ -863,17 +1005,20 @@ object Form1: TForm1
     object acPreview: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #136#243#141#252#131'v'#131#140#131'r'#131#133#129'[(&V)...'
+      ImageIndex = 3
       OnExecute = acPreviewExecute
     end
     object acPrint: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #136#243#141#252'(&P)'
+      ImageIndex = 18
       ShortCut = 16464
       OnExecute = acPrintExecute
     end
     object acClose: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Caption = #149#194#130#182#130#233'(&C)'
+      ImageIndex = 19
       ShortCut = 16471
       OnExecute = acCloseExecute
     end
@@ -887,27 +1032,41 @@ object Form1: TForm1
       Caption = #143'I'#151#185'(&X)'
       OnExecute = acExitExecute
     end
+    object acSaveKeyMacro: TAction
+      Category = #131't'#131'@'#131'C'#131#139
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#151#154#151#240#130#240#149#219#145#182
+      OnExecute = acSaveKeyMacroExecute
+    end
+    object acLoadKeyMacro: TAction
+      Category = #131't'#131'@'#131'C'#131#139
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#151#154#151#240#130#204#147#199#141#158
+      OnExecute = acLoadKeyMacroExecute
+    end
     object ac_menuAddNewPage: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Hint = #144'V'#139'K'#141#236#144#172'(&N)'
+      ImageIndex = 0
       ShortCut = 16462
       OnExecute = acNewPageExecute
     end
     object ac_menuopen: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Hint = #138'J'#130#173'(&O)'
+      ImageIndex = 1
       ShortCut = 16463
       OnExecute = acOpenExecute
     end
     object ac_menuSave: TAction
       Category = #131't'#131'@'#131'C'#131#139
       Hint = #143#227#143#145#130#171#149#219#145#182'(&S)'
+      ImageIndex = 2
       ShortCut = 16467
       OnExecute = acSaveExecute
     end
     object acUndo: TAction
       Category = #149#210#143'W'
       Caption = #140#179#130#201#150#223#130#183'(&U)'
+      ImageIndex = 4
       ShortCut = 16474
       OnExecute = acUndoExecute
       OnUpdate = acUndoUpdate
@@ -915,6 +1074,7 @@ object Form1: TForm1
     object acRedo: TAction
       Category = #149#210#143'W'
       Caption = #130#226#130#232#146#188#130#181'(&Y)'
+      ImageIndex = 5
       ShortCut = 16473
       OnExecute = acRedoExecute
       OnUpdate = acRedoUpdate
@@ -922,12 +1082,14 @@ object Form1: TForm1
     object acCut: TAction
       Category = #149#210#143'W'
       Caption = #144#216#130#232#142#230#130#232'(&X)'
+      ImageIndex = 7
       OnExecute = acCutExecute
       OnUpdate = acCutUpdate
     end
     object acCopy: TAction
       Category = #149#210#143'W'
       Caption = #131'R'#131's'#129'[(&C)'
+      ImageIndex = 6
       ShortCut = 16451
       OnExecute = acCopyExecute
       OnUpdate = acCopyUpdate
@@ -935,6 +1097,7 @@ object Form1: TForm1
     object acPaste: TAction
       Category = #149#210#143'W'
       Caption = #147'\'#130#232#149't'#130#175'(&P)'
+      ImageIndex = 8
       ShortCut = 16470
       OnExecute = acPasteExecute
       OnUpdate = acPasteUpdate
@@ -948,6 +1111,7 @@ object Form1: TForm1
     object acTime: TAction
       Category = #149#210#143'W'
       Caption = #147#250#142#158#130#198#142#158#141#143'(&T)'
+      ImageIndex = 22
       ShortCut = 116
       OnExecute = acTimeExecute
     end
@@ -987,6 +1151,7 @@ object Form1: TForm1
     object ac_menuUndo: TAction
       Category = #149#210#143'W'
       Hint = #140#179#130#201#150#223#130#183'(&U)'
+      ImageIndex = 4
       ShortCut = 16474
       OnExecute = acUndoExecute
       OnUpdate = acUndoUpdate
@@ -994,6 +1159,7 @@ object Form1: TForm1
     object ac_menuRedo: TAction
       Category = #149#210#143'W'
       Hint = #130#226#130#232#146#188#130#181'(&Y)'
+      ImageIndex = 5
       ShortCut = 16473
       OnExecute = acRedoExecute
       OnUpdate = acRedoUpdate
@@ -1001,12 +1167,14 @@ object Form1: TForm1
     object ac_menuCut: TAction
       Category = #149#210#143'W'
       Hint = #144#216#130#232#142#230#130#232'(&X)'
+      ImageIndex = 7
       OnExecute = acCutExecute
       OnUpdate = acCutUpdate
     end
     object ac_menuCopy: TAction
       Category = #149#210#143'W'
       Hint = #131'R'#131's'#129'[(&C)'
+      ImageIndex = 6
       ShortCut = 16451
       OnExecute = acCopyExecute
       OnUpdate = acCopyUpdate
@@ -1014,6 +1182,7 @@ object Form1: TForm1
     object ac_menuPaste: TAction
       Category = #149#210#143'W'
       Hint = #147'\'#130#232#149't'#130#175'(&P)'
+      ImageIndex = 8
       ShortCut = 16470
       OnExecute = acPasteExecute
       OnUpdate = acPasteUpdate
@@ -1021,16 +1190,19 @@ object Form1: TForm1
     object acHome: TAction
       Category = #140#159#141#245
       Caption = #144#230#147#170#141's'#130#214#136#218#147#174'(&F)'
+      ImageIndex = 12
       OnExecute = acHomeExecute
     end
     object acEnd: TAction
       Category = #140#159#141#245
       Caption = #141#197#143'I'#141's'#130#214#136#218#147#174'(&E)'
+      ImageIndex = 13
       OnExecute = acEndExecute
     end
     object acGotoRow: TAction
       Category = #140#159#141#245
       Caption = #141's'#130#214#136#218#147#174'(&G)...'
+      ImageIndex = 20
       ShortCut = 16455
       OnExecute = acGotoRowExecute
     end
@@ -1114,8 +1286,24 @@ object Form1: TForm1
     object acClalc: TAction
       Category = #131'c'#129'['#131#139
       Caption = #140'v'#142'Z'#142#192#141's(&C)'
+      ImageIndex = 21
       ShortCut = 119
       OnExecute = acClalcExecute
+    end
+    object acMacroRec: TAction
+      Category = #131'c'#129'['#131#139
+      Caption = #183#176#206#222#176#196#222#145#128#141#236#139'L'#152'^'#138'J'#142'n(&Y)'
+      ImageIndex = 24
+      ShortCut = 24658
+      OnExecute = acMacroRecExecute
+      OnUpdate = acMacroRecUpdate
+    end
+    object acMacroExcute: TAction
+      Category = #131'c'#129'['#131#139
+      Caption = #131'L'#129'['#131'{'#129'['#131'h'#145#128#141#236#142#192#141's(&E)'
+      ShortCut = 24656
+      OnExecute = acMacroExcuteExecute
+      OnUpdate = acMacroExcuteUpdate
     end
   end
   object OpenDialog1: TOpenDialog
@@ -1132,6 +1320,10 @@ object Form1: TForm1
   end
   object cal: TCalculator
     OnError = calError
+  end
+  object kmMain1: TKeyMacro
+    ShowDialog = False
+    OnChange = kmMain1Change
   end
   object ImageList: TImageList
   end

@@ -40,6 +40,8 @@ const struct {
     {"acClose", File, "\x95\xc2\x82\xb6\x82\xe9(&C)", "", 16471, false},  // 閉じる(&C)
     {"acAllClose", File, "\x91S\x82\xc4\x95\xc2\x82\xb6\x82\xe9(&L)", "", 0, false},  // 全て閉じる(&L)
     {"acExit", File, "\x8fI\x97\xb9(&X)", "", 0, false},  // 終了(&X)
+    {"acSaveKeyMacro", File, "\x83L\x81[\x83{\x81[\x83h\x91\x80\x8d\xec\x97\x9a\x97\xf0\x82\xf0\x95\xdb\x91\xb6", "", 0, false},  // キーボード操作履歴を保存
+    {"acLoadKeyMacro", File, "\x83L\x81[\x83{\x81[\x83h\x91\x80\x8d\xec\x97\x9a\x97\xf0\x82\xcc\x93\xc7\x8d\x9e", "", 0, false},  // キーボード操作履歴の読込
     {"ac_menuAddNewPage", File, "", "\x90V\x8bK\x8d\xec\x90\xac(&N)", 16462, false},  // 新規作成(&N)
     {"ac_menuopen", File, "", "\x8aJ\x82\xad(&O)", 16463, false},  // 開く(&O)
     {"ac_menuSave", File, "", "\x8f\xe3\x8f\x91\x82\xab\x95\xdb\x91\xb6(&S)", 16467, false},  // 上書き保存(&S)
@@ -80,6 +82,8 @@ const struct {
     {"acEditTypeRuby", Settings, "Ruby\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&R)", "", 0, false},  // Ruby言語タイプ(&R)
     {"acOption", Settings, "\x8a\xee\x96{\x90\xdd\x92\xe8(&O)", "", 0, false},  // 基本設定(&O)
     {"acClalc", Tools, "\x8cv\x8eZ\x8e\xc0\x8ds(&C)", "", 119, false},  // 計算実行(&C)
+    {"acMacroRec", Tools, "\xb7\xb0\xce\xde\xb0\xc4\xde\x91\x80\x8d\xec\x8bL\x98^\x8aJ\x8en(&Y)", "", 24658, true},  // ｷｰﾎﾞｰﾄﾞ操作記録開始(&Y)
+    {"acMacroExcute", Tools, "\x83L\x81[\x83{\x81[\x83h\x91\x80\x8d\xec\x8e\xc0\x8ds(&E)", "", 24656, true},  // キーボード操作実行(&E)
 };
 
 TEST_F(MainWindowTest, EveryActionOfTheCatalogueWithItsData) {
@@ -126,6 +130,8 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         {"mnSetSiori", "mnSetSiori0 mnSetSiori1 mnSetSiori2 mnSetSiori3 mnSetSiori4 mnSetSiori5 mnSetSiori6 mnSetSiori7 "
                        "mnSetSiori8 mnSetSiori9"},
         {"pmComment", "pmCommentOn pmCommentOff"},
+        {"pmKeyMacro", "pmMacroRec pmMacroExcute pmLoadKeyMacro pmSaveKeyMacro"},
+        {"Other1", "About1"},
     };
     for (const auto& menu : menus) {
         auto* item = dynamic_cast<TMenuItem*>(Form->FindComponent(menu.parent));
@@ -134,7 +140,7 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
     }
     auto* popup = dynamic_cast<TPopupMenu*>(Form->FindComponent("PMenu1"));
     EXPECT_EQ(ChildNames(popup->Items()),
-              "pmNewPage pmClose N8 mnSetSiori mnGoSiori pmComment N9 pmUndo pmRedo pmSelectionMode N10 pmCut pmCopy "
+              "pmNewPage pmClose N8 mnSetSiori mnGoSiori pmKeyMacro pmComment N9 pmUndo pmRedo pmSelectionMode N10 pmCut pmCopy "
               "pmPaste N11 pmAllSelect");
     auto* fileTypes = dynamic_cast<TPopupMenu*>(Form->FindComponent("popFileType"));
     EXPECT_EQ(ChildNames(fileTypes->Items()), "pfTypeText pfTypeC pfTypeDelphi pfTypeSql pfTypeHtml pfTypeRuby");

@@ -84,6 +84,61 @@ TEST_F(Commands, ShortcutsReachTheCommandsBeforeThePageEditor) {
     EXPECT_EQ(Text(), "1+2\r\n\tx\r\n");
     Press(VK_F5);
     EXPECT_TRUE(std::regex_search(Text(), std::regex(R"(\d\d:\d\d:\d\d  \d{4}/\d\d/\d\d)"))) << Text();
+    Press(VK_F12);
+    EXPECT_TRUE(GetWindowLongA(Form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    Press(VK_F11);
+    EXPECT_TRUE(GetWindowLongA(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    Press(VK_F12);
+    Press(VK_F11);
+    EXPECT_FALSE(GetWindowLongA(Form->Handle(), GWL_EXSTYLE) & (WS_EX_LAYERED | WS_EX_TOPMOST));
+}
+
+// Real clicks: the tool bar's buttons and the shining undo button act on the active page.
+TEST_F(Commands, ToolButtonsAndTheShiningButtonActOnTheActivePage) {
+    Start();
+    SetText("one\r\ntwo\r\n");
+    Focus();
+    Press('E', false, true);
+    ASSERT_EQ(Text(), "two\r\n");
+    auto click = [&](const char* name) {
+        auto* control = dynamic_cast<TControl*>(Form->FindComponent(name));
+        Form->UpdateActions();
+        testkit::Click(control, {control->Width() / 2, control->Height() / 2});
+        testkit::PumpUntilIdle(200);
+    };
+    click("ShineSpeedButton5");
+    EXPECT_EQ(Text(), "one\r\ntwo\r\n");
+    click("tbEnd");
+    EXPECT_EQ(ActiveEditor()->Row(), ActiveEditor()->ListCount());
+    click("tbHome");
+    EXPECT_EQ(ActiveEditor()->Row(), 0);
+    click("tbRedo");
+    EXPECT_EQ(Text(), "two\r\n");
+}
+
+// A read-only page (the grep result) is left as it is by every command that would change it.
+TEST_F(Commands, EditCommandsLeaveAReadOnlyPageAsItIs) {
+    Start();
+    SetText("pasted");
+    ActiveEditor()->SelectAll();
+    Form->acCopyExecute(Form);
+    const struct {
+        const char* name;
+        void (TForm1::*command)(TObject*);
+    } commands[] = {
+        {"row delete", &TForm1::acRowDeleteExecute}, {"indent", &TForm1::acIndentExecute},
+        {"unindent", &TForm1::acUnIndentExecute},    {"comment", &TForm1::acCommentExecute},
+        {"uncomment", &TForm1::acUnCommentExecute},  {"time", &TForm1::acTimeExecute},
+        {"cut", &TForm1::acCutExecute},              {"paste", &TForm1::acPasteExecute},
+    };
+    for (const auto& c : commands) {
+        SetText("\t//a\r\n\t//b\r\n");
+        ActiveEditor()->SetReadOnly(true);
+        ActiveEditor()->SelectAll();
+        (Form->*c.command)(Form);
+        EXPECT_EQ(Text(), "\t//a\r\n\t//b\r\n") << c.name;
+        ActiveEditor()->SetReadOnly(false);
+    }
 }
 
 TEST_F(Commands, CalculatorOnSelectedLinesOrTheCaretRow) {

@@ -1,42 +1,10 @@
 // The program itself under Wine: started in a fresh folder with arguments, driven as a user
 // drives it, its exit code and the settings file it leaves read back.
-#include "framework/ui/WinApi.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
+#include "app/win32/tests/EndToEnd.h"
 
 #include "app/win32/MainTexts.h"
-#include "app/win32/tests/ProgramDriver.h"
-#include "framework/core/IniFiles.h"
-#include "framework/platform/Files.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class EndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FFolder = fs::temp_directory_path() / "tess-app-end-to-end";
-        fs::remove_all(FFolder);
-        fs::create_directories(FFolder);
-    }
-    void TearDown() override { fs::remove_all(FFolder); }
-
-    std::string File(const std::string& name, const std::string& bytes) {
-        const std::string path = (FFolder / name).string();
-        platform::WriteFileSafely(path, bytes);
-        return path;
-    }
-    std::string Recent(int number) {
-        TMemIniFile ini((FFolder / "Tessarine.INI").string());
-        return ini.ReadString("FILEMENU", "RIREKI" + std::to_string(number), "");
-    }
-
-    fs::path FFolder;
-};
 
 TEST_F(EndToEnd, RunsQuitsWithExitCodeZeroAndKeepsRecentFilesAcrossRuns) {
     const std::string first = File("first.txt", "first\r\n");

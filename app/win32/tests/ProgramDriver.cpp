@@ -87,15 +87,65 @@ void TProgramDriver::PressKey(WORD key, bool shift, bool ctrl) {
     Sleep(200);
 }
 
-void TProgramDriver::ChooseMenu(char menu, char item) {
+void TProgramDriver::ChooseMenu(char menu, const std::string& items) {
     HWND main = MainWindow();
     if (!main) return;
     SetForegroundWindow(main);
     Sleep(200);
     testkit::PressKey(static_cast<WORD>(menu), false, false, true);
     Sleep(200);
-    testkit::PressKey(static_cast<WORD>(item));
+    for (char item : items) Type(static_cast<WORD>(item));
+}
+
+void TProgramDriver::RightClick(HWND child) {
+    HWND main = MainWindow();
+    if (!main || !child) return;
+    SetForegroundWindow(main);
     Sleep(200);
+    RECT r{};
+    GetWindowRect(child, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+    Sleep(300);
+}
+
+void TProgramDriver::Type(WORD key) {
+    testkit::PressKey(key);
+    Sleep(200);
+}
+
+std::string TProgramDriver::ActiveEditorText() {
+    HWND editor = nullptr;
+    EnumChildWindows(
+        MainWindow(),
+        [](HWND child, LPARAM data) -> BOOL {
+            if (ClassOf(child) != "TEditor" || !IsWindowVisible(child)) return TRUE;
+            *reinterpret_cast<HWND*>(data) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&editor));
+    if (!editor) return {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutA(editor, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(editor, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
+    text.resize(copied);
+    return text;
+}
+
+testkit::Image TProgramDriver::Picture() {
+    HWND main = MainWindow();
+    if (!main) return {};
+    SetForegroundWindow(main);
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    Sleep(500);
+    return testkit::CaptureWindowWithFrame(main);
 }
 
 std::string TProgramDriver::AnswerBox(int id) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/testkit/PngImage.h"
+
 // Drives the program itself from outside, as a user would: Tessarine.exe started in a folder of
 // its own with arguments, its main window found, keys typed, menu commands chosen, message boxes
 // read and answered, window texts read, its exit code waited for. Every wait is bounded.
@@ -23,7 +25,18 @@ public:
     void PressKey(WORD key, bool shift = false, bool ctrl = false);
     // Chooses a command of the menu bar as the keyboard does: Alt with the menu's accelerator
     // letter, then the item's letter ('F', 'X' for 終了(&X) in ファイル(&F)).
-    void ChooseMenu(char menu, char item);
+    void ChooseMenu(char menu, char item) { ChooseMenu(menu, std::string(1, item)); }
+    // The same through submenus: one letter per level ('F', "R0" for the first recent file).
+    void ChooseMenu(char menu, const std::string& items);
+    // A right click in the middle of a child window of the main window, as the mouse gives it.
+    void RightClick(HWND child);
+    // Keys typed into whatever has the keyboard now (an open menu, a dialog).
+    void Type(WORD key);
+    // The text of the page editor on show (asked of the window itself: the system answers a
+    // window text query from another process with the caption only).
+    std::string ActiveEditorText();
+    // The main window with its frame, menu bar included, as the screen shows it.
+    testkit::Image Picture();
     // Waits for a message box, notes its text and presses the button with `id`; the text, or
     // empty when no box came within 10 s.
     std::string AnswerBox(int id);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <regex>
 
+#include "app/win32/CanvasArea.h"
 #include "app/win32/EditForm.h"
 #include "app/win32/tests/InsideModal.h"
 #include "app/win32/tests/MainWindowTest.h"
@@ -276,9 +277,11 @@ TEST_F(SettingsDialog, ATickedThemeWithoutAFileFallsBackWithTheMessage) {
 // The arrow a picture box shows: the Tag of the arrow button whose glyph it holds, 0 for the
 // blank picture.
 int ArrowShown(TEditForm& dialog, int box) {
-    auto* shown = dynamic_cast<TBitmap*>(dialog.Arrows.Pictures[static_cast<std::size_t>(box)]->Picture()->Graphic());
+    auto* picture = dynamic_cast<TImage*>(dialog.FindComponent("gesPic" + std::to_string(box + 1)));
+    auto* shown = dynamic_cast<TBitmap*>(picture->Picture()->Graphic());
     if (!shown || shown->Empty()) return 0;
-    for (TRgnBtn* button : dialog.Arrows.Buttons) {
+    for (int number = 1; number <= 8; ++number) {
+        auto* button = dynamic_cast<TRgnBtn*>(dialog.FindComponent("rb" + std::to_string(number)));
         TBitmap* glyph = button->Glyph1();
         bool same = glyph->Width() == shown->Width() && glyph->Height() == shown->Height();
         for (int y = 0; same && y < glyph->Height(); y += 3)
@@ -323,6 +326,49 @@ TEST_F(SettingsDialog, TheGesturePageShowsGroupsRowsAndArrowsOfTheEditedCopy) {
     Dialog->cmbMenuChange(Dialog->cmbMenu);
     EXPECT_EQ(Dialog->lstShori->Items()->Count(), 0);
     EXPECT_EQ(Dialog->edtShoriName->Text(), "");
+}
+
+TEST_F(SettingsDialog, EditingARowsGestureBindsTheCopyAndOkKeepsAndWritesIt) {
+    Open();
+    if (!CanvasArea) CanvasArea = TCustomForm::Create<TCanvasArea>(Application);
+    ShowPage(GesturePage);
+    Dialog->cmbMenu->SetItemIndex(4);  // 05 ツール(T)
+    Dialog->cmbMenuChange(Dialog->cmbMenu);
+    {
+        testkit::MessageBoxAnswerer answerer;
+        Dialog->lstShori->SetItemIndex(-1);
+        Control<TButton>("btnHenshu")->Click();
+        testkit::PumpUntilIdle(300);
+        // 処理リストを選択してください。
+        EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"\x8f\x88\x97\x9d\x83\x8a\x83X\x83g\x82\xf0\x91I\x91\xf0"
+                                                              "\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81" "B"});
+    }
+    Dialog->lstShori->SetItemIndex(1);  // 計算・関数実行
+    {
+        // The editor gets the row and hands back a stroke down, then right.
+        int shown = -1;
+        TInsideModal draw("TCanvasArea", [&shown](HWND) {
+            shown = Form1->GestureEditRow.GestureCode;
+            CanvasArea->Capture.Text = "26";
+            CanvasArea->btnOkClick(CanvasArea);
+        });
+        Control<TButton>("btnHenshu")->Click();
+        EXPECT_EQ(shown, 0);
+    }
+    EXPECT_EQ(Form->ProcessListEdit[4][1].GestureCode, 26);
+    EXPECT_EQ(Form->ProcessList[4][1].GestureCode, 0);
+    EXPECT_EQ(ArrowShown(*Dialog, 0), 2);
+    EXPECT_EQ(ArrowShown(*Dialog, 1), 6);
+    {
+        // Cancelled: the row keeps its gesture.
+        TInsideModal cancel("TCanvasArea", [](HWND) { CanvasArea->Button2Click(CanvasArea); });
+        Control<TButton>("btnHenshu")->Click();
+    }
+    EXPECT_EQ(Form->ProcessListEdit[4][1].GestureCode, 26);
+    Control<TButton>("btnOk")->Click();
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(Form->ProcessList[4][1].GestureCode, 26);
+    EXPECT_NE(SettingsText().find("[GESTURE]\r\nGesture0=26\r\nGesItem0=acClalc\r\n"), std::string::npos) << SettingsText();
 }
 
 TEST_F(SettingsDialog, TheCommandShowsTheDialogModallyAndTheStatusBarFollows) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "framework/ui/Application.h"
 #include "framework/ui/Startup.h"
@@ -109,6 +110,13 @@ INPUT MouseInput(DWORD flags, TPoint screen = {}, DWORD data = 0) {
 
 TPoint ScreenPoint(TControl* control, TPoint at) { return control->ClientToScreen(at); }
 
+// The press and release flags of a button.
+std::pair<DWORD, DWORD> ButtonFlags(TMouseButton button) {
+    if (button == TMouseButton::mbRight) return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+    if (button == TMouseButton::mbMiddle) return {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
+    return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+}
+
 // Two clicks within the double-click time would make a double click: a click waits that long
 // after the one before.
 void WaitOutDoubleClick() {
@@ -151,12 +159,20 @@ void MoveMouse(TControl* control, TPoint at) {
 }
 
 void Click(TControl* control, TPoint at, TMouseButton button) {
-    DWORD down = MOUSEEVENTF_LEFTDOWN, up = MOUSEEVENTF_LEFTUP;
-    if (button == TMouseButton::mbRight) down = MOUSEEVENTF_RIGHTDOWN, up = MOUSEEVENTF_RIGHTUP;
-    if (button == TMouseButton::mbMiddle) down = MOUSEEVENTF_MIDDLEDOWN, up = MOUSEEVENTF_MIDDLEUP;
+    const auto [down, up] = ButtonFlags(button);
     WaitOutDoubleClick();
     const TPoint p = ScreenPoint(control, at);
     Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p), MouseInput(down), MouseInput(up)});
+}
+
+void DragThrough(TControl* control, const std::vector<TPoint>& points, TMouseButton button) {
+    if (points.empty()) return;
+    const auto [down, up] = ButtonFlags(button);
+    WaitOutDoubleClick();
+    Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ScreenPoint(control, points.front())), MouseInput(down)});
+    for (std::size_t i = 1; i < points.size(); ++i)
+        Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ScreenPoint(control, points[i]))});
+    Send({MouseInput(up)});
 }
 
 void ClickAtScreen(TPoint screen) {

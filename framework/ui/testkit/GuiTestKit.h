@@ -34,6 +34,9 @@ void MoveMouse(TControl* control, TPoint at);
 void Click(TControl* control, TPoint at, TMouseButton button = TMouseButton::mbLeft);
 void DoubleClick(TControl* control, TPoint at);
 void Drag(TControl* control, TPoint from, TPoint to);
+// A drag with `button` held that stops at each point in turn, each move handled before the next
+// (so none is folded into a later one): pressed at the first point, released at the last.
+void DragThrough(TControl* control, const std::vector<TPoint>& points, TMouseButton button = TMouseButton::mbLeft);
 void Wheel(TControl* control, TPoint at, int delta);
 // A left click at a screen point that returns at once, for another thread playing the user
 // while the program's thread runs a modal loop.

@@ -175,6 +175,28 @@ TEST_F(CallRows, ConstructorsReturnThisUnlessReturnGaveAValue) {
     }
 }
 
+// A routine whose result and this are chained (a function whose result is a variable of its body)
+// gives its frame back without touching the object it ran on.
+TEST_F(CallRows, ChainedResultAndThisLeaveTheCallersCellsAlone) {
+    const std::int32_t f = Routine("f", 0);
+    const std::int32_t r = Var("r");
+    Call(f, {}, r);
+    Add(OP_HALT);
+    Body(f);
+    Add(OP_ASSIGN, Result(f), TVOVSymbolTable::GetThisID(f), Result(f));
+    Add(OP_RET);
+    Table.LinkVariables(Code, f, true);
+    EXPECT_EQ(Table.Rec(f).Next, Result(f));
+    Table.AllocateSubroutines();
+    SetupSubs(Engine, 1);
+    Table.PutVariant(Engine.Root(), Variant("the namespace"));
+    Variant* own = Table.GetAddr(TVOVSymbolTable::GetThisID(f));
+    ASSERT_EQ(Execute(), "");
+    EXPECT_EQ(VarToText(Value(r)), "the namespace");
+    EXPECT_EQ(VarToText(Value(Engine.Root())), "the namespace");
+    EXPECT_EQ(Table.GetAddr(TVOVSymbolTable::GetThisID(f)), own);
+}
+
 TEST_F(CallRows, ParameterCountAndParametersOfTheRoutine) {
     const std::int32_t f = Routine("f", 1);
     const std::int32_t count = Local(f, "count");
@@ -310,6 +332,18 @@ TEST_F(CallRows, NestedRunsOfOneRoutine) {
     EXPECT_EQ(Table.Card(), symbols);
     EXPECT_EQ(Code.Stack.Count(), 0);
     EXPECT_TRUE(Code.Optimization);
+
+    // An accessor runs on its object: the routine's this is the given cell.
+    const std::int32_t who = Routine("who", 0);
+    Body(who);
+    Add(OP_ASSIGN, Result(who), TVOVSymbolTable::GetThisID(who), Result(who));
+    Add(OP_RET);
+    Prepare();
+    Variant self("the object");
+    EXPECT_EQ(VarToText(Value(Code.EvalGetFunction(who, 0, &self))), "the object");
+    Code.EvalSetProcedure(store, 1, Variant("set"), &self);
+    EXPECT_EQ(VarToText(Value(stored)), "set");
+    EXPECT_EQ(Code.Stack.Count(), 0);
 }
 
 }  // namespace

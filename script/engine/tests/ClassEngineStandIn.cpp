@@ -10,6 +10,11 @@ TClassEngineStandIn::TClassEngineStandIn(TVOVHostDefinitions* definitions) : Sym
     Classes.AddClass(Root(), "NonameNamespace", "", "", ModifierBit(modSTATIC), TVOVClassKind::ckClass, true);
 }
 
+TVOVCode& TClassEngineStandIn::Code() {
+    if (!FCode) FCode = std::make_unique<TVOVCode>(Symbols, *this);
+    return *FCode;
+}
+
 bool TClassEngineStandIn::MatchAssignmentStrict(std::int32_t target, std::int32_t source) const {
     return target == source || target == typeVARIANT;
 }

@@ -7,6 +7,7 @@
 
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
+#include "script/engine/Code.h"
 #include "script/engine/Definition.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/NameList.h"
@@ -29,6 +30,9 @@ public:
     bool MatchAssignmentStrict(std::int32_t target, std::int32_t source) const override;
     void PointAtCreateObject(std::int32_t classID) override { PointedAt = classID; }
     TVOVFastStack& ArgumentStack() override { return Arguments; }
+    void WriteDumps() const override { ++DumpsWritten; }
+    // Made at the first use, over the stand-in's symbol table.
+    TVOVCode& Code() override;
     // Accessor routines: each call is recorded as "get <id> <indexes>" or "set <id> <indexes> <value>";
     // a getter answers GetterResult.
     void EvalGetter(TZOVOrovuzObject& self, std::int32_t routineID, int indexCount, Variant& result) override;
@@ -56,11 +60,15 @@ public:
     bool Running = false;
     std::vector<std::int32_t> Routines;
     std::int32_t PointedAt = 0;
+    mutable int DumpsWritten = 0;
     TVOVFastStack Arguments;
     std::vector<std::unique_ptr<Variant>> Cells;
     std::vector<std::string> AccessorCalls;
     Variant GetterResult;
     std::vector<std::unique_ptr<TVOVClassDefinition>> Definitions;
+
+private:
+    std::unique_ptr<TVOVCode> FCode;
 };
 
 // A host class definition that adds a record named after its class (or `name`) under the id -N.

@@ -62,10 +62,10 @@ protected:
     }
     // The routine's body starts at the next row.
     void Body(std::int32_t sub) { Table.PutVariant(sub, Variant(Code.Card + 1)); }
-    // Chains every routine's variables and makes the function values.
+    // Chains the variables of every routine not linked before and makes the function values.
     void Prepare() {
         for (std::int32_t id = 1; id <= Table.Card(); ++id)
-            if (Table.GetKind(id) == KindSUB) Table.LinkVariables(Code, id, false);
+            if (Table.GetKind(id) == KindSUB && !IsObject(Value(id))) Table.LinkVariables(Code, id, false);
         Table.AllocateSubroutines();
         SetupSubs(Engine, 1);
     }

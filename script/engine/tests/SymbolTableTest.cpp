@@ -134,6 +134,13 @@ TEST_F(SymbolTable, GrowthPacksCellsKeepsSharingAndLeavesOutsideCells) {
     EXPECT_EQ(Table.GetAddr(shared) + 0, GetTerminal(Table.GetAddr(alias)));
 }
 
+TEST_F(SymbolTable, MemoryGrowsByFixedStepsThenByHalf) {
+    std::vector<std::int32_t> sizes;
+    Table.OnMemoryMoved = [&] { sizes.push_back(Table.MemorySize()); };
+    while (sizes.size() < 5) Table.AppVariant(Variant(1), true);
+    EXPECT_EQ(sizes, (std::vector<std::int32_t>{35200, 67200, 100800, 151200, 226800}));
+}
+
 TEST_F(SymbolTable, GrowthWhileRunningStopsTheRun) {
     Table.Running = true;
     try {

@@ -22,4 +22,8 @@ protected:
         FinishEngineBase();
     }
     TVOVDefinitionList& List() { return *DefinitionList; }
+    // A top-level routine of our own framework.
+    TVOVMethodDefinition* RegisterAdapted(const std::string& header, const TVOVTypedAdaptor& adaptor) {
+        return DefinitionList->AddAdaptedMethod(header, adaptor, nullptr, nullptr, true);
+    }
 };

@@ -61,8 +61,8 @@ void TVOVCParser::Parse_FunctionStmt(TVOVModifierList modifiers, std::int32_t re
         Call_SCANNER();
         DeclarationMode = false;
     }
-    bool destructor = false;
-    const std::int32_t sub = named != 0 ? named : Parse_RoutineName(klass, modifiers, destructor);
+    TRoutineForm form;
+    const std::int32_t sub = named != 0 ? named : Parse_RoutineName(klass, modifiers, form);
     if (named != 0) Call_SCANNER();
     const int height = LevelStack.Count();
     LevelStack.PushSub(sub, klass, modifiers);
@@ -85,12 +85,14 @@ void TVOVCParser::Parse_FunctionStmt(TVOVModifierList modifiers, std::int32_t re
     SetNext(sub, result);
     const bool inClass = klass != 0 && klass != SymbolTable->RootNamespaceID();
     if (!inClass) SetTypeSub(sub, tsGlobal);
-    else if (destructor) SetTypeSub(sub, tsDestructor);
+    else if (form.Destructor) SetTypeSub(sub, tsDestructor);
     else if (GetName(sub) == GetName(klass)) SetTypeSub(sub, tsConstructor);
     else SetTypeSub(sub, tsMethod);
     const bool afterSeparator = Code->Card > 0 && Code->Row(Code->Card).Op == OP_SEPARATOR;
     SetVariant(sub, Variant(afterSeparator ? Code->Card : Code->Card + 1));
     SymbolTable->Rec(sub).CallConv = convention;
+    if (form.Destructor) Scripter->SetDestructor(klass, sub);
+    if (form.Property != 0) Scripter->SetPropertyIndexCount(klass, form.Property, count);
 
     if (!libraryName.empty()) {
         // The engine binds the library routine through these two names.
@@ -124,22 +126,46 @@ void TVOVCParser::Parse_FunctionStmt(TVOVModifierList modifiers, std::int32_t re
     Call_SCANNER();
 }
 
-std::int32_t TVOVCParser::Parse_RoutineName(std::int32_t klass, TVOVModifierList modifiers, bool& destructor) {
-    (void)modifiers;
+std::int32_t TVOVCParser::Parse_RoutineName(std::int32_t klass, TVOVModifierList modifiers, TRoutineForm& form) {
     if (IsCurrText("~")) {
         Call_SCANNER();
         Match(GetName(klass));
-        destructor = true;
+        form.Destructor = true;
         const std::int32_t sub = NewVar();
         SetName(sub, "~" + GetName(klass));
         Call_SCANNER();
         return sub;
     }
+    if (IsWord("get") || IsWord("set")) return Parse_AccessorName(klass, modifiers, form);
     if (IsWord("operator")) {
         Call_SCANNER();
         return Parse_OverloadableOperator();
     }
     return Parse_Ident();
+}
+
+std::int32_t TVOVCParser::Parse_AccessorName(std::int32_t klass, TVOVModifierList modifiers, TRoutineForm& form) {
+    const bool write = IsWord("set");
+    DeclarationMode = true;
+    Call_SCANNER();
+    DeclarationMode = false;
+    if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
+    std::int32_t property = CurrToken.ID;
+    // The other accessor of the property may have been declared already: both share its member.
+    const TVOVMemberInfo known = Scripter->FindMember(klass, CurrToken.Text, false, false);
+    if (known.Found && known.ID > 0 && GetKind(known.ID) == KindPROP) {
+        if (NewIdentifier && property == SymbolTable->Card()) SymbolTable->EraseTail(property - 1);
+        property = known.ID;
+    } else {
+        SetKind(property, KindPROP);
+        Scripter->AddProperty(klass, property, modifiers);
+    }
+    form.Property = property;
+    const std::int32_t sub = NewVar();
+    SetName(sub, GetName(property) + (write ? "_set" : "_get"));
+    Scripter->SetPropertyAccessor(klass, property, sub, write);
+    Call_SCANNER();
+    return sub;
 }
 
 void TVOVCParser::Parse_Parameter(std::int32_t sub) {

@@ -131,8 +131,16 @@ private:
     void Parse_Accessor(std::int32_t property, TVOVModifierList modifiers, const std::vector<TIndexParameter>& indexes);
     // A symbol of the routine or scope `level` named `name`, made after the ones before it.
     std::int32_t AppSymbol(const std::string& name, std::int32_t level);
+    // What a routine declaration declares besides a plain routine.
+    struct TRoutineForm {
+        bool Destructor = false;
+        std::int32_t Property = 0;  // the property of a "get N" or "set N" accessor
+    };
     // The name of the routine being declared, read past: its symbol.
-    std::int32_t Parse_RoutineName(std::int32_t klass, TVOVModifierList modifiers, bool& destructor);
+    std::int32_t Parse_RoutineName(std::int32_t klass, TVOVModifierList modifiers, TRoutineForm& form);
+    // After "get" or "set" in a routine declaration: the property named next (made a property
+    // member of the class unless it is one already) and the accessor routine, read past the name.
+    std::int32_t Parse_AccessorName(std::int32_t klass, TVOVModifierList modifiers, TRoutineForm& form);
     // One parameter of the routine `sub`, up to the "," or ")" after it.
     void Parse_Parameter(std::int32_t sub);
     // After "=" of a parameter: the literal value, with its rows and symbols taken away again.

@@ -78,6 +78,18 @@ void TRecordingScripter::SetPropertyAccessor(std::int32_t classId, std::int32_t 
                      Table.GetName(subId));
 }
 
+void TRecordingScripter::SetPropertyIndexCount(std::int32_t classId, std::int32_t propId, int count) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return;
+    Events.push_back("IndexCount " + Table.GetName(propId) + " " + std::to_string(count));
+}
+
+void TRecordingScripter::SetDestructor(std::int32_t classId, std::int32_t subId) {
+    ClassRecord* record = FindClass(classId);
+    if (!record) return;
+    Events.push_back("Destructor of " + record->Name + " " + Table.GetName(subId));
+}
+
 void TRecordingScripter::SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) {
     ClassRecord* record = FindClass(classId);
     if (record) record->InitPos[memberId] = row;

@@ -50,6 +50,8 @@ public:
     void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) override;
     void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) override;
     void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) override;
+    void SetPropertyIndexCount(std::int32_t classId, std::int32_t propId, int count) override;
+    void SetDestructor(std::int32_t classId, std::int32_t subId) override;
     void AddIdToCheck(std::int32_t id, std::int32_t position) override;
     void AddDefaultParameter(std::int32_t subId, std::int32_t paramId, const Variant& value) override {
         Defaults.AddParameter(subId, paramId, value);

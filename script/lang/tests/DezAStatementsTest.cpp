@@ -666,6 +666,30 @@ TEST_F(DezAStatements, MembersOfTypes) {
     EXPECT_EQ(table.GetName(constructor + 2), "this");
 }
 
+TEST_F(DezAStatements, AccessorsAndDestructorInFunctionForm) {
+    // "get N" and "set N" share one property member; the destructor is recorded in the class.
+    TRecordingScripter scripter;
+    CompileTestText(Parser, scripter,
+                    "class K { function get N(i) { return i; } function set N(i, v) { } void ~K() { } }");
+    std::string events;
+    for (const std::string& event : scripter.Events) events += event + "\n";
+    EXPECT_NE(events.find("AddProperty N to K\nReadID N N_get\nAddMethod N_get to K\nIndexCount N 1\n"),
+              std::string::npos) << events;
+    EXPECT_NE(events.find("WriteID N N_set\nAddMethod N_set to K\nIndexCount N 2\n"), std::string::npos) << events;
+    EXPECT_NE(events.find("Destructor of K ~K\n"), std::string::npos) << events;
+    EXPECT_EQ(events.find("AddProperty"), events.rfind("AddProperty")) << events;
+    const TVOVSymbolTable& table = scripter.Table;
+    const std::int32_t klass = table.LookUpID("K", table.RootNamespaceID(), false);
+    const TVOVMemberInfo property = scripter.FindMember(klass, "N", false, false);
+    ASSERT_TRUE(property.Found);
+    EXPECT_EQ(table.GetKind(property.ID), KindPROP);
+    const std::int32_t getter = table.LookUpID("N_get", klass, false);
+    ASSERT_NE(getter, 0);
+    EXPECT_EQ(table.GetKind(getter), KindSUB);
+    EXPECT_EQ(table.GetName(getter + 1), "result");
+    EXPECT_EQ(table.GetName(getter + 3), "i");
+}
+
 TEST_F(DezAStatements, RoutineSymbols) {
     // S, S + 1 the result, S + 2 this, then the parameters; a default's symbols are gone again.
     TRecordingScripter scripter;

@@ -41,3 +41,15 @@ TEST_F(ScripterFixture, JumpsAreLinkedAfterTheModule) {
     }
     EXPECT_EQ(Engine->Rows.Row(module->P2).Op, OP_HALT);
 }
+
+TEST_F(ScripterFixture, ClassRecordKeepsDestructorAndAccessorIndexCount) {
+    ASSERT_TRUE(Compile("main", "class K { function get N(i) { return i; } void ~K() { } }", true));
+    const TVOVClassRec* klass = Engine->Classes.FindClassByName("K");
+    ASSERT_NE(klass, nullptr);
+    ASSERT_GT(klass->DestructorID, 0);
+    EXPECT_EQ(Engine->SymbolTable().GetName(klass->DestructorID), "~K");
+    const TVOVMemberRec* property = klass->MemberList.GetMemberRec("N", false);
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->IndexCount, 1);
+    EXPECT_EQ(Engine->SymbolTable().GetName(property->ReadID), "N_get");
+}

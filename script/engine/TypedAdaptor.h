@@ -1,0 +1,285 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "framework/core/Interface.h"
+#include "framework/core/Object.h"
+#include "framework/core/Variant.h"
+#include "script/engine/TypeTables.h"
+
+// A routine or method of our own framework, called by scripts with real C++ types. C++ class types
+// (strings, variants) do not travel by value through the C calling convention, so such a routine is
+// not called at a raw address: the engine prepares one native value per declared parameter and one
+// for the result, exactly as for a native call, and hands their addresses to the adaptor, which
+// reads them as its C++ parameter types, calls the routine and writes the result's native value.
+
+// One call: the receiver (the host instance, or the class for class methods and constructors), the
+// addresses of the native values (arguments, then the result) and their native type ids.
+struct TVOVAdaptorCall {
+    void* Instance = nullptr;
+    TClass ClassRef = nullptr;
+    void* const* Args = nullptr;
+    const std::int32_t* Types = nullptr;
+    void* Result = nullptr;
+};
+
+using TVOVAdaptorInvoke = void (*)(const TVOVAdaptorCall& call);
+// Engine type ids 0..63 as a set.
+using TVOVAdaptorTypes = std::uint64_t;
+constexpr TVOVAdaptorTypes AdaptorTypes(std::initializer_list<std::int32_t> ids) {
+    TVOVAdaptorTypes set = 0;
+    for (std::int32_t id : ids) set |= TVOVAdaptorTypes(1) << id;
+    return set;
+}
+
+struct TVOVTypedAdaptor {
+    TVOVAdaptorInvoke Invoke = nullptr;
+    // Per parameter: the declared types its C++ type reads, and whether it writes back.
+    std::vector<TVOVAdaptorTypes> ParamTypes;
+    std::vector<bool> ByRefs;
+    // Whether the parameter is an open array ("array of T"); its native value is then the
+    // address of a slot holding a native dynamic array of the element type.
+    std::vector<bool> OpenArrays;
+    // The byte size of a record parameter (declared as a structure class), -1 for other types.
+    std::vector<std::int32_t> RecordSizes;
+    // The declared result types its C++ result writes; 0 for a procedure.
+    TVOVAdaptorTypes ResultTypes = 0;
+    explicit operator bool() const { return Invoke != nullptr; }
+};
+
+// Why a heading (its parameter count, declared types and by-reference flags, one entry per
+// parameter and a last one for the result; a kind of 22 marks an open array; sizes are those of
+// records) does not fit the adaptor; empty when it fits.
+std::string AdaptorMismatch(const TVOVTypedAdaptor& adaptor, std::int32_t paramCount,
+                            const std::vector<std::int32_t>& types, const std::vector<std::int32_t>& kinds,
+                            const std::vector<std::int32_t>& sizes, const std::vector<bool>& byRefs,
+                            bool hasResult);
+
+// Routines the call recognises by this mark instead of calling them.
+enum class TVOVFrameworkRoutine : std::uint8_t { frNone, frClassName, frClassType };
+
+// An untyped by-reference parameter ("var X"): the native value's address and native type.
+struct TVOVUntyped {
+    void* Address;
+    std::int32_t NativeType;
+};
+
+// Raised when an object argument or receiver is not of the adaptor's C++ class.
+[[noreturn]] void AdaptorIncompatibleTypes();
+std::string AdaptorReadText(const void* slot, std::int32_t nativeType);
+void AdaptorWriteText(void* slot, std::int32_t nativeType, const std::string& text);
+// The elements of an open array's native dynamic array (the slot holds its data pointer), of
+// the native element type: INTEGER, VARIANT or TVarRec.
+std::vector<std::int32_t> AdaptorReadIntegers(const void* slot);
+std::vector<Variant> AdaptorReadValues(const void* slot, std::int32_t elemType);
+
+namespace adaptor_detail {
+
+template <class T>
+struct Native;
+
+template <>
+struct Native<std::int32_t> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeINTEGER, typeBYTE, typeWORD, typeENUMERATION});
+    static std::int32_t& Read(void* p, std::int32_t) { return *static_cast<std::int32_t*>(p); }
+    static void Write(void* p, std::int32_t, std::int32_t v) { *static_cast<std::int32_t*>(p) = v; }
+};
+template <>
+struct Native<std::uint32_t> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCARDINAL});
+    static std::uint32_t& Read(void* p, std::int32_t) { return *static_cast<std::uint32_t*>(p); }
+    static void Write(void* p, std::int32_t, std::uint32_t v) { *static_cast<std::uint32_t*>(p) = v; }
+};
+template <>
+struct Native<std::int64_t> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeINT64});
+    static std::int64_t& Read(void* p, std::int32_t) { return *static_cast<std::int64_t*>(p); }
+    static void Write(void* p, std::int32_t, std::int64_t v) { *static_cast<std::int64_t*>(p) = v; }
+};
+template <>
+struct Native<bool> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeBOOLEAN});
+    static bool Read(void* p, std::int32_t) { return *static_cast<const std::uint8_t*>(p) != 0; }
+    static void Write(void* p, std::int32_t, bool v) { *static_cast<std::uint8_t*>(p) = v ? 1 : 0; }
+};
+template <>
+struct Native<double> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeDOUBLE});
+    static double& Read(void* p, std::int32_t) { return *static_cast<double*>(p); }
+    static void Write(void* p, std::int32_t, double v) { *static_cast<double*>(p) = v; }
+};
+template <>
+struct Native<std::string> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeSTRING, typeSHORTSTRING, typePCHAR});
+    static std::string Read(void* p, std::int32_t type) { return AdaptorReadText(p, type); }
+    static void Write(void* p, std::int32_t type, const std::string& v) { AdaptorWriteText(p, type, v); }
+};
+template <>
+struct Native<Variant> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeVARIANT, typeOLEVARIANT});
+    static Variant& Read(void* p, std::int32_t) { return *static_cast<Variant*>(p); }
+    static void Write(void* p, std::int32_t, const Variant& v) { *static_cast<Variant*>(p) = v; }
+};
+template <class T>
+constexpr std::int32_t RecordSizeOf = -1;
+// A record declared by its registered structure type: the native value is the record itself.
+template <>
+struct Native<TGUID> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCLASS, typeRECORD});
+    static TGUID& Read(void* p, std::int32_t) { return *static_cast<TGUID*>(p); }
+    static void Write(void* p, std::int32_t, const TGUID& v) { *static_cast<TGUID*>(p) = v; }
+};
+template <>
+struct Native<TClass> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCLASSREF, typeCLASS, typePOINTER});
+    static TClass Read(void* p, std::int32_t) { return *static_cast<TClass*>(p); }
+    static void Write(void* p, std::int32_t, TClass v) { *static_cast<TClass*>(p) = v; }
+};
+template <>
+struct Native<void*> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typePOINTER});
+    static void* Read(void* p, std::int32_t) { return *static_cast<void**>(p); }
+    static void Write(void* p, std::int32_t, void* v) { *static_cast<void**>(p) = v; }
+};
+template <>
+struct Native<IInterface*> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeINTERFACE});
+    static IInterface*& Read(void* p, std::int32_t) { return *static_cast<IInterface**>(p); }
+    static void Write(void* p, std::int32_t, IInterface* v) { *static_cast<IInterface**>(p) = v; }
+};
+template <>
+constexpr std::int32_t RecordSizeOf<TGUID> = sizeof(TGUID);
+template <class T>
+constexpr bool IsOpenArray = false;
+template <>
+struct Native<std::vector<std::int32_t>> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeINTEGER});
+    static std::vector<std::int32_t> Read(void* p, std::int32_t) { return AdaptorReadIntegers(p); }
+};
+template <>
+constexpr bool IsOpenArray<std::vector<std::int32_t>> = true;
+template <>
+struct Native<std::vector<Variant>> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeVARIANT, typeTVarRec});
+    static std::vector<Variant> Read(void* p, std::int32_t type) { return AdaptorReadValues(p, type); }
+};
+template <>
+constexpr bool IsOpenArray<std::vector<Variant>> = true;
+template <>
+struct Native<TVOVUntyped> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeVOID});
+    static TVOVUntyped Read(void* p, std::int32_t type) { return {p, type}; }
+};
+// Framework objects of any class: the native value is the instance pointer.
+template <class T>
+    requires std::is_base_of_v<TObject, T>
+struct Native<T*> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCLASS});
+    static T* Read(void* p, std::int32_t) { return Cast(*static_cast<TObject**>(p)); }
+    static void Write(void* p, std::int32_t, T* v) { *static_cast<TObject**>(p) = v; }
+    static T* Cast(TObject* object) {
+        if (!object) return nullptr;
+        T* typed = dynamic_cast<T*>(object);
+        if (!typed) AdaptorIncompatibleTypes();
+        return typed;
+    }
+};
+
+template <class A>
+constexpr bool IsByRef = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
+template <class A>
+constexpr bool IsUntyped = std::is_same_v<std::remove_cvref_t<A>, TVOVUntyped>;
+
+template <class F>
+struct Signature;
+template <class R, class... A>
+struct Signature<R (*)(A...)> {
+    using Result = R;
+    using Args = std::tuple<A...>;
+};
+
+enum class SelfKind { None, Instance, Class };
+
+// The receiver a method or class method is given; the first C++ parameter's type says which.
+template <SelfKind Kind, class S>
+S SelfOf(const TVOVAdaptorCall& call) {
+    if constexpr (Kind == SelfKind::Class) {
+        if (call.ClassRef) return call.ClassRef;
+        return call.Instance ? static_cast<TObject*>(call.Instance)->ClassType() : nullptr;
+    } else {
+        using Object = std::remove_pointer_t<S>;
+        Object* self = Native<Object*>::Cast(static_cast<TObject*>(call.Instance));
+        if (!self) AdaptorIncompatibleTypes();
+        return self;
+    }
+}
+
+// The adaptor of one C++ routine: its signature without the receiver, and the call.
+template <auto Fn, SelfKind Kind>
+struct Adapted {
+    static constexpr auto Pointer = +Fn;
+    using Sig = Signature<std::remove_const_t<decltype(Pointer)>>;
+    using Args = typename Sig::Args;
+    using R = typename Sig::Result;
+    static constexpr std::size_t First = Kind == SelfKind::None ? 0 : 1;
+    static constexpr std::size_t Count = std::tuple_size_v<Args> - First;
+    template <std::size_t I>
+    using Arg = std::tuple_element_t<I + First, Args>;
+    template <std::size_t I>
+    using Bare = std::remove_cvref_t<Arg<I>>;
+
+    template <std::size_t... I>
+    static decltype(auto) Run(const TVOVAdaptorCall& call, std::index_sequence<I...>) {
+        if constexpr (Kind == SelfKind::None)
+            return Pointer(Native<Bare<I>>::Read(call.Args[I], call.Types[I])...);
+        else
+            return Pointer(SelfOf<Kind, std::tuple_element_t<0, Args>>(call),
+                           Native<Bare<I>>::Read(call.Args[I], call.Types[I])...);
+    }
+    static void Invoke(const TVOVAdaptorCall& call) {
+        if constexpr (std::is_void_v<R>)
+            Run(call, std::make_index_sequence<Count>());
+        else
+            Native<std::remove_cvref_t<R>>::Write(call.Result, call.Types[Count],
+                                                  Run(call, std::make_index_sequence<Count>()));
+    }
+    template <std::size_t... I>
+    static void Describe(TVOVTypedAdaptor& adaptor, std::index_sequence<I...>) {
+        ((adaptor.ParamTypes.push_back(Native<Bare<I>>::Types),
+          adaptor.ByRefs.push_back(IsByRef<Arg<I>> || IsUntyped<Arg<I>>),
+          adaptor.OpenArrays.push_back(IsOpenArray<Bare<I>>), adaptor.RecordSizes.push_back(RecordSizeOf<Bare<I>>)),
+         ...);
+    }
+    static TVOVTypedAdaptor Make() {
+        TVOVTypedAdaptor adaptor;
+        adaptor.Invoke = &Invoke;
+        Describe(adaptor, std::make_index_sequence<Count>());
+        if constexpr (!std::is_void_v<R>) adaptor.ResultTypes = Native<std::remove_cvref_t<R>>::Types;
+        return adaptor;
+    }
+};
+
+}  // namespace adaptor_detail
+
+// A routine without receiver: `Fn` is a function (or a lambda without captures) of the parameters.
+template <auto Fn>
+TVOVTypedAdaptor MakeRoutineAdaptor() {
+    return adaptor_detail::Adapted<Fn, adaptor_detail::SelfKind::None>::Make();
+}
+// A method: `Fn` takes the instance (a pointer to a framework class) first; a receiver of another
+// class raises "Incompatible types".
+template <auto Fn>
+TVOVTypedAdaptor MakeMethodAdaptor() {
+    return adaptor_detail::Adapted<Fn, adaptor_detail::SelfKind::Instance>::Make();
+}
+// A class method or constructor: `Fn` takes the class first (the instance's class when called on
+// an instance).
+template <auto Fn>
+TVOVTypedAdaptor MakeClassAdaptor() {
+    return adaptor_detail::Adapted<Fn, adaptor_detail::SelfKind::Class>::Make();
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/core/Object.h"
+#include "framework/core/Variant.h"
+#include "script/engine/Code.h"
+#include "script/engine/MethodBody.h"
+
+class IInterface;
+class TVOVClassEngine;
+class TVOVDefinitionList;
+class TVOVMethodDefinition;
+class TZOVOrovuzObject;
+
+// The engine's calls of host routines: wrapper-style routines through the engine's method body,
+// routines with a code address through the native call. Arguments come from the code's argument
+// stack (the last pushed is the last argument). What a host routine throws reaches the run loop
+// as a script error. The scratch storage of native calls is made once, with the caller.
+class TVOVHostCalls : public TVOVHostCaller {
+public:
+    static constexpr int kMaxParams = 20;
+
+    TVOVHostCalls(TVOVCode& code, TVOVClassEngine& engine, TVOVDefinitionList& definitions);
+
+    void CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) override;
+    TVOVDefinition* HostDefinition(std::int32_t n) override;
+    TVOVMethodBody& Body() { return FBody; }
+    // The script component that accessor shims see as the current one (__Scripter).
+    TObject* Owner = nullptr;
+
+private:
+    // One argument position's native storage: large enough for a short string or a record copy.
+    struct alignas(16) TSlot {
+        unsigned char Bytes[272];
+    };
+
+    int CompleteArguments(const TVOVMethodDefinition& method, int paramCount);
+    void CallWrapper(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
+    void CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
+    void Prepare(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
+    void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
+    void ReleaseSlots(const TVOVMethodDefinition& method, int count);
+    Variant RecordObject(const std::string& typeName, const void* bytes, std::int32_t size);
+    bool CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result);
+    static IInterface* ReceiverInterface(Variant* self);
+    void AdoptConstructed(Variant* self, TObject* created);
+
+    TVOVCode& FCode;
+    TVOVClassEngine& FEngine;
+    TVOVDefinitionList& FDefinitions;
+    TVOVMethodBody FBody;
+    std::array<TSlot, kMaxParams + 1> FSlots{};
+    std::array<Variant*, kMaxParams + 1> FCells{};
+    std::vector<void*> FParams;
+    std::vector<std::int32_t> FTypes;
+    std::vector<std::int32_t> FKinds;
+    std::vector<bool> FByRefs;
+    std::vector<std::int32_t> FSizes;
+};
