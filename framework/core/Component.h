@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Persistent.h"
@@ -86,6 +87,10 @@ public:
     // Called when every component of a stored description has been read and its references
     // resolved; the base ends the loading state.
     virtual void Loaded();
+    // Runs once, right after construction, where the derived class's own virtual operations are
+    // whole (a constructor cannot reach them); the reader calls it for every component it
+    // makes, code that makes a component calls it through CreateComponent. The base does nothing.
+    virtual void AfterConstruction() {}
 
 protected:
     virtual void ValidateRename(TComponent* component, const std::string& currentName, const std::string& newName);
@@ -105,6 +110,19 @@ private:
     std::int64_t FTag = 0;
     TComponentState FComponentState;
 };
+
+// Makes a component of class T owned by `owner` and runs its after-construction step.
+template <class T, class... Args>
+T* CreateComponent(TComponent* owner, Args&&... args) {
+    T* component = new T(owner, std::forward<Args>(args)...);
+    try {
+        component->AfterConstruction();
+    } catch (...) {
+        delete component;
+        throw;
+    }
+    return component;
+}
 
 namespace TypeInfos {
 inline constexpr TTypeInfo NativeInt =

@@ -374,6 +374,12 @@ TComponent* TReader::ReadComponent(TComponent* component) {
                 throw EReadError(className + " is not a component class");
             result = static_cast<TComponent*>(CreateObject(cls, FOwner));
             created = true;
+            try {
+                result->AfterConstruction();
+            } catch (...) {
+                delete result;
+                throw;
+            }
         }
     }
     const std::size_t loadedMark = FLoaded.size();

@@ -57,7 +57,7 @@ public:
     }
     static TCustomForm* CreateOf(TClass formClass, TComponent* owner);
     // Reads the stored description and raises OnCreate; called once, right after construction.
-    virtual void AfterConstruction();
+    void AfterConstruction() override;
 
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style);

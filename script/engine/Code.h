@@ -290,6 +290,12 @@ private:
     void OperDoNotDestroy();
     // Calls and returns.
     void FillCallHandlers();
+    // The scopes of used namespaces and with blocks.
+    void FillScopeHandlers();
+    void OperUseNamespace();
+    void OperEndOfNamespace();
+    void OperBeginWith();
+    void OperEndWith();
     void OperPush();
     void OperCall();
     void OperRet();

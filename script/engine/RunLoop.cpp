@@ -75,6 +75,7 @@ void TVOVCode::FillHandlers() {
     FillOperatorHandlers();
     FillAssignHandlers();
     FillCallHandlers();
+    FillScopeHandlers();
     FillFastHandlers();
 }
 

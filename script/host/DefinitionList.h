@@ -84,6 +84,9 @@ public:
                                         TVOVDefinition* owner, TVOVClassEngine* scripter);
     TVOVObjectDefinition* AddObject(const std::string& name, TObject* instance, TVOVDefinition* owner,
                                     TVOVClassEngine* scripter);
+    // A new object definition even when one of that name and owner exists.
+    TVOVObjectDefinition* AddObjectAgain(const std::string& name, TObject* instance, TVOVDefinition* owner,
+                                         TVOVClassEngine* scripter);
     // `intfVar` is the address of the host's interface variable (an IInterface pointer).
     TVOVInterfaceVarDefinition* AddInterfaceVar(const std::string& name, void* intfVar, const TGUID& guid,
                                                 TVOVDefinition* owner, TVOVClassEngine* scripter);

@@ -233,6 +233,11 @@ TVOVObjectDefinition* TVOVDefinitionList::AddObject(const std::string& name, TOb
         object->Instance = instance;
         return object;
     }
+    return AddObjectAgain(name, instance, owner, scripter);
+}
+
+TVOVObjectDefinition* TVOVDefinitionList::AddObjectAgain(const std::string& name, TObject* instance,
+                                                         TVOVDefinition* owner, TVOVClassEngine* scripter) {
     auto def = std::make_unique<TVOVObjectDefinition>(this, name, instance, owner);
     MarkStatic(*def);
     TVOVObjectDefinition* result = Place(std::move(def));

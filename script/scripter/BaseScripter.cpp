@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/core/Format.h"
 #include "script/engine/DeclarationLists.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineLock.h"
 #include "script/engine/EngineStrings.h"
+#include "script/engine/MessageReporter.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/SymbolTable.h"
@@ -32,6 +34,10 @@ TVOVBaseScripter::TVOVBaseScripter(TObject* owner)
     Rows.OnWriteDumps = [this] { WriteDumps(); };
     Rows.OnError = [this](const std::string& message) { CreateErrorObject(message, 0); };
     Rows.OnDefine = [this](const std::string& name) { Define(name); };
+    Rows.OnPrint = [this](const std::string& text) {
+        if (OnPrint) OnPrint(FOwner, text);
+        else MessageReporter().Show("ZOVOrovuz", text, TVOVMessageIcon::Information);
+    };
     DiscardError();
 }
 
@@ -45,11 +51,11 @@ TVOVBaseScripter::~TVOVBaseScripter() {
 }
 
 void TVOVBaseScripter::RegisterErrorClass() {
-    // As for any registered object, the class of the error record joins the global list, so
-    // that scripts reach its fields.
+    // As for any registered object, the classes of the error record and of the routine values
+    // join the global list, so that scripts reach them.
     _BeginWrite();
-    if (!DefinitionList->FindClassDef(&TVOVError::StaticClass()))
-        DefinitionList->AddClass2(&TVOVError::StaticClass(), nullptr, nullptr, nullptr, TVOVClassKind::ckClass);
+    for (TClass cls : {&TVOVError::StaticClass(), &TVOVDelegate::StaticClass()})
+        if (!DefinitionList->FindClassDef(cls)) DefinitionList->AddClass2(cls, nullptr, nullptr, nullptr, TVOVClassKind::ckClass);
     _EndWrite();
 }
 
@@ -60,13 +66,20 @@ void TVOVBaseScripter::SetState(int state) {
 }
 
 void TVOVBaseScripter::ResetCompileStage() {
+    ClearCompiledCode();
+    SetState(ssReadyToCompile);
+    WriteDumps();
+}
+
+void TVOVBaseScripter::ClearCompiledCode() {
     CancelMessage.clear();
     ObjectList().ResetCompileStage();
     CompileTimeHeap().ResetCompileStage();
     Classes.ResetCompileStage();
     Rows.ResetCompileStage();
-    SetState(ssReadyToCompile);
+    Symbols.EraseTail(Symbols.CreateCard());
     ExtraCode.Clear();
+    TempObjects.Clear();
     UsedModuleEntries.Clear();
     CompilerDirectives.clear();
     DefaultParameters.Clear();
@@ -74,12 +87,6 @@ void TVOVBaseScripter::ResetCompileStage() {
     Calls.Clear();
     IdAssociations.clear();
     ObjectList().ResetRunStage();
-    WriteDumps();
-}
-
-void TVOVBaseScripter::InitRunStage() {
-    Classes.InitRunStage();
-    Rows.InitRunStage();
 }
 
 void TVOVBaseScripter::ResetRunStage() {
@@ -87,6 +94,8 @@ void TVOVBaseScripter::ResetRunStage() {
     Classes.ResetRunStage();
     Rows.ResetRunStage();
     ObjectList().ResetRunStage();
+    RunList.Clear();
+    TempObjects.Clear();
 }
 
 void TVOVBaseScripter::WriteDumps() const {
@@ -94,7 +103,8 @@ void TVOVBaseScripter::WriteDumps() const {
 }
 
 void TVOVBaseScripter::AddCode(const std::string& name, const std::string& text) {
-    TVOVModule* module = Modules.GetModule(Modules.Add(name, ""));
+    TVOVModule* module = Modules.FindModule(name);
+    if (!module) throw TZOVOrovuzFailure(Format("Module %s not found", {name}));
     TStringList lines;
     lines.SetTextStr(text);
     module->AddStrings(&lines);

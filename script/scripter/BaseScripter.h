@@ -47,6 +47,8 @@ public:
     std::function<void(TObject* sender, int oldState, int newState)> OnChangeState;
     std::function<void(TObject* sender, int moduleNumber)> OnCompilerProgress;
     std::function<void(TObject* sender, const std::string& name)> OnDefine;
+    // Unassigned, a printed text is shown in the engine's message box.
+    std::function<void(TObject* sender, const std::string& text)> OnPrint;
     std::function<void(TObject* sender, const std::string& moduleName, const std::string& fullName, std::string& source)>
         OnUsedModule;
 
@@ -56,12 +58,14 @@ public:
     // what it held when it was made.
     void SetState(int state);
     void ResetCompileStage();
+    // What a compile-stage reset does without the state change.
+    void ClearCompiledCode();
     void InitRunStage();
     void ResetRunStage();
 
     // Modules.
     int AddModule(const std::string& name, const std::string& languageName) { return Modules.Add(name, languageName); }
-    // Appends the text to the module (made in no language when missing).
+    // Appends the text's lines to the module; TZOVOrovuzFailure "Module %s not found".
     void AddCode(const std::string& name, const std::string& text);
     // A file that does not exist adds nothing.
     void AddCodeFromFile(const std::string& name, const std::string& fileName);
@@ -79,6 +83,26 @@ public:
     void CompileExtraCode();
     std::int32_t GetTypeID(std::int32_t id) const;
     std::string GetName(std::int32_t nameIndex) { return NameList().Get(nameIndex); }
+    // Forgets the host fields registered by name.
+    void DisconnectObjects() { Fields.Clear(); }
+
+    // Linking and running.
+    // Extra code, value memory, saved operations, class objects and routines; then ssReadyToRun.
+    void Link();
+    // Initialisation sections (the last recorded on top) over the main program (0) over the
+    // finalisation sections; -1 marks the top.
+    void CreateRunList();
+    // Runs the run list segment by segment until the program ends (ssTerminated), fails, or the
+    // machine stops at a breakpoint or step target (ssPaused).
+    void Run(int runMode, std::int32_t line);
+    // The run list's entry of the main program (0) becomes the row.
+    void ReplaceMainProgramEntry(std::int32_t row);
+    // The first separator row of the module's 0-based line; -1 when none.
+    std::int32_t SourceLineToPCodeLine(const std::string& moduleName, std::int32_t line) const;
+    bool AddBreakpoint(const std::string& moduleName, std::int32_t line, const std::string& condition,
+                       std::int32_t passCount);
+    bool RemoveBreakpoint(const std::string& moduleName, std::int32_t line);
+    void RemoveAllBreakpoints();
 
     // The error record.
     void CreateErrorObject(const std::string& message, std::int32_t position);
@@ -157,6 +181,7 @@ private:
     void RegisterErrorClass();
     // The value of "ErrorObject", the engine's first own definition: its wrapper once made.
     Variant ErrorObjectValue();
+    void RunMachine(int runMode, std::int32_t line);
     void GenFramingRows(TVOVParser& parser, int moduleIndex);
     // Links the jumps of the module's rows and optimises them; a failure is the module's error.
     bool LinkModuleRows(TVOVModule& module, bool checkOnly);
@@ -186,6 +211,10 @@ public:
     TVOVParserList Parsers;
     TVOVFieldList Fields;
     TVOVCodeList ExtraCode;
+    TVOVStack RunList;
+    // Host objects kept under constant keys; freed at every stage reset and with the engine.
+    TVOVAssocList TempObjects;
+    TVOVParamList Params;
     // Modules still to compile: a name, or a name, "=" and the module's text.
     TStringList UsedModuleEntries;
     TStringList SearchFolders;

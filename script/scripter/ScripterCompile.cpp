@@ -46,13 +46,15 @@ void TVOVBaseScripter::AddDefs() {
     if (!GlobalDefinitionsAdded) {
         std::vector<TVOVDefinition*> all;
         all.reserve(static_cast<std::size_t>(DefinitionList->Count()));
-        for (int i = 0; i < DefinitionList->Count(); ++i) all.push_back(DefinitionList->GetRecord(i));
+        for (int i = 0; i < DefinitionList->Count(); ++i)
+            if (TVOVDefinition* def = DefinitionList->GetRecord(i)) all.push_back(def);
         Classes.AddDefinitionList(all);
         GlobalDefinitionsAdded = true;
         return;
     }
     for (int i = 0; i < DefinitionList->Count(); ++i) {
         TVOVDefinition* def = DefinitionList->GetRecord(i);
+        if (!def) continue;  // unregistered
         if (def->Kind == dkObject) {
             auto* object = static_cast<TVOVObjectDefinition*>(def);
             const TZOVOrovuzObject* held = VariantToScriptObject(object->Value);
@@ -69,7 +71,7 @@ void TVOVBaseScripter::AddDefs() {
 void TVOVBaseScripter::AddLocalDefs() {
     for (int i = 0; i < OwnDefinitions.Count(); ++i) {
         TVOVDefinition* def = OwnDefinitions.GetRecord(i);
-        if (!IsOneOf(def->Kind, {dkObject, dkInterface, dkConstant,
+        if (!def || !IsOneOf(def->Kind, {dkObject, dkInterface, dkConstant,
                                  dkVariable}))
             continue;
         if (def->Kind == dkObject) {

@@ -24,7 +24,8 @@ void TVOVBaseScripter::CreateErrorObject(const std::string& message, std::int32_
 }
 
 Variant TVOVBaseScripter::ErrorObjectValue() {
-    TVOVDefinition* def = OwnDefinitions.GetRecord(0);
+    TVOVDefinition* def = OwnDefinitions.Count() > 0 ? OwnDefinitions.GetRecord(0) : nullptr;
+    if (!def || def->Name != "ErrorObject") return Variant(FError.Description);
     if (def->Value.Type() == varEmpty) {
         EnsureClassRecord(&FError);
         if (TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(&FError, *this, false))

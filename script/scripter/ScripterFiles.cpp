@@ -17,6 +17,12 @@ bool StartsWithParent(const std::string& name) {
 
 std::string CurrentFolder() { return ExtractFileDir(ExpandFileName("x")); }
 
+// The folder and the name joined by one separator.
+std::string Join(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && IsSeparator(folder.back())) return folder + name;
+    return folder + platform::PathSeparator() + name;
+}
+
 std::string ExistingOrEmpty(const std::string& name) { return FileExists(name) ? name : std::string(); }
 
 // The part of a used-module entry before its "=".
@@ -33,7 +39,7 @@ void TVOVBaseScripter::AddCodeFromFile(const std::string& name, const std::strin
 }
 
 std::string TVOVBaseScripter::FindFullName(const std::string& fileName) {
-    if (!fileName.empty() && IsSeparator(fileName[0])) return ExistingOrEmpty(CurrentFolder() + fileName);
+    if (!fileName.empty() && IsSeparator(fileName[0])) return ExistingOrEmpty(Join(CurrentFolder(), fileName.substr(1)));
     if (StartsWithParent(fileName)) {
         std::string folder = CurrentFolder();
         std::string rest = fileName;
@@ -41,7 +47,7 @@ std::string TVOVBaseScripter::FindFullName(const std::string& fileName) {
             rest.erase(0, 3);
             folder = ExtractFileDir(folder);
         }
-        return ExistingOrEmpty(IncludeTrailingBackslash(folder) + rest);
+        return ExistingOrEmpty(Join(folder, rest));
     }
     if (FileExists(fileName)) return fileName;
     for (int i = 0; i < SearchFolders.Count(); ++i) {

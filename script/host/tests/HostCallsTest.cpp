@@ -77,6 +77,9 @@ const TClassInfo& TBox::StaticClass() {
     return info;
 }
 
+// A constructor wrapper: makes the host object the called script object stands for.
+void MakeBox(TVOVMethodBody& body) { body.SetSelf(new TBox); }
+
 extern "C" std::int32_t BoxWidth() { return static_cast<TBox*>(_Self())->Width; }
 
 extern "C" std::int32_t CountedOnce(IInterface* intf) { return intf ? static_cast<std::int32_t>(intf->AddRef()) : -1; }
@@ -248,6 +251,24 @@ TEST_F(HostCallsTest, AccessorShimsSeeTheirObjectAsTheCurrentOne) {
     EngineLock().BeginWrite();
     EngineLock().EndWrite();
     wrapper->SetInstance(nullptr);
+}
+
+TEST_F(HostCallsTest, ConstructorsAdoptTheirObjectAndDestructorsFreeItOnce) {
+    TZOVOrovuzObject* wrapper = Engine.Class("TBoxClass")->CreateScriptObject("");
+    Variant receiver = ScriptObjectToVariant(wrapper);
+    const std::int32_t made = Var(Variant());
+    Code.ResetCompileStage();
+    Code.N = Code.Add(OP_CALL, 0, 0, made);  // the row whose result receives the new object
+    TVOVMethodDefinition* create = List().AddMethod3("Create", MakeBox, 0, nullptr, false);
+    Calls.CallHostSub(*create, &receiver, 0, nullptr);
+    ASSERT_NE(wrapper->Instance(), nullptr);
+    EXPECT_EQ(wrapper->Instance()->ClassName(), "TBox");
+    EXPECT_EQ(VariantToScriptObject(Value(made)), wrapper);
+
+    TVOVMethodDefinition* destroy = List().AddMethod1("destructor Destroy;", reinterpret_cast<void*>(&HostBump), nullptr, false);
+    ASSERT_EQ(destroy->TypeSub, tsDestructor);
+    Calls.CallHostSub(*destroy, &receiver, 0, nullptr);  // frees the box (the sanitizers see a leak or a second free)
+    EXPECT_EQ(receiver.VType, varEmpty);
 }
 
 TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {

@@ -1,0 +1,161 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/core/Component.h"
+#include "framework/core/Method.h"
+#include "framework/core/StringList.h"
+#include "framework/core/Variant.h"
+#include "script/engine/CallConv.h"
+#include "script/lang/ParserList.h"
+#include "script/scripter/BaseScripter.h"
+
+class TVOVParser;
+class TVovLanguage;
+class TVOVDefinition;
+class TVOVObjectDefinition;
+class TVOVVariableDefinition;
+class TVOVConstantDefinition;
+class TVOVInterfaceVarDefinition;
+struct TGUID;
+
+// The component a host places to run scripts: it owns one engine and binds the language
+// components of its owner.
+class ROvaVuzozude : public TComponent {
+    TESS_CLASS(ROvaVuzozude)
+public:
+    explicit ROvaVuzozude(TComponent* owner);
+    ~ROvaVuzozude() override;
+
+    TVOVBaseScripter& Scripter() { return *FScripter; }
+    const TVOVBaseScripter& Scripter() const { return *FScripter; }
+
+    // Languages.
+    // A new parser of the class in the engine's list, under the name, extension (with its dot)
+    // and convention; its index.
+    int RegisterParser(const TVOVParserFactory& parserClass, const std::string& languageName, TVOVCallConv callConv,
+                       const std::string& fileExt);
+    void RegisterLanguage(TVovLanguage* language);
+    // From the last parser down, the first of that name (without regard to case) goes, after
+    // its language forgets this component.
+    void UnregisterLanguage(const std::string& name);
+    void RegisterLanguages();
+    void UnregisterLanguages();
+    int LanguageCount() const { return FScripter->Parsers.Count(); }
+    TVovLanguage* GetLanguage(int i) const;
+    TVovLanguage* FindLanguage(const std::string& name) const;
+    TVOVParser* FindParser(const std::string& name) const { return FScripter->Parsers.FindParser(name); }
+    TVOVParser* ParserOfLanguage(const TVovLanguage* language) const;
+    // The language whose extension is `ext` (with or without its dot); a plain exception
+    // "Incorrect file extension .EXT" when none.
+    std::string FileExtToLanguageName(const std::string& ext) const;
+
+    // Registrations of this component's engine only; OwnerIndex names the namespace or class
+    // definition of the global list (its Index), -1 the top level. They survive every reset.
+    TVOVObjectDefinition* RegisterObject(const std::string& name, TObject* instance, std::int32_t ownerIndex);
+    TVOVObjectDefinition* RegisterObjectSimple(const std::string& name, TObject* instance, std::int32_t ownerIndex);
+    TVOVVariableDefinition* RegisterVariable(const std::string& name, const std::string& typeName, void* address,
+                                             std::int32_t ownerIndex);
+    TVOVConstantDefinition* RegisterConstant(const std::string& name, const Variant& value, std::int32_t ownerIndex);
+    TVOVInterfaceVarDefinition* RegisterInterfaceVar(const std::string& name, void* intfVar, const TGUID& guid,
+                                                     std::int32_t ownerIndex);
+    void Unregister(TVOVDefKind kind, const std::string& name, std::int32_t ownerIndex);
+    void UnregisterObject(const std::string& name, std::int32_t ownerIndex);
+    void UnregisterConstant(const std::string& name, std::int32_t ownerIndex) { Unregister(dkConstant, name, ownerIndex); }
+    void UnregisterVariable(const std::string& name, std::int32_t ownerIndex) { Unregister(dkVariable, name, ownerIndex); }
+    void UnregisterAllObjects();
+    void UnregisterAllVariables();
+    void UnregisterAllConstants();
+    void RegisterField(const std::string& objectName, const std::string& className, const std::string& fieldName,
+                       const std::string& fieldTypeName, void* address);
+
+    // Modules and source.
+    int AddModule(const std::string& name, const std::string& languageName);
+    // The text starts a new line of the module; then the engine is ready to compile again.
+    // "Module %s not found" for a module never added; a plain exception while running.
+    void AddCode(const std::string& name, const std::string& text);
+    void AddCodeFromFile(const std::string& name, const std::string& fileName);
+    // The 0-based line of the module; empty outside it. "Module NAME not found!" for no module.
+    std::string GetSourceLine(const std::string& moduleName, int index) const;
+    virtual void SetUpSearchPathes();
+
+    // Compiling and running. Failures inside are recorded and shown once; the result is true
+    // when nothing failed.
+    bool Compile(bool checkOnly);
+    bool CompileModule(const std::string& name, bool checkOnly);
+    void Run(int runMode, const std::string& moduleName, std::int32_t lineNumber);
+    void Terminate() { FScripter->Rows.Terminated = true; }
+    void ResetScripter();
+    int GetScripterState() const { return FScripter->State(); }
+    void SetScripterState(int state);
+
+    // Errors.
+    bool IsError() const { return FScripter->IsError(); }
+    void DiscardError() { FScripter->DiscardError(); }
+    std::string GetErrorDescription() const { return FScripter->ErrorRecord().Description; }
+    std::string GetErrorModuleName() const { return FScripter->ErrorRecord().ModuleName; }
+    std::int32_t GetErrorTextPos() const { return FScripter->ErrorRecord().TextPosition; }
+    std::int32_t GetErrorPos() const { return FScripter->ErrorRecord().Position; }
+    std::int32_t GetErrorLine() const { return FScripter->ErrorRecord().LineNumber; }
+
+    // Debugging: lines are 0-based.
+    bool AddBreakpoint(const std::string& moduleName, std::int32_t line) {
+        return FScripter->AddBreakpoint(moduleName, line, "", 0);
+    }
+    bool RemoveBreakpoint(const std::string& moduleName, std::int32_t line) {
+        return FScripter->RemoveBreakpoint(moduleName, line);
+    }
+    void RemoveAllBreakpoints() { FScripter->RemoveAllBreakpoints(); }
+    std::int32_t GetCurrentSourceLine() const { return FScripter->Rows.LineID(); }
+
+    // Host helpers.
+    struct TInstruction {
+        std::int32_t N, Op, Arg1, Arg2, Res;
+    };
+    int InstructionCount() const { return FScripter->Rows.Card; }
+    std::int32_t CurrentInstructionNumber() const { return FScripter->Rows.N; }
+    TInstruction GetInstruction(std::int32_t n) const;
+    // Runs the current row once (for OnRunningSync handlers).
+    void RunInstruction() { FScripter->Rows.RunInstruction(); }
+    std::string GetCurrentModuleName() const { return FScripter->ModuleName(FScripter->Rows.ModuleID()); }
+    std::int32_t GetRootID() const { return FScripter->Symbols.RootNamespaceID(); }
+    // The id of the class or namespace record of exactly that name; -1 when none.
+    std::int32_t FindNamespaceHandle(const std::string& name) const;
+    // The first object kept under an equal key; null when none. The engine owns what it keeps.
+    TObject* FindTempObject(const TVOVVarRec& key) const { return FScripter->TempObjects.FindObject(key); }
+    void AddTempObject(const TVOVVarRec& key, std::unique_ptr<TObject> object) {
+        FScripter->TempObjects.Add(key, std::move(object));
+    }
+    virtual Variant GetParam(const std::string& name) {
+        Variant v;
+        FScripter->Params.GetParam(name, v);
+        return v;
+    }
+    virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
+
+    TStringList SearchPathes;
+    TNotifyEvent OnAssignScript;
+    TNotifyEvent OnBeforeCompileStage;
+    TNotifyEvent OnAfterCompileStage;
+    TNotifyEvent OnBeforeRunStage;
+    TNotifyEvent OnAfterRunStage;
+
+private:
+    bool AnySourceModule() const;
+    void InvokeOnAssignScript();
+    // The modules the compiled ones use, compiled in turn until none is left; false at the first
+    // failure.
+    bool CompileUsedModules(bool checkOnly);
+    // The language of a used module by its file extension; "Unknown language" when none.
+    std::string UsedModuleLanguage(const std::string& name, const std::string& text);
+    // Links, recording a failure as the error.
+    void LinkProgram();
+    TVOVDefinition* OwnerDefinition(std::int32_t ownerIndex) const;
+    // The script object that wraps the registered object's instance leaves the engine's list.
+    void RemoveWrapper(const TVOVDefinition& def);
+
+    std::unique_ptr<TVOVBaseScripter> FScripter;
+    std::map<const TVOVParser*, TVovLanguage*> FLanguages;
+};

@@ -1,0 +1,215 @@
+// The script component driven the way a host drives it: reset, run, the assign handler,
+// compile, link, run to the end or to an error, read the error.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/Component.h"
+#include "framework/base/Exception.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
+#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/ScripterUnit.h"
+
+namespace {
+
+// A form holding the component and its dezA language, with the application's two handlers as
+// stand-ins: the assign handler resets and adds the module "main" with Text; shows and printed
+// texts are recorded.
+class THostForm : public TComponent {
+public:
+    explicit THostForm(const std::string& text) : TComponent(nullptr), Text(text) {
+        CreateComponent<TDezA>(this);
+        Scripter = CreateComponent<ROvaVuzozude>(this);
+        Scripter->OnAssignScript = TNotifyEvent::Of<&THostForm::AssignScript>(this);
+        Scripter->Scripter().OnShowError = [this](TObject*) { Log.push_back("error@" + std::to_string(Scripter->GetErrorLine())); };
+        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
+        Scripter->Scripter().OnChangeState = [this](TObject*, int, int state) { States += std::to_string(state); };
+    }
+    void AssignScript(TObject*) {
+        Log.push_back("assign");
+        Scripter->ResetScripter();
+        Scripter->AddModule("main", "dezA");
+        Scripter->AddCode("main", Text);
+    }
+
+    ROvaVuzozude* Scripter;
+    std::string Text;
+    std::vector<std::string> Log;
+    std::string States;
+};
+
+class ComponentTest : public ::testing::Test {
+protected:
+    ComponentTest() {
+        InitScripterUnit();
+        SetMessageReporter(&Reporter);
+    }
+    ~ComponentTest() override {
+        SetMessageReporter(nullptr);
+        FinishScripterUnit();
+    }
+    TRecordingReporter Reporter;
+};
+
+}  // namespace
+
+TEST_F(ComponentTest, RunCompilesWhatTheHandlerAddsAndRunsIt) {
+    THostForm form("print 1;\nprint 2;");
+    form.Scripter->ResetScripter();
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2"}));
+    EXPECT_FALSE(form.Scripter->IsError());
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+    // Each change once: ready to compile (AddCode), compiling, compiled, ready to run, running,
+    // terminated.
+    EXPECT_EQ(form.States, "123568");
+    // A second run runs the program again without compiling.
+    form.Log.clear();
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(ComponentTest, EmptyRunWithoutHandler) {
+    TComponent owner(nullptr);
+    auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
+    scripter->ResetScripter();
+    scripter->Run(0, "", 0);
+    EXPECT_FALSE(scripter->IsError());
+    EXPECT_EQ(scripter->GetScripterState(), ssTerminated);
+    EXPECT_TRUE(Reporter.Shown.empty());
+}
+
+TEST_F(ComponentTest, CompileErrorsAreShownOnceAndStopTheRun) {
+    THostForm form("print 1;\nprint 2;\nprint (;");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "error@3"}));
+    EXPECT_TRUE(form.Scripter->IsError());
+    EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
+    EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Compile-time");
+    EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().Line, "print (;");
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssReadyToCompile);
+}
+
+TEST_F(ComponentTest, CheckOnlyCompileEndsReadyToCompile) {
+    for (const char* text : {"print (;", "print 1;"}) {
+        THostForm form(text);
+        form.Scripter->AddModule("main", "dezA");
+        form.Scripter->AddCode("main", text);
+        form.Scripter->OnAssignScript = nullptr;
+        const bool ok = form.Scripter->Compile(true);
+        EXPECT_EQ(ok, std::string(text) == "print 1;") << text;
+        EXPECT_TRUE(form.Log.empty()) << text;
+        EXPECT_EQ(form.Scripter->GetScripterState(), ssReadyToCompile) << text;
+    }
+}
+
+TEST_F(ComponentTest, ModuleApiFailures) {
+    THostForm form("");
+    form.Scripter->AddModule("main", "dezA");
+    form.Scripter->AddCode("main", "a;\nb;");
+    EXPECT_EQ(form.Scripter->GetSourceLine("main", 1), "b;");
+    EXPECT_EQ(form.Scripter->GetSourceLine("main", 2), "");
+    const auto message = [](const auto& call) {
+        try {
+            call();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(message([&] { form.Scripter->AddCode("other", "x;"); }), "Module other not found");
+    EXPECT_EQ(message([&] { form.Scripter->GetSourceLine("other", 0); }), "Module other not found!");
+    EXPECT_EQ(message([&] { form.Scripter->CompileModule("other", false); }), "Module other not found!");
+    form.Scripter->AddModule("pascal", "zodOvavo");
+    EXPECT_EQ(message([&] { form.Scripter->CompileModule("pascal", false); }), "Unregistered language");
+}
+
+TEST_F(ComponentTest, RunTimeFailureNamesItsLine) {
+    THostForm form("print 1;\nprint 2;\nprint nothing.member;\nprint 4;");
+    form.Scripter->Run(0, "", 0);
+    ASSERT_TRUE(form.Scripter->IsError());
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2", "error@3"}));
+    EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Run-time");
+    EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
+TEST_F(ComponentTest, RunToALineThenResume) {
+    THostForm form("print 1;\nprint 2;\nprint 3;\nprint 4;");
+    form.Scripter->Run(3, "main", 2);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2"}));
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 2);
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2", "3", "4"}));
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
+TEST_F(ComponentTest, BreakpointsOnlyOnExecutableLines) {
+    THostForm form("print 1;\n// nothing here\nprint 3;");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    EXPECT_FALSE(form.Scripter->AddBreakpoint("main", 1));
+    EXPECT_FALSE(form.Scripter->AddBreakpoint("other", 0));
+    EXPECT_TRUE(form.Scripter->AddBreakpoint("main", 2));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1"}));
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "3"}));
+}
+
+TEST_F(ComponentTest, UsedModulesCompileOnceAndUnknownLanguagesEscape) {
+    THostForm form("using Lib in \"lib.pc\";\nusing Lib in \"lib.pc\";\nprint 1;");
+    form.Scripter->Scripter().OnUsedModule = [](TObject*, const std::string& name, const std::string&,
+                                                std::string& source) {
+        if (name == "lib") source = "print 7;";
+        if (name == "odd") source = "print 8;";
+    };
+    ASSERT_TRUE(form.Scripter->Compile(false)) << form.Scripter->GetErrorDescription();
+    const TVOVModules& modules = form.Scripter->Scripter().Modules;
+    ASSERT_EQ(modules.Count(), 2);
+    EXPECT_EQ(modules.GetModule(1)->Name, "lib.pc");
+    EXPECT_EQ(modules.GetModule(1)->LanguageName, "dezA");
+    form.Text = "print 1;\nusing Odd in \"odd.xyz\";";
+    form.Scripter->ResetScripter();
+    try {
+        form.Scripter->Compile(false);
+        FAIL() << "no failure";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_EQ(e.Message(), "Unknown language");
+    }
+    EXPECT_TRUE(form.Scripter->IsError());
+    EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
+}
+
+TEST_F(ComponentTest, HostHelpers) {
+    THostForm form("print 1;");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ROvaVuzozude& s = *form.Scripter;
+    EXPECT_EQ(s.FindNamespaceHandle("NonameNamespace"), s.GetRootID());
+    EXPECT_EQ(s.FindNamespaceHandle("nonamenamespace"), -1);
+    EXPECT_GT(s.InstructionCount(), 2);
+    const ROvaVuzozude::TInstruction first = s.GetInstruction(1);
+    EXPECT_EQ(first.Op, OP_BEGIN_WITH);
+    EXPECT_EQ(first.Arg1, s.GetRootID());
+    s.SetParam("Width", Variant(12));
+    EXPECT_EQ(s.GetParam("WIDTH").VInteger, 12);
+    TVOVVarRec key;
+    key.VType = vtInteger;
+    key.VInteger = 7;
+    auto kept = std::make_unique<TComponent>(nullptr);
+    TObject* keptObject = kept.get();
+    s.AddTempObject(key, std::move(kept));
+    EXPECT_EQ(s.FindTempObject(key), keptObject);
+    s.Run(0, "", 0);
+    EXPECT_EQ(s.FindTempObject(key), keptObject);
+    // The next run resets the run stage first.
+    s.Run(0, "", 0);
+    EXPECT_EQ(s.FindTempObject(key), nullptr);
+}

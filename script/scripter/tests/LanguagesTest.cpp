@@ -1,0 +1,111 @@
+// Language components and script components of one owner bind whichever is made first.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/core/Component.h"
+#include "script/lang/Parser.h"
+#include "script/lang/dezA/DezAParser.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
+#include "script/scripter/ScripterUnit.h"
+
+namespace {
+
+// A second language for the tests, compiled by the dezA parser.
+class TOtherLanguage : public TVovLanguage {
+public:
+    explicit TOtherLanguage(TComponent* owner) : TVovLanguage(owner) { CallConvention = ccStdCall; }
+    TVOVParserFactory GetVOVParserClass() const override {
+        return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); };
+    }
+    std::string GetLanguageName() const override { return "other"; }
+    std::string GetFileExt() const override { return "ot"; }
+};
+
+class LanguagesTest : public ::testing::Test {
+protected:
+    LanguagesTest() { InitScripterUnit(); }
+    ~LanguagesTest() override {
+        Owner.reset();
+        FinishScripterUnit();
+    }
+    // "name ext convention" of each parser of the component.
+    static std::string Parsers(ROvaVuzozude& scripter) {
+        std::string out;
+        for (int i = 0; i < scripter.LanguageCount(); ++i) {
+            const TVOVParser* p = scripter.Scripter().Parsers.GetParser(i);
+            out += p->LanguageName + " " + p->FileExt + " " + std::to_string(p->CallConvention) + ";";
+        }
+        return out;
+    }
+    std::unique_ptr<TComponent> Owner = std::make_unique<TComponent>(nullptr);
+};
+
+}  // namespace
+
+TEST_F(LanguagesTest, BindInEitherOrder) {
+    // Languages first.
+    CreateComponent<TDezA>(Owner.get());
+    CreateComponent<TOtherLanguage>(Owner.get());
+    auto* first = CreateComponent<ROvaVuzozude>(Owner.get());
+    EXPECT_EQ(Parsers(*first), "dezA .pc 2;other .ot 3;");
+    // Component first.
+    auto owner2 = std::make_unique<TComponent>(nullptr);
+    auto* second = CreateComponent<ROvaVuzozude>(owner2.get());
+    EXPECT_EQ(second->LanguageCount(), 0);
+    auto* dezA = CreateComponent<TDezA>(owner2.get());
+    CreateComponent<TOtherLanguage>(owner2.get());
+    EXPECT_EQ(Parsers(*second), "dezA .pc 2;other .ot 3;");
+    EXPECT_EQ(second->FindLanguage("DEZA"), dezA);
+    EXPECT_EQ(second->GetLanguage(0), dezA);
+    ASSERT_EQ(dezA->Scripters().size(), 1u);
+    EXPECT_EQ(dezA->Scripters()[0], second);
+    EXPECT_TRUE(dezA->DeclareVariables);
+    EXPECT_EQ(dezA->GetCompilerDirectives()->GetTextStr(), "WIN32\r\n");
+}
+
+TEST_F(LanguagesTest, DuplicateAndDestroyedLanguages) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    auto* dezA = CreateComponent<TDezA>(Owner.get());
+    auto* duplicate = CreateComponent<TDezA>(Owner.get());
+    auto* other = CreateComponent<TOtherLanguage>(Owner.get());
+    EXPECT_EQ(scripter->LanguageCount(), 2);
+    EXPECT_TRUE(duplicate->Scripters().empty());
+    // The unbound duplicate takes nothing with it.
+    delete duplicate;
+    EXPECT_EQ(scripter->FindLanguage("dezA"), dezA);
+    delete other;
+    EXPECT_EQ(scripter->FindLanguage("other"), nullptr);
+    EXPECT_EQ(Parsers(*scripter), "dezA .pc 2;");
+    // A component going first leaves its languages unbound.
+    delete scripter;
+    EXPECT_TRUE(dezA->Scripters().empty());
+    EXPECT_EQ(dezA->GetKeywords(), nullptr);
+    EXPECT_FALSE(dezA->GetCaseSensitive());
+}
+
+TEST_F(LanguagesTest, ExtensionsAndNames) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    auto* dezA = CreateComponent<TDezA>(Owner.get());
+    CreateComponent<TOtherLanguage>(Owner.get());
+    EXPECT_EQ(scripter->FileExtToLanguageName("ot"), "other");
+    EXPECT_EQ(scripter->FileExtToLanguageName(".PC"), "dezA");
+    dezA->SetFileExt("c");
+    EXPECT_EQ(dezA->GetFileExt(), "c");
+    EXPECT_EQ(scripter->FileExtToLanguageName("c"), "dezA");
+    EXPECT_EQ(scripter->FileExtToLanguageName(".c"), "dezA");
+    try {
+        scripter->FileExtToLanguageName("pas");
+        FAIL() << "no failure";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Incorrect file extension .PAS");
+    }
+    dezA->SetLanguageName("cee");
+    EXPECT_EQ(scripter->FindLanguage("cee"), dezA);
+    EXPECT_EQ(scripter->FindLanguage("dezA"), nullptr);
+    EXPECT_NE(dezA->GetKeywords(), nullptr);
+    EXPECT_TRUE(dezA->GetCaseSensitive());
+    dezA->SetIncludeFileExt("h");
+    EXPECT_EQ(dezA->GetIncludeFileExt(), ".h");
+}
