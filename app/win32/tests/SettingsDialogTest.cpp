@@ -371,6 +371,21 @@ TEST_F(SettingsDialog, EditingARowsGestureBindsTheCopyAndOkKeepsAndWritesIt) {
     EXPECT_NE(SettingsText().find("[GESTURE]\r\nGesture0=26\r\nGesItem0=acClalc\r\n"), std::string::npos) << SettingsText();
 }
 
+TEST_F(SettingsDialog, APictureOfEachPageForPeopleToLookAt) {
+    Open();
+    const char* const pages[] = {"TOP", EditorPage, FontPage, ColoringPage, LookPage, CodesPage, GesturePage};
+    std::vector<std::uint32_t> previous;
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        ShowPage(pages[i]);
+        const testkit::Image picture = testkit::CaptureWindowWithFrame(Dialog->Handle());
+        testkit::WritePng("settings-dialog-page" + std::to_string(i + 1) + ".png", picture);
+        ASSERT_GT(picture.Width, 0);
+        // Each page shows something of its own.
+        EXPECT_NE(picture.Pixels, previous) << i;
+        previous = picture.Pixels;
+    }
+}
+
 TEST_F(SettingsDialog, TheCommandShowsTheDialogModallyAndTheStatusBarFollows) {
     Open();
     Dialog->Hide();
