@@ -17,6 +17,7 @@
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
 #include "textlib/calculator/Calculator.h"
+#include "textlib/grep/Grep.h"
 #include "framework/ui/PopupMenu.h"
 #include "widgets/win32/CutePageControl.h"
 
@@ -60,9 +61,9 @@ std::vector<TMethodEntry> JoinHandlers(std::initializer_list<std::span<const TMe
 const TClassInfo& TForm1::StaticClass() {
     static const std::vector<TMethodEntry> methods =
         JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
-                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(),
-                      GestureHandlers(), KeyMacroHandlers(), AboutHandlers(),
-                      OptionCommandHandlers()});
+                      ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(), SearchCommandHandlers(),
+                      PasteCommandHandlers(), GrepCommandHandlers(), GestureHandlers(), KeyMacroHandlers(),
+                      AboutHandlers(), OptionCommandHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
 }
@@ -71,6 +72,7 @@ TForm1::TForm1(TComponent* owner)
     : TForm(owner),
       EndProcess([](int code) { ExitProcess(static_cast<UINT>(code)); }),
       ExecuteDialog([](TCommonDialog& dialog) { return dialog.Execute(); }) {
+    gpSearch = std::make_unique<TGrep>();
     Form1 = this;
 }
 

@@ -2,16 +2,20 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/FindOptions.h"
 #include "app/GestureCapture.h"
 #include "app/PageSlots.h"
 #include "app/ProcessList.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "framework/ui/Form.h"
+// The system headers name their find call so; here it is the main window's pattern.
+#undef FindText
 
 class TAction;
 class TCalculator;
@@ -23,6 +27,7 @@ class TEdit;
 class TEditor;
 class TEditorProp;
 class TFountain;
+class TGrep;
 class TKeyMacro;
 class TLabel;
 class TPanel;
@@ -182,6 +187,43 @@ public:
     void RefreshRecentFileItems();
     void File1Click(TObject*) { RefreshRecentFileItems(); }
     void edtDummyClick(TObject* sender);
+    // Find and replace: the pattern and the options of the last search set up in a dialog,
+    // kept for finding again.
+    TSearchOptions FindOptions;
+    TSearchOptions SavedFindOptions;
+    std::string FindText;
+    void FindNext();
+    void FindFromDialog(const std::string& text, const TFindBoxes& boxes, bool down);
+    void ReplaceDialogReplace(TObject* sender);
+    void acFindExecute(TObject*);
+    void acReplaceExecute(TObject*);
+    void acNextFindExecute(TObject*);
+    void acBackFindExecute(TObject*);
+    void FindDialogFind(TObject* sender);
+    void ReplaceDialogFind(TObject* sender);
+    void edtDummyDblClick(TObject*);
+    // Paste with processing.
+    void acPaste2Execute(TObject*);
+    // Grep and the tag jump.
+    std::string GrepFolder;
+    std::string GrepPattern;
+    std::string GrepMask;
+    int GrepFileCount = 0;
+    int GrepResultSlot = 0;
+    std::string CurrentGrepFile;
+    bool GrepIgnoreCase = true;
+    bool GrepUseRegExp = true;
+    bool GrepShowLine = true;
+    bool GrepEveryMatch = true;
+    bool GrepResultSlotKnown = false;
+    std::string LastListedFile;
+    std::vector<std::string> GrepFiles;
+    // While a grep runs, the grep command and closing pages do nothing.
+    bool GrepRunning = false;
+    std::unique_ptr<TGrep> gpSearch;
+    void ForgetGrep();
+    void acGrepExecute(TObject*);
+    void acTagJumpExecute(TObject*);
     // Shows a common dialog; tests answer it here instead.
     std::function<bool(TCommonDialog&)> ExecuteDialog;
     // Mouse gestures on the page editors; the row the gesture editor binds.
@@ -242,6 +284,10 @@ private:
     bool SaveAsPage(EDITOR_INFO& info, int code);
     bool PageForFile();
     void PageLoaded(EDITOR_INFO& info);
+    void FindAgain(bool down);
+    int ReplaceAll(TEditor& editor, const std::string& replacement);
+    int ReplaceOneByOne(TEditor& editor, const std::string& replacement);
+    void RunGrep(TEditor& result);
     // The macro file dialogs start in the active page's folder when it exists.
     void StartKeyMacroDialogInPageFolder();
 
@@ -267,6 +313,9 @@ std::span<const TMethodEntry> CaretCommandHandlers();
 std::span<const TMethodEntry> ViewCommandHandlers();
 std::span<const TMethodEntry> ToolCommandHandlers();
 std::span<const TMethodEntry> BookmarkAndRecentHandlers();
+std::span<const TMethodEntry> SearchCommandHandlers();
+std::span<const TMethodEntry> PasteCommandHandlers();
+std::span<const TMethodEntry> GrepCommandHandlers();
 std::span<const TMethodEntry> GestureHandlers();
 std::span<const TMethodEntry> KeyMacroHandlers();
 std::span<const TMethodEntry> AboutHandlers();

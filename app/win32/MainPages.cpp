@@ -103,13 +103,14 @@ void TForm1::edtDummyKeyPress(TObject*, char& key) {
     editor->SelTabIndent();
 }
 
+// While a grep writes into its result page, no page closes.
 void TForm1::acCloseExecute(TObject*) {
-    if (PageCount == 0) return;
+    if (PageCount == 0 || GrepRunning) return;
     if (CloseActivePage(true)) UpdateStatusBar();
 }
 
 void TForm1::acAllCloseExecute(TObject*) {
-    if (PageCount == 0) return;
+    if (PageCount == 0 || GrepRunning) return;
     const int rounds = PageControl1->PageCount();
     for (int i = 0; i < rounds; ++i)
         if (!CloseActivePage(false)) return;

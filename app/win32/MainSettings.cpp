@@ -2,10 +2,12 @@
 // list written when the program quits.
 #include <exception>
 
+#include "app/win32/AboutBox.h"
 #include "app/win32/MainForm.h"
 #include "framework/core/IniFiles.h"
 #include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/Label.h"
 
 void TForm1::FormShow(TObject*) {
     LoadStartSettings();
@@ -21,6 +23,8 @@ void TForm1::LoadStartSettings() {
         WindowSettings = {};
     }
     VersionText = WindowSettings.Version;
+    // The about box shows it until it reads the program file's own version.
+    if (frmAbort && frmAbort->lblVer) frmAbort->lblVer->SetCaption(VersionText);
     if (WindowSettings.Touka == 1) {
         SetWindowLongA(Handle(), GWL_EXSTYLE, GetWindowLongA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
         SetLayeredWindowAttributes(Handle(), 255, static_cast<BYTE>(WindowSettings.Toukasu & 0xFF), LWA_COLORKEY | LWA_ALPHA);

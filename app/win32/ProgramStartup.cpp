@@ -4,9 +4,14 @@
 #include "app/win32/CanvasArea.h"
 #include "app/win32/EditForm.h"
 #include "app/win32/EmptyForms.h"
+#include "app/win32/FindForm.h"
 #include "app/win32/FormCodeSel.h"
+#include "app/win32/FormReplace.h"
 #include "app/win32/GotoLineForm.h"
+#include "app/win32/GrepForm.h"
 #include "app/win32/MainForm.h"
+#include "app/win32/PasteForm.h"
+#include "app/win32/WaitForm.h"
 #include "editor/fountains/CppFountain.h"
 #include "editor/fountains/DelphiFountain.h"
 #include "editor/fountains/HTMLFountain.h"
@@ -31,7 +36,9 @@ void StartProgram() {
                      &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
                      &TStringsPrinter::StaticClass(), &TCalculator::StaticClass(), &TForm1::StaticClass(),
                      &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
-                     &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass()});
+                     &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass(),
+                     &TGrepForm::StaticClass(), &TWaitForm::StaticClass(), &TPasteForm::StaticClass(),
+                     &TFindForm::StaticClass(), &TFormReplace::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
@@ -51,7 +58,12 @@ void CreateProgramForms() {
     Application->CreateForm(frmAbort);
     Application->CreateForm(EditForm);
     Application->CreateForm(CanvasArea);
+    Application->CreateForm(GrepForm);
+    Application->CreateForm(WaitForm);
     Application->CreateForm(PrintForm);
+    Application->CreateForm(PasteForm);
+    Application->CreateForm(FindForm);
+    Application->CreateForm(FormReplace);
     Application->CreateForm(FormCodeSel);
     Application->CreateForm(SkinForm);
 }

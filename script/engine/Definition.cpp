@@ -6,6 +6,9 @@
 #include "framework/core/StringList.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/ScriptObject.h"
 
 TVOVDefinition::TVOVDefinition(TVOVDefinitionList* defList, std::string name, TVOVDefinition* owner, TVOVDefKind kind)
     : Name(std::move(name)), Kind(kind), Owner(owner), DefList(defList) {}
@@ -64,10 +67,46 @@ void TVOVClassDefinition::AddToScripter(TVOVClassEngine& engine) {
     if (ownerRec) ownerRec->AddNestedClass(id, Modifiers);
 }
 
-// The catch-all wrappers are called through the host routine protocol, which the engine's
-// call handling provides; a class without them has no unknown members.
-bool TVOVClassDefinition::ReadUnknownMember(TZOVOrovuzObject&, const std::string&, int, Variant&) { return false; }
+namespace {
 
-bool TVOVClassDefinition::WriteUnknownMember(TZOVOrovuzObject&, const std::string&, int, const Variant&) {
-    return false;
+// Calls a catch-all wrapper as a host routine on `self`, with `paramCount` arguments on the
+// machine's argument stack and the wanted member name as the definition's name during the call.
+// The call leaves the machine's row where it was: the row being run reads the member.
+// With `value`, it is pushed as the last argument first. Arguments a failing call leaves on the
+// stack are taken off, so no address of a cell of this call stays there.
+void CallCatchAll(TVOVDefinition& wrapper, TZOVOrovuzObject& self, const std::string& name, int indexCount,
+                  const Variant* value, Variant& result) {
+    TVOVClassEngine* engine = self.Scripter();
+    TVOVCode* code = engine ? &engine->Code() : nullptr;
+    if (!code || !code->HostCaller) throw TZOVOrovuzFailure("Function not found");
+    const int base = code->Stack.Count() - indexCount;
+    Variant cell = value ? *value : Variant();
+    if (value) code->Stack.Push(&cell);
+    Variant selfCell = ScriptObjectToVariant(&self);
+    wrapper.Name = name;
+    try {
+        code->HostCaller->CallHostSub(wrapper, &selfCell, indexCount + (value ? 1 : 0), &result);
+    } catch (...) {
+        wrapper.Name.clear();
+        while (code->Stack.Count() > base) code->Stack.Pop();
+        throw;
+    }
+    wrapper.Name.clear();
+}
+
+}  // namespace
+
+bool TVOVClassDefinition::ReadUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount,
+                                            Variant& result) {
+    if (!GetProcDef) return false;
+    CallCatchAll(*GetProcDef, self, name, indexCount, nullptr, result);
+    return true;
+}
+
+bool TVOVClassDefinition::WriteUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount,
+                                             const Variant& value) {
+    if (!PutProcDef) return false;
+    Variant ignored;
+    CallCatchAll(*PutProcDef, self, name, indexCount, &value, ignored);
+    return true;
 }

@@ -79,8 +79,9 @@ public:
 
     TVOVDefinition* Ancestor;
     TClass HostClass = nullptr;
-    TVOVMethodDefinition* GetProcDef = nullptr;
-    TVOVMethodDefinition* PutProcDef = nullptr;
+    // Wrapper-style method definitions (the engine calls them through its host caller).
+    TVOVDefinition* GetProcDef = nullptr;
+    TVOVDefinition* PutProcDef = nullptr;
     TVOVClassKind ClassKind = TVOVClassKind::ckClass;
     std::int32_t ElemTypeId = 0;
     std::int32_t ElemSize = 0;

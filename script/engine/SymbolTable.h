@@ -184,9 +184,13 @@ public:
     std::int32_t UndefinedID() const { return FUndefinedID; }
     std::int32_t CreateCard() const { return FCreateCard; }
     TVOVHostDefinitions* Definitions() const { return FDefinitions; }
+    // The engine's own registrations: a host-bound symbol whose cell holds n <= 0 stands for
+    // their definition -n.
+    TVOVHostDefinitions* LocalDefinitions = nullptr;
 
 private:
     Variant* TakeCell();
+    TVOVHostDefinitions* ListOf(std::int32_t& n) const;
     void BuildReservedEntries();
     bool SameConst(std::int32_t id, const Variant& v) const;
     std::int32_t FindConst(std::int32_t from, const Variant& v) const;

@@ -30,13 +30,21 @@ std::int32_t BoundDefinition(TVOVSymbolTable& table, std::int32_t id) {
 
 }  // namespace
 
+// The list a host-bound number names, with the number made the definition's index there.
+TVOVHostDefinitions* TVOVSymbolTable::ListOf(std::int32_t& n) const {
+    if (n > 0) return FDefinitions;
+    if (n == 0) return nullptr;  // index 0 is never named
+    n = -n;
+    return LocalDefinitions;
+}
+
 void TVOVSymbolTable::GetValue(std::int32_t id, Variant& v) {
     const std::int32_t kind = GetKind(id);
     if (kind == KindREF) {
         ReferredObject(*this, id)->GetProperty(Rec(id).NameIndex, 0, v);
     } else if (IsHostBound(kind) && id > 0) {
-        const std::int32_t n = BoundDefinition(*this, id);
-        if (n > 0 && FDefinitions) FDefinitions->GetVariant(n, v);
+        std::int32_t n = BoundDefinition(*this, id);
+        if (TVOVHostDefinitions* list = ListOf(n)) list->GetVariant(n, v);
         else v = Undefined;
     } else {
         GetVariant(id, v);
@@ -52,8 +60,8 @@ void TVOVSymbolTable::PutValue(std::int32_t id, const Variant& v) {
     if (kind == KindHCONST) throw TZOVOrovuzFailure("Cannot write read-only property " + GetName(id));
     if (kind == KindHINTF) return;
     if ((kind == KindHVAR || kind == KindHOBJECT) && id > 0) {
-        const std::int32_t n = BoundDefinition(*this, id);
-        if (n > 0 && FDefinitions) FDefinitions->PutVariant(n, v);
+        std::int32_t n = BoundDefinition(*this, id);
+        if (TVOVHostDefinitions* list = ListOf(n)) list->PutVariant(n, v);
         return;
     }
     PutVariant(id, v);
@@ -61,8 +69,8 @@ void TVOVSymbolTable::PutValue(std::int32_t id, const Variant& v) {
 
 Variant* TVOVSymbolTable::GetAddressEx(std::int32_t id) {
     if (id > 0 && IsHostBound(GetKind(id))) {
-        const std::int32_t n = BoundDefinition(*this, id);
-        if (n > 0 && FDefinitions) return FDefinitions->GetAddr(n);
+        std::int32_t n = BoundDefinition(*this, id);
+        if (TVOVHostDefinitions* list = ListOf(n)) return list->GetAddr(n);
     }
     return GetAddr(id);
 }

@@ -84,7 +84,7 @@ public:
     std::int32_t GetTypeID(std::int32_t id) const;
     std::string GetName(std::int32_t nameIndex) { return NameList().Get(nameIndex); }
     // Forgets the host fields registered by name.
-    void DisconnectObjects() { Fields.Clear(); }
+    void DisconnectObjects() { FieldList().Clear(); }
 
     // Linking and running.
     // Extra code, value memory, saved operations, class objects and routines; then ssReadyToRun.
@@ -209,7 +209,6 @@ public:
     TVOVClassList Classes{*this};
     TVOVCode Rows;
     TVOVParserList Parsers;
-    TVOVFieldList Fields;
     TVOVCodeList ExtraCode;
     TVOVStack RunList;
     // Host objects kept under constant keys; freed at every stage reset and with the engine.

@@ -1,5 +1,6 @@
 #include "script/scripter/ScriptComponent.h"
 
+#include "framework/core/Properties.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptObject.h"
@@ -8,7 +9,24 @@
 #include "script/scripter/Languages.h"
 
 const TClassInfo& ROvaVuzozude::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<ROvaVuzozude>("ROvaVuzozude", &TComponent::StaticClass());
+    static const TPropInfo props[] = {
+        Property<&ROvaVuzozude::GetSearchPathes, &ROvaVuzozude::SetSearchPathes>("SearchPathes", TypeInfos::Strings),
+        Property<&ROvaVuzozude::GetStackSize, &ROvaVuzozude::SetStackSize>("StackSize", TypeInfos::Integer, 16000),
+        Property<&ROvaVuzozude::GetOptimization, &ROvaVuzozude::SetOptimization>("Optimization", TypeInfos::Boolean),
+        Property<&ROvaVuzozude::GetOnRunningUpdateActive, &ROvaVuzozude::SetOnRunningUpdateActive>(
+            "OnRunningUpdateActive", TypeInfos::Boolean, 0),
+        Property<&ROvaVuzozude::OnAfterCompileStage, &ROvaVuzozude::OnAfterCompileStage>("OnAfterCompileStage",
+                                                                                         TypeInfos::NotifyEvent),
+        Property<&ROvaVuzozude::OnAfterRunStage, &ROvaVuzozude::OnAfterRunStage>("OnAfterRunStage",
+                                                                                 TypeInfos::NotifyEvent),
+        Property<&ROvaVuzozude::OnAssignScript, &ROvaVuzozude::OnAssignScript>("OnAssignScript", TypeInfos::NotifyEvent),
+        Property<&ROvaVuzozude::OnBeforeCompileStage, &ROvaVuzozude::OnBeforeCompileStage>("OnBeforeCompileStage",
+                                                                                           TypeInfos::NotifyEvent),
+        Property<&ROvaVuzozude::OnBeforeRunStage, &ROvaVuzozude::OnBeforeRunStage>("OnBeforeRunStage",
+                                                                                   TypeInfos::NotifyEvent),
+        Property<&ROvaVuzozude::GetOnShowError, &ROvaVuzozude::SetOnShowError>("OnShowError", TypeInfos::NotifyEvent),
+    };
+    static const TClassInfo info = ClassInfoOf<ROvaVuzozude>("ROvaVuzozude", &TComponent::StaticClass(), props);
     return info;
 }
 
@@ -20,6 +38,12 @@ ROvaVuzozude::~ROvaVuzozude() {
     UnregisterLanguages();
     // The engine goes before the component's other members: its objects may name them.
     FScripter.reset();
+}
+
+void ROvaVuzozude::SetOnShowError(TNotifyEvent handler) {
+    FOnShowError = handler;
+    if (handler) FScripter->OnShowError = [handler](TObject* sender) { handler(sender); };
+    else FScripter->OnShowError = nullptr;
 }
 
 int ROvaVuzozude::RegisterParser(const TVOVParserFactory& parserClass, const std::string& languageName,

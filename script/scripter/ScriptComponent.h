@@ -135,6 +135,20 @@ public:
     }
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
 
+    // Published properties kept in the engine.
+    TStrings* GetSearchPathes() const { return const_cast<TStringList*>(&SearchPathes); }
+    void SetSearchPathes(TStrings* value) { SearchPathes.Assign(value); }
+    std::int32_t GetStackSize() const { return FScripter->StackSize; }
+    void SetStackSize(std::int32_t size) { FScripter->StackSize = size; }
+    bool GetOptimization() const { return FScripter->Rows.Optimization; }
+    void SetOptimization(bool on) { FScripter->Rows.Optimization = on; }
+    bool GetOnRunningUpdateActive() const { return FScripter->OnRunningUpdateActive; }
+    void SetOnRunningUpdateActive(bool on) { FScripter->OnRunningUpdateActive = on; }
+
+    // Stored in the engine: called whenever an error is to be shown, in place of the message box.
+    TNotifyEvent GetOnShowError() const { return FOnShowError; }
+    void SetOnShowError(TNotifyEvent handler);
+
     TStringList SearchPathes;
     TNotifyEvent OnAssignScript;
     TNotifyEvent OnBeforeCompileStage;
@@ -157,5 +171,6 @@ private:
     void RemoveWrapper(const TVOVDefinition& def);
 
     std::unique_ptr<TVOVBaseScripter> FScripter;
+    TNotifyEvent FOnShowError;
     std::map<const TVOVParser*, TVovLanguage*> FLanguages;
 };

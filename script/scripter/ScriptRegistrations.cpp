@@ -1,6 +1,7 @@
 // Host objects, variables, constants and interface variables known to one script component's
 // engine only. They wait in the engine's own definition list and enter each compilation.
 #include "framework/core/Component.h"
+#include "script/host/FieldVariables.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptObject.h"
@@ -94,5 +95,5 @@ void ROvaVuzozude::UnregisterAllConstants() { FScripter->OwnDefinitions.Unregist
 
 void ROvaVuzozude::RegisterField(const std::string& objectName, const std::string& className,
                                  const std::string& fieldName, const std::string& fieldTypeName, void* address) {
-    FScripter->Fields.AddRec(objectName, className, fieldName, fieldTypeName, address);
+    AddFieldVariable(FScripter->FieldList(), objectName, className, fieldName, fieldTypeName, address);
 }

@@ -5,6 +5,8 @@
 #include "script/engine/DllList.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/HostStartup.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
 
 namespace {
 std::unique_ptr<std::vector<TVOVBaseScripter*>> TheScripterList;
@@ -19,6 +21,8 @@ void InitScripterUnit() {
     ScripterList = TheScripterList.get();
     InitEngineBase();
     InitHostDefinitions();
+    // Stored descriptions name the script component and its languages.
+    RegisterClasses({&ROvaVuzozude::StaticClass(), &TDezA::StaticClass()});
 }
 
 void FinishScripterUnit() {

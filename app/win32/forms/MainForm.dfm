@@ -266,6 +266,7 @@ object Form1: TForm1
     TabOrder = 4
     Visible = False
     OnChange = edtDummyChange
+    OnDblClick = edtDummyDblClick
     OnEnter = edtDummyEnter
     OnKeyPress = edtDummyKeyPress
     OnMouseDown = edtDummyMouseDown
@@ -756,6 +757,13 @@ object Form1: TForm1
       Action = acRuby
     end
   end
+  object FindDialog: TFindDialog
+    OnFind = FindDialogFind
+  end
+  object ReplaceDialog: TReplaceDialog
+    OnFind = ReplaceDialogFind
+    OnReplace = ReplaceDialogReplace
+  end
   object MainMenu1: TMainMenu
     object File1: TMenuItem
       Caption = #131't'#131'@'#131'C'#131#139'(&F)'
@@ -876,6 +884,9 @@ object Form1: TForm1
       object mnPaste: TMenuItem
         Action = acPaste
       end
+      object mnPaste2: TMenuItem
+        Action = acPaste2
+      end
       object N6: TMenuItem
         Caption = '-'
       end
@@ -897,6 +908,21 @@ object Form1: TForm1
     end
     object Search1: TMenuItem
       Caption = #140#159#141#245'(&S)'
+      object mnFind: TMenuItem
+        Action = acFind
+      end
+      object mnNextFind: TMenuItem
+        Action = acNextFind
+      end
+      object mnBackFind: TMenuItem
+        Action = acBackFind
+      end
+      object mnReplace: TMenuItem
+        Action = acReplace
+      end
+      object NSearch1: TMenuItem
+        Caption = '-'
+      end
       object mnHome: TMenuItem
         Action = acHome
       end
@@ -905,6 +931,15 @@ object Form1: TForm1
       end
       object mnGotoRow: TMenuItem
         Action = acGotoRow
+      end
+      object mnTagJump: TMenuItem
+        Action = acTagJump
+      end
+      object NSearch2: TMenuItem
+        Caption = '-'
+      end
+      object mnGrep: TMenuItem
+        Action = acGrep
       end
     end
     object View1: TMenuItem
@@ -1102,6 +1137,12 @@ object Form1: TForm1
       OnExecute = acPasteExecute
       OnUpdate = acPasteUpdate
     end
+    object acPaste2: TAction
+      Category = #149#210#143'W'
+      Caption = #137#193#141'H'#130#181#130#196#147'\'#130#232#149't'#130#175'(&E)...'
+      ShortCut = 16450
+      OnExecute = acPaste2Execute
+    end
     object acAllSelect: TAction
       Category = #149#210#143'W'
       Caption = #145'S'#130#196#130#240#145'I'#145#240'(&A)'
@@ -1187,6 +1228,30 @@ object Form1: TForm1
       OnExecute = acPasteExecute
       OnUpdate = acPasteUpdate
     end
+    object acFind: TAction
+      Category = #140#159#141#245
+      Caption = #140#159#141#245'(&F)...'
+      ShortCut = 16454
+      OnExecute = acFindExecute
+    end
+    object acNextFind: TAction
+      Category = #140#159#141#245
+      Caption = #142#159#130#240#140#159#141#245'(&N)'
+      ShortCut = 114
+      OnExecute = acNextFindExecute
+    end
+    object acBackFind: TAction
+      Category = #140#159#141#245
+      Caption = #145'O'#130#240#140#159#141#245'(&B)'
+      ShortCut = 8306
+      OnExecute = acBackFindExecute
+    end
+    object acReplace: TAction
+      Category = #140#159#141#245
+      Caption = #146'u'#138#183'(&R)...'
+      ShortCut = 16466
+      OnExecute = acReplaceExecute
+    end
     object acHome: TAction
       Category = #140#159#141#245
       Caption = #144#230#147#170#141's'#130#214#136#218#147#174'(&F)'
@@ -1205,6 +1270,17 @@ object Form1: TForm1
       ImageIndex = 20
       ShortCut = 16455
       OnExecute = acGotoRowExecute
+    end
+    object acTagJump: TAction
+      Category = #140#159#141#245
+      Caption = #131'^'#131'O'#131'W'#131#131#131#147#131'v(&T)'
+      ShortCut = 121
+      OnExecute = acTagJumpExecute
+    end
+    object acGrep: TAction
+      Category = #140#159#141#245
+      Caption = 'Grep'#130#204#142#192#141's(&G)...'
+      OnExecute = acGrepExecute
     end
     object acTouka: TAction
       Category = #149'\'#142#166

@@ -9,6 +9,7 @@
 #include "app/win32/AboutAddresses.h"
 #include "app/win32/AboutBox.h"
 #include "app/win32/FileVersion.h"
+#include "framework/platform/Files.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         if (!frmAbort) frmAbort = TCustomForm::Create<TfrmAbort>(Application);
+        platform::WriteFileSafely(SettingsFileName(Application->ExeName()), "[VERSION]\r\nvar=9.9.9\r\n");
         Start();
         SetForegroundWindow(Form->Handle());
         testkit::PumpUntilIdle();
@@ -49,7 +51,7 @@ protected:
 TEST_F(AboutBox, F1ShowsTheUserAndTheVersionOfTheProgramEachTime) {
     std::vector<std::string> calls;
     frmAbort->Browsing = std::make_unique<TRecordingBrowsing>(calls);
-    Form->VersionText = "9.9.9";  // what a settings file said: the file's own version wins
+    EXPECT_EQ(frmAbort->lblVer->Caption(), "9.9.9");  // from the settings file until the box is shown
     for (int showing = 1; showing <= 2; ++showing) {
         PressF1();
         ASSERT_TRUE(frmAbort->Visible()) << showing;

@@ -50,6 +50,7 @@ const struct {
     {"acCut", Edit, "\x90\xd8\x82\xe8\x8e\xe6\x82\xe8(&X)", "", 0, true},  // 切り取り(&X)
     {"acCopy", Edit, "\x83R\x83s\x81[(&C)", "", 16451, true},  // コピー(&C)
     {"acPaste", Edit, "\x93\\\x82\xe8\x95t\x82\xaf(&P)", "", 16470, true},  // 貼り付け(&P)
+    {"acPaste2", Edit, "\x89\xc1\x8dH\x82\xb5\x82\xc4\x93\\\x82\xe8\x95t\x82\xaf(&E)...", "", 16450, false},  // 加工して貼り付け(&E)...
     {"acAllSelect", Edit, "\x91S\x82\xc4\x82\xf0\x91I\x91\xf0(&A)", "", 16449, false},  // 全てを選択(&A)
     {"acTime", Edit, "\x93\xfa\x8e\x9e\x82\xc6\x8e\x9e\x8d\x8f(&T)", "", 116, false},  // 日時と時刻(&T)
     {"acIndent", Edit, "\x83" "C\x83\x93\x83" "f\x83\x93\x83g(&I) ", "", 0, false},  // インデント(&I) 
@@ -63,9 +64,15 @@ const struct {
     {"ac_menuCut", Edit, "", "\x90\xd8\x82\xe8\x8e\xe6\x82\xe8(&X)", 0, true},  // 切り取り(&X)
     {"ac_menuCopy", Edit, "", "\x83R\x83s\x81[(&C)", 16451, true},  // コピー(&C)
     {"ac_menuPaste", Edit, "", "\x93\\\x82\xe8\x95t\x82\xaf(&P)", 16470, true},  // 貼り付け(&P)
+    {"acFind", Search, "\x8c\x9f\x8d\xf5(&F)...", "", 16454, false},  // 検索(&F)...
+    {"acNextFind", Search, "\x8e\x9f\x82\xf0\x8c\x9f\x8d\xf5(&N)", "", 114, false},  // 次を検索(&N)
+    {"acBackFind", Search, "\x91O\x82\xf0\x8c\x9f\x8d\xf5(&B)", "", 8306, false},  // 前を検索(&B)
+    {"acReplace", Search, "\x92u\x8a\xb7(&R)...", "", 16466, false},  // 置換(&R)...
     {"acHome", Search, "\x90\xe6\x93\xaa\x8ds\x82\xd6\x88\xda\x93\xae(&F)", "", 0, false},  // 先頭行へ移動(&F)
     {"acEnd", Search, "\x8d\xc5\x8fI\x8ds\x82\xd6\x88\xda\x93\xae(&E)", "", 0, false},  // 最終行へ移動(&E)
     {"acGotoRow", Search, "\x8ds\x82\xd6\x88\xda\x93\xae(&G)...", "", 16455, false},  // 行へ移動(&G)...
+    {"acTagJump", Search, "\x83^\x83O\x83W\x83\x83\x83\x93\x83v(&T)", "", 121, false},  // タグジャンプ(&T)
+    {"acGrep", Search, "Grep\x82\xcc\x8e\xc0\x8ds(&G)...", "", 0, false},  // Grepの実行(&G)...
     {"acTouka", View, "\x93\xa7\x89\xdf(&S)", "", 123, false},  // 透過(&S)
     {"acOnDisplay", View, "\x8f\xed\x82\xc9\x8d\xc5\x91O\x96\xca(&O)", "", 122, false},  // 常に最前面(&O)
     {"acText", View, "\x83" "e\x83L\x83X\x83g\x83^\x83" "C\x83v(&T)", "", 0, false},  // テキストタイプ(&T)
@@ -121,8 +128,8 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         {"File1", "mnNewPage mnOpen mnReOpen mnOpenCode N1 mnSave mnSaveAs mnSaveAsCode N4 mnEditPage mnPreview mnPrint N2 "
                   "mnClose mnAllClose N3 mnExit"},
         {"mnReOpen", "mnReOpen1 mnReOpen2 mnReOpen3 mnReOpen4 mnReOpen5 mnReOpen6 mnReOpen7 mnReOpen8 mnReOpen9 mnReOpen10"},
-        {"Edit1", "mnUndo mnRedo N5 mnRowDelete mnCut mnCopy mnPaste N6 mnAllSelect mnTime N7 mnIndent mnUnIndent"},
-        {"Search1", "mnHome mnEnd mnGotoRow"},
+        {"Edit1", "mnUndo mnRedo N5 mnRowDelete mnCut mnCopy mnPaste mnPaste2 N6 mnAllSelect mnTime N7 mnIndent mnUnIndent"},
+        {"Search1", "mnFind mnNextFind mnBackFind mnReplace NSearch1 mnHome mnEnd mnGotoRow mnTagJump NSearch2 mnGrep"},
         {"View1", "mnTouka mnOnDisplay mnFileType"},
         {"mnFileType", "mnTypeText mnTypeC mnTypeDelphi mnTypeSql mnTypeHtml mnTypeRuby"},
         {"Option1", "mnEdit"},

@@ -9,6 +9,32 @@
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "widgets/win32/CutePageControl.h"
 
+namespace {
+
+struct TWindowWatch {
+    const char* Class = nullptr;
+    std::function<void(HWND)> Act;
+    int Tries = 0;
+};
+TWindowWatch Watch;
+
+void CALLBACK LookForWindow(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND window = FindWindowA(Watch.Class, nullptr);
+    if (!window || !IsWindowVisible(window)) {
+        if (++Watch.Tries > 100) KillTimer(nullptr, id);
+        return;
+    }
+    KillTimer(nullptr, id);
+    Watch.Act(window);
+}
+
+}  // namespace
+
+void WhenWindowShows(const char* windowClass, std::function<void(HWND)> act) {
+    Watch = {windowClass, std::move(act), 0};
+    SetTimer(nullptr, 0, 50, &LookForWindow);
+}
+
 void MainWindowTest::SetUp() {
     RunProgramStartup();
     if (!FormCodeSel) FormCodeSel = TCustomForm::Create<TFormCodeSel>(Application);

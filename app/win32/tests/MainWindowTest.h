@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/win32/MainForm.h"
 
 class TEditor;
+
+// Runs `act` once a visible top-level window of the class is there, from inside the modal loop
+// or the long command the test is about to start; gives up after about five seconds.
+void WhenWindowShows(const char* windowClass, std::function<void(HWND)> act);
 
 // Every main-window test starts the program's start-up list and builds the main window in
 // process from its stored description, with the process end replaced by a recorder.

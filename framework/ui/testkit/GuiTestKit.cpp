@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <utility>
@@ -267,7 +268,8 @@ HWND FindChildByText(HWND parent, const std::string& text) {
     return search.Found;
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer(int button) : FButton(button), FThread([this] { Watch(); }) {}
+MessageBoxAnswerer::MessageBoxAnswerer(std::vector<int> buttons)
+    : FButtons(buttons.empty() ? std::vector<int>{IDOK} : std::move(buttons)), FThread([this] { Watch(); }) {}
 
 MessageBoxAnswerer::~MessageBoxAnswerer() {
     FStop = true;
@@ -311,10 +313,11 @@ void MessageBoxAnswerer::Watch() {
             EnumChildWindows(search.Found, CollectStaticText, reinterpret_cast<LPARAM>(&text));
             while (FLock.test_and_set()) {
             }
+            const int button = FButtons[std::min(FTexts.size(), FButtons.size() - 1)];
             FTexts.push_back(text);
             FCaptions.push_back(WindowText(search.Found));
             FLock.clear();
-            PostMessageA(search.Found, WM_COMMAND, MAKEWPARAM(FButton, BN_CLICKED), 0);
+            PostMessageA(search.Found, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
             // Wait until the box is gone before looking for the next one.
             for (int i = 0; i < 200 && IsWindow(search.Found) && IsWindowVisible(search.Found); ++i) Sleep(10);
         }

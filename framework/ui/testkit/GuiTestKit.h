@@ -55,14 +55,16 @@ HWND FindChildByText(HWND parent, const std::string& text);
 // IDYES, …), and keeps the captions and texts of the boxes it answered.
 class MessageBoxAnswerer {
 public:
-    explicit MessageBoxAnswerer(int button = IDOK);
+    explicit MessageBoxAnswerer(int button = IDOK) : MessageBoxAnswerer(std::vector<int>{button}) {}
+    // Presses the buttons in turn, one a box; the last one for every box after them.
+    explicit MessageBoxAnswerer(std::vector<int> buttons);
     ~MessageBoxAnswerer();
     std::vector<std::string> Texts() const;
     std::vector<std::string> Captions() const;
 
 private:
     void Watch();
-    int FButton;
+    std::vector<int> FButtons;
     std::atomic<bool> FStop{false};
     mutable std::atomic_flag FLock = ATOMIC_FLAG_INIT;
     std::vector<std::string> FTexts;

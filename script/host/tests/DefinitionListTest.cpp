@@ -67,7 +67,7 @@ TEST_F(DefinitionListTest, FrameworkClassesBringTheirMissingAncestorsFirst) {
     // Catch-all wrappers join a class registered before.
     List().AddClass2(&TComponent::StaticClass(), nullptr, WrapperRoutine, nullptr, ckClass);
     ASSERT_NE(component->GetProcDef, nullptr);
-    EXPECT_EQ(component->GetProcDef->ParamCount, -1);
+    EXPECT_EQ(static_cast<TVOVMethodDefinition*>(component->GetProcDef)->ParamCount, -1);
 }
 
 TEST_F(DefinitionListTest, ConstantsChangeInPlaceWithinTheirOwner) {

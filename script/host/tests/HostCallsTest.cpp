@@ -12,10 +12,12 @@
 #include "framework/core/TypeInfo.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
 #include "script/engine/EngineLock.h"
 #include "framework/core/ReadWriteSync.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/NativeStrings.h"
+#include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
@@ -269,6 +271,35 @@ TEST_F(HostCallsTest, ConstructorsAdoptTheirObjectAndDestructorsFreeItOnce) {
     ASSERT_EQ(destroy->TypeSub, tsDestructor);
     Calls.CallHostSub(*destroy, &receiver, 0, nullptr);  // frees the box (the sanitizers see a leak or a second free)
     EXPECT_EQ(receiver.VType, varEmpty);
+}
+
+// Symbols of the engine's own registrations stand for their definitions in the engine's list.
+TEST_F(HostCallsTest, HostBoundSymbolsOfTheEnginesOwnRegistrations) {
+    TVOVDefinitionList local(false);
+    local.AddConstant("Before", Variant(1), nullptr, true, ckNone, nullptr);
+    TVOVConstantDefinition* answer = local.AddConstant("Answer", Variant(42), nullptr, true, ckNone, nullptr);
+    std::int32_t counter = 5;
+    TVOVVariableDefinition* variable = local.AddVariable("Counter", "Integer", &counter, nullptr, nullptr);
+    TVOVDefinitionListView localView(local, Engine);
+    Engine.Symbols.LocalDefinitions = &localView;
+    answer->AddToScripter(Engine);
+    variable->AddToScripter(Engine);
+    const TVOVClassRec* root = Engine.Classes.GetRecord(0);
+    const std::int32_t answerID = root->MemberList.GetMemberRec("Answer", false)->ID;
+    const std::int32_t counterID = root->MemberList.GetMemberRec("Counter", false)->ID;
+    ASSERT_GT(answerID, 0);
+    Variant v;
+    Engine.Symbols.GetValue(answerID, v);
+    EXPECT_EQ(VarToInteger(v), 42);
+    try {
+        Engine.Symbols.PutValue(answerID, Variant(1));
+        ADD_FAILURE() << "a constant was written";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_EQ(e.Message(), "Cannot write read-only property Answer");
+    }
+    Engine.Symbols.PutValue(counterID, Variant(9));
+    EXPECT_EQ(counter, 9);
+    Engine.Symbols.LocalDefinitions = nullptr;
 }
 
 TEST_F(HostCallsTest, InterfaceMethodsByTableSlot) {

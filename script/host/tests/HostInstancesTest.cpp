@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/core/TypeInfo.h"
+#include "framework/core/VariantConvert.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/FieldList.h"
@@ -14,10 +15,25 @@
 #include "script/engine/SymbolTable.h"
 #include "script/engine/tests/ClassEngineStandIn.h"
 #include "script/host/DefinitionListView.h"
+#include "script/engine/Code.h"
+#include "script/engine/MethodBody.h"
 #include "script/host/FieldVariables.h"
+#include "script/host/HostCalls.h"
 #include "script/host/tests/HostFixture.h"
 
 namespace {
+
+// Catch-all member routines: a read answers the name and its index arguments, a write records
+// the name and the value (the last argument).
+void ReadAny(TVOVMethodBody& body) {
+    std::string text = body.Name;
+    for (int i = 0; i < body.ParamCount; ++i) text += ":" + body.GetParameter(i).GetAsString();
+    body.Result->SetAsString(text);
+}
+std::string Written;
+void WriteAny(TVOVMethodBody& body) {
+    Written = body.Name + "=" + body.GetParameter(body.ParamCount - 1).GetAsString();
+}
 
 class THostedThing : public TInterfacedObject {
     TESS_CLASS(THostedThing)
@@ -159,4 +175,36 @@ TEST_F(HostInstances, HostObjectsAndInterfaceVariablesGetTheirScriptObjects) {
     EXPECT_EQ(intfObject->ClassRec->Name, "IHosted");
     intfVar->AddToScripter(Engine);
     EXPECT_EQ(LiveScriptObject(intfVar->Value), intfObject);
+}
+
+TEST_F(HostInstances, MembersAClassDoesNotOfferGoToItsCatchAllRoutines) {
+    TVOVHostCalls calls(Engine.Code(), Engine, List());
+    Engine.Code().HostCaller = &calls;
+    TVOVClassDefinition* def =
+        List().AddClass2(&THostedThing::StaticClass(), nullptr, &ReadAny, &WriteAny, ckClass);
+    def->AddToScripter(Engine);
+    TZOVOrovuzObject* object = def->FindClassRec(Engine)->CreateScriptObject("");
+    Variant index(3);
+    Engine.Code().Stack.Push(&index);
+    Variant colour;
+    object->GetProperty(Index("colour"), 1, colour);
+    EXPECT_EQ(VarToText(colour), "colour:3");
+    object->PutProperty(Index("size"), Variant(7), 0);
+    EXPECT_EQ(Written, "size=7");
+    EXPECT_EQ(def->GetProcDef->Name, "");  // the name is the routine's only during the call
+    EXPECT_EQ(Engine.Code().Stack.Count(), 0);
+
+    // The element routines of a dynamic-array type are its catch-all routines.
+    TVOVClassDefinition* ints = List().AddDynamicArrayType("TInts", "Integer", nullptr);
+    ints->AddToScripter(Engine);
+    TZOVOrovuzObject* array = ints->FindClassRec(Engine)->CreateScriptObject("");
+    auto* values = static_cast<std::int32_t*>(AllocateDynamicArray(2, 4));
+    values[1] = 42;
+    array->ExtraPtr = values;
+    array->DontFree = true;
+    EXPECT_EQ(Read(array, "1").VInteger, 42);
+    array->PutProperty(Index("0"), Variant(5), 0);
+    EXPECT_EQ(values[0], 5);
+    FreeDynamicArrayBlock(values);
+    Engine.Code().HostCaller = nullptr;
 }

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "framework/core/Component.h"
+#include "framework/core/MemoryStream.h"
+#include "framework/core/ObjectText.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StringStream.h"
 #include "framework/base/Exception.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
@@ -212,4 +216,72 @@ TEST_F(ComponentTest, HostHelpers) {
     // The next run resets the run stage first.
     s.Run(0, "", 0);
     EXPECT_EQ(s.FindTempObject(key), nullptr);
+}
+
+namespace {
+
+// A form whose script component and language come from a stored description, the assign
+// handler bound by its published name.
+class TStoredHostForm : public TComponent {
+    TESS_CLASS(TStoredHostForm)
+public:
+    explicit TStoredHostForm(TComponent* owner) : TComponent(owner) {}
+    void ZirEvadirer1AssignScript(TObject*) {
+        auto* scripter = static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"));
+        scripter->ResetScripter();
+        scripter->AddModule("main", "dezA");
+        scripter->AddCode("main", Text);
+    }
+    void ZirEvadirer1ShowError(TObject*) {
+        Shown.push_back(static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"))->GetErrorLine());
+    }
+    std::string Text = "print 5;";
+    std::vector<std::int32_t> Shown;
+};
+
+}  // namespace
+
+const TClassInfo& TStoredHostForm::StaticClass() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TStoredHostForm::ZirEvadirer1AssignScript>("ZirEvadirer1AssignScript"),
+        PublishedMethod<&TStoredHostForm::ZirEvadirer1ShowError>("ZirEvadirer1ShowError")};
+    static const TClassInfo info = ClassInfoOf<TStoredHostForm>("TStoredHostForm", &TComponent::StaticClass(), {}, methods);
+    return info;
+}
+
+TEST_F(ComponentTest, ReadFromAStoredDescription) {
+    TStringStream text(
+        "object Form1: TStoredHostForm\n"
+        "  object ZirEvadirer1: ROvaVuzozude\n"
+        "    StackSize = 20000\n"
+        "    OnAssignScript = ZirEvadirer1AssignScript\n"
+        "    OnShowError = ZirEvadirer1ShowError\n"
+        "  end\n"
+        "  object DezA1: TDezA\n"
+        "    FileExt = 'pc'\n"
+        "    CompilerDirectives.Strings = ('WIN32' 'PAGE')\n"
+        "  end\n"
+        "end");
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TStoredHostForm form(nullptr);
+    binary.ReadComponent(&form);
+    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+    ASSERT_NE(scripter, nullptr);
+    EXPECT_EQ(scripter->GetStackSize(), 20000);
+    EXPECT_TRUE(scripter->GetOptimization());
+    ASSERT_EQ(scripter->LanguageCount(), 1);
+    EXPECT_EQ(scripter->FileExtToLanguageName("pc"), "dezA");
+    std::vector<std::string> printed;
+    scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed.push_back(s); };
+    scripter->Run(0, "", 0);
+    EXPECT_EQ(printed, (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(scripter->Scripter().IsDefined("PAGE"));
+    // The show-error handler bound by name reads the 1-based line while the error is pending.
+    form.Text = "print 1;\nprint (;";
+    scripter->ResetScripter();
+    scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Shown, (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(Reporter.Shown.empty());
 }

@@ -87,7 +87,8 @@ TEST_F(RegistrationsTest, ConstantsAndVariablesSurviveResets) {
     Scripter->UnregisterAllVariables();
     EXPECT_EQ(Count(dkVariable, "Counter"), 0);
     Scripter->RegisterField("Form1", "TForm1", "Edit1", "TEdit", &value);
-    EXPECT_EQ(Engine().Fields.Count(), 1);
+    ASSERT_EQ(Engine().FieldList().Count(), 1);
+    EXPECT_NE(Engine().FieldList().GetRecord(0)->Variable, nullptr);  // what instances bind to
     Engine().DisconnectObjects();
-    EXPECT_EQ(Engine().Fields.Count(), 0);
+    EXPECT_EQ(Engine().FieldList().Count(), 0);
 }

@@ -1,0 +1,61 @@
+#include "app/ReplaceAll.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/SearchPattern.h"
+
+namespace {
+
+// The last character of a text whose byte classes are known.
+std::string_view LastCharacter(std::string_view text, const std::vector<char>& classes, std::size_t end) {
+    if (end == 0) return {};
+    const std::size_t start = end >= 2 && classes[end - 1] == search::bcTrail ? end - 2 : end - 1;
+    return text.substr(start, end - start);
+}
+
+constexpr std::size_t FirstWindow = 4096;
+
+}  // namespace
+
+TReplaceAll ReplaceAllMatches(std::string_view text, std::string_view pattern, std::string_view replacement,
+                              TSearchOptions options) {
+    TReplaceAll result;
+    text = text.substr(0, std::min(text.size(), text.find('\0')));
+    options.Include(sfrDown);
+    const std::vector<char> classes = search::ByteClasses(text);
+    const std::vector<char> replacementClasses = search::ByteClasses(replacement);
+    // Without blanks or line ends inside a match, no match is longer than twice the pattern.
+    const bool boundedMatch = !options.Contains(sfrIncludeCRLF) && !options.Contains(sfrIncludeSpace);
+    const std::size_t longestMatch = 2 * pattern.size() + 2;
+
+    std::size_t pos = 0;         // where the search goes on, in the old text
+    std::string_view before;     // the character before it in the rewritten text
+    std::size_t keptEnd = 0;     // the end of the last old text kept before it
+    std::string window;
+    for (std::size_t size = FirstWindow;;) {
+        std::size_t end = boundedMatch ? std::min(text.size(), pos + size) : text.size();
+        if (end < text.size() && classes[end] == search::bcTrail) ++end;
+        window.assign(before).append(text.substr(pos, end - pos));
+        TSearchInfo info{static_cast<std::int32_t>(before.size()), 0};
+        const bool found = SearchText(window, info, pattern, options);
+        const bool whole = end == text.size();
+        if (!whole && (!found || static_cast<std::size_t>(info.Start) + longestMatch > window.size())) {
+            size *= 2;  // the match, or a longer one before it, may reach past the window
+            continue;
+        }
+        if (!found) break;
+        const std::size_t start = pos + info.Start - before.size();
+        if (result.Count == 0) result.First = static_cast<std::int64_t>(start);
+        else result.Text.append(text.substr(pos, start - pos));
+        if (result.Count == 0 || start > pos) keptEnd = start;
+        result.Text.append(replacement);
+        ++result.Count;
+        pos = start + static_cast<std::size_t>(info.Length);
+        result.End = static_cast<std::int64_t>(pos);
+        before = replacement.empty() ? LastCharacter(text, classes, keptEnd)
+                                     : LastCharacter(replacement, replacementClasses, replacement.size());
+        size = FirstWindow;
+    }
+    return result;
+}

@@ -1,0 +1,117 @@
+// Grep over a folder tree into a read-only result page, with the wait window's progress and
+// Cancel, and the tag jump that opens the file a line names at its line.
+#include "app/GrepRun.h"
+#include "app/TagJump.h"
+#include "app/win32/GrepForm.h"
+#include "app/win32/MainForm.h"
+#include "app/win32/SearchTexts.h"
+#include "app/win32/ShellFolderWalk.h"
+#include "app/win32/WaitForm.h"
+#include "editor/win32/Editor.h"
+#include "framework/core/FileNames.h"
+#include "framework/core/Properties.h"
+#include "framework/core/Strings.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/Gauge.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/MessageDialogs.h"
+#include "textlib/grep/Grep.h"
+
+void TForm1::ForgetGrep() {
+    GrepPattern.clear();
+    GrepFolder.clear();
+    GrepMask.clear();
+}
+
+void TForm1::acGrepExecute(TObject*) {
+    if (GrepRunning || !GrepForm) return;
+    if (GrepForm->ShowModal() != mrOk) ForgetGrep();
+    if (GrepFolder.empty() || GrepPattern.empty() || GrepMask.empty()) return;
+    GrepFiles = CollectGrepFiles(WalkShellFolder, GrepFolder, GrepMask);
+    GrepFileCount = static_cast<int>(GrepFiles.size());
+    if (GrepFileCount == 0) return;
+    // A pattern the engine refuses is told before any page is made.
+    try {
+        gpSearch->SetRegExp(GrepPattern);
+        gpSearch->SetUseFuzzyCharDic(GrepIgnoreCase);
+    } catch (const Exception& error) {
+        MessageDlg(error.Message(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+        return;
+    }
+    LastListedFile.clear();
+    if (!NewPage()) return;
+    GrepResultSlot = ActiveSlot();
+    GrepResultSlotKnown = true;
+    TEditor* result = ActiveInfo().Editor;
+    result->SetReadOnly(true);
+    result->SetHint(IncludeTrailingBackslash(GrepFolder));
+    RunGrep(*result);
+}
+
+void TForm1::RunGrep(TEditor& result) {
+    WaitForm->cgSyori->SetMinValue(0);
+    WaitForm->cgSyori->SetMaxValue(GrepFileCount);
+    WaitForm->cgSyori->SetProgress(0);
+    WaitForm->lblFileName->SetCaption("");
+    // A Cancel from the moment the wait window shows counts.
+    gpSearch->Cancel = false;
+    gpSearch->OnProcessMessages = [] { Application->ProcessMessages(); };
+    const auto beforeFile = [this](int index, const std::string& file) {
+        CurrentGrepFile = file;
+        WaitForm->cgSyori->SetProgress(index);
+        WaitForm->lblFileName->SetCaption(WaitFileLabel(file));
+        Application->ProcessMessages();
+    };
+    const auto addLine = [this, &result](const std::string& line) {
+        result.Lines()->Add(line);
+        LastListedFile = CurrentGrepFile;
+    };
+    GrepRunning = true;
+    try {
+        WaitForm->Show();
+        Application->ProcessMessages();
+        SearchGrepFiles(*gpSearch, GrepFiles, {GrepFolder, GrepShowLine, GrepEveryMatch}, beforeFile, addLine);
+    } catch (...) {
+        GrepRunning = false;
+        WaitForm->Close();
+        throw;
+    }
+    GrepRunning = false;
+    WaitForm->Close();
+    Application->ProcessMessages();
+}
+
+void TForm1::acTagJumpExecute(TObject*) {
+    TEditor* editor = ActiveInfo().Editor;
+    if (!editor || editor->SelectedData()) return;
+    const TEditorStrInfo place = editor->StrInfoFromPos(editor->CaretPoint());
+    const auto jump = place.Line >= 0 && place.Line < editor->Lines()->Count()
+                          ? ParseTagLine(editor->Lines()->Strings(place.Line))
+                          : std::nullopt;
+    if (!jump) {
+        ShowMessage(InvalidFileName);
+        return;
+    }
+    const std::string fileName = TagJumpFileName(editor->Hint(), jump->FileName);
+    if (!FileExists(fileName)) {
+        ShowMessage(TagFileMissing);
+        return;
+    }
+    OpenFiles({fileName});
+    // The page was refused: the jump ends where it began.
+    if (ActiveInfo().Editor == editor) return;
+    const int lineNo = TagLineNumber(*jump);
+    if (lineNo != 1) {
+        GotoSlot = ActiveSlot();
+        GotoRow(lineNo - 1);
+    }
+    edtDummyChange(nullptr);
+}
+
+std::span<const TMethodEntry> GrepCommandHandlers() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TForm1::acGrepExecute>("acGrepExecute"),
+        PublishedMethod<&TForm1::acTagJumpExecute>("acTagJumpExecute"),
+    };
+    return methods;
+}
