@@ -63,7 +63,7 @@ const TClassInfo& TForm1::StaticClass() {
         JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
                       ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(), SearchCommandHandlers(),
                       PasteCommandHandlers(), GrepCommandHandlers(), GestureHandlers(), KeyMacroHandlers(),
-                      AboutHandlers()});
+                      AboutHandlers(), OptionCommandHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
 }

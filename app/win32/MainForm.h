@@ -171,6 +171,8 @@ public:
     void EditFountain(std::size_t index);
     // Tools.
     void acClalcExecute(TObject*);
+    // The settings dialog.
+    void acOptionExecute(TObject* sender);
     void calError(TObject*, Exception& error, bool& handled);
     // Bookmarks and recent files.
     void PMenu1Popup(TObject*);
@@ -317,6 +319,7 @@ std::span<const TMethodEntry> GrepCommandHandlers();
 std::span<const TMethodEntry> GestureHandlers();
 std::span<const TMethodEntry> KeyMacroHandlers();
 std::span<const TMethodEntry> AboutHandlers();
+std::span<const TMethodEntry> OptionCommandHandlers();
 
 // Makes the main window's class and the classes of its stored description known to the reader.
 void RegisterMainFormClasses();

@@ -2,6 +2,7 @@
 
 #include "app/win32/AboutBox.h"
 #include "app/win32/CanvasArea.h"
+#include "app/win32/EditForm.h"
 #include "app/win32/EmptyForms.h"
 #include "app/win32/FindForm.h"
 #include "app/win32/FormCodeSel.h"
@@ -34,7 +35,7 @@ void StartProgram() {
     RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
                      &TIBFountain::StaticClass(), &THTMLFountain::StaticClass(), &TRubyFountain::StaticClass(),
                      &TStringsPrinter::StaticClass(), &TCalculator::StaticClass(), &TForm1::StaticClass(),
-                     &TForm2::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
+                     &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
                      &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass(),
                      &TGrepForm::StaticClass(), &TWaitForm::StaticClass(), &TPasteForm::StaticClass(),
                      &TFindForm::StaticClass(), &TFormReplace::StaticClass()});
@@ -55,6 +56,7 @@ void CreateProgramForms() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Application->CreateForm(frmAbort);
+    Application->CreateForm(EditForm);
     Application->CreateForm(CanvasArea);
     Application->CreateForm(GrepForm);
     Application->CreateForm(WaitForm);

@@ -126,7 +126,7 @@ struct Native<Variant> {
     static void Write(void* p, std::int32_t, const Variant& v) { *static_cast<Variant*>(p) = v; }
 };
 template <class T>
-constexpr std::int32_t RecordSizeOf = -1;
+inline constexpr std::int32_t RecordSizeOf = -1;
 // A record declared by its registered structure type: the native value is the record itself.
 template <>
 struct Native<TGUID> {
@@ -153,23 +153,23 @@ struct Native<IInterface*> {
     static void Write(void* p, std::int32_t, IInterface* v) { *static_cast<IInterface**>(p) = v; }
 };
 template <>
-constexpr std::int32_t RecordSizeOf<TGUID> = sizeof(TGUID);
+inline constexpr std::int32_t RecordSizeOf<TGUID> = sizeof(TGUID);
 template <class T>
-constexpr bool IsOpenArray = false;
+inline constexpr bool IsOpenArray = false;
 template <>
 struct Native<std::vector<std::int32_t>> {
     static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeINTEGER});
     static std::vector<std::int32_t> Read(void* p, std::int32_t) { return AdaptorReadIntegers(p); }
 };
 template <>
-constexpr bool IsOpenArray<std::vector<std::int32_t>> = true;
+inline constexpr bool IsOpenArray<std::vector<std::int32_t>> = true;
 template <>
 struct Native<std::vector<Variant>> {
     static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeVARIANT, typeTVarRec});
     static std::vector<Variant> Read(void* p, std::int32_t type) { return AdaptorReadValues(p, type); }
 };
 template <>
-constexpr bool IsOpenArray<std::vector<Variant>> = true;
+inline constexpr bool IsOpenArray<std::vector<Variant>> = true;
 template <>
 struct Native<TVOVUntyped> {
     static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeVOID});

@@ -974,6 +974,10 @@ object Form1: TForm1
     end
     object Option1: TMenuItem
       Caption = #144#221#146#232'(&O)'
+      object mnEdit: TMenuItem
+        Action = acOption
+        Caption = #138#238#150'{'#144#221#146#232'(&O)...'
+      end
     end
     object Tool1: TMenuItem
       Caption = #131'c'#129'['#131#139'(&T)'
@@ -1349,6 +1353,11 @@ object Form1: TForm1
       Category = #144#221#146#232
       Caption = 'Ruby'#140#190#140#234#131'^'#131'C'#131'v(&R)'
       OnExecute = acEditTypeRubyExecute
+    end
+    object acOption: TAction
+      Category = #144#221#146#232
+      Caption = #138#238#150'{'#144#221#146#232'(&O)'
+      OnExecute = acOptionExecute
     end
     object acClalc: TAction
       Category = #131'c'#129'['#131#139

@@ -87,6 +87,7 @@ const struct {
     {"acEditTypeSQL", Settings, "SQL\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&S)", "", 0, false},  // SQL言語タイプ(&S)
     {"acEditTypeHTML", Settings, "HTML\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&H)", "", 0, false},  // HTML言語タイプ(&H)
     {"acEditTypeRuby", Settings, "Ruby\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&R)", "", 0, false},  // Ruby言語タイプ(&R)
+    {"acOption", Settings, "\x8a\xee\x96{\x90\xdd\x92\xe8(&O)", "", 0, false},  // 基本設定(&O)
     {"acClalc", Tools, "\x8cv\x8eZ\x8e\xc0\x8ds(&C)", "", 119, false},  // 計算実行(&C)
     {"acMacroRec", Tools, "\xb7\xb0\xce\xde\xb0\xc4\xde\x91\x80\x8d\xec\x8bL\x98^\x8aJ\x8en(&Y)", "", 24658, true},  // ｷｰﾎﾞｰﾄﾞ操作記録開始(&Y)
     {"acMacroExcute", Tools, "\x83L\x81[\x83{\x81[\x83h\x91\x80\x8d\xec\x8e\xc0\x8ds(&E)", "", 24656, true},  // キーボード操作実行(&E)
@@ -131,6 +132,7 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         {"Search1", "mnFind mnNextFind mnBackFind mnReplace NSearch1 mnHome mnEnd mnGotoRow mnTagJump NSearch2 mnGrep"},
         {"View1", "mnTouka mnOnDisplay mnFileType"},
         {"mnFileType", "mnTypeText mnTypeC mnTypeDelphi mnTypeSql mnTypeHtml mnTypeRuby"},
+        {"Option1", "mnEdit"},
         {"Tool1", "mnClalc"},
         {"mnSetSiori", "mnSetSiori0 mnSetSiori1 mnSetSiori2 mnSetSiori3 mnSetSiori4 mnSetSiori5 mnSetSiori6 mnSetSiori7 "
                        "mnSetSiori8 mnSetSiori9"},
@@ -159,6 +161,8 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         const bool cut = item->Name() == "mnCut" || item->Name() == "pmCut";
         EXPECT_EQ(item->ShortCut() == TextToShortCut("Ctrl+X"), cut) << item->Name();
     }
+    // The settings item keeps its own caption beside the action's.
+    EXPECT_EQ(dynamic_cast<TMenuItem*>(Form->FindComponent("mnEdit"))->Caption(), "\x8a\xee\x96{\x90\xdd\x92\xe8(&O)...");
     auto* reopen = dynamic_cast<TMenuItem*>(Form->FindComponent("mnReOpen1"));
     EXPECT_FALSE(reopen->Visible());
     EXPECT_EQ(reopen->Caption(), "empty");

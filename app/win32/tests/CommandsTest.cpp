@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "app/win32/MainTexts.h"
+#include "app/win32/tests/InsideModal.h"
 #include "app/win32/tests/MainWindowTest.h"
 #include "editor/StringsPrinter.h"
 #include "editor/fountains/Fountain.h"
@@ -22,32 +23,6 @@
 #include "textlib/calculator/Calculator.h"
 
 namespace {
-
-// Runs `act` from inside the modal loop the test is about to enter, once the window of class
-// `windowClass` is there; gives up (closing nothing) after about five seconds.
-class TInsideModal {
-public:
-    TInsideModal(const char* windowClass, std::function<void(HWND)> act) {
-        Class = windowClass;
-        Act = std::move(act);
-        Tries = 0;
-        SetTimer(nullptr, 0, 50, &Fire);
-    }
-
-private:
-    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-        HWND window = FindWindowA(Class, nullptr);
-        if (!window || !IsWindowVisible(window)) {
-            if (++Tries > 100) KillTimer(nullptr, id);
-            return;
-        }
-        KillTimer(nullptr, id);
-        Act(window);
-    }
-    static inline const char* Class = nullptr;
-    static inline std::function<void(HWND)> Act;
-    static inline int Tries = 0;
-};
 
 void TypeInto(HWND window, const std::string& text) {
     for (char c : text) SendMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 0);
