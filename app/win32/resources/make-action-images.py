@@ -3,7 +3,10 @@
 16 x 16 pixels per picture, side by side, magenta (255, 0, 255) transparent. The order of the
 pictures is the order of PICTURES below; a picture's place is the action's ImageIndex."""
 import os
-import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts", "pictures"))
+from bmp24 import write_bmp  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIZE = 16
@@ -335,22 +338,6 @@ PICTURES = [
     record_start,  # 24 acMacroRec, while recording can start
     record_stop,   # 25 acMacroRec, while recording
 ]
-
-
-def write_bmp(path, pixels):
-    height, width = len(pixels), len(pixels[0])
-    row_size = (width * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(pixels):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        line += b"\0" * (row_size - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 def strip():

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -32,61 +33,49 @@ HWND WaitForSettingsDialog() {
     return nullptr;
 }
 
-struct ChildSearch {
-    const char* item;
-    HWND found = nullptr;
-};
-
-// The combo box of the dialog that lists `item`.
-HWND ComboListing(HWND dialog, const char* item) {
-    ChildSearch search{item};
+// The first child window of the dialog that `matches` accepts.
+HWND FindChild(HWND dialog, const std::function<bool(HWND)>& matches) {
+    struct Search {
+        const std::function<bool(HWND)>& matches;
+        HWND found = nullptr;
+    } search{matches};
     EnumChildWindows(
         dialog,
         [](HWND child, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<ChildSearch*>(data);
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (!StrStrIA(name, "combobox")) return TRUE;
-            if (SendMessageA(child, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(search->item)) < 0)
-                return TRUE;
+            auto* search = reinterpret_cast<Search*>(data);
+            if (!search->matches(child)) return TRUE;
             search->found = child;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::string ClassNameOf(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+// The combo box of the dialog that lists `item`.
+HWND ComboListing(HWND dialog, const char* item) {
+    return FindChild(dialog, [item](HWND child) {
+        return StrStrIA(ClassNameOf(child).c_str(), "combobox") &&
+               SendMessageA(child, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item)) >= 0;
+    });
 }
 
 // The first child whose class name holds `part`.
 HWND ChildOfClass(HWND dialog, const char* part) {
-    ChildSearch search{part};
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<ChildSearch*>(data);
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (!StrStrIA(name, search->item)) return TRUE;
-            search->found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindChild(dialog, [part](HWND child) { return StrStrIA(ClassNameOf(child).c_str(), part) != nullptr; });
 }
 
 HWND ChildWithText(HWND dialog, const char* text) {
-    ChildSearch search{text};
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<ChildSearch*>(data);
-            char buffer[256] = {};
-            GetWindowTextA(child, buffer, sizeof buffer);
-            if (std::string(buffer) != search->item) return TRUE;
-            search->found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindChild(dialog, [text](HWND child) {
+        char buffer[256] = {};
+        GetWindowTextA(child, buffer, sizeof buffer);
+        return std::string(buffer) == text;
+    });
 }
 
 class SettingsEndToEnd : public ::testing::Test {

@@ -2,7 +2,10 @@
 """Draws the editor's default bookmark images as 24-bit bitmaps: DD00-DD09 (8 x 11, the digits
 0-9 on a tab, red transparent) and DM00-DM05 (11 x 11, six marks, white transparent)."""
 import os
-import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts", "pictures"))
+from bmp24 import write_bmp  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -21,20 +24,8 @@ BLACK = (0, 0, 0)
 NAVY = (0, 0, 128)
 
 
-def write_bmp(name, pixels):
-    height, width = len(pixels), len(pixels[0])
-    row_size = (width * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(pixels):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        line += b"\0" * (row_size - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(os.path.join(HERE, name + ".bmp"), "wb") as f:
-        f.write(header + info + data)
+def write_named_bmp(name, pixels):
+    write_bmp(os.path.join(HERE, name + ".bmp"), pixels)
 
 
 def digit(n):
@@ -71,6 +62,6 @@ def mark(n):
 
 
 for n in range(10):
-    write_bmp("DD%02d" % n, digit(n))
+    write_named_bmp("DD%02d" % n, digit(n))
 for n in range(6):
-    write_bmp("DM%02d" % n, mark(n))
+    write_named_bmp("DM%02d" % n, mark(n))
