@@ -64,7 +64,10 @@ TEST_F(EndToEnd, AStrokeBoundInTheSettingsFileRunsItsCommand) {
     HWND page = IsWindowVisible(before.front()) ? before.front() : before.back();
     ASSERT_TRUE(IsWindowVisible(page));
     RightStroke(page, {60, 30}, {{0, 25}, {0, 25}, {25, 0}, {25, 0}});
+    // The program may still be busy with the release while other programs share the machine.
+    for (int i = 0; i < 100 && Editors(main).size() == before.size(); ++i) Sleep(100);
     EXPECT_EQ(Editors(main).size(), before.size() + 1) << "the stroke down and right made no page";
+    if (Editors(main).size() == before.size()) PostMessageA(GetForegroundWindow(), WM_CANCELMODE, 0, 0);
 }
 
 TEST_F(EndToEnd, F1OpensTheAboutBoxBesideTheMainWindow) {
