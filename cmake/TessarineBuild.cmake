@@ -10,6 +10,50 @@ endif()
 # build from nothing by a quarter or more; a debugging session configures with -DTESS_DEBUG_INFO=-g.
 set(TESS_DEBUG_INFO -g1 CACHE STRING "debug information flag of every build kind")
 
+# Most of a translation unit's compile time goes to parsing the same framework, library and
+# GoogleTest headers; compiled in batches (one unity source per batch of a target's sources), the
+# four builds take about half the processor time. Sources in one batch share one translation unit:
+# names at namespace scope of .cpp files, anonymous namespaces included, must differ within a
+# target. A source that cannot share gets the source property SKIP_UNITY_BUILD_INCLUSION.
+option(TESS_UNITY_BUILD "compile each target's sources in batches" ON)
+if(TESS_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+# Sources compiled on their own, as their file-local names are also those of another source of
+# their target (paths from the top of the tree).
+set(TESS_UNITY_SKIP
+  framework/core/Reader.cpp
+  framework/core/tests/ObjectTest.cpp
+  framework/core/tests/StringListTest.cpp
+  framework/core/tests/StringRoutinesTest.cpp
+  textlib/codes/BinHex.cpp
+  textlib/codes/JapaneseConvert.cpp
+  textlib/codes/tests/FixtureTest.cpp
+  editor/fountains/Fountain.cpp
+  editor/tests/OptionObjectsTest.cpp
+  editor/tests/WordWrapTest.cpp
+  editor/tests/EditorEditingTest.cpp
+  widgets/tests/GlyphEffectsTest.cpp
+  script/engine/PropertySlots.cpp
+  script/engine/FastRows.cpp
+  script/engine/tests/ContainersTest.cpp
+  script/engine/tests/ScriptArraysTest.cpp
+  script/host/tests/TypedAdaptorTest.cpp
+  app/SettingsWriting.cpp
+)
+# tess_unity_skips(target) - keeps the target's sources named in TESS_UNITY_SKIP out of its batches.
+function(tess_unity_skips target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+    if(path IN_LIST TESS_UNITY_SKIP)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 set(TESS_WIN64 OFF)
 if(TESS_BUILD STREQUAL "win64")
   set(TESS_WIN64 ON)
@@ -57,6 +101,7 @@ function(tess_library name)
     list(APPEND sources ${ARG_POSIX_SOURCES})
   endif()
   add_library(${name} STATIC ${sources})
+  tess_unity_skips(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -79,6 +124,7 @@ function(tess_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  tess_unity_skips(${name})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gmock GTest::gtest)
   else()
@@ -106,6 +152,7 @@ function(tess_fuzz name)
     set(ARG_RUNS 20000)
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  tess_unity_skips(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
@@ -127,6 +174,7 @@ function(tess_bench name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  tess_unity_skips(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
 
