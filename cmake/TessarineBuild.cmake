@@ -30,11 +30,16 @@ set(TESS_UNITY_SKIP
   textlib/codes/BinHex.cpp
   textlib/codes/JapaneseConvert.cpp
   textlib/codes/tests/FixtureTest.cpp
+  framework/ui/FindDialog.cpp
+  framework/ui/tests/CanvasTest.cpp
   editor/fountains/Fountain.cpp
+  editor/win32/EditorProperties.cpp
   editor/tests/OptionObjectsTest.cpp
   editor/tests/WordWrapTest.cpp
   editor/tests/EditorEditingTest.cpp
   widgets/tests/GlyphEffectsTest.cpp
+  widgets/win32/Region.cpp
+  widgets/win32/ShineSpeedButton.cpp
   script/engine/PropertySlots.cpp
   script/engine/FastRows.cpp
   script/engine/tests/ContainersTest.cpp
