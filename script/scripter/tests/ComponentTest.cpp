@@ -16,51 +16,8 @@
 #include "script/engine/Operations.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/HostForm.h"
 #include "script/scripter/ScripterUnit.h"
-
-namespace {
-
-// A form holding the component and its dezA language, with the application's two handlers as
-// stand-ins: the assign handler resets and adds the module "main" with Text; shows and printed
-// texts are recorded.
-class THostForm : public TComponent {
-public:
-    explicit THostForm(const std::string& text) : TComponent(nullptr), Text(text) {
-        CreateComponent<TDezA>(this);
-        Scripter = CreateComponent<ROvaVuzozude>(this);
-        Scripter->OnAssignScript = TNotifyEvent::Of<&THostForm::AssignScript>(this);
-        Scripter->Scripter().OnShowError = [this](TObject*) { Log.push_back("error@" + std::to_string(Scripter->GetErrorLine())); };
-        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
-        Scripter->Scripter().OnChangeState = [this](TObject*, int, int state) { States += std::to_string(state); };
-    }
-    void AssignScript(TObject*) {
-        Log.push_back("assign");
-        Scripter->ResetScripter();
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", Text);
-    }
-
-    ROvaVuzozude* Scripter;
-    std::string Text;
-    std::vector<std::string> Log;
-    std::string States;
-};
-
-class ComponentTest : public ::testing::Test {
-protected:
-    ComponentTest() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~ComponentTest() override {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
-    TRecordingReporter Reporter;
-};
-
-}  // namespace
 
 TEST_F(ComponentTest, RunCompilesWhatTheHandlerAddsAndRunsIt) {
     THostForm form("print 1;\nprint 2;");
