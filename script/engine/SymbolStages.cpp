@@ -1,6 +1,11 @@
 // The symbol table between runs of a linked program.
 #include "script/engine/SymbolTable.h"
 
+#include "script/engine/ScriptValue.h"
+
+// Entries of level -1 (member references, element references) may stand for storage of an
+// object or array rather than a cell of their own: they are detached, never cleared, so no value
+// of a living object is lost and nothing already freed is written.
 void TVOVSymbolTable::ResetRunStage() {
     if (FSavedStates.Count() >= 2) RestoreState();
     FSavedStates.Clear();
@@ -16,6 +21,10 @@ void TVOVSymbolTable::ResetRunStage() {
         }
         if (rec.Kind == KindREF) rec.Kind = KindVAR;
         if (rec.Kind != KindVAR || rec.Level < -1) continue;
+        if (rec.Level == -1 && rec.Addr && !IsInternalAddress(rec.Addr)) {
+            rec.Addr = const_cast<Variant*>(&Undefined);
+            continue;
+        }
         const bool kept = rec.Addr == typeCell || rec.Addr == subCell || (sub != 0 && id == GetThisID(sub)) || rec.Imported;
         if (!kept) ClearVariant(id);
     }
