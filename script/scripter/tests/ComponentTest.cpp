@@ -91,11 +91,13 @@ TEST_F(ComponentTest, ModuleApiFailures) {
 }
 
 TEST_F(ComponentTest, RunTimeFailureNamesItsLine) {
-    THostForm form("print 1;\nprint 2;\nprint nothing.member;\nprint 4;");
+    RegisterFailingValue();
+    THostForm form("print 1;\nprint 2;\nprint FailingValue();\nprint 4;");
     form.Scripter->Run(0, "", 0);
     ASSERT_TRUE(form.Scripter->IsError());
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2", "error@3"}));
     EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Run-time");
+    EXPECT_EQ(form.Scripter->GetErrorDescription(), "Failed on purpose");
     EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
 }
@@ -129,7 +131,7 @@ TEST_F(ComponentTest, UsedModulesCompileOnceAndUnknownLanguagesEscape) {
     THostForm form("using Lib in \"lib.pc\";\nusing Lib in \"lib.pc\";\nprint 1;");
     form.Scripter->Scripter().OnUsedModule = [](TObject*, const std::string& name, const std::string&,
                                                 std::string& source) {
-        if (name == "lib") source = "print 7;";
+        if (name == "lib") source = "namespace Lib { }\nprint 7;";
         if (name == "odd") source = "print 8;";
     };
     ASSERT_TRUE(form.Scripter->Compile(false)) << form.Scripter->GetErrorDescription();

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Exception.h"
 #include "framework/core/Component.h"
+#include "script/engine/TypedAdaptor.h"
+#include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
@@ -49,3 +52,9 @@ protected:
     }
     TRecordingReporter Reporter;
 };
+
+// A host routine that fails whenever a script calls it: "function FailingValue: Integer;".
+inline std::int32_t FailingValue() { throw Exception("Failed on purpose"); }
+inline void RegisterFailingValue() {
+    RegisterRoutine("function FailingValue: Integer;", MakeRoutineAdaptor<&FailingValue>(), -1, 0);
+}

@@ -85,10 +85,11 @@ TEST_F(ProgramRunTest, StaticFieldsAreInitialisedBeforeTheProgram) {
 }
 
 TEST_F(ProgramRunTest, AFailingStaticInitialiserStopsTheProgramBeforeItsFirstRow) {
-    THostForm form("print 0;\nclass K {\n  static int n = Repeat(\"ab\");\n}\nprint 1;");
+    RegisterFailingValue();
+    THostForm form("print 0;\nclass K {\n  static int n = FailingValue();\n}\nprint 1;");
     form.Scripter->Run(0, "", 0);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "error@3"}));
-    EXPECT_EQ(form.Scripter->GetErrorDescription(), "Not enough parameters");
+    EXPECT_EQ(form.Scripter->GetErrorDescription(), "Failed on purpose");
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
 }
 
