@@ -189,8 +189,8 @@ void TVOVBaseScripter::LoadCompiledModuleFromStream(TVOVModule& module, TStream&
     const std::int64_t start = stream.Position();
     const std::int32_t size = LoadInteger(stream);
     if (size < kRecordHead || size > stream.Size() - start) Corrupt();
-    const std::int32_t version = LoadInteger(stream);
-    if (version != vovCompiledModuleVersion) WrongVersion(version);
+    // The version is looked at when the image is loaded into the program.
+    LoadInteger(stream);
     LoadInteger(stream);
     const TModuleHeader header = LoadHeader(stream);
     if (stream.Position() > start + size) Corrupt();
