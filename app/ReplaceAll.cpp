@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/EditorCore.h"
 #include "editor/SearchPattern.h"
 
 namespace {
@@ -77,4 +78,14 @@ TReplaceAll ReplaceAllMatches(std::string_view text, std::string_view pattern, s
         size = FirstWindow;
     }
     return result;
+}
+
+int ReplaceAllInEditor(TEditorCore& editor, std::string_view pattern, std::string_view replacement,
+                       TSearchOptions options) {
+    const TReplaceAll all = ReplaceAllMatches(editor.Lines()->Text(), pattern, replacement, options);
+    if (all.Count == 0 || editor.ReadOnly()) return 0;
+    editor.SetSelStart(static_cast<int>(all.First));
+    editor.SetSelLength(static_cast<int>(all.End - all.First));
+    editor.SetSelText(all.Text);
+    return all.Count;
 }

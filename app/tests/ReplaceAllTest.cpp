@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/SearchTables.h"
+#include "editor/tests/RecordingView.h"
 
 namespace {
 
@@ -126,3 +127,23 @@ TEST_F(ReplaceAll, GivesWhatReplacingOneAfterAnotherGivesAmongRunsOfBlanks) {
 }
 
 }  // namespace
+
+TEST_F(ReplaceAll, ChangesAPageInOneEditThatOneUndoTakesBack) {
+    TRecordingView view;
+    TTestEditor editor(view);
+    const std::string text = "cat dog\r\ncat\r\nbird cat";
+    editor.Lines()->SetTextStr(text);
+    EXPECT_EQ(ReplaceAllInEditor(editor, "cat", "lion", {}), 3);
+    EXPECT_EQ(editor.Lines()->Text(), "lion dog\r\nlion\r\nbird lion");
+    editor.Undo();
+    EXPECT_EQ(editor.Lines()->Text(), text);
+}
+
+TEST_F(ReplaceAll, LeavesAReadOnlyPageAsItIs) {
+    TRecordingView view;
+    TTestEditor editor(view);
+    editor.Lines()->SetTextStr("cat cat");
+    editor.SetReadOnly(true);
+    EXPECT_EQ(ReplaceAllInEditor(editor, "cat", "lion", {}), 0);
+    EXPECT_EQ(editor.Lines()->Text(), "cat cat");
+}
