@@ -15,7 +15,7 @@ std::string_view LastCharacter(std::string_view text, const std::vector<char>& c
     return text.substr(start, end - start);
 }
 
-constexpr std::size_t FirstWindow = 4096;
+constexpr std::size_t FirstWindow = 256;
 
 // Whether text[from, end) holds `count` bytes that no match may skip. A match holds at most twice
 // the pattern's bytes besides the blanks and line ends it skips, and the search reads a byte past
