@@ -11,6 +11,7 @@
 #include "script/engine/CallConv.h"
 #include "script/lang/ParserList.h"
 #include "script/scripter/BaseScripter.h"
+#include "script/scripter/CallStack.h"
 
 class TStream;
 class TVOVParser;
@@ -136,6 +137,13 @@ public:
     }
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
 
+    // The script call chain where the last run or call stopped (empty after a plain run to the
+    // end); refreshed by ExtractCallStack.
+    TCallStack& CallStack() { return FCallStack; }
+    void ExtractCallStack() { FCallStack.Extract(); }
+    // The engine's dump files, while the dump switch is on.
+    void Dump() const { FScripter->Dump(); }
+
     // Compiled modules and programs (ComponentStreams.cpp). SaveModuleToStream writes the count
     // 1 and the module's record, nothing for an unknown module (-1 then, else 0). A program stream
     // holds every module's record and the root namespace's entry rows; loading one adds modules
@@ -185,6 +193,7 @@ private:
     void RemoveWrapper(const TVOVDefinition& def);
 
     std::unique_ptr<TVOVBaseScripter> FScripter;
+    TCallStack FCallStack{FScripter.get()};
     TNotifyEvent FOnShowError;
     std::map<const TVOVParser*, TVovLanguage*> FLanguages;
 };
