@@ -192,6 +192,7 @@ void ROvaVuzozude::Run(int runMode, const std::string& moduleName, std::int32_t 
         engine.Rows.N = start - 1;
         engine.Run(runMode, -1);
     }
+    ExtractCallStack();
     if (OnAfterRunStage) OnAfterRunStage(this);
 }
 
