@@ -67,7 +67,8 @@ void MakeTree() {
         return folder + "/";
     };
     for (std::size_t at = 0; at < prose.size(); ++fileNo) {
-        const std::size_t end = std::min(prose.size(), prose.find("\r\n", at + 20'000 + random() % 60'000) + 2);
+        const std::size_t lineEnd = prose.find("\r\n", at + 20'000 + random() % 60'000);
+        const std::size_t end = lineEnd == std::string::npos ? prose.size() : lineEnd + 2;
         platform::WriteFileSafely(folderOf(fileNo) + "note" + std::to_string(fileNo) + ".txt", prose.substr(at, end - at));
         at = end;
     }
