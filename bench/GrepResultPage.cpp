@@ -13,8 +13,10 @@ GrepResult GrepIntoResultPage(const std::string& pattern, const std::string& fol
     TTestEditor page(view);
     page.SetReadOnly(true);
     const std::vector<std::string> files = CollectGrepFiles(WalkFileSystemFolder, folder, mask);
-    SearchGrepFiles(engine, files, {folder, true, true}, [](int, const std::string&) {},
-                    [&page](const std::string& line) { page.Lines()->Add(line); });
+    TGrepHitBuffer hits([&page](const std::string& text) { page.Lines()->Add(text); });
+    SearchGrepFiles(engine, files, {folder, true, true}, [&hits](int, const std::string&) { hits.FileStarts(); },
+                    [&hits](const std::string& line) { hits.Add(line); });
+    hits.Flush();
     return {page.Lines()->Text(), page.Lines()->Count()};
 }
 
