@@ -356,12 +356,12 @@ protected:
 
 const std::string kLibrary =
     "print 1;\n"
-    "\n"
+    "namespace Lib { }\n"
     "print 2;\n"
     "function g() {\n"
     "  return 5;\n"
     "}\n"
-    "print nothing.member;\n";
+    "print 1 % 0;\n";
 
 }  // namespace
 
