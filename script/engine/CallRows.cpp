@@ -226,6 +226,7 @@ void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant
     N = entry;
     SubStack.Push(subID);
     RefParamStack.Push(rebound);
+    FFrameMarks.push_back({FTryStack.Count(), Stack.Count()});
 }
 
 void TVOVCode::RestoreRebound(int count) {
@@ -238,6 +239,12 @@ void TVOVCode::RestoreRebound(int count) {
 void TVOVCode::OperRet() {
     if (DebugMode) DebugInfo.PopProc();
     SubStack.Pop();
+    // Try blocks the routine left by a return are over.
+    if (!FFrameMarks.empty()) {
+        FTryStack.CutTo(FFrameMarks.back().TryHeight);
+        FFrameMarks.pop_back();
+    }
+    DropPendingExitsAbove(SubStack.Count());
     const auto resultID = static_cast<std::int32_t>(Stack.Pop());
     const auto routine = static_cast<std::int32_t>(Stack.Pop());
     N = static_cast<std::int32_t>(Stack.Pop());

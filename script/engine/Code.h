@@ -11,6 +11,7 @@
 #include "script/engine/EngineLists.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/IdList.h"
+#include "script/engine/TryStack.h"
 
 class TStream;
 class TDefaultParameterList;
@@ -149,6 +150,14 @@ public:
     // A scratch cell for calls whose result nobody reads.
     Variant ScratchResult;
 
+    // The engine's pending error (the engine object points this at its own; empty: none), and
+    // the value a catch clause receives: what THROW gave, else the pending error's value.
+    Variant* PendingError = &FOwnPendingError;
+    Variant ErrorValue;
+    bool IsError() const { return PendingError->Type() != varEmpty; }
+    void DiscardError() { PendingError->Clear(); }
+    const TVOVTryStack& TryStack() const { return FTryStack; }
+
     // The engine's events as the code sees them.
     std::function<void(const std::string& text)> OnPrint;
     std::function<void(const std::string& text)> OnDefine;
@@ -194,7 +203,11 @@ private:
     TVOVCodeRec& CurrentRow() { return FProg[static_cast<std::size_t>(N)]; }
     bool IsHostReachingRow(const TVOVCodeRec& row) const;
     void RecordError(const std::exception& e);
+    // Moves N to the handler of the pending error: the CATCH or FINALLY of the innermost active
+    // try block, leaving routines through their RET on the way; else to the end of the rows.
     void RaiseException();
+    void HandOverError(const std::exception& e);
+    void ClearErrorHandling();
     void DropRowCaches();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
     void ListRows(std::string& out) const;
@@ -288,6 +301,22 @@ private:
     void OperToString();
     void OperToBoolean();
     void OperDoNotDestroy();
+    // Exceptions and the try stack.
+    void FillExceptionHandlers();
+    void OperTryOn();
+    void OperTryOff();
+    void OperCatch();
+    void OperFinally();
+    void OperThrow();
+    void OperDiscardError();
+    void OperExitOnError();
+    int TryBase() const { return FFrameMarks.empty() ? 0 : FFrameMarks.back().TryHeight; }
+    void CutStackTo(int height);
+    void CutTryStackFor(std::int32_t target) { FTryStack.CutFor(target, TryBase()); }
+    void RememberExitThroughFinally(bool isReturn);
+    bool ResumesExit();
+    void DropPendingExitsAbove(int depth);
+    std::int32_t EndOfFinally(std::int32_t finallyRow) const;
     // Calls and returns.
     void FillCallHandlers();
     // The scopes of used namespaces and with blocks.
@@ -315,7 +344,7 @@ private:
     Variant* ResultCell(std::int32_t resultID);
     bool IsFunctionValue(const Variant& value) const;
     void MoveForwardTo(std::int32_t target);
-    void LeaveRoutineRows();
+    void LeaveRoutineRows(bool isReturn);
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
     void RunBorrowed(std::int32_t from, Variant* self);
@@ -329,4 +358,22 @@ private:
     std::vector<TVOVCodeRec> FProg;
     std::array<THandler, 225> FHandlers{};
     TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
+    TVOVTryStack FTryStack;
+    // The try-stack and argument-stack heights of each entered routine, innermost last: its RET
+    // cuts the try stack back, and a handler search leaving it drops arguments pushed meanwhile.
+    struct TFrameMark {
+        int TryHeight;
+        int StackHeight;
+    };
+    std::vector<TFrameMark> FFrameMarks;
+    // Exits (EXIT or RETURN leaving a routine) stopped at a FINALLY row: the EXIT ON ERROR row
+    // ending that finally block resumes them. Depth is the height of SubStack.
+    struct TPendingExit {
+        std::int32_t EndRow;
+        int Depth;
+        bool Return;
+    };
+    std::vector<TPendingExit> FPendingExits;
+    bool FThrowing = false;
+    Variant FOwnPendingError;
 };
