@@ -16,6 +16,10 @@
 class TStream;
 class TDefaultParameterList;
 class TVOVDefinition;
+class TVOVClassEngine;
+class TVOVClassRec;
+class TVOVMemberRec;
+class TZOVOrovuzObject;
 class TVOVSymbolTable;
 class TVOVValueEngine;
 
@@ -317,6 +321,57 @@ private:
     bool ResumesExit();
     void DropPendingExitsAbove(int depth);
     std::int32_t EndOfFinally(std::int32_t finallyRow) const;
+    // Objects, arrays and elements.
+    void FillObjectHandlers();
+    TVOVClassEngine& ClassEngine() const;
+    Variant PopValue();
+    const std::vector<std::int32_t>& PopIndexes(int count);
+    void StoreCopy(std::int32_t id, const Variant& v);
+    void Borrow(std::int32_t id, Variant* cell);
+    static bool IsElementContainer(const Variant& v);
+    std::size_t TextPosition(const std::string& text);
+    static void PutCharacter(Variant& text, std::size_t at, char c);
+    void OperCreateArray();
+    void GetItem(bool scriptRule);
+    void OperGetItem();
+    void OperGetItemEx();
+    void PutItem(bool scriptRule);
+    void OperPutItem();
+    void OperPutItemEx();
+    void OperGetStringElement();
+    void OperPutStringElement();
+    void OperGetField();
+    TVOVClassRec* ClassToCreate();
+    void OperCreateObject();
+    void OperDestroyHost();
+    Variant* CellToClear(std::int32_t id, bool followAliases);
+    void OperDestroyObject();
+    void OperRelease();
+    void OperDestroyLocalVar();
+    void OperDestroyIntf();
+    void OperCreateRef();
+    // Calls of values, types and members.
+    [[noreturn]] void PropertyNotFound(std::int32_t id) const;
+    void DropArguments(int count);
+    void ValueCall(const TVOVCodeRec& row);
+    void ApplyDefaultProperty(TZOVOrovuzObject& object, Variant* self, std::int32_t argCount, std::int32_t res);
+    void TypeCall(const TVOVCodeRec& row);
+    TVOVMemberRec* ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref);
+    void MemberCall(const TVOVCodeRec& row);
+    void FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec* member);
+    void UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    void PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    TZOVOrovuzObject* PublishedOwner(std::int32_t id);
+    void OperGetPublishedProperty();
+    void OperPutPublishedProperty();
+    // Property stores and casts.
+    void OperPutProperty();
+    void PutIntoValue(const TVOVCodeRec& row);
+    void PutIntoDefaultProperty(TZOVOrovuzObject& object, Variant* self, std::int32_t valueCount);
+    void PutIntoMember(const TVOVCodeRec& row);
+    void PutIntoReferenceMember(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec& member);
+    void OperTypeCast();
+    void TypeCast(std::int32_t typeID, const Variant& v, Variant& result);
     // Calls and returns.
     void FillCallHandlers();
     // The scopes of used namespaces and with blocks.
@@ -337,12 +392,13 @@ private:
     void OperRetOperator();
     void FOperCall();
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
+    void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);
+    void EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, std::int32_t entry);
     void BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound);
     void EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                       std::int32_t entry, std::int32_t callRow);
     void RestoreRebound(int count);
     Variant* ResultCell(std::int32_t resultID);
-    bool IsFunctionValue(const Variant& value) const;
     void MoveForwardTo(std::int32_t target);
     void LeaveRoutineRows(bool isReturn);
     void RunWithRow();
@@ -376,4 +432,5 @@ private:
     std::vector<TPendingExit> FPendingExits;
     bool FThrowing = false;
     Variant FOwnPendingError;
+    std::vector<std::int32_t> FIndexes;
 };

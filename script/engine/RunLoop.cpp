@@ -76,6 +76,7 @@ void TVOVCode::FillHandlers() {
     FillAssignHandlers();
     FillCallHandlers();
     FillExceptionHandlers();
+    FillObjectHandlers();
     FillScopeHandlers();
     FillFastHandlers();
 }

@@ -93,6 +93,18 @@ const TObjectProgram Programs[] = {
     {"DeepNestingPastTheBoundEndsTheRun",
      "function f(n) { try { f(n + 1); } catch (e) { print \"caught at \" + n; } }\nf(1);",
      "error@1: Too many nested try blocks\n"},
+    {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
+    {"Text", "string s = \"abc\";\nprint s[2];", "b\n"},
+    {"ACharacterWrittenIntoASharedTextLeavesTheOtherHolder",
+     "string s = \"abc\";\nstring t = s;\ns[1] = \"z\";\nprint s;\nprint t;\nprint \"abc\";", "zbc\nabc\nabc\n"},
+    {"ArrayIndexOutOfRange", "var a = [1, 2];\nprint a[1];\nprint a[2];", "2\nerror@3: Index out of range\n"},
+    {"TextIndexOutOfRange", "string s = \"ab\";\nprint s[2];\nprint s[3];", "b\nerror@3: Index out of range\n"},
+    {"TheSameRowMeetsTextsAndArrays",
+     "function f(x) { return x[2]; }\nprint f(\"abc\");\nprint f([5, 6, 7]);\nprint f(\"xyz\");\nprint f([8, 9, 10]);",
+     "b\n7\ny\n10\n"},
+    {"TheSameRowStoresIntoTextsAndArrays",
+     "function f(x) { x[2] = \"Q\"; return x; }\nprint f(\"abc\");\nprint f([5, 6, 7]);\nprint f(\"xyz\");",
+     "aQc\n[5,6,Q]\nxQz\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
