@@ -152,7 +152,7 @@ void TProgramDriver::RightStroke(HWND child, POINT from, const std::string& step
             SendInput(1, &input, sizeof input);
         }
         Settle();
-        // The display reports the pointer's jump to the program too, a little later.
+        // A hand's pace: the program's timers and paints run between the steps.
         Wait(100);
     };
     give(0, from);
