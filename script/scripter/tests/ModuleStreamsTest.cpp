@@ -488,3 +488,29 @@ TEST_F(ModuleStreams, TheModuleFileLayout) {
     original.Scripter->SaveToStream(program);
     EXPECT_EQ(Bytes(program), bytes + word(0));
 }
+
+TEST_F(ModuleStreams, AProgramOfTwoModulesLoadsBothWithoutSource) {
+    THost original;
+    ASSERT_TRUE(original.CompileModules({{"first", "int a = 1;\nprint a;"}, {"second", "print \"two\";\nprint 2 + 2;"}}));
+    TMemoryStream stream;
+    original.Scripter->SaveToStream(stream);
+    THost fresh;
+    stream.SetPosition(0);
+    fresh.Scripter->LoadFromStream(stream);
+    ASSERT_EQ(fresh.Engine().Modules.Count(), 2);
+    for (const char* name : {"first", "second"}) {
+        const TVOVModule* module = fresh.Engine().Modules.FindModule(name);
+        ASSERT_NE(module, nullptr) << name;
+        EXPECT_FALSE(module->IsSource) << name;
+    }
+    ASSERT_TRUE(fresh.Scripter->Compile(false));
+    EXPECT_TRUE(fresh.Engine().PrecompiledCodeLoaded);
+    const TVOVModule& second = *fresh.Engine().Modules.FindModule("second");
+    const TVOVModule& saved = *original.Engine().Modules.FindModule("second");
+    EXPECT_EQ(second.P1, saved.P1);
+    EXPECT_EQ(second.S2 - second.S1, saved.S2 - saved.S1);
+    EXPECT_EQ(fresh.RunAll(), std::vector<std::string>{"1"});
+    fresh.Log.clear();
+    fresh.Scripter->Run(0, "second", 0);
+    EXPECT_EQ(fresh.Log, (std::vector<std::string>{"two", "4"}));
+}
