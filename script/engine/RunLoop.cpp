@@ -197,7 +197,7 @@ void TVOVCode::OperHaltOrNop() {
 
 void TVOVCode::OperPrint() {
     Variant value;
-    FSymbolTable.GetVariant(Row(N).Arg1, value);
+    FSymbolTable.GetValue(Row(N).Arg1, value);
     const std::string text = ToStr(FValues, value);
     if (OnPrint)
         OnPrint(text);
