@@ -12,6 +12,7 @@
 #include "script/lang/ParserList.h"
 #include "script/scripter/BaseScripter.h"
 
+class TStream;
 class TVOVParser;
 class TVovLanguage;
 class TVOVDefinition;
@@ -135,6 +136,17 @@ public:
     }
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
 
+    // Compiled modules and programs (ComponentStreams.cpp). SaveModuleToStream writes the count
+    // 1 and the module's record, nothing for an unknown module (-1 then, else 0). A program stream
+    // holds every module's record and the root namespace's entry rows; loading one adds modules
+    // without source, which the next Compile loads into the program.
+    int SaveModuleToStream(const std::string& moduleName, TStream& stream);
+    void SaveModuleToFile(const std::string& moduleName, const std::string& fileName);
+    void SaveToStream(TStream& stream);
+    void SaveToFile(const std::string& fileName);
+    void LoadFromStream(TStream& stream);
+    void LoadFromFile(const std::string& fileName);
+
     // Published properties kept in the engine.
     TStrings* GetSearchPathes() const { return const_cast<TStringList*>(&SearchPathes); }
     void SetSearchPathes(TStrings* value) { SearchPathes.Assign(value); }
@@ -162,6 +174,8 @@ private:
     // The modules the compiled ones use, compiled in turn until none is left; false at the first
     // failure.
     bool CompileUsedModules(bool checkOnly);
+    // The modules a compiled-module file holds join the list and the program.
+    void LoadCompiledFile(const std::string& fileName);
     // The language of a used module by its file extension; "Unknown language" when none.
     std::string UsedModuleLanguage(const std::string& name, const std::string& text);
     // Links, recording a failure as the error.
