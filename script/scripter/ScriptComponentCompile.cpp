@@ -76,8 +76,9 @@ bool ROvaVuzozude::Compile(bool checkOnly) {
     }
     if (compiled) CompileUsedModules(checkOnly);
     engine.SetState(ssCompiled);
-    // Loaded code was checked when it was compiled.
-    if (!engine.IsError() && !checkOnly && !engine.PrecompiledCodeLoaded) {
+    // Loaded code was checked when it was compiled; source compiled beside it (a program using
+    // a compiled library) still needs its names and calls resolved.
+    if (!engine.IsError() && !checkOnly && (withSource || !engine.PrecompiledCodeLoaded)) {
         engine.CheckForUndeclared();
         if (engine.IsError()) engine.ReportError();
     }
@@ -192,6 +193,7 @@ void ROvaVuzozude::Run(int runMode, const std::string& moduleName, std::int32_t 
         engine.Rows.N = start - 1;
         engine.Run(runMode, -1);
     }
+    ExtractCallStack();
     if (OnAfterRunStage) OnAfterRunStage(this);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +34,7 @@ public:
         Scripter = CreateComponent<ROvaVuzozude>(this);
         Engine().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
         Engine().OnShowError = [this](TObject*) {
-            Log.push_back("error@" + Scripter->GetErrorModuleName() + ":" + std::to_string(Scripter->GetErrorLine()) + " " +
-                          Scripter->GetErrorDescription());
+            Log.push_back("error@" + Scripter->GetErrorModuleName() + ":" + std::to_string(Scripter->GetErrorLine()));
         };
     }
     TVOVBaseScripter& Engine() { return Scripter->Scripter(); }
@@ -327,4 +328,160 @@ TEST_F(ModuleStreams, AVersionMismatchEscapesCompile) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Stream position must be equal 0");
     }
+}
+
+namespace {
+
+// The same, working in a folder of its own.
+class ModuleFiles : public ModuleStreams {
+protected:
+    ModuleFiles() {
+        Saved = std::filesystem::current_path();
+        Folder = std::filesystem::temp_directory_path() /
+                 (std::string("tess-modules-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        std::filesystem::current_path(Folder);
+    }
+    ~ModuleFiles() override {
+        std::filesystem::current_path(Saved);
+        std::filesystem::remove_all(Folder);
+    }
+    static void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path Saved;
+    std::filesystem::path Folder;
+};
+
+const std::string kLibrary =
+    "print 1;\n"
+    "\n"
+    "print 2;\n"
+    "function g() {\n"
+    "  return 5;\n"
+    "}\n"
+    "print nothing.member;\n";
+
+}  // namespace
+
+TEST_F(ModuleFiles, AUsedCompiledFileRunsAndItsErrorsNamePlaceholderLines) {
+    {
+        THost original;
+        ASSERT_TRUE(original.CompileModules({{"lib", kLibrary}}));
+        original.Scripter->SaveModuleToFile("lib", "lib.bin");
+        EXPECT_EQ(original.Scripter->SaveModuleToStream("nothing", *std::make_unique<TMemoryStream>()), -1);
+    }
+    THost host;
+    EXPECT_TRUE(host.Engine().IsCompiledScript("lib.bin"));
+    ASSERT_TRUE(host.CompileModules({{"main", "using Lib in \"lib.bin\";\nprint 0;"}}));
+    const TVOVModule* lib = host.Engine().Modules.FindModule("lib");
+    ASSERT_NE(lib, nullptr);
+    EXPECT_FALSE(lib->IsSource);
+    EXPECT_EQ(lib->Count(), 7);
+    EXPECT_EQ(lib->Strings(4), "##4##");
+    host.Scripter->Run(0, "lib", 0);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"1", "2", "error@lib:7"}));
+    EXPECT_EQ(host.Engine().ErrorRecord().Line, "##6##");
+}
+
+TEST_F(ModuleFiles, TheSourceComesFromTheHostOrTheFileWhenThereIsOne) {
+    Write("lib.pc", kLibrary);
+    TMemoryStream stream;
+    {
+        THost original;
+        original.Scripter->AddModule("lib", "dezA");
+        original.Scripter->AddCodeFromFile("lib", "lib.pc");
+        ASSERT_TRUE(original.Scripter->Compile(false));
+        original.Scripter->SaveToStream(stream);
+    }
+    THost fromFile;
+    stream.SetPosition(0);
+    fromFile.Scripter->LoadFromStream(stream);
+    EXPECT_EQ(fromFile.Engine().Modules.FindModule("lib")->Strings(2), "print 2;");
+    THost fromHost;
+    std::vector<std::string> asked;
+    fromHost.Engine().OnLoadSourceCode = [&](TObject*, const std::string& module, const std::string& file, std::string& source) {
+        asked.push_back(module + " " + file);
+        source = "one\ntwo";
+    };
+    stream.SetPosition(0);
+    fromHost.Scripter->LoadFromStream(stream);
+    EXPECT_EQ(asked, std::vector<std::string>{"lib lib.pc"});
+    EXPECT_EQ(fromHost.Engine().Modules.FindModule("lib")->GetTextStr(), "one\r\ntwo\r\n");
+}
+
+TEST_F(ModuleFiles, CompiledFilesAreToldFromSources) {
+    {
+        THost original;
+        ASSERT_TRUE(original.CompileModules({{"lib", kLibrary}}));
+        original.Scripter->SaveModuleToFile("lib", "lib.bin");
+    }
+    // Shift-JIS text at the start of a comment gives a fourth byte of 0x80 or above.
+    Write("sjis.pc", "// \x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\nprint 1;");
+    Write("short.pc", "\x01\0");
+    Write("letters.pc", "print 1;");
+    THost host;
+    EXPECT_TRUE(host.Engine().IsCompiledScript("lib.bin"));
+    for (const char* name : {"sjis.pc", "short.pc", "letters.pc", "missing.bin"})
+        EXPECT_FALSE(host.Engine().IsCompiledScript(name)) << name;
+}
+
+TEST_F(ModuleStreams, ExtraDataIsWrittenAfterTheHeaderAndReadBack) {
+    THost original;
+    ASSERT_TRUE(original.CompileModules({{"main", "print 3;"}}));
+    original.Engine().OnWriteExtraData = [](TObject*, TStream& stream, const std::string& module) {
+        SaveString("extra of " + module, stream);
+    };
+    TMemoryStream stream;
+    original.Scripter->SaveModuleToStream("main", stream);
+    // The record starts after the count; its header after size, version and extra-data position.
+    stream.SetPosition(0);
+    const std::int32_t header = 4 + 12 + 6 + 2 + 6 + 4 + 4 + 24;
+    EXPECT_EQ(GetExtraDataPos(stream), header);
+    EXPECT_EQ(stream.Position(), 0);
+
+    THost withReader;
+    std::string read;
+    withReader.Engine().OnReadExtraData = [&](TObject*, TStream& s, const std::string& module) {
+        read = LoadString(s) + " read by " + module;
+    };
+    stream.SetPosition(0);
+    withReader.Scripter->LoadFromStream(stream);
+    EXPECT_EQ(withReader.RunAll(), std::vector<std::string>{"3"});
+    EXPECT_EQ(read, "extra of main read by main");
+
+    THost withoutReader;
+    stream.SetPosition(0);
+    withoutReader.Scripter->LoadFromStream(stream);
+    try {
+        withoutReader.Scripter->Compile(false);
+        ADD_FAILURE() << "compiled";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_EQ(e.Message(), "Compiled module has extra data");
+    }
+}
+
+TEST_F(ModuleStreams, TheModuleFileLayout) {
+    THost original;
+    ASSERT_TRUE(original.CompileModules({{"m", "print 3;"}}));
+    const TVOVModule& m = *original.Engine().Modules.FindModule("m");
+    TMemoryStream stream;
+    original.Scripter->SaveModuleToStream("m", stream);
+    const std::string bytes = Bytes(stream);
+    const auto word = [](std::int32_t n) {
+        return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), static_cast<char>(n >> 24)};
+    };
+    std::string head = word(1) + word(static_cast<std::int32_t>(bytes.size()) - 4) + word(1) + word(0);
+    head += std::string("\x06\x01m", 3) + std::string("\x06\x00", 2) + std::string("\x06\x04" "dezA", 6);
+    head += word(1) + word(0);  // one line, no namespaces
+    for (std::int32_t n : {m.S1, m.S2, m.P1, m.P2, m.C1, m.C2}) head += word(n);
+    head += word(m.P1) + word(m.P2);  // the code piece starts with its rows' range
+    EXPECT_EQ(bytes.substr(0, head.size()), head);
+    // No entry rows and no default parameters end it.
+    EXPECT_EQ(bytes.substr(bytes.size() - 8), word(0) + word(0));
+    // A program stream: the module count, the same record, the root's entry rows.
+    TMemoryStream program;
+    original.Scripter->SaveToStream(program);
+    EXPECT_EQ(Bytes(program), bytes + word(0));
 }
