@@ -26,6 +26,7 @@ TVOVBaseScripter::TVOVBaseScripter(TObject* owner)
     OwnDefinitions.AddObject("ErrorObject", &FError, nullptr, nullptr);
     PrototypeNameIndex = Names.Add("prototype");
     ConstructorNameIndex = Names.Add("constructor");
+    WireCode();
     Rows.OnModuleName = [this](std::int32_t module) { return ModuleName(module); };
     Rows.OnSourceLine = [this](std::int32_t module, std::int32_t line) {
         const TVOVModule* m = Modules.GetModule(module);
@@ -48,6 +49,20 @@ TVOVBaseScripter::~TVOVBaseScripter() {
     if (CurrScripter == this) CurrScripter = nullptr;
     // Script objects refer to the class list and the symbol table, so they go first.
     FreeObjects();
+}
+
+// The code calls host routines through the engine, fills left-out arguments from the engine's
+// default values and reaches the engine's own registrations; host routines see the component as
+// the current one. Objects of erased symbols leave the object list, except inside an evaluation,
+// whose caller may still hold them.
+void TVOVBaseScripter::WireCode() {
+    Rows.HostCaller = &HostCalls;
+    Rows.DefaultParameters = &DefaultParameters;
+    HostCalls.Owner = FOwner;
+    Symbols.LocalDefinitions = &OwnView;
+    Symbols.OnEraseObject = [this](const Variant& object) {
+        if (EvalCount == 0) ObjectList().RemoveObject(object);
+    };
 }
 
 void TVOVBaseScripter::RegisterErrorClass() {
@@ -92,6 +107,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
 void TVOVBaseScripter::ResetRunStage() {
     CancelMessage.clear();
     Classes.ResetRunStage();
+    Symbols.ResetRunStage();
     Rows.ResetRunStage();
     ObjectList().ResetRunStage();
     RunList.Clear();

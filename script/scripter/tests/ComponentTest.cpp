@@ -16,51 +16,8 @@
 #include "script/engine/Operations.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/HostForm.h"
 #include "script/scripter/ScripterUnit.h"
-
-namespace {
-
-// A form holding the component and its dezA language, with the application's two handlers as
-// stand-ins: the assign handler resets and adds the module "main" with Text; shows and printed
-// texts are recorded.
-class THostForm : public TComponent {
-public:
-    explicit THostForm(const std::string& text) : TComponent(nullptr), Text(text) {
-        CreateComponent<TDezA>(this);
-        Scripter = CreateComponent<ROvaVuzozude>(this);
-        Scripter->OnAssignScript = TNotifyEvent::Of<&THostForm::AssignScript>(this);
-        Scripter->Scripter().OnShowError = [this](TObject*) { Log.push_back("error@" + std::to_string(Scripter->GetErrorLine())); };
-        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
-        Scripter->Scripter().OnChangeState = [this](TObject*, int, int state) { States += std::to_string(state); };
-    }
-    void AssignScript(TObject*) {
-        Log.push_back("assign");
-        Scripter->ResetScripter();
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", Text);
-    }
-
-    ROvaVuzozude* Scripter;
-    std::string Text;
-    std::vector<std::string> Log;
-    std::string States;
-};
-
-class ComponentTest : public ::testing::Test {
-protected:
-    ComponentTest() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~ComponentTest() override {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
-    TRecordingReporter Reporter;
-};
-
-}  // namespace
 
 TEST_F(ComponentTest, RunCompilesWhatTheHandlerAddsAndRunsIt) {
     THostForm form("print 1;\nprint 2;");
@@ -134,11 +91,13 @@ TEST_F(ComponentTest, ModuleApiFailures) {
 }
 
 TEST_F(ComponentTest, RunTimeFailureNamesItsLine) {
-    THostForm form("print 1;\nprint 2;\nprint nothing.member;\nprint 4;");
+    RegisterFailingValue();
+    THostForm form("print 1;\nprint 2;\nprint FailingValue();\nprint 4;");
     form.Scripter->Run(0, "", 0);
     ASSERT_TRUE(form.Scripter->IsError());
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2", "error@3"}));
     EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Run-time");
+    EXPECT_EQ(form.Scripter->GetErrorDescription(), "Failed on purpose");
     EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
 }
@@ -172,7 +131,7 @@ TEST_F(ComponentTest, UsedModulesCompileOnceAndUnknownLanguagesEscape) {
     THostForm form("using Lib in \"lib.pc\";\nusing Lib in \"lib.pc\";\nprint 1;");
     form.Scripter->Scripter().OnUsedModule = [](TObject*, const std::string& name, const std::string&,
                                                 std::string& source) {
-        if (name == "lib") source = "print 7;";
+        if (name == "lib") source = "namespace Lib { }\nprint 7;";
         if (name == "odd") source = "print 8;";
     };
     ASSERT_TRUE(form.Scripter->Compile(false)) << form.Scripter->GetErrorDescription();
