@@ -127,7 +127,13 @@ std::string TVOVBaseScripter::ModuleName(std::int32_t moduleID) const {
     return module ? module->Name : std::string();
 }
 
-std::vector<std::int32_t> TVOVBaseScripter::ActiveRoutines() const { return {}; }
+// The frame stack holds the routine of each open call above the main program's 0.
+std::vector<std::int32_t> TVOVBaseScripter::ActiveRoutines() const {
+    std::vector<std::int32_t> routines;
+    for (int i = 1; i <= Rows.SubStack.Count(); ++i)
+        if (const auto sub = static_cast<std::int32_t>(Rows.SubStack.GetItem(i)); sub != 0) routines.push_back(sub);
+    return routines;
+}
 
 bool TVOVBaseScripter::MatchAssignmentStrict(std::int32_t target, std::int32_t source) const {
     if (target == source) return true;

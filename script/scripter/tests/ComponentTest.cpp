@@ -244,3 +244,74 @@ TEST_F(ComponentTest, ReadFromAStoredDescription) {
     EXPECT_EQ(form.Shown, (std::vector<std::int32_t>{2}));
     EXPECT_TRUE(Reporter.Shown.empty());
 }
+
+namespace {
+
+// A form whose handlers of the engine's events are bound by name from a stored description.
+class TEventsHostForm : public TComponent {
+    TESS_CLASS(TEventsHostForm)
+public:
+    explicit TEventsHostForm(TComponent* owner) : TComponent(owner) {}
+    void Print(TObject*, const std::string& s) { Printed.push_back(s); }
+    void ChangeState(TObject*, std::int32_t, std::int32_t newState) { States += std::to_string(newState); }
+    void Progress(TObject*, std::int32_t) { ++Tokens; }
+    void RunningUpdate(TObject*) { ++Updates; }
+    void Running(TObject*, std::int32_t, bool&) { ++Runnings; }
+    void Changed(TObject* sender, std::int32_t id) {
+        Changes.push_back(static_cast<ROvaVuzozude*>(sender)->Scripter().Symbols.GetName(id));
+    }
+    std::vector<std::string> Printed;
+    std::vector<std::string> Changes;
+    std::string States;
+    int Tokens = 0;
+    int Updates = 0;
+    int Runnings = 0;
+};
+
+}  // namespace
+
+const TClassInfo& TEventsHostForm::StaticClass() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TEventsHostForm::Print>("Print"), PublishedMethod<&TEventsHostForm::ChangeState>("ChangeState"),
+        PublishedMethod<&TEventsHostForm::Progress>("Progress"),
+        PublishedMethod<&TEventsHostForm::RunningUpdate>("RunningUpdate"),
+        PublishedMethod<&TEventsHostForm::Running>("Running"), PublishedMethod<&TEventsHostForm::Changed>("Changed")};
+    static const TClassInfo info = ClassInfoOf<TEventsHostForm>("TEventsHostForm", &TComponent::StaticClass(), {}, methods);
+    return info;
+}
+
+TEST_F(ComponentTest, EngineEventsAreBoundByNameFromAStoredDescription) {
+    TStringStream text(
+        "object Form1: TEventsHostForm\n"
+        "  object ZirEvadirer1: ROvaVuzozude\n"
+        "    OnRunningUpdateActive = True\n"
+        "    OnPrint = Print\n"
+        "    OnChangeState = ChangeState\n"
+        "    OnCompilerProgress = Progress\n"
+        "    OnRunningUpdate = RunningUpdate\n"
+        "    OnRunning = Running\n"
+        "    OnChangedVariable = Changed\n"
+        "  end\n"
+        "  object DezA1: TDezA\n"
+        "  end\n"
+        "end");
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TEventsHostForm form(nullptr);
+    binary.ReadComponent(&form);
+    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+    ASSERT_NE(scripter, nullptr);
+    scripter->AddModule("main", "dezA");
+    scripter->AddCode("main", "int total = 2;\ntotal = total * 3;\nprint total;");
+    scripter->Run(0, "", 0);
+    EXPECT_FALSE(scripter->IsError()) << scripter->GetErrorDescription();
+    EXPECT_EQ(form.Printed, (std::vector<std::string>{"6"}));
+    EXPECT_EQ(form.States, "123568");
+    EXPECT_GT(form.Tokens, 0);
+    EXPECT_GT(form.Updates, 0);
+    EXPECT_EQ(form.Changes, (std::vector<std::string>{"total", "total"}));
+    // Stored, never fired.
+    EXPECT_TRUE(scripter->GetEngineEvent<&TVOVScripterEvents::OnRunning>());
+    EXPECT_EQ(form.Runnings, 0);
+}

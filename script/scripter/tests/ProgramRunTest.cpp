@@ -99,3 +99,26 @@ TEST_F(ProgramRunTest, HostRoutinesReadTheComponentsOwnRegistrations) {
     form.Scripter->Run(0, "", 0);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "ababab"})) << form.Scripter->GetErrorDescription();
 }
+
+namespace {
+
+TVOVBaseScripter* ProbedEngine = nullptr;
+std::vector<std::string> ProbedRoutines;
+
+// Records the names of the script routines active while it runs.
+void Probe() {
+    ProbedRoutines.clear();
+    for (std::int32_t sub : ProbedEngine->ActiveRoutines()) ProbedRoutines.push_back(ProbedEngine->Symbols.GetName(sub));
+}
+
+}  // namespace
+
+TEST_F(ProgramRunTest, ActiveRoutinesAreTheOpenCallsOutermostFirst) {
+    RegisterRoutine("procedure Probe;", MakeRoutineAdaptor<&Probe>(), -1, 0);
+    THostForm form("function inner() { Probe(); }\nfunction outer() { inner(); }\nouter();");
+    ProbedEngine = &form.Scripter->Scripter();
+    form.Scripter->Run(0, "", 0);
+    EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(ProbedRoutines, (std::vector<std::string>{"outer", "inner"}));
+    EXPECT_TRUE(ProbedEngine->ActiveRoutines().empty());
+}
