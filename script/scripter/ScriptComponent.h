@@ -134,6 +134,8 @@ public:
         return v;
     }
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
+    // Scripts may not use the published members of instances of exactly this class.
+    void ForbidAllPublishedProperties(TClass cls) { FScripter->ForbidAllPublishedProperties(cls); }
 
     // Published properties kept in the engine.
     TStrings* GetSearchPathes() const { return const_cast<TStringList*>(&SearchPathes); }
