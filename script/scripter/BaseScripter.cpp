@@ -73,6 +73,8 @@ void TVOVBaseScripter::ResetCompileStage() {
 
 void TVOVBaseScripter::ClearCompiledCode() {
     CancelMessage.clear();
+    EventHandlers.ClearHandlers();
+    EventReady = true;
     ObjectList().ResetCompileStage();
     CompileTimeHeap().ResetCompileStage();
     Classes.ResetCompileStage();
@@ -91,6 +93,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
 
 void TVOVBaseScripter::ResetRunStage() {
     CancelMessage.clear();
+    EventReady = true;
     Classes.ResetRunStage();
     Rows.ResetRunStage();
     ObjectList().ResetRunStage();

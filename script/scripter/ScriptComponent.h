@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "framework/core/Component.h"
@@ -110,6 +111,24 @@ public:
     void RemoveAllBreakpoints() { FScripter->RemoveAllBreakpoints(); }
     std::int32_t GetCurrentSourceLine() const { return FScripter->Rows.LineID(); }
 
+    // Symbols of the compiled program and calls into it (ids: above 0 script symbols, below 0
+    // host definitions, 0 none).
+    std::int32_t IDCount() const { return FScripter->Symbols.Card(); }
+    // A dotted name from the root namespace: every part but the last must name a class or
+    // namespace (else -1); the last part's id, 0 when not found.
+    std::int32_t GetMemberID(const std::string& fullName) const;
+    // Reads a script symbol or a host definition; any other id leaves `value` as it was.
+    void GetValueByID(std::int32_t id, Variant& value);
+    // Writes script symbols only.
+    void SetValueByID(std::int32_t id, const Variant& value);
+    virtual Variant GetValue(const std::string& fullName);
+    virtual void SetValue(const std::string& fullName, const Variant& value);
+    // Compiles first when nothing is compiled; a plain exception "Function %s is not found!" when
+    // the name names nothing. The object is named like the function (empty: none).
+    Variant CallFunction(const std::string& name, std::span<const TVOVVarRec> args, const std::string& objectName = "");
+    // An object result is the address of the host instance it wraps, as a 64-bit integer.
+    Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, std::int32_t objectID = 0);
+
     // Host helpers.
     struct TInstruction {
         std::int32_t N, Op, Arg1, Arg2, Res;
@@ -134,6 +153,8 @@ public:
         return v;
     }
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
+    // The object value of the last CallFunctionByID.
+    Variant CallObject;
     // Scripts may not use the published members of instances of exactly this class.
     void ForbidAllPublishedProperties(TClass cls) { FScripter->ForbidAllPublishedProperties(cls); }
 
