@@ -35,7 +35,8 @@ struct TPropInfo {
 // One published method: the name stored descriptions bind events by, its code, and two ways to
 // call it when the caller knows the signature only at run time: with arguments given by address
 // (in parameter order), or with values as the property tables carry them, each converted to its
-// parameter's type (EPropertyConvertError when one cannot be).
+// parameter's type (EPropertyConvertError when one cannot be); null for a method with a parameter
+// type the tables cannot carry.
 struct TMethodEntry {
     const char* Name;
     TMethodCode Code;
@@ -144,10 +145,19 @@ void InvokeValues(TObject* self, std::span<const TPropValue> args) {
     InvokeValuesOf<Member, C, Args...>(self, args, std::index_sequence_for<Args...>{});
 }
 
+// Whether the tables' values convert to T (see FromValue).
+template <class T>
+constexpr bool IsTableValue = std::is_integral_v<T> || std::is_enum_v<T> || std::is_floating_point_v<T> ||
+                              std::is_same_v<T, std::string> || std::is_same_v<T, TObject*> ||
+                              requires(TObject* o) { requires std::is_pointer_v<T>; static_cast<T>(o); } ||
+                              requires { T::FromMethod(TMethod{}); } || requires { T::FromMask(std::uint64_t{}); };
+
 template <auto Member, class C, class... Args>
 TMethodEntry MethodEntry(const char* name, void (C::*)(Args...)) {
-    return {name, reinterpret_cast<TMethodCode>(&TEvent<Args...>::template Call<Member, C>), TEvent<Args...>::Signature,
-            &Invoke<Member, C, Args...>, sizeof...(Args), &InvokeValues<Member, C, Args...>};
+    TMethodEntry entry{name, reinterpret_cast<TMethodCode>(&TEvent<Args...>::template Call<Member, C>),
+                       TEvent<Args...>::Signature, &Invoke<Member, C, Args...>, sizeof...(Args)};
+    if constexpr ((IsTableValue<std::remove_cvref_t<Args>> && ...)) entry.InvokeValues = &InvokeValues<Member, C, Args...>;
+    return entry;
 }
 
 }  // namespace PropertyAccess

@@ -114,6 +114,7 @@ void TZOVOrovuzObject::GetUnpublishedMember(TObject& instance, const std::string
     }
     const TMethodEntry* method = name.size() <= 255 ? FindMethodEntry(instance.ClassType(), name) : nullptr;
     if (!method) NotFound(name, instance);
+    if (!method->InvokeValues) throw TZOVOrovuzFailure("Incompatible types");
     std::vector<TPropValue> arguments(static_cast<std::size_t>(indexCount));
     for (int i = indexCount - 1; i >= 0; --i)
         arguments[static_cast<std::size_t>(i)] =
