@@ -152,10 +152,30 @@ struct StringPlusForm : FormBase<L> {
 // handler treats apart, goes back to it.
 bool IsPlainOperand(const Variant& v) { return v.VType != varScriptObject && v.VType != varAlias; }
 
+// "+", "-" and "*" of two integers as the variant arithmetic does them, without its dispatch on
+// the pair of codes: an integer, or a double when the 32-bit result overflows.
+template <TVarOp Op>
+void StoreIntegerResult(Variant& res, std::int32_t a, std::int32_t b) {
+    static_assert(Op == TVarOp::Add || Op == TVarOp::Subtract || Op == TVarOp::Multiply);
+    const std::int64_t x = Op == TVarOp::Add        ? std::int64_t(a) + b
+                           : Op == TVarOp::Subtract ? std::int64_t(a) - b
+                                                    : std::int64_t(a) * b;
+    if (x == std::int32_t(x))
+        StoreInteger(res, std::int32_t(x));
+    else
+        StoreDouble(res, Op == TVarOp::Multiply ? double(a) * double(b) : double(x));
+}
+
 template <int L, TVarOp Op>
 struct GenericForm : FormBase<L> {
     static bool Apply(Variant& res, const Variant& l, const Variant& r) {
         if (!IsPlainOperand(l) || !IsPlainOperand(r)) return false;
+        if constexpr (Op == TVarOp::Add || Op == TVarOp::Subtract || Op == TVarOp::Multiply) {
+            if (l.VType == varInteger && r.VType == varInteger) {
+                StoreIntegerResult<Op>(res, l.VInteger, r.VInteger);
+                return true;
+            }
+        }
         res = VarBinaryOp(l, Op, r);
         return true;
     }
@@ -165,7 +185,10 @@ template <int L, class Order>
 struct GenericCompareForm : FormBase<L> {
     static bool Apply(Variant& res, const Variant& l, const Variant& r) {
         if (!IsPlainOperand(l) || !IsPlainOperand(r)) return false;
-        StoreBoolean(res, Compare<Order>::Variants(l, r));
+        if (l.VType == varInteger && r.VType == varInteger)
+            StoreBoolean(res, Order()(l.VInteger, r.VInteger));
+        else
+            StoreBoolean(res, Compare<Order>::Variants(l, r));
         return true;
     }
 };

@@ -194,6 +194,7 @@ std::int32_t TVOVParser::GetTypeSub(std::int32_t id) const { return SymbolTable-
 std::int32_t TVOVParser::GetNameIndex(std::int32_t id) const { return SymbolTable->GetNameIndex(id); }
 void TVOVParser::SetNameIndex(std::int32_t id, std::int32_t index) { SymbolTable->SetNameIndex(id, index); }
 void TVOVParser::SetVariant(std::int32_t id, const Variant& v) { SymbolTable->PutVariant(id, v); }
+void TVOVParser::LinkVariables(std::int32_t sub, bool chainResult) { SymbolTable->LinkVariables(*Code, sub, chainResult); }
 
 Variant TVOVParser::GetVariant(std::int32_t id) const {
     Variant v;

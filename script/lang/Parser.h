@@ -89,6 +89,9 @@ public:
     void SetNameIndex(std::int32_t id, std::int32_t index);
     void SetVariant(std::int32_t id, const Variant& v);
     Variant GetVariant(std::int32_t id) const;
+    // Chains the routine's own variables into its frame once its body's last row is emitted; the
+    // flag says whether the result is one of them.
+    void LinkVariables(std::int32_t sub, bool chainResult);
 
     // Makers.
     std::int32_t NewVar();

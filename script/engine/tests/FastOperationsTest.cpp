@@ -169,6 +169,15 @@ TEST_F(FastOperations, TypedIntegerFormsWrapWhereTheGenericOneGivesADouble) {
     Table.PutVariant(Arg1(), Variant(65536));
     Table.PutVariant(Arg2(), Variant(65536));
     EXPECT_EQ(Execute(), "double 4294967296");  // the generic second-level form
+    Build(OP_MINUS, Variant(2), Variant(3));
+    EnterRoutine();
+    EXPECT_EQ(Execute(), "int -1");
+    ASSERT_EQ(OpName(), GetOperName(FOP_MINUS2));
+    Table.PutVariant(Arg1(), Variant(-2147483647 - 1));
+    Table.PutVariant(Arg2(), Variant(1));
+    EXPECT_EQ(Execute(), "double -2147483649");
+    Table.PutVariant(Arg2(), Variant(-2147483647 - 1));
+    EXPECT_EQ(Execute(), "int 0");
 }
 
 TEST_F(FastOperations, NothingIsRewrittenWithOptimizationOffOrAfterAnItemRead) {

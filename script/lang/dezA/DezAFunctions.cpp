@@ -123,6 +123,7 @@ void TVOVCParser::Parse_FunctionStmt(TVOVModifierList modifiers, std::int32_t re
     Gen(OP_RET, 0, 0, 0);
     SetLabelHere(skip);
     LevelStack.Pop();
+    LinkVariables(sub, false);
     Call_SCANNER();
 }
 

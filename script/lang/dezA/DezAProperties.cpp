@@ -98,5 +98,6 @@ void TVOVCParser::Parse_Accessor(std::int32_t property, TVOVModifierList modifie
     WithStack.Pop();
     Gen(OP_RET, 0, 0, 0);
     LevelStack.Pop();
+    LinkVariables(sub, false);
     Call_SCANNER();
 }

@@ -273,11 +273,11 @@ void TVOVCParser::Parse_SwitchStmt() {
     Call_SCANNER();
     EntryStack.Push(end, 0, LabelName);
     // Each group tests its own labels when control reaches it: no fall-through into the
-    // statements of the next group.
+    // statements of the next group. The values false and true are constants: inside a routine a
+    // temporary is a frame cell, empty whenever the routine is entered.
     while (IsWord("case") || IsWord("default")) {
         const std::int32_t matched = NewVar(Variant(false));
-        const std::int32_t initial = NewVar(Variant(false));
-        Gen(OP_ASSIGN, matched, initial, matched);
+        Gen(OP_ASSIGN, matched, NewConst(Variant(false)), matched);
         while (IsWord("case") || IsWord("default")) {
             std::int32_t value = 0;
             if (IsWord("case")) {
@@ -287,7 +287,7 @@ void TVOVCParser::Parse_SwitchStmt() {
                 Gen(OP_EQ, selector, label, value);
             } else {
                 Call_SCANNER();
-                value = NewVar(Variant(true));
+                value = NewConst(Variant(true));
             }
             Gen(OP_OR, matched, value, matched);
             Match(":");

@@ -1,0 +1,95 @@
+// Whole dezA programs through the script component: compiled, linked and run to their printed
+// output, once with rows rewritten into fast forms and once without, which must print the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/Component.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
+#include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/ScripterFixture.h"
+
+namespace {
+
+struct TProgramCase {
+    const char* Name;
+    const char* Text;
+    const char* Printed;  // the printed texts, one a line
+};
+
+class ProgramsTest : public ::testing::TestWithParam<TProgramCase> {
+protected:
+    ProgramsTest() {
+        InitScripterUnit();
+        SetMessageReporter(&Reporter);
+    }
+    ~ProgramsTest() override {
+        SetMessageReporter(nullptr);
+        FinishScripterUnit();
+    }
+
+    // The program run once on a fresh component; its printed texts one a line, then the error.
+    std::string Run(const std::string& text, bool optimization) {
+        TComponent owner(nullptr);
+        CreateComponent<TDezA>(&owner);
+        auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
+        scripter->SetOptimization(optimization);
+        std::string printed;
+        scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed += s + "\n"; };
+        scripter->AddModule("main", "dezA");
+        scripter->AddCode("main", text);
+        scripter->Run(0, "", 0);
+        if (scripter->IsError())
+            printed += "error@" + std::to_string(scripter->GetErrorLine()) + ": " + scripter->GetErrorDescription() + "\n";
+        return printed;
+    }
+
+    TRecordingReporter Reporter;
+};
+
+TEST_P(ProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
+    const TProgramCase& c = GetParam();
+    EXPECT_EQ(Run(c.Text, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(Run(c.Text, false), c.Printed) << "fast forms off";
+}
+
+const TProgramCase Programs[] = {
+    {"Loop", "int s = 0;\nfor (int i = 0; i < 10; i++) s += i % 3;\nprint s;", "9\n"},
+    {"Fib",
+     "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(20);",
+     "6765\n"},
+    {"Strings", "string s = \"\";\nfor (int i = 0; i < 5; i++) s = s + \"ab\";\nprint s;", "ababababab\n"},
+    {"While", "int i = 0; int p = 1;\nwhile (i < 10) { p = p * 2; i++; }\nprint p;\ndo { p = p / 4; } while (p > 1);\nprint p;", "1024\n1\n"},
+    {"Fact", "int fact(int n) { if (n <= 1) return 1; return n * fact(n - 1); }\nprint fact(10);\nprint fact(13);", "3628800\n6227020800\n"},
+    {"Locals", "function f(a, b) { int t = a * 10; t += b; return t; }\nfunction g(n) { int s = 0; for (int i = 0; i < n; i++) s = s + f(i, n); return s; }\nprint g(4);", "76\n"},
+    {"Switch", "function name(k) { switch (k) { case 1: return \"one\"; case 2: case 3: return \"few\"; default: return \"many\"; } }\nfor (int i = 1; i <= 4; i++) print name(i);", "one\nfew\nfew\nmany\n"},
+    {"Doubles", "double d = 0;\nfor (int i = 1; i <= 4; i++) d = d + 1 / i;\nprint d;", "2.08333333333333\n"},
+};
+
+// Expressions of every level, their printed values; f prints its argument, so its output shows
+// the order of evaluation.
+const TProgramCase Expressions[] = {
+    {"Precedence", "print 1 + 2 * 3, (1 + 2) * 3, 7 - 2 - 1, 2 * 3 % 4, 7 / 2, 2 + 3 == 5;", "7\n9\n4\n2\n3.5\ntrue\n"},
+    {"Unary", "int a = 5;\nprint -a, +a, !true, !0, ~a, - -a;", "-5\n5\nfalse\ntrue\n-6\n5\n"},
+    {"IncrementDecrement", "int a = 5;\nint b = a++;\nprint a, b;\nb = ++a;\nprint a, b;\nb = a--;\nprint a, b;\nb = --a;\nprint a, b;", "6\n5\n7\n7\n6\n7\n5\n5\n"},
+    {"CompoundStores", "int a = 10;\na += 5; print a;\na -= 3; print a;\na *= 2; print a;\na /= 4; print a;\na %= 4; print a;\na <<= 3; print a;\na >>= 1; print a;\na |= 1; print a;\na &= 6; print a;", "15\n12\n24\n6\n2\n16\n8\n9\n0\n"},
+    {"Bitwise", "print 6 & 3, 6 | 3, 6 ^ 3, 1 << 4, 256 >> 4, -16 >> 28, -16 >>> 28, 1 << 33;", "2\n7\n5\n16\n16\n15\n-1\n2\n"},
+    {"Conditional", "int a = 3;\nprint a > 2 ? \"big\" : \"small\", a > 5 ? 1 : a > 2 ? 2 : 3;", "big\n2\n"},
+    {"ShortCircuit", "function f(x) { print x; return x; }\nprint f(false) && f(true);\nprint f(true) || f(false);\nprint f(true) && f(0);\nprint f(false) || f(\"b\");", "false\nfalse\ntrue\ntrue\ntrue\n0\n0\nfalse\nb\nb\n"},
+    {"EvaluationOrder", "function f(x) { print x; return x; }\nprint f(1) + f(2) * f(3);\nprint f(4) - f(5) - f(6);\nprint (f(7) & f(8)) | f(9);", "1\n2\n3\n7\n4\n5\n6\n-7\n7\n8\n9\n9\n"},
+    {"Comparisons", "print 2 < 3, 3 <= 2, 2 > 1.5, \"ab\" < \"b\", \"a\" == \"a\", 1 != 1.0, null == null;", "true\nfalse\ntrue\ntrue\ntrue\nfalse\ntrue\n"},
+    {"Texts", "string s = \"ab\";\ns += \"cd\";\nprint s, s + s, s == \"abcd\";", "abcd\nabcdabcd\ntrue\n"},
+    {"Doubles", "double d = 1.5;\nprint d * 2, d / 3, 10 % 4.5, 0.1 + 0.2, 1e300 * 1e10;",
+     "3\n0.5\n2\n0.3\nerror@2: Floating point overflow\n"},
+    {"IntegerEdges", "int a = 2147483647;\nint b = a + 1;\nprint b, a * 2, -2147483647 - 1;", "2147483648\n4294967294\n-2147483648\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Expressions, ProgramsTest, ::testing::ValuesIn(Expressions),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramsTest, ::testing::ValuesIn(Programs),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
