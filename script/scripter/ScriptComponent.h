@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -24,6 +25,10 @@ struct TGUID;
 
 // The component a host places to run scripts: it owns one engine and binds the language
 // components of its owner.
+enum TVOVMemberKind {
+    mkUnknown, mkConst, mkField, mkProp, mkParam, mkResult, mkMethod, mkClass, mkStructure, mkEnum, mkNamespace
+};
+
 class ROvaVuzozude : public TComponent {
     TESS_CLASS(ROvaVuzozude)
 public:
@@ -129,6 +134,37 @@ public:
     // An object result is the address of the host instance it wraps, as a 64-bit integer.
     Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, std::int32_t objectID = 0);
 
+    // What a symbol is (Ids outside 1..IDCount answer mkUnknown, false, 0 or ""; host
+    // definitions answer their name, user data, type name and library).
+    TVOVMemberKind GetKind(std::int32_t id) const;
+    bool IsMethod(std::int32_t id) const;
+    bool IsStatic(std::int32_t id) const;
+    bool IsConstructor(std::int32_t id) const;
+    bool IsDestructor(std::int32_t id) const;
+    bool IsVarParameter(std::int32_t id) const;
+    bool IsConstParameter(std::int32_t id) const;
+    bool IsLocalVariable(std::int32_t id) const;
+    std::int32_t GetOwnerID(std::int32_t id) const;
+    std::uint32_t GetUserData(std::int32_t id) const;
+    std::string GetName(std::int32_t id) const;
+    std::string GetFullName(std::int32_t id) const;
+    std::string GetTypeName(std::int32_t id) const;
+    std::int32_t GetTypeID(std::int32_t id) const;
+    std::int32_t GetPosition(std::int32_t id) const;
+    std::int64_t GetModule(std::int32_t id) const;
+    // Parameters count from 1.
+    std::int32_t GetParamCount(std::int32_t subID) const;
+    std::int32_t GetParamID(std::int32_t subID, std::int32_t i) const;
+    std::int32_t GetResultID(std::int32_t subID) const;
+    std::string GetParamName(std::int32_t subID, std::int32_t i) const;
+    std::string GetParamTypeName(std::int32_t subID, std::int32_t i) const;
+    std::int32_t GetCurrentProcID() const;
+    // The members of a class or namespace (published host properties first), or the result,
+    // parameters and locals of a routine, of the module; never a compiler temporary.
+    using TVOVMemberCallback =
+        std::function<void(const std::string& name, std::int32_t id, TVOVMemberKind kind, TVOVModifierList modifiers)>;
+    void EnumMembers(std::int32_t id, std::int32_t moduleIndex, const TVOVMemberCallback& callback) const;
+
     // Host helpers.
     struct TInstruction {
         std::int32_t N, Op, Arg1, Arg2, Res;
@@ -180,6 +216,8 @@ public:
     TNotifyEvent OnAfterRunStage;
 
 private:
+    bool IsScriptID(std::int32_t id) const;
+    void EnumRoutineMembers(std::int32_t subID, std::int32_t moduleIndex, const TVOVMemberCallback& callback) const;
     bool AnySourceModule() const;
     void InvokeOnAssignScript();
     // The modules the compiled ones use, compiled in turn until none is left; false at the first

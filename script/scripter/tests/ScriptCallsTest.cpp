@@ -186,3 +186,48 @@ TEST_F(ScriptCalls, ScriptRoutinesServeHostEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptCalls, SymbolQueries) {
+    Load("class Box {\n  int size;\n  function grow(ref by, k) { int local = by + k; return local; }\n}\n"
+         "function top(a, b) { var t = a * b + 1; return t; }\nint g;\n");
+    ASSERT_TRUE(Scripter->Compile(false));
+    const std::int32_t box = Scripter->GetMemberID("Box");
+    const std::int32_t grow = Scripter->GetMemberID("Box.grow");
+    const std::int32_t top = Scripter->GetMemberID("top");
+    EXPECT_EQ(Scripter->GetKind(box), mkClass);
+    EXPECT_EQ(Scripter->GetKind(Scripter->GetMemberID("Box.size")), mkField);
+    EXPECT_EQ(Scripter->GetKind(grow), mkMethod);
+    EXPECT_TRUE(Scripter->IsMethod(top));
+    EXPECT_FALSE(Scripter->IsMethod(Scripter->GetMemberID("g")));
+    EXPECT_TRUE(Scripter->IsStatic(Scripter->GetMemberID("g")));
+    EXPECT_FALSE(Scripter->IsStatic(grow));
+    EXPECT_TRUE(Scripter->IsStatic(top));  // its owner is the root namespace, a static record
+    EXPECT_EQ(Scripter->GetOwnerID(grow), box);
+    EXPECT_EQ(Scripter->GetParamCount(grow), 2);
+    EXPECT_TRUE(Scripter->IsVarParameter(Scripter->GetParamID(grow, 1)));
+    EXPECT_FALSE(Scripter->IsVarParameter(Scripter->GetParamID(grow, 2)));
+    EXPECT_EQ(Scripter->GetParamName(grow, 2), "k");
+    EXPECT_EQ(Scripter->GetParamID(0, 1), 0);
+    EXPECT_EQ(Scripter->GetName(top), "top");
+    EXPECT_EQ(Scripter->GetKind(0), mkUnknown);
+    EXPECT_EQ(Scripter->GetModule(0), -1);
+    EXPECT_EQ(Scripter->GetModule(top), 0);
+
+    std::string members;
+    Scripter->EnumMembers(top, 0, [&](const std::string& name, std::int32_t id, TVOVMemberKind kind, TVOVModifierList) {
+        EXPECT_EQ(name.find('$'), std::string::npos);
+        if (name == "t") EXPECT_TRUE(Scripter->IsLocalVariable(id));
+        members += name + ":" + std::to_string(kind) + " ";
+    });
+    // The result, the routine's own this (nameless), the parameters, the local; no temporaries.
+    EXPECT_EQ(members, "result:5 :2 a:4 b:4 t:2 ");
+    members.clear();
+    Scripter->EnumMembers(box, 0, [&](const std::string& name, std::int32_t, TVOVMemberKind kind, TVOVModifierList) {
+        members += name + ":" + std::to_string(kind) + " ";
+    });
+    EXPECT_EQ(members, "size:2 grow:6 ");
+}
+
+}  // namespace
