@@ -119,6 +119,10 @@ public:
     // A call of the host outside the program: run stage prepared, states ssRunning, then
     // ssTerminated (unless a run encloses it).
     Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, const Variant& self);
+    // Compiles the text (an expression into `result`, or statements) in the scope of the paused
+    // program and runs it; rows and symbols are as before afterwards. False for a faulty text or
+    // a failed run, whose error is discarded.
+    bool EvalText(const std::string& text, TVOVParser& parser, bool statements, Variant* result);
     // A script routine becomes the handler of a host event (see TVOVEventHandler).
     void InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine) override;
 

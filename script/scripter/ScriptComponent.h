@@ -134,6 +134,10 @@ public:
     // An object result is the address of the host instance it wraps, as a 64-bit integer.
     Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, std::int32_t objectID = 0);
 
+    // Evaluation in the scope of the paused program; "Unregistered language" for a language
+    // without parser. False (and no error) when the text is faulty or its run failed.
+    bool Eval(const std::string& expression, const std::string& languageName, Variant& result);
+    bool EvalStatementList(const std::string& text, const std::string& languageName);
     // What a symbol is (Ids outside 1..IDCount answer mkUnknown, false, 0 or ""; host
     // definitions answer their name, user data, type name and library).
     TVOVMemberKind GetKind(std::int32_t id) const;

@@ -62,3 +62,21 @@ Variant ROvaVuzozude::CallFunctionByID(std::int32_t subID, std::span<const TVOVV
     if (objectID != 0) GetValueByID(objectID, CallObject);
     return FScripter->CallFunctionByID(subID, args, CallObject);
 }
+
+namespace {
+
+TVOVParser& ParserOf(const ROvaVuzozude& scripter, const std::string& languageName) {
+    TVOVParser* parser = scripter.FindParser(languageName);
+    if (!parser) throw Exception("Unregistered language");
+    return *parser;
+}
+
+}  // namespace
+
+bool ROvaVuzozude::Eval(const std::string& expression, const std::string& languageName, Variant& result) {
+    return FScripter->EvalText(expression, ParserOf(*this, languageName), false, &result);
+}
+
+bool ROvaVuzozude::EvalStatementList(const std::string& text, const std::string& languageName) {
+    return FScripter->EvalText(text, ParserOf(*this, languageName), true, nullptr);
+}

@@ -231,3 +231,33 @@ TEST_F(ScriptCalls, SymbolQueries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptCalls, EvaluationAtABreakpointLeavesTheProgramAsItWas) {
+    Load("int g = 5;\nfunction f(a, b) {\n  b = a * 2;\n  print b;\n  return b;\n}\nprint f(10, 0);\nprint g;\n");
+    ASSERT_TRUE(Scripter->Compile(false));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 3));
+    Scripter->Run(0, "", 0);
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    const int rows = Scripter->InstructionCount();
+    const std::int32_t symbols = Scripter->IDCount();
+    Variant v;
+    EXPECT_TRUE(Scripter->Eval("b", "dezA", v));
+    EXPECT_EQ(v.VInteger, 20);
+    EXPECT_TRUE(Scripter->Eval("a", "dezA", v));
+    EXPECT_EQ(v.VInteger, 10);
+    Variant unassigned("as was");
+    EXPECT_FALSE(Scripter->Eval(")", "dezA", unassigned));
+    EXPECT_EQ(unassigned.Text(), "as was");
+    EXPECT_TRUE(Scripter->EvalStatementList("g = 7;", "dezA"));
+    EXPECT_FALSE(Scripter->IsError());
+    EXPECT_EQ(Scripter->InstructionCount(), rows);
+    EXPECT_EQ(Scripter->IDCount(), symbols);
+    EXPECT_THROW(Scripter->Eval("b", "nolanguage", v), Exception);
+    Scripter->RemoveAllBreakpoints();
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"20", "20", "7"}));
+}
+
+}  // namespace
