@@ -67,3 +67,22 @@ bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const
     engine.OnMatch = nullptr;
     return completed;
 }
+
+void TGrepHitBuffer::Add(const std::string& line) {
+    if (FHeldLines > 0) FHeld.append("\r\n");
+    FHeld.append(line);
+    ++FHeldLines;
+}
+
+void TGrepHitBuffer::FileStarts() {
+    if (FHeldLines > 0 && FHeldLines >= FAddedLines / 8) Flush();
+}
+
+void TGrepHitBuffer::Flush() {
+    if (FHeldLines == 0) return;
+    std::string text;
+    text.swap(FHeld);
+    FAddedLines += FHeldLines;
+    FHeldLines = 0;
+    FAddText(text);
+}

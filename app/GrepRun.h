@@ -38,3 +38,24 @@ std::string WaitFileLabel(const std::string& fileName);
 bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
                const std::function<void(int index, const std::string& file)>& beforeFile,
                const std::function<void(const std::string& line)>& addLine);
+
+// Hit lines on their way to the result page. Each edit of a page costs time with the page's
+// length, so lines are held and added several at a time, as one text: at a file's start once as
+// many are held as an eighth of those already added (the first at once), and at the end. Hits
+// then cost time in proportion to their number, and the page still fills as the grep goes.
+class TGrepHitBuffer {
+public:
+    // `addText` adds lines joined by CR LF to the page.
+    explicit TGrepHitBuffer(std::function<void(const std::string& text)> addText) : FAddText(std::move(addText)) {}
+    void Add(const std::string& line);
+    // Before each file.
+    void FileStarts();
+    // Adds whatever is held.
+    void Flush();
+
+private:
+    std::function<void(const std::string& text)> FAddText;
+    std::string FHeld;
+    long FHeldLines = 0;
+    long FAddedLines = 0;
+};

@@ -15,8 +15,12 @@ bool EndsLeadByte(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 }  // namespace
 
 std::vector<char> ByteClasses(std::string_view text) {
-    std::array<bool, 256> lead{};
-    for (int c = 0; c < 256; ++c) lead[c] = platform::IsLeadByte(static_cast<unsigned char>(c));
+    // Made once: the code page is fixed, and a search classifies many short texts.
+    static const std::array<bool, 256> lead = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c) table[c] = platform::IsLeadByte(static_cast<unsigned char>(c));
+        return table;
+    }();
     std::vector<char> classes(text.size() + 1, bcSingle);
     const std::size_t size = text.size();
     for (std::size_t i = 0; i < size; ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/tests/RecordingView.h"
 #include "framework/platform/Files.h"
 #include "textlib/grep/Grep.h"
 
@@ -110,3 +111,35 @@ TEST(GrepHits, LinesAndWaitLabels) {
 }
 
 }  // namespace
+
+// Hit lines reach the page several at a time: the first at once, later ones once an eighth as
+// many as the page holds are waiting at a file's start, the rest at the end.
+TEST(GrepHitBuffer, AddsHeldLinesToThePageInFewEdits) {
+    TRecordingView view;
+    TTestEditor page(view);
+    int edits = 0;
+    TGrepHitBuffer hits([&](const std::string& text) {
+        ++edits;
+        page.Lines()->Add(text);
+    });
+    hits.FileStarts();
+    EXPECT_EQ(edits, 0);
+    for (int n = 0; n < 16; ++n) hits.Add("a.txt(" + std::to_string(n + 1) + ")");
+    hits.FileStarts();
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(page.Lines()->Count(), 16);
+    hits.Add("b.txt(1)");
+    hits.FileStarts();
+    EXPECT_EQ(edits, 1);  // 1 of 16 held
+    hits.Add("b.txt(2)");
+    hits.FileStarts();
+    EXPECT_EQ(edits, 2);
+    hits.Add("c.txt(1)");
+    hits.Flush();
+    hits.Flush();
+    EXPECT_EQ(edits, 3);
+    ASSERT_EQ(page.Lines()->Count(), 19);
+    EXPECT_EQ(page.Lines()->Strings(0), "a.txt(1)");
+    EXPECT_EQ(page.Lines()->Strings(16), "b.txt(1)");
+    EXPECT_EQ(page.Lines()->Strings(18), "c.txt(1)");
+}

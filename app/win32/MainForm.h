@@ -285,7 +285,6 @@ private:
     bool PageForFile();
     void PageLoaded(EDITOR_INFO& info);
     void FindAgain(bool down);
-    int ReplaceAll(TEditor& editor, const std::string& replacement);
     int ReplaceOneByOne(TEditor& editor, const std::string& replacement);
     void RunGrep(TEditor& result);
     // The macro file dialogs start in the active page's folder when it exists.

@@ -56,14 +56,16 @@ void TForm1::RunGrep(TEditor& result) {
     // A Cancel from the moment the wait window shows counts.
     gpSearch->Cancel = false;
     gpSearch->OnProcessMessages = [] { Application->ProcessMessages(); };
-    const auto beforeFile = [this](int index, const std::string& file) {
+    TGrepHitBuffer hits([&result](const std::string& text) { result.Lines()->Add(text); });
+    const auto beforeFile = [this, &hits](int index, const std::string& file) {
+        hits.FileStarts();
         CurrentGrepFile = file;
         WaitForm->cgSyori->SetProgress(index);
         WaitForm->lblFileName->SetCaption(WaitFileLabel(file));
         Application->ProcessMessages();
     };
-    const auto addLine = [this, &result](const std::string& line) {
-        result.Lines()->Add(line);
+    const auto addLine = [this, &hits](const std::string& line) {
+        hits.Add(line);
         LastListedFile = CurrentGrepFile;
     };
     GrepRunning = true;
@@ -71,6 +73,7 @@ void TForm1::RunGrep(TEditor& result) {
         WaitForm->Show();
         Application->ProcessMessages();
         SearchGrepFiles(*gpSearch, GrepFiles, {GrepFolder, GrepShowLine, GrepEveryMatch}, beforeFile, addLine);
+        hits.Flush();
     } catch (...) {
         GrepRunning = false;
         WaitForm->Close();

@@ -74,20 +74,11 @@ void TForm1::ReplaceDialogReplace(TObject* sender) {
     FindOptions = BuildFindOptions(FindBoxesOf(*FormReplace));
     FindOptions.Include(sfrDown);
     const std::string replacement = FormReplace->cmbReplace->Text();
-    const int count = all ? ReplaceAll(*editor, replacement) : ReplaceOneByOne(*editor, replacement);
+    const int count = all ? ReplaceAllInEditor(*editor, FindText, replacement, FindOptions)
+                          : ReplaceOneByOne(*editor, replacement);
     if (count == 0) MessageDlg(ReplaceNothingFound, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     else if (all) MessageDlg(std::to_string(count) + ReplacedCountSuffix, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     else MessageDlg(ReplaceFinished, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
-}
-
-// Every match in one edit of the page, so one undo takes the whole replacement back.
-int TForm1::ReplaceAll(TEditor& editor, const std::string& replacement) {
-    const TReplaceAll all = ReplaceAllMatches(editor.Lines()->Text(), FindText, replacement, FindOptions);
-    if (all.Count == 0 || editor.ReadOnly()) return 0;
-    editor.SetSelStart(static_cast<int>(all.First));
-    editor.SetSelLength(static_cast<int>(all.End - all.First));
-    editor.SetSelText(all.Text);
-    return all.Count;
 }
 
 int TForm1::ReplaceOneByOne(TEditor& editor, const std::string& replacement) {

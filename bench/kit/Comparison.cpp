@@ -96,7 +96,9 @@ ComparisonResult Compare(const Comparison& comparison) {
     std::string ourOutput = ours.Answer();
     const size_t ourSize = ourOutput.size();
     if (comparison.NormalizeOurs) ourOutput = comparison.NormalizeOurs(std::move(ourOutput));
-    const std::string rivalOutput = rival.Answer();
+    std::string rivalOutput = rival.Answer();
+    const size_t rivalSize = rivalOutput.size();
+    if (comparison.NormalizeRival) rivalOutput = comparison.NormalizeRival(std::move(rivalOutput));
     result.Mismatch = FirstDifference(ourOutput, rivalOutput);
     if (!result.Mismatch.empty()) return result;
 
@@ -105,7 +107,7 @@ ComparisonResult Compare(const Comparison& comparison) {
     result.Ours = result.Rival = {never, never};
     for (int i = 0; i < comparison.Runs; ++i) {
         KeepBest(result.Ours, ours.Timed(ourSize));
-        KeepBest(result.Rival, rival.Timed(rivalOutput.size()));
+        KeepBest(result.Rival, rival.Timed(rivalSize));
     }
     return result;
 }

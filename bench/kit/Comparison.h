@@ -22,6 +22,9 @@ struct Comparison {
     std::function<std::string(std::string)> NormalizeOurs;
     std::vector<int> AcceptedStatuses;  // exit statuses besides 0 that mean success (grep: 1)
     int Runs = 3;
+    // Applied to the rival's output likewise, where the two tell the same answer in another form
+    // or order (grep names files as it reads the folders, we in name order).
+    std::function<std::string(std::string)> NormalizeRival{};
 };
 
 struct ComparisonResult {

@@ -70,9 +70,12 @@ public:
     void RestoreState();
 
     // The code piece of the compiled-module stream. Loading checks every row before anything
-    // changes; a damaged piece raises TZOVOrovuzFailure "Corrupt compiled module".
+    // changes; a damaged piece raises TZOVOrovuzFailure "Corrupt compiled module". The rows land
+    // right after Card: the piece's first row plus rowDelta must be Card + 1.
     void SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const;
     void LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
+    // Reads past a code piece (checking its rows' operations) without changing any code.
+    static void SkipPiece(TStream& stream);
 
     // Jump rows carry label symbols until LinkGoTo replaces them, for rows from..to, by the rows
     // the labels were set at (a jump to a jump is shortened by one link). A missing or unset

@@ -60,6 +60,8 @@ TLoadedPiece ReadPiece(TStream& stream) {
 
 }  // namespace
 
+void TVOVCode::SkipPiece(TStream& stream) { (void)ReadPiece(stream); }
+
 void TVOVCode::SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const {
     SaveInteger(from, stream);
     SaveInteger(to, stream);
@@ -146,7 +148,8 @@ void TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32
     const TRowChecker checker(FSymbolTable, piece.From + rowDelta, piece.To + rowDelta);
     for (const TVOVCodeRec& row : rows) checker.Check(row);
     const std::int32_t lastRow = piece.To + rowDelta;
-    if (piece.From + rowDelta < 1) Corrupt();
+    // Rows elsewhere would overwrite code already there or leave a gap of rows never set.
+    if (static_cast<std::int64_t>(piece.From) + rowDelta != static_cast<std::int64_t>(Card) + 1) Corrupt();
     for (int i = 0; i < piece.InitRows.Count() + piece.FinalRows.Count(); ++i) {
         const std::int32_t target = (i < piece.InitRows.Count() ? piece.InitRows.GetID(i) : piece.FinalRows.GetID(i - piece.InitRows.Count())) + rowDelta;
         if (target < 1 || target > lastRow) Corrupt();

@@ -10,7 +10,10 @@
 #include "script/engine/EngineStacks.h"
 #include "script/engine/SymbolIndex.h"
 
+class TStream;
+class TVOVClassEngine;
 class TVOVCode;
+class TVOVLoadUndo;
 class TVOVNameList;
 class TVOVHostDefinitions;
 class TVOVValueEngine;
@@ -188,6 +191,25 @@ public:
     // The engine's own registrations: a host-bound symbol whose cell holds n <= 0 stands for
     // their definition -n.
     TVOVHostDefinitions* LocalDefinitions = nullptr;
+
+    // The symbol piece of a compiled module: the entries first..last with their names, the class
+    // records among them, the root members, constant values and routine start rows. `engine` owns
+    // this table. Loading appends the entries after Card (first + idDelta must be Card + 1) and
+    // shifts ids by idDelta and rows by rowDelta; a damaged piece raises TZOVOrovuzFailure
+    // "Corrupt compiled module" (or the stream's read error) and leaves the engine as it was, or,
+    // given `undo`, records what to take back for the caller.
+    void SaveToStream(TStream& stream, std::int32_t first, std::int32_t last, TVOVClassEngine& engine);
+    void LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine);
+    void LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine,
+                        TVOVLoadUndo& undo);
+    // What a load changes in the table, to be put back when the load is refused.
+    struct TMark {
+        std::int32_t Card = 0;
+        std::int32_t MemBoundVar = 0;
+        std::int32_t MaxLocals = 0;
+    };
+    TMark Mark() const { return {FCard, FMemBoundVar, FMaxLocals}; }
+    void RollBack(const TMark& mark);
 
     // The debug listing: a header, one line per id from 0 to Card, the creation counts and the
     // name list, CR LF line ends; values print through `values`.

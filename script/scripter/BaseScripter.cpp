@@ -101,10 +101,6 @@ void TVOVBaseScripter::ResetRunStage() {
     TempObjects.Clear();
 }
 
-void TVOVBaseScripter::WriteDumps() const {
-    if (_IsDump) Rows.Dump("Code.dmp");
-}
-
 void TVOVBaseScripter::AddCode(const std::string& name, const std::string& text) {
     TVOVModule* module = Modules.FindModule(name);
     if (!module) throw TZOVOrovuzFailure(Format("Module %s not found", {name}));

@@ -27,6 +27,7 @@
 #include "script/scripter/EventHandlers.h"
 #include "script/scripter/ScriptModule.h"
 
+class TStream;
 class TVOVParser;
 
 enum TScripterState : std::uint8_t {
@@ -187,6 +188,30 @@ public:
     void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
                         const std::string& languageName) override;
     void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) override;
+
+    // Compiled modules: one record holds the module header, extra data, the module's rows and
+    // symbols, its entry rows and the default parameters (ModuleStreams.cpp).
+    std::function<void(TObject* sender, TStream& stream, const std::string& moduleName)> OnWriteExtraData;
+    std::function<void(TObject* sender, TStream& stream, const std::string& moduleName)> OnReadExtraData;
+    std::function<void(TObject* sender, const std::string& moduleName, const std::string& fileName, std::string& source)>
+        OnLoadSourceCode;
+    void SaveCompiledModuleToStream(TVOVModule& module, TStream& stream);
+    // From a foreign stream, the record becomes the module's image and its header is read (the
+    // module holds no source then); from the module's own image, the module joins the compiled
+    // program. A damaged record raises TZOVOrovuzFailure "Corrupt compiled module" (or the
+    // stream's read error) and leaves the engine as it was.
+    void LoadCompiledModuleFromStream(TVOVModule& module, TStream& stream);
+    // Loads the module's image into the program; true from then until the compiled code is cleared.
+    void LoadCompiledModule(TVOVModule& module);
+    bool PrecompiledCodeLoaded = false;
+    // Records of a compiled-module file or program stream (a count, then the records) become
+    // modules without source; nothing is added when one of them is damaged. Their names.
+    std::vector<std::string> AddCompiledModules(TStream& stream);
+    // The file, found with FindFullName, holds a compiled module.
+    bool IsCompiledScript(const std::string& fileName);
+
+    // The six dump files, when the dump switch is on (EngineDump.cpp).
+    void Dump() const;
 
 private:
     // The debug dumps, when the dump switch is on.

@@ -13,7 +13,9 @@
 #include "script/engine/CallConv.h"
 #include "script/lang/ParserList.h"
 #include "script/scripter/BaseScripter.h"
+#include "script/scripter/CallStack.h"
 
+class TStream;
 class TVOVParser;
 class TVovLanguage;
 class TVOVDefinition;
@@ -22,6 +24,11 @@ class TVOVVariableDefinition;
 class TVOVConstantDefinition;
 class TVOVInterfaceVarDefinition;
 struct TGUID;
+
+// One-shot runs with a temporary component that has the standard languages: a project file, or
+// a source text as the module "main". True when the run ended in an error.
+bool RunFile(const std::string& projectFileName);
+bool RunString(const std::string& source, const std::string& languageName);
 
 // The component a host places to run scripts: it owns one engine and binds the language
 // components of its owner.
@@ -198,6 +205,37 @@ public:
     // Scripts may not use the published members of instances of exactly this class.
     void ForbidAllPublishedProperties(TClass cls) { FScripter->ForbidAllPublishedProperties(cls); }
 
+    // The script call chain where the last run or call stopped (empty after a plain run to the
+    // end); refreshed by ExtractCallStack.
+    TCallStack& CallStack() { return FCallStack; }
+    void ExtractCallStack() { FCallStack.Extract(); }
+    // The engine's dump files, while the dump switch is on.
+    void Dump() const { FScripter->Dump(); }
+
+    // Projects and form modules (ComponentProjects.cpp). A project file lists script files, one
+    // a line (lines holding "#!" are skipped); each becomes a module named by the line in the
+    // language of its extension. A plain exception "File " + name + "not found !" when the file
+    // is missing.
+    void LoadProject(const std::string& fileName);
+    // Modules whose text is a form description converted to the language; the module is named
+    // by the form file's name up to its first ".". The unit source gives the uses clause and the
+    // event handlers.
+    void AddDelphiForm(const std::string& formFileName, const std::string& unitFileName, const std::string& languageName);
+    void AddDelphiForm(const std::string& formFileName, const TStrings& usedNames, const std::string& languageName);
+    void AddDelphiForm(const std::string& moduleName, TStream& formStream, TStream& unitStream,
+                       const std::string& languageName);
+
+    // Compiled modules and programs (ComponentStreams.cpp). SaveModuleToStream writes the count
+    // 1 and the module's record, nothing for an unknown module (-1 then, else 0). A program stream
+    // holds every module's record and the root namespace's entry rows; loading one adds modules
+    // without source, which the next Compile loads into the program.
+    int SaveModuleToStream(const std::string& moduleName, TStream& stream);
+    void SaveModuleToFile(const std::string& moduleName, const std::string& fileName);
+    void SaveToStream(TStream& stream);
+    void SaveToFile(const std::string& fileName);
+    void LoadFromStream(TStream& stream);
+    void LoadFromFile(const std::string& fileName);
+
     // Published properties kept in the engine.
     TStrings* GetSearchPathes() const { return const_cast<TStringList*>(&SearchPathes); }
     void SetSearchPathes(TStrings* value) { SearchPathes.Assign(value); }
@@ -227,6 +265,8 @@ private:
     // The modules the compiled ones use, compiled in turn until none is left; false at the first
     // failure.
     bool CompileUsedModules(bool checkOnly);
+    // The modules a compiled-module file holds join the list and the program.
+    void LoadCompiledFile(const std::string& fileName);
     // The language of a used module by its file extension; "Unknown language" when none.
     std::string UsedModuleLanguage(const std::string& name, const std::string& text);
     // Links, recording a failure as the error.
@@ -236,6 +276,7 @@ private:
     void RemoveWrapper(const TVOVDefinition& def);
 
     std::unique_ptr<TVOVBaseScripter> FScripter;
+    TCallStack FCallStack{FScripter.get()};
     TNotifyEvent FOnShowError;
     std::map<const TVOVParser*, TVovLanguage*> FLanguages;
 };

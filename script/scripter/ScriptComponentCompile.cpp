@@ -1,6 +1,7 @@
 // The script component's compile and run: the order every host follows and the state table.
 #include "framework/base/Exception.h"
 #include "framework/core/FileNames.h"
+#include "framework/core/FileStream.h"
 #include "framework/core/Format.h"
 #include "framework/core/StringRoutines.h"
 #include "script/engine/EngineFailure.h"
@@ -66,14 +67,18 @@ bool ROvaVuzozude::Compile(bool checkOnly) {
     engine.AddDefs();
     engine.AddLocalDefs();
     engine.TotalLineCount = 0;
+    engine.PrecompiledCodeLoaded = false;
     bool compiled = true;
     for (int i = 0; i < engine.Modules.Count() && compiled; ++i) {
-        const TVOVModule* module = engine.Modules.GetModule(i);
+        TVOVModule* module = engine.Modules.GetModule(i);
         if (module->IsSource) compiled = CompileModule(module->Name, checkOnly);
+        else engine.LoadCompiledModule(*module);
     }
     if (compiled) CompileUsedModules(checkOnly);
     engine.SetState(ssCompiled);
-    if (!engine.IsError() && !checkOnly) {
+    // Loaded code was checked when it was compiled; source compiled beside it (a program using
+    // a compiled library) still needs its names and calls resolved.
+    if (!engine.IsError() && !checkOnly && (withSource || !engine.PrecompiledCodeLoaded)) {
         engine.CheckForUndeclared();
         if (engine.IsError()) engine.ReportError();
     }
@@ -128,6 +133,12 @@ std::string ROvaVuzozude::UsedModuleLanguage(const std::string& name, const std:
     throw TZOVOrovuzFailure("Unknown language");
 }
 
+void ROvaVuzozude::LoadCompiledFile(const std::string& fileName) {
+    TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
+    for (const std::string& name : FScripter->AddCompiledModules(file))
+        FScripter->LoadCompiledModule(*FScripter->Modules.FindModule(name));
+}
+
 bool ROvaVuzozude::CompileUsedModules(bool checkOnly) {
     TVOVBaseScripter& engine = *FScripter;
     while (engine.UsedModuleEntries.Count() > 0) {
@@ -139,6 +150,10 @@ bool ROvaVuzozude::CompileUsedModules(bool checkOnly) {
             const std::size_t equals = entry.find('=');
             const std::string name = equals == std::string::npos ? entry : entry.substr(0, equals);
             const std::string text = equals == std::string::npos ? std::string() : entry.substr(equals + 1);
+            if (text.empty() && engine.IsCompiledScript(name)) {
+                LoadCompiledFile(engine.FindFullName(name));
+                continue;
+            }
             const std::string language = UsedModuleLanguage(name, text);
             engine.AddModule(name, language);
             TVOVModule* module = engine.Modules.FindModule(name);
@@ -178,6 +193,7 @@ void ROvaVuzozude::Run(int runMode, const std::string& moduleName, std::int32_t 
         engine.Rows.N = start - 1;
         engine.Run(runMode, -1);
     }
+    ExtractCallStack();
     if (OnAfterRunStage) OnAfterRunStage(this);
 }
 

@@ -51,6 +51,10 @@ public:
     void Clear() override;
     // Every module's text, one after the other.
     std::string GetSourceCode() const;
+    // Per module its name, its ranges ("S1 =" and the number, ...), then its text between two
+    // lines of asterisks; Dump writes it while the dump switch is on.
+    std::string DumpText() const;
+    void Dump(const std::string& fileName) const;
 
 private:
     using TStringList::Add;

@@ -116,11 +116,26 @@ object Form1: TForm1
       object tbSep3: TToolButton
         Style = tbsSeparator
       end
+      object tbFind: TToolButton
+        Action = acFind
+      end
+      object tbNextFind: TToolButton
+        Action = acNextFind
+      end
+      object tbBackFind: TToolButton
+        Action = acBackFind
+      end
       object tbHome: TToolButton
         Action = acHome
       end
       object tbEnd: TToolButton
         Action = acEnd
+      end
+      object tbSep4: TToolButton
+        Style = tbsSeparator
+      end
+      object tbOption: TToolButton
+        Action = acOption
       end
     end
   end
@@ -1231,24 +1246,28 @@ object Form1: TForm1
     object acFind: TAction
       Category = #140#159#141#245
       Caption = #140#159#141#245'(&F)...'
+      ImageIndex = 9
       ShortCut = 16454
       OnExecute = acFindExecute
     end
     object acNextFind: TAction
       Category = #140#159#141#245
       Caption = #142#159#130#240#140#159#141#245'(&N)'
+      ImageIndex = 10
       ShortCut = 114
       OnExecute = acNextFindExecute
     end
     object acBackFind: TAction
       Category = #140#159#141#245
       Caption = #145'O'#130#240#140#159#141#245'(&B)'
+      ImageIndex = 11
       ShortCut = 8306
       OnExecute = acBackFindExecute
     end
     object acReplace: TAction
       Category = #140#159#141#245
       Caption = #146'u'#138#183'(&R)...'
+      ImageIndex = 23
       ShortCut = 16466
       OnExecute = acReplaceExecute
     end
@@ -1357,6 +1376,7 @@ object Form1: TForm1
     object acOption: TAction
       Category = #144#221#146#232
       Caption = #138#238#150'{'#144#221#146#232'(&O)'
+      ImageIndex = 17
       OnExecute = acOptionExecute
     end
     object acClalc: TAction

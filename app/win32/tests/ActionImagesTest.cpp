@@ -19,8 +19,9 @@ const struct {
     {"acNewPage", 0}, {"ac_menuAddNewPage", 0}, {"acOpen", 1},      {"ac_menuopen", 1}, {"acSave", 2},
     {"ac_menuSave", 2}, {"acPreview", 3},       {"acUndo", 4},      {"ac_menuUndo", 4}, {"acRedo", 5},
     {"ac_menuRedo", 5}, {"acCopy", 6},          {"ac_menuCopy", 6}, {"acCut", 7},       {"ac_menuCut", 7},
-    {"acPaste", 8},     {"ac_menuPaste", 8},    {"acHome", 12},     {"acEnd", 13},      {"acPrint", 18},
-    {"acClose", 19},    {"acGotoRow", 20},      {"acClalc", 21},    {"acTime", 22},     {"acMacroRec", 24},
+    {"acPaste", 8},     {"ac_menuPaste", 8},    {"acFind", 9},      {"acNextFind", 10}, {"acBackFind", 11},
+    {"acHome", 12},     {"acEnd", 13},          {"acOption", 17},   {"acPrint", 18},    {"acClose", 19},
+    {"acGotoRow", 20},  {"acClalc", 21},        {"acTime", 22},     {"acReplace", 23},  {"acMacroRec", 24},
 };
 
 int PictureOf(const std::string& action) {

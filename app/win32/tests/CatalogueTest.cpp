@@ -173,7 +173,8 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         TToolButton* button = toolBar->Buttons(i);
         buttons += (buttons.empty() ? "" : " ") + (button->Action() ? button->Action()->Name() : std::string("/"));
     }
-    EXPECT_EQ(buttons, "acNewPage acOpen acSave acPreview / acUndo acRedo / acCopy acCut acPaste / acHome acEnd");
+    EXPECT_EQ(buttons, "acNewPage acOpen acSave acPreview / acUndo acRedo / acCopy acCut acPaste / acFind acNextFind acBackFind "
+                       "acHome acEnd / acOption");
     TControl* shine = dynamic_cast<TControl*>(Form->FindComponent("ShineSpeedButton5"));
     ASSERT_NE(shine, nullptr);
     EXPECT_EQ(shine->Action(), Form->FindComponent("ac_menuUndo"));

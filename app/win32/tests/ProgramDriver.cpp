@@ -62,7 +62,7 @@ HWND TProgramDriver::WaitForWindow(bool (*matches)(HWND), int tries) {
             },
             reinterpret_cast<LPARAM>(&search));
         if (search.Found) return search.Found;
-        Sleep(50);
+        Wait(50);
     }
     return nullptr;
 }
@@ -73,7 +73,7 @@ HWND TProgramDriver::MainWindow() {
 
 HWND TProgramDriver::WaitForText(const std::string& text) {
     HWND main = MainWindow();
-    for (int i = 0; main && i < 100; ++i, Sleep(50))
+    for (int i = 0; main && i < 100; ++i, Wait(50))
         if (HWND found = testkit::FindChildByText(main, text)) return found;
     return nullptr;
 }
@@ -82,18 +82,18 @@ void TProgramDriver::PressKey(WORD key, bool shift, bool ctrl) {
     HWND main = MainWindow();
     if (!main) return;
     SetForegroundWindow(main);
-    Sleep(200);
+    Wait(200);
     testkit::PressKey(key, shift, ctrl);
-    Sleep(200);
+    Wait(200);
 }
 
 void TProgramDriver::ChooseMenu(char menu, const std::string& items) {
     HWND main = MainWindow();
     if (!main) return;
     SetForegroundWindow(main);
-    Sleep(200);
+    Wait(200);
     testkit::PressKey(static_cast<WORD>(menu), false, false, true);
-    Sleep(200);
+    Wait(200);
     for (char item : items) Type(static_cast<WORD>(item));
 }
 
@@ -101,7 +101,7 @@ void TProgramDriver::RightClick(HWND child) {
     HWND main = MainWindow();
     if (!main || !child) return;
     SetForegroundWindow(main);
-    Sleep(200);
+    Wait(200);
     RECT r{};
     GetWindowRect(child, &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -110,12 +110,59 @@ void TProgramDriver::RightClick(HWND child) {
     inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
     inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
     SendInput(2, inputs, sizeof(INPUT));
-    Sleep(300);
+    Wait(300);
+}
+
+void TProgramDriver::RightStroke(HWND child, POINT from, const std::string& steps) {
+    if (!child) return;
+    SetForegroundWindow(GetAncestor(child, GA_ROOT));
+    Wait(200);
+    ClientToScreen(child, &from);
+    const auto give = [this](DWORD flags, POINT at) {
+        SetCursorPos(at.x, at.y);
+        if (flags) {
+            INPUT input{};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = flags;
+            SendInput(1, &input, sizeof input);
+        }
+        Settle();
+        // The display reports the pointer's jump to the program too, a little later.
+        Wait(100);
+    };
+    give(0, from);
+    give(MOUSEEVENTF_RIGHTDOWN, from);
+    for (const char step : steps) {
+        from.x += step == '6' ? 25 : step == '4' ? -25 : 0;
+        from.y += step == '2' ? 25 : step == '8' ? -25 : 0;
+        give(0, from);
+    }
+    give(MOUSEEVENTF_RIGHTUP, from);
+}
+
+// A message sent to the program is handled only when it next looks into its queue, before the
+// input waiting there; the second is handled only after that input was taken.
+void TProgramDriver::Settle() {
+    HWND main = MainWindow();
+    DWORD_PTR result = 0;
+    for (int i = 0; main && i < 2; ++i) SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
 }
 
 void TProgramDriver::Type(WORD key) {
     testkit::PressKey(key);
-    Sleep(200);
+    Wait(200);
+}
+
+std::vector<HWND> TProgramDriver::Editors() {
+    std::vector<HWND> editors;
+    EnumChildWindows(
+        MainWindow(),
+        [](HWND child, LPARAM data) -> BOOL {
+            if (ClassOf(child) == "TEditor") reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&editors));
+    return editors;
 }
 
 std::string TProgramDriver::ActiveEditorText() {
@@ -144,22 +191,35 @@ testkit::Image TProgramDriver::Picture() {
     if (!main) return {};
     SetForegroundWindow(main);
     RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
-    Sleep(500);
+    Wait(500);
     return testkit::CaptureWindowWithFrame(main);
 }
 
 std::string TProgramDriver::AnswerBox(int id) {
     HWND box = WaitForWindow([](HWND window) { return ClassOf(window) == "#32770"; }, 200);
     if (!box) return {};
-    Sleep(100);
+    Wait(100);
     const std::string text = StaticTexts(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
     return text;
 }
 
 long TProgramDriver::ExitCode() {
-    if (!FStarted || WaitForSingleObject(FProcess.hProcess, 20000) != WAIT_OBJECT_0) return -1;
+    if (!FStarted) return -1;
+    for (int i = 0; i < 400 && WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT; ++i) Wait(50);
+    if (WaitForSingleObject(FProcess.hProcess, 0) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
     GetExitCodeProcess(FProcess.hProcess, &code);
     return static_cast<long>(code);
+}
+
+void TProgramDriver::Wait(int ms) {
+    const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+    for (;;) {
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        const auto left = static_cast<LONG>(end - GetTickCount());
+        if (left <= 0) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_SENDMESSAGE);
+    }
 }

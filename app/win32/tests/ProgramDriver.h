@@ -30,8 +30,16 @@ public:
     void ChooseMenu(char menu, const std::string& items);
     // A right click in the middle of a child window of the main window, as the mouse gives it.
     void RightClick(HWND child);
+    // A stroke drawn with the right button held on a window of the program: from a point of its
+    // client area through steps of 25 pixels ('2' down, '6' right, '8' up, '4' left).
+    // Each press and move is taken by the program before the next comes, so no two moves merge.
+    void RightStroke(HWND child, POINT from, const std::string& steps);
+    // Returns once the program has taken from its queue every input given to it so far.
+    void Settle();
     // Keys typed into whatever has the keyboard now (an open menu, a dialog).
     void Type(WORD key);
+    // The windows of the page editors, those of hidden pages too.
+    std::vector<HWND> Editors();
     // The text of the page editor on show (asked of the window itself: the system answers a
     // window text query from another process with the caption only).
     std::string ActiveEditorText();
@@ -42,6 +50,11 @@ public:
     std::string AnswerBox(int id);
     // The exit code, waited for up to 20 s; -1 when the program did not end.
     long ExitCode();
+    // Waits `ms`, meanwhile answering what other programs send to this process's windows. Tests
+    // run before may have left windows here, and the program sends to them (when it becomes the
+    // active program, it tells the one that was): unanswered, it would stand still for seconds
+    // while input for it piles up and its mouse moves merge into one.
+    static void Wait(int ms);
 
 private:
     HWND WaitForWindow(bool (*matches)(HWND), int tries);

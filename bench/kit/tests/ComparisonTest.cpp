@@ -62,6 +62,18 @@ TEST(Comparison, NormalizesOurOutputBeforeComparing) {
     EXPECT_EQ(bench::Compare(comparison).Mismatch, "");
 }
 
+TEST(Comparison, NormalizesTheRivalsOutputBeforeComparing) {
+    bench::Comparison comparison = Between({"tr", "a", "A"}, {"cat"});
+    comparison.NormalizeRival = [](std::string text) {
+        for (char& c : text)
+            if (c == 'a') c = 'A';
+        return text;
+    };
+    const bench::ComparisonResult result = bench::Compare(comparison);
+    EXPECT_EQ(result.Mismatch, "");
+    EXPECT_GT(result.Rival.Wall, 0);
+}
+
 TEST(Comparison, AFailingProgramIsAnErrorUnlessItsStatusIsAccepted) {
     bench::Comparison comparison = Between({"cat"}, {"sh", "-c", "cat; exit 1"});
     EXPECT_THROW(bench::Compare(comparison), std::runtime_error);

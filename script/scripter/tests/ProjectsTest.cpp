@@ -1,0 +1,115 @@
+// Project files, one-shot runs and modules made from form descriptions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/base/Exception.h"
+#include "framework/core/Component.h"
+#include "framework/core/StringList.h"
+#include "framework/core/StringStream.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
+#include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/ScripterFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A component with its dezA language, working in a folder of its own.
+class Projects : public ::testing::Test {
+protected:
+    Projects() : Owner(nullptr) {
+        InitScripterUnit();
+        SetMessageReporter(&Reporter);
+        Saved = fs::current_path();
+        Folder = fs::temp_directory_path() / (std::string("tess-projects-") +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        fs::current_path(Folder);
+        CreateComponent<TDezA>(&Owner);
+        Scripter = CreateComponent<ROvaVuzozude>(&Owner);
+        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed.push_back(s); };
+    }
+    ~Projects() override {
+        fs::current_path(Saved);
+        fs::remove_all(Folder);
+        SetMessageReporter(nullptr);
+        FinishScripterUnit();
+    }
+    static void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+    static std::string MessageOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return "";
+    }
+
+    TRecordingReporter Reporter;
+    TComponent Owner;
+    ROvaVuzozude* Scripter = nullptr;
+    std::vector<std::string> Printed;
+    fs::path Saved;
+    fs::path Folder;
+};
+
+}  // namespace
+
+TEST_F(Projects, AProjectListsItsScriptFiles) {
+    Write("one.pc", "print 1;");
+    Write("two.pc", "print 2;");
+    Write("app.prj", "one.pc\r\n#! a comment\r\ntwo.pc\r\n");
+    Scripter->AddModule("old", "dezA");
+    Scripter->LoadProject("app.prj");
+    const TVOVModules& modules = Scripter->Scripter().Modules;
+    ASSERT_EQ(modules.Count(), 2);
+    EXPECT_EQ(modules.GetModule(0)->Name, "one.pc");
+    EXPECT_EQ(modules.GetModule(1)->Name, "two.pc");
+    EXPECT_EQ(modules.GetModule(1)->LanguageName, "dezA");
+    EXPECT_EQ(modules.GetModule(0)->GetTextStr(), "print 1;\r\n");
+    EXPECT_EQ(modules.GetModule(1)->GetTextStr(), "print 2;\r\n");
+    EXPECT_EQ(Scripter->GetScripterState(), ssReadyToCompile);
+
+    Write("odd.prj", "one.pc\r\nthree.zz\r\n");
+    EXPECT_EQ(MessageOf([&] { Scripter->LoadProject("odd.prj"); }), "Incorrect file extension .ZZ");
+    EXPECT_EQ(MessageOf([&] { Scripter->LoadProject("none.prj"); }), "File none.prjnot found !");
+}
+
+TEST_F(Projects, OneShotRunsTellWhetherTheyFailed) {
+    EXPECT_FALSE(RunString("print \"once\";", "dezA"));
+    EXPECT_TRUE(RunString("print (;", "dezA"));
+    Write("one.pc", "print \"file\";");
+    Write("app.prj", "one.pc\r\n");
+    EXPECT_FALSE(RunFile("app.prj"));
+    // Without a print handler the texts go to the message box.
+    ASSERT_EQ(Reporter.Shown.size(), 3u);
+    EXPECT_EQ(Reporter.Shown[0], "ZOVOrovuz|once");
+    EXPECT_EQ(Reporter.Shown[2], "ZOVOrovuz|file");
+}
+
+TEST_F(Projects, FormModulesTakeTheFormNameAndTheRegisteredUnitsOfTheUsesClause) {
+    Write("Form1.main.dfm", "object Form1: TForm1\r\n  Caption = 'Hello'\r\nend\r\n");
+    Write("Unit1.pas", "unit Unit1;\r\ninterface\r\nuses\r\n  TVOVError, NoSuchUnit;\r\ntype\r\n");
+    Scripter->AddDelphiForm("Form1.main.dfm", "Unit1.pas", "dezA");
+    const TVOVModule* module = Scripter->Scripter().Modules.FindModule("Form1");
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->LanguageName, "dezA");
+    const std::string text = module->GetTextStr();
+    EXPECT_NE(text.find("using\r\n  TVOVError;\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("NoSuchUnit"), std::string::npos);
+    EXPECT_NE(text.find("Hello"), std::string::npos);
+    EXPECT_EQ(Scripter->GetScripterState(), ssReadyToCompile);
+
+    TStringStream form("object Form2: TForm2\r\nend\r\n");
+    TStringStream unit("unit Unit2;\r\nuses TVOVError;\r\n");
+    Scripter->AddDelphiForm("Other", form, unit, "dezA");
+    ASSERT_NE(Scripter->Scripter().Modules.FindModule("Other"), nullptr);
+    EXPECT_NE(Scripter->Scripter().Modules.FindModule("Other")->GetTextStr().find("TVOVError"), std::string::npos);
+}
