@@ -80,9 +80,9 @@ void TGrepHitBuffer::FileStarts() {
 
 void TGrepHitBuffer::Flush() {
     if (FHeldLines == 0) return;
-    std::string text;
-    text.swap(FHeld);
     FAddedLines += FHeldLines;
     FHeldLines = 0;
-    FAddText(text);
+    // The buffer keeps its memory for the next lines.
+    FAddText(FHeld);
+    FHeld.clear();
 }

@@ -13,9 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GrepRun.h"
 #include "bench/GrepResultPage.h"
 #include "bench/JapaneseText.h"
 #include "bench/kit/Report.h"
+#include "editor/tests/RecordingView.h"
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Files.h"
 
@@ -164,7 +166,39 @@ void GrepTree(benchmark::State& state, const GrepCase& grepCase) {
     bench::CompareAndReport(state, "grep", bytes, comparison);
 }
 
+// Hit lines alone into a result page, a hundred hits to a file, so that the cost per hit shows
+// whether hits cost time in proportion to their number.
+void HitsIntoPage(benchmark::State& state) {
+    const auto hits = static_cast<int>(state.range(0));
+    const std::string prose = bench::JapaneseText(4'000'000);
+    const std::vector<std::string_view> lines = SplitLines(prose);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        TRecordingView view;
+        TTestEditor page(view);
+        page.SetReadOnly(true);
+        TGrepHitBuffer buffer([&page](const std::string& text) { page.Lines()->Add(text); });
+        for (int n = 0; n < hits; ++n) {
+            if (n % 100 == 0) buffer.FileStarts();
+            buffer.Add(GrepHitLine("part3/sec2/note" + std::to_string(n / 100) + ".txt", n % 100 + 1, true,
+                                   std::string(lines[static_cast<std::size_t>(n) % lines.size()])));
+        }
+        buffer.Flush();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (page.Lines()->Count() != hits) bench::Fail(state, "the page does not hold every hit");
+    }
+    state.counters["us/hit"] = seconds / static_cast<double>(state.iterations()) / hits * 1e6;
+}
+
 void RegisterAll() {
+    benchmark::RegisterBenchmark("GrepHits/into_page", HitsIntoPage)
+        ->Arg(50'000)
+        ->Arg(100'000)
+        ->Arg(200'000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
+        ->UseRealTime();
     for (const GrepCase& grepCase : Cases)
         benchmark::RegisterBenchmark((std::string("GrepTree/") + grepCase.Name).c_str(), GrepTree, grepCase)
             ->Unit(benchmark::kMillisecond)

@@ -53,6 +53,9 @@ public:
     // Makes the missing class objects of the records from `from` on, links ancestors and owners,
     // and remembers the built-in records by name.
     void CreateClassObjects(int from);
+    // Runs the static initialisers of the records from `from` on, in order; false at the first
+    // that fails (the engine holds the error).
+    bool InitStaticFields(int from);
 
     // A new instance of the class, null when the class is unknown.
     TZOVOrovuzObject* CreateScriptObject(std::int32_t classID);

@@ -172,6 +172,12 @@ void TVOVClassList::CreateClassObjects(int from) {
     }
 }
 
+bool TVOVClassList::InitStaticFields(int from) {
+    for (int i = std::max(from, 0); i < Count(); ++i)
+        if (!GetRecord(i)->InitStaticFields()) return false;
+    return true;
+}
+
 TZOVOrovuzObject* TVOVClassList::Box(TZOVOrovuzObjectClass cls, TVOVClassRec* record, const char* name, const Variant& primitive) {
     if (!cls || !record) throw TZOVOrovuzFailure(Format("Class \"%s\" not found", {name}));
     TZOVOrovuzObject* object = cls(record);

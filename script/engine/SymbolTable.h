@@ -181,6 +181,11 @@ public:
     int SavedStateCount() const { return FSavedStates.Count() / 2; }
     // Typed global variables still empty get the zero of their type.
     void InitGlobalVars();
+    // A run of a linked program starts from the saved state; the reset after it erases what the
+    // run added and empties the variables, so that the next run starts as the first did. Class
+    // and routine cells, routines' this entries and imported entries keep their values.
+    void InitRunStage() { SaveState(); }
+    void ResetRunStage();
 
     std::int32_t RootNamespaceID() const { return FRootNamespaceID; }
     std::int32_t TrueID() const { return FTrueID; }

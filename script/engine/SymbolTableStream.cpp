@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Stream.h"
@@ -91,10 +92,24 @@ void SaveMemberOrStandIn(const TVOVMemberRec* member, std::int32_t id, std::int3
     standIn.SaveToStream(stream);
 }
 
-const TVOVMemberRec* MemberByName(const TVOVClassRec* record, std::int32_t nameIndex) {
-    if (!record) return nullptr;
-    const int i = record->MemberList.IndexOf(nameIndex);
-    return i < 0 ? nullptr : record->MemberList.GetRecord(i);
+// The root's members by name index (the last of a name, as the list's own look-up finds it),
+// made once per piece: the root holds the members of every module, so a search per symbol would
+// make saving a program grow with the square of its size.
+// Only members named by the piece's ids are kept: a symbol's member carries its name.
+std::unordered_map<std::int32_t, const TVOVMemberRec*> MembersByName(const TVOVClassRec* record, std::int32_t first,
+                                                                     std::int32_t last) {
+    std::unordered_map<std::int32_t, const TVOVMemberRec*> members;
+    if (record)
+        for (int i = 0; i < record->MemberList.Count(); ++i) {
+            const TVOVMemberRec* member = record->MemberList.GetRecord(i);
+            if (member->ID >= first && member->ID <= last) members[record->MemberList.GetNameID(i)] = member;
+        }
+    return members;
+}
+
+const TVOVMemberRec* Find(const std::unordered_map<std::int32_t, const TVOVMemberRec*>& members, std::int32_t nameIndex) {
+    const auto found = members.find(nameIndex);
+    return found == members.end() ? nullptr : found->second;
 }
 
 const TVOVMemberRec* NestedClassMember(const TVOVClassRec* owner, std::int32_t classID) {
@@ -141,7 +156,7 @@ private:
 
 void TVOVSymbolTable::SaveToStream(TStream& stream, std::int32_t first, std::int32_t last, TVOVClassEngine& engine) {
     TVOVClassList& classes = engine.ClassList();
-    const TVOVClassRec* root = classes.FindClass(FRootNamespaceID);
+    const auto rootMembers = MembersByName(classes.FindClass(FRootNamespaceID), first, last);
     SaveInteger(first, stream);
     SaveInteger(last, stream);
     SaveInteger(FMaxLocals, stream);
@@ -164,7 +179,7 @@ void TVOVSymbolTable::SaveToStream(TStream& stream, std::int32_t first, std::int
     for (std::int32_t id = first; id <= last; ++id) {
         const TVOVSymbolRec& rec = Rec(id);
         if (rec.Kind == KindVAR && rec.Level == FRootNamespaceID) {
-            const TVOVMemberRec* member = MemberByName(root, rec.NameIndex);
+            const TVOVMemberRec* member = Find(rootMembers, rec.NameIndex);
             const bool stored = member && member->IsScriptMember;
             SaveInteger(stored ? 1 : 0, stream);
             if (stored) member->SaveToStream(stream);
@@ -176,7 +191,7 @@ void TVOVSymbolTable::SaveToStream(TStream& stream, std::int32_t first, std::int
             Variant value;
             GetVariant(id, value);
             SaveInteger(StartRow(value), stream);
-            if (rec.Level == FRootNamespaceID) SaveMemberOrStandIn(MemberByName(root, rec.NameIndex), id, KindSUB, stream);
+            if (rec.Level == FRootNamespaceID) SaveMemberOrStandIn(Find(rootMembers, rec.NameIndex), id, KindSUB, stream);
         }
     }
 }
@@ -227,7 +242,10 @@ void TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std:
     // Checked: the entries join the table. Value memory is never cut below what it holds.
     FMaxLocals = std::max(FMaxLocals, maxLocals);
     const std::int64_t memory = (2 * static_cast<std::int64_t>(FMaxLocals) + lastID) * kCellSize + kMemoryGrowth;
-    if (memory > MemorySize()) ReallocateMem(static_cast<std::int32_t>(memory));
+    // Grown by half at least, as CheckMem grows it: a program loaded module by module would
+    // otherwise move every cell once per module.
+    if (memory > MemorySize())
+        ReallocateMem(static_cast<std::int32_t>(std::max<std::int64_t>(memory, MemorySize() + MemorySize() / 2)));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         IncCard();
         Rec(FCard) = entries[i];

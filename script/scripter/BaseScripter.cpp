@@ -26,6 +26,7 @@ TVOVBaseScripter::TVOVBaseScripter(TObject* owner)
     OwnDefinitions.AddObject("ErrorObject", &FError, nullptr, nullptr);
     PrototypeNameIndex = Names.Add("prototype");
     ConstructorNameIndex = Names.Add("constructor");
+    WireCode();
     Rows.OnModuleName = [this](std::int32_t module) { return ModuleName(module); };
     Rows.OnSourceLine = [this](std::int32_t module, std::int32_t line) {
         const TVOVModule* m = Modules.GetModule(module);
@@ -48,6 +49,20 @@ TVOVBaseScripter::~TVOVBaseScripter() {
     if (CurrScripter == this) CurrScripter = nullptr;
     // Script objects refer to the class list and the symbol table, so they go first.
     FreeObjects();
+}
+
+// The code calls host routines through the engine, fills left-out arguments from the engine's
+// default values and reaches the engine's own registrations; host routines see the component as
+// the current one. Objects of erased symbols leave the object list, except inside an evaluation,
+// whose caller may still hold them.
+void TVOVBaseScripter::WireCode() {
+    Rows.HostCaller = &HostCalls;
+    Rows.DefaultParameters = &DefaultParameters;
+    HostCalls.Owner = FOwner;
+    Symbols.LocalDefinitions = &OwnView;
+    Symbols.OnEraseObject = [this](const Variant& object) {
+        if (EvalCount == 0) ObjectList().RemoveObject(object);
+    };
 }
 
 void TVOVBaseScripter::RegisterErrorClass() {
@@ -95,6 +110,7 @@ void TVOVBaseScripter::ResetRunStage() {
     CancelMessage.clear();
     EventReady = true;
     Classes.ResetRunStage();
+    Symbols.ResetRunStage();
     Rows.ResetRunStage();
     ObjectList().ResetRunStage();
     RunList.Clear();
@@ -114,7 +130,13 @@ std::string TVOVBaseScripter::ModuleName(std::int32_t moduleID) const {
     return module ? module->Name : std::string();
 }
 
-std::vector<std::int32_t> TVOVBaseScripter::ActiveRoutines() const { return {}; }
+// The frame stack holds the routine of each open call above the main program's 0.
+std::vector<std::int32_t> TVOVBaseScripter::ActiveRoutines() const {
+    std::vector<std::int32_t> routines;
+    for (int i = 1; i <= Rows.SubStack.Count(); ++i)
+        if (const auto sub = static_cast<std::int32_t>(Rows.SubStack.GetItem(i)); sub != 0) routines.push_back(sub);
+    return routines;
+}
 
 bool TVOVBaseScripter::MatchAssignmentStrict(std::int32_t target, std::int32_t source) const {
     if (target == source) return true;

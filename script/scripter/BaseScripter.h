@@ -22,6 +22,7 @@
 #include "script/engine/SymbolTable.h"
 #include "script/host/DefinitionList.h"
 #include "script/host/DefinitionListView.h"
+#include "script/host/HostCalls.h"
 #include "script/lang/ParserList.h"
 #include "script/lang/ScripterServices.h"
 #include "script/scripter/EventHandlers.h"
@@ -226,6 +227,7 @@ private:
     // The used-module entry of that name (the part before "="), without regard to case; -1.
     int IndexOfUsedModule(const std::string& name) const;
     void RegisterErrorClass();
+    void WireCode();
     // The value of "ErrorObject", the engine's first own definition: its wrapper once made.
     Variant ErrorObjectValue();
     void RunMachine(int runMode, std::int32_t line);
@@ -275,6 +277,10 @@ public:
     TVOVDefinitionList OwnDefinitions{false};
     std::int32_t PrototypeNameIndex = 0;
     std::int32_t ConstructorNameIndex = 0;
+    // What host-bound symbols of the engine's own registrations read and write.
+    TVOVDefinitionListView OwnView{OwnDefinitions, *this};
+    // The code's calls of host routines of the process-wide list.
+    TVOVHostCalls HostCalls{Rows, *this, *DefinitionList};
     // The result symbol of the last call into the program, and its value when the call ended.
     std::int32_t LastResultID = 0;
     Variant SavedResult;

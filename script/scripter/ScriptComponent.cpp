@@ -8,6 +8,15 @@
 #include "script/lang/Parser.h"
 #include "script/scripter/Languages.h"
 
+namespace {
+
+template <auto Field>
+TPropInfo EngineEvent(const char* name, const TTypeInfo& type) {
+    return Property<&ROvaVuzozude::GetEngineEvent<Field>, &ROvaVuzozude::SetEngineEvent<Field>>(name, type);
+}
+
+}  // namespace
+
 const TClassInfo& ROvaVuzozude::StaticClass() {
     static const TPropInfo props[] = {
         Property<&ROvaVuzozude::GetSearchPathes, &ROvaVuzozude::SetSearchPathes>("SearchPathes", TypeInfos::Strings),
@@ -25,6 +34,19 @@ const TClassInfo& ROvaVuzozude::StaticClass() {
         Property<&ROvaVuzozude::OnBeforeRunStage, &ROvaVuzozude::OnBeforeRunStage>("OnBeforeRunStage",
                                                                                    TypeInfos::NotifyEvent),
         Property<&ROvaVuzozude::GetOnShowError, &ROvaVuzozude::SetOnShowError>("OnShowError", TypeInfos::NotifyEvent),
+        EngineEvent<&TVOVScripterEvents::OnCompilerProgress>("OnCompilerProgress", TypeInfos::CompilerProgressEvent),
+        EngineEvent<&TVOVScripterEvents::OnPrint>("OnPrint", TypeInfos::PrintEvent),
+        EngineEvent<&TVOVScripterEvents::OnDefine>("OnDefine", TypeInfos::DefineEvent),
+        EngineEvent<&TVOVScripterEvents::OnUndeclaredIdentifier>("OnUndeclaredIdentifier", TypeInfos::VarEvent),
+        EngineEvent<&TVOVScripterEvents::OnChangedVariable>("OnChangedVariable", TypeInfos::VarEvent),
+        EngineEvent<&TVOVScripterEvents::OnReadExtraData>("OnReadExtraData", TypeInfos::StreamEvent),
+        EngineEvent<&TVOVScripterEvents::OnWriteExtraData>("OnWriteExtraData", TypeInfos::StreamEvent),
+        EngineEvent<&TVOVScripterEvents::OnUsedModule>("OnUsedModule", TypeInfos::UsedModuleEvent),
+        EngineEvent<&TVOVScripterEvents::OnLoadSourceCode>("OnLoadSourceCode", TypeInfos::LoadSourceCodeEvent),
+        EngineEvent<&TVOVScripterEvents::OnChangeState>("OnChangeState", TypeInfos::ChangeStateEvent),
+        EngineEvent<&TVOVScripterEvents::OnRunning>("OnRunning", TypeInfos::CodeEvent),
+        EngineEvent<&TVOVScripterEvents::OnRunningUpdate>("OnRunningUpdate", TypeInfos::NotifyEvent),
+        EngineEvent<&TVOVScripterEvents::OnRunningSync>("OnRunningSync", TypeInfos::NotifyEvent),
     };
     static const TClassInfo info = ClassInfoOf<ROvaVuzozude>("ROvaVuzozude", &TComponent::StaticClass(), props);
     return info;

@@ -14,6 +14,7 @@
 #include "script/lang/ParserList.h"
 #include "script/scripter/BaseScripter.h"
 #include "script/scripter/CallStack.h"
+#include "script/scripter/ScripterEvents.h"
 
 class TStream;
 class TVOVParser;
@@ -244,11 +245,22 @@ public:
     bool GetOptimization() const { return FScripter->Rows.Optimization; }
     void SetOptimization(bool on) { FScripter->Rows.Optimization = on; }
     bool GetOnRunningUpdateActive() const { return FScripter->OnRunningUpdateActive; }
-    void SetOnRunningUpdateActive(bool on) { FScripter->OnRunningUpdateActive = on; }
+    void SetOnRunningUpdateActive(bool on) {
+        FScripter->OnRunningUpdateActive = on;
+        FScripter->Rows.RunningUpdateActive = on;
+    }
 
     // Stored in the engine: called whenever an error is to be shown, in place of the message box.
     TNotifyEvent GetOnShowError() const { return FOnShowError; }
     void SetOnShowError(TNotifyEvent handler);
+    // The other events stored in the engine, published by these two (ScripterEventsBinding.cpp).
+    template <auto Field>
+    auto GetEngineEvent() const { return FEvents.*Field; }
+    template <auto Field>
+    void SetEngineEvent(std::remove_cvref_t<decltype(std::declval<TVOVScripterEvents>().*Field)> handler) {
+        FEvents.*Field = handler;
+        BindEngineEvents();
+    }
 
     TStringList SearchPathes;
     TNotifyEvent OnAssignScript;
@@ -274,9 +286,12 @@ private:
     TVOVDefinition* OwnerDefinition(std::int32_t ownerIndex) const;
     // The script object that wraps the registered object's instance leaves the engine's list.
     void RemoveWrapper(const TVOVDefinition& def);
+    // Points the engine's and its code's event fields at the handlers in FEvents.
+    void BindEngineEvents();
 
     std::unique_ptr<TVOVBaseScripter> FScripter;
     TCallStack FCallStack{FScripter.get()};
     TNotifyEvent FOnShowError;
+    TVOVScripterEvents FEvents;
     std::map<const TVOVParser*, TVovLanguage*> FLanguages;
 };

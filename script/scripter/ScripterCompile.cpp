@@ -12,6 +12,7 @@
 #include "script/host/DefinitionKinds.h"
 #include "script/lang/Parser.h"
 #include "script/scripter/BaseScripter.h"
+#include "script/scripter/CallResolution.h"
 
 namespace {
 
@@ -166,8 +167,7 @@ void TVOVBaseScripter::CheckForUndeclared() {
     CheckCalls();
 }
 
-// Call resolution is the pass after this one; until it exists every call is taken as written.
-void TVOVBaseScripter::CheckCalls() {}
+void TVOVBaseScripter::CheckCalls() { TVOVCallResolution(*this).Run(); }
 
 void TVOVBaseScripter::CompileExtraCode() {
     for (int i = 0; i < Parsers.Count(); ++i) {

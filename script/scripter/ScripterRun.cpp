@@ -24,6 +24,7 @@ void TVOVBaseScripter::Link() {
 
 void TVOVBaseScripter::InitRunStage() {
     Classes.InitRunStage();
+    Symbols.InitRunStage();
     Rows.InitRunStage();
     CreateRunList();
 }
@@ -42,6 +43,8 @@ void TVOVBaseScripter::Run(int runMode, std::int32_t line) {
         SetState(ssRunning);
         if (Rows.N == 0 && RunList.Count() > 0 && RunList.Top() == -1) {
             RunList.Pop();
+            // A failing static initialiser ends the program before its first row.
+            if (!Classes.InitStaticFields(0)) Rows.Terminated = true;
             Rows.NamespaceStack.Push(TVOVStackItem(Symbols.RootNamespaceID()));
             Rows.N = static_cast<std::int32_t>(RunList.Pop());
         }

@@ -22,6 +22,29 @@ std::string StaticTexts(HWND box) {
     return text;
 }
 
+INPUT KeyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+// A key pressed and released with the modifiers held around it.
+void SendKey(WORD key, bool shift = false, bool ctrl = false, bool alt = false) {
+    std::vector<INPUT> inputs;
+    const WORD modifiers[] = {static_cast<WORD>(shift ? VK_SHIFT : 0), static_cast<WORD>(ctrl ? VK_CONTROL : 0),
+                              static_cast<WORD>(alt ? VK_MENU : 0)};
+    for (const WORD modifier : modifiers)
+        if (modifier) inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    for (int i = 2; i >= 0; --i)
+        if (modifiers[i]) inputs.push_back(KeyInput(modifiers[i], true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 struct Search {
     DWORD Process;
     bool (*Matches)(HWND);
@@ -83,7 +106,8 @@ void TProgramDriver::PressKey(WORD key, bool shift, bool ctrl) {
     if (!main) return;
     SetForegroundWindow(main);
     Wait(200);
-    testkit::PressKey(key, shift, ctrl);
+    SendKey(key, shift, ctrl);
+    Settle();
     Wait(200);
 }
 
@@ -92,7 +116,8 @@ void TProgramDriver::ChooseMenu(char menu, const std::string& items) {
     if (!main) return;
     SetForegroundWindow(main);
     Wait(200);
-    testkit::PressKey(static_cast<WORD>(menu), false, false, true);
+    SendKey(static_cast<WORD>(menu), false, false, true);
+    Settle();
     Wait(200);
     for (char item : items) Type(static_cast<WORD>(item));
 }
@@ -127,7 +152,7 @@ void TProgramDriver::RightStroke(HWND child, POINT from, const std::string& step
             SendInput(1, &input, sizeof input);
         }
         Settle();
-        // The display reports the pointer's jump to the program too, a little later.
+        // A hand's pace: the program's timers and paints run between the steps.
         Wait(100);
     };
     give(0, from);
@@ -149,7 +174,8 @@ void TProgramDriver::Settle() {
 }
 
 void TProgramDriver::Type(WORD key) {
-    testkit::PressKey(key);
+    SendKey(key);
+    Settle();
     Wait(200);
 }
 

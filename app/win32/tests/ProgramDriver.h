@@ -50,10 +50,11 @@ public:
     std::string AnswerBox(int id);
     // The exit code, waited for up to 20 s; -1 when the program did not end.
     long ExitCode();
-    // Waits `ms`, meanwhile answering what other programs send to this process's windows. Tests
-    // run before may have left windows here, and the program sends to them (when it becomes the
-    // active program, it tells the one that was): unanswered, it would stand still for seconds
-    // while input for it piles up and its mouse moves merge into one.
+    // Waits `ms`, meanwhile answering what other programs send to this process's windows. A test
+    // run before may have left the clipboard owned by a window here, and under Wine a program
+    // that looks at the clipboard (the paste command's state does, whenever it idles) first asks
+    // the owner to bring it up to date and waits up to 5 s for the answer: unanswered, the
+    // program stands still while input for it piles up and its mouse moves merge into one.
     static void Wait(int ms);
 
 private:

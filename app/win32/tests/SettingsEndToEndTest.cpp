@@ -10,6 +10,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/win32/tests/ProgramDriver.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -23,15 +24,17 @@ namespace fs = std::filesystem;
 const char* const EucPanel = "\x81yEUC\x81z";              // 【EUC】
 const char* const ShiftJisPanel = "\x81yShift-JIS\x81z";   // 【Shift-JIS】
 
-// The settings dialog of the program, waited for up to 10 s.
-HWND WaitForSettingsDialog() {
+// A window of the program's class, waited for up to 10 s.
+HWND WaitForWindowOfClass(const char* name) {
     for (int i = 0; i < 200; ++i) {
-        HWND dialog = FindWindowA("TEditForm", nullptr);
-        if (dialog && IsWindowVisible(dialog)) return dialog;
-        Sleep(50);
+        HWND window = FindWindowA(name, nullptr);
+        if (window && IsWindowVisible(window)) return window;
+        TProgramDriver::Wait(50);
     }
     return nullptr;
 }
+
+HWND WaitForSettingsDialog() { return WaitForWindowOfClass("TEditForm"); }
 
 // The first child window of the dialog that `matches` accepts.
 HWND FindChild(HWND dialog, const std::function<bool(HWND)>& matches) {
@@ -70,12 +73,25 @@ HWND ChildOfClass(HWND dialog, const char* part) {
     return FindChild(dialog, [part](HWND child) { return StrStrIA(ClassNameOf(child).c_str(), part) != nullptr; });
 }
 
+// The text is asked of the window itself: another process asking the system gets an edit box's
+// text as it was made, not as it is.
 HWND ChildWithText(HWND dialog, const char* text) {
     return FindChild(dialog, [text](HWND child) {
         char buffer[256] = {};
-        GetWindowTextA(child, buffer, sizeof buffer);
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutA(child, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 5000, &copied);
         return std::string(buffer) == text;
     });
+}
+
+// The tree's first node clicked, then `downs` nodes further down by the keyboard: the pages' controls
+// are made when the page shows.
+void ShowPageByKeys(TProgramDriver& program, HWND tree, int downs) {
+    RECT place{};
+    GetWindowRect(tree, &place);
+    testkit::ClickAtScreen({place.left + 20, place.top + 8});
+    TProgramDriver::Wait(300);
+    for (int i = 0; i < downs; ++i) program.Type(VK_DOWN);
 }
 
 class SettingsEndToEnd : public ::testing::Test {
@@ -103,12 +119,7 @@ TEST_F(SettingsEndToEnd, OkFromTheMenuWritesTheFileAndTheNextStartUsesIt) {
         // The code page through the tree, as the keyboard goes: its controls are made when it shows.
         HWND tree = ChildOfClass(dialog, "TreeView");
         ASSERT_NE(tree, nullptr);
-        RECT place{};
-        GetWindowRect(tree, &place);
-        testkit::ClickAtScreen({place.left + 20, place.top + 8});
-        Sleep(300);
-        for (int i = 0; i < 6; ++i) testkit::PressKey(VK_DOWN);
-        Sleep(500);
+        ShowPageByKeys(program, tree, 6);
         HWND writeCode = ComboListing(dialog, "08 UTF8N");
         ASSERT_NE(writeCode, nullptr);
         // 04 EUC, chosen as the list tells its parent.
@@ -143,6 +154,46 @@ TEST_F(SettingsEndToEnd, OkFromTheMenuWritesTheFileAndTheNextStartUsesIt) {
     EXPECT_NE(program.WaitForText(EucPanel), nullptr);
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.ExitCode(), 0);
+}
+
+TEST_F(SettingsEndToEnd, AGestureBoundInTheDialogRunsAfterARestart) {
+    {
+        TProgramDriver program(FFolder, {});
+        HWND window = program.MainWindow();
+        ASSERT_NE(window, nullptr);
+        program.ChooseMenu('O', 'O');
+        HWND dialog = WaitForSettingsDialog();
+        ASSERT_NE(dialog, nullptr);
+        HWND tree = ChildOfClass(dialog, "TreeView");
+        ASSERT_NE(tree, nullptr);
+        ShowPageByKeys(program, tree, 8);
+        // The gesture page opens on the first row of the first group.
+        ASSERT_NE(ChildWithText(dialog, "\x90V\x8bK\x8d\xec\x90\xac"), nullptr);  // 新規作成
+        HWND edit = ChildWithText(dialog, "\x95\xd2\x8fW");  // 編集
+        ASSERT_NE(edit, nullptr);
+        PostMessageA(edit, BM_CLICK, 0, 0);
+        HWND editor = WaitForWindowOfClass("TCanvasArea");
+        ASSERT_NE(editor, nullptr);
+        program.RightStroke(editor, {100, 60}, "222666");
+        PostMessageA(ChildWithText(editor, "OK"), BM_CLICK, 0, 0);
+        for (int i = 0; i < 100 && IsWindowVisible(editor); ++i) TProgramDriver::Wait(50);
+        ASSERT_FALSE(IsWindowVisible(editor));
+        PostMessageA(ChildWithText(dialog, "OK"), BM_CLICK, 0, 0);
+        for (int i = 0; i < 100 && IsWindowVisible(dialog); ++i) TProgramDriver::Wait(50);
+        ASSERT_FALSE(IsWindowVisible(dialog));
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.ExitCode(), 0);
+    }
+    EXPECT_NE(Settings().find("[GESTURE]\r\nGesture0=26\r\nGesItem0=acNewPage\r\n"), std::string::npos) << Settings();
+
+    TProgramDriver program(FFolder, {});
+    ASSERT_NE(program.MainWindow(), nullptr);
+    program.Settle();
+    const std::vector<HWND> before = program.Editors();
+    ASSERT_FALSE(before.empty());
+    HWND page = IsWindowVisible(before.front()) ? before.front() : before.back();
+    program.RightStroke(page, {60, 30}, "2266");
+    EXPECT_EQ(program.Editors().size(), before.size() + 1) << "the stroke bound in the dialog made no page";
 }
 
 }  // namespace

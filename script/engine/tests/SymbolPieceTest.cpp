@@ -103,6 +103,13 @@ TEST_F(SymbolPiece, LoadedShiftedIdsAboveTheRootMoveAndRowsAboveZeroToo) {
     EXPECT_NE(Target.Classes.FindClass(Class + 100), nullptr);
 }
 
+TEST_F(SymbolPiece, LoadingNeverShrinksTheValueMemory) {
+    Target.Symbols.ReallocateMem(1 << 20);
+    const std::int32_t size = Target.Symbols.MemorySize();
+    LoadShifted(0, 0);
+    EXPECT_GE(Target.Symbols.MemorySize(), size);
+}
+
 TEST_F(SymbolPiece, TheStoredBytes) {
     TClassEngineStandIn engine;
     const std::int32_t c = engine.Symbol("c", KindCONST, 0, typeSTRING);

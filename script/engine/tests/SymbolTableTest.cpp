@@ -171,6 +171,42 @@ TEST_F(SymbolTable, EraseTailReleasesOwnCellsOnly) {
     EXPECT_EQ(element.Text(), "element");
 }
 
+TEST_F(SymbolTable, RunStageResetEmptiesVariablesDropsTheRunsEntriesAndLeavesOutsideStorage) {
+    Variant element("element");
+    const std::int32_t variable = Table.AppVariant(Variant(7), true);
+    const std::int32_t sub = Table.AppVariant(Variant(12), true);
+    Table.SetKind(sub, KindSUB);
+    Table.AppVariant(Undefined, true);  // the routine's result
+    const std::int32_t self = Table.AppVariant(Variant("this"), true);
+    Table.SetLevel(self, sub);
+    const std::int32_t imported = Table.AppVariant(Variant("kept"), true);
+    Table.SetImported(imported, true);
+    const std::int32_t reference = Table.AppVariant(Undefined, false);
+    Table.SetAddr(reference, &element);
+    Table.SetLevel(reference, -1);
+    Table.SetKind(reference, KindREF);
+    const std::int32_t card = Table.Card();
+    const std::int32_t bound = Table.MemBoundVar();
+    Table.InitRunStage();
+    Table.AppVariant(Variant("made by the run"), true);
+    Table.ResetRunStage();
+    EXPECT_EQ(Table.Card(), card);
+    EXPECT_EQ(Table.MemBoundVar(), bound);
+    Variant v;
+    Table.GetVariant(variable, v);
+    EXPECT_EQ(v.VType, varEmpty);
+    Table.GetVariant(sub, v);
+    EXPECT_EQ(v.VInteger, 12);
+    Table.GetVariant(self, v);
+    EXPECT_EQ(v.Text(), "this");
+    Table.GetVariant(imported, v);
+    EXPECT_EQ(v.Text(), "kept");
+    EXPECT_EQ(Table.GetKind(reference), KindVAR);
+    Table.GetVariant(reference, v);
+    EXPECT_TRUE(IsUndefined(v));
+    EXPECT_EQ(element.Text(), "element");
+}
+
 TEST_F(SymbolTable, EntriesWithoutACellReadEmptyAndTakeOneWhenWritten) {
     Table.IncCard();  // a front end's bare entry
     const std::int32_t id = Table.Card();

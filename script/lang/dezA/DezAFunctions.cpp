@@ -210,13 +210,15 @@ void TVOVCParser::Parse_Parameter(std::int32_t sub) {
     SymbolTable->Rec(parameter).TypeNameIndex = typeName;
     Gen(OP_SET_TYPE, parameter, typeName, 0);
     if (!IsCurrText("=")) return;
-    Call_SCANNER();
-    Scripter->AddDefaultParameter(sub, parameter, Parse_DefaultParameterValue());
-}
-
-Variant TVOVCParser::Parse_DefaultParameterValue() {
+    // The value's own constant entry is made when its token is read: the cut-back starts here, or
+    // the routine's parameter count would take it in.
     const std::int32_t card = SymbolTable->Card();
     const std::int32_t rows = Code->Card;
+    Call_SCANNER();
+    Scripter->AddDefaultParameter(sub, parameter, Parse_DefaultParameterValue(card, rows));
+}
+
+Variant TVOVCParser::Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows) {
     bool negative = false;
     if (IsSpecial({OP_PLUS, OP_MINUS})) {
         negative = IsSpecial(OP_MINUS);

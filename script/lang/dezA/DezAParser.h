@@ -143,8 +143,9 @@ private:
     std::int32_t Parse_AccessorName(std::int32_t klass, TVOVModifierList modifiers, TRoutineForm& form);
     // One parameter of the routine `sub`, up to the "," or ")" after it.
     void Parse_Parameter(std::int32_t sub);
-    // After "=" of a parameter: the literal value, with its rows and symbols taken away again.
-    Variant Parse_DefaultParameterValue();
+    // After "=" of a parameter: the literal value, with the rows and symbols made since `card`
+    // and `rows` (before its first token was read) taken away again.
+    Variant Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows);
     // After the parameters: the ancestor's constructor called by ": base(...)".
     void Parse_BaseConstructorCall(std::int32_t klass, std::int32_t thisId);
     void Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit);

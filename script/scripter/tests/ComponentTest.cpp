@@ -16,51 +16,8 @@
 #include "script/engine/Operations.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/HostForm.h"
 #include "script/scripter/ScripterUnit.h"
-
-namespace {
-
-// A form holding the component and its dezA language, with the application's two handlers as
-// stand-ins: the assign handler resets and adds the module "main" with Text; shows and printed
-// texts are recorded.
-class THostForm : public TComponent {
-public:
-    explicit THostForm(const std::string& text) : TComponent(nullptr), Text(text) {
-        CreateComponent<TDezA>(this);
-        Scripter = CreateComponent<ROvaVuzozude>(this);
-        Scripter->OnAssignScript = TNotifyEvent::Of<&THostForm::AssignScript>(this);
-        Scripter->Scripter().OnShowError = [this](TObject*) { Log.push_back("error@" + std::to_string(Scripter->GetErrorLine())); };
-        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
-        Scripter->Scripter().OnChangeState = [this](TObject*, int, int state) { States += std::to_string(state); };
-    }
-    void AssignScript(TObject*) {
-        Log.push_back("assign");
-        Scripter->ResetScripter();
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", Text);
-    }
-
-    ROvaVuzozude* Scripter;
-    std::string Text;
-    std::vector<std::string> Log;
-    std::string States;
-};
-
-class ComponentTest : public ::testing::Test {
-protected:
-    ComponentTest() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~ComponentTest() override {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
-    TRecordingReporter Reporter;
-};
-
-}  // namespace
 
 TEST_F(ComponentTest, RunCompilesWhatTheHandlerAddsAndRunsIt) {
     THostForm form("print 1;\nprint 2;");
@@ -134,11 +91,13 @@ TEST_F(ComponentTest, ModuleApiFailures) {
 }
 
 TEST_F(ComponentTest, RunTimeFailureNamesItsLine) {
-    THostForm form("print 1;\nprint 2;\nprint nothing.member;\nprint 4;");
+    RegisterFailingValue();
+    THostForm form("print 1;\nprint 2;\nprint FailingValue();\nprint 4;");
     form.Scripter->Run(0, "", 0);
     ASSERT_TRUE(form.Scripter->IsError());
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1", "2", "error@3"}));
     EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Run-time");
+    EXPECT_EQ(form.Scripter->GetErrorDescription(), "Failed on purpose");
     EXPECT_EQ(form.Scripter->GetErrorModuleName(), "main");
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
 }
@@ -172,7 +131,7 @@ TEST_F(ComponentTest, UsedModulesCompileOnceAndUnknownLanguagesEscape) {
     THostForm form("using Lib in \"lib.pc\";\nusing Lib in \"lib.pc\";\nprint 1;");
     form.Scripter->Scripter().OnUsedModule = [](TObject*, const std::string& name, const std::string&,
                                                 std::string& source) {
-        if (name == "lib") source = "print 7;";
+        if (name == "lib") source = "namespace Lib { }\nprint 7;";
         if (name == "odd") source = "print 8;";
     };
     ASSERT_TRUE(form.Scripter->Compile(false)) << form.Scripter->GetErrorDescription();
@@ -284,4 +243,75 @@ TEST_F(ComponentTest, ReadFromAStoredDescription) {
     scripter->Run(0, "", 0);
     EXPECT_EQ(form.Shown, (std::vector<std::int32_t>{2}));
     EXPECT_TRUE(Reporter.Shown.empty());
+}
+
+namespace {
+
+// A form whose handlers of the engine's events are bound by name from a stored description.
+class TEventsHostForm : public TComponent {
+    TESS_CLASS(TEventsHostForm)
+public:
+    explicit TEventsHostForm(TComponent* owner) : TComponent(owner) {}
+    void Print(TObject*, const std::string& s) { Printed.push_back(s); }
+    void ChangeState(TObject*, std::int32_t, std::int32_t newState) { States += std::to_string(newState); }
+    void Progress(TObject*, std::int32_t) { ++Tokens; }
+    void RunningUpdate(TObject*) { ++Updates; }
+    void Running(TObject*, std::int32_t, bool&) { ++Runnings; }
+    void Changed(TObject* sender, std::int32_t id) {
+        Changes.push_back(static_cast<ROvaVuzozude*>(sender)->Scripter().Symbols.GetName(id));
+    }
+    std::vector<std::string> Printed;
+    std::vector<std::string> Changes;
+    std::string States;
+    int Tokens = 0;
+    int Updates = 0;
+    int Runnings = 0;
+};
+
+}  // namespace
+
+const TClassInfo& TEventsHostForm::StaticClass() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TEventsHostForm::Print>("Print"), PublishedMethod<&TEventsHostForm::ChangeState>("ChangeState"),
+        PublishedMethod<&TEventsHostForm::Progress>("Progress"),
+        PublishedMethod<&TEventsHostForm::RunningUpdate>("RunningUpdate"),
+        PublishedMethod<&TEventsHostForm::Running>("Running"), PublishedMethod<&TEventsHostForm::Changed>("Changed")};
+    static const TClassInfo info = ClassInfoOf<TEventsHostForm>("TEventsHostForm", &TComponent::StaticClass(), {}, methods);
+    return info;
+}
+
+TEST_F(ComponentTest, EngineEventsAreBoundByNameFromAStoredDescription) {
+    TStringStream text(
+        "object Form1: TEventsHostForm\n"
+        "  object ZirEvadirer1: ROvaVuzozude\n"
+        "    OnRunningUpdateActive = True\n"
+        "    OnPrint = Print\n"
+        "    OnChangeState = ChangeState\n"
+        "    OnCompilerProgress = Progress\n"
+        "    OnRunningUpdate = RunningUpdate\n"
+        "    OnRunning = Running\n"
+        "    OnChangedVariable = Changed\n"
+        "  end\n"
+        "  object DezA1: TDezA\n"
+        "  end\n"
+        "end");
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TEventsHostForm form(nullptr);
+    binary.ReadComponent(&form);
+    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+    ASSERT_NE(scripter, nullptr);
+    scripter->AddModule("main", "dezA");
+    scripter->AddCode("main", "int total = 2;\ntotal = total * 3;\nprint total;");
+    scripter->Run(0, "", 0);
+    EXPECT_FALSE(scripter->IsError()) << scripter->GetErrorDescription();
+    EXPECT_EQ(form.Printed, (std::vector<std::string>{"6"}));
+    EXPECT_EQ(form.States, "123568");
+    EXPECT_GT(form.Tokens, 0);
+    EXPECT_GT(form.Updates, 0);
+    EXPECT_EQ(form.Changes, (std::vector<std::string>{"total", "total"}));
+    // Stored, never fired.
+    EXPECT_TRUE(scripter->GetEngineEvent<&TVOVScripterEvents::OnRunning>());
+    EXPECT_EQ(form.Runnings, 0);
 }

@@ -80,13 +80,14 @@ const std::string kLongText(300, 'w');
 // Routines, globals, constants of every plain kind and a string longer than 255 bytes.
 const std::string kProgram =
     "function twice(n) { return n * 2; }\n"
-    "function tag(s) { return s + \"!\"; }\n"
+    "function tag(s = \"dflt\") { return s + \"!\"; }\n"
     "int total = 0;\n"
     "for (int i = 1; i <= 4; i++) total = total + i;\n"
     "print twice(21);\n"
     "print total;\n"
     "print 2.5 * 2;\n"
     "print tag(\"x\");\n"
+    "print tag();\n"
     "print \"" + kLongText + "\";\n"
     "print true;\n";
 
@@ -96,7 +97,7 @@ TEST_F(ModuleStreams, AProgramSavedRunsFromItsStreamWithoutSource) {
     THost original;
     ASSERT_TRUE(original.CompileModules({{"main", kProgram}}));
     const std::vector<std::string> expected = original.RunAll();
-    ASSERT_EQ(expected, (std::vector<std::string>{"42", "10", "5", "x!", kLongText, "true"}));
+    ASSERT_EQ(expected, (std::vector<std::string>{"42", "10", "5", "x!", "dflt!", kLongText, "true"}));
     TMemoryStream stream;
     original.Scripter->SaveToStream(stream);
 
@@ -109,6 +110,8 @@ TEST_F(ModuleStreams, AProgramSavedRunsFromItsStreamWithoutSource) {
     EXPECT_EQ(module->LanguageName, "dezA");
     EXPECT_EQ(fresh.RunAll(), expected);
     EXPECT_FALSE(fresh.Scripter->IsError());
+    ASSERT_EQ(fresh.Engine().DefaultParameters.Count(), 1);
+    EXPECT_EQ(fresh.Engine().DefaultParameters.GetRecord(0).Value.Text(), "dflt");
 }
 
 namespace {
@@ -356,12 +359,12 @@ protected:
 
 const std::string kLibrary =
     "print 1;\n"
-    "\n"
+    "namespace Lib { }\n"
     "print 2;\n"
     "function g() {\n"
     "  return 5;\n"
     "}\n"
-    "print nothing.member;\n";
+    "print 1 % 0;\n";
 
 }  // namespace
 
@@ -484,4 +487,30 @@ TEST_F(ModuleStreams, TheModuleFileLayout) {
     TMemoryStream program;
     original.Scripter->SaveToStream(program);
     EXPECT_EQ(Bytes(program), bytes + word(0));
+}
+
+TEST_F(ModuleStreams, AProgramOfTwoModulesLoadsBothWithoutSource) {
+    THost original;
+    ASSERT_TRUE(original.CompileModules({{"first", "int a = 1;\nprint a;"}, {"second", "print \"two\";\nprint 2 + 2;"}}));
+    TMemoryStream stream;
+    original.Scripter->SaveToStream(stream);
+    THost fresh;
+    stream.SetPosition(0);
+    fresh.Scripter->LoadFromStream(stream);
+    ASSERT_EQ(fresh.Engine().Modules.Count(), 2);
+    for (const char* name : {"first", "second"}) {
+        const TVOVModule* module = fresh.Engine().Modules.FindModule(name);
+        ASSERT_NE(module, nullptr) << name;
+        EXPECT_FALSE(module->IsSource) << name;
+    }
+    ASSERT_TRUE(fresh.Scripter->Compile(false));
+    EXPECT_TRUE(fresh.Engine().PrecompiledCodeLoaded);
+    const TVOVModule& second = *fresh.Engine().Modules.FindModule("second");
+    const TVOVModule& saved = *original.Engine().Modules.FindModule("second");
+    EXPECT_EQ(second.P1, saved.P1);
+    EXPECT_EQ(second.S2 - second.S1, saved.S2 - saved.S1);
+    EXPECT_EQ(fresh.RunAll(), std::vector<std::string>{"1"});
+    fresh.Log.clear();
+    fresh.Scripter->Run(0, "second", 0);
+    EXPECT_EQ(fresh.Log, (std::vector<std::string>{"two", "4"}));
 }

@@ -1,0 +1,31 @@
+// The symbol table between runs of a linked program.
+#include "script/engine/SymbolTable.h"
+
+#include "script/engine/ScriptValue.h"
+
+// Entries of level -1 (member references, element references) may stand for storage of an
+// object or array rather than a cell of their own: they are detached, never cleared, so no value
+// of a living object is lost and nothing already freed is written.
+void TVOVSymbolTable::ResetRunStage() {
+    if (FSavedStates.Count() >= 2) RestoreState();
+    FSavedStates.Clear();
+    const Variant* typeCell = nullptr;
+    const Variant* subCell = nullptr;
+    std::int32_t sub = 0;
+    for (std::int32_t id = FCreateCard; id <= FCard; ++id) {
+        TVOVSymbolRec& rec = Rec(id);
+        if (rec.Kind == KindTYPE) typeCell = rec.Addr;
+        if (rec.Kind == KindSUB) {
+            subCell = rec.Addr;
+            sub = id;
+        }
+        if (rec.Kind == KindREF) rec.Kind = KindVAR;
+        if (rec.Kind != KindVAR || rec.Level < -1) continue;
+        if (rec.Level == -1 && rec.Addr && !IsInternalAddress(rec.Addr)) {
+            rec.Addr = const_cast<Variant*>(&Undefined);
+            continue;
+        }
+        const bool kept = rec.Addr == typeCell || rec.Addr == subCell || (sub != 0 && id == GetThisID(sub)) || rec.Imported;
+        if (!kept) ClearVariant(id);
+    }
+}

@@ -1,0 +1,175 @@
+// Call resolution's part for call rows: the overloads of the called name, filtered by argument
+// count and argument types; the chosen one goes into the row.
+#include <algorithm>
+
+#include "framework/core/Format.h"
+#include "framework/core/StringRoutines.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Operations.h"
+#include "script/engine/TypeTables.h"
+#include "script/host/DefinitionKinds.h"
+#include "script/scripter/BaseScripter.h"
+#include "script/scripter/CallResolution.h"
+
+namespace {
+
+constexpr int kMaxAncestors = 64;
+
+}  // namespace
+
+void TVOVCallResolution::ResolveCall(std::int32_t n, const TVovCallRec& call) {
+    TVOVCode& code = FEngine.Rows;
+    TVOVSymbolTable& symbols = FEngine.Symbols;
+    const std::int32_t first = code.Row(n).Arg1;
+    const std::int32_t routine = IsRoutine(first) ? first : Map(first);
+    if (!IsRoutine(routine)) {
+        CallOfNoRoutine(n, routine);
+        return;
+    }
+    TVOVClassRec* owner = nullptr;
+    if (routine < 0) {
+        const TVOVDefinition* def = HostDefinition(routine);
+        owner = def->Owner ? FEngine.Classes.FindClassByName(def->Owner->Name)
+                           : FEngine.Classes.FindClass(symbols.RootNamespaceID());
+    } else {
+        owner = FEngine.Classes.FindClass(symbols.GetLevel(routine));
+    }
+    if (!owner) Fail(Format("Property \"%s\" not found", {NameOf(routine)}), call.Position);
+
+    // A routine is always a candidate of its own call, also where its class does not list it.
+    std::vector<std::int32_t> found = Overloads(*owner, NameIndexOf(routine));
+    if (std::find(found.begin(), found.end(), routine) == found.end()) found.push_back(routine);
+    const int count = code.Row(n).Arg2;
+    std::vector<std::int32_t> candidates;
+    for (std::int32_t candidate : found)
+        if (AcceptsCount(candidate, count)) candidates.push_back(candidate);
+    const std::size_t remaining = candidates.size();
+    std::erase_if(candidates, [&](std::int32_t c) { return !AcceptsArguments(c, call, remaining); });
+
+    if (candidates.empty()) {
+        if (found.size() > 1) Fail("Overloaded method not found", call.Position);
+        const std::int32_t params = ParamCount(found.front());
+        if (params != -1 && count < params) Fail("Not enough parameters", call.Position);
+        if (params != -1 && count > params) Fail("Too many parameters", call.Position);
+        Fail("Incompatible types", call.Position);
+    }
+    const std::int32_t chosen = candidates.front();
+    TVOVCodeRec& row = code.Row(n);
+    row.AltID = IsVirtual(chosen) ? 0 : chosen;
+    if (row.Res <= 0 || row.Res > symbols.Card()) return;
+    const std::string name = NameOf(chosen);
+    if (first != routine) {
+        if (symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, FEngine.GetTypeID(chosen));
+        if (SameText(name, "Create") && n < code.Card) {
+            const TVOVCodeRec& next = code.Row(n + 1);
+            if (next.Op == OP_ASSIGN && next.Arg2 == row.Res && next.Arg1 > 0 && next.Arg1 <= symbols.Card())
+                symbols.SetType(next.Arg1, TypeOf(Map(first)));
+        }
+    }
+    if (SameText(name, "New") && symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, TypeOf(Map(first)));
+}
+
+// A class or a base type called like a routine converts its argument (or, called as a
+// constructor or on a namespace, stays a call); "New" makes an object of its class.
+void TVOVCallResolution::CallOfNoRoutine(std::int32_t n, std::int32_t target) {
+    TVOVSymbolTable& symbols = FEngine.Symbols;
+    TVOVCodeRec& row = FEngine.Rows.Row(n);
+    const bool typed = row.Res > 0 && row.Res <= symbols.Card();
+    const std::int32_t type = target > 0 && target <= symbols.Card() && symbols.GetKind(target) == KindTYPE
+                                  ? target
+                                  : TypeOf(target);
+    const std::string name = NameOf(target);
+    if (SameText(name, "New")) {
+        if (typed && symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, type);
+        return;
+    }
+    if (const TVOVClassRec* record = name.empty() ? nullptr : FEngine.Classes.FindClassByName(name)) {
+        if (typed && symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, type);
+        if (record->IsStatic() || row.Op == OP_CALL_CONSTRUCTOR) row.Op = OP_CALL;
+        else row.Op = OP_TYPE_CAST;
+        return;
+    }
+    if (target >= 0 && target < FTypeCount) {
+        if (typed && symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, target);
+        row.Op = OP_TYPE_CAST;
+    }
+}
+
+const std::vector<std::int32_t>& TVOVCallResolution::Overloads(TVOVClassRec& owner, std::int32_t nameIndex) {
+    auto& byName = FOverloads[&owner];
+    if (byName.empty()) {
+        // The class's own routines first, then those of its ancestors, as the class list orders them.
+        byName[0];  // marks the class as indexed, also when it has no routines
+        const TVOVClassRec* record = &owner;
+        for (int depth = 0; record && depth < kMaxAncestors; ++depth) {
+            for (int i = 0; i < record->MemberList.Count(); ++i) {
+                const TVOVMemberRec* member = record->MemberList.GetRecord(i);
+                if (member->Kind == KindSUB) byName[record->MemberList.GetNameID(i)].push_back(member->ID);
+            }
+            const TVOVClassRec* ancestor =
+                record->AncestorName.empty() ? nullptr : FEngine.Classes.FindClassByName(record->AncestorName);
+            record = ancestor == record ? nullptr : ancestor;
+        }
+    }
+    return byName[nameIndex];
+}
+
+std::int32_t TVOVCallResolution::ParamCount(std::int32_t routine) const {
+    if (const TVOVMethodDefinition* method = HostRoutine(routine)) return method->ParamCount;
+    return FEngine.Symbols.GetCount(routine);
+}
+
+bool TVOVCallResolution::AcceptsCount(std::int32_t routine, int count) const {
+    const std::int32_t params = ParamCount(routine);
+    if (params == -1 || count == params) return true;
+    if (count > params) return false;
+    if (const TVOVMethodDefinition* method = HostRoutine(routine))
+        return const_cast<TVOVVarList&>(method->Defaults).GetCount() > 0;
+    // Every parameter the call leaves out needs a default.
+    const TDefaultParameterList& defaults = FEngine.DefaultParameters;
+    for (std::int32_t k = count + 1; k <= params; ++k) {
+        const std::int32_t param = TVOVSymbolTable::GetParamID(routine, k);
+        bool has = false;
+        for (int i = defaults.FindFirst(routine); i >= 0 && !has; i = defaults.FindNext(i, routine))
+            has = defaults.GetRecord(i).ParamID == param;
+        if (!has) return false;
+    }
+    return true;
+}
+
+bool TVOVCallResolution::AcceptsArguments(std::int32_t routine, const TVovCallRec& call, std::size_t candidates) const {
+    const TVOVCode& code = FEngine.Rows;
+    for (int i = 0; i < call.Args.Count(); ++i) {
+        const std::int32_t pushRow = call.Args.GetID(i);
+        if (pushRow <= 0 || pushRow > code.Card) continue;
+        const std::int32_t actual = ActualType(code.Row(pushRow).Arg1);
+        const std::int32_t formal = FormalType(routine, i + 1);
+        if (!MatchAssignment(formal, actual)) return false;
+        if (formal == typeVARIANT && actual == typeCLASS && routine < 0 && candidates > 1) return false;
+    }
+    return true;
+}
+
+std::int32_t TVOVCallResolution::ActualType(std::int32_t argument) const {
+    const std::int32_t type = MapType(argument);
+    if (type >= 0) return type;
+    return NameOf(type).starts_with("I") ? typeINTERFACE : typeCLASS;
+}
+
+std::int32_t TVOVCallResolution::FormalType(std::int32_t routine, int position) const {
+    if (const TVOVMethodDefinition* method = HostRoutine(routine)) {
+        if (method->ParamCount == -1 || position > static_cast<int>(method->ParamTypes.size())) return typeVARIANT;
+        const std::int32_t declared = method->ParamTypes[static_cast<std::size_t>(position - 1)];
+        return declared == typeVOID ? typeVARIANT : declared;
+    }
+    const std::int32_t param = TVOVSymbolTable::GetParamID(routine, position);
+    return param <= FEngine.Symbols.Card() && position <= FEngine.Symbols.GetCount(routine) ? FEngine.Symbols.GetType(param)
+                                                                                         : typeVARIANT;
+}
+
+bool TVOVCallResolution::IsVirtual(std::int32_t routine) const {
+    if (const TVOVDefinition* def = HostDefinition(routine)) return HasModifier(def->Modifiers, modVIRTUAL);
+    const TVOVClassRec* owner = FEngine.Classes.FindClass(FEngine.Symbols.GetLevel(routine));
+    const TVOVMemberRec* member = owner ? owner->MemberList.GetMemberRecByID(routine) : nullptr;
+    return member && HasModifier(member->Modifiers, modVIRTUAL);
+}

@@ -1,0 +1,76 @@
+// The pass after compiling: each failure it finds stops the run before any row runs and names
+// its line; overloads are chosen by argument types; untyped variables take the assigned type.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+struct TResolutionCase {
+    const char* Text;
+    const char* Message;
+    std::int32_t Line;
+};
+
+class CallResolutionTest : public ComponentTest {};
+
+}  // namespace
+
+TEST_F(CallResolutionTest, FailuresStopTheRunBeforeAnyRowAndNameTheirLine) {
+    const TResolutionCase cases[] = {
+        {"print 0;\nfunction f(a, b = 1) { }\nf(1, 2, 3);", "Too many parameters", 3},
+        {"print 0;\nfunction f(a, b) { }\nf(1);", "Not enough parameters", 3},
+        {"print 0;\nfunction f(int a) { }\nfunction f(int a, int b) { }\nf(\"x\", 2, 3);", "Overloaded method not found", 4},
+        {"print 0;\nfunction f(int a) { }\nf(\"x\");", "Incompatible types", 3},
+        {"print 0;\nint n;\nn = \"s\";", "Incompatible types", 3},
+        {"print 0;\nvar v;\nv = 1;\nv = \"s\";", "Incompatible types", 4},
+        {"print 0;\nprint \"a\" - 1;", "Incompatible types STRING and INTEGER", 2},
+        {"print 0;\nfunction f(Foo x) { }", "Undeclared identifier Foo", 2},
+        {"print 0;\nclass K { int n; }\nK o = new K();\nprint o.m;", "Property \"m\" not found", 4},
+        {"print 0;\nAnswer = 2;", "Left side cannot be assigned to", 2},
+        {"print 0;\nclass K { static int n; }\nwith (K) { print zz; }", "Property \"zz\" not found", 3},
+    };
+    for (const TResolutionCase& c : cases) {
+        THostForm form(c.Text);
+        form.Scripter->RegisterConstant("Answer", Variant(3), -1);
+        form.Scripter->Run(0, "", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "error@" + std::to_string(c.Line)})) << c.Text;
+        EXPECT_EQ(form.Scripter->GetErrorDescription(), c.Message) << c.Text;
+        EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Compile-time") << c.Text;
+        EXPECT_GT(form.Scripter->GetErrorPos(), 0) << c.Text;
+        EXPECT_EQ(form.Scripter->GetScripterState(), ssReadyToCompile) << c.Text;
+    }
+}
+
+TEST_F(CallResolutionTest, CallsRunTheOverloadTheirArgumentsFit) {
+    THostForm form(
+        "function f(int a) { return \"int\"; }\n"
+        "function f(string s) { return \"string\"; }\n"
+        "function f(int a, int b) { return \"two\"; }\n"
+        "function g(a, b = 2, c = 3) { return a + b + c; }\n"
+        "print f(\"x\");\nprint f(5);\nprint f(1, 2);\nprint g(1, 5);\nprint g(1);");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "string", "int", "two", "9", "6"}))
+        << form.Scripter->GetErrorDescription();
+}
+
+TEST_F(CallResolutionTest, ClassTypedDeclarationsOfScriptClassesMakeNoObject) {
+    THostForm form("class K { int n; }\nK o;\nprint isUndefined(o);");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "true"})) << form.Scripter->GetErrorDescription();
+}
+
+TEST_F(ScripterFixture, JavaScriptOperatorsLeaveOperatorResultsUntyped) {
+    Parser.JavaScriptOperators = true;
+    ASSERT_TRUE(Compile("main", "string s = \"a\"; int i = 1; var d = s - i;"));
+    Engine->CheckForUndeclared();
+    EXPECT_FALSE(Engine->IsError()) << Engine->ErrorRecord().Description;
+    Engine->DiscardError();
+    Parser.JavaScriptOperators = false;
+    ASSERT_TRUE(Compile("other", "string t = \"a\"; int j = 1; var e = t - j;"));
+    Engine->CheckForUndeclared();
+    EXPECT_EQ(Engine->ErrorRecord().Description, "Incompatible types STRING and INTEGER");
+}

@@ -1,0 +1,124 @@
+// Whole dezA programs through the script component: routines with their own frames, defaults,
+// host routines called from script routines, static fields initialised before the program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/VariantConvert.h"
+#include "script/engine/TypedAdaptor.h"
+#include "script/host/Registration.h"
+#include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+std::string Repeat(const std::string& s, std::int32_t n) {
+    std::string out;
+    for (std::int32_t i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+struct TProgramCase {
+    const char* Name;
+    const char* Text;
+    std::vector<std::string> Printed;
+};
+
+class ProgramRunTest : public ComponentTest {
+protected:
+    ProgramRunTest() {
+        RegisterRoutine("function Repeat(const S: string; N: Integer): string;", MakeRoutineAdaptor<&Repeat>(), -1, 0);
+    }
+    // Runs the program twice in one component: both runs print the same.
+    void Check(const TProgramCase& c) {
+        THostForm form(c.Text);
+        for (int run = 0; run < 2; ++run) {
+            form.Log.clear();
+            form.Scripter->Run(0, "", 0);
+            std::vector<std::string> expected = c.Printed;
+            if (run == 0) expected.insert(expected.begin(), "assign");
+            EXPECT_EQ(form.Log, expected) << c.Name << " run " << run << ": " << form.Scripter->GetErrorDescription();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ProgramRunTest, RoutinesRunWithTheirOwnFrames) {
+    const TProgramCase cases[] = {
+        {"recursion", "function fact(n) { if (n <= 1) return 1; return n * fact(n - 1); }\nprint fact(6);", {"720"}},
+        {"locals of each level",
+         "function depth(n) { if (n > 0) depth(n - 1); print n * 10; }\ndepth(2);",
+         {"0", "10", "20"}},
+        {"defaults", "function add(a, b = 5) { return a + b; }\nprint add(1);\nprint add(1, 2);", {"6", "3"}},
+        {"host routine from a routine", "function twice(s) { return Repeat(s, 2); }\nprint twice(\"ab\");", {"abab"}},
+        {"built-in", "print Length(\"abcd\");", {"4"}},
+        {"globals start afresh", "int n;\nn = n + 1;\nprint n;", {"1"}},
+    };
+    for (const TProgramCase& c : cases) Check(c);
+}
+
+namespace {
+
+// The value of the static field of a class record after the run.
+Variant StaticField(TVOVBaseScripter& engine, const std::string& className, const std::string& field) {
+    TVOVClassRec* record = engine.Classes.FindClassByName(className);
+    if (!record) return Variant("no class");
+    for (int i = 0; i < record->MemberList.Count(); ++i) {
+        const TVOVMemberRec* member = record->MemberList.GetRecord(i);
+        if (engine.Symbols.GetName(member->ID) != field) continue;
+        Variant v;
+        engine.Symbols.GetVariant(member->ID, v);
+        return v;
+    }
+    return Variant("no field");
+}
+
+}  // namespace
+
+TEST_F(ProgramRunTest, StaticFieldsAreInitialisedBeforeTheProgram) {
+    THostForm form("class K { static int n = 2 + 3; static string s = Repeat(\"ab\", 2); }\nprint 1;");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "1"})) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(VarToInteger(StaticField(form.Scripter->Scripter(), "K", "n")), 5);
+    EXPECT_EQ(VarToText(StaticField(form.Scripter->Scripter(), "K", "s")), "abab");
+}
+
+TEST_F(ProgramRunTest, AFailingStaticInitialiserStopsTheProgramBeforeItsFirstRow) {
+    RegisterFailingValue();
+    THostForm form("print 0;\nclass K {\n  static int n = FailingValue();\n}\nprint 1;");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "error@3"}));
+    EXPECT_EQ(form.Scripter->GetErrorDescription(), "Failed on purpose");
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
+TEST_F(ProgramRunTest, HostRoutinesReadTheComponentsOwnRegistrations) {
+    THostForm form("print Repeat(\"ab\", Answer);");
+    form.Scripter->RegisterConstant("Answer", Variant(3), -1);
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "ababab"})) << form.Scripter->GetErrorDescription();
+}
+
+namespace {
+
+TVOVBaseScripter* ProbedEngine = nullptr;
+std::vector<std::string> ProbedRoutines;
+
+// Records the names of the script routines active while it runs.
+void Probe() {
+    ProbedRoutines.clear();
+    for (std::int32_t sub : ProbedEngine->ActiveRoutines()) ProbedRoutines.push_back(ProbedEngine->Symbols.GetName(sub));
+}
+
+}  // namespace
+
+TEST_F(ProgramRunTest, ActiveRoutinesAreTheOpenCallsOutermostFirst) {
+    RegisterRoutine("procedure Probe;", MakeRoutineAdaptor<&Probe>(), -1, 0);
+    THostForm form("function inner() { Probe(); }\nfunction outer() { inner(); }\nouter();");
+    ProbedEngine = &form.Scripter->Scripter();
+    form.Scripter->Run(0, "", 0);
+    EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(ProbedRoutines, (std::vector<std::string>{"outer", "inner"}));
+    EXPECT_TRUE(ProbedEngine->ActiveRoutines().empty());
+}
