@@ -1,5 +1,7 @@
 #include "app/GrepRun.h"
 
+#include <charconv>
+
 #include "app/GrepPaths.h"
 #include "framework/core/FileMask.h"
 #include "framework/core/FileNames.h"
@@ -25,9 +27,19 @@ std::vector<std::string> CollectGrepFiles(const TFolderWalk& walk, const std::st
 }
 
 std::string GrepHitLine(const std::string& relativePath, int lineNo, bool showLine, const std::string& lineText) {
-    std::string line = relativePath + "(" + std::to_string(lineNo) + ")";
-    if (showLine) line.append("  :").append(lineText);
+    std::string line;
+    PutGrepHitLine(line, relativePath, lineNo, showLine, lineText);
     return line;
+}
+
+void PutGrepHitLine(std::string& line, const std::string& relativePath, int lineNo, bool showLine,
+                    const std::string& lineText) {
+    char number[16];
+    const std::size_t digits = static_cast<std::size_t>(std::to_chars(number, number + sizeof number, lineNo).ptr - number);
+    line.clear();
+    line.reserve(relativePath.size() + digits + 5 + (showLine ? lineText.size() : 0));
+    line.append(relativePath).append(1, '(').append(number, digits).append(1, ')');
+    if (showLine) line.append("  :").append(lineText);
 }
 
 std::string WaitFileLabel(const std::string& fileName) {
@@ -42,11 +54,13 @@ bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const
                const std::function<void(int index, const std::string& file)>& beforeFile,
                const std::function<void(const std::string& line)>& addLine) {
     std::string relativePath;
+    std::string line;  // one string for every hit: a grep may list hundreds of thousands
     bool listedThisFile = false;
     engine.OnMatch = [&](TGrep&, const RE_LineInfo_t& hit) {
         if (listedThisFile && !settings.EveryMatch) return;
         listedThisFile = true;
-        addLine(GrepHitLine(relativePath, hit.LineNo, settings.ShowLine, hit.Line));
+        PutGrepHitLine(line, relativePath, hit.LineNo, settings.ShowLine, hit.Line);
+        addLine(line);
     };
     bool completed = true;
     try {

@@ -27,6 +27,9 @@ struct TGrepListSettings {
 
 // "path(n)", followed by "  :" and the line when asked.
 std::string GrepHitLine(const std::string& relativePath, int lineNo, bool showLine, const std::string& lineText);
+// The same into `line`, whose memory is reused.
+void PutGrepHitLine(std::string& line, const std::string& relativePath, int lineNo, bool showLine,
+                    const std::string& lineText);
 
 // The file label of the wait dialog: from 20 characters on, ".." and the last 20.
 std::string WaitFileLabel(const std::string& fileName);

@@ -253,6 +253,7 @@ public:
     // Puts the caret at an offset counted from the start of row `from`.
     void SetSelIndex(int from, int offset);
     void SetSelIndex(int index) override { SetSelIndex(0, index); }
+    void SetSelIndexFromRow(int row, int offset) override { SetSelIndex(row, offset); }
 
     // ---- selection
     TEditorSelectionState SelectionState() const { return FSelectionState; }

@@ -133,15 +133,23 @@ void TEditorScreenStrings::ListInfo(int row, int count, std::string& text, int& 
 
 // ---- changing rows
 
-void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text) {
+void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text) { UpdateList(row, count, {text}); }
+
+void TEditorScreenStrings::UpdateList(int row, int count, std::initializer_list<std::string_view> pieces) {
+    std::size_t textSize = 0;
+    std::string_view lastPiece;
+    for (std::string_view piece : pieces) {
+        textSize += piece.size();
+        if (!piece.empty()) lastPiece = piece;
+    }
     const int rowCount = Count();
-    if (row < 0 || row > rowCount || count < 0 || count > rowCount - row || (count == 0 && text.empty())) return;
+    if (row < 0 || row > rowCount || count < 0 || count > rowCount - row || (count == 0 && textSize == 0)) return;
     TUpdateScope update(*this);
     const int lastRow = row + count - 1;
     const int start = std::max(RowStart(row), row - 1);
     int endRow = lastRow < 0 ? lastRow : RowEnd(lastRow);
 
-    if (start == row && endRow == lastRow && text.empty() && count > 0) {
+    if (start == row && endRow == lastRow && textSize == 0 && count > 0) {
         TListInfo old = ListInfo(row, count);
         PUndoData undo = FUndoObj->Add();
         undo->ListRow = row;
@@ -162,7 +170,7 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text)
         endRow = RowEnd(endRow + 1);
         last = GetRows(endRow);
     } else {
-        last = EndsWithBreak(text) ? raCrlf : raEof;
+        last = EndsWithBreak(lastPiece) ? raCrlf : raEof;
     }
     const int replaced = endRow - start + 1;
 
@@ -174,12 +182,17 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::string_view text)
     undo->ReplacedMarks = RowMarksOf(start, replaced);
     undo->ReplacedShapes = RowShapesOf(start, replaced);
 
+    // Sized once: the inserted text may be long (a whole batch of lines).
     std::string logical;
+    std::size_t logicalSize = textSize;
+    for (int r = start; r <= endRow; ++r)
+        if (r < row || r > lastRow) logicalSize += Entry(r).String().size() + 2;
+    logical.reserve(logicalSize);
     for (int r = start; r < row; ++r) {
         logical += Entry(r).String();
         CheckCrlf(r, logical);
     }
-    logical += text;
+    for (std::string_view piece : pieces) logical += piece;
     for (int r = lastRow + 1; r <= endRow; ++r) {
         logical += Entry(r).String();
         CheckCrlf(r, logical);

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     // before the row; row may be the row count). The line breaks of the replaced rows belong to
     // the replaced text. Nothing for a range outside the text or an empty change.
     void UpdateList(int row, int count, std::string_view text);
+    // The same with the text given as pieces to be joined, so that a caller adding a line break
+    // to a long text need not copy it first.
+    void UpdateList(int row, int count, std::initializer_list<std::string_view> pieces);
     // The text of `count` rows from `row`; count -1 means to the end of the row's logical line.
     TListInfo ListInfo(int row, int count) const;
     void ListInfo(int row, int count, std::string& text, int& rowCount, TRowAttribute& attribute) const;

@@ -93,15 +93,19 @@ int TEditorStrings::Add(const std::string& s) {
     const int index = GetCount();
     Edit([&](TEditorScreenStrings& model) {
         const int last = model.Count() - 1;
+        // The text goes in as pieces: a long added text (a batch of lines) is not copied only to
+        // join a line break to it.
         if (last >= 0 && model.GetRows(last) != raCrlf) {
-            const std::string joined = std::string(model.Entry(last).String()) + "\r\n" + s;
+            const std::string lastRow(model.Entry(last).String());
             const int offset = RowOffset(last);
-            model.UpdateList(last, 1, joined);
-            FEditor.SetSelIndex(offset + static_cast<int>(joined.size()));
+            model.UpdateList(last, 1, {lastRow, "\r\n", s});
+            FEditor.SetSelIndex(offset + static_cast<int>(lastRow.size() + 2 + s.size()));
         } else {
-            const int offset = RowOffset(model.Count());
-            model.UpdateList(model.Count(), 0, s + "\r\n");
-            FEditor.SetSelIndex(offset + static_cast<int>(s.size()) + 2);
+            // The rows above are complete lines the edit leaves alone; counting from the first
+            // added row keeps adding to a long page from walking all of it.
+            const int first = model.Count();
+            model.UpdateList(first, 0, {s, "\r\n"});
+            FEditor.SetSelIndexFromRow(first, static_cast<int>(s.size()) + 2);
         }
     });
     return index;

@@ -15,6 +15,8 @@ public:
     virtual void CleanSelection() = 0;
     // Puts the caret at a byte offset over the display rows (a raCrlf row counts 2 more).
     virtual void SetSelIndex(int index) = 0;
+    // The same with the offset counted from the start of `row`: spares walking the rows above.
+    virtual void SetSelIndexFromRow(int row, int offset) = 0;
     virtual void SetCaretPosition(int row, int col) = 0;
     virtual void CaretBeginUpdate() = 0;
     virtual void CaretEndUpdate() = 0;

@@ -30,6 +30,11 @@ public:
     TEditorScreenStrings& ScreenStrings() override { return Model; }
     void CleanSelection() override {}
     void SetSelIndex(int index) override { SelIndex = index; }
+    void SetSelIndexFromRow(int row, int offset) override {
+        SelIndex = offset;
+        for (int r = 0; r < row; ++r)
+            SelIndex += static_cast<int>(Model.Entry(r).String().size()) + (Model.GetRows(r) == raCrlf ? 2 : 0);
+    }
     void SetCaretPosition(int row, int col) override {
         Client.CaretRow = row;
         Client.CaretCol = col;
@@ -68,6 +73,7 @@ TEST_F(EditorLines, AddInsertAndDelete) {
     lines.SetTextStr("a\r\nb");
     EXPECT_EQ(lines.Add("z"), 2);
     EXPECT_EQ(lines.GetTextStr(), "a\r\nb\r\nz");
+    EXPECT_EQ(host.SelIndex, 7);
     lines.Insert(1, "m");
     EXPECT_EQ(lines.GetTextStr(), "a\r\nm\r\nb\r\nz");
     EXPECT_EQ(host.SelIndex, 6);
@@ -81,6 +87,12 @@ TEST_F(EditorLines, AddInsertAndDelete) {
     lines.Add("z");
     EXPECT_EQ(lines.GetTextStr(), "z\r\n");
     EXPECT_EQ(lines.Count(), 1);
+    // Added after a line break: the caret still ends after the added line's break.
+    EXPECT_EQ(lines.Add("yy"), 1);
+    EXPECT_EQ(lines.GetTextStr(), "z\r\nyy\r\n");
+    EXPECT_EQ(host.SelIndex, 7);
+    host.Model.Undo();
+    EXPECT_EQ(lines.GetTextStr(), "z\r\n");
 
     lines.SetTextStr("only");
     lines.Delete(0);

@@ -80,6 +80,18 @@ TEST_P(EditorOffsets, OffsetsBeyondTheTextLandAtItsEnd) {
     EXPECT_EQ(editor.Row(), finalBreak ? editor.ListCount() : editor.ListCount() - 1);
 }
 
+TEST_P(EditorOffsets, AddedLinesLeaveTheCaretAfterThem) {
+    for (const std::string& added : {std::string("one"), "two\r\n" + Kana + "three" + Kana + "0123456789abcdefghij"}) {
+        editor.Lines()->Add(added);
+        const std::string text = editor.Lines()->GetTextStr();
+        // A text without a final break gets none from an added line either.
+        const bool finalBreak = text.ends_with("\r\n");
+        ASSERT_TRUE(text.ends_with(finalBreak ? added + "\r\n" : added));
+        EXPECT_EQ(editor.GetSelStart(), static_cast<int>(text.size())) << added;
+        EXPECT_EQ(editor.Row(), finalBreak ? editor.ListCount() : editor.ListCount() - 1) << added;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, EditorOffsets,
     ::testing::Values(TOffsetText{"Lines", "ab\r\ncd\r\n\r\nefg", false},

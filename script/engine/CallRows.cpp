@@ -67,7 +67,7 @@ void TVOVCode::OperPush() {
     ++N;
 }
 
-// Calls of routines by name; the value calls and member calls are the object rows' part.
+// Calls of routines by name, of values, of types (their constructors) and of members.
 void TVOVCode::OperCall() {
     const TVOVCodeRec row = CurrentRow();  // a copy: reading the callee's value may borrow rows
     const std::int32_t callee = row.Arg1;
@@ -89,20 +89,10 @@ void TVOVCode::OperCall() {
         CallSub(routine, row.Arg2, self, row.Res, true);
         return;
     }
-    if (kind == KindVAR || kind == KindHVAR || kind == KindHOBJECT || kind == KindCONST) {
-        Variant value;
-        FSymbolTable.GetValue(callee, value);
-        if (!IsFunctionValue(value)) OperUnavailable();
-        CallSub(callee, row.Arg2, FSymbolTable.GetAddr(callee), row.Res, false);
-        return;
-    }
-    if (kind == KindTYPE || kind == KindREF) OperUnavailable();
+    if (kind == KindVAR || kind == KindHVAR || kind == KindHOBJECT) return ValueCall(row);
+    if (kind == KindTYPE) return TypeCall(row);
+    if (kind == KindREF) return MemberCall(row);
     CallSub(callee, row.Arg2, FSymbolTable.GetAddr(callee), row.Res, false);
-}
-
-bool TVOVCode::IsFunctionValue(const Variant& value) const {
-    const TZOVOrovuzObject* object = LiveScriptObject(value);
-    return object && dynamic_cast<const TVOVDelegate*>(object->Instance()) != nullptr;
 }
 
 void TVOVCode::CallSub(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, bool fop) {
@@ -138,6 +128,25 @@ void TVOVCode::CallSub(std::int32_t subID, std::int32_t paramCount, Variant* sel
             if (Optimization && row.Op == OP_CALL) row.Op = FOP_CALL;
         }
     }
+    EnterCounted(subID, paramCount, self, resultID, entry);
+}
+
+// Calls the routine a function value stands for: a host method, or a script routine entered here.
+void TVOVCode::CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID) {
+    ParamCount = paramCount;
+    const TVOVDelegate& delegate = DelegateOf(function);
+    if (delegate.MethodDef) {
+        CallHostSub(*delegate.MethodDef, self, paramCount, ResultCell(resultID));
+        return;
+    }
+    if (delegate.SubID == 0) throw TZOVOrovuzFailure("Function not found");
+    EnterCounted(delegate.SubID, paramCount, self, resultID, delegate.HostIndex);
+}
+
+// Completes the arguments with defaults, checks their count and enters the routine.
+void TVOVCode::EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
+                            std::int32_t entry) {
+    const std::int32_t callRow = N;
     AddDefaultArguments(subID, paramCount);
     const std::int32_t count = FSymbolTable.GetCount(subID);
     if (DeclareOn && paramCount < count) throw TZOVOrovuzFailure("Not enough parameters");
@@ -226,6 +235,7 @@ void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant
     N = entry;
     SubStack.Push(subID);
     RefParamStack.Push(rebound);
+    FFrameMarks.push_back({FTryStack.Count(), Stack.Count()});
 }
 
 void TVOVCode::RestoreRebound(int count) {
@@ -238,6 +248,12 @@ void TVOVCode::RestoreRebound(int count) {
 void TVOVCode::OperRet() {
     if (DebugMode) DebugInfo.PopProc();
     SubStack.Pop();
+    // Try blocks the routine left by a return are over.
+    if (!FFrameMarks.empty()) {
+        FTryStack.CutTo(FFrameMarks.back().TryHeight);
+        FFrameMarks.pop_back();
+    }
+    DropPendingExitsAbove(SubStack.Count());
     const auto resultID = static_cast<std::int32_t>(Stack.Pop());
     const auto routine = static_cast<std::int32_t>(Stack.Pop());
     N = static_cast<std::int32_t>(Stack.Pop());
@@ -318,6 +334,8 @@ void TVOVCode::FillCallHandlers() {
         {&OP_SET_LABEL, &TVOVCode::OperSetLabel},
         {&OP_RET_OPERATOR, &TVOVCode::OperRetOperator},
         {&FOP_CALL, &TVOVCode::FOperCall},
+        {&OP_GET_PUBLISHED_PROPERTY, &TVOVCode::OperGetPublishedProperty},
+        {&OP_PUT_PUBLISHED_PROPERTY, &TVOVCode::OperPutPublishedProperty},
     };
     for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-*op)] = handler;
 }

@@ -60,6 +60,7 @@ void TVOVCode::SaveOP() {
 }
 
 void TVOVCode::ResetCompileStage() {
+    ClearErrorHandling();
     NamespaceStack.Clear();
     WithStack.Clear();
     FBreakpoints.Clear();
@@ -129,6 +130,7 @@ bool TVOVCode::RemoveBreakpoint(std::int32_t row) {
 }
 
 void TVOVCode::ResetRunStage() {
+    ClearErrorHandling();
     for (std::int32_t n = 1; n <= Card; ++n)
         if (Row(n).Op == FOP_CALL) Row(n).Op = OP_CALL;
     N = 0;
@@ -140,4 +142,12 @@ void TVOVCode::ResetRunStage() {
     RefParamStack.Clear();
     Stack.Clear();
     RunDepth = 0;
+}
+
+void TVOVCode::ClearErrorHandling() {
+    FTryStack.Clear();
+    FFrameMarks.clear();
+    FPendingExits.clear();
+    FThrowing = false;
+    ErrorValue.Clear();
 }

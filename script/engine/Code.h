@@ -11,10 +11,15 @@
 #include "script/engine/EngineLists.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/IdList.h"
+#include "script/engine/TryStack.h"
 
 class TStream;
 class TDefaultParameterList;
 class TVOVDefinition;
+class TVOVClassEngine;
+class TVOVClassRec;
+class TVOVMemberRec;
+class TZOVOrovuzObject;
 class TVOVSymbolTable;
 class TVOVValueEngine;
 
@@ -152,6 +157,14 @@ public:
     // A scratch cell for calls whose result nobody reads.
     Variant ScratchResult;
 
+    // The engine's pending error (the engine object points this at its own; empty: none), and
+    // the value a catch clause receives: what THROW gave, else the pending error's value.
+    Variant* PendingError = &FOwnPendingError;
+    Variant ErrorValue;
+    bool IsError() const { return PendingError->Type() != varEmpty; }
+    void DiscardError() { PendingError->Clear(); }
+    const TVOVTryStack& TryStack() const { return FTryStack; }
+
     // The engine's events as the code sees them.
     std::function<void(const std::string& text)> OnPrint;
     std::function<void(const std::string& text)> OnDefine;
@@ -197,7 +210,11 @@ private:
     TVOVCodeRec& CurrentRow() { return FProg[static_cast<std::size_t>(N)]; }
     bool IsHostReachingRow(const TVOVCodeRec& row) const;
     void RecordError(const std::exception& e);
+    // Moves N to the handler of the pending error: the CATCH or FINALLY of the innermost active
+    // try block, leaving routines through their RET on the way; else to the end of the rows.
     void RaiseException();
+    void HandOverError(const std::exception& e);
+    void ClearErrorHandling();
     void DropRowCaches();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
     void ListRows(std::string& out) const;
@@ -291,6 +308,73 @@ private:
     void OperToString();
     void OperToBoolean();
     void OperDoNotDestroy();
+    // Exceptions and the try stack.
+    void FillExceptionHandlers();
+    void OperTryOn();
+    void OperTryOff();
+    void OperCatch();
+    void OperFinally();
+    void OperThrow();
+    void OperDiscardError();
+    void OperExitOnError();
+    int TryBase() const { return FFrameMarks.empty() ? 0 : FFrameMarks.back().TryHeight; }
+    void CutStackTo(int height);
+    void CutTryStackFor(std::int32_t target) { FTryStack.CutFor(target, TryBase()); }
+    void RememberExitThroughFinally(bool isReturn);
+    bool ResumesExit();
+    void DropPendingExitsAbove(int depth);
+    std::int32_t EndOfFinally(std::int32_t finallyRow) const;
+    // Objects, arrays and elements.
+    void FillObjectHandlers();
+    TVOVClassEngine& ClassEngine() const;
+    Variant PopValue();
+    const std::vector<std::int32_t>& PopIndexes(int count);
+    void StoreCopy(std::int32_t id, const Variant& v);
+    void Borrow(std::int32_t id, Variant* cell);
+    static bool IsElementContainer(const Variant& v);
+    std::size_t TextPosition(const std::string& text);
+    static void PutCharacter(Variant& text, std::size_t at, char c);
+    void OperCreateArray();
+    void GetItem(bool scriptRule);
+    void OperGetItem();
+    void OperGetItemEx();
+    void PutItem(bool scriptRule);
+    void OperPutItem();
+    void OperPutItemEx();
+    void OperGetStringElement();
+    void OperPutStringElement();
+    void OperGetField();
+    TVOVClassRec* ClassToCreate();
+    void OperCreateObject();
+    void OperDestroyHost();
+    Variant* CellToClear(std::int32_t id, bool followAliases);
+    void OperDestroyObject();
+    void OperRelease();
+    void OperDestroyLocalVar();
+    void OperDestroyIntf();
+    void OperCreateRef();
+    // Calls of values, types and members.
+    [[noreturn]] void PropertyNotFound(std::int32_t id) const;
+    void DropArguments(int count);
+    void ValueCall(const TVOVCodeRec& row);
+    void ApplyDefaultProperty(TZOVOrovuzObject& object, Variant* self, std::int32_t argCount, std::int32_t res);
+    void TypeCall(const TVOVCodeRec& row);
+    TVOVMemberRec* ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref);
+    void MemberCall(const TVOVCodeRec& row);
+    void FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec* member);
+    void UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    void PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    TZOVOrovuzObject* PublishedOwner(std::int32_t id);
+    void OperGetPublishedProperty();
+    void OperPutPublishedProperty();
+    // Property stores and casts.
+    void OperPutProperty();
+    void PutIntoValue(const TVOVCodeRec& row);
+    void PutIntoDefaultProperty(TZOVOrovuzObject& object, Variant* self, std::int32_t valueCount);
+    void PutIntoMember(const TVOVCodeRec& row);
+    void PutIntoReferenceMember(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec& member);
+    void OperTypeCast();
+    void TypeCast(std::int32_t typeID, const Variant& v, Variant& result);
     // Calls and returns.
     void FillCallHandlers();
     // The scopes of used namespaces and with blocks.
@@ -311,14 +395,15 @@ private:
     void OperRetOperator();
     void FOperCall();
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
+    void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);
+    void EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, std::int32_t entry);
     void BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound);
     void EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                       std::int32_t entry, std::int32_t callRow);
     void RestoreRebound(int count);
     Variant* ResultCell(std::int32_t resultID);
-    bool IsFunctionValue(const Variant& value) const;
     void MoveForwardTo(std::int32_t target);
-    void LeaveRoutineRows();
+    void LeaveRoutineRows(bool isReturn);
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
     void RunBorrowed(std::int32_t from, Variant* self);
@@ -332,4 +417,23 @@ private:
     std::vector<TVOVCodeRec> FProg;
     std::array<THandler, 225> FHandlers{};
     TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
+    TVOVTryStack FTryStack;
+    // The try-stack and argument-stack heights of each entered routine, innermost last: its RET
+    // cuts the try stack back, and a handler search leaving it drops arguments pushed meanwhile.
+    struct TFrameMark {
+        int TryHeight;
+        int StackHeight;
+    };
+    std::vector<TFrameMark> FFrameMarks;
+    // Exits (EXIT or RETURN leaving a routine) stopped at a FINALLY row: the EXIT ON ERROR row
+    // ending that finally block resumes them. Depth is the height of SubStack.
+    struct TPendingExit {
+        std::int32_t EndRow;
+        int Depth;
+        bool Return;
+    };
+    std::vector<TPendingExit> FPendingExits;
+    bool FThrowing = false;
+    Variant FOwnPendingError;
+    std::vector<std::int32_t> FIndexes;
 };

@@ -21,14 +21,18 @@ void TVOVCode::MoveForwardTo(std::int32_t target) {
     N = target;
 }
 
-// Stops at the routine's RET (or HALT), at a FINALLY of the outermost try block left, or at the
-// SEPARATOR of the routine's last line; never past the rows.
-void TVOVCode::LeaveRoutineRows() {
+// Stops at the routine's RET (or HALT), at a FINALLY of a try block being left, or at the
+// SEPARATOR of the routine's last line; never past the rows. A finally block it stops at resumes
+// the exit at its end; the try blocks it leaves are popped as it passes their ends.
+void TVOVCode::LeaveRoutineRows(bool isReturn) {
     int tryDepth = 0;
     for (; N <= Card; ++N) {
         const std::int32_t op = Row(N).Op;
         if (op == OP_RET || op == OP_HALT) return;
-        if (op == OP_FINALLY && tryDepth == 0) return;
+        if (op == OP_FINALLY && tryDepth == 0) {
+            RememberExitThroughFinally(isReturn);
+            return;
+        }
         if (op == OP_SEPARATOR) {
             std::int32_t next = N + 1;
             while (next <= Card && Row(next).Op != OP_SEPARATOR && Row(next).Op != OP_RET) ++next;
@@ -36,7 +40,10 @@ void TVOVCode::LeaveRoutineRows() {
         }
         if (op == OP_BEGIN_WITH || op == OP_END_WITH) RunWithRow();
         if (op == OP_TRY_ON) ++tryDepth;
-        if (op == OP_TRY_OFF) --tryDepth;
+        if (op == OP_TRY_OFF && tryDepth-- == 0) {
+            tryDepth = 0;
+            if (FTryStack.Count() > TryBase()) FTryStack.Pop();
+        }
     }
 }
 
@@ -46,14 +53,16 @@ void TVOVCode::OperExit() {
     const std::int32_t target = CurrentRow().Arg1;
     if (target > N) {
         MoveForwardTo(target);
+        CutTryStackFor(target);
     } else if (target >= 1 && target < N) {
+        CutTryStackFor(target);
         std::int32_t label = target;
         while (label < Card && Row(label).Op == OP_SEPARATOR) ++label;
         if (Row(label).Op == OP_SET_LABEL)
             while (WithStack.Count() > Row(label).Res) WithStack.Pop();
         N = target;
     } else if (target <= 0) {
-        LeaveRoutineRows();
+        LeaveRoutineRows(CurrentRow().Op == OP_RETURN);
     }
 }
 

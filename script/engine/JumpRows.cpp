@@ -24,7 +24,10 @@ bool ScriptTruth(const Variant& v) {
 
 }  // namespace
 
-void TVOVCode::OperGo() { N = CurrentRow().Arg1; }
+void TVOVCode::OperGo() {
+    N = CurrentRow().Arg1;
+    if (FTryStack.Count() > TryBase()) CutTryStackFor(N);
+}
 
 void TVOVCode::ConditionalJump(bool jumpWhen, bool scriptRule) {
     if (!scriptRule) SetFOP(jumpWhen ? OP_GO_TRUE : OP_GO_FALSE, false);

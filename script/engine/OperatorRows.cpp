@@ -52,12 +52,12 @@ bool TVOVCode::FoundUnaryOverload(const char* name, const Variant& value) {
 }
 
 void TVOVCode::ReadOperands(Variant& left, Variant& right) {
-    FSymbolTable.GetVariant(Row(N).Arg1, left);
-    FSymbolTable.GetVariant(Row(N).Arg2, right);
+    FSymbolTable.GetValue(Row(N).Arg1, left);
+    FSymbolTable.GetValue(Row(N).Arg2, right);
 }
 
 void TVOVCode::FinishOperatorRow(const Variant& result, std::int32_t family, bool exFlag) {
-    FSymbolTable.PutVariant(Row(N).Res, result);
+    FSymbolTable.PutValue(Row(N).Res, result);
     FinishRowStored(family, exFlag);
 }
 
@@ -101,7 +101,7 @@ void TVOVCode::OperXor() {
 
 void TVOVCode::OperNot() {
     Variant l;
-    FSymbolTable.GetVariant(Row(N).Arg1, l);
+    FSymbolTable.GetValue(Row(N).Arg1, l);
     FinishOperatorRow(VarNot(l), OP_NOT, false);
 }
 
@@ -208,21 +208,21 @@ void TVOVCode::OperMinus_Ex() {
 void TVOVCode::OperUnaryPlus() {
     if (HandsOverToOperator(true)) return;
     Variant l;
-    FSymbolTable.GetVariant(Row(N).Arg1, l);
+    FSymbolTable.GetValue(Row(N).Arg1, l);
     FinishOperatorRow(UnaryPlus(l), 0, false);
 }
 
 void TVOVCode::OperUnaryMinus() {
     if (HandsOverToOperator(true)) return;
     Variant l;
-    FSymbolTable.GetVariant(Row(N).Arg1, l);
+    FSymbolTable.GetValue(Row(N).Arg1, l);
     FinishOperatorRow(VarNeg(l), OP_UNARY_MINUS, false);
 }
 
 void TVOVCode::OperUnaryMinusEx() {
     if (HandsOverToOperator(true)) return;
     Variant l;
-    FSymbolTable.GetVariant(Row(N).Arg1, l);
+    FSymbolTable.GetValue(Row(N).Arg1, l);
     if (FoundUnaryOverload("op_Negation", l)) return;
     FinishOperatorRow(VarNeg(Number(l)), OP_UNARY_MINUS, true);
 }

@@ -75,6 +75,8 @@ void TVOVCode::FillHandlers() {
     FillOperatorHandlers();
     FillAssignHandlers();
     FillCallHandlers();
+    FillExceptionHandlers();
+    FillObjectHandlers();
     FillScopeHandlers();
     FillFastHandlers();
 }
@@ -103,8 +105,7 @@ void TVOVCode::RunRows(std::int32_t stopLine, int startHeight, std::int32_t stop
             RecordError(e);
             Terminated = true;
         } catch (const Exception& e) {
-            RecordError(e);
-            RaiseException();
+            HandOverError(e);
         }
         if (Terminated) break;
     }
@@ -157,9 +158,6 @@ void TVOVCode::RecordError(const std::exception& e) {
     if (OnError) OnError(e.what());
 }
 
-// Until the try stack exists, a script error has no handler to go to: the run ends.
-void TVOVCode::RaiseException() { Terminated = true; }
-
 std::int32_t TVOVCode::SeparatorAtOrBefore(std::int32_t row) const {
     while (row > 0 && Row(row).Op != OP_SEPARATOR) --row;
     return row;
@@ -199,7 +197,7 @@ void TVOVCode::OperHaltOrNop() {
 
 void TVOVCode::OperPrint() {
     Variant value;
-    FSymbolTable.GetVariant(Row(N).Arg1, value);
+    FSymbolTable.GetValue(Row(N).Arg1, value);
     const std::string text = ToStr(FValues, value);
     if (OnPrint)
         OnPrint(text);

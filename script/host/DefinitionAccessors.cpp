@@ -79,13 +79,16 @@ bool TVOVDefinitionListView::HasEngineCell(std::int32_t n) const {
 
 Variant* TVOVDefinitionListView::ClassCell(std::int32_t n) { return FClassCells.GetAddress(n + 1); }
 
+// A host variable's cell is refreshed from the host memory on every read: the host may have
+// changed it since.
 Variant* TVOVDefinitionListView::GetAddr(std::int32_t n) {
-    return HasEngineCell(n) ? ClassCell(n) : FList.GetRecordByIndex(n)->PValue();
+    if (HasEngineCell(n)) return ClassCell(n);
+    TVOVDefinition* def = FList.GetRecordByIndex(n);
+    if (def->Kind == TVOVDefKind::dkVariable) return static_cast<TVOVVariableDefinition*>(def)->GetAddress(&FEngine);
+    return def->PValue();
 }
 
-void TVOVDefinitionListView::GetVariant(std::int32_t n, Variant& v) {
-    v = HasEngineCell(n) ? *ClassCell(n) : FList.GetRecordByIndex(n)->GetValue();
-}
+void TVOVDefinitionListView::GetVariant(std::int32_t n, Variant& v) { v = *GetAddr(n); }
 
 void TVOVDefinitionListView::PutVariant(std::int32_t n, const Variant& v) {
     TVOVDefinition* def = FList.GetRecordByIndex(n);

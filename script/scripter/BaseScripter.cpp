@@ -34,6 +34,7 @@ TVOVBaseScripter::TVOVBaseScripter(TObject* owner)
     };
     Rows.OnWriteDumps = [this] { WriteDumps(); };
     Rows.OnError = [this](const std::string& message) { CreateErrorObject(message, 0); };
+    Rows.PendingError = &PendingErrorValue;
     Rows.OnDefine = [this](const std::string& name) { Define(name); };
     Rows.OnPrint = [this](const std::string& text) {
         if (OnPrint) OnPrint(FOwner, text);

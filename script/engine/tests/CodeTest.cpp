@@ -346,7 +346,7 @@ TEST_F(RunLoop, TellsTheThreeKindsOfFailureApart) {
     Code.OnRunningSync = [] { throw EVariantInvalidOpError(); };
     Start();
     Code.Run(0);
-    EXPECT_TRUE(Code.Terminated);  // no try block can take it yet: the run ends
+    EXPECT_TRUE(Code.Terminated);  // no try block takes it: the run ends
     EXPECT_EQ(errors, (std::vector<std::string>{"Engine failure@1", "Invalid variant operation@1"}));
 
     Code.OnRunningSync = [] { throw std::bad_alloc(); };
@@ -362,7 +362,7 @@ TEST_F(RunLoop, TellsTheThreeKindsOfFailureApart) {
     Start();
     Code.Run(0);
     EXPECT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[2].find("cannot run here"), std::string::npos);  // CALL has no handler yet
+    EXPECT_EQ(errors[2].rfind("Property \"", 0), 0u);  // an empty value cannot be called
     Code.RestoreState();
 }
 

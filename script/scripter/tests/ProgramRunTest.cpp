@@ -100,6 +100,40 @@ TEST_F(ProgramRunTest, HostRoutinesReadTheComponentsOwnRegistrations) {
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "ababab"})) << form.Scripter->GetErrorDescription();
 }
 
+// print and the operators read a host-bound symbol's host value, as host routine calls do, not the
+// definition number its own cell holds.
+TEST_F(ProgramRunTest, PrintAndOperatorsReadHostValues) {
+    const TProgramCase cases[] = {
+        {"integer constant", "print Answer;", {"42"}},
+        {"string constant", "print Greeting;", {"hello"}},
+        {"host variable", "print Counter;", {"7"}},
+        {"sums", "print Answer + 1, Greeting + \"!\", Counter + Answer;", {"43", "hello!", "49"}},
+        {"unary minus", "print -Answer;", {"-42"}},
+        {"comparisons", "print Answer == 42, Counter < Answer, Greeting == \"hello\";", {"true", "true", "true"}},
+        {"host call beside", "print Repeat(Greeting, 2) + Greeting;", {"hellohellohello"}},
+    };
+    for (const TProgramCase& c : cases) {
+        std::int32_t counter = 7;
+        THostForm form(c.Text);
+        form.Scripter->RegisterConstant("Answer", Variant(42), -1);
+        form.Scripter->RegisterConstant("Greeting", Variant("hello"), -1);
+        form.Scripter->RegisterVariable("Counter", "Integer", &counter, -1);
+        form.Scripter->Run(0, "", 0);
+        std::vector<std::string> expected = c.Printed;
+        expected.insert(expected.begin(), "assign");
+        EXPECT_EQ(form.Log, expected) << c.Name << ": " << form.Scripter->GetErrorDescription();
+    }
+}
+
+TEST_F(ProgramRunTest, AHostVariableTakesTheSumOfItsOwnValue) {
+    std::int32_t counter = 7;
+    THostForm form("Counter = Counter + 1;\nprint Counter;");
+    form.Scripter->RegisterVariable("Counter", "Integer", &counter, -1);
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "8"})) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(counter, 8);
+}
+
 namespace {
 
 TVOVBaseScripter* ProbedEngine = nullptr;

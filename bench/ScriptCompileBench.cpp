@@ -1,0 +1,117 @@
+// Compiling through the script component: the first compile of a one-line module in a fresh
+// engine while the process holds host registrations of the size the application's bindings make
+// (3,000 classes, 60,000 definitions), and page scripts of 500 to 5,000 lines compiled, checked
+// and linked, reported per line so that the growth shows.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "framework/core/Component.h"
+#include "script/engine/MessageReporter.h"
+#include "script/host/DefinitionList.h"
+#include "script/host/Registration.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
+#include "script/scripter/ScripterUnit.h"
+
+namespace {
+
+constexpr int kClasses = 3000;
+constexpr int kRoutinesPerClass = 19;  // with the classes themselves, 60,000 definitions
+
+extern "C" int StandInRoutine(int a, int b) { return a + b; }
+
+class TStandardErrorReporter : public TVOVMessageReporter {
+public:
+    void Show(const std::string& caption, const std::string& text, TVOVMessageIcon) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+};
+
+// The engine unit, started once for the whole run; the stand-in registrations join it when the
+// first benchmark that needs them starts (page scripts run before, without them).
+struct TEngineUnit {
+    TEngineUnit() {
+        InitScripterUnit();
+        SetMessageReporter(&Reporter);
+    }
+    ~TEngineUnit() {
+        SetMessageReporter(nullptr);
+        FinishScripterUnit();
+    }
+    void AddStandInRegistrations() {
+        if (Registered) return;
+        Registered = true;
+        for (int c = 0; c < kClasses; ++c) {
+            const std::int32_t owner = RegisterNamespace("Unit" + std::to_string(c), -1, 0);
+            for (int r = 0; r < kRoutinesPerClass; ++r)
+                RegisterRoutine("function R" + std::to_string(r) + "(a, b: Integer): Integer; cdecl;",
+                                reinterpret_cast<void*>(&StandInRoutine), owner, 0);
+        }
+    }
+    TStandardErrorReporter Reporter;
+    bool Registered = false;
+};
+
+TEngineUnit& Unit() {
+    static TEngineUnit unit;
+    return unit;
+}
+
+// A page script of about `lines` lines: declarations, loops, routines with locals and calls,
+// conditions and printing, as pages use them.
+std::string PageScript(int lines) {
+    std::string text;
+    int written = 0;
+    for (int block = 0; written < lines; ++block) {
+        const std::string n = std::to_string(block);
+        text += "int count" + n + " = " + n + ";\n";
+        text += "string title" + n + " = \"Section " + n + "\";\n";
+        text += "function item" + n + "(int index, string name) {\n";
+        text += "  int width = index * 2 + count" + n + ";\n";
+        text += "  if (width > 10) { width = width - 10; }\n";
+        text += "  return name + \": \" + toString(width);\n";
+        text += "}\n";
+        text += "for (int i = 0; i < 3; i++) {\n";
+        text += "  print item" + n + "(i, title" + n + ");\n";
+        text += "}\n";
+        written += 10;
+    }
+    return text;
+}
+
+void CompileInFreshComponent(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        TComponent owner(nullptr);
+        CreateComponent<TDezA>(&owner);
+        auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
+        scripter->AddModule("main", "dezA");
+        scripter->AddCode("main", text);
+        if (!scripter->Compile(false)) {
+            state.SkipWithError(scripter->GetErrorDescription().c_str());
+            return;
+        }
+    }
+}
+
+void PageScriptCompile(benchmark::State& state) {
+    Unit();
+    const int lines = static_cast<int>(state.range(0));
+    CompileInFreshComponent(state, PageScript(lines));
+    state.counters["lines"] = lines;
+    state.counters["per_line"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PageScriptCompile)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void FirstCompileBesideTheApplicationsRegistrations(benchmark::State& state) {
+    Unit().AddStandInRegistrations();
+    state.counters["definitions"] = static_cast<double>(DefinitionList->Count());
+    CompileInFreshComponent(state, "print 1;");
+}
+BENCHMARK(FirstCompileBesideTheApplicationsRegistrations)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

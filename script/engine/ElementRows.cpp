@@ -1,0 +1,187 @@
+// Arrays and elements: CREATE ARRAY, the element reads and writes of script arrays and variant
+// arrays, and single characters of texts. Index values lie on the argument stack, the last index
+// on top; every index is checked before anything is read or written.
+#include "framework/core/VariantArray.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineArrays.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptArray.h"
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+constexpr std::int32_t kBorrowedLevel = -1;
+
+bool IsText(const Variant& v) { return v.VType == varString; }
+
+// The script array of a value: "Incompatible types" (or the conversion's own failure) for any
+// other value.
+TVOVArray& ScriptArrayOf(const Variant& v) {
+    TZOVOrovuzObject* object = VariantToScriptObject(v);
+    auto* array = dynamic_cast<TVOVArray*>(object->ExtraInstance());
+    if (!array) throw TZOVOrovuzFailure("Incompatible types");
+    return *array;
+}
+
+}  // namespace
+
+TVOVClassEngine& TVOVCode::ClassEngine() const {
+    auto* engine = dynamic_cast<TVOVClassEngine*>(&FValues);
+    if (!engine) throw TZOVOrovuzFailure("Operation \"" + GetOperName(Row(N).Op) + "\" cannot run here");
+    return *engine;
+}
+
+Variant TVOVCode::PopValue() { return *GetTerminal(static_cast<Variant*>(Stack.PopPointer())); }
+
+// Pops `count` index values into FIndexes, in source order.
+const std::vector<std::int32_t>& TVOVCode::PopIndexes(int count) {
+    FIndexes.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
+    for (int i = count - 1; i >= 0; --i)
+        FIndexes[static_cast<std::size_t>(i)] = ToInteger(*GetTerminal(static_cast<Variant*>(Stack.PopPointer())));
+    return FIndexes;
+}
+
+// Stores a copy into the symbol: one that borrowed an element's cell gets a cell of its own
+// first, so the element is not overwritten.
+void TVOVCode::StoreCopy(std::int32_t id, const Variant& v) {
+    if (id <= 0) return;
+    if (FSymbolTable.GetLevel(id) == kBorrowedLevel) FSymbolTable.AllocateVar(id);
+    FSymbolTable.SetKind(id, KindVAR);
+    FSymbolTable.PutVariant(id, v);
+}
+
+void TVOVCode::Borrow(std::int32_t id, Variant* cell) {
+    FSymbolTable.SetKind(id, KindVAR);
+    FSymbolTable.SetAddr(id, cell);
+    FSymbolTable.SetLevel(id, kBorrowedLevel);
+}
+
+bool TVOVCode::IsElementContainer(const Variant& v) { return IsVBArray(v) || VovArrayOf(v) != nullptr; }
+
+void TVOVCode::OperCreateArray() {
+    const TVOVCodeRec row = CurrentRow();
+    const std::vector<std::int32_t> bounds = PopIndexes(row.Arg2);
+    Variant array;
+    if (VBArrays) {
+        ArrayCreate(bounds, array);
+    } else {
+        array = NewScriptArray(ClassEngine(), bounds, row.Res);
+        VariantToScriptObject(array)->RunStage = 1;
+    }
+    FSymbolTable.PutValue(row.Arg1, array);
+    ++N;
+}
+
+void TVOVCode::GetItem(bool scriptRule) {
+    const TVOVCodeRec row = CurrentRow();
+    Variant v;
+    FSymbolTable.GetValue(row.Arg1, v);
+    // A row rewritten from a call runs as that call again when its operand is no array now.
+    if (row.SavedOp != row.Op && !IsElementContainer(v)) return RunSavedOperation();
+    if (IsVBArray(v)) {
+        const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2);
+        if (row.Res <= 0) return void(++N);
+        Variant element;
+        if (indexes.size() == 1)
+            element = VarArrayGet(v, indexes);
+        else
+            element = ArrayGet(scriptRule ? v : *GetTerminal(FSymbolTable.GetAddr(row.Arg1)), indexes);
+        StoreCopy(row.Res, element);
+        FSymbolTable.SetLevel(row.Res, kBorrowedLevel);
+        ++N;
+        return;
+    }
+    TVOVArray& array = ScriptArrayOf(v);
+    const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2);
+    array.ClearIndexes();
+    for (const std::int32_t i : indexes) array.AddIndex(i);
+    if (row.Res > 0) {
+        if (array.Typed()) {
+            StoreCopy(row.Res, scriptRule ? array._GetEx() : array._Get());
+            FSymbolTable.SetLevel(row.Res, kBorrowedLevel);
+        } else {
+            Borrow(row.Res, static_cast<Variant*>(scriptRule ? array._GetPtrEx() : array._GetPtr()));
+        }
+    }
+    ++N;
+}
+
+void TVOVCode::OperGetItem() { GetItem(false); }
+void TVOVCode::OperGetItemEx() { GetItem(true); }
+
+void TVOVCode::PutItem(bool scriptRule) {
+    const TVOVCodeRec row = CurrentRow();
+    Variant v;
+    if (scriptRule)
+        FSymbolTable.GetVariant(row.Arg1, v);
+    else
+        FSymbolTable.GetValue(row.Arg1, v);
+    if (row.SavedOp != row.Op && !IsElementContainer(v)) return RunSavedOperation();
+    Variant value;
+    DuplicateObject(PopValue(), value);
+    const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2 - 1);
+    if (IsVBArray(v)) {
+        Variant& own = *GetTerminal(FSymbolTable.GetAddr(row.Arg1));
+        if (indexes.size() == 1)
+            VarArrayPut(own, indexes, value);
+        else
+            ArrayPut(own, indexes, value);
+        ++N;
+        return;
+    }
+    TVOVArray& array = ScriptArrayOf(v);
+    array.ClearIndexes();
+    for (const std::int32_t i : indexes) array.AddIndex(i);
+    if (scriptRule)
+        array._PutEx(value);
+    else
+        array._Put(value);
+    ++N;
+}
+
+void TVOVCode::OperPutItem() { PutItem(false); }
+void TVOVCode::OperPutItemEx() { PutItem(true); }
+
+// The 0-based byte of a 1-based position: "Index out of range" outside the text.
+std::size_t TVOVCode::TextPosition(const std::string& text) {
+    const std::int32_t position = ToInteger(PopValue());
+    if (position < 1 || static_cast<std::size_t>(position) > text.size()) throw TZOVOrovuzFailure("Index out of range");
+    return static_cast<std::size_t>(position - 1);
+}
+
+void TVOVCode::OperGetStringElement() {
+    const TVOVCodeRec row = CurrentRow();
+    const Variant* text = GetTerminal(FSymbolTable.GetAddr(row.Arg1));
+    if (!IsText(*text)) {
+        if (row.SavedOp != row.Op) return RunSavedOperation();
+        throw TZOVOrovuzFailure("Incompatible types");
+    }
+    const std::size_t at = TextPosition(text->Text());
+    StoreCopy(row.Res, Variant(std::string_view(&text->Text()[at], 1)));
+    ++N;
+}
+
+void TVOVCode::OperPutStringElement() {
+    const TVOVCodeRec row = CurrentRow();
+    Variant* text = GetTerminal(FSymbolTable.GetAddr(row.Arg1));
+    if (!IsText(*text)) {
+        if (row.SavedOp != row.Op) return RunSavedOperation();
+        throw TZOVOrovuzFailure("Incompatible types");
+    }
+    const std::string character = ToString(PopValue());
+    if (character.empty()) throw TZOVOrovuzFailure("Index out of range");
+    const std::size_t at = TextPosition(text->Text());
+    PutCharacter(*text, at, character[0]);
+    ++N;
+}
+
+// Writes one byte of a text cell; a text other values share is copied first, so they keep it.
+void TVOVCode::PutCharacter(Variant& text, std::size_t at, char c) {
+    if (GetRefCount(text) > 1) text = Variant(std::string_view(text.Text()));
+    text.VString->Value[at] = c;
+}

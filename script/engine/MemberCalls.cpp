@@ -1,0 +1,293 @@
+// Calls of values and members: a CALL row whose callee is a variable (a text, an array, a
+// function value or an object with a default property), a type (its constructor) or a member
+// reference (a method, property or field of the referenced object, script or host), and the
+// rows published properties of host objects are rewritten into.
+#include "framework/core/Format.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/Code.h"
+#include "script/engine/Definition.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/EngineStrings.h"
+#include "script/engine/NameList.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptArray.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptPrinting.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+bool IsFunctionClass(const TVOVClassRec* record) { return record && record->AncestorName == "Function"; }
+
+bool IsDelegateObject(const Variant& v) {
+    const TZOVOrovuzObject* object = LiveScriptObject(v);
+    return object && dynamic_cast<const TVOVDelegate*>(object->Instance()) != nullptr;
+}
+
+}  // namespace
+
+[[noreturn]] void TVOVCode::PropertyNotFound(std::int32_t id) const {
+    throw TZOVOrovuzFailure(Format("Property \"%s\" not found", {FSymbolTable.GetName(id)}));
+}
+
+// Arguments nobody takes are dropped, so the argument stack stays as the call found it.
+void TVOVCode::DropArguments(int count) {
+    for (int i = 0; i < count; ++i) Stack.Pop();
+}
+
+void TVOVCode::ValueCall(const TVOVCodeRec& row) {
+    Variant v;
+    FSymbolTable.GetValue(row.Arg1, v);
+    Variant* self = FSymbolTable.GetAddressEx(row.Arg1);
+    if (v.VType == varString) {
+        if (row.Arg2 > 1) throw TZOVOrovuzFailure("Too many actual parameters");
+        if (row.Arg2 < 1) throw TZOVOrovuzFailure("Not enough parameters");
+        // Only a symbol holding the text in its own cell can be read by the rewritten row.
+        if (FSymbolTable.GetKind(row.Arg1) == KindVAR && !IsAlias(*FSymbolTable.GetAddr(row.Arg1)))
+            CurrentRow().Op = OP_GET_STRING_ELEMENT;
+        const std::size_t at = TextPosition(v.Text());
+        StoreCopy(row.Res, Variant(std::string_view(&v.Text()[at], 1)));
+        ++N;
+        return;
+    }
+    if (const TVOVArray* array = VovArrayOf(v)) {
+        if (!array->Typed() && row.Res > 0) CurrentRow().Op = OP_GET_ITEM;
+        return GetItem(false);
+    }
+    if (IsVBArray(v)) {
+        CurrentRow().Op = OP_GET_ITEM;
+        return GetItem(false);
+    }
+    if (!IsObject(v)) PropertyNotFound(row.Arg1);
+    if (IsDelegateObject(v)) return CallFunctionValue(v, row.Arg2, self, row.Res);
+    TZOVOrovuzObject* object = VariantToScriptObject(v);
+    if (!IsFunctionClass(object->ClassRec) || row.AltID != 0) return ApplyDefaultProperty(*object, self, row.Arg2, row.Res);
+    // A function object used as a class: its constructor.
+    CallSub(object->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
+}
+
+// The arguments of a call go to the object's default property; an object without one takes a
+// single argument as the name of the property to read.
+void TVOVCode::ApplyDefaultProperty(TZOVOrovuzObject& object, Variant* self, std::int32_t argCount, std::int32_t res) {
+    TVOVProperty* slot = object.PropertyList.GetDefaultProperty();
+    Variant result;
+    if (!slot) {
+        if (argCount < 1) throw TZOVOrovuzFailure("Not enough parameters");
+        const Variant* name = GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.GetItem(Stack.Count() - argCount + 1))));
+        const std::int32_t nameIndex = CreateNameIndex(ToStr(FValues, *name), ClassEngine());
+        object.GetProperty(nameIndex, argCount - 1, result);
+        Stack.Pop();
+    } else if (const std::int32_t reader = slot->GetReadID(); reader > 0 && FSymbolTable.GetKind(reader) == KindSUB) {
+        CallSub(reader, argCount, self, res, false);
+        return;
+    } else {
+        slot->GetValue(argCount, result);
+    }
+    StoreCopy(res, result);
+    ++N;
+}
+
+void TVOVCode::TypeCall(const TVOVCodeRec& row) {
+    const TVOVClassRec* record = ClassEngine().ClassList().FindClass(row.Arg1);
+    const TVOVMemberRec* constructor =
+        record ? record->FindMember(FSymbolTable.GetNameIndex(row.Arg1), maAny, Upcase || record->IsCaseInsensitive()) : nullptr;
+    if (!constructor || constructor->ID <= 0) PropertyNotFound(row.Arg1);
+    CallSub(constructor->ID, row.Arg2, FSymbolTable.GetAddr(row.Arg1), row.Res, true);
+}
+
+// The member a reference names: in the class of the running routine's ancestor for an
+// inherited call, else in the object's class (a class's own name or New reaching its Create).
+TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref) {
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(ref);
+    const auto access = static_cast<TVOVMemberAccess>(FSymbolTable.GetMemberAccess(ref));
+    TVOVClassList& classes = ClassEngine().ClassList();
+    TVOVMemberRec* member = nullptr;
+    if (access == maMyBase) {
+        const auto running = static_cast<std::int32_t>(SubStack.Top());
+        const TVOVClassRec* record = running > 0 ? classes.FindClass(FSymbolTable.GetLevel(running)) : object.ClassRec;
+        if (record) member = record->FindMember(nameIndex, maMyBase, Upcase || record->IsCaseInsensitive());
+    } else if (const TVOVClassRec* record = object.ClassRec) {
+        const bool upCase = Upcase || record->IsCaseInsensitive();
+        member = record->FindMember(nameIndex, access, upCase);
+        const std::string name = FSymbolTable.GetName(ref);
+        if (!member && (StrEql(name, record->Name) || StrEql(name, "New")))
+            member = record->FindMember(ClassEngine().NameList().Add("Create"), access, true);
+    }
+    if (member) member->CheckAccess();
+    return member;
+}
+
+void TVOVCode::MemberCall(const TVOVCodeRec& row) {
+    Variant held;
+    FSymbolTable.GetVariant(row.Arg1, held);
+    if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
+    TZOVOrovuzObject& object = *VariantToScriptObject(held);
+    TVOVMemberRec* member = ReferencedMember(object, row.Arg1);
+    if (!member) return UnknownMemberCall(row, object);
+    if (row.AltID != 0 && row.AltID != member->ID)
+        if (TVOVMemberRec* chosen = member->Owner->MemberList.GetMemberRecByID(row.AltID)) member = chosen;
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
+    Variant* self = FSymbolTable.GetAddr(row.Arg1);
+    if (member->IsPublished) return PublishedMemberCall(row, object);
+    if (TVOVDefinition* def = member->Definition) {
+        if (def->Kind == dkMethod) return CallHostSub(*def, self, row.Arg2, ResultCell(row.Res));
+        Variant result;
+        object.GetProperty(nameIndex, row.Arg2, result);
+        StoreCopy(row.Res, result);
+        ++N;
+        return;
+    }
+    const std::int32_t g = member->ID;
+    if (g <= 0) PropertyNotFound(row.Arg1);
+    switch (FSymbolTable.GetKind(g)) {
+    case KindTYPE: {
+        const TVOVClassRec* record = ClassEngine().ClassList().FindClass(g);
+        const TVOVMemberRec* constructor =
+            IsFunctionClass(record) ? record->FindMember(nameIndex, maAny, Upcase || record->IsCaseInsensitive()) : nullptr;
+        if (!constructor || constructor->ID <= 0) PropertyNotFound(row.Arg1);
+        return CallSub(constructor->ID, row.Arg2, self, row.Res, false);
+    }
+    case KindSUB: return CallSub(g, row.Arg2, self, row.Res, false);
+    case KindPROP: {
+        const std::int32_t reader = member->ReadID;
+        if (reader == 0) PropertyNotFound(row.Arg1);
+        if (FSymbolTable.GetKind(reader) == KindSUB) return CallSub(reader, row.Arg2, self, row.Res, false);
+        Variant result;
+        object.GetProperty(nameIndex, row.Arg2, result);
+        StoreCopy(row.Res, result);
+        ++N;
+        return;
+    }
+    default: return FieldCall(row, object, member);
+    }
+}
+
+// A field named with arguments or read through a call row: an array field is indexed (the row
+// becomes GET ITEM), an object field's default property takes the arguments, a function value
+// is called, anything else is read.
+void TVOVCode::FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec* member) {
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
+    Variant value;
+    object.GetProperty(nameIndex, 0, value);
+    if (IsElementContainer(value) && row.Arg1 != row.Res) {
+        CurrentRow().Op = OP_GET_ITEM;  // the row runs again as such
+        return;
+    }
+    TVOVProperty* slot = object.SafeGet(nameIndex);
+    TZOVOrovuzObject* held = IsObject(value) ? VariantToScriptObject(value) : nullptr;
+    if (slot && member->ReadID == 0 && held && held->PropertyList.GetDefaultProperty() && row.Arg2 > 0)
+        return ApplyDefaultProperty(*held, slot->PTerminalValue(), row.Arg2, row.Res);
+    std::int32_t next = 0;
+    if (slot && NextOp(next) == OP_ASSIGN_ADDRESS) {
+        N = next;
+        const std::int32_t target = Row(N).Res;
+        FSymbolTable.SetKind(target, KindVAR);
+        if (FSymbolTable.GetAddr(target) == &Undefined) FSymbolTable.AllocateVar(target);
+        CreateAlias(slot->PValue(), *FSymbolTable.GetAddr(target));
+        ++N;
+        return;
+    }
+    if (IsDelegateObject(value)) return CallFunctionValue(value, row.Arg2, FSymbolTable.GetAddr(row.Arg1), row.Res);
+    if (row.Arg2 > 0) object.GetProperty(nameIndex, row.Arg2, value);
+    StoreCopy(row.Res, value);
+    ++N;
+}
+
+// A name the object's class has no member for: a property made at run time (a class used as a
+// function, a function value, a value), or the constructor call of a class without one, which
+// gives the object just created.
+void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object) {
+    if (row.Res > 0) FSymbolTable.SetKind(row.Res, KindVAR);
+    Variant* self = FSymbolTable.GetAddr(row.Arg1);
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
+    if (object.Instance()) {
+        if (TVOVProperty* slot = object.SafeGet(nameIndex)) {
+            const Variant& value = *slot->PTerminalValue();
+            const TZOVOrovuzObject* held = LiveScriptObject(value);
+            if (held && IsFunctionClass(held->ClassRec)) return CallSub(held->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
+            if (IsDelegateObject(value)) return CallFunctionValue(Variant(value), row.Arg2, self, row.Res);
+        }
+        if (row.Res >= 1) {
+            Variant result;
+            object.GetProperty(nameIndex, row.Arg2, result);
+            StoreCopy(row.Res, result);
+        } else {
+            DropArguments(row.Arg2);
+        }
+        ++N;
+        return;
+    }
+    DropArguments(row.Arg2);
+    const std::string& className = object.ClassRec ? object.ClassRec->Name : std::string();
+    if (row.Res > 0 && !className.empty() && StrEql(FSymbolTable.GetName(row.Arg1), className)) {
+        for (std::int32_t k = N; k >= 1; --k)
+            if (Row(k).Op == OP_CREATE_OBJECT && StrEql(FSymbolTable.GetName(Row(k).Arg1), className)) {
+                Variant created;
+                FSymbolTable.GetVariant(Row(k).Res, created);
+                StoreCopy(row.Res, created);
+                break;
+            }
+    }
+    ++N;
+}
+
+// A published property of a host object: read with the call's arguments as indexes. A property
+// that takes none leaves the arguments to its value: the callee then holds the value and the
+// row runs again as a value call.
+void TVOVCode::PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object) {
+    const std::string name = FSymbolTable.GetName(row.Arg1);
+    const int height = Stack.Count();
+    Variant value;
+    object.GetPublishedProperty(name, row.Arg2, value);
+    if (row.Res > 0) StoreCopy(row.Res, value);
+    if (row.Arg2 > 0 && Stack.Count() == height) {
+        FSymbolTable.SetKind(row.Arg1, KindVAR);
+        FSymbolTable.PutVariant(row.Arg1, value);
+        return;
+    }
+    CurrentRow().Op = OP_GET_PUBLISHED_PROPERTY;
+    ++N;
+}
+
+// The host object in a rewritten published-property row's callee, null when the callee holds
+// no object with that published property any more.
+TZOVOrovuzObject* TVOVCode::PublishedOwner(std::int32_t id) {
+    Variant held;
+    FSymbolTable.GetVariant(id, held);
+    TZOVOrovuzObject* object = LiveScriptObject(held);
+    if (!object || !object->IsImported() || !object->HasPublishedProperty(FSymbolTable.GetName(id))) return nullptr;
+    return object;
+}
+
+void TVOVCode::OperGetPublishedProperty() {
+    const TVOVCodeRec row = CurrentRow();
+    TZOVOrovuzObject* object = PublishedOwner(row.Arg1);
+    if (!object) {
+        if (row.SavedOp != row.Op) return RunSavedOperation();
+        PropertyNotFound(row.Arg1);
+    }
+    if (row.Res > 0) {
+        Variant value;
+        object->GetPublishedProperty(FSymbolTable.GetName(row.Arg1), row.Arg2, value);
+        StoreCopy(row.Res, value);
+    } else {
+        DropArguments(row.Arg2);
+    }
+    ++N;
+}
+
+void TVOVCode::OperPutPublishedProperty() {
+    const TVOVCodeRec row = CurrentRow();
+    TZOVOrovuzObject* object = PublishedOwner(row.Arg1);
+    if (!object) {
+        if (row.SavedOp != row.Op) return RunSavedOperation();
+        PropertyNotFound(row.Arg1);
+    }
+    const Variant value = PopValue();
+    DropArguments(row.Arg2 - 1);
+    object->PutPublishedProperty(FSymbolTable.GetName(row.Arg1), value);
+    ++N;
+}

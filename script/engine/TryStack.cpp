@@ -1,0 +1,12 @@
+#include "script/engine/TryStack.h"
+
+#include "script/engine/EngineFailure.h"
+
+void TVOVTryStack::Push(std::int32_t tryRow, std::int32_t endRow, int stackHeight) {
+    if (FCount >= kMaxCount) throw TZOVOrovuzFailure("Too many nested try blocks");
+    FItems[FCount++] = {tryRow, endRow, stackHeight};
+}
+
+void TVOVTryStack::CutFor(std::int32_t row, int height) {
+    while (FCount > height && (row < FItems[FCount - 1].TryRow || row > FItems[FCount - 1].EndRow)) --FCount;
+}
