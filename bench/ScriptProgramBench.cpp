@@ -2,7 +2,9 @@
 // the script component in this process, beside the same programs written in Lua and run by the
 // lua5.4 interpreter as a process of its own, in the same run. Both print their answer, which must
 // agree before anything counts. Reported: our time, Lua's, and ours / Lua (the target is 2 or
-// less), for the wall clock and the processor time; the best of the runs on each side.
+// less), for the wall clock and the processor time; the best of the runs on each side. Then a
+// million calls of a two-integer host routine from a dezA loop, through the wrapper protocol and
+// through a typed adaptor: time and allocations per call of the run (the compile apart).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,9 @@
 #include "bench/kit/Process.h"
 #include "bench/kit/Report.h"
 #include "framework/core/Component.h"
+#include "script/engine/MethodBody.h"
+#include "script/engine/TypedAdaptor.h"
+#include "script/host/DefinitionList.h"
 #include "script/engine/MessageReporter.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
@@ -78,19 +83,41 @@ struct TTimes {
     }
 };
 
-// A fresh component of its own compiles, links and runs the dezA text; what it printed, one text
-// a line, or the error.
-std::string RunDezA(const std::string& text) {
-    TComponent owner(nullptr);
-    CreateComponent<TDezA>(&owner);
-    auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
-    std::string printed;
-    scripter->Scripter().OnPrint = [&printed](TObject*, const std::string& s) { printed += s + "\n"; };
-    scripter->AddModule("main", "dezA");
-    scripter->AddCode("main", text);
-    scripter->Run(0, "", 0);
-    if (scripter->IsError()) printed += "error: " + scripter->GetErrorDescription() + "\n";
-    return printed;
+// A fresh component of its own with the dezA text: compiled, linked and run; what it printed, one
+// text a line, and the error.
+class TDezAProgram {
+public:
+    explicit TDezAProgram(const std::string& text) {
+        CreateComponent<TDezA>(&FOwner);
+        FScripter = CreateComponent<ROvaVuzozude>(&FOwner);
+        FScripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
+        FScripter->AddModule("main", "dezA");
+        FScripter->AddCode("main", text);
+    }
+    bool Compile() { return FScripter->Compile(false); }
+    // Compiles first when that is still to be done.
+    std::string Run() {
+        FScripter->Run(0, "", 0);
+        if (FScripter->IsError()) Printed += "error: " + FScripter->GetErrorDescription() + "\n";
+        return Printed;
+    }
+
+    std::string Printed;
+
+private:
+    TComponent FOwner{nullptr};
+    ROvaVuzozude* FScripter;
+};
+
+std::string RunDezA(const std::string& text) { return TDezAProgram(text).Run(); }
+
+// Allocations made while the compiled program runs, per call it makes.
+double AllocationsPerCall(const std::string& text, double calls) {
+    TDezAProgram program(text);
+    program.Compile();
+    const std::size_t before = AllocationCount();
+    program.Run();
+    return static_cast<double>(AllocationCount() - before) / calls;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -104,7 +131,7 @@ void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-void CompareWithLua(benchmark::State& state, const TProgram& program) {
+void CompareWithLua(benchmark::State& state, const TProgram& program, double calls) {
     TScripterUnit unit;
     const std::string expected = RunDezA(program.DezA);
     TTimes ours;
@@ -136,15 +163,61 @@ void CompareWithLua(benchmark::State& state, const TProgram& program) {
     state.counters["lua_s"] = lua.Wall;
     state.counters["ours/lua"] = ours.Wall / lua.Wall;
     state.counters["ours/lua_cpu"] = ours.Processor / lua.Processor;
+    if (calls > 0) state.counters["allocs/call"] = AllocationsPerCall(program.DezA, calls);
     state.SetLabel("answer " + expected.substr(0, expected.size() - 1));
 }
 
-void RecursiveFib30(benchmark::State& state) { CompareWithLua(state, Fib); }
-void IntegerLoop20M(benchmark::State& state) { CompareWithLua(state, Loop); }
+// fib(30) calls fib 2 * fib(31) - 1 times.
+void RecursiveFib30(benchmark::State& state) { CompareWithLua(state, Fib, 2.0 * 1346269 - 1); }
+void IntegerLoop20M(benchmark::State& state) { CompareWithLua(state, Loop, 0); }
+
+constexpr int kHostCalls = 1000000;
+
+std::int32_t AddTwo(std::int32_t a, std::int32_t b) { return a + b; }
+
+void AddTwoWrapped(TVOVMethodBody& body) {
+    body.Result->SetAsInteger(body.GetParameter(0).GetAsInteger() + body.GetParameter(1).GetAsInteger());
+}
+
+// The routine named `name` registered before the program compiles; the loop's answer is the
+// number of calls.
+void HostCalls(benchmark::State& state, const std::string& name) {
+    const std::string text = "int s = 0;\nfor (int i = 0; i < 1000000; i++) s = " + name + "(s, 1);\nprint s;";
+    const std::string expected = std::to_string(kHostCalls) + "\n";
+    double seconds = 0;
+    for (auto _ : state) {
+        TDezAProgram program(text);
+        if (!program.Compile()) return bench::Fail(state, "the program did not compile: " + program.Run());
+        const auto start = std::chrono::steady_clock::now();
+        const std::string printed = program.Run();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (printed != expected) return bench::Fail(state, "the program printed " + printed);
+    }
+    const double perRun = seconds / static_cast<double>(state.iterations());
+    state.counters["ns/call"] = perRun / kHostCalls * 1e9;
+    state.counters["s/million"] = perRun;
+    state.counters["allocs/call"] = AllocationsPerCall(text, kHostCalls);
+    if (perRun > 2) bench::Fail(state, "a million calls took more than 2 s");
+}
+
+void HostCallsThroughTheWrapper(benchmark::State& state) {
+    TScripterUnit unit;
+    DefinitionList->AddMethod3("AddTwoWrapped", AddTwoWrapped, 2, nullptr, true);
+    HostCalls(state, "AddTwoWrapped");
+}
+
+void HostCallsThroughTheTypedAdaptor(benchmark::State& state) {
+    TScripterUnit unit;
+    DefinitionList->AddAdaptedMethod("function AddTwo(A, B: Integer): Integer;", MakeRoutineAdaptor<&AddTwo>(), nullptr,
+                                     nullptr, true);
+    HostCalls(state, "AddTwo");
+}
 
 }  // namespace
 
 BENCHMARK(RecursiveFib30)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(IntegerLoop20M)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostCallsThroughTheWrapper)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostCallsThroughTheTypedAdaptor)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

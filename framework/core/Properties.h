@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <span>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -31,15 +32,18 @@ struct TPropInfo {
     bool IsStored(const TObject* instance) const { return StoredFn ? StoredFn(instance) : StoredFlag; }
 };
 
-// One published method: the name stored descriptions bind events by, its code, and a way to
-// call it with arguments given by address (in parameter order) when the caller knows the
-// signature only at run time.
+// One published method: the name stored descriptions bind events by, its code, and two ways to
+// call it when the caller knows the signature only at run time: with arguments given by address
+// (in parameter order), or with values as the property tables carry them, each converted to its
+// parameter's type (EPropertyConvertError when one cannot be); null for a method with a parameter
+// type the tables cannot carry.
 struct TMethodEntry {
     const char* Name;
     TMethodCode Code;
     TMethodSignature Signature;
     void (*Invoke)(TObject* self, std::span<void* const> args);
     std::size_t ParamCount;
+    void (*InvokeValues)(TObject* self, std::span<const TPropValue> args) = nullptr;
 };
 
 // A property that does not exist, is read-only, or is given a value of the wrong kind.
@@ -127,10 +131,33 @@ void Invoke(TObject* self, std::span<void* const> args) {
     InvokeMember<Member, C, Args...>(self, args, std::index_sequence_for<Args...>{});
 }
 
+// Each value is converted into a local of its parameter's type, which a by-reference parameter
+// then refers to: what the method writes there goes nowhere.
+template <auto Member, class C, class... Args, std::size_t... I>
+void InvokeValuesOf(TObject* self, std::span<const TPropValue> args, std::index_sequence<I...>) {
+    std::tuple<std::remove_cvref_t<Args>...> values{FromValue<std::remove_cvref_t<Args>>(args[I])...};
+    (static_cast<C*>(self)->*Member)(std::get<I>(values)...);
+}
+
+template <auto Member, class C, class... Args>
+void InvokeValues(TObject* self, std::span<const TPropValue> args) {
+    if (args.size() < sizeof...(Args)) throw EPropertyError("Too few arguments");
+    InvokeValuesOf<Member, C, Args...>(self, args, std::index_sequence_for<Args...>{});
+}
+
+// Whether the tables' values convert to T (see FromValue).
+template <class T>
+constexpr bool IsTableValue = std::is_integral_v<T> || std::is_enum_v<T> || std::is_floating_point_v<T> ||
+                              std::is_same_v<T, std::string> || std::is_same_v<T, TObject*> ||
+                              requires(TObject* o) { requires std::is_pointer_v<T>; static_cast<T>(o); } ||
+                              requires { T::FromMethod(TMethod{}); } || requires { T::FromMask(std::uint64_t{}); };
+
 template <auto Member, class C, class... Args>
 TMethodEntry MethodEntry(const char* name, void (C::*)(Args...)) {
-    return {name, reinterpret_cast<TMethodCode>(&TEvent<Args...>::template Call<Member, C>), TEvent<Args...>::Signature,
-            &Invoke<Member, C, Args...>, sizeof...(Args)};
+    TMethodEntry entry{name, reinterpret_cast<TMethodCode>(&TEvent<Args...>::template Call<Member, C>),
+                       TEvent<Args...>::Signature, &Invoke<Member, C, Args...>, sizeof...(Args)};
+    if constexpr ((IsTableValue<std::remove_cvref_t<Args>> && ...)) entry.InvokeValues = &InvokeValues<Member, C, Args...>;
+    return entry;
 }
 
 }  // namespace PropertyAccess

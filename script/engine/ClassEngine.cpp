@@ -1,6 +1,10 @@
 #include "script/engine/ClassEngine.h"
 
+#include <algorithm>
+
+
 #include "script/engine/ClassList.h"
+#include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/FieldList.h"
 #include "script/engine/HostWrappers.h"
@@ -24,6 +28,14 @@ void TVOVClassEngine::FreeObjects() {
     FObjects->Clear();
     FHeap->Clear();
     FAutomationHolders->Clear();
+}
+
+bool TVOVClassEngine::IsForbiddenClass(TClass cls) const {
+    return std::find(FForbiddenClasses.begin(), FForbiddenClasses.end(), cls) != FForbiddenClasses.end();
+}
+
+void TVOVClassEngine::InstallEventHandler(TZOVOrovuzObject&, const TPropInfo&, const Variant&) {
+    throw TZOVOrovuzFailure("Incompatible types");
 }
 
 TVOVNameList& TVOVClassEngine::NameList() { return SymbolTable().NameList(); }

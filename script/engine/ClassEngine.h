@@ -16,6 +16,7 @@ class TVOVCompileTimeHeap;
 class TVOVAutomationHolders;
 class TVOVFieldList;
 class TVOVCode;
+struct TPropInfo;
 
 // What class records, the class list and script objects ask of the engine that owns them. The
 // engine object implements it; tests use a small stand-in over a real symbol table. The value
@@ -49,6 +50,9 @@ public:
     // The engine's code with its virtual machine: instances and classes run their initialisers
     // on it.
     virtual TVOVCode& Code() = 0;
+    // Makes a script routine (a delegate or function object in `routine`) the handler of the event
+    // property of the object's host instance. An engine that cannot call into scripts refuses.
+    virtual void InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine);
     // Writes the engine's dump files when the dump switch is on (nothing otherwise).
     virtual void WriteDumps() const = 0;
 
@@ -65,6 +69,11 @@ public:
     // The host fields registered by object name: an object made under that name has them in
     // host memory.
     TVOVFieldList& FieldList() { return *FFieldList; }
+
+    // The host classes whose published members scripts may not use (exact classes only).
+    void ForbidAllPublishedProperties(TClass cls) { FForbiddenClasses.push_back(cls); }
+    bool HasForbiddenClasses() const { return !FForbiddenClasses.empty(); }
+    bool IsForbiddenClass(TClass cls) const;
 
     TVOVObjectKind KindOf(const TZOVOrovuzObject& object) const override;
     TZOVOrovuzObject* Box(TVOVObjectKind kind, const Variant& primitive) override;
@@ -83,6 +92,7 @@ private:
     std::unique_ptr<TVOVCompileTimeHeap> FHeap;
     std::unique_ptr<TZOVOrovuzObjectList> FObjects;
     std::unique_ptr<TVOVFieldList> FFieldList;
+    std::vector<TClass> FForbiddenClasses;
 };
 
 // The name-index helpers of the object model: the index of a name (added when new), and the

@@ -1,5 +1,7 @@
 // The published members of a wrapped host instance, read and written through the framework's
 // property tables.
+#include <vector>
+
 #include "framework/core/Component.h"
 #include "framework/core/Format.h"
 #include "framework/core/Properties.h"
@@ -7,6 +9,7 @@
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/EngineStacks.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/HostWrappers.h"
 #include "script/engine/ScriptConversions.h"
@@ -25,34 +28,60 @@ TComponent* OwnedComponent(TObject* instance, const std::string& name) {
     return nullptr;
 }
 
-// The ordinal of the enumeration value named like the text; -1 when none.
+// The ordinal of the enumeration value named like the text, from the lowest; -1 when none.
 std::int64_t EnumOrdinal(const TTypeInfo& type, const std::string& text) {
     for (std::size_t i = 0; i < type.EnumNames.size(); ++i)
         if (StrEql(type.EnumNames[i], text)) return type.MinValue + static_cast<std::int64_t>(i);
     return -1;
 }
 
+[[noreturn]] void NotFound(const std::string& name, const TObject& instance) {
+    throw TZOVOrovuzFailure(Format("Property \"%s\" not found in ", {name}) + instance.ClassName());
+}
+
+// A script value as the argument of a published method: objects as their host instance, texts,
+// floating-point numbers as doubles, everything else as an integer.
+TPropValue MethodArgument(const Variant& value) {
+    switch (value.Type()) {
+        case varEmpty:
+        case varNull: return static_cast<TObject*>(nullptr);
+        case varScriptObject: return VariantToScriptObject(value)->LiveInstance();
+        case varString: return value.Text();
+        case varSingle:
+        case varDouble:
+        case varCurrency:
+        case varDate: {
+            Variant number;
+            ToNumber(value, number);
+            return number.Type() == varInteger ? double(number.VInteger) : number.VDouble;
+        }
+        case varInt64: return static_cast<std::int64_t>(value.VInt64);
+        default: return static_cast<std::int64_t>(ToInteger(value));
+    }
+}
+
 }  // namespace
 
 TObject* TZOVOrovuzObject::LiveInstance() const { return IsLiveObject(FInstance) ? FInstance : nullptr; }
 
+bool TZOVOrovuzObject::IsForbiddenInstance(const TObject& instance) const {
+    TVOVClassEngine* engine = Scripter();
+    return CheckForbidden && engine && engine->IsForbiddenClass(instance.ClassType());
+}
+
 bool TZOVOrovuzObject::HasPublishedProperty(const std::string& name) {
     TObject* instance = LiveInstance();
-    if (!instance) return false;
+    if (!instance || IsForbiddenInstance(*instance)) return false;
+    if (name.size() <= 255 && FindMethodEntry(instance->ClassType(), name)) return true;
     return GetPropInfo(instance, name) || OwnedComponent(instance, name);
 }
 
-void TZOVOrovuzObject::GetPublishedProperty(const std::string& name, int, Variant& result) {
+void TZOVOrovuzObject::GetPublishedProperty(const std::string& name, int indexCount, Variant& result) {
     TObject* instance = LiveInstance();
     if (!instance) throw TZOVOrovuzFailure("Object has been destroyed");
+    if (IsForbiddenInstance(*instance)) NotFound(name, *instance);
     const TPropInfo* prop = GetPropInfo(instance, name);
-    if (!prop) {
-        if (TComponent* component = OwnedComponent(instance, name)) {
-            result = ScriptObjectToVariant(DelphiInstanceToScriptObject(component, *Scripter(), true));
-            return;
-        }
-        throw TZOVOrovuzFailure(Format("Property \"%s\" not found in ", {name}) + instance->ClassName());
-    }
+    if (!prop) return GetUnpublishedMember(*instance, name, indexCount, result);
     const TPropValue value = prop->Get(instance);
     const TTypeInfo& type = *prop->PropType;
     switch (type.Kind) {
@@ -72,42 +101,59 @@ void TZOVOrovuzObject::GetPublishedProperty(const std::string& name, int, Varian
                 result = ScriptObjectToVariant(DelphiInstanceToScriptObject(object, *Scripter(), true));
             return;
         case TTypeKind::tkInt64: result = Variant(static_cast<double>(std::get<std::int64_t>(value))); return;
-        default: return;  // methods and variants: the value stays as it was
+        case TTypeKind::tkMethod:
+        case TTypeKind::tkVariant: return;  // the property tables carry no variant values; events are not read
     }
+}
+
+// An owned component before a published method; anything else is not found.
+void TZOVOrovuzObject::GetUnpublishedMember(TObject& instance, const std::string& name, int indexCount, Variant& result) {
+    if (TComponent* component = OwnedComponent(&instance, name)) {
+        result = ScriptObjectToVariant(DelphiInstanceToScriptObject(component, *Scripter(), true));
+        return;
+    }
+    const TMethodEntry* method = name.size() <= 255 ? FindMethodEntry(instance.ClassType(), name) : nullptr;
+    if (!method) NotFound(name, instance);
+    if (!method->InvokeValues) throw TZOVOrovuzFailure("Incompatible types");
+    std::vector<TPropValue> arguments(static_cast<std::size_t>(indexCount));
+    for (int i = indexCount - 1; i >= 0; --i)
+        arguments[static_cast<std::size_t>(i)] =
+            MethodArgument(*GetTerminal(static_cast<Variant*>(Scripter()->ArgumentStack().PopPointer())));
+    method->InvokeValues(&instance, arguments);
 }
 
 void TZOVOrovuzObject::PutPublishedProperty(const std::string& name, const Variant& v) {
     TObject* instance = LiveInstance();
     if (!instance) throw TZOVOrovuzFailure("Object has been destroyed");
+    if (IsForbiddenInstance(*instance)) NotFound(name, *instance);
     const TPropInfo* prop = GetPropInfo(instance, name);
-    if (!prop) throw TZOVOrovuzFailure(Format("Property \"%s\" not found in ", {name}) + instance->ClassName());
-    if (!prop->Set) return;  // read-only
+    if (!prop) NotFound(name, *instance);
     const Variant& value = *GetTerminal(const_cast<Variant*>(&v));
     const TTypeInfo& type = *prop->PropType;
     switch (type.Kind) {
         case TTypeKind::tkInteger:
-        case TTypeKind::tkChar: prop->Set(instance, static_cast<std::int64_t>(ToInteger(value))); return;
+        case TTypeKind::tkChar: SetOrdProp(instance, *prop, ToInteger(value)); return;
         case TTypeKind::tkEnumeration:
-            if (value.VType == varBoolean) {
-                prop->Set(instance, static_cast<std::int64_t>(value.VBoolean ? 1 : 0));
-            } else if (value.VType == varString) {
-                const std::int64_t ordinal = EnumOrdinal(type, ::ToString(value));
-                if (ordinal >= 0) prop->Set(instance, ordinal);  // a text naming no value changes nothing
+            if (value.Type() == varBoolean) {
+                SetOrdProp(instance, *prop, value.VBoolean ? 1 : 0);
+            } else if (value.Type() == varString) {
+                const std::int64_t ordinal = EnumOrdinal(type, value.Text());
+                if (ordinal >= 0) SetOrdProp(instance, *prop, ordinal);  // a text naming no value changes nothing
             } else {
-                prop->Set(instance, static_cast<std::int64_t>(ToInteger(value)));
+                SetOrdProp(instance, *prop, ToInteger(value));
             }
             return;
         case TTypeKind::tkFloat: {
             Variant number;
             ToNumber(value, number);
-            prop->Set(instance, number.VType == varInteger ? double(number.VInteger) : number.VDouble);
+            SetFloatProp(instance, *prop, number.Type() == varInteger ? double(number.VInteger) : number.VDouble);
             return;
         }
-        case TTypeKind::tkString: prop->Set(instance, ToStr(*Scripter(), value)); return;
-        case TTypeKind::tkSet: prop->Set(instance, static_cast<std::int64_t>(VovArrayToByteSet(value))); return;
-        case TTypeKind::tkClass: prop->Set(instance, VariantToScriptObject(value)->LiveInstance()); return;
-        default:
-            // Script routines as event handlers come with the event binding.
-            throw TZOVOrovuzFailure("Incompatible types");
+        case TTypeKind::tkString: SetStrProp(instance, *prop, ToStr(*Scripter(), value)); return;
+        case TTypeKind::tkSet: SetOrdProp(instance, *prop, VovArrayToByteSet(value)); return;
+        case TTypeKind::tkClass: SetObjectProp(instance, *prop, VariantToScriptObject(value)->LiveInstance()); return;
+        case TTypeKind::tkMethod: Scripter()->InstallEventHandler(*this, *prop, value); return;
+        case TTypeKind::tkVariant:
+        case TTypeKind::tkInt64: return;
     }
 }

@@ -48,6 +48,7 @@ TZOVOrovuzObject::TZOVOrovuzObject(TVOVValueEngine* engine)
 
 TZOVOrovuzObject::TZOVOrovuzObject(TVOVClassRec* classRec) : TZOVOrovuzObject(&classRec->Scripter()) {
     ClassRec = classRec;
+    CheckForbidden = classRec->Scripter().HasForbiddenClasses();
     classRec->Scripter().ObjectList().Add(this);
 }
 

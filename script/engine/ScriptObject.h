@@ -126,6 +126,8 @@ public:
     void PutPublishedProperty(const std::string& name, const Variant& value);
     // The wrapped host instance while the host has not freed it.
     TObject* LiveInstance() const;
+    // Whether the engine forbids the published members of the instance's exact class.
+    bool IsForbiddenInstance(const TObject& instance) const;
 
     TVOVProperty* Get(std::int32_t nameIndex);  // fails with "Property "%s" not found"
     void Put(std::int32_t nameIndex, const Variant& value, int indexCount) { PutProperty(nameIndex, value, indexCount); }
@@ -163,6 +165,9 @@ public:
 
 private:
     void AccessUnknown(std::int32_t nameIndex, int indexCount, Variant* result, const Variant* value);
+    // A name without published property: an owned component, else a published method called
+    // with `indexCount` arguments from the engine's argument stack.
+    void GetUnpublishedMember(TObject& instance, const std::string& name, int indexCount, Variant& result);
     std::string FieldsText();
     // The key of a slot of this object (the name it was made under).
     std::string SlotName(const TVOVProperty* slot) const;

@@ -77,32 +77,47 @@ void TVOVSymbolTable::AllocateSubroutines() {
     }
 }
 
+// One walk of the chain per call: cells above the top are always empty (a closing frame empties
+// its own), and a frame that does not fit puts back what it had changed before failing.
 void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
-    std::size_t length = 0;
-    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) ++length;
-    if (length == 0) return;
+    const std::int32_t first = Rec(sub).Next;
+    if (first <= 0) return;
     if (FFrames.empty()) FFrames.resize(kFrameCells);
-    if (FFrameTop + length > FFrames.size()) throw TZOVOrovuzFailure("Stack overflow");
-    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) {
+    const std::size_t top = FFrameTop;
+    const std::size_t saved = FFrameSaves.size();
+    for (std::int32_t id = first; id > 0; id = Rec(id).Next) {
+        if (FFrameTop == FFrames.size()) {
+            UndoFrame(first, top, saved);
+            throw TZOVOrovuzFailure("Stack overflow");
+        }
         Variant* cell = &FFrames[FFrameTop++];
-        cell->Clear();
+        if (cell->VType != varEmpty) cell->Clear();
         FFrameSaves.push_back(Rec(id).Addr);
         Rec(id).Addr = cell;
     }
+    FFrameLengths.push_back(FFrameTop - top);
+}
+
+// The chained symbols get their previous cells back, in chain order, as far as they were saved.
+void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top, std::size_t saved) {
+    std::size_t at = saved;
+    for (std::int32_t id = first; id > 0 && at < FFrameSaves.size(); id = Rec(id).Next) Rec(id).Addr = FFrameSaves[at++];
+    for (std::size_t i = top; i < FFrameTop; ++i)
+        if (FFrames[i].VType != varEmpty) FFrames[i].Clear();
+    FFrameSaves.resize(saved);
+    FFrameTop = top;
 }
 
 // Frames close in the reverse order of opening, so the routine's cells are the top ones. The
 // frame's own cells are released, never what a chained symbol was re-pointed to meanwhile.
 void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
-    std::size_t length = 0;
-    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) ++length;
-    if (length == 0) return;
+    const std::int32_t first = Rec(sub).Next;
+    if (first <= 0) return;
+    if (FFrameLengths.empty()) throw TZOVOrovuzFailure("Stack underflow");
+    const std::size_t length = FFrameLengths.back();
     if (length > FFrameTop || length > FFrameSaves.size()) throw TZOVOrovuzFailure("Stack underflow");
-    std::size_t saved = FFrameSaves.size() - length;
-    for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) Rec(id).Addr = FFrameSaves[saved++];
-    for (std::size_t i = FFrameTop - length; i < FFrameTop; ++i) FFrames[i].Clear();
-    FFrameSaves.resize(FFrameSaves.size() - length);
-    FFrameTop -= length;
+    FFrameLengths.pop_back();
+    UndoFrame(first, FFrameTop - length, FFrameSaves.size() - length);
 }
 
 bool TVOVSymbolTable::IsLocalVar(std::int32_t sub, std::int32_t id) const {

@@ -247,9 +247,11 @@ private:
     std::int32_t FMaxLocals = 0;
     // The frame block, its used cells, and the cells the chained symbols of open frames had
     // before (innermost frame last).
+    void UndoFrame(std::int32_t first, std::size_t top, std::size_t saved);
     std::vector<Variant> FFrames;
     std::size_t FFrameTop = 0;
     std::vector<Variant*> FFrameSaves;
+    std::vector<std::size_t> FFrameLengths;  // of the open frames, innermost last
     TVOVNameIndex FNameIndex;
     TVOVConstIndex FConstIndex;
 };

@@ -13,7 +13,7 @@ bool TVOVParser::IsParameterName(const std::string& name) const {
 
 bool TVOVParser::IsLocalOfCurrentRoutines(std::int32_t id) const {
     if (id == CurrThisID() || id == CurrResultID()) return true;
-    if (!SymbolTable->IsLocal(id)) return false;
+    if (id < 1 || !SymbolTable->IsLocal(id)) return false;  // host ids are never locals
     for (std::int32_t sub = CurrSubID(); sub > 0; sub = GetOuterSubID(sub))
         if (GetLevel(id) == sub) return true;
     return false;

@@ -89,6 +89,8 @@ void TVOVBaseScripter::ResetCompileStage() {
 
 void TVOVBaseScripter::ClearCompiledCode() {
     CancelMessage.clear();
+    EventHandlers.ClearHandlers();
+    EventReady = true;
     ObjectList().ResetCompileStage();
     CompileTimeHeap().ResetCompileStage();
     Classes.ResetCompileStage();
@@ -107,6 +109,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
 
 void TVOVBaseScripter::ResetRunStage() {
     CancelMessage.clear();
+    EventReady = true;
     Classes.ResetRunStage();
     Symbols.ResetRunStage();
     Rows.ResetRunStage();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "script/engine/EngineStacks.h"
 #include "script/engine/FieldList.h"
 #include "script/engine/NameList.h"
+#include "script/engine/ScriptRawValues.h"
 #include "script/engine/SymbolTable.h"
 #include "script/host/DefinitionList.h"
 #include "script/host/DefinitionListView.h"
 #include "script/host/HostCalls.h"
 #include "script/lang/ParserList.h"
 #include "script/lang/ScripterServices.h"
+#include "script/scripter/EventHandlers.h"
 #include "script/scripter/ScriptModule.h"
 
 class TStream;
@@ -85,8 +88,11 @@ public:
     void CompileExtraCode();
     std::int32_t GetTypeID(std::int32_t id) const;
     std::string GetName(std::int32_t nameIndex) { return NameList().Get(nameIndex); }
-    // Forgets the host fields registered by name.
-    void DisconnectObjects() { FieldList().Clear(); }
+    // Forgets the host fields registered by name and detaches every script handler of host events.
+    void DisconnectObjects() {
+        FieldList().Clear();
+        EventHandlers.ClearHandlers();
+    }
 
     // Linking and running.
     // Extra code, value memory, saved operations, class objects and routines; then ssReadyToRun.
@@ -105,6 +111,22 @@ public:
                        std::int32_t passCount);
     bool RemoveBreakpoint(const std::string& moduleName, std::int32_t line);
     void RemoveAllBreakpoints();
+
+    // Calls into the program. CallMethod runs routine `subID` (for a class, its first routine) to
+    // its end on `self` with the host's arguments: a variant reference passes that variant itself,
+    // so a by-reference parameter writes into it; objects the call made on this thread are removed.
+    // With `resultAsAddress` an object result becomes the address of its host instance.
+    Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
+                       bool resultAsAddress = false);
+    // A call of the host outside the program: run stage prepared, states ssRunning, then
+    // ssTerminated (unless a run encloses it).
+    Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, const Variant& self);
+    // Compiles the text (an expression into `result`, or statements) in the scope of the paused
+    // program and runs it; rows and symbols are as before afterwards. False for a faulty text or
+    // a failed run, whose error is discarded.
+    bool EvalText(const std::string& text, TVOVParser& parser, bool statements, Variant* result);
+    // A script routine becomes the handler of a host event (see TVOVEventHandler).
+    void InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine) override;
 
     // The error record.
     void CreateErrorObject(const std::string& message, std::int32_t position);
@@ -213,6 +235,8 @@ private:
     // Links the jumps of the module's rows and optimises them; a failure is the module's error.
     bool LinkModuleRows(TVOVModule& module, bool checkOnly);
 
+    Variant PointerArgument(std::int32_t param, const void* address);
+
     TObject* FOwner;
     int FState = ssInit;
     TVOVError FError;
@@ -257,4 +281,10 @@ public:
     TVOVDefinitionListView OwnView{OwnDefinitions, *this};
     // The code's calls of host routines of the process-wide list.
     TVOVHostCalls HostCalls{Rows, *this, *DefinitionList};
+    // The result symbol of the last call into the program, and its value when the call ended.
+    std::int32_t LastResultID = 0;
+    Variant SavedResult;
+    // Cleared while a runner drives a paused run: script handlers of host events then do nothing.
+    bool EventReady = true;
+    TVOVEventHandlerList EventHandlers;
 };

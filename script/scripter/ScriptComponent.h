@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "framework/core/Component.h"
@@ -31,6 +33,10 @@ bool RunString(const std::string& source, const std::string& languageName);
 
 // The component a host places to run scripts: it owns one engine and binds the language
 // components of its owner.
+enum TVOVMemberKind {
+    mkUnknown, mkConst, mkField, mkProp, mkParam, mkResult, mkMethod, mkClass, mkStructure, mkEnum, mkNamespace
+};
+
 class ROvaVuzozude : public TComponent {
     TESS_CLASS(ROvaVuzozude)
 public:
@@ -118,6 +124,59 @@ public:
     void RemoveAllBreakpoints() { FScripter->RemoveAllBreakpoints(); }
     std::int32_t GetCurrentSourceLine() const { return FScripter->Rows.LineID(); }
 
+    // Symbols of the compiled program and calls into it (ids: above 0 script symbols, below 0
+    // host definitions, 0 none).
+    std::int32_t IDCount() const { return FScripter->Symbols.Card(); }
+    // A dotted name from the root namespace: every part but the last must name a class or
+    // namespace (else -1); the last part's id, 0 when not found.
+    std::int32_t GetMemberID(const std::string& fullName) const;
+    // Reads a script symbol or a host definition; any other id leaves `value` as it was.
+    void GetValueByID(std::int32_t id, Variant& value);
+    // Writes script symbols only.
+    void SetValueByID(std::int32_t id, const Variant& value);
+    virtual Variant GetValue(const std::string& fullName);
+    virtual void SetValue(const std::string& fullName, const Variant& value);
+    // Compiles first when nothing is compiled; a plain exception "Function %s is not found!" when
+    // the name names nothing. The object is named like the function (empty: none).
+    Variant CallFunction(const std::string& name, std::span<const TVOVVarRec> args, const std::string& objectName = "");
+    // An object result is the address of the host instance it wraps, as a 64-bit integer.
+    Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, std::int32_t objectID = 0);
+
+    // Evaluation in the scope of the paused program; "Unregistered language" for a language
+    // without parser. False (and no error) when the text is faulty or its run failed.
+    bool Eval(const std::string& expression, const std::string& languageName, Variant& result);
+    bool EvalStatementList(const std::string& text, const std::string& languageName);
+    // What a symbol is (Ids outside 1..IDCount answer mkUnknown, false, 0 or ""; host
+    // definitions answer their name, user data, type name and library).
+    TVOVMemberKind GetKind(std::int32_t id) const;
+    bool IsMethod(std::int32_t id) const;
+    bool IsStatic(std::int32_t id) const;
+    bool IsConstructor(std::int32_t id) const;
+    bool IsDestructor(std::int32_t id) const;
+    bool IsVarParameter(std::int32_t id) const;
+    bool IsConstParameter(std::int32_t id) const;
+    bool IsLocalVariable(std::int32_t id) const;
+    std::int32_t GetOwnerID(std::int32_t id) const;
+    std::uint32_t GetUserData(std::int32_t id) const;
+    std::string GetName(std::int32_t id) const;
+    std::string GetFullName(std::int32_t id) const;
+    std::string GetTypeName(std::int32_t id) const;
+    std::int32_t GetTypeID(std::int32_t id) const;
+    std::int32_t GetPosition(std::int32_t id) const;
+    std::int64_t GetModule(std::int32_t id) const;
+    // Parameters count from 1.
+    std::int32_t GetParamCount(std::int32_t subID) const;
+    std::int32_t GetParamID(std::int32_t subID, std::int32_t i) const;
+    std::int32_t GetResultID(std::int32_t subID) const;
+    std::string GetParamName(std::int32_t subID, std::int32_t i) const;
+    std::string GetParamTypeName(std::int32_t subID, std::int32_t i) const;
+    std::int32_t GetCurrentProcID() const;
+    // The members of a class or namespace (published host properties first), or the result,
+    // parameters and locals of a routine, of the module; never a compiler temporary.
+    using TVOVMemberCallback =
+        std::function<void(const std::string& name, std::int32_t id, TVOVMemberKind kind, TVOVModifierList modifiers)>;
+    void EnumMembers(std::int32_t id, std::int32_t moduleIndex, const TVOVMemberCallback& callback) const;
+
     // Host helpers.
     struct TInstruction {
         std::int32_t N, Op, Arg1, Arg2, Res;
@@ -142,6 +201,10 @@ public:
         return v;
     }
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
+    // The object value of the last CallFunctionByID.
+    Variant CallObject;
+    // Scripts may not use the published members of instances of exactly this class.
+    void ForbidAllPublishedProperties(TClass cls) { FScripter->ForbidAllPublishedProperties(cls); }
 
     // The script call chain where the last run or call stopped (empty after a plain run to the
     // end); refreshed by ExtractCallStack.
@@ -207,6 +270,8 @@ public:
     TNotifyEvent OnAfterRunStage;
 
 private:
+    bool IsScriptID(std::int32_t id) const;
+    void EnumRoutineMembers(std::int32_t subID, std::int32_t moduleIndex, const TVOVMemberCallback& callback) const;
     bool AnySourceModule() const;
     void InvokeOnAssignScript();
     // The modules the compiled ones use, compiled in turn until none is left; false at the first

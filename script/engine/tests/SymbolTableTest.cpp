@@ -7,6 +7,7 @@
 #include "script/engine/TypeTables.h"
 #include "script/engine/tests/FakeValueEngine.h"
 #include "framework/core/StringList.h"
+#include "framework/core/VariantConvert.h"
 
 namespace {
 
@@ -153,6 +154,45 @@ TEST_F(SymbolTable, GrowthWhileRunningStopsTheRun) {
     }
     Table.Running = false;
     EXPECT_EQ(Table.MemorySize(), 3200);
+}
+
+// A frame that no longer fits the frame block changes nothing: the symbols it had re-pointed get
+// their cells back, and the open frames stay as they were and close in order.
+TEST_F(SymbolTable, AFrameThatDoesNotFitPutsBackWhatItChanged) {
+    const auto routine = [this](int length) {
+        const std::int32_t sub = Table.AppVariant(Variant(), true);
+        Table.SetKind(sub, KindSUB);
+        std::int32_t last = sub;
+        for (int i = 0; i < length; ++i) {
+            const std::int32_t id = Table.AppVariant(Variant(i), true);
+            Table.Rec(last).Next = id;
+            last = id;
+        }
+        Table.Rec(last).Next = -1;
+        return sub;
+    };
+    const std::int32_t one = routine(1), three = routine(3);
+    for (int i = 0; i < TVOVSymbolTable::kFrameCells - 2; ++i) Table.AllocateSub(one);
+    const std::int32_t first = Table.Rec(three).Next, second = Table.Rec(first).Next;
+    Variant* const cells[] = {Table.GetAddr(first), Table.GetAddr(second)};
+    try {
+        Table.AllocateSub(three);
+        ADD_FAILURE() << "the frame fitted";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_STREQ(e.what(), "Stack overflow");
+    }
+    EXPECT_EQ(Table.GetAddr(first), cells[0]);
+    EXPECT_EQ(Table.GetAddr(second), cells[1]);
+    EXPECT_EQ(Table.OpenFrameCells(), TVOVSymbolTable::kFrameCells - 2);
+    for (int i = 0; i < TVOVSymbolTable::kFrameCells - 2; ++i) Table.DeallocateSub(one);
+    EXPECT_EQ(Table.OpenFrameCells(), 0);
+    EXPECT_EQ(VarToInteger(*Table.GetAddr(Table.Rec(one).Next)), 0);
+    try {
+        Table.DeallocateSub(one);
+        ADD_FAILURE() << "a frame closed that was never opened";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_STREQ(e.what(), "Stack underflow");
+    }
 }
 
 TEST_F(SymbolTable, EraseTailReleasesOwnCellsOnly) {

@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "framework/core/Component.h"
-#include "script/scripter/Languages.h"
-#include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/HostForm.h"
 
 namespace {
 
@@ -19,34 +14,19 @@ struct TProgramCase {
     const char* Printed;  // the printed texts, one a line
 };
 
-class ProgramsTest : public ::testing::TestWithParam<TProgramCase> {
+class ProgramsTest : public ComponentTest, public ::testing::WithParamInterface<TProgramCase> {
 protected:
-    ProgramsTest() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~ProgramsTest() override {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
-
     // The program run once on a fresh component; its printed texts one a line, then the error.
-    std::string Run(const std::string& text, bool optimization) {
-        TComponent owner(nullptr);
-        CreateComponent<TDezA>(&owner);
-        auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
-        scripter->SetOptimization(optimization);
+    static std::string Run(const std::string& text, bool optimization) {
+        THostForm form(text);
+        form.Scripter->SetOptimization(optimization);
+        form.Scripter->Run(0, "", 0);
         std::string printed;
-        scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed += s + "\n"; };
-        scripter->AddModule("main", "dezA");
-        scripter->AddCode("main", text);
-        scripter->Run(0, "", 0);
-        if (scripter->IsError())
-            printed += "error@" + std::to_string(scripter->GetErrorLine()) + ": " + scripter->GetErrorDescription() + "\n";
+        for (const std::string& line : form.Log)
+            if (line != "assign") printed += line + "\n";
+        if (form.Scripter->IsError()) printed.insert(printed.size() - 1, ": " + form.Scripter->GetErrorDescription());
         return printed;
     }
-
-    TRecordingReporter Reporter;
 };
 
 TEST_P(ProgramsTest, PrintsTheSameWithAndWithoutFastForms) {

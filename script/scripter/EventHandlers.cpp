@@ -1,0 +1,266 @@
+#include "script/scripter/EventHandlers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "framework/base/Exception.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StringRoutines.h"
+#include "framework/core/TypeInfo.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/EngineArrays.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/HostWrappers.h"
+#include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptPrinting.h"
+#include "script/engine/ScriptRawValues.h"
+#include "script/host/DefinitionKinds.h"
+#include "script/host/DefinitionList.h"
+#include "script/scripter/BaseScripter.h"
+
+namespace {
+
+constexpr int kMaxEventParams = 8;
+
+template <class T>
+T Load(const void* address) {
+    T value;
+    std::memcpy(&value, address, sizeof value);
+    return value;
+}
+
+template <class T>
+void Store(void* address, T value) {
+    std::memcpy(address, &value, sizeof value);
+}
+
+// How many bytes a host variable of a plain type takes; 0 for a type without a plain size.
+int PlainSize(std::string_view typeName) {
+    for (const char* name : {"Boolean", "Char", "AnsiChar", "Byte", "ShortInt"})
+        if (SameText(typeName, name)) return 1;
+    for (const char* name : {"Word", "SmallInt"})
+        if (SameText(typeName, name)) return 2;
+    for (const char* name : {"Double", "TDateTime", "Int64"})
+        if (SameText(typeName, name)) return 8;
+    return 4;
+}
+
+// The ordinal in an enumeration or set variable of the framework: an enumeration is read by its
+// low byte (its C++ type may be wider), a set by the low 32 bits of its mask.
+std::int64_t OrdinalAt(const void* address, const TTypeInfo& type) {
+    if (type.Kind == TTypeKind::tkSet) return Load<std::uint32_t>(address);
+    switch (type.OrdType) {
+        case TOrdType::otSByte:
+        case TOrdType::otUByte: return Load<std::uint8_t>(address);
+        case TOrdType::otSWord:
+        case TOrdType::otUWord: return Load<std::uint16_t>(address);
+        default: return Load<std::int32_t>(address);
+    }
+}
+
+double ToDouble(const Variant& value) {
+    Variant number;
+    ToNumber(value, number);
+    return number.Type() == varInteger ? double(number.VInteger) : number.VDouble;
+}
+
+const TTypeInfo* RegisteredType(const std::string& name) {
+    if (!DefinitionList) return nullptr;
+    const TVOVRTTITypeDefinition* def = DefinitionList->FindRTTITypeDefByName(name);
+    return def ? def->TypeInfo : nullptr;
+}
+
+}  // namespace
+
+TVOVEventHandler::TVOVEventHandler(TVOVBaseScripter& scripter, const Variant& thisValue, std::int32_t subID,
+                                   const TTypeInfo& typeInfo)
+    : Scripter(scripter), SubID(subID), ThisValue(thisValue), EventParamCount(static_cast<std::uint8_t>(typeInfo.Params.size())) {
+    const TVOVSymbolTable& symbols = scripter.Symbols;
+    if (SubID > 0 && SubID <= symbols.Card() && symbols.GetKind(SubID) == KindTYPE)
+        while (SubID < symbols.Card() && symbols.GetKind(SubID) != KindSUB) ++SubID;
+    for (const TParamInfo& param : typeInfo.Params) ParamTypeNames.emplace_back(param.TypeName);
+}
+
+void TVOVEventHandler::ReadArgument(int i, void* address, bool byRef, Variant& value, std::vector<Variant>& temporaries) {
+    const std::string& typeName = ParamTypeNames[static_cast<std::size_t>(i)];
+    TVOVClassRec* record = Scripter.Classes.FindClassByName(typeName);
+    if (record && record->ClassKind == TVOVClassKind::ckStructure) {
+        TZOVOrovuzObject* object = record->CreateScriptObject("");
+        if (byRef) {
+            object->FreeExtraPtr();
+            object->ExtraPtr = address;
+            object->DontFree = true;
+        } else if (object->ExtraPtr && object->ExtraPtrSize > 0) {
+            std::memcpy(object->ExtraPtr, address, static_cast<std::size_t>(object->ExtraPtrSize));
+        }
+        value = ScriptObjectToVariant(object);
+        temporaries.push_back(value);
+        return;
+    }
+    if (record && record->ClassKind == TVOVClassKind::ckClass && !SameText(typeName, "Boolean") && !SameText(typeName, "String")) {
+        TObject* instance = Load<TObject*>(address);
+        value = instance ? ScriptObjectToVariant(DelphiInstanceToScriptObject(instance, Scripter, true)) : Variant::Null();
+        return;
+    }
+    if (const TTypeInfo* type = RegisteredType(typeName)) {
+        const std::int64_t ordinal = type->IsOrdinal() || type->Kind == TTypeKind::tkSet ? OrdinalAt(address, *type) : 0;
+        if (type->Kind == TTypeKind::tkEnumeration && SameText(type->Name, "Boolean")) value = Variant(ordinal != 0);
+        else if (type->Kind == TTypeKind::tkEnumeration) value = Variant(std::string(type->EnumName(ordinal)));
+        else if (type->Kind == TTypeKind::tkSet) SetToVariantArray(static_cast<std::int32_t>(ordinal), *type, value);
+        else if (type->Kind == TTypeKind::tkFloat) value = Variant(Load<double>(address));
+        else value = Variant(static_cast<std::int32_t>(ordinal));
+        return;
+    }
+    if (SameText(typeName, "String")) value = Variant(*static_cast<const std::string*>(address));
+    else if (SameText(typeName, "Boolean")) value = Variant(Load<bool>(address));
+    else if (SameText(typeName, "Word")) value = Variant(std::int32_t{Load<std::uint16_t>(address)});
+    else if (SameText(typeName, "SmallInt")) value = Variant(std::int32_t{Load<std::int16_t>(address)});
+    else if (SameText(typeName, "Char") || SameText(typeName, "Byte")) value = Variant(std::int32_t{Load<std::uint8_t>(address)});
+    else if (SameText(typeName, "ShortInt")) value = Variant(std::int32_t{Load<std::int8_t>(address)});
+    else if (SameText(typeName, "Double") || SameText(typeName, "TDateTime")) value = Variant(Load<double>(address));
+    else if (SameText(typeName, "Int64")) value = Variant::Int64(Load<std::int64_t>(address));
+    else value = Variant(Load<std::int32_t>(address));
+}
+
+// By the declared type name: names back to their ordinals, every type with its own size.
+void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
+    const std::string& typeName = ParamTypeNames[static_cast<std::size_t>(i)];
+    TVOVClassRec* record = Scripter.Classes.FindClassByName(typeName);
+    if (record && record->ClassKind == TVOVClassKind::ckStructure) return;  // changed in place
+    if (record && record->ClassKind == TVOVClassKind::ckClass && !SameText(typeName, "Boolean") && !SameText(typeName, "String")) {
+        TZOVOrovuzObject* object = LiveScriptObject(value);
+        if (object || value.Type() == varNull || value.Type() == varEmpty)
+            Store<TObject*>(address, object ? object->LiveInstance() : nullptr);
+        return;
+    }
+    if (const TTypeInfo* type = RegisteredType(typeName)) {
+        if (type->Kind == TTypeKind::tkFloat) {
+            Store<double>(address, ToDouble(value));
+            return;
+        }
+        std::int64_t ordinal;
+        if (type->Kind == TTypeKind::tkEnumeration && value.Type() == varString) {
+            ordinal = type->EnumValue(value.Text());
+            if (ordinal < 0) return;  // names no value: the host's variable stays
+        } else if (type->Kind == TTypeKind::tkEnumeration && value.Type() == varBoolean) {
+            ordinal = value.VBoolean ? 1 : 0;
+        } else {
+            ordinal = ToInteger(value);
+        }
+        switch (type->Kind == TTypeKind::tkSet ? TOrdType::otSLong : type->OrdType) {
+            case TOrdType::otSByte:
+            case TOrdType::otUByte: Store<std::uint8_t>(address, static_cast<std::uint8_t>(ordinal)); return;
+            case TOrdType::otSWord:
+            case TOrdType::otUWord: Store<std::uint16_t>(address, static_cast<std::uint16_t>(ordinal)); return;
+            default: Store<std::int32_t>(address, static_cast<std::int32_t>(ordinal)); return;
+        }
+    }
+    if (SameText(typeName, "String")) {
+        *static_cast<std::string*>(address) = ToStr(Scripter, value);
+    } else if (SameText(typeName, "Boolean")) {
+        Variant truth;
+        ToBoolean(value, truth);
+        Store<bool>(address, truth.VBoolean != 0);
+    } else if (SameText(typeName, "Char") && value.Type() == varString) {
+        Store<char>(address, value.Text().empty() ? '\0' : value.Text()[0]);
+    } else if (SameText(typeName, "Double") || SameText(typeName, "TDateTime")) {
+        Store<double>(address, ToDouble(value));
+    } else if (SameText(typeName, "Int64")) {
+        Variant number;
+        ToInt64(value, number);
+        Store<std::int64_t>(address, number.Type() == varInt64 ? number.VInt64 : number.VInteger);
+    } else {
+        const std::int32_t number = ToInteger(value);
+        switch (PlainSize(typeName)) {
+            case 1: Store<std::uint8_t>(address, static_cast<std::uint8_t>(number)); return;
+            case 2: Store<std::uint16_t>(address, static_cast<std::uint16_t>(number)); return;
+            default: Store<std::int32_t>(address, number); return;
+        }
+    }
+}
+
+void TVOVEventHandler::Invoke(std::span<void* const> args) {
+    if (!Scripter.EventReady) return;
+    if (EventParamCount > kMaxEventParams) throw Exception("Too many parameters in event call - scripter limitation");
+    const TVOVSymbolTable& symbols = Scripter.Symbols;
+    const int routineParams = SubID > 0 && SubID <= symbols.Card() ? symbols.GetCount(SubID) : 0;
+    const int count = std::min<int>(EventParamCount, static_cast<int>(args.size()));
+    std::vector<Variant> values(static_cast<std::size_t>(count));
+    std::vector<TVOVVarRec> arguments(static_cast<std::size_t>(count));
+    std::vector<bool> byRef(static_cast<std::size_t>(count));
+    std::vector<Variant> temporaries;
+    auto removeTemporaries = [&] {
+        for (const Variant& object : temporaries) Scripter.ObjectList().RemoveObject(object);
+    };
+    try {
+        for (int i = 0; i < count; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            byRef[k] = i < routineParams && symbols.GetByRef(TVOVSymbolTable::GetParamID(SubID, i + 1)) == 1;
+            arguments[k].VType = vtVariant;
+            // A variant parameter is the host's variant itself.
+            if (SameText(ParamTypeNames[k], "Variant")) {
+                arguments[k].VVariant = static_cast<const Variant*>(args[k]);
+                byRef[k] = false;
+                continue;
+            }
+            ReadArgument(i, args[k], byRef[k], values[k], temporaries);
+            arguments[k].VVariant = &values[k];
+        }
+        if (Scripter.Rows.RunDepth == 0) Scripter.DiscardError();  // an earlier error was shown already
+        const int state = Scripter.State();
+        if (state != ssRunning) Scripter.SetState(ssRunning);
+        Scripter.CallMethod(SubID, ThisValue, arguments, true);
+        if (state != ssRunning) Scripter.SetState(state);
+        if (Scripter.IsError() && Scripter.Rows.RunDepth == 0) Scripter.ReportError();
+    } catch (...) {
+        removeTemporaries();
+        throw;
+    }
+    removeTemporaries();
+    for (int i = 0; i < count; ++i)
+        if (byRef[static_cast<std::size_t>(i)]) WriteBack(i, args[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)]);
+}
+
+TVOVEventHandler& TVOVEventHandlerList::Add(std::unique_ptr<TVOVEventHandler> handler) {
+    FItems.push_back(std::move(handler));
+    return *FItems.back();
+}
+
+void TVOVEventHandlerList::ClearHandlers() {
+    std::vector<std::unique_ptr<TVOVEventHandler>> items = std::move(FItems);
+    FItems.clear();
+    for (const auto& handler : items)
+        if (handler->PropInfo && IsLiveObject(handler->Instance)) {
+            const TMethod current = GetMethodProp(handler->Instance, *handler->PropInfo);
+            // Only this handler's own binding is taken off: the host may have set another since.
+            if (current.Data == handler.get()) SetMethodProp(handler->Instance, *handler->PropInfo, TMethod{});
+        }
+}
+
+void TVOVBaseScripter::InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine) {
+    TZOVOrovuzObject* function = VariantToScriptObject(routine);
+    std::int32_t subID = 0;
+    if (function->ClassRec && function->ClassRec->AncestorName == "Function") {
+        subID = function->ClassRec->GetConstructorID();
+    } else if (auto* delegate = dynamic_cast<TVOVDelegate*>(function->Instance())) {
+        subID = delegate->SubID;
+    } else {
+        throw TZOVOrovuzFailure("Incompatible types");
+    }
+    TObject* instance = object.LiveInstance();
+    if (!instance) throw TZOVOrovuzFailure("Object has been destroyed");
+    Variant thisValue = Rows.AddressValue;
+    if (thisValue.Type() == varEmpty && Rows.SubStack.Count() > 0)
+        if (const auto running = static_cast<std::int32_t>(Rows.SubStack.Top()); running > 0)
+            Symbols.GetVariant(TVOVSymbolTable::GetThisID(running), thisValue);
+    TVOVEventHandler& handler = EventHandlers.Add(std::make_unique<TVOVEventHandler>(*this, routine, subID, *event.PropType));
+    handler.Instance = instance;
+    handler.PropInfo = &event;
+    handler.ThisValue = thisValue;
+    SetMethodProp(instance, event, event.PropType->SinkMethod(&handler));
+}

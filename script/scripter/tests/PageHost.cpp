@@ -1,0 +1,105 @@
+#include "script/scripter/tests/PageHost.h"
+
+#include "framework/core/Properties.h"
+#include "framework/core/TypeInfo.h"
+#include "script/engine/TypedAdaptor.h"
+#include "script/host/Registration.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
+
+const char* const PageHeaderLine =
+    "using SysUtils,Dialogs,ExtCtrls,Forms,Menus,Graphics,StdCtrls,Controls,Contnrs,ComCtrls,Classes,Buttons; ";
+
+const TClassInfo& TPageButton::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TPageButton::Caption, &TPageButton::Caption>("Caption", TypeInfos::String),
+        Property<&TPageButton::OnClick, &TPageButton::OnClick>("OnClick", TypeInfos::NotifyEvent),
+    };
+    static const TClassInfo info = ClassInfoOf<TPageButton>("TPageButton", &TComponent::StaticClass(), props);
+    return info;
+}
+
+const TClassInfo& TPageEdit::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TPageEdit::Text, &TPageEdit::Text>("Text", TypeInfos::String),
+        Property<&TPageEdit::MaxLength, &TPageEdit::MaxLength>("MaxLength", TypeInfos::Integer),
+        Property<&TPageEdit::ReadOnly, &TPageEdit::ReadOnly>("ReadOnly", TypeInfos::Boolean),
+    };
+    static const TClassInfo info = ClassInfoOf<TPageEdit>("TPageEdit", &TComponent::StaticClass(), props);
+    return info;
+}
+
+const TClassInfo& TPageForm::StaticClass() {
+    static const TPropInfo props[] = {Property<&TPageForm::Caption, &TPageForm::Caption>("Caption", TypeInfos::String)};
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TPageForm::ZirEvadirer1AssignScript>("ZirEvadirer1AssignScript"),
+        PublishedMethod<&TPageForm::ZirEvadirer1ShowError>("ZirEvadirer1ShowError")};
+    static const TClassInfo info = ClassInfoOf<TPageForm>("TPageForm", &TComponent::StaticClass(), props, methods);
+    return info;
+}
+
+namespace {
+
+// The form whose routines a run calls (one run at a time, on the GUI thread).
+TPageForm* ActiveForm = nullptr;
+
+void P(std::string text) { ActiveForm->Pane.push_back(">" + text); }
+void ShowMsg(std::string text) { ActiveForm->Pane.push_back("message: " + text); }
+std::string InputDialog() { return "typed"; }
+void SetTextMemo(std::string text) { ActiveForm->Pane.push_back("memo: " + text); }
+bool CanRedo() { return false; }
+bool CanUndo() { return true; }
+void Clear() { ActiveForm->Pane.push_back("cleared"); }
+void CleanSelection() { ActiveForm->Pane.push_back("selection dropped"); }
+std::int32_t CharFromPos(std::int32_t) { return -1; }
+
+}  // namespace
+
+TPageForm::TPageForm(TComponent* owner) : TComponent(owner) {
+    SetName("Form1");
+    Button1 = CreateComponent<TPageButton>(this);
+    Button1->SetName("Button1");
+    Button1->Caption = "Run";
+    Edit1 = CreateComponent<TPageEdit>(this);
+    Edit1->SetName("Edit1");
+    Label1 = CreateComponent<TPageButton>(this);
+    Label1->SetName("Label1");
+    CreateComponent<TDezA>(this);
+    ZirEvadirer1 = CreateComponent<ROvaVuzozude>(this);
+    ZirEvadirer1->SetName("ZirEvadirer1");
+    ZirEvadirer1->OnAssignScript = TNotifyEvent::Of<&TPageForm::ZirEvadirer1AssignScript>(this);
+    ZirEvadirer1->SetOnShowError(TNotifyEvent::Of<&TPageForm::ZirEvadirer1ShowError>(this));
+}
+
+void TPageForm::RunScriptText(const std::string& text) {
+    ActiveForm = this;
+    ZirEvadirer1->ResetScripter();
+    ScriptText = text;
+    ZirEvadirer1->Run(0, "", 0);
+}
+
+void TPageForm::ZirEvadirer1AssignScript(TObject*) {
+    ROvaVuzozude& s = *ZirEvadirer1;
+    s.ResetScripter();
+    s.RegisterObject("Form1", this, -1);
+    // The bindings of subsystem 7 register these units; until then they are empty namespaces.
+    for (const char* unit : {"SysUtils", "Dialogs", "ExtCtrls", "Forms", "Menus", "Graphics", "StdCtrls", "Controls",
+                             "Contnrs", "ComCtrls", "Classes", "Buttons"})
+        RegisterNamespace(unit, -1, 0);
+    RegisterRoutine("function InputDialog(): String; cdecl;", MakeRoutineAdaptor<&InputDialog>(), -1, 0);
+    RegisterRoutine("procedure ShowMsg(ms:String); stdcall;", MakeRoutineAdaptor<&ShowMsg>(), -1, 0);
+    RegisterRoutine("procedure SetTextMemo(strWork:String); stdcall;", MakeRoutineAdaptor<&SetTextMemo>(), -1, 0);
+    RegisterRoutine("function CanRedo(): Boolean; cdecl;", MakeRoutineAdaptor<&CanRedo>(), -1, 0);
+    RegisterRoutine("function CanUndo(): Boolean; cdecl;", MakeRoutineAdaptor<&CanUndo>(), -1, 0);
+    RegisterRoutine("function CharFromPos(Pos:Integer): Integer; cdecl;", MakeRoutineAdaptor<&CharFromPos>(), -1, 0);
+    RegisterRoutine("procedure Clear(); stdcall;", MakeRoutineAdaptor<&Clear>(), -1, 0);
+    RegisterRoutine("procedure CleanSelection(); stdcall;", MakeRoutineAdaptor<&CleanSelection>(), -1, 0);
+    RegisterRoutine("procedure p(strMsg:String); stdcall;", MakeRoutineAdaptor<&P>(), -1, 0);
+    s.AddModule("main", "dezA");
+    s.AddCode("main", std::string(PageHeaderLine) + "\r\n" + ScriptText);
+}
+
+void TPageForm::ZirEvadirer1ShowError(TObject*) {
+    Pane.push_back("[doVevivu]$ failed (" + std::to_string(ZirEvadirer1->GetErrorLine() - 1) + "): " +
+                   ZirEvadirer1->GetErrorDescription());
+}
