@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "framework/core/Stream.h"
 #include "script/engine/Code.h"
@@ -109,6 +110,7 @@ public:
 private:
     void CheckID(std::int32_t id) const {
         if (id > FTable.Card()) Corrupt();
+        if (id == std::numeric_limits<std::int32_t>::min()) Corrupt();  // has no definition to negate to
         if (id < 0 && !(FTable.Definitions() && FTable.Definitions()->Exists(-id))) Corrupt();
     }
 
