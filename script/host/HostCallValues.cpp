@@ -252,6 +252,7 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
         return;
     }
     case typeCHAR: *cell = Variant(std::string(1, SlotAs<char>(slot))); return;
+    case typeWIDECHAR: *cell = Variant(std::u16string_view(&SlotAs<char16_t>(slot), 1)); return;
     case typeRECORD:
         if (isResult) *cell = RecordObject(typeName, slot, FSizes[at]);
         return;  // an argument's record storage was written in place

@@ -88,6 +88,8 @@ extern "C" void HostFill(std::int32_t* buffer, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) buffer[i] = (i + 1) * 10;
 }
 
+extern "C" void HostNextWide(char16_t* c) { ++*c; }
+
 extern "C" void* HostHandle() { return reinterpret_cast<void*>(std::intptr_t{0x1234}); }
 
 class TCrate : public TObject {
@@ -244,6 +246,12 @@ TEST_F(HostCallObjects, AClassResultOfATypeTheEngineDoesNotKnowIsItsNumber) {
     const std::int32_t r = Var(Variant());
     EXPECT_EQ(Run(Native("function HostHandle: TWindowHandle;", &HostHandle), {}, r), "");
     EXPECT_EQ(VarToInt64(Value(r)), 0x1234);
+}
+
+TEST_F(HostCallObjects, AWideCharacterComesBackAsAText) {
+    const std::int32_t c = Var(Variant(std::u16string_view(u"\u3042")));
+    EXPECT_EQ(Run(Native("procedure HostNextWide(var C: WideChar);", &HostNextWide), {c}, 0), "");
+    EXPECT_EQ(VarToOleText(Value(c)), u"\u3043");
 }
 
 }  // namespace

@@ -259,6 +259,18 @@ TEST_F(HostCallsTest, HostBoundSymbolsOfTheEnginesOwnRegistrations) {
     }
     Engine.Symbols.PutValue(counterID, Variant(9));
     EXPECT_EQ(counter, 9);
+
+    // The define and print rows hand on the host values too.
+    std::vector<std::string> handed;
+    Code.OnDefine = [&](const std::string& text) { handed.push_back("define " + text); };
+    Code.OnPrint = [&](const std::string& text) { handed.push_back("print " + text); };
+    Code.ResetCompileStage();
+    Code.Add(OP_DEFINE, answerID, 0, 0);
+    Code.Add(OP_PRINT, counterID, 0, 0);
+    Code.Add(OP_HALT, 0, 0, 0);
+    Code.N = 0;
+    Code.Run(0);
+    EXPECT_EQ(handed, (std::vector<std::string>{"define 42", "print 9"})) << Error;
     Engine.Symbols.LocalDefinitions = nullptr;
 }
 
