@@ -24,6 +24,7 @@
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
@@ -263,7 +264,9 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
     }
     const Variant& v = *cell;
     if (FKinds[at] == kOpenArray) {
-        As<void*>(slot) = VariantToDynamicArray(&FEngine, v, type);
+        // Scripts hand over their own arrays (array literals among them); the platform's variant
+        // arrays come from hosts.
+        As<void*>(slot) = IsVovArray(v) ? VovArrayToDynamicArray(v, type) : VariantToDynamicArray(&FEngine, v, type);
         FKinds[at] = typeDYNAMICARRAY;
         return;
     }
