@@ -15,12 +15,14 @@
 namespace {
 
 constexpr const char* kRootNamespaceName = "NonameNamespace";
+// Names compare far more slowly than ids, so the class list indexes its names much earlier.
+constexpr int kNamesScanned = 8;
 
 }  // namespace
 
 TVOVClassRec* TVOVClassList::FindClassByName(std::string_view name) const {
     if (name.empty()) return nullptr;
-    if (Count() <= TVOVPositionIndex<std::string>::kSmallList) {
+    if (Count() <= kNamesScanned) {
         for (int i = Count() - 1; i >= 0; --i)
             if (SameText(GetRecord(i)->Name, name)) return GetRecord(i);
         return nullptr;

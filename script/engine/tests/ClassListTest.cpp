@@ -87,7 +87,7 @@ TEST_F(ClassList, FindersOfLargeListsFollowAdditionsAndRemovals) {
     TVOVClassRec* root = List.GetRecord(0);
     root->AddMember(Engine.Names.Add("Shadow"), Engine.Symbol("Shadow", KindVAR, Engine.Root()), KindVAR, 0, true);
     std::vector<TVOVClassRec*> units;
-    for (int i = 0; i < 30; ++i) units.push_back(Engine.Class("Unit" + std::to_string(i), "", true));
+    for (int i = 0; i < 200; ++i) units.push_back(Engine.Class("Unit" + std::to_string(i), "", true));
     TVOVClassRec* shadow = Engine.Class("Shadow", "", true);
     TVOVClassRec* again = Engine.Class("UNIT7", "", true);
     const std::vector<std::string> none;
