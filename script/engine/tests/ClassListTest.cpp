@@ -106,7 +106,7 @@ TEST_F(ClassList, FindersOfLargeListsFollowAdditionsAndRemovals) {
     // The last record of a name; the first nested class of a name, by exact then folded name;
     // a member of the name that is no class is passed over.
     check({{"Unit12", units[12], units[12]}, {"UNIT12", units[12], units[12]}, {"unit7", again, units[7]},
-           {"Shadow", shadow, shadow}, {"Unit99", nullptr, nullptr}});
+           {"Shadow", shadow, shadow}, {"Unit999", nullptr, nullptr}});
     EXPECT_EQ(List.FindClass(units[20]->ClassID), units[20]);
 
     // Removals shift every later position.
