@@ -61,6 +61,8 @@ void TVOVBaseScripter::WireCode() {
     Rows.DefaultParameters = &DefaultParameters;
     HostCalls.Owner = FOwner;
     Symbols.LocalDefinitions = &OwnView;
+    // A run that ended (rather than paused) leaves no runner driving it.
+    Rows.OnTerminated = [this] { EventReady = true; };
     Symbols.OnEraseObject = [this](const Variant& object) {
         if (EvalCount == 0) ObjectList().RemoveObject(object);
     };

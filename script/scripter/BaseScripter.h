@@ -118,6 +118,19 @@ public:
     // With `resultAsAddress` an object result becomes the address of its host instance.
     Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
                        bool resultAsAddress = false);
+    // Runs a call's rows from the current row: state ssRunning; with `useRunner` and a runner set,
+    // state ssPaused and the runner drives the run (script handlers of host events do nothing
+    // meanwhile); otherwise the machine runs to the end. A pending error no run showed is shown.
+    void RunEx(bool useRunner);
+    // A host procedure that drives a paused call (a debugger loop), with its argument.
+    using TVOVEventHandlerRunner = void (*)(TObject* object);
+    void AssignEventHandlerRunner(TVOVEventHandlerRunner runner, TObject* object) {
+        EventHandlerRunner = runner;
+        EventHandlerRunnerObject = object;
+    }
+    // The value of the last call's result symbol, the copy kept when that symbol is gone, or
+    // Undefined before any call.
+    Variant GetLastResult();
     // A call of the host outside the program: run stage prepared, states ssRunning, then
     // ssTerminated (unless a run encloses it).
     Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, const Variant& self);
@@ -135,6 +148,9 @@ public:
     void ShowError() const;
     // OnShowError when assigned, else the engine's own message box.
     void ReportError() const;
+    // How many times an error was shown: a caller shows a pending error only when no run it
+    // started showed it already.
+    int ShownErrorCount() const { return FShownErrors; }
     TVOVError& ErrorRecord() { return FError; }
 
     // The class engine.
@@ -240,6 +256,7 @@ private:
     TObject* FOwner;
     int FState = ssInit;
     TVOVError FError;
+    mutable int FShownErrors = 0;
     bool FLongStrLiterals = true;
 
 public:
@@ -286,5 +303,7 @@ public:
     Variant SavedResult;
     // Cleared while a runner drives a paused run: script handlers of host events then do nothing.
     bool EventReady = true;
+    TVOVEventHandlerRunner EventHandlerRunner = nullptr;
+    TObject* EventHandlerRunnerObject = nullptr;
     TVOVEventHandlerList EventHandlers;
 };

@@ -216,7 +216,6 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
         if (state != ssRunning) Scripter.SetState(ssRunning);
         Scripter.CallMethod(SubID, ThisValue, arguments, true);
         if (state != ssRunning) Scripter.SetState(state);
-        if (Scripter.IsError() && Scripter.Rows.RunDepth == 0) Scripter.ReportError();
     } catch (...) {
         removeTemporaries();
         throw;
