@@ -122,6 +122,9 @@ public:
     // state ssPaused and the runner drives the run (script handlers of host events do nothing
     // meanwhile); otherwise the machine runs to the end. A pending error no run showed is shown.
     void RunEx(bool useRunner);
+    // The user data of the registration a symbol stands for: a host definition, a host-bound
+    // symbol's definition, or the host member a reference names; 0 for anything else.
+    std::uint32_t GetUserData(std::int32_t id);
     // A host procedure that drives a paused call (a debugger loop), with its argument.
     using TVOVEventHandlerRunner = void (*)(TObject* object);
     void AssignEventHandlerRunner(TVOVEventHandlerRunner runner, TObject* object) {
@@ -235,6 +238,8 @@ private:
     // The debug dumps, when the dump switch is on.
     void WriteDumps() const override;
     TVOVMemberRec* MemberByID(std::int32_t classId, std::int32_t id) const;
+    TVOVDefinition* BoundDefinition(std::int32_t id);
+    TVOVMemberRec* ReferencedMember(std::int32_t id);
     // The base type id of a type name, else the id of the class record of that name; 0 for none.
     std::int32_t TypeIDOfName(const std::string& typeName) const;
     TVOVClassRec* OwnerRecord(const TVOVDefinition& def);
