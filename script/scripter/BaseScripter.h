@@ -116,8 +116,10 @@ public:
     // its end on `self` with the host's arguments: a variant reference passes that variant itself,
     // so a by-reference parameter writes into it; objects the call made on this thread are removed.
     // With `resultAsAddress` an object result becomes the address of its host instance.
+    // `beforeCleanup` runs once the routine returned, while the objects it made still live (an
+    // event handler writes its by-reference values back there).
     Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
-                       bool resultAsAddress = false);
+                       bool resultAsAddress = false, const std::function<void()>& beforeCleanup = {});
     // Runs a call's rows from the current row: state ssRunning; with `useRunner` and a runner set,
     // state ssPaused and the runner drives the run (script handlers of host events do nothing
     // meanwhile); otherwise the machine runs to the end. A pending error no run showed is shown.
@@ -225,6 +227,10 @@ public:
     // Loads the module's image into the program; true from then until the compiled code is cleared.
     void LoadCompiledModule(TVOVModule& module);
     bool PrecompiledCodeLoaded = false;
+    // Loaded code may name symbols of the modules loaded after it. Once every module is in,
+    // CheckLoadedIDs raises "Corrupt compiled module" when a name is still beyond the table.
+    std::int32_t LoadedForwardID = 0;
+    void CheckLoadedIDs() const;
     // Records of a compiled-module file or program stream (a count, then the records) become
     // modules without source; nothing is added when one of them is damaged. Their names.
     std::vector<std::string> AddCompiledModules(TStream& stream);
