@@ -185,6 +185,7 @@ public:
     TVovCallRecList& CallRecords() override { return Calls; }
     bool IsArrayParamMethod(const std::string& name) override;
     void AddStaticInit(std::int32_t classId, std::int32_t row) override;
+    void AddModuleNamespace(std::int32_t moduleIndex, std::int32_t namespaceId) override;
     std::string UsedModule(const std::string& moduleName, const std::string& fullName) override;
     void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
                         const std::string& languageName) override;
