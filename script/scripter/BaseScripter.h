@@ -116,8 +116,10 @@ public:
     // its end on `self` with the host's arguments: a variant reference passes that variant itself,
     // so a by-reference parameter writes into it; objects the call made on this thread are removed.
     // With `resultAsAddress` an object result becomes the address of its host instance.
+    // `beforeCleanup` runs once the routine returned, while the objects it made still live (an
+    // event handler writes its by-reference values back there).
     Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
-                       bool resultAsAddress = false);
+                       bool resultAsAddress = false, const std::function<void()>& beforeCleanup = {});
     // A call of the host outside the program: run stage prepared, states ssRunning, then
     // ssTerminated (unless a run encloses it).
     Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, const Variant& self);

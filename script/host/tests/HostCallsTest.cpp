@@ -161,6 +161,16 @@ TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
     EXPECT_EQ(Run(sum, {made}, r), "");
     EXPECT_EQ(VarToInteger(Value(r)), 22);
 
+    // A result symbol that is an alias writes through to the aliased variable.
+    const std::int32_t aliased = Var(Variant(0));
+    const std::int32_t alias = Var(Variant());
+    Variant address;
+    Engine.Symbols.GetAlias(aliased, address);
+    Engine.Symbols.PutVariant(alias, address);
+    EXPECT_EQ(Run(add, {two, two}, alias), "");
+    EXPECT_EQ(VarToInteger(Value(aliased)), 4);
+    EXPECT_TRUE(IsAlias(*Engine.Symbols.GetAddr(alias)));
+
     TVOVMethodDefinition* throws = List().AddMethod1("procedure HostThrows(N: Integer);", reinterpret_cast<void*>(&HostThrows), nullptr, true);
     EXPECT_EQ(Run(throws, {two}, 0), "thrown by the host");
     EXPECT_EQ(Run(add, {two}, r), "Not enough parameters");
