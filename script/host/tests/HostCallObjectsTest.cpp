@@ -242,6 +242,17 @@ TEST_F(HostCallObjects, ClassReferencesAreTheFrameworkClassesOfTheObjectsClassNa
     UnRegisterClass(&TCrate::StaticClass());
 }
 
+// A class method registered on the root class runs for the class the script called it on.
+TEST_F(HostCallObjects, ClassMethodsTakeTheReceiversHostClass) {
+    TVOVMethodDefinition* named = List().AddAdaptedMethod(
+        "class function Named: string;", MakeClassAdaptor<[](TClass cls) { return std::string(cls->Name); }>(), nullptr,
+        &TObject::StaticClass(), true);
+    Variant crates = ScriptObjectToVariant(Engine.HostClass(&TCrate::StaticClass())->CreateClassObject());
+    Variant result;
+    Calls.CallHostSub(*named, &crates, 0, &result);
+    EXPECT_EQ(VarToText(result), "TCrate");
+}
+
 TEST_F(HostCallObjects, AClassResultOfATypeTheEngineDoesNotKnowIsItsNumber) {
     const std::int32_t r = Var(Variant());
     EXPECT_EQ(Run(Native("function HostHandle: TWindowHandle;", &HostHandle), {}, r), "");
