@@ -170,6 +170,8 @@ public:
     // The engine's events as the code sees them.
     std::function<void(const std::string& text)> OnPrint;
     std::function<void(const std::string& text)> OnDefine;
+    // A name found in no scope at run time, with its id; false when nobody handles it.
+    std::function<bool(std::int32_t id)> OnUndeclaredIdentifier;
     // Called instead of the handler for host-reaching rows whose Arg1 carries user data; the host
     // runs the row itself through RunInstruction.
     std::function<void()> OnRunningSync;
@@ -385,6 +387,14 @@ private:
     void OperEndOfNamespace();
     void OperBeginWith();
     void OperEndWith();
+    // EVAL WITH: each Resolve* answers whether the name's resolution ended in that scope.
+    void OperEvalWith();
+    bool ResolveInWith(std::int32_t entry, std::int32_t res);
+    bool ResolveInNamespace(std::int32_t entry, std::int32_t res);
+    TZOVOrovuzObject* WithObject(std::int32_t id, Variant& value);
+    TVOVMemberRec* WithMember(const TVOVClassRec* record, std::int32_t res);
+    bool IsGetterCall(const TVOVMemberRec& member) const;
+    void CallGetter(const TVOVMemberRec& member, const Variant& self, std::int32_t res);
     void OperPush();
     void OperCall();
     void OperRet();
