@@ -43,12 +43,12 @@ void ButtonCaptionReads(benchmark::State& state) {
                              "; i++) c = Form1.Button1.Caption;\np(c);\n";
     double seconds = 0;
     for (auto _ : state) {
-        form.Pane.clear();
+        form.Page.Pane.clear();
         const auto start = std::chrono::steady_clock::now();
-        form.RunScriptText(text);
+        form.Page.RunScriptText(text);
         seconds += Seconds(start);
-        if (form.Pane != std::vector<std::string>{">Run"})
-            return bench::Fail(state, "the loop did not read the caption: " + (form.Pane.empty() ? "" : form.Pane[0]));
+        if (form.Page.Pane != std::vector<std::string>{">Run"})
+            return bench::Fail(state, "the loop did not read the caption: " + (form.Page.Pane.empty() ? "" : form.Page.Pane[0]));
     }
     const double perRun = seconds / static_cast<double>(state.iterations());
     state.counters["s/10k_reads"] = perRun;
@@ -126,14 +126,14 @@ void ConsecutivePageRuns(benchmark::State& state) {
         std::size_t heapAfterFirst = 0;
         int definitionsAfterFirst = 0;
         for (int run = 0; run < kPageRuns; ++run) {
-            form.Pane.clear();
+            form.Page.Pane.clear();
             const auto start = std::chrono::steady_clock::now();
-            form.RunScriptText(PageText);
+            form.Page.RunScriptText(PageText);
             form.Button1->Click();
             times.push_back(Seconds(start));
-            if (form.Pane != std::vector<std::string>{">typedRun", "cleared"} || form.Label1->Caption != "Run")
+            if (form.Page.Pane != std::vector<std::string>{">typedRun", "cleared"} || form.Label1->Caption != "Run")
                 return bench::Fail(state, "run " + std::to_string(run + 1) + " went wrong: " +
-                                              (form.Pane.empty() ? "" : form.Pane[0]));
+                                              (form.Page.Pane.empty() ? "" : form.Page.Pane[0]));
             if (run == 0) {
                 heapAfterFirst = HeapInUse();
                 definitionsAfterFirst = DefinitionList->Count();
