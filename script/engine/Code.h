@@ -76,9 +76,11 @@ public:
 
     // The code piece of the compiled-module stream. Loading checks every row before anything
     // changes; a damaged piece raises TZOVOrovuzFailure "Corrupt compiled module". The rows land
-    // right after Card: the piece's first row plus rowDelta must be Card + 1.
+    // right after Card: the piece's first row plus rowDelta must be Card + 1. Rows may name
+    // symbols beyond the table (those of modules loaded after this one): the highest such id is
+    // returned (0 for none), and the caller must see the table reach it before the rows run.
     void SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const;
-    void LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
+    std::int32_t LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
     // Reads past a code piece (checking its rows' operations) without changing any code.
     static void SkipPiece(TStream& stream);
 
@@ -168,6 +170,8 @@ public:
     // The engine's events as the code sees them.
     std::function<void(const std::string& text)> OnPrint;
     std::function<void(const std::string& text)> OnDefine;
+    // A name found in no scope at run time, with its id; false when nobody handles it.
+    std::function<bool(std::int32_t id)> OnUndeclaredIdentifier;
     // Called instead of the handler for host-reaching rows whose Arg1 carries user data; the host
     // runs the row itself through RunInstruction.
     std::function<void()> OnRunningSync;
@@ -383,6 +387,14 @@ private:
     void OperEndOfNamespace();
     void OperBeginWith();
     void OperEndWith();
+    // EVAL WITH: each Resolve* answers whether the name's resolution ended in that scope.
+    void OperEvalWith();
+    bool ResolveInWith(std::int32_t entry, std::int32_t res);
+    bool ResolveInNamespace(std::int32_t entry, std::int32_t res);
+    TZOVOrovuzObject* WithObject(std::int32_t id, Variant& value);
+    TVOVMemberRec* WithMember(const TVOVClassRec* record, std::int32_t res);
+    bool IsGetterCall(const TVOVMemberRec& member) const;
+    void CallGetter(const TVOVMemberRec& member, const Variant& self, std::int32_t res);
     void OperPush();
     void OperCall();
     void OperRet();

@@ -22,6 +22,7 @@
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
@@ -94,7 +95,9 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
     std::int32_t& type = FTypes[at];
     const Variant& v = *cell;
     if (FKinds[at] == kOpenArray) {
-        SlotAs<void*>(slot) = VariantToDynamicArray(&FEngine, v, type);
+        // Scripts hand over their own arrays (array literals among them); the platform's variant
+        // arrays come from hosts.
+        SlotAs<void*>(slot) = IsVovArray(v) ? VovArrayToDynamicArray(v, type) : VariantToDynamicArray(&FEngine, v, type);
         FKinds[at] = typeDYNAMICARRAY;
         return;
     }

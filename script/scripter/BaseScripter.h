@@ -208,6 +208,10 @@ public:
     // Loads the module's image into the program; true from then until the compiled code is cleared.
     void LoadCompiledModule(TVOVModule& module);
     bool PrecompiledCodeLoaded = false;
+    // Loaded code may name symbols of the modules loaded after it. Once every module is in,
+    // CheckLoadedIDs raises "Corrupt compiled module" when a name is still beyond the table.
+    std::int32_t LoadedForwardID = 0;
+    void CheckLoadedIDs() const;
     // Records of a compiled-module file or program stream (a count, then the records) become
     // modules without source; nothing is added when one of them is damaged. Their names.
     std::vector<std::string> AddCompiledModules(TStream& stream);

@@ -590,3 +590,66 @@ TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
                                                     "read main extra from ZirEvadirer1"}));
     EXPECT_EQ(scripter->Scripter().Modules.FindModule("main")->GetTextStr(), "print 5;\r\n");
 }
+
+namespace {
+
+// Programs whose main module calls into the modules after it, which call each other and read
+// their own initialised globals. Only the first module's statements are the main program; the
+// others' run when asked for by name.
+struct TModulesCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Modules;
+    std::vector<std::string> Printed;
+};
+
+const TModulesCase kModulesCases[] = {
+    {"TwoModules",
+     {{"main", "print \"main\";\nprint g(2);"},
+      {"lib", "int offset = 10;\nprint \"lib\";\nfunction g(n) { return offset + n; }"}},
+     {"main", "12"}},
+    {"ThreeModules",
+     {{"main", "print h(3);\nprint g(1);"},
+      {"lib", "int offset = 10;\nprint \"lib\";\nfunction g(n) { return offset + n; }"},
+      {"lib2", "function h(n) { return g(n) * 2; }\nprint \"lib2\";"}},
+     {"26", "11"}},
+};
+
+}  // namespace
+
+TEST_F(ModuleStreams, ProgramsOfSeveralModulesLoadWhereTheirModulesNameEachOther) {
+    for (const TModulesCase& c : kModulesCases) {
+        SCOPED_TRACE(c.Name);
+        THost original;
+        ASSERT_TRUE(original.CompileModules(c.Modules)) << original.Scripter->GetErrorDescription();
+        TMemoryStream stream;
+        original.Scripter->SaveToStream(stream);
+
+        // Into a fresh component, where the modules keep their places.
+        THost fresh;
+        stream.SetPosition(0);
+        fresh.Scripter->LoadFromStream(stream);
+        EXPECT_TRUE(fresh.Scripter->Compile(false)) << fresh.Scripter->GetErrorDescription();
+
+        // After a module compiled from source: every id and row moves.
+        THost shifted;
+        ASSERT_TRUE(shifted.CompileModules({{"first", "int unused = 1;\nprint \"first\";"}}));
+        stream.SetPosition(0);
+        shifted.Scripter->LoadFromStream(stream);
+        EXPECT_TRUE(shifted.Scripter->Compile(false)) << shifted.Scripter->GetErrorDescription();
+        EXPECT_GT(shifted.Engine().Modules.FindModule("main")->P1, original.Engine().Modules.FindModule("main")->P1);
+        EXPECT_EQ(shifted.RunAll(), std::vector<std::string>{"first"});
+
+        // The main module alone names the library's routine, which no module brings then.
+        TMemoryStream alone;
+        original.Scripter->SaveModuleToStream("main", alone);
+        THost lonely;
+        alone.SetPosition(0);
+        lonely.Scripter->LoadFromStream(alone);
+        try {
+            lonely.Scripter->Compile(false);
+            ADD_FAILURE() << "compiled";
+        } catch (const TZOVOrovuzFailure& e) {
+            EXPECT_EQ(e.Message(), "Corrupt compiled module");
+        }
+    }
+}
