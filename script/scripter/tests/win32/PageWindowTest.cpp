@@ -87,7 +87,7 @@ TEST_F(PageWindow, ScriptHandlersServeRealClicksAndKeys) {
     TPageWindow window;
     window.Page->RunScriptText(
         "function Clicked(Sender) { Form1.Label1.Caption = \"clicked \" + Sender.Caption; p(Sender.Caption); }\n"
-        "function Down(Sender, Button, Shift, X, Y) { p(Button + \" \" + Shift[0] + \" \" + X + \",\" + Y); }\n"
+        "function Down(Sender, Button, Shift, X, Y) { p(Button); p(Shift[0]); p(X); p(Y); }\n"
         "function Keyed(Sender, ref Key) { if (Key == 97) Key = 66; }\n"
         "Form1.Button1.OnClick = Clicked;\n"
         "Form1.Edit1.OnMouseDown = Down;\n"
@@ -100,7 +100,7 @@ TEST_F(PageWindow, ScriptHandlersServeRealClicksAndKeys) {
     EXPECT_EQ(window.Label1->Caption(), "clicked Run");
     testkit::Click(window.Edit1, {7, 5});
     testkit::PumpUntilIdle();
-    EXPECT_EQ(window.Page->Pane, (std::vector<std::string>{">Run", ">mbLeft ssLeft 7,5"}));
+    EXPECT_EQ(window.Page->Pane, (std::vector<std::string>{">Run", ">mbLeft", ">ssLeft", ">7", ">5"}));
     // The handler turns a typed "a" into "B" before the edit takes it.
     testkit::TypeText("xa");
     testkit::PumpUntilIdle();
