@@ -122,6 +122,7 @@ void ConsecutivePageRuns(benchmark::State& state) {
     TScriptBenchUnit unit;
     for (auto _ : state) {
         TPageForm form(nullptr);
+        form.Edit1->Text = "typed";
         std::vector<double> times;
         std::size_t heapAfterFirst = 0;
         int definitionsAfterFirst = 0;
