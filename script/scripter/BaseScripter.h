@@ -233,6 +233,10 @@ private:
     void EnsureClassRecord(const TObject* instance);
     // The used-module entry of that name (the part before "="), without regard to case; -1.
     int IndexOfUsedModule(const std::string& name) const;
+    // A used unit that exists only as a form file and its unit source (base name + ".dfm" and
+    // ".pas", found like any used file) enters as an entry of converted text; false when either
+    // file is missing.
+    bool AddFormUnit(const std::string& baseName, const std::string& languageName);
     void RegisterErrorClass();
     void WireCode();
     // The value of "ErrorObject", the engine's first own definition: its wrapper once made.

@@ -177,3 +177,44 @@ TEST_F(ProgramRunTest, ActiveRoutinesAreTheOpenCallsOutermostFirst) {
     EXPECT_EQ(ProbedRoutines, (std::vector<std::string>{"outer", "inner"}));
     EXPECT_TRUE(ProbedEngine->ActiveRoutines().empty());
 }
+
+namespace {
+
+// A host class whose level an accessor shim reads through the current object.
+class TGauge : public TObject {
+    TESS_CLASS(TGauge)
+public:
+    std::int32_t Level = 0;
+};
+
+const TClassInfo& TGauge::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TGauge>("TGauge", &TObject::StaticClass());
+    return info;
+}
+
+TObject* ScripterSeenByTheShim = nullptr;
+
+extern "C" std::int32_t GaugeLevel() {
+    ScripterSeenByTheShim = _Scripter();
+    return static_cast<TGauge*>(_Self())->Level;
+}
+
+}  // namespace
+
+TEST_F(ComponentTest, AnAccessorShimReadsItsInstanceAndTheComponentRunningIt) {
+    RegisterClassType(&TGauge::StaticClass(), -1, 0);
+    RegisterMethod(&TGauge::StaticClass(), "function GetLevel: Integer;", reinterpret_cast<void*>(&GaugeLevel), true, 0);
+    TGauge low, high;
+    low.Level = 3;
+    high.Level = 42;
+    THostForm first("print Gauge.GetLevel();");
+    THostForm second("print Gauge.GetLevel();");
+    first.Scripter->RegisterObject("Gauge", &low, -1);
+    second.Scripter->RegisterObject("Gauge", &high, -1);
+    first.Scripter->Run(0, "", 0);
+    EXPECT_EQ(first.Log, (std::vector<std::string>{"assign", "3"})) << first.Scripter->GetErrorDescription();
+    EXPECT_EQ(ScripterSeenByTheShim, first.Scripter);
+    second.Scripter->Run(0, "", 0);
+    EXPECT_EQ(second.Log, (std::vector<std::string>{"assign", "42"})) << second.Scripter->GetErrorDescription();
+    EXPECT_EQ(ScripterSeenByTheShim, second.Scripter);
+}
