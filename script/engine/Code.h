@@ -150,8 +150,10 @@ public:
     void CallHostSub(TVOVDefinition& definition, Variant* self, std::int32_t paramCount, Variant* result);
     // Runs routine `subID` to completion on a nested run with `paramCount` arguments already on
     // Stack; returns the id of the symbol holding its result. `self` (when given) is the cell of
-    // the object the routine runs on (an accessor's object).
-    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr);
+    // the object the routine runs on (an accessor's object). `run`, when given, runs the call's
+    // rows in place of a plain run (the engine's run with its events and runner).
+    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr,
+                                 const std::function<void()>& run = nullptr);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
@@ -418,7 +420,7 @@ private:
     void LeaveRoutineRows(bool isReturn);
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
-    void RunBorrowed(std::int32_t from, Variant* self);
+    void RunBorrowed(std::int32_t from, Variant* self, const std::function<void()>& run = nullptr);
     // Fast rows (their forms are templates instantiated where the dispatch table is filled).
     void FillFastHandlers();
     void RunSavedOperation();

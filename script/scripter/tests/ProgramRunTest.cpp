@@ -2,6 +2,7 @@
 // host routines called from script routines, static fields initialised before the program.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,28 @@ TEST_F(ProgramRunTest, AFailingStaticInitialiserStopsTheProgramBeforeItsFirstRow
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "error@3"}));
     EXPECT_EQ(form.Scripter->GetErrorDescription(), "Failed on purpose");
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
+namespace {
+
+// A C routine called natively that throws: the exception unwinds through the native call.
+extern "C" std::int32_t ThrowingNative(std::int32_t n) {
+    if (n > 0) throw std::runtime_error("thrown natively");
+    return n;
+}
+
+}  // namespace
+
+TEST_F(ProgramRunTest, WhatAHostRoutineThrowsIsCaughtByTheScript) {
+    RegisterFailingValue();
+    RegisterRoutine("function ThrowingNative(N: Integer): Integer;", reinterpret_cast<void*>(&ThrowingNative), -1, 0);
+    THostForm form("function g() { return FailingValue() + 1; }\n"
+                   "try { print g(); } catch (e) { print e.Description; }\n"
+                   "try { print ThrowingNative(1); } catch (e) { print e.Description; }\nprint 2;");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "Failed on purpose", "thrown natively", "2"}))
+        << form.Scripter->GetErrorDescription();
+    EXPECT_FALSE(form.Scripter->IsError());
 }
 
 TEST_F(ProgramRunTest, HostRoutinesReadTheComponentsOwnRegistrations) {
