@@ -80,9 +80,9 @@ TEST_F(PageScript, EachCompileErrorNamesItsPageLine) {
     };
     for (const auto& [text, expected] : cases) {
         TPageForm form(nullptr);
-        form.RunScriptText(text);
-        ASSERT_EQ(form.Pane.size(), 1u) << text;
-        EXPECT_EQ(form.Pane[0], "[doVevivu]$ failed (" + expected) << text;
+        form.Page.RunScriptText(text);
+        ASSERT_EQ(form.Page.Pane.size(), 1u) << text;
+        EXPECT_EQ(form.Page.Pane[0], "[doVevivu]$ failed (" + expected) << text;
     }
 }
 
