@@ -410,6 +410,8 @@ private:
     Variant* ResultCell(std::int32_t resultID);
     void MoveForwardTo(std::int32_t target);
     void LeaveRoutineRows(bool isReturn);
+    void SkipRowsLeavingPasses();
+    bool IsClosingLine(std::int32_t separator) const;
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
     void RunBorrowed(std::int32_t from, Variant* self);

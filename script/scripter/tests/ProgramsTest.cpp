@@ -46,6 +46,13 @@ const TProgramCase Programs[] = {
     {"Locals", "function f(a, b) { int t = a * 10; t += b; return t; }\nfunction g(n) { int s = 0; for (int i = 0; i < n; i++) s = s + f(i, n); return s; }\nprint g(4);", "76\n"},
     {"Switch", "function name(k) { switch (k) { case 1: return \"one\"; case 2: case 3: return \"few\"; default: return \"many\"; } }\nfor (int i = 1; i <= 4; i++) print name(i);", "one\nfew\nfew\nmany\n"},
     {"Doubles", "double d = 0;\nfor (int i = 1; i <= 4; i++) d = d + 1 / i;\nprint d;", "2.08333333333333\n"},
+    // Each return leaves the same way on every call: through the finally block or to the end,
+    // never through the statements of the routine's last line.
+    {"ReturnsRepeated",
+     "function f(k) { try { if (k > 1) return k * 10; print \"body\"; } catch (e) { } finally { print \"fin\"; }\n"
+     " if (k > 0) return k;\n print \"zero\"; }\n"
+     "for (int i = 0; i <= 3; i++) print f(i);",
+     "body\nfin\nzero\nnull\nbody\nfin\n1\nfin\n20\nfin\n30\n"},
 };
 
 // Expressions of every level, their printed values; f prints its argument, so its output shows
