@@ -47,6 +47,9 @@ struct TEditorPropKeys {
     std::array<int, 18> Colors{};
 };
 
+// [GESTURE] holds this many Gesture<k>/GesItem<k> pairs.
+constexpr int MaxGestures = 50;
+
 // Readers, in the order the main window runs them at its first showing.
 void LoadRecentFiles(TCustomIniFile& ini, TRecentFiles& recent);
 void LoadGestures(TCustomIniFile& ini, TProcessList& list);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int MaxGestures = 50;
-
 // The blob names of the fountains, in the reading order of TStoredComponents.
 const char* const FountainIdents[] = {"TextFountain", "CppFountain", "DelphiFountain",
                                       "SQLFountain",  "HTMLFountain", "RubyFountain"};

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int MaxGestures = 50;
-
 const char* const EditorPropColorKeys[] = {"BKCOLOR", "FONTCOLOR", "RURABK", "RURA",    "LEFTBK",     "LEFT",
                                            "COMMENT", "DBCS",      "INT",    "STR",     "SYMBOL",     "RESERVE",
                                            "URL",     "MAIL",      "SELECTFONT", "SELECTBK", "EOF",   "RETURN"};

@@ -7,34 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "bench/ScriptBenchUnit.h"
 #include "bench/kit/Report.h"
 #include "framework/core/Component.h"
 #include "framework/core/MemoryStream.h"
-#include "script/engine/MessageReporter.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
 
 namespace {
 
 constexpr int kLinesPerModule = 500;
-
-class TQuietReporter : public TVOVMessageReporter {
-public:
-    void Show(const std::string&, const std::string&, TVOVMessageIcon) override {}
-};
-
-struct TScripterUnit {
-    TScripterUnit() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~TScripterUnit() {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
-    TQuietReporter Reporter;
-};
 
 // A component with the dezA language; what it prints is kept.
 struct THost {
@@ -75,7 +57,7 @@ std::string Compiled(int modules, THost& host) {
 }
 
 void SaveProgram(benchmark::State& state) {
-    TScripterUnit unit;
+    TScriptBenchUnit unit;
     const int modules = static_cast<int>(state.range(0));
     THost host;
     Compiled(modules, host);
@@ -92,7 +74,7 @@ void SaveProgram(benchmark::State& state) {
 }
 
 void LoadProgram(benchmark::State& state) {
-    TScripterUnit unit;
+    TScriptBenchUnit unit;
     const int modules = static_cast<int>(state.range(0));
     THost source;
     const std::string expected = Compiled(modules, source);

@@ -4,16 +4,14 @@
 // and linked, reported per line so that the growth shows.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
+#include "bench/ScriptBenchUnit.h"
 #include "framework/core/Component.h"
-#include "script/engine/MessageReporter.h"
 #include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
 
 namespace {
 
@@ -22,24 +20,10 @@ constexpr int kRoutinesPerClass = 19;  // with the classes themselves, 60,000 de
 
 extern "C" int StandInRoutine(int a, int b) { return a + b; }
 
-class TStandardErrorReporter : public TVOVMessageReporter {
-public:
-    void Show(const std::string& caption, const std::string& text, TVOVMessageIcon) override {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    }
-};
-
 // The engine unit, started once for the whole run; the stand-in registrations join it when the
 // first benchmark that needs them starts (page scripts run before, without them).
 struct TEngineUnit {
-    TEngineUnit() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~TEngineUnit() {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
+    TScriptBenchUnit Started;
     void AddStandInRegistrations() {
         if (Registered) return;
         Registered = true;
@@ -50,7 +34,6 @@ struct TEngineUnit {
                                 reinterpret_cast<void*>(&StandInRoutine), owner, 0);
         }
     }
-    TStandardErrorReporter Reporter;
     bool Registered = false;
 };
 

@@ -17,15 +17,14 @@
 #include <lua.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/ScriptBenchUnit.h"
 #include "bench/kit/Report.h"
 #include "framework/core/Component.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/host/DefinitionList.h"
-#include "script/engine/MessageReporter.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
 
 namespace {
 
@@ -48,27 +47,6 @@ const TProgram Loop{
     "local s = 0\n"
     "for i = 0, 19999999 do s = s + i % 10 end\n"
     "print(s)\n"};
-
-// Messages the engine would show are printed on standard error instead.
-class TStandardErrorReporter : public TVOVMessageReporter {
-public:
-    void Show(const std::string& caption, const std::string& text, TVOVMessageIcon) override {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    }
-};
-
-// The engine's unit started once per benchmark.
-struct TScripterUnit {
-    TScripterUnit() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~TScripterUnit() {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
-    TStandardErrorReporter Reporter;
-};
 
 struct TTimes {
     double Wall = std::numeric_limits<double>::max();
@@ -156,7 +134,7 @@ std::string Timed(TTimes& times, Run run) {
 }
 
 void CompareWithLua(benchmark::State& state, const TProgram& program, double calls) {
-    TScripterUnit unit;
+    TScriptBenchUnit unit;
     const std::string expected = RunDezA(program.DezA);
     const std::string luaPrinted = RunLua(program.Lua);
     if (luaPrinted != expected)
@@ -211,13 +189,13 @@ void HostCalls(benchmark::State& state, const std::string& name) {
 }
 
 void HostCallsThroughTheWrapper(benchmark::State& state) {
-    TScripterUnit unit;
+    TScriptBenchUnit unit;
     DefinitionList->AddMethod3("AddTwoWrapped", AddTwoWrapped, 2, nullptr, true);
     HostCalls(state, "AddTwoWrapped");
 }
 
 void HostCallsThroughTheTypedAdaptor(benchmark::State& state) {
-    TScripterUnit unit;
+    TScriptBenchUnit unit;
     DefinitionList->AddAdaptedMethod("function AddTwo(A, B: Integer): Integer;", MakeRoutineAdaptor<&AddTwo>(), nullptr,
                                      nullptr, true);
     HostCalls(state, "AddTwo");

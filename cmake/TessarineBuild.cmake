@@ -45,9 +45,7 @@ set(TESS_UNITY_SKIP
   script/engine/tests/ContainersTest.cpp
   script/engine/tests/ScriptArraysTest.cpp
   script/host/tests/TypedAdaptorTest.cpp
-  script/scripter/tests/ModuleStreamsTest.cpp
   script/scripter/tests/ProgramRunTest.cpp
-  app/SettingsWriting.cpp
 )
 # tess_unity_skips(target) - keeps the target's sources named in TESS_UNITY_SKIP out of its batches.
 function(tess_unity_skips target)

@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return 0;
             }
         }
+        engine.CheckLoadedIDs();
         engine.Link();
     } catch (const Exception&) {
     }

@@ -1,4 +1,5 @@
 // Assignment, addresses, dereferencing, the three conversions and the keep list.
+#include "framework/core/Interface.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
@@ -19,6 +20,24 @@ TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     return object;
 }
 
+bool IsInterfaceObject(const TZOVOrovuzObject& object) {
+    return object.ClassRec && object.ClassRec->ClassKind == TVOVClassKind::ckInterface;
+}
+
+// An interface object assigned over another hands its interface (its host interface variable's,
+// else its own) to the host interface variable the other stands for, or to the other itself.
+void HandOverInterface(TZOVOrovuzObject& target, const TZOVOrovuzObject& source) {
+    IInterface* intf = source.IntfVar ? *static_cast<IInterface**>(source.IntfVar) : source.Intf();
+    if (!target.IntfVar) {
+        target.SetIntf(intf);
+        return;
+    }
+    IInterface*& variable = *static_cast<IInterface**>(target.IntfVar);
+    if (intf) intf->AddRef();
+    if (variable) variable->Release();
+    variable = intf;
+}
+
 }  // namespace
 
 // The write through a member reference reaches the property's script write accessor (if any)
@@ -31,10 +50,12 @@ void TVOVCode::OperAssign() {
     DuplicateObject(read, v);
     if (FSymbolTable.GetKind(res) != KindREF && IsObject(v)) {
         Variant current;
-        FSymbolTable.GetVariant(res, current);
+        FSymbolTable.GetValue(res, current);
         TZOVOrovuzObject* target = LiveScriptObject(current);
         TZOVOrovuzObject* source = LiveScriptObject(v);
-        if (target && source) {
+        if (target && source && IsInterfaceObject(*source)) {
+            if (IsInterfaceObject(*target)) HandOverInterface(*target, *source);
+        } else if (target && source) {
             ++target->RunStage;
             ++source->RunStage;
         }

@@ -155,12 +155,12 @@ void TVOVCode::EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant
 }
 
 // The cell a host routine's result goes to: the symbol's own (made when it reads the shared
-// empty value), none for no symbol.
+// empty value), or the cell it is an alias of; none for no symbol.
 Variant* TVOVCode::ResultCell(std::int32_t resultID) {
     if (resultID <= 0) return nullptr;
     if (FSymbolTable.GetAddr(resultID) == &Undefined) FSymbolTable.AllocateVar(resultID);
     FSymbolTable.SetKind(resultID, KindVAR);
-    return FSymbolTable.GetAddr(resultID);
+    return GetTerminal(FSymbolTable.GetAddr(resultID));
 }
 
 // Defaults fill the positions after the given arguments, each only at its own position: a

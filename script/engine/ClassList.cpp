@@ -20,9 +20,15 @@ constexpr const char* kRootNamespaceName = "NonameNamespace";
 
 TVOVClassRec* TVOVClassList::FindClassByName(std::string_view name) const {
     if (name.empty()) return nullptr;
-    for (int i = Count() - 1; i >= 0; --i)
-        if (SameText(GetRecord(i)->Name, name)) return GetRecord(i);
-    return nullptr;
+    if (Count() <= TVOVPositionIndex<std::string>::kSmallList) {
+        for (int i = Count() - 1; i >= 0; --i)
+            if (SameText(GetRecord(i)->Name, name)) return GetRecord(i);
+        return nullptr;
+    }
+    // Folding to lower case keeps exactly the names SameText holds equal.
+    FNameIndex.Sync(Count(), Generation(), [this](int i) { return AnsiLowerCase(GetRecord(i)->Name); });
+    const std::vector<int>* positions = FNameIndex.Find(AnsiLowerCase(name));
+    return positions ? GetRecord(positions->back()) : nullptr;
 }
 
 TVOVClassRec* TVOVClassList::FindImportedClass(TClass hostClass) const {

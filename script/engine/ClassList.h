@@ -108,4 +108,6 @@ private:
     void CollectScriptClasses(const TVOVClassRec& record, std::vector<std::int32_t>& ids) const;
 
     TVOVClassEngine& FScripter;
+    // Positions by lower-cased name; a record keeps the name it was added with.
+    mutable TVOVPositionIndex<std::string> FNameIndex;
 };

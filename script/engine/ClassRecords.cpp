@@ -82,10 +82,7 @@ void TVOVMemberRec::LoadFromStream(TStream& stream, std::int32_t idDelta, std::i
 // --- TVOVMemberList --------------------------------------------------------------------------
 
 int TVOVMemberList::UpperCaseIndexOf(std::int32_t index) const {
-    if (index <= 0) return -1;
-    for (int i = 0; i < Count(); ++i)
-        if (GetRecord(i)->UpperCaseNameIndex == index) return i;
-    return -1;
+    return FirstOfUpperCase(index, [](const TVOVMemberRec&) { return true; });
 }
 
 namespace {
@@ -256,12 +253,16 @@ TVOVMemberRec* TVOVClassRec::AddProperty(std::int32_t id, TVOVModifierList modif
     return Append(id, KindPROP, modifiers);
 }
 
+namespace {
+
+bool IsNestedClassMember(const TVOVMemberRec& member) { return member.Kind == KindTYPE; }
+
+}  // namespace
+
 TVOVMemberRec* TVOVClassRec::AddNestedClass(std::int32_t id, TVOVModifierList modifiers) {
     const std::int32_t nameIndex = FScripter->SymbolTable().GetNameIndex(id);
-    for (int i = 0; i < MemberList.Count(); ++i) {
-        TVOVMemberRec* member = MemberList.GetRecord(i);
-        if (MemberList.GetNameID(i) == nameIndex && member->Kind == KindTYPE) return member;
-    }
+    const int existing = MemberList.FirstOf(nameIndex, IsNestedClassMember);
+    if (existing >= 0) return MemberList.GetRecord(existing);
     return Append(id, KindTYPE, modifiers);
 }
 
@@ -332,13 +333,9 @@ bool TVOVClassRec::IsNestedClass(std::int32_t id) const {
 }
 
 std::int32_t TVOVClassRec::FindNestedClassID(std::int32_t nameIndex) const {
-    for (int i = 0; i < MemberList.Count(); ++i)
-        if (MemberList.GetRecord(i)->Kind == KindTYPE && MemberList.GetNameID(i) == nameIndex) return MemberList.GetRecord(i)->ID;
-    const std::int32_t upper = NameIndexToUpperCaseIndex(nameIndex, *FScripter);
-    for (int i = 0; i < MemberList.Count(); ++i)
-        if (MemberList.GetRecord(i)->Kind == KindTYPE && MemberList.GetRecord(i)->UpperCaseNameIndex == upper)
-            return MemberList.GetRecord(i)->ID;
-    return 0;
+    int i = MemberList.FirstOf(nameIndex, IsNestedClassMember);
+    if (i < 0) i = MemberList.FirstOfUpperCase(NameIndexToUpperCaseIndex(nameIndex, *FScripter), IsNestedClassMember);
+    return i < 0 ? 0 : MemberList.GetRecord(i)->ID;
 }
 
 void TVOVClassRec::ResetCompileStage() {

@@ -59,6 +59,22 @@ class TVOVMemberList : public TVOVIndexedList<TVOVMemberRec> {
 public:
     explicit TVOVMemberList(TVOVClassRec* owner) : FOwner(owner) {}
     int UpperCaseIndexOf(std::int32_t index) const;
+    // The first position whose member has the upper-cased name index `upper` (above 0) and that
+    // `accept` takes, -1 when none.
+    template <class Accept>
+    int FirstOfUpperCase(std::int32_t upper, Accept accept) const {
+        if (upper <= 0) return -1;
+        if (Count() <= TVOVPositionIndex<std::int32_t>::kSmallList) {
+            for (int i = 0; i < Count(); ++i)
+                if (GetRecord(i)->UpperCaseNameIndex == upper && accept(*GetRecord(i))) return i;
+            return -1;
+        }
+        FUpperIndex.Sync(Count(), Generation(), [this](int i) { return GetRecord(i)->UpperCaseNameIndex; });
+        if (const std::vector<int>* positions = FUpperIndex.Find(upper))
+            for (const int i : *positions)
+                if (accept(*GetRecord(i))) return i;
+        return -1;
+    }
     // Search through this class and its ancestors: the exact name index, then (upCase) the
     // upper-cased one. GetMemberID follows the linked ancestors; GetMemberRec and DeleteMember
     // look each ancestor up by name, so they work before ancestors are linked.
@@ -72,6 +88,8 @@ public:
 
 private:
     TVOVClassRec* FOwner;
+    // Members keep the upper-cased name index they were added with.
+    mutable TVOVPositionIndex<std::int32_t> FUpperIndex;
 };
 
 // Every class, namespace, structure, enumeration, interface, array type and dynamic-array type

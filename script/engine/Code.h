@@ -76,9 +76,11 @@ public:
 
     // The code piece of the compiled-module stream. Loading checks every row before anything
     // changes; a damaged piece raises TZOVOrovuzFailure "Corrupt compiled module". The rows land
-    // right after Card: the piece's first row plus rowDelta must be Card + 1.
+    // right after Card: the piece's first row plus rowDelta must be Card + 1. Rows may name
+    // symbols beyond the table (those of modules loaded after this one): the highest such id is
+    // returned (0 for none), and the caller must see the table reach it before the rows run.
     void SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const;
-    void LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
+    std::int32_t LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
     // Reads past a code piece (checking its rows' operations) without changing any code.
     static void SkipPiece(TStream& stream);
 

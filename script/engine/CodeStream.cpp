@@ -90,7 +90,7 @@ public:
     TRowChecker(const TVOVSymbolTable& table, std::int32_t firstRow, std::int32_t lastRow)
         : FTable(table), FFirstRow(firstRow), FLastRow(lastRow) {}
 
-    void Check(const TVOVCodeRec& row) const {
+    void Check(const TVOVCodeRec& row) {
         if (row.Op == OP_SEPARATOR || row.Op == OP_CREATE_DYNAMIC_ARRAY_TYPE || row.Op == OP_ON_USES) return;
         if (row.RefMask < 0 && row.Op != OP_CALL) Corrupt();
         if (IsJump(row.Op, row.Arg1)) {
@@ -107,9 +107,12 @@ public:
         CheckID(row.AltID);
     }
 
+    // The highest id beyond the table any checked row named; 0 for none.
+    std::int32_t ForwardID() const { return FForwardID; }
+
 private:
-    void CheckID(std::int32_t id) const {
-        if (id > FTable.Card()) Corrupt();
+    void CheckID(std::int32_t id) {
+        if (id > FTable.Card()) FForwardID = std::max(FForwardID, id);
         if (id == std::numeric_limits<std::int32_t>::min()) Corrupt();  // has no definition to negate to
         if (id < 0 && !(FTable.Definitions() && FTable.Definitions()->Exists(-id))) Corrupt();
     }
@@ -117,11 +120,12 @@ private:
     const TVOVSymbolTable& FTable;
     std::int32_t FFirstRow;
     std::int32_t FLastRow;
+    std::int32_t FForwardID = 0;
 };
 
 }  // namespace
 
-void TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta) {
+std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta) {
     const TLoadedPiece piece = ReadPiece(stream);
     const std::int32_t limit = FSymbolTable.RootNamespaceID();
     const auto shift = [&](std::int32_t id) { return id > limit ? id + idDelta : id; };
@@ -147,7 +151,7 @@ void TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32
         }
         rows.push_back(row);
     }
-    const TRowChecker checker(FSymbolTable, piece.From + rowDelta, piece.To + rowDelta);
+    TRowChecker checker(FSymbolTable, piece.From + rowDelta, piece.To + rowDelta);
     for (const TVOVCodeRec& row : rows) checker.Check(row);
     const std::int32_t lastRow = piece.To + rowDelta;
     // Rows elsewhere would overwrite code already there or leave a gap of rows never set.
@@ -169,4 +173,5 @@ void TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32
             OnCreateDynamicArrayType(loaded.Strings[0], loaded.Strings[1]);
         if (loaded.Words[0] == OP_ON_USES && OnUsedModule) OnUsedModule(loaded.Strings[0], loaded.Strings[1]);
     }
+    return checker.ForwardID();
 }

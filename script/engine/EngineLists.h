@@ -7,12 +7,14 @@
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
 #include "script/engine/IdList.h"
+#include "script/engine/PositionIndex.h"
 #include "script/engine/ScriptRawValues.h"
 
 class TStream;
 
 // Keys with owned objects, numbered from 0; the engine's class, member, property and breakpoint
-// lists are of this kind.
+// lists are of this kind. Searches by key go through an index once the list is no longer small
+// (the root namespace of an engine holds a member per registered host class).
 template <class T>
 class TVOVIndexedList {
 public:
@@ -24,8 +26,31 @@ public:
     }
     // The last pair with the key, -1 when none.
     int IndexOf(std::int32_t key) const {
-        for (int i = Count() - 1; i >= 0; --i)
-            if (FKeys[static_cast<std::size_t>(i)] == key) return i;
+        return LastOf(key, [](const T&) { return true; });
+    }
+    // The first / last position holding the key whose object `accept` takes, -1 when none.
+    template <class Accept>
+    int FirstOf(std::int32_t key, Accept accept) const {
+        if (Count() <= TVOVPositionIndex<std::int32_t>::kSmallList) {
+            for (int i = 0; i < Count(); ++i)
+                if (FKeys[static_cast<std::size_t>(i)] == key && accept(*FObjects[static_cast<std::size_t>(i)])) return i;
+            return -1;
+        }
+        if (const std::vector<int>* positions = KeyPositions(key))
+            for (const int i : *positions)
+                if (accept(*FObjects[static_cast<std::size_t>(i)])) return i;
+        return -1;
+    }
+    template <class Accept>
+    int LastOf(std::int32_t key, Accept accept) const {
+        if (Count() <= TVOVPositionIndex<std::int32_t>::kSmallList) {
+            for (int i = Count() - 1; i >= 0; --i)
+                if (FKeys[static_cast<std::size_t>(i)] == key && accept(*FObjects[static_cast<std::size_t>(i)])) return i;
+            return -1;
+        }
+        if (const std::vector<int>* positions = KeyPositions(key))
+            for (auto it = positions->rbegin(); it != positions->rend(); ++it)
+                if (accept(*FObjects[static_cast<std::size_t>(*it)])) return *it;
         return -1;
     }
     std::int32_t GetNameID(int i) const { return FKeys.at(static_cast<std::size_t>(i)); }
@@ -38,15 +63,26 @@ public:
     void Delete(int i) {
         FKeys.erase(FKeys.begin() + i);
         FObjects.erase(FObjects.begin() + i);
+        ++FGeneration;
     }
     void Clear() {
         FKeys.clear();
         FObjects.clear();
+        ++FGeneration;
     }
+    // Moves on at every removal: indexes kept beside the list by other keys rebuild then.
+    std::uint64_t Generation() const { return FGeneration; }
 
 private:
+    const std::vector<int>* KeyPositions(std::int32_t key) const {
+        FKeyIndex.Sync(Count(), FGeneration, [this](int i) { return FKeys[static_cast<std::size_t>(i)]; });
+        return FKeyIndex.Find(key);
+    }
+
     std::vector<std::int32_t> FKeys;
     std::vector<std::unique_ptr<T>> FObjects;
+    std::uint64_t FGeneration = 0;
+    mutable TVOVPositionIndex<std::int32_t> FKeyIndex;
 };
 
 // An id met by a parser, with the row count and the scanner's column at that moment.

@@ -10,6 +10,7 @@
 #include "script/engine/EngineStacks.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/NameList.h"
+#include "script/engine/NativeDynamicArray.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
@@ -151,8 +152,18 @@ std::string TZOVOrovuzObject::GetPropertyName(int i) const {
 
 void TZOVOrovuzObject::FreeExtraPtr() {
     if (!ExtraPtr || DontFree) return;
-    if (ExtraPtrSize > 0) std::free(ExtraPtr);
-    else if (ExtraPtrSize < 0) std::free(static_cast<char*>(ExtraPtr) + ExtraPtrSize);
+    if (ExtraPtrSize > 0) {
+        std::free(ExtraPtr);
+    } else if (ExtraPtrSize == -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader))) {
+        // A native dynamic array may be shared with host code: only its last reference frees it.
+        auto* header = static_cast<TVOVDynamicArrayHeader*>(ExtraPtr) - 1;
+        if (header->RefCount > 1)
+            --header->RefCount;
+        else
+            FreeDynamicArrayBlock(ExtraPtr);
+    } else if (ExtraPtrSize < 0) {
+        std::free(static_cast<char*>(ExtraPtr) + ExtraPtrSize);
+    }
     ExtraPtr = nullptr;
 }
 

@@ -220,7 +220,7 @@ void TVOVCode::OperPrint() {
 void TVOVCode::OperDefine() {
     if (OnDefine) {
         Variant value;
-        FSymbolTable.GetVariant(Row(N).Arg1, value);
+        FSymbolTable.GetValue(Row(N).Arg1, value);
         OnDefine(VarToText(value));
     }
     ++N;

@@ -202,11 +202,13 @@ public:
     // this table. Loading appends the entries after Card (first + idDelta must be Card + 1) and
     // shifts ids by idDelta and rows by rowDelta; a damaged piece raises TZOVOrovuzFailure
     // "Corrupt compiled module" (or the stream's read error) and leaves the engine as it was, or,
-    // given `undo`, records what to take back for the caller.
+    // given `undo`, records what to take back for the caller. An entry's type may name a class
+    // beyond the loaded entries (one of a module loaded later): the highest such id is returned
+    // (0 for none), and the caller must see the table reach it before anything runs.
     void SaveToStream(TStream& stream, std::int32_t first, std::int32_t last, TVOVClassEngine& engine);
-    void LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine);
-    void LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine,
-                        TVOVLoadUndo& undo);
+    std::int32_t LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine);
+    std::int32_t LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine,
+                                TVOVLoadUndo& undo);
     // What a load changes in the table, to be put back when the load is refused.
     struct TMark {
         std::int32_t Card = 0;

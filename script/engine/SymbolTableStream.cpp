@@ -130,11 +130,13 @@ public:
         if (id < -1 && !(FTable.Definitions() && FTable.Definitions()->Exists(-id))) Corrupt();
     }
 
-    void CheckEntry(std::int32_t id, const TVOVSymbolRec& rec) const {
+    void CheckEntry(std::int32_t id, const TVOVSymbolRec& rec) {
         if (rec.Kind < KindNONE || rec.Kind > KindHINTF) Corrupt();
         CheckID(rec.Level);
         CheckID(rec.Next);
-        CheckID(rec.Type);
+        // A class of a module loaded later; nothing reads the type while loading.
+        if (rec.Type > FLastID) FForwardID = std::max(FForwardID, rec.Type);
+        else CheckID(rec.Type);
         if (rec.Count < 0 || rec.CallConv < ccRegister || rec.CallConv > ccSafeCall) Corrupt();
         // A routine's result, this and parameters follow it.
         if (rec.Kind == KindSUB && static_cast<std::int64_t>(id) + 2 + rec.Count > FLastID) Corrupt();
@@ -147,9 +149,12 @@ public:
         if (member.InitPos < 0) Corrupt();
     }
 
+    std::int32_t ForwardID() const { return FForwardID; }
+
 private:
     const TVOVSymbolTable& FTable;
     std::int32_t FLastID;
+    std::int32_t FForwardID = 0;
 };
 
 }  // namespace
@@ -196,19 +201,19 @@ void TVOVSymbolTable::SaveToStream(TStream& stream, std::int32_t first, std::int
     }
 }
 
-void TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta,
-                                     TVOVClassEngine& engine) {
+std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta,
+                                             TVOVClassEngine& engine) {
     TVOVLoadUndo undo(engine);
     try {
-        LoadFromStream(stream, idDelta, rowDelta, engine, undo);
+        return LoadFromStream(stream, idDelta, rowDelta, engine, undo);
     } catch (...) {
         undo.Undo();
         throw;
     }
 }
 
-void TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta,
-                                     TVOVClassEngine& engine, TVOVLoadUndo& undo) {
+std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta,
+                                             TVOVClassEngine& engine, TVOVLoadUndo& undo) {
     const std::int32_t first = LoadInteger(stream);
     const std::int32_t last = LoadInteger(stream);
     const std::int32_t maxLocals = LoadInteger(stream);
@@ -219,7 +224,7 @@ void TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std:
         Corrupt();
     const std::int32_t firstID = first + idDelta;
     const std::int32_t lastID = last + idDelta;
-    const TPieceChecker checker(*this, lastID);
+    TPieceChecker checker(*this, lastID);
     const auto shift = [&](std::int32_t id) { return id > FRootNamespaceID ? id + idDelta : id; };
 
     std::vector<TVOVSymbolRec> entries;
@@ -302,6 +307,7 @@ void TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std:
             if (rec.Level == FRootNamespaceID) readMember(root, rec.NameIndex);
         }
     }
+    return checker.ForwardID();
 }
 
 void TVOVSymbolTable::RollBack(const TMark& mark) {

@@ -33,37 +33,6 @@
 
 namespace {
 
-constexpr std::int32_t kOpenArray = 22;
-
-template <class T>
-T& As(void* slot) {
-    return *static_cast<T*>(slot);
-}
-
-bool IsTextType(std::int32_t type) { return type == typeSTRING || type == typePCHAR || type == typeWIDESTRING || type == typePWIDECHAR; }
-
-// A value that must be a number for CARDINAL and INT64: an integer as it is, a double rounded to
-// the nearest integer (halves to even).
-std::int64_t WholeNumber(const Variant& v) {
-    switch (v.VType) {
-    case varByte:
-    case varSmallint:
-    case varShortInt:
-    case varWord:
-    case varInteger: return VarToInteger(v);
-    case varLongWord:
-    case varInt64: return VarToInt64(v);
-    case varDouble: return static_cast<std::int64_t>(std::nearbyint(v.VDouble));
-    default: throw TZOVOrovuzFailure("Incompatible types");
-    }
-}
-
-// The host instance behind a script object; null for any other value.
-TObject* InstanceOf(const Variant& v) {
-    const TZOVOrovuzObject* object = LiveScriptObject(v);
-    return object ? object->Instance() : nullptr;
-}
-
 // What a host routine throws becomes a script error the run loop records: framework exceptions
 // pass as they are, others are given the framework's form with their text.
 template <class F>
@@ -104,6 +73,12 @@ TVOVHostCalls::TVOVHostCalls(TVOVCode& code, TVOVClassEngine& engine, TVOVDefini
     FKinds.reserve(kMaxParams + 1);
     FByRefs.reserve(kMaxParams + 1);
     FSizes.reserve(kMaxParams + 1);
+}
+
+// The host instance behind a script object; null for any other value.
+TObject* TVOVHostCalls::InstanceOf(const Variant& v) {
+    const TZOVOrovuzObject* object = LiveScriptObject(v);
+    return object ? object->Instance() : nullptr;
 }
 
 TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) { return FDefinitions.FindRecordByIndex(n); }
@@ -178,6 +153,7 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
     FKinds.assign(static_cast<std::size_t>(count) + 1, 0);
     FByRefs.assign(static_cast<std::size_t>(count) + 1, false);
     FSizes.assign(static_cast<std::size_t>(count) + 1, -1);
+    FIntfTypeName.clear();
     for (int j = 0; j <= count; ++j) {
         const auto at = static_cast<std::size_t>(j);
         const auto from = static_cast<std::size_t>(j == count ? method.ParamCount : j);
@@ -189,7 +165,7 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
     try {
         for (int j = 0; j < count; ++j) Prepare(method, j, FCells[static_cast<std::size_t>(j)], false);
         Prepare(method, count, result, true);
-        if (CallSpecial(method, self, result)) {
+        if (CallSpecial(method, self, result, count)) {
             ReleaseSlots(method, count);
             return;
         }
@@ -232,175 +208,12 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         for (int j = 0; j < count; ++j)
             if (FByRefs[static_cast<std::size_t>(j)]) WriteBack(method, j, FCells[static_cast<std::size_t>(j)], false);
         if (result && FTypes[static_cast<std::size_t>(count)] != typeVOID) WriteBack(method, count, result, true);
-        if (constructor && self) AdoptConstructed(self, As<TObject*>(FSlots[static_cast<std::size_t>(count)].Bytes));
+        if (constructor && self) AdoptConstructed(self, *reinterpret_cast<TObject**>(FSlots[static_cast<std::size_t>(count)].Bytes));
     } catch (...) {
         ReleaseSlots(method, count);
         throw;
     }
     ReleaseSlots(method, count);
-}
-
-// Position j's native value, by its declared type, in its slot (or the script value itself for
-// variants and untyped values that are none of the plain kinds).
-void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
-    const auto at = static_cast<std::size_t>(j);
-    void* slot = FSlots[at].Bytes;
-    std::memset(slot, 0, sizeof(TSlot));
-    FParams[at] = slot;
-    std::int32_t& type = FTypes[at];
-    if (isResult) {
-        if (type == typeVARIANT || type == typeOLEVARIANT) {
-            if (cell) *cell = Variant();
-            FParams[at] = cell;
-        } else if (type == typeCLASS && method.ResultIsDynArray) {
-            type = typeDYNAMICARRAY;
-        } else if (type == typeCLASS && FSizes[at] >= 0) {
-            // A record result comes back in the slot, which bounds its size.
-            if (FSizes[at] > static_cast<std::int32_t>(sizeof(TSlot))) throw Exception("Type missmatch!");
-            type = typeRECORD;
-        }
-        return;
-    }
-    const Variant& v = *cell;
-    if (FKinds[at] == kOpenArray) {
-        As<void*>(slot) = VariantToDynamicArray(&FEngine, v, type);
-        FKinds[at] = typeDYNAMICARRAY;
-        return;
-    }
-    if (type == typeVOID) {
-        if (IsObject(v)) type = typePOINTER, As<void*>(slot) = InstanceOf(v);
-        else if (v.VType == varInteger) type = typeINTEGER, As<std::int32_t>(slot) = v.VInteger;
-        else if (v.VType == varString) type = typeSTRING, PutVariantValue(&FEngine, slot, v, typeSTRING);
-        else if (v.VType == varDouble) type = typeDOUBLE, As<double>(slot) = v.VDouble;
-        else type = typeVARIANT, FParams[at] = cell;
-        return;
-    }
-    switch (type) {
-    case typeVARIANT:
-    case typeOLEVARIANT: FParams[at] = cell; return;
-    case typeBYTE:
-    case typeINTEGER:
-    case typeENUMERATION:
-    case typeWORD: {
-        Variant n;
-        ToInt32(v, n);
-        As<std::int32_t>(slot) = VarToInteger(n);
-        return;
-    }
-    case typeBOOLEAN: {
-        Variant b;
-        ToBoolean(v, b);
-        As<std::uint8_t>(slot) = b.VBoolean ? 1 : 0;
-        return;
-    }
-    case typePCHAR:
-        if (v.VType != varString && v.VType != varOleStr) throw TZOVOrovuzFailure("Incompatible types");
-        PutVariantValue(&FEngine, slot, v, typePCHAR);
-        return;
-    case typeCARDINAL: As<std::uint32_t>(slot) = static_cast<std::uint32_t>(WholeNumber(v)); return;
-    case typeINT64: As<std::int64_t>(slot) = WholeNumber(v); return;
-    case typePOINTER: As<void*>(slot) = IsObject(v) ? static_cast<void*>(InstanceOf(v)) : reinterpret_cast<void*>(VarToInt64(v)); return;
-    case typeCLASS:
-        if (TZOVOrovuzObject* object = IsStructureObject(v) ? LiveScriptObject(v) : nullptr; object && object->ExtraPtr) {
-            // A structure hands over its record storage itself.
-            FParams[at] = object->ExtraPtr;
-            type = typeRECORD;
-            FSizes[at] = object->ExtraPtrSize;
-            return;
-        }
-        As<void*>(slot) = IsObject(v) ? InstanceOf(v) : nullptr;
-        return;
-    case typeINTERFACE: As<IInterface*>(slot) = IsObject(v) ? ReceiverInterface(cell) : nullptr; return;
-    case typeCHAR: {
-        const std::string text = ToString(v);
-        As<char>(slot) = text.empty() ? '\0' : text[0];
-        return;
-    }
-    case typeSTRING: PutVariantValue(&FEngine, slot, Variant(ToString(v)), typeSTRING); return;
-    default: PutVariantValue(&FEngine, slot, v, type); return;
-    }
-}
-
-void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
-    const auto at = static_cast<std::size_t>(j);
-    void* slot = FSlots[at].Bytes;
-    const auto named = isResult ? static_cast<std::size_t>(method.ParamCount) : at;
-    const std::string typeName = named < method.ParamTypeNames.size() ? method.ParamTypeNames[named] : "";
-    if (FKinds[at] == typeDYNAMICARRAY) {
-        *cell = DynamicArrayToVariant(&FEngine, As<void*>(slot), FTypes[at]);
-        return;
-    }
-    switch (FTypes[at]) {
-    case typeVARIANT:
-    case typeOLEVARIANT: return;  // written in place
-    case typeBYTE: *cell = Variant(std::int32_t(As<std::uint8_t>(slot))); return;
-    case typeWORD: *cell = Variant(std::int32_t(As<std::uint16_t>(slot))); return;
-    case typeINTEGER:
-    case typeENUMERATION: *cell = Variant(As<std::int32_t>(slot)); return;
-    case typeSHORTINT: *cell = Variant(std::int32_t(As<std::int8_t>(slot))); return;
-    case typeSMALLINT: *cell = Variant(std::int32_t(As<std::int16_t>(slot))); return;
-    case typeBOOLEAN: *cell = Variant(As<std::uint8_t>(slot) != 0); return;
-    case typeCARDINAL: {
-        const std::uint32_t n = As<std::uint32_t>(slot);
-        *cell = n > 2147483647u ? Variant(double(n)) : Variant(std::int32_t(n));
-        return;
-    }
-    case typeINT64: {
-        const std::int64_t n = As<std::int64_t>(slot);
-        *cell = n == std::int32_t(n) ? Variant(std::int32_t(n)) : Variant(double(n));
-        return;
-    }
-    case typeCHAR: *cell = Variant(std::string(1, As<char>(slot))); return;
-    case typeRECORD:
-        if (isResult) *cell = RecordObject(typeName, slot, FSizes[at]);
-        return;  // an argument's record storage was written in place
-    case typePOINTER:
-    case typeCLASS: {
-        void* p = As<void*>(slot);
-        if (p && IsLiveObject(p))
-            *cell = ScriptObjectToVariant(FEngine.WrapInstance(static_cast<TObject*>(p)));
-        else if (FTypes[at] == typePOINTER)
-            *cell = Variant::Int64(reinterpret_cast<std::int64_t>(p));
-        else if (!(isResult && method.TypeSub == tsConstructor))
-            *cell = Variant();
-        return;
-    }
-    default: {
-        Variant v;
-        GetVariantValue(&FEngine, slot, FTypes[at], typeName, v);
-        *cell = v;
-        return;
-    }
-    }
-}
-
-// A new object of the record type `typeName` holding a copy of the record's bytes.
-Variant TVOVHostCalls::RecordObject(const std::string& typeName, const void* bytes, std::int32_t size) {
-    TVOVClassRec* record = FEngine.ClassList().FindClassByName(typeName);
-    if (!record) throw TZOVOrovuzFailure("Class " + typeName + " is not registered");
-    TZOVOrovuzObject* object = record->CreateScriptObject("");
-    if (!object->ExtraPtr && size > 0) {
-        object->ExtraPtr = std::calloc(1, static_cast<std::size_t>(size));
-        if (!object->ExtraPtr) throw std::bad_alloc();
-        object->ExtraPtrSize = size;
-    }
-    if (object->ExtraPtr) std::memcpy(object->ExtraPtr, bytes, static_cast<std::size_t>(std::min(size, object->ExtraPtrSize)));
-    return ScriptObjectToVariant(object);
-}
-
-// Texts made for the call are released; native dynamic arrays made for open arrays are erased.
-void TVOVHostCalls::ReleaseSlots(const TVOVMethodDefinition&, int count) {
-    for (int j = 0; j <= count; ++j) {
-        const auto at = static_cast<std::size_t>(j);
-        void* slot = FSlots[at].Bytes;
-        if (FParams[at] != slot) continue;
-        if (FKinds[at] == typeDYNAMICARRAY) {
-            EraseDynamicArray(&FEngine, As<void*>(slot), FTypes[at]);
-            As<void*>(slot) = nullptr;
-        } else if (IsTextType(FTypes[at]) && As<void*>(slot)) {
-            PutVariantValue(&FEngine, slot, Variant(std::string()), FTypes[at]);
-        }
-    }
 }
 
 // The interface a receiver stands for: its host interface variable's, else its own.
@@ -411,9 +224,13 @@ IInterface* TVOVHostCalls::ReceiverInterface(Variant* self) {
     return receiver->Intf();
 }
 
-// Routines that act on the receiver itself instead of calling host code: the reference counting
-// of interfaces, and destructors (the host object is freed once and the receiver emptied).
-bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result) {
+// Routines that act on the receiver itself instead of calling host code: the interface queries
+// and reference counting of interfaces, and destructors (the host object is freed once and the receiver emptied).
+bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result, int count) {
+    if (method.IsInterfaceMethod && method.IntfMethodIndex == 1) {
+        QueryInterface(self, result, count);
+        return true;
+    }
     if (method.IsInterfaceMethod && (method.IntfMethodIndex == 2 || method.IntfMethodIndex == 3)) {
         IInterface* intf = ReceiverInterface(self);
         if (!intf) throw TZOVOrovuzFailure("Incompatible types");
@@ -441,4 +258,38 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
     FEngine.ObjectList().RemoveObject(*cell);
     *cell = Variant();
     return true;
+}
+
+// The receiver's interface asked for the interface of the GUID in argument 0: argument 1 gets
+// the script object wrapping the answer, the result the platform's code. An answer no script
+// object can wrap counts as a missing interface.
+void TVOVHostCalls::QueryInterface(Variant* self, Variant* result, int count) {
+    IInterface* intf = ReceiverInterface(self);
+    if (!intf || count < 2) throw TZOVOrovuzFailure("Incompatible types");
+    // The GUID is a prepared record (a structure's own storage or an interface class's GUID).
+    if (FTypes[0] != typeRECORD || FSizes[0] < static_cast<std::int32_t>(sizeof(TGUID))) throw TZOVOrovuzFailure("Incompatible types");
+    TGUID iid;
+    std::memcpy(&iid, FParams[0], sizeof iid);
+    void* answer = nullptr;
+    // The framework's own query answers an object, not a counted interface: never handed out.
+    std::int32_t code = IsEqualGUID(iid, IID_ImplementingObject) ? E_NOINTERFACE_CODE : intf->QueryInterface(iid, &answer);
+    if (code == S_OK_CODE) {
+        code = E_NOINTERFACE_CODE;
+        if (auto* got = static_cast<IInterface*>(answer)) {
+            const TVOVClassRec* asked = FEngine.ClassList().FindClassByGuid(iid);
+            Variant wrapped;
+            try {
+                wrapped = WrapInterface(got, asked ? asked->Name : std::string());
+            } catch (...) {
+                got->Release();
+                throw;
+            }
+            got->Release();
+            if (IsObject(wrapped)) {
+                *FCells[1] = wrapped;
+                code = S_OK_CODE;
+            }
+        }
+    }
+    if (result) *result = Variant(code);
 }

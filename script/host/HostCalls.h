@@ -40,12 +40,25 @@ private:
     int CompleteArguments(const TVOVMethodDefinition& method, int paramCount);
     void CallWrapper(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
     void CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
+    // Argument preparation and write-back by declared type (HostCallValues.cpp).
     void Prepare(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
+    void PrepareResult(const TVOVMethodDefinition& method, int j, Variant* cell);
+    void PrepareUntyped(int j, Variant* cell);
+    void PrepareObject(int j, const Variant& v);
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
+    void WriteBackObject(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult, const std::string& typeName);
+    void WriteBackInterface(int j, Variant* cell, const std::string& typeName);
     void ReleaseSlots(const TVOVMethodDefinition& method, int count);
     Variant RecordObject(const std::string& typeName, const void* bytes, std::int32_t size);
-    bool CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result);
+    Variant DynamicArrayObject(const std::string& typeName, void*& data);
+    // A script object holding a counted reference to the interface: of the interface class
+    // `typeName` names when the engine has one, else the one found from the implementing object.
+    Variant WrapInterface(IInterface* intf, const std::string& typeName);
+
+    bool CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result, int count);
+    void QueryInterface(Variant* self, Variant* result, int count);
     static IInterface* ReceiverInterface(Variant* self);
+    static TObject* InstanceOf(const Variant& v);
     void AdoptConstructed(Variant* self, TObject* created);
 
     TVOVCode& FCode;
@@ -59,4 +72,7 @@ private:
     std::vector<std::int32_t> FKinds;
     std::vector<bool> FByRefs;
     std::vector<std::int32_t> FSizes;
+    // The interface class an interface-class argument named: interface positions without a
+    // type name of their own are wrapped as that class.
+    std::string FIntfTypeName;
 };

@@ -87,6 +87,8 @@ public:
 
     // Adds a row to the class record's list of rows that start its static initialisation.
     virtual void AddStaticInit(std::int32_t classId, std::int32_t row) = 0;
+    // A namespace the module declares; stored modules keep the list, relocated on loading.
+    virtual void AddModuleNamespace(std::int32_t moduleIndex, std::int32_t namespaceId) = 0;
     // A module a script uses: the source of the module already added under that name, handed
     // to the engine's handler for used modules (when assigned), which may replace it.
     virtual std::string UsedModule(const std::string& moduleName, const std::string& fullName) = 0;

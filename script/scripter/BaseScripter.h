@@ -116,8 +116,10 @@ public:
     // its end on `self` with the host's arguments: a variant reference passes that variant itself,
     // so a by-reference parameter writes into it; objects the call made on this thread are removed.
     // With `resultAsAddress` an object result becomes the address of its host instance.
+    // `beforeCleanup` runs once the routine returned, while the objects it made still live (an
+    // event handler writes its by-reference values back there).
     Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
-                       bool resultAsAddress = false);
+                       bool resultAsAddress = false, const std::function<void()>& beforeCleanup = {});
     // A call of the host outside the program: run stage prepared, states ssRunning, then
     // ssTerminated (unless a run encloses it).
     Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, const Variant& self);
@@ -185,6 +187,7 @@ public:
     TVovCallRecList& CallRecords() override { return Calls; }
     bool IsArrayParamMethod(const std::string& name) override;
     void AddStaticInit(std::int32_t classId, std::int32_t row) override;
+    void AddModuleNamespace(std::int32_t moduleIndex, std::int32_t namespaceId) override;
     std::string UsedModule(const std::string& moduleName, const std::string& fullName) override;
     void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
                         const std::string& languageName) override;
@@ -205,6 +208,10 @@ public:
     // Loads the module's image into the program; true from then until the compiled code is cleared.
     void LoadCompiledModule(TVOVModule& module);
     bool PrecompiledCodeLoaded = false;
+    // Loaded code may name symbols of the modules loaded after it. Once every module is in,
+    // CheckLoadedIDs raises "Corrupt compiled module" when a name is still beyond the table.
+    std::int32_t LoadedForwardID = 0;
+    void CheckLoadedIDs() const;
     // Records of a compiled-module file or program stream (a count, then the records) become
     // modules without source; nothing is added when one of them is damaged. Their names.
     std::vector<std::string> AddCompiledModules(TStream& stream);
@@ -226,6 +233,10 @@ private:
     void EnsureClassRecord(const TObject* instance);
     // The used-module entry of that name (the part before "="), without regard to case; -1.
     int IndexOfUsedModule(const std::string& name) const;
+    // A used unit that exists only as a form file and its unit source (base name + ".dfm" and
+    // ".pas", found like any used file) enters as an entry of converted text; false when either
+    // file is missing.
+    bool AddFormUnit(const std::string& baseName, const std::string& languageName);
     void RegisterErrorClass();
     void WireCode();
     // The value of "ErrorObject", the engine's first own definition: its wrapper once made.

@@ -32,6 +32,8 @@ bool TVOVCallResolution::Run() {
     TVovCallRecList& calls = FEngine.Calls;
     for (int i = 0; i < calls.Count(); ++i) FCalls[calls.GetNameID(i)] = calls.GetRecord(i);
     TVOVCode& code = FEngine.Rows;
+    auto& dumps = static_cast<TVOVClassEngine&>(FEngine);
+    dumps.WriteDumps();
     try {
         for (FRow = 1; FRow <= code.Card; ++FRow) {
             ApplyReplacements(code.Row(FRow));
@@ -39,13 +41,14 @@ bool TVOVCallResolution::Run() {
         }
     } catch (const TFailure& failure) {
         code.N = FRow;
-        static_cast<TVOVClassEngine&>(FEngine).WriteDumps();
+        dumps.WriteDumps();
         FEngine.CreateErrorObject(failure.Message, failure.Position);
         return false;
     }
     // Rows before a with-evaluation that found a host object use its name too.
     if (!FReplaced.empty())
         for (std::int32_t n = 1; n <= code.Card; ++n) ApplyReplacements(code.Row(n));
+    dumps.WriteDumps();
     return true;
 }
 

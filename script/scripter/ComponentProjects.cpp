@@ -7,11 +7,9 @@
 #include "framework/core/FileNames.h"
 #include "framework/core/StringList.h"
 #include "framework/core/StringRoutines.h"
-#include "script/engine/EngineLock.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/FormToScript.h"
-#include "script/host/DefinitionList.h"
-#include "script/host/PascalParser.h"
+#include "script/scripter/FormModules.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 
@@ -21,28 +19,6 @@ namespace {
 std::string FormModuleName(const std::string& formFileName) {
     const std::string name = ExtractFileName(formFileName);
     return name.substr(0, name.find('.'));
-}
-
-// The units of the unit source's uses clause that the host registered as classes or namespaces.
-void UsedNamesOf(const TStrings& unitSource, TStrings& names) {
-    std::string clause;
-    bool inClause = false;
-    for (int i = 0; i < unitSource.Count(); ++i) {
-        const std::string& line = unitSource.Strings(i);
-        if (!inClause && AnsiUpperCase(line).rfind("USES", 0) == 0) inClause = true;
-        if (inClause) clause += line;
-    }
-    if (!inClause) return;
-    TStringList parsed;
-    TPascalParser parser;
-    parser.Scanner->SetSourceCode(clause);
-    parser.Call_SCANNER();
-    parser.ParseUsesClause(parsed);
-    _BeginRead();
-    for (int i = parsed.Count() - 1; i >= 0; --i)
-        if (!DefinitionList->FindClassDefByName(parsed.Strings(i))) parsed.Delete(i);
-    _EndRead();
-    names.AddStrings(&parsed);
 }
 
 std::string ReadAll(TStream& stream) {
@@ -100,26 +76,18 @@ bool RunString(const std::string& source, const std::string& languageName) {
 
 void ROvaVuzozude::AddDelphiForm(const std::string& formFileName, const std::string& unitFileName,
                                  const std::string& languageName) {
-    TStringList unit;
-    TStringList usedNames;
-    if (!unitFileName.empty()) {
-        unit.LoadFromFile(unitFileName);
-        UsedNamesOf(unit, usedNames);
-    }
-    TStringList output;
-    ConvertDfmFile(formFileName, &usedNames, output, true, unitFileName.empty() ? nullptr : &unit, languageName);
+    const std::string text = ConvertDelphiForm1(formFileName, unitFileName, languageName);
     const std::string name = FormModuleName(formFileName);
     AddModule(name, languageName);
-    AddCode(name, output.GetTextStr());
+    AddCode(name, text);
 }
 
 void ROvaVuzozude::AddDelphiForm(const std::string& formFileName, const TStrings& usedNames,
                                  const std::string& languageName) {
-    TStringList output;
-    ConvertDfmFile(formFileName, &usedNames, output, true, nullptr, languageName);
+    const std::string text = ConvertDelphiForm2(formFileName, usedNames, languageName);
     const std::string name = FormModuleName(formFileName);
     AddModule(name, languageName);
-    FScripter->AddCode(name, output.GetTextStr());
+    FScripter->AddCode(name, text);
 }
 
 void ROvaVuzozude::AddDelphiForm(const std::string& moduleName, TStream& formStream, TStream& unitStream,

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "framework/base/Exception.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/core/TypeInfo.h"
+#include "framework/core/VariantArray.h"
+#include "framework/core/VariantConvert.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/EngineArrays.h"
@@ -15,6 +18,7 @@
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/HostWrappers.h"
 #include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptPrinting.h"
@@ -69,6 +73,50 @@ double ToDouble(const Variant& value) {
     return number.Type() == varInteger ? double(number.VInteger) : number.VDouble;
 }
 
+// The elements of a script array or of a one-dimensional variant array (as an event gives a set);
+// nothing for any other value.
+std::optional<std::vector<Variant>> ArrayMembers(const Variant& value) {
+    std::vector<Variant> members;
+    if (TVOVArray* array = VovArrayOf(value)) {
+        for (std::int32_t i = 0; i < array->GetLength(); ++i) {
+            const std::int32_t index[] = {i};
+            members.push_back(array->Get(index));
+        }
+    } else if (value.IsArray()) {
+        const std::int32_t count = VarArrayHighBound(value, 1) - VarArrayLowBound(value, 1) + 1;
+        for (std::int32_t i = 0; i < count; ++i) members.push_back(VarArrayFlat(value, i));
+    } else {
+        return std::nullopt;
+    }
+    return members;
+}
+
+// The 32-bit mask of a set value: a number is the mask itself; an array holds the members by
+// name or by ordinal. None when a name is no member of the set's enumeration.
+std::optional<std::uint32_t> SetMask(const Variant& value, const TTypeInfo& setType) {
+    const std::optional<std::vector<Variant>> members = ArrayMembers(value);
+    if (!members) return static_cast<std::uint32_t>(ToInteger(value));
+    std::uint32_t mask = 0;
+    for (const Variant& member : *members) {
+        std::int64_t bit;
+        if (member.Type() == varString) {
+            if (!setType.CompType) return std::nullopt;
+            bit = setType.CompType->EnumValue(member.Text());
+        } else {
+            bit = ToInteger(member);
+        }
+        if (bit < 0 || bit > 31) return std::nullopt;
+        mask |= 1u << bit;
+    }
+    return mask;
+}
+
+// A class record that stands for a host class: sets have class records of their own.
+bool IsHostClassRecord(const TVOVClassRec* record, std::string_view typeName) {
+    return record && record->ClassKind == TVOVClassKind::ckClass && !record->IsSetType &&
+           !SameText(typeName, "Boolean") && !SameText(typeName, "String");
+}
+
 const TTypeInfo* RegisteredType(const std::string& name) {
     if (!DefinitionList) return nullptr;
     const TVOVRTTITypeDefinition* def = DefinitionList->FindRTTITypeDefByName(name);
@@ -102,7 +150,7 @@ void TVOVEventHandler::ReadArgument(int i, void* address, bool byRef, Variant& v
         temporaries.push_back(value);
         return;
     }
-    if (record && record->ClassKind == TVOVClassKind::ckClass && !SameText(typeName, "Boolean") && !SameText(typeName, "String")) {
+    if (IsHostClassRecord(record, typeName)) {
         TObject* instance = Load<TObject*>(address);
         value = instance ? ScriptObjectToVariant(DelphiInstanceToScriptObject(instance, Scripter, true)) : Variant::Null();
         return;
@@ -132,7 +180,7 @@ void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
     const std::string& typeName = ParamTypeNames[static_cast<std::size_t>(i)];
     TVOVClassRec* record = Scripter.Classes.FindClassByName(typeName);
     if (record && record->ClassKind == TVOVClassKind::ckStructure) return;  // changed in place
-    if (record && record->ClassKind == TVOVClassKind::ckClass && !SameText(typeName, "Boolean") && !SameText(typeName, "String")) {
+    if (IsHostClassRecord(record, typeName)) {
         TZOVOrovuzObject* object = LiveScriptObject(value);
         if (object || value.Type() == varNull || value.Type() == varEmpty)
             Store<TObject*>(address, object ? object->LiveInstance() : nullptr);
@@ -144,7 +192,11 @@ void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
             return;
         }
         std::int64_t ordinal;
-        if (type->Kind == TTypeKind::tkEnumeration && value.Type() == varString) {
+        if (type->Kind == TTypeKind::tkSet) {
+            const std::optional<std::uint32_t> mask = SetMask(value, *type);
+            if (!mask) return;  // names no member: the host's variable stays
+            ordinal = *mask;
+        } else if (type->Kind == TTypeKind::tkEnumeration && value.Type() == varString) {
             ordinal = type->EnumValue(value.Text());
             if (ordinal < 0) return;  // names no value: the host's variable stays
         } else if (type->Kind == TTypeKind::tkEnumeration && value.Type() == varBoolean) {
@@ -171,9 +223,11 @@ void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
     } else if (SameText(typeName, "Double") || SameText(typeName, "TDateTime")) {
         Store<double>(address, ToDouble(value));
     } else if (SameText(typeName, "Int64")) {
+        // The whole 64 bits: the script's own integer conversion keeps only 32 of them.
         Variant number;
-        ToInt64(value, number);
-        Store<std::int64_t>(address, number.Type() == varInt64 ? number.VInt64 : number.VInteger);
+        if (value.Type() == varInt64) number = value;
+        else ToNumber(value, number);
+        Store<std::int64_t>(address, VarToInt64(number));
     } else {
         const std::int32_t number = ToInteger(value);
         switch (PlainSize(typeName)) {
@@ -214,7 +268,12 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
         if (Scripter.Rows.RunDepth == 0) Scripter.DiscardError();  // an earlier error was shown already
         const int state = Scripter.State();
         if (state != ssRunning) Scripter.SetState(ssRunning);
-        Scripter.CallMethod(SubID, ThisValue, arguments, true);
+        // Written back while the objects the routine made (a set it assigned) still live.
+        const auto writeBack = [&] {
+            for (int i = 0; i < count; ++i)
+                if (byRef[static_cast<std::size_t>(i)]) WriteBack(i, args[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)]);
+        };
+        Scripter.CallMethod(SubID, ThisValue, arguments, true, false, writeBack);
         if (state != ssRunning) Scripter.SetState(state);
         if (Scripter.IsError() && Scripter.Rows.RunDepth == 0) Scripter.ReportError();
     } catch (...) {
@@ -222,8 +281,6 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
         throw;
     }
     removeTemporaries();
-    for (int i = 0; i < count; ++i)
-        if (byRef[static_cast<std::size_t>(i)]) WriteBack(i, args[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)]);
 }
 
 TVOVEventHandler& TVOVEventHandlerList::Add(std::unique_ptr<TVOVEventHandler> handler) {

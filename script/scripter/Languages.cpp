@@ -1,7 +1,9 @@
 #include "script/scripter/Languages.h"
 
 #include <algorithm>
+#include <array>
 
+#include "framework/core/AbstractError.h"
 #include "framework/core/Properties.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
@@ -70,6 +72,16 @@ void TVovLanguage::SetLanguageName(const std::string& name) {
         if (TVOVParser* parser = scripter->ParserOfLanguage(this)) parser->LanguageName = name;
 }
 
+void TVovLanguage::StoreFileExt(std::string& field, const std::string& ext) {
+    field = ext;
+    TVovLanguage::SetFileExt(ext);
+}
+
+void TVovLanguage::StoreLanguageName(std::string& field, const std::string& name) {
+    field = name;
+    TVovLanguage::SetLanguageName(name);
+}
+
 void TVovLanguage::RegisterScripter(ROvaVuzozude* scripter) {
     if (std::find(FScripters.begin(), FScripters.end(), scripter) == FScripters.end()) FScripters.push_back(scripter);
 }
@@ -94,11 +106,37 @@ void TVovLanguage::SetIncludeFileExt(const std::string& ext) {
     FIncludeFileExt = ext.empty() || ext[0] == '.' ? ext : "." + ext;
 }
 
+namespace {
+
+// The parser of a language whose front end this program does not have: binding, extension
+// lookups and directives work as for any language, and compiling a module ends in a compile
+// error naming the language (the engine records and shows it like any parse failure).
+class TMissingFrontEnd : public TVOVParser {
+public:
+    explicit TMissingFrontEnd(bool upCase) {
+        Scanner = std::make_unique<TVOVScanner>(this);
+        UpCase = upCase;
+    }
+    void Parse_Program() override {
+        throw EAbstractError("No compiler for %s scripts is available", {LanguageName});
+    }
+};
+
+TVOVParserFactory MissingFrontEnd(bool upCase) {
+    return [upCase] { return std::unique_ptr<TVOVParser>(std::make_unique<TMissingFrontEnd>(upCase)); };
+}
+
+// The two properties every language class publishes itself.
+template <class Language>
+std::array<TPropInfo, 2> NameAndExtension() {
+    return {Property<&Language::GetFileExt, &Language::SetFileExt>("FileExt", TypeInfos::String),
+            Property<&Language::GetLanguageName, &Language::SetLanguageName>("LanguageName", TypeInfos::String)};
+}
+
+}  // namespace
+
 const TClassInfo& TDezA::StaticClass() {
-    static const TPropInfo props[] = {
-        Property<&TDezA::GetFileExt, &TDezA::SetFileExt>("FileExt", TypeInfos::String),
-        Property<&TDezA::GetLanguageName, &TDezA::SetLanguageName>("LanguageName", TypeInfos::String),
-    };
+    static const auto props = NameAndExtension<TDezA>();
     static const TClassInfo info = ClassInfoOf<TDezA>("TDezA", &TVovLanguage::StaticClass(), props);
     return info;
 }
@@ -109,16 +147,74 @@ TDezA::TDezA(TComponent* owner) : TVovLanguage(owner) {
     DeclareVariables = true;
 }
 
-void TDezA::SetFileExt(const std::string& ext) {
-    FFileExt = ext;
-    TVovLanguage::SetFileExt(ext);
-}
+void TDezA::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
 
 TVOVParserFactory TDezA::GetVOVParserClass() const {
     return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); };
 }
 
-void TDezA::SetLanguageName(const std::string& name) {
-    FLanguageName = name;
-    TVovLanguage::SetLanguageName(name);
+void TDezA::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }
+
+const TClassInfo& TVezAderAzarir::StaticClass() {
+    static const auto props = NameAndExtension<TVezAderAzarir>();
+    static const TClassInfo info = ClassInfoOf<TVezAderAzarir>("TVezAderAzarir", &TVovLanguage::StaticClass(), props);
+    return info;
 }
+
+TVezAderAzarir::TVezAderAzarir(TComponent* owner) : TVovLanguage(owner) {
+    CallConvention = ccStdCall;
+    JavaScriptOperators = true;
+    DeclareVariables = false;
+}
+
+void TVezAderAzarir::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
+
+TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const { return MissingFrontEnd(false); }
+
+void TVezAderAzarir::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }
+
+const TClassInfo& TZodOvavo::StaticClass() {
+    static const auto named = NameAndExtension<TZodOvavo>();
+    static const TPropInfo props[] = {
+        named[0], named[1],
+        Property<&TZodOvavo::VBArrays, &TZodOvavo::VBArrays>("VBArrays", TypeInfos::Boolean),
+    };
+    static const TClassInfo info = ClassInfoOf<TZodOvavo>("TZodOvavo", &TVovLanguage::StaticClass(), props);
+    return info;
+}
+
+TZodOvavo::TZodOvavo(TComponent* owner) : TVovLanguage(owner) {
+    CallConvention = ccStdCall;
+    JavaScriptOperators = false;
+    DeclareVariables = true;
+}
+
+void TZodOvavo::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
+
+TVOVParserFactory TZodOvavo::GetVOVParserClass() const { return MissingFrontEnd(true); }
+
+void TZodOvavo::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }
+
+const TClassInfo& TVuvEdevad::StaticClass() {
+    static const auto named = NameAndExtension<TVuvEdevad>();
+    static const TPropInfo props[] = {
+        named[0], named[1],
+        Property<&TVuvEdevad::InitArrays, &TVuvEdevad::InitArrays>("InitArrays", TypeInfos::Boolean),
+    };
+    static const TClassInfo info = ClassInfoOf<TVuvEdevad>("TVuvEdevad", &TVovLanguage::StaticClass(), props);
+    return info;
+}
+
+TVuvEdevad::TVuvEdevad(TComponent* owner) : TVovLanguage(owner) {
+    CallConvention = ccRegister;
+    NamespaceAsModule = true;
+    JavaScriptOperators = false;
+    DeclareVariables = true;
+    InitArrays = true;
+}
+
+void TVuvEdevad::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
+
+TVOVParserFactory TVuvEdevad::GetVOVParserClass() const { return MissingFrontEnd(true); }
+
+void TVuvEdevad::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }

@@ -65,6 +65,12 @@ public:
     bool InitArrays = true;
     bool VBArrays = false;
 
+protected:
+    // A language's setters: the value goes into the language's own field, then the base part
+    // re-points the bound parsers.
+    void StoreFileExt(std::string& field, const std::string& ext);
+    void StoreLanguageName(std::string& field, const std::string& name);
+
 private:
     // The script components of the owner, for the setters.
     std::vector<ROvaVuzozude*> OwnerScripters() const;
@@ -88,6 +94,55 @@ public:
 private:
     std::string FLanguageName = "dezA";
     std::string FFileExt = "pc";
+};
+
+// The scripting language of web pages. Its front end is not part of this program yet: a module
+// in it fails to compile with an error that says so.
+class TVezAderAzarir : public TVovLanguage {
+    TESS_CLASS(TVezAderAzarir)
+public:
+    explicit TVezAderAzarir(TComponent* owner);
+    void SetFileExt(const std::string& ext) override;
+    TVOVParserFactory GetVOVParserClass() const override;
+    void SetLanguageName(const std::string& name) override;
+    std::string GetLanguageName() const override { return FLanguageName; }
+    std::string GetFileExt() const override { return FFileExt; }
+
+private:
+    std::string FLanguageName = "vezAderAzarir";
+    std::string FFileExt = "js";
+};
+
+// The BASIC-like language (front end not built yet, as above).
+class TZodOvavo : public TVovLanguage {
+    TESS_CLASS(TZodOvavo)
+public:
+    explicit TZodOvavo(TComponent* owner);
+    void SetFileExt(const std::string& ext) override;
+    TVOVParserFactory GetVOVParserClass() const override;
+    void SetLanguageName(const std::string& name) override;
+    std::string GetLanguageName() const override { return FLanguageName; }
+    std::string GetFileExt() const override { return FFileExt; }
+
+private:
+    std::string FLanguageName = "zodOvavo";
+    std::string FFileExt = "pb";
+};
+
+// The Pascal-like language (front end not built yet, as above).
+class TVuvEdevad : public TVovLanguage {
+    TESS_CLASS(TVuvEdevad)
+public:
+    explicit TVuvEdevad(TComponent* owner);
+    void SetFileExt(const std::string& ext) override;
+    TVOVParserFactory GetVOVParserClass() const override;
+    void SetLanguageName(const std::string& name) override;
+    std::string GetLanguageName() const override { return FLanguageName; }
+    std::string GetFileExt() const override { return FFileExt; }
+
+private:
+    std::string FLanguageName = "vuvEdevad";
+    std::string FFileExt = "pp";
 };
 
 namespace TypeInfos {

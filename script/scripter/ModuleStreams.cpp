@@ -279,8 +279,9 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
     TVOVLoadUndo undo(*this);
     TVOVIds entryRows;
     TDefaultParameterList defaults;
+    std::int32_t forwardID = 0;
     try {
-        Symbols.LoadFromStream(stream, place.IDDelta, place.RowDelta, *this, undo);
+        forwardID = Symbols.LoadFromStream(stream, place.IDDelta, place.RowDelta, *this, undo);
         if (Symbols.Card() != place.LastID) Corrupt();
         LoadIds(stream, entryRows);
         for (int i = 0; i < entryRows.Count(); ++i) {
@@ -312,7 +313,7 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
             for (int m = 0; m < root->MemberList.Count(); ++m)
                 if (root->MemberList.GetRecord(m)->ID >= place.FirstID) checkRow(root->MemberList.GetRecord(m)->InitPos);
         stream.SetPosition(codeAt);
-        Rows.LoadFromStream(stream, place.RowDelta, place.IDDelta);
+        forwardID = std::max(forwardID, Rows.LoadFromStream(stream, place.RowDelta, place.IDDelta));
     } catch (const EReadError&) {
         undo.Undo();
         throw;
@@ -329,6 +330,7 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
     }
 
     // Loaded: nothing can fail from here on.
+    LoadedForwardID = std::max(LoadedForwardID, forwardID);
     TakeHeader(module, header, lines);
     module.Namespaces.Clear();
     for (int i = 0; i < header.Namespaces.Count(); ++i) {
@@ -370,4 +372,8 @@ bool TVOVBaseScripter::IsCompiledScript(const std::string& fileName) {
     } catch (const Exception&) {
         return false;
     }
+}
+
+void TVOVBaseScripter::CheckLoadedIDs() const {
+    if (LoadedForwardID > Symbols.Card()) Corrupt();
 }

@@ -3,8 +3,8 @@
 
 class TStream;
 
-// The version a compiled-module record carries.
-constexpr std::int32_t vovCompiledModuleVersion = 1;
+// The version a compiled-module record carries (defined with the host registrations, which publish it).
+extern const std::int32_t vovCompiledModuleVersion;
 
 // For a compiled-module file at position 0: the version of its first record; the position goes
 // back to 0. A plain exception "Stream position must be equal 0" elsewhere.

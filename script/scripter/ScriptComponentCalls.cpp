@@ -60,7 +60,9 @@ Variant ROvaVuzozude::CallFunction(const std::string& name, std::span<const TVOV
 Variant ROvaVuzozude::CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, std::int32_t objectID) {
     CallObject = Variant();
     if (objectID != 0) GetValueByID(objectID, CallObject);
-    return FScripter->CallFunctionByID(subID, args, CallObject);
+    Variant result = FScripter->CallFunctionByID(subID, args, CallObject);
+    ExtractCallStack();
+    return result;
 }
 
 namespace {

@@ -68,6 +68,7 @@ bool ROvaVuzozude::Compile(bool checkOnly) {
     engine.AddLocalDefs();
     engine.TotalLineCount = 0;
     engine.PrecompiledCodeLoaded = false;
+    engine.LoadedForwardID = 0;
     bool compiled = true;
     for (int i = 0; i < engine.Modules.Count() && compiled; ++i) {
         TVOVModule* module = engine.Modules.GetModule(i);
@@ -75,6 +76,7 @@ bool ROvaVuzozude::Compile(bool checkOnly) {
         else engine.LoadCompiledModule(*module);
     }
     if (compiled) CompileUsedModules(checkOnly);
+    engine.CheckLoadedIDs();
     engine.SetState(ssCompiled);
     // Loaded code was checked when it was compiled; source compiled beside it (a program using
     // a compiled library) still needs its names and calls resolved.

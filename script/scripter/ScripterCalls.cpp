@@ -39,7 +39,8 @@ Variant TVOVBaseScripter::PointerArgument(std::int32_t param, const void* addres
 }
 
 Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args,
-                                     bool asEventHandler, bool resultAsAddress) {
+                                     bool asEventHandler, bool resultAsAddress,
+                                     const std::function<void()>& beforeCleanup) {
     subID = RoutineOf(Symbols, subID);
     LastResultID = TVOVSymbolTable::GetResultID(subID);
     const bool nested = Rows.RunDepth > 0;
@@ -86,6 +87,7 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
         if (resultAsAddress)
             if (TZOVOrovuzObject* object = LiveScriptObject(result))
                 result = Variant::Int64(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(object->LiveInstance())));
+        if (beforeCleanup) beforeCleanup();
     } catch (...) {
         restore();
         throw;

@@ -6,6 +6,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStrings.h"
 #include "script/scripter/BaseScripter.h"
+#include "script/scripter/FormModules.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ int TVOVBaseScripter::IndexOfUsedModule(const std::string& name) const {
 }
 
 void TVOVBaseScripter::AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
-                                      const std::string&) {
+                                      const std::string& languageName) {
     if (!text.empty()) {
         if (IndexOfUsedModule(fileName) >= 0) return;
         if (TVOVModule* module = Modules.FindModule(fileName)) {
@@ -79,6 +80,17 @@ void TVOVBaseScripter::AddExtraModule(const std::string& fileName, const std::st
         return;
     }
     const std::string baseName = fileName.substr(0, fileName.find('.'));
+    if (AddFormUnit(baseName, languageName)) return;
     if (ignoreMissing || Classes.FindClassByName(baseName)) return;
     throw TZOVOrovuzFailure(Format("File %s not found", {fileName}));
+}
+
+bool TVOVBaseScripter::AddFormUnit(const std::string& baseName, const std::string& languageName) {
+    const std::string unitFile = FindFullName(baseName + ".pas");
+    const std::string formFile = unitFile.empty() ? std::string() : FindFullName(baseName + ".dfm");
+    if (formFile.empty()) return false;
+    // A unit used twice is converted and compiled once.
+    if (IndexOfUsedModule(baseName) < 0 && !Modules.FindModule(baseName))
+        UsedModuleEntries.Add(baseName + "=" + ConvertDelphiForm1(formFile, unitFile, languageName));
+    return true;
 }

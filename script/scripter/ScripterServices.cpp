@@ -68,6 +68,10 @@ void TVOVBaseScripter::AddStaticInit(std::int32_t classId, std::int32_t row) {
     if (TVOVClassRec* record = Classes.FindClass(classId)) record->StaticInitList.Add(row);
 }
 
+void TVOVBaseScripter::AddModuleNamespace(std::int32_t moduleIndex, std::int32_t namespaceId) {
+    if (TVOVModule* module = Modules.GetModule(moduleIndex)) module->AddNamespace(namespaceId);
+}
+
 void TVOVBaseScripter::AddIdToCheck(std::int32_t id, std::int32_t position) {
     auto record = std::make_unique<TVovIDRec>();
     record->ID = id;

@@ -22,7 +22,8 @@ void InitScripterUnit() {
     InitEngineBase();
     InitHostDefinitions();
     // Stored descriptions name the script component and its languages.
-    RegisterClasses({&ROvaVuzozude::StaticClass(), &TDezA::StaticClass()});
+    RegisterClasses({&ROvaVuzozude::StaticClass(), &TDezA::StaticClass(), &TVezAderAzarir::StaticClass(),
+                     &TZodOvavo::StaticClass(), &TVuvEdevad::StaticClass()});
 }
 
 void FinishScripterUnit() {

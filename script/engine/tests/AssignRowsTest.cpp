@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Interface.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
@@ -182,6 +183,45 @@ TEST_F(AssignRows, MemberReferencesAndHostBoundSymbols) {
     Table.PutValue(interface, Variant(1));
     Table.SetKind(interface, KindVAR);
     EXPECT_EQ(VarToInteger(Value(interface)), 3);
+}
+
+namespace {
+
+// A counted interface that outlives the engines of the tests.
+class TCountedThing : public IInterface {
+public:
+    std::int32_t QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE_CODE; }
+    std::uint32_t AddRef() override { return ++Count; }
+    std::uint32_t Release() override { return --Count; }
+    std::uint32_t Count = 0;
+};
+
+TCountedThing OldThing;
+TCountedThing NewThing;
+
+}  // namespace
+
+TEST_F(AssignRows, AnInterfaceAssignedOverAHostInterfaceVariableReachesTheHost) {
+    TVOVClassRec* intfClass = Engine.Class("IThing");
+    intfClass->ClassKind = TVOVClassKind::ckInterface;
+    IInterface* hostVariable = &OldThing;
+    OldThing.AddRef();
+    TZOVOrovuzObject* standing = intfClass->CreateScriptObject("");
+    standing->IntfVar = &hostVariable;
+    TZOVOrovuzObject* given = intfClass->CreateScriptObject("");
+    given->SetIntf(&NewThing);
+    const std::int32_t target = Var("target", ScriptObjectToVariant(standing));
+    const std::int32_t source = Var("source", ScriptObjectToVariant(given));
+    Add(OP_ASSIGN, target, source, target);
+    Add(OP_HALT);
+    ASSERT_EQ(Execute(), "");
+    EXPECT_EQ(hostVariable, &NewThing);
+    EXPECT_EQ(OldThing.Count, 0u);
+    EXPECT_EQ(NewThing.Count, 2u);  // the given object's and the host variable's
+    EXPECT_EQ(standing->RunStage, 0);
+    hostVariable->Release();
+    hostVariable = nullptr;
+    standing->IntfVar = nullptr;
 }
 
 TEST_F(AssignRows, ParametersNeverAssignedAliasTheirArguments) {

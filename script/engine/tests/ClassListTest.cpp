@@ -82,6 +82,44 @@ TEST_F(ClassList, NestingPaths) {
     EXPECT_EQ(List.FindMember(12345, 1, TVOVMemberAccess::maAny), nullptr);
 }
 
+TEST_F(ClassList, FindersOfLargeListsFollowAdditionsAndRemovals) {
+    // Enough records and root members that the finders search through their indexes.
+    TVOVClassRec* root = List.GetRecord(0);
+    root->AddMember(Engine.Names.Add("Shadow"), Engine.Symbol("Shadow", KindVAR, Engine.Root()), KindVAR, 0, true);
+    std::vector<TVOVClassRec*> units;
+    for (int i = 0; i < 30; ++i) units.push_back(Engine.Class("Unit" + std::to_string(i), "", true));
+    TVOVClassRec* shadow = Engine.Class("Shadow", "", true);
+    TVOVClassRec* again = Engine.Class("UNIT7", "", true);
+    const std::vector<std::string> none;
+    struct Case {
+        const char* name;
+        TVOVClassRec* byName;
+        TVOVClassRec* nested;
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.name);
+            EXPECT_EQ(List.FindClassByName(k.name), k.byName);
+            EXPECT_EQ(List.FindNestedClass(none, k.name), k.nested);
+        }
+    };
+    // The last record of a name; the first nested class of a name, by exact then folded name;
+    // a member of the name that is no class is passed over.
+    check({{"Unit12", units[12], units[12]}, {"UNIT12", units[12], units[12]}, {"unit7", again, units[7]},
+           {"Shadow", shadow, shadow}, {"Unit99", nullptr, nullptr}});
+    EXPECT_EQ(List.FindClass(units[20]->ClassID), units[20]);
+
+    // Removals shift every later position.
+    const std::int32_t goneID = units[3]->ClassID;
+    for (int i = 0; i < List.Count(); ++i)
+        if (List.GetRecord(i) == units[3]) List.DeleteRecord(i);
+    root->DeleteMember(goneID);
+    TVOVClassRec* late = Engine.Class("Late", "", true);
+    check({{"Unit3", nullptr, nullptr}, {"Unit29", units[29], units[29]}, {"late", late, late}});
+    EXPECT_EQ(List.FindClass(units[29]->ClassID), units[29]);
+    EXPECT_EQ(List.FindClass(goneID), nullptr);
+}
+
 TEST_F(ClassList, PublishedPropertiesBecomeMembers) {
     TClassDefinitionStandIn component(1, &TComponent::StaticClass());
     TVOVDefinition* defs[] = {&component};

@@ -155,7 +155,6 @@ TEST_F(CodeStream, DamagedPiecesAreRefusedWithoutChange) {
         {"operation beyond the set", wordAt(5, 0), -300, false},
         {"jump past the rows", wordAt(2, 1), 6, false},
         {"jump before the rows", wordAt(2, 1), 0, false},
-        {"id past the symbols", wordAt(3, 1), 5000, false},
         {"unknown host definition", wordAt(3, 3), -7, false},
         {"negative argument count", wordAt(3, 2), -1, false},
         {"early end", wordAt(4, 2), 0, true},
@@ -179,6 +178,27 @@ TEST_F(CodeStream, DamagedPiecesAreRefusedWithoutChange) {
         EXPECT_EQ(Code.Row(card).Op, last.Op);
         EXPECT_EQ(Code.InitRows.Count(), 1);
     }
+}
+
+TEST_F(CodeStream, IdsPastTheSymbolsAreHandedBackForTheModulesStillToCome) {
+    Build();
+    TMemoryStream stream;
+    Code.SaveToStream(stream, 1, 5);
+    stream.SetPosition(0);
+    EXPECT_EQ(Code.LoadFromStream(stream, 5, 0), 0);
+    // The call's routine (row 3, first operand) and the sum's result (row 4) name later modules.
+    std::string bytes(stream.Memory(), static_cast<std::size_t>(stream.Size()));
+    const std::int32_t later = Table.Card() + 4000;
+    const auto put = [&](int offset, std::int32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(offset + i)] = static_cast<char>(value >> (8 * i));
+    };
+    put(8 + 2 * 24 + 4, later - 1);
+    put(8 + 3 * 24 + 12, later);
+    TMemoryStream forward;
+    forward.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    forward.SetPosition(0);
+    EXPECT_EQ(Code.LoadFromStream(forward, 10, 0), later);
+    EXPECT_EQ(Code.Row(13).Arg1, later - 1);
 }
 
 using RunLoop = CodeFixture;

@@ -29,7 +29,7 @@
 #include "script/host/DefinitionListView.h"
 #include "script/host/HostCalls.h"
 #include "script/host/Registration.h"
-#include "script/host/tests/HostFixture.h"
+#include "script/host/tests/HostCallsFixture.h"
 
 namespace {
 
@@ -96,46 +96,6 @@ public:
     std::uint32_t Count = 0;
 };
 
-class HostCallsTest : public HostFixture {
-protected:
-    // The list's first definition (Index 0, which no symbol id can name) is a type, as at start-up.
-    HostCallsTest() : View(List(), Engine), Engine(&View) {
-        List().AddRTTIType(HResultInfo);
-        Code.HostCaller = &Calls;
-        Code.OnError = [this](const std::string& message) { Error = message; };
-    }
-    static constexpr TTypeInfo HResultInfo = IntegerTypeInfo("HRESULT");
-    std::int32_t Var(const Variant& v) {
-        const std::int32_t id = Engine.Symbols.AppVariant(v, true);
-        Engine.Symbols.SetName(id, "v" + std::to_string(id));
-        return id;
-    }
-    // PUSH rows of the arguments, the CALL of the host routine, HALT; run from the start.
-    std::string Run(TVOVDefinition* routine, const std::vector<std::int32_t>& args, std::int32_t res) {
-        Code.ResetCompileStage();
-        std::int32_t k = 0;
-        for (std::int32_t arg : args) Code.Add(OP_PUSH, arg, ++k, -routine->Index);
-        Code.Add(OP_CALL, -routine->Index, k, res);
-        Code.Add(OP_HALT, 0, 0, 0);
-        Error.clear();
-        Code.N = 0;
-        Code.Terminated = false;
-        Code.Run(0);
-        return Error;
-    }
-    Variant Value(std::int32_t id) {
-        Variant v;
-        Engine.Symbols.GetVariant(id, v);
-        return v;
-    }
-
-    TVOVDefinitionListView View;
-    TClassEngineStandIn Engine;
-    TVOVCode Code{Engine.Symbols, Engine};
-    TVOVHostCalls Calls{Code, Engine, List()};
-    std::string Error;
-};
-
 TEST_F(HostCallsTest, WrapperRoutinesWorkOnTheCallersCellsWithDefaults) {
     TVOVMethodDefinition* twice = List().AddMethod3("TwicePlus", TwicePlus, 2, nullptr, true);
     twice->Defaults.Add(Variant(100));
@@ -200,6 +160,16 @@ TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
     const std::int32_t made = Var(Value(r));
     EXPECT_EQ(Run(sum, {made}, r), "");
     EXPECT_EQ(VarToInteger(Value(r)), 22);
+
+    // A result symbol that is an alias writes through to the aliased variable.
+    const std::int32_t aliased = Var(Variant(0));
+    const std::int32_t alias = Var(Variant());
+    Variant address;
+    Engine.Symbols.GetAlias(aliased, address);
+    Engine.Symbols.PutVariant(alias, address);
+    EXPECT_EQ(Run(add, {two, two}, alias), "");
+    EXPECT_EQ(VarToInteger(Value(aliased)), 4);
+    EXPECT_TRUE(IsAlias(*Engine.Symbols.GetAddr(alias)));
 
     TVOVMethodDefinition* throws = List().AddMethod1("procedure HostThrows(N: Integer);", reinterpret_cast<void*>(&HostThrows), nullptr, true);
     EXPECT_EQ(Run(throws, {two}, 0), "thrown by the host");
@@ -299,6 +269,18 @@ TEST_F(HostCallsTest, HostBoundSymbolsOfTheEnginesOwnRegistrations) {
     }
     Engine.Symbols.PutValue(counterID, Variant(9));
     EXPECT_EQ(counter, 9);
+
+    // The define and print rows hand on the host values too.
+    std::vector<std::string> handed;
+    Code.OnDefine = [&](const std::string& text) { handed.push_back("define " + text); };
+    Code.OnPrint = [&](const std::string& text) { handed.push_back("print " + text); };
+    Code.ResetCompileStage();
+    Code.Add(OP_DEFINE, answerID, 0, 0);
+    Code.Add(OP_PRINT, counterID, 0, 0);
+    Code.Add(OP_HALT, 0, 0, 0);
+    Code.N = 0;
+    Code.Run(0);
+    EXPECT_EQ(handed, (std::vector<std::string>{"define 42", "print 9"})) << Error;
     Engine.Symbols.LocalDefinitions = nullptr;
 }
 

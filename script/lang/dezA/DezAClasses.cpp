@@ -123,6 +123,7 @@ std::int32_t TVOVCParser::Parse_EnumStmt() {
 void TVOVCParser::Parse_NamespaceStmt(TVOVModifierList modifiers) {
     Scripter->AddStaticInit(CurrClassID(), LastCodeLine());
     const std::int32_t space = Parse_FencedTypeName();
+    Scripter->AddModuleNamespace(ModuleIndex, space);
     LevelStack.PushClass(space, 0, modifiers | ModifierBit(modSTATIC), ckClass, UpCase);
     Match("{");
     const bool used = UsingStack.IndexOf(TVOVStackItem(space)) < 0;

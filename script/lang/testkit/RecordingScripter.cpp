@@ -1,5 +1,6 @@
 #include "script/lang/testkit/RecordingScripter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -159,6 +160,11 @@ void TRecordingScripter::AddExtraCode(const std::string& text, const std::string
 void TRecordingScripter::AddStaticInit(std::int32_t classId, std::int32_t row) {
     ClassRecord* record = FindClass(classId);
     if (record) record->StaticInitList.push_back(row);
+}
+
+void TRecordingScripter::AddModuleNamespace(std::int32_t moduleIndex, std::int32_t namespaceId) {
+    std::vector<std::int32_t>& ids = ModuleNamespaces[moduleIndex];
+    if (std::find(ids.begin(), ids.end(), namespaceId) == ids.end()) ids.push_back(namespaceId);
 }
 
 std::string TRecordingScripter::UsedModule(const std::string& moduleName, const std::string& fullName) {

@@ -71,6 +71,7 @@ public:
     void SetLongStrLiterals(bool on) override { LongStrings = on; }
     void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) override;
     void AddStaticInit(std::int32_t classId, std::int32_t row) override;
+    void AddModuleNamespace(std::int32_t moduleIndex, std::int32_t namespaceId) override;
     std::string UsedModule(const std::string& moduleName, const std::string& fullName) override;
     void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
                         const std::string& languageName) override;
@@ -85,6 +86,8 @@ public:
     TVOVPlainValueEngine Values;
     TVOVCode Rows{Table, Values};
     std::vector<ClassRecord> Classes;
+    // The namespaces each module declared, by module index, without repeats.
+    std::map<std::int32_t, std::vector<std::int32_t>> ModuleNamespaces;
     std::set<std::string> Defines;
     TVovCallRecList Calls;
     // The ids to check, with the row count and the column when each was met.

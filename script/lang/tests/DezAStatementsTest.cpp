@@ -667,6 +667,16 @@ TEST_F(DezAStatements, MembersOfTypes) {
     EXPECT_EQ(table.GetName(constructor + 2), "this");
 }
 
+TEST_F(DezAStatements, ModuleListsTheNamespacesItDeclares) {
+    TRecordingScripter scripter;
+    CompileTestText(Parser, scripter, "namespace A { namespace B { } } class C { } namespace D { }");
+    const TVOVSymbolTable& table = scripter.Table;
+    std::string names;
+    for (const std::int32_t id : scripter.ModuleNamespaces[0]) names += table.GetName(id) + " ";
+    EXPECT_EQ(names, "A B D ");
+    EXPECT_EQ(scripter.ModuleNamespaces.size(), 1u);
+}
+
 TEST_F(DezAStatements, AccessorsAndDestructorInFunctionForm) {
     // "get N" and "set N" share one property member; the destructor is recorded in the class.
     TRecordingScripter scripter;

@@ -53,3 +53,11 @@ TEST_F(ScripterFixture, ClassRecordKeepsDestructorAndAccessorIndexCount) {
     EXPECT_EQ(property->IndexCount, 1);
     EXPECT_EQ(Engine->SymbolTable().GetName(property->ReadID), "N_get");
 }
+
+TEST_F(ScripterFixture, ModuleKeepsTheNamespacesItDeclares) {
+    ASSERT_TRUE(Compile("main", "namespace Shapes { int n; }\nnamespace Shapes { int m; }\nclass K { }", true));
+    const TVOVModule* module = Engine->Modules.GetModule(0);
+    ASSERT_GE(module->Namespaces.Count(), 1);
+    for (int i = 0; i < module->Namespaces.Count(); ++i)
+        EXPECT_EQ(Engine->SymbolTable().GetName(module->Namespaces.GetID(i)), "Shapes");
+}

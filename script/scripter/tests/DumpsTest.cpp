@@ -123,3 +123,24 @@ TEST_F(Dumps, CallStackAtABreakpointTwoCallsDeep) {
     EXPECT_EQ(Printed, (std::vector<std::string>{"6", "end"}));
     EXPECT_EQ(stack.GetCount(), 0);
 }
+
+TEST_F(Dumps, ACallIntoTheScriptRefreshesTheCallStack) {
+    Add("function inner(a) {\n"
+        "  print a;\n"
+        "}\n"
+        "function outer(b) {\n"
+        "  inner(b + 1);\n"
+        "}\n"
+        "outer(1);");
+    ASSERT_TRUE(Scripter->Compile(false));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
+    Scripter->Run(0, "", 0);
+    ASSERT_EQ(Scripter->CallStack().GetCount(), 2);
+    Scripter->RemoveAllBreakpoints();
+    TVOVVarRec args[1];
+    args[0].VInteger = 7;
+    Scripter->CallFunction("inner", args);
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(Printed.back(), "7");
+    EXPECT_EQ(Scripter->CallStack().GetCount(), 0);
+}

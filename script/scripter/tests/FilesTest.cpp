@@ -74,6 +74,29 @@ TEST_F(FilesTest, UsedModulesAreEnteredOnce) {
     }
 }
 
+TEST_F(FilesTest, AUnitThatIsAFormAndItsSourceEntersConverted) {
+    // Found through the search folders like any used file.
+    std::ofstream(Root / "lib" / "Panel1.dfm") << "object Panel1: TPanel1\r\n  Caption = 'Hello'\r\nend\r\n";
+    std::ofstream(Root / "lib" / "Panel1.pas") << "unit Panel1;\r\ninterface\r\nuses\r\n  TVOVError, NoSuchUnit;\r\n";
+    std::ofstream(Root / "lib" / "Lonely.dfm") << "object Lonely: TLonely\r\nend\r\n";
+    Engine->SearchFolders.Add(Folder(Root / "lib"));
+    Engine->AddExtraModule("Panel1", "", false, "dezA");
+    Engine->AddExtraModule("Panel1", "", false, "dezA");
+    ASSERT_EQ(Engine->UsedModuleEntries.Count(), 1);
+    const std::string entry = Engine->UsedModuleEntries.Strings(0);
+    EXPECT_EQ(entry.rfind("Panel1=", 0), 0u) << entry;
+    EXPECT_NE(entry.find("Hello"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("TVOVError"), std::string::npos) << entry;  // the registered unit of its uses clause
+    EXPECT_EQ(entry.find("NoSuchUnit"), std::string::npos) << entry;
+    // A form without its unit source is no unit.
+    try {
+        Engine->AddExtraModule("Lonely", "", false, "dezA");
+        FAIL() << "no failure";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_EQ(e.Message(), "File Lonely not found");
+    }
+}
+
 TEST_F(FilesTest, ModuleTextFromAFile) {
     Engine->AddModule("main", "dezA");
     Engine->AddCodeFromFile("main", "below.pc");

@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "framework/core/Component.h"
+#include "framework/core/Properties.h"
+#include "script/engine/MessageReporter.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/ScripterFixture.h"
 
 namespace {
 
@@ -108,4 +111,92 @@ TEST_F(LanguagesTest, ExtensionsAndNames) {
     EXPECT_TRUE(dezA->GetCaseSensitive());
     dezA->SetIncludeFileExt("h");
     EXPECT_EQ(dezA->GetIncludeFileExt(), ".h");
+}
+
+namespace {
+
+// The application's four language components, made in the order its main form makes them.
+void MakeTheFourLanguages(TComponent* owner) {
+    CreateComponent<TDezA>(owner);
+    CreateComponent<TVuvEdevad>(owner);
+    CreateComponent<TZodOvavo>(owner);
+    CreateComponent<TVezAderAzarir>(owner);
+}
+
+bool Publishes(TClass cls, std::string_view name) {
+    for (TClass c = cls; c; c = c->Parent)
+        for (const TPropInfo& prop : c->Properties)
+            if (prop.Name == name) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(LanguagesTest, TheFourLanguagesBindInEitherOrderWithTheirDefaults) {
+    const std::string expected = "dezA .pc 2;vuvEdevad .pp 0;zodOvavo .pb 3;vezAderAzarir .js 3;";
+    MakeTheFourLanguages(Owner.get());
+    EXPECT_EQ(Parsers(*CreateComponent<ROvaVuzozude>(Owner.get())), expected);
+    auto owner2 = std::make_unique<TComponent>(nullptr);
+    auto* second = CreateComponent<ROvaVuzozude>(owner2.get());
+    MakeTheFourLanguages(owner2.get());
+    EXPECT_EQ(Parsers(*second), expected);
+
+    struct Case {
+        const char* name;
+        bool namespaceAsModule, javaScriptOperators, declareVariables, caseSensitive, initArrays, vbArrays;
+    };
+    const Case cases[] = {
+        {"dezA", false, false, true, true, false, false},
+        {"vuvEdevad", true, false, true, false, true, false},
+        {"zodOvavo", false, false, true, false, false, true},
+        {"vezAderAzarir", false, true, false, true, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const TVovLanguage* language = second->FindLanguage(k.name);
+        ASSERT_NE(language, nullptr);
+        EXPECT_EQ(language->GetLanguageName(), k.name);
+        EXPECT_EQ(language->NamespaceAsModule, k.namespaceAsModule);
+        EXPECT_EQ(language->JavaScriptOperators, k.javaScriptOperators);
+        EXPECT_EQ(language->DeclareVariables, k.declareVariables);
+        EXPECT_EQ(language->GetCaseSensitive(), k.caseSensitive);
+        EXPECT_TRUE(language->LongStrLiterals);
+        EXPECT_EQ(language->GetCompilerDirectives()->GetTextStr(), "WIN32\r\n");
+        // Each class publishes its name and extension; only two publish an array switch.
+        EXPECT_TRUE(Publishes(language->ClassType(), "LanguageName"));
+        EXPECT_TRUE(Publishes(language->ClassType(), "FileExt"));
+        EXPECT_EQ(Publishes(language->ClassType(), "InitArrays"), k.initArrays);
+        EXPECT_EQ(Publishes(language->ClassType(), "VBArrays"), k.vbArrays);
+        // Stored descriptions can name the class.
+        EXPECT_EQ(GetClass(language->ClassType()->Name), language->ClassType());
+    }
+}
+
+TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
+    TRecordingReporter reporter;
+    SetMessageReporter(&reporter);
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    MakeTheFourLanguages(Owner.get());
+    for (const char* language : {"zodOvavo", "vuvEdevad", "vezAderAzarir"}) {
+        SCOPED_TRACE(language);
+        scripter->ResetScripter();
+        scripter->AddModule("main", language);
+        scripter->AddCode("main", "x = 1\r\n");
+        EXPECT_FALSE(scripter->Compile(false));
+        EXPECT_EQ(scripter->GetErrorDescription(), std::string("No compiler for ") + language + " scripts is available");
+        EXPECT_EQ(scripter->GetErrorModuleName(), "main");
+    }
+    EXPECT_EQ(reporter.Shown.size(), 3u);
+    // Without the language component the module's language is unknown to the component.
+    delete scripter->FindLanguage("zodOvavo");
+    EXPECT_EQ(scripter->FindLanguage("zodOvavo"), nullptr);
+    scripter->ResetScripter();
+    scripter->AddModule("main", "zodOvavo");
+    try {
+        scripter->CompileModule("main", false);
+        ADD_FAILURE() << "no failure";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Unregistered language");
+    }
+    SetMessageReporter(nullptr);
 }

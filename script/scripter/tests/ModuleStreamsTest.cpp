@@ -14,6 +14,9 @@
 #include "framework/core/FileStream.h"
 #include "framework/core/FilerErrors.h"
 #include "framework/core/MemoryStream.h"
+#include "framework/core/ObjectText.h"
+#include "framework/core/Properties.h"
+#include "framework/core/StringStream.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStreams.h"
@@ -513,4 +516,140 @@ TEST_F(ModuleStreams, AProgramOfTwoModulesLoadsBothWithoutSource) {
     fresh.Log.clear();
     fresh.Scripter->Run(0, "second", 0);
     EXPECT_EQ(fresh.Log, (std::vector<std::string>{"two", "4"}));
+}
+
+namespace {
+
+// A form whose handlers of the stream events are bound by name from a stored description.
+class TStreamsHostForm : public TComponent {
+    TESS_CLASS(TStreamsHostForm)
+public:
+    explicit TStreamsHostForm(TComponent* owner) : TComponent(owner) {}
+    void WriteExtra(TObject* sender, TStream& stream, const std::string& module) {
+        Calls.push_back("write " + module + Named(sender));
+        SaveString("extra", stream);
+    }
+    void ReadExtra(TObject* sender, TStream& stream, const std::string& module) {
+        Calls.push_back("read " + module + " " + LoadString(stream) + Named(sender));
+    }
+    void LoadSource(TObject* sender, const std::string& module, const std::string& file, std::string& source) {
+        Calls.push_back("source " + module + " " + file + Named(sender));
+        source = "print 5;";
+    }
+    static std::string Named(TObject* sender) {
+        return sender ? " from " + static_cast<TComponent*>(sender)->Name() : " from nothing";
+    }
+    std::vector<std::string> Calls;
+};
+
+}  // namespace
+
+const TClassInfo& TStreamsHostForm::StaticClass() {
+    static const TMethodEntry methods[] = {PublishedMethod<&TStreamsHostForm::WriteExtra>("WriteExtra"),
+                                           PublishedMethod<&TStreamsHostForm::ReadExtra>("ReadExtra"),
+                                           PublishedMethod<&TStreamsHostForm::LoadSource>("LoadSource")};
+    static const TClassInfo info =
+        ClassInfoOf<TStreamsHostForm>("TStreamsHostForm", &TComponent::StaticClass(), {}, methods);
+    return info;
+}
+
+TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
+    TStringStream text(
+        "object Form1: TStreamsHostForm\n"
+        "  object ZirEvadirer1: ROvaVuzozude\n"
+        "    OnReadExtraData = ReadExtra\n"
+        "    OnWriteExtraData = WriteExtra\n"
+        "    OnLoadSourceCode = LoadSource\n"
+        "  end\n"
+        "  object DezA1: TDezA\n"
+        "  end\n"
+        "end");
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TStreamsHostForm form(nullptr);
+    binary.ReadComponent(&form);
+    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+    ASSERT_NE(scripter, nullptr);
+    std::vector<std::string> printed;
+    scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed.push_back(s); };
+    scripter->AddModule("main", "dezA");
+    scripter->AddCode("main", "print 4;");
+    ASSERT_TRUE(scripter->Compile(false));
+    TMemoryStream stream;
+    scripter->SaveToStream(stream);
+    scripter->Scripter().Modules.Clear();
+    stream.SetPosition(0);
+    scripter->LoadFromStream(stream);
+    scripter->Run(0, "", 0);
+    EXPECT_FALSE(scripter->IsError()) << scripter->GetErrorDescription();
+    EXPECT_EQ(printed, std::vector<std::string>{"4"});
+    // The header is read when the record arrives and again when Compile loads the image.
+    const std::string source = "source main  from ZirEvadirer1";
+    EXPECT_EQ(form.Calls, (std::vector<std::string>{"write main from ZirEvadirer1", source, source,
+                                                    "read main extra from ZirEvadirer1"}));
+    EXPECT_EQ(scripter->Scripter().Modules.FindModule("main")->GetTextStr(), "print 5;\r\n");
+}
+
+namespace {
+
+// Programs whose main module calls into the modules after it, which call each other and read
+// their own initialised globals. Only the first module's statements are the main program; the
+// others' run when asked for by name.
+struct TModulesCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Modules;
+    std::vector<std::string> Printed;
+};
+
+const TModulesCase kModulesCases[] = {
+    {"TwoModules",
+     {{"main", "print \"main\";\nprint g(2);"},
+      {"lib", "int offset = 10;\nprint \"lib\";\nfunction g(n) { return offset + n; }"}},
+     {"main", "12"}},
+    {"ThreeModules",
+     {{"main", "print h(3);\nprint g(1);"},
+      {"lib", "int offset = 10;\nprint \"lib\";\nfunction g(n) { return offset + n; }"},
+      {"lib2", "function h(n) { return g(n) * 2; }\nprint \"lib2\";"}},
+     {"26", "11"}},
+};
+
+}  // namespace
+
+TEST_F(ModuleStreams, ProgramsOfSeveralModulesLoadWhereTheirModulesNameEachOther) {
+    for (const TModulesCase& c : kModulesCases) {
+        SCOPED_TRACE(c.Name);
+        THost original;
+        ASSERT_TRUE(original.CompileModules(c.Modules)) << original.Scripter->GetErrorDescription();
+        TMemoryStream stream;
+        original.Scripter->SaveToStream(stream);
+
+        // Into a fresh component, where the modules keep their places.
+        THost fresh;
+        stream.SetPosition(0);
+        fresh.Scripter->LoadFromStream(stream);
+        EXPECT_TRUE(fresh.Scripter->Compile(false)) << fresh.Scripter->GetErrorDescription();
+
+        // After a module compiled from source: every id and row moves.
+        THost shifted;
+        ASSERT_TRUE(shifted.CompileModules({{"first", "int unused = 1;\nprint \"first\";"}}));
+        stream.SetPosition(0);
+        shifted.Scripter->LoadFromStream(stream);
+        EXPECT_TRUE(shifted.Scripter->Compile(false)) << shifted.Scripter->GetErrorDescription();
+        EXPECT_GT(shifted.Engine().Modules.FindModule("main")->P1, original.Engine().Modules.FindModule("main")->P1);
+        EXPECT_EQ(shifted.RunAll(), std::vector<std::string>{"first"});
+
+        // The main module alone names the library's routine, which no module brings then.
+        TMemoryStream alone;
+        original.Scripter->SaveModuleToStream("main", alone);
+        THost lonely;
+        alone.SetPosition(0);
+        lonely.Scripter->LoadFromStream(alone);
+        try {
+            lonely.Scripter->Compile(false);
+            ADD_FAILURE() << "compiled";
+        } catch (const TZOVOrovuzFailure& e) {
+            EXPECT_EQ(e.Message(), "Corrupt compiled module");
+        }
+    }
 }

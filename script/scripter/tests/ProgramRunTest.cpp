@@ -134,6 +134,27 @@ TEST_F(ProgramRunTest, AHostVariableTakesTheSumOfItsOwnValue) {
     EXPECT_EQ(counter, 8);
 }
 
+// A routine's result stored straight into a host variable reaches the host, and the variable stays
+// bound to it for the rest of the program.
+TEST_F(ProgramRunTest, AHostVariableTakesAScriptRoutinesResult) {
+    std::int32_t counter = 7;
+    THostForm form("function five() { return 5; }\nCounter = five();\nprint Counter;\nCounter = Counter + five();\nprint Counter;");
+    form.Scripter->RegisterVariable("Counter", "Integer", &counter, -1);
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "5", "10"})) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(counter, 10);
+}
+
+// The same for a host routine's result.
+TEST_F(ProgramRunTest, AHostVariableTakesAHostRoutinesResult) {
+    std::int32_t counter = 7;
+    THostForm form("Counter = Length(\"abcd\");\nprint Counter;\nCounter = Counter + 1;\nprint Counter;");
+    form.Scripter->RegisterVariable("Counter", "Integer", &counter, -1);
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "4", "5"})) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(counter, 5);
+}
+
 namespace {
 
 TVOVBaseScripter* ProbedEngine = nullptr;

@@ -71,6 +71,17 @@ const TProgramCase Expressions[] = {
     {"Doubles", "double d = 1.5;\nprint d * 2, d / 3, 10 % 4.5, 0.1 + 0.2, 1e300 * 1e10;",
      "3\n0.5\n2\n0.3\nerror@2: Floating point overflow\n"},
     {"IntegerEdges", "int a = 2147483647;\nint b = a + 1;\nprint b, a * 2, -2147483647 - 1;", "2147483648\n4294967294\n-2147483648\n"},
+    // The object and the index of a compound store are evaluated once.
+    {"CompoundStoresToElements",
+     "var a = [1, 2, 3];\nfunction f(x) { print \"f\"; return x; }\na[f(1)] += 10;\nprint a;\nint i = 0;\na[i++] *= 2;\nprint a, i;",
+     "f\n[1,12,3]\n[2,12,3]\n1\n"},
+    // Without the language's JavaScript operators "+" adds a text and a number as numbers: typed
+    // operands are refused when the program is checked, untyped ones convert when the row runs.
+    {"TextPlusNumberTyped", "int n = 5;\nprint \"n = \" + n;", "error@2: Incompatible types STRING and INTEGER\n"},
+    {"TextPlusNumberUntyped", "function f(x) { return x + 5; }\nprint f(\"2\");\nprint f(\"n\");",
+     "7\nerror@1: Could not convert variant of type (String) into type (Double)\n"},
+    {"FormatWithAnArray", "print Format(\"%d-%s|%5.2f\", [3, \"x\", 2.5]);\nvar a = [7];\nprint Format(\"<%3d>\", a);",
+     "3-x| 2.50\n<  7>\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Expressions, ProgramsTest, ::testing::ValuesIn(Expressions),

@@ -2,14 +2,17 @@
 // arguments and object results, and script routines serving host events.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "framework/base/Exception.h"
 #include "framework/core/Component.h"
 #include "framework/core/Properties.h"
+#include "framework/core/Set.h"
 #include "script/engine/HostWrappers.h"
 #include "script/engine/ScriptConversions.h"
+#include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
@@ -26,6 +29,23 @@ constexpr TParamInfo MoveParams[] = {{0, "Sender", "TObject"}, {0, "X", "Integer
 constexpr TParamInfo WideParams[] = {{0, "A", "Integer"}, {0, "B", "Integer"}, {0, "C", "Integer"},
                                      {0, "D", "Integer"}, {0, "E", "Integer"}, {0, "F", "Integer"},
                                      {0, "G", "Integer"}, {0, "H", "Integer"}, {0, "I", "Integer"}};
+enum class TGadgetMode { gmOff, gmOn, gmAuto };
+using TGadgetModes = TSet<TGadgetMode>;
+constexpr const char* GadgetModeNames[] = {"gmOff", "gmOn", "gmAuto"};
+constexpr TTypeInfo GadgetModeType = EnumTypeInfo("TGadgetMode", GadgetModeNames);
+constexpr TTypeInfo GadgetModesType = SetTypeInfo("TGadgetModes", GadgetModeType);
+struct TGadgetPair {
+    std::int32_t A, B;
+};
+using TValuesEvent = TEvent<TObject*, double&, std::int64_t&, Variant&, TGadgetMode&, TGadgetModes&>;
+using TPairsEvent = TEvent<TGadgetPair, TGadgetPair&, TGadgetMode, TGadgetModes>;
+constexpr TParamInfo ValuesParams[] = {{0, "Sender", "TObject"},         {pfVar, "Ratio", "Double"},
+                                       {pfVar, "Big", "Int64"},          {pfVar, "Any", "Variant"},
+                                       {pfVar, "Mode", "TGadgetMode"},   {pfVar, "Modes", "TGadgetModes"}};
+constexpr TParamInfo PairsParams[] = {{0, "Copied", "TGadgetPair"}, {pfVar, "Shared", "TGadgetPair"},
+                                      {0, "Mode", "TGadgetMode"}, {0, "Modes", "TGadgetModes"}};
+constexpr TTypeInfo ValuesType = MethodTypeInfo<TValuesEvent>("TValuesEvent", ValuesParams);
+constexpr TTypeInfo PairsType = MethodTypeInfo<TPairsEvent>("TPairsEvent", PairsParams);
 constexpr TTypeInfo KeyPressType = MethodTypeInfo<TKeyPressEvent>("TKeyPressEvent", KeyPressParams);
 constexpr TTypeInfo MoveType = MethodTypeInfo<TMoveEvent>("TMoveEvent", MoveParams);
 constexpr TTypeInfo WideType = MethodTypeInfo<TWideEvent>("TWideEvent", WideParams);
@@ -39,6 +59,8 @@ public:
     TKeyPressEvent OnKeyPress;
     TMoveEvent OnMove;
     TWideEvent OnWide;
+    TValuesEvent OnValues;
+    TPairsEvent OnPairs;
 };
 
 }  // namespace
@@ -49,6 +71,8 @@ const TClassInfo& TEventGadget::StaticClass() {
         Property<&TEventGadget::OnKeyPress, &TEventGadget::OnKeyPress>("OnKeyPress", KeyPressType),
         Property<&TEventGadget::OnMove, &TEventGadget::OnMove>("OnMove", MoveType),
         Property<&TEventGadget::OnWide, &TEventGadget::OnWide>("OnWide", WideType),
+        Property<&TEventGadget::OnValues, &TEventGadget::OnValues>("OnValues", ValuesType),
+        Property<&TEventGadget::OnPairs, &TEventGadget::OnPairs>("OnPairs", PairsType),
     };
     static const TClassInfo info = ClassInfoOf<TEventGadget>("TEventGadget", &TComponent::StaticClass(), props);
     return info;
@@ -88,6 +112,14 @@ protected:
     void Load(const std::string& text) {
         Scripter->AddModule("main", "dezA");
         Scripter->AddCode("main", text);
+    }
+    // The host's enumeration, set and record types, as a binding registers them before compiling.
+    static void RegisterGadgetTypes() {
+        RegisterRTTItype(GadgetModeType, 0);
+        RegisterRTTItype(GadgetModesType, 0);
+        const std::int32_t pair = RegisterRecordType("TGadgetPair", sizeof(TGadgetPair), -1, 0);
+        RegisterRecordField(pair, "A", "Integer", offsetof(TGadgetPair, A), 0);
+        RegisterRecordField(pair, "B", "Integer", offsetof(TGadgetPair, B), 0);
     }
     // Makes the script routine the handler of the gadget's event, as a script assignment does.
     void Handle(const std::string& event, const std::string& routine) {
@@ -183,6 +215,67 @@ TEST_F(ScriptCalls, ScriptRoutinesServeHostEvents) {
     Scripter->ResetScripter();
     EXPECT_FALSE(Gadget.OnClick);
     EXPECT_FALSE(Gadget.OnKeyPress);
+}
+
+TEST_F(ScriptCalls, EventParametersOfEveryKindAreReadAndWrittenBack) {
+    RegisterGadgetTypes();
+    Load("function valued(sender, ref ratio, ref big, ref any, ref mode, ref modes) {\n"
+         "  print ratio; print big; print any; print mode; print modes[0] + \"|\" + modes[1];\n"
+         "  ratio = ratio * 2;\n  big = 12345678901;\n  any = \"changed\";\n  mode = \"gmAuto\";\n  modes = [\"gmOff\", \"gmAuto\"];\n"
+         "}\n"
+         "function paired(copied, ref shared, mode, modes) {\n"
+         "  print copied.A + copied.B; print mode; print modes[0];\n"
+         "  copied.A = 100; shared.B = shared.A * 10;\n"
+         "}\n");
+    Scripter->Run(0, "", 0);
+    ASSERT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    Handle("OnValues", "valued");
+    Handle("OnPairs", "paired");
+    double ratio = 1.25;
+    std::int64_t big = std::int64_t{1} << 40;
+    Variant any(7);
+    TGadgetMode mode = TGadgetMode::gmOn;
+    TGadgetModes modes{TGadgetMode::gmOn, TGadgetMode::gmAuto};
+    Gadget.OnValues(&Gadget, ratio, big, any, mode, modes);
+    ASSERT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription() << " " << ::testing::PrintToString(Printed);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"1.25", "1099511627776", "7", "gmOn", "gmOn|gmAuto"}));
+    EXPECT_EQ(ratio, 2.5);
+    EXPECT_EQ(big, 12345678901);
+    EXPECT_EQ(any.Text(), "changed");
+    EXPECT_EQ(mode, TGadgetMode::gmAuto);
+    EXPECT_EQ(modes, (TGadgetModes{TGadgetMode::gmOff, TGadgetMode::gmAuto}));
+
+    // A record passed by value is the routine's own copy; one passed by reference is the host's.
+    Printed.clear();
+    TGadgetPair copied{3, 4}, shared{5, 0};
+    Gadget.OnPairs(copied, shared, TGadgetMode::gmOff, TGadgetModes{TGadgetMode::gmAuto});
+    ASSERT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(Printed, (std::vector<std::string>{"7", "gmOff", "gmAuto"}));
+    EXPECT_EQ(copied.A, 3);
+    EXPECT_EQ(shared.B, 50);
+}
+
+// A pointer argument for a record-typed parameter lets the routine work on the host's record; any
+// other pointer arrives as its address. The parameter is by value again after the call.
+TEST_F(ScriptCalls, PointerArgumentsReachTheHostsMemory) {
+    RegisterGadgetTypes();
+    Load("function grow(TGadgetPair p) { p.A = 70; return p.B; }\n"
+         "function where(x) { return x; }\n");
+    ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription() << " line " << Scripter->GetErrorLine();
+    TGadgetPair pair{2, 5};
+    TVOVVarRec pointer;
+    pointer.VType = vtPointer;
+    pointer.VPointer = &pair;
+    EXPECT_EQ(Scripter->CallFunction("grow", {&pointer, 1}).VInteger, 5);
+    EXPECT_EQ(pair.A, 70);
+    const Variant address = Scripter->CallFunction("where", {&pointer, 1});
+    ASSERT_EQ(address.Type(), varInt64);
+    EXPECT_EQ(address.VInt64, static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&pair)));
+    const std::int32_t where = Scripter->GetMemberID("where");
+    EXPECT_FALSE(Scripter->IsVarParameter(Scripter->GetParamID(where, 1)));
+    // A by-value call afterwards still works on its own copy.
+    const TVOVVarRec two[] = {Int(2)};
+    EXPECT_EQ(Scripter->CallFunction("where", two).VInteger, 2);
 }
 
 }  // namespace
