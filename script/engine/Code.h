@@ -150,8 +150,10 @@ public:
     void CallHostSub(TVOVDefinition& definition, Variant* self, std::int32_t paramCount, Variant* result);
     // Runs routine `subID` to completion on a nested run with `paramCount` arguments already on
     // Stack; returns the id of the symbol holding its result. `self` (when given) is the cell of
-    // the object the routine runs on (an accessor's object).
-    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr);
+    // the object the routine runs on (an accessor's object). `run`, when given, runs the call's
+    // rows in place of a plain run (the engine's run with its events and runner).
+    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr,
+                                 const std::function<void()>& run = nullptr);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
@@ -170,6 +172,8 @@ public:
     // The engine's events as the code sees them.
     std::function<void(const std::string& text)> OnPrint;
     std::function<void(const std::string& text)> OnDefine;
+    // A name found in no scope at run time, with its id; false when nobody handles it.
+    std::function<bool(std::int32_t id)> OnUndeclaredIdentifier;
     // Called instead of the handler for host-reaching rows whose Arg1 carries user data; the host
     // runs the row itself through RunInstruction.
     std::function<void()> OnRunningSync;
@@ -391,6 +395,14 @@ private:
     void OperEndOfNamespace();
     void OperBeginWith();
     void OperEndWith();
+    // EVAL WITH: each Resolve* answers whether the name's resolution ended in that scope.
+    void OperEvalWith();
+    bool ResolveInWith(std::int32_t entry, std::int32_t res);
+    bool ResolveInNamespace(std::int32_t entry, std::int32_t res);
+    TZOVOrovuzObject* WithObject(std::int32_t id, Variant& value);
+    TVOVMemberRec* WithMember(const TVOVClassRec* record, std::int32_t res);
+    bool IsGetterCall(const TVOVMemberRec& member) const;
+    void CallGetter(const TVOVMemberRec& member, const Variant& self, std::int32_t res);
     void OperPush();
     void OperCall();
     void OperRet();
@@ -416,7 +428,7 @@ private:
     bool IsClosingLine(std::int32_t separator) const;
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
-    void RunBorrowed(std::int32_t from, Variant* self);
+    void RunBorrowed(std::int32_t from, Variant* self, const std::function<void()>& run = nullptr);
     // Fast rows (their forms are templates instantiated where the dispatch table is filled).
     void FillFastHandlers();
     void RunSavedOperation();

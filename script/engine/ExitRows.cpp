@@ -4,12 +4,11 @@
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
 
-// BEGIN WITH and END WITH rows passed on the way keep the with stack right; they run with N at
-// their own row.
+// BEGIN WITH and END WITH rows passed on the way keep the with stack right. Each row counts once:
+// their handlers would also take the run of like rows after them, which the walk still passes.
 void TVOVCode::RunWithRow() {
-    const std::int32_t at = N;
-    Dispatch(Row(at).Op);
-    N = at;
+    if (Row(N).Op == OP_BEGIN_WITH) WithStack.Push(TVOVStackItem(Row(N).Arg1));
+    else if (WithStack.Count() > 0) WithStack.Pop();
 }
 
 void TVOVCode::MoveForwardTo(std::int32_t target) {

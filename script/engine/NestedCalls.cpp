@@ -37,14 +37,15 @@ void TVOVCode::OperRetOperator() {
     N = back;
 }
 
-std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self) {
+std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self,
+                                       const std::function<void()>& run) {
     SaveState();
     const std::int32_t from = Card;
     AppendRow(OP_CALL, subID, paramCount, TVOVSymbolTable::GetResultID(subID));
     Row(Card).RefMask = -1;
     AppendRow(OP_HALT, 0, 0, 0);
     Optimization = false;
-    RunBorrowed(from, self);
+    RunBorrowed(from, self, run);
     return TVOVSymbolTable::GetResultID(subID);
 }
 
@@ -72,7 +73,7 @@ void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, con
 
 // Runs the rows appended after `from` (the last two a CALL and a HALT) and gives them back,
 // however the run ends. With `self` the call is entered here on that object, then run.
-void TVOVCode::RunBorrowed(std::int32_t from, Variant* self) {
+void TVOVCode::RunBorrowed(std::int32_t from, Variant* self, const std::function<void()>& run) {
     try {
         N = from;
         if (self) {
@@ -81,7 +82,10 @@ void TVOVCode::RunBorrowed(std::int32_t from, Variant* self) {
             CallSub(call.Arg1, call.Arg2, self, call.Res, false);
             --N;  // the run moves on to the routine's first row (or past the host call)
         }
-        Run(0, 0);
+        if (run)
+            run();
+        else
+            Run(0, 0);
     } catch (...) {
         for (std::int32_t row = from + 1; row <= Card; ++row) Row(row) = TVOVCodeRec();
         RestoreState();

@@ -10,6 +10,7 @@ void TVOVCode::FillScopeHandlers() {
         {OP_END_OF_NAMESPACE, &TVOVCode::OperEndOfNamespace},
         {OP_BEGIN_WITH, &TVOVCode::OperBeginWith},
         {OP_END_WITH, &TVOVCode::OperEndWith},
+        {OP_EVAL_WITH, &TVOVCode::OperEvalWith},
     };
     for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-op)] = handler;
 }

@@ -178,14 +178,9 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
             if (!intf) throw TZOVOrovuzFailure("Incompatible types");
             address = *reinterpret_cast<void***>(intf) + (method.IntfMethodIndex - 1);
             instance = intf;
-        } else if (!method.IsStatic && self) {
-            instance = InstanceOf(*GetTerminal(self));
+        } else if (!method.IsFake && self) {
+            ReceiverOf(method, self, instance, classRef);
         }
-        if (!instance && !method.IsStatic && !method.IsInterfaceMethod && self) {
-            const TZOVOrovuzObject* receiver = LiveScriptObject(*GetTerminal(self));
-            if (receiver && receiver->HostClass != &TVOVDelegate::StaticClass()) classRef = receiver->HostClass;
-        }
-        if (instance) classRef = nullptr;
         const bool constructor = method.TypeSub == tsConstructor && !method.IsFake;
         // An accessor shim reads its object from the process-wide current object, which only one
         // engine may set at a time.
@@ -214,6 +209,18 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         throw;
     }
     ReleaseSlots(method, count);
+}
+
+// Self of a host method: the receiver's host instance; without one (and for class methods) the
+// receiver's host class, where the delegate class stands for none.
+void TVOVHostCalls::ReceiverOf(const TVOVMethodDefinition& method, Variant* self, void*& instance, TClass& classRef) {
+    const TZOVOrovuzObject* receiver = LiveScriptObject(*GetTerminal(self));
+    if (!receiver) return;
+    TClass hostClass = receiver->ClassRec ? receiver->ClassRec->DelphiClass() : nullptr;
+    if (!hostClass) hostClass = receiver->HostClass;
+    if (hostClass) classRef = hostClass == &TVOVDelegate::StaticClass() ? nullptr : hostClass;
+    if (!method.IsStatic) instance = receiver->Instance();
+    if (instance) classRef = nullptr;
 }
 
 // The interface a receiver stands for: its host interface variable's, else its own.

@@ -57,6 +57,7 @@ private:
 
     bool CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result, int count);
     void QueryInterface(Variant* self, Variant* result, int count);
+    static void ReceiverOf(const TVOVMethodDefinition& method, Variant* self, void*& instance, TClass& classRef);
     static IInterface* ReceiverInterface(Variant* self);
     static TObject* InstanceOf(const Variant& v);
     void AdoptConstructed(Variant* self, TObject* created);

@@ -61,6 +61,9 @@ void TVOVBaseScripter::WireCode() {
     Rows.DefaultParameters = &DefaultParameters;
     HostCalls.Owner = FOwner;
     Symbols.LocalDefinitions = &OwnView;
+    Rows.HasUserData = [this](std::int32_t id) { return GetUserData(id) != 0; };
+    // A run that ended (rather than paused) leaves no runner driving it.
+    Rows.OnTerminated = [this] { EventReady = true; };
     Symbols.OnEraseObject = [this](const Variant& object) {
         if (EvalCount == 0) ObjectList().RemoveObject(object);
     };

@@ -120,6 +120,22 @@ public:
     // event handler writes its by-reference values back there).
     Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
                        bool resultAsAddress = false, const std::function<void()>& beforeCleanup = {});
+    // Runs a call's rows from the current row: state ssRunning; with `useRunner` and a runner set,
+    // state ssPaused and the runner drives the run (script handlers of host events do nothing
+    // meanwhile); otherwise the machine runs to the end. A pending error no run showed is shown.
+    void RunEx(bool useRunner);
+    // The user data of the registration a symbol stands for: a host definition, a host-bound
+    // symbol's definition, or the host member a reference names; 0 for anything else.
+    std::uint32_t GetUserData(std::int32_t id);
+    // A host procedure that drives a paused call (a debugger loop), with its argument.
+    using TVOVEventHandlerRunner = void (*)(TObject* object);
+    void AssignEventHandlerRunner(TVOVEventHandlerRunner runner, TObject* object) {
+        EventHandlerRunner = runner;
+        EventHandlerRunnerObject = object;
+    }
+    // The value of the last call's result symbol, the copy kept when that symbol is gone, or
+    // Undefined before any call.
+    Variant GetLastResult();
     // A call of the host outside the program: run stage prepared, states ssRunning, then
     // ssTerminated (unless a run encloses it).
     Variant CallFunctionByID(std::int32_t subID, std::span<const TVOVVarRec> args, const Variant& self);
@@ -137,6 +153,9 @@ public:
     void ShowError() const;
     // OnShowError when assigned, else the engine's own message box.
     void ReportError() const;
+    // How many times an error was shown: a caller shows a pending error only when no run it
+    // started showed it already.
+    int ShownErrorCount() const { return FShownErrors; }
     TVOVError& ErrorRecord() { return FError; }
 
     // The class engine.
@@ -225,6 +244,8 @@ private:
     // The debug dumps, when the dump switch is on.
     void WriteDumps() const override;
     TVOVMemberRec* MemberByID(std::int32_t classId, std::int32_t id) const;
+    TVOVDefinition* BoundDefinition(std::int32_t id);
+    TVOVMemberRec* ReferencedMember(std::int32_t id);
     // The base type id of a type name, else the id of the class record of that name; 0 for none.
     std::int32_t TypeIDOfName(const std::string& typeName) const;
     TVOVClassRec* OwnerRecord(const TVOVDefinition& def);
@@ -251,6 +272,7 @@ private:
     TObject* FOwner;
     int FState = ssInit;
     TVOVError FError;
+    mutable int FShownErrors = 0;
     bool FLongStrLiterals = true;
 
 public:
@@ -297,5 +319,7 @@ public:
     Variant SavedResult;
     // Cleared while a runner drives a paused run: script handlers of host events then do nothing.
     bool EventReady = true;
+    TVOVEventHandlerRunner EventHandlerRunner = nullptr;
+    TObject* EventHandlerRunnerObject = nullptr;
     TVOVEventHandlerList EventHandlers;
 };

@@ -33,6 +33,9 @@ class TOneShot {
 public:
     TOneShot() : FOwner(nullptr) {
         CreateComponent<TDezA>(&FOwner);
+        CreateComponent<TVuvEdevad>(&FOwner);
+        CreateComponent<TZodOvavo>(&FOwner);
+        CreateComponent<TVezAderAzarir>(&FOwner);
         Scripter = CreateComponent<ROvaVuzozude>(&FOwner);
     }
     ROvaVuzozude* Scripter;

@@ -275,7 +275,6 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
         };
         Scripter.CallMethod(SubID, ThisValue, arguments, true, false, writeBack);
         if (state != ssRunning) Scripter.SetState(state);
-        if (Scripter.IsError() && Scripter.Rows.RunDepth == 0) Scripter.ReportError();
     } catch (...) {
         removeTemporaries();
         throw;

@@ -203,6 +203,13 @@ public:
     virtual void SetParam(const std::string& name, const Variant& value) { FScripter->Params.SetParam(name, value); }
     // The object value of the last CallFunctionByID.
     Variant CallObject;
+    // While breakpoints exist, a call of the host into the program is handed to the runner with
+    // the object, paused; the runner drives it (Run, RunInstruction) and returns.
+    void AssignEventHandlerRunner(TVOVBaseScripter::TVOVEventHandlerRunner runner, TObject* object) {
+        FScripter->AssignEventHandlerRunner(runner, object);
+    }
+    // The result of the last call into the program; Undefined before any.
+    Variant GetLastResult() const { return FScripter->GetLastResult(); }
     // Scripts may not use the published members of instances of exactly this class.
     void ForbidAllPublishedProperties(TClass cls) { FScripter->ForbidAllPublishedProperties(cls); }
 

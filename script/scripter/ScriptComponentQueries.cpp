@@ -81,15 +81,7 @@ bool ROvaVuzozude::IsLocalVariable(std::int32_t id) const { return IsScriptID(id
 
 std::int32_t ROvaVuzozude::GetOwnerID(std::int32_t id) const { return IsScriptID(id) ? FScripter->Symbols.GetLevel(id) : 0; }
 
-std::uint32_t ROvaVuzozude::GetUserData(std::int32_t id) const {
-    if (const TVOVDefinition* def = HostDefinition(id)) return def->UserData;
-    if (!IsScriptID(id)) return 0;
-    // A script symbol bound to a host definition carries that definition's data.
-    const Variant* cell = FScripter->Symbols.Rec(id).Addr;
-    if (FScripter->Symbols.GetImported(id) && cell && cell->Type() == varInteger)
-        if (const TVOVDefinition* def = HostDefinition(cell->VInteger)) return def->UserData;
-    return 0;
-}
+std::uint32_t ROvaVuzozude::GetUserData(std::int32_t id) const { return FScripter->GetUserData(id); }
 
 std::string ROvaVuzozude::GetName(std::int32_t id) const {
     if (const TVOVDefinition* def = HostDefinition(id)) return def->Name;

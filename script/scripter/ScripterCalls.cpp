@@ -39,11 +39,15 @@ Variant TVOVBaseScripter::PointerArgument(std::int32_t param, const void* addres
 }
 
 Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args,
-                                     bool asEventHandler, bool resultAsAddress,
+                                     [[maybe_unused]] bool asEventHandler, bool resultAsAddress,
                                      const std::function<void()>& beforeCleanup) {
     subID = RoutineOf(Symbols, subID);
     LastResultID = TVOVSymbolTable::GetResultID(subID);
     const bool nested = Rows.RunDepth > 0;
+    const int state = FState;
+    // The host's runner takes a call only while breakpoints exist, and never a call from inside
+    // a run: it would drive the enclosing run's machine as well.
+    const bool useRunner = !nested && EventHandlerRunner && Rows.BreakpointCount() > 0;
     Symbols.SaveState();
     // The cells of the arguments; a variant reference passes the host's variant itself.
     std::deque<Variant> cells;
@@ -81,8 +85,12 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
         Symbols.RestoreState();
     };
     try {
-        const std::int32_t resultID = Rows.EvalGetFunction(subID, static_cast<int>(args.size()),
-                                                           self.Type() == varEmpty ? nullptr : &thisCell);
+        Variant* selfCell = self.Type() == varEmpty ? nullptr : &thisCell;
+        const auto count = static_cast<int>(args.size());
+        // A call from inside a run leaves its errors to that run; any other runs through RunEx.
+        const std::int32_t resultID =
+            nested ? Rows.EvalGetFunction(subID, count, selfCell)
+                   : Rows.EvalGetFunction(subID, count, selfCell, [this, useRunner] { RunEx(useRunner); });
         Symbols.GetVariant(resultID, result);
         if (resultAsAddress)
             if (TZOVOrovuzObject* object = LiveScriptObject(result))
@@ -95,7 +103,8 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
     restore();
     if (nested) Rows.Terminated = terminated;
     SavedResult = result;
-    if (IsError() && !nested && !asEventHandler) ReportError();
+    // Callers that did not enter a run themselves find the state they left.
+    if (!nested && state != ssRunning) SetState(state);
     return result;
 }
 

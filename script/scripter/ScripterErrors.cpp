@@ -42,6 +42,7 @@ void TVOVBaseScripter::ShowError() const {
 }
 
 void TVOVBaseScripter::ReportError() const {
+    ++FShownErrors;
     if (OnShowError) OnShowError(FOwner);
     else ShowError();
 }

@@ -30,6 +30,13 @@ void ROvaVuzozude::BindEngineEvents() {
         engine.Rows.OnChangedVariable = [this, changed](std::int32_t id) { changed(this, id); };
     else
         engine.Rows.OnChangedVariable = nullptr;
+    if (const ROvaVuzozudeVarEvent undeclared = FEvents.OnUndeclaredIdentifier)
+        engine.Rows.OnUndeclaredIdentifier = [this, undeclared](std::int32_t id) {
+            undeclared(this, id);
+            return true;
+        };
+    else
+        engine.Rows.OnUndeclaredIdentifier = nullptr;
     if (const TNotifyEvent update = FEvents.OnRunningUpdate) engine.Rows.OnRunningUpdate = [this, update] { update(this); };
     else engine.Rows.OnRunningUpdate = nullptr;
     if (const TNotifyEvent sync = FEvents.OnRunningSync) engine.Rows.OnRunningSync = [this, sync] { sync(this); };

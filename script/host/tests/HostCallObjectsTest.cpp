@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "framework/core/Interface.h"
 #include "framework/core/VariantConvert.h"
@@ -59,6 +60,13 @@ extern "C" void HostSwapThing(IInterface** thing) {
     *thing = &Second;
 }
 
+// Hands out the first thing for its GUID, as a routine with an untyped out parameter does.
+extern "C" void HostGetThing(const TGUID* iid, IInterface** thing) {
+    if (!(*iid == kThingID)) return;
+    First.AddRef();
+    *thing = &First;
+}
+
 // A new array 1..n in the dynamic-array layout (nil for 0), owned by whoever takes the result.
 extern "C" void HostCounting(void** result, std::int32_t n) {
     if (n == 0) {
@@ -89,6 +97,8 @@ extern "C" void HostFill(std::int32_t* buffer, std::int32_t count) {
 }
 
 extern "C" void HostNextWide(char16_t* c) { ++*c; }
+
+extern "C" std::uint32_t HostWithZero(std::uint32_t set) { return set | 1u; }
 
 extern "C" void* HostHandle() { return reinterpret_cast<void*>(std::intptr_t{0x1234}); }
 
@@ -178,6 +188,15 @@ TEST_F(HostCallObjects, InterfaceResultsAndByReferenceInterfacesAreWrappedAndCou
     EXPECT_EQ(Run(swap, {r}, 0), "");
     EXPECT_EQ(ObjectOf(r), kept);
     EXPECT_EQ(Second.Count, second + 1);
+
+    // An interface class given for a GUID names the class an untyped interface comes back as.
+    List().AddRecordType("TGUID", sizeof(TGUID), nullptr)->AddToScripter(Engine);
+    const std::int32_t got = Var(Variant());
+    EXPECT_EQ(Run(Native("procedure HostGetThing(const IID: TGUID; out Obj);", &HostGetThing), {Var(Object("IThing")), got}, 0), "");
+    ASSERT_NE(ObjectOf(got), nullptr);
+    EXPECT_EQ(ObjectOf(got)->ClassRec->Name, "IThing");
+    EXPECT_EQ(ObjectOf(got)->Intf(), &First);
+    EXPECT_EQ(First.Count, first + 2);
 }
 
 TEST_F(HostCallObjects, DynamicArraysComeBackAsObjectsAndGoOutAsTheirStorage) {
@@ -222,6 +241,20 @@ TEST_F(HostCallObjects, AnUntypedParameterTakesAScriptArraysElementsInPlace) {
     }
 }
 
+TEST_F(HostCallObjects, SetsGoOutAndComeBackAsScriptArrays) {
+    Engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray);
+    const std::int32_t r = Var(Variant());
+    EXPECT_EQ(Run(Native("function HostWithZero(S: Set): Set;", &HostWithZero), {Var(Engine.ArrayOf({Variant(3), Variant(5)}))}, r), "");
+    const TVOVArray* members = VovArrayOf(Value(r));
+    ASSERT_NE(members, nullptr);
+    std::vector<std::int32_t> seen;
+    for (std::int32_t i = 0; i < members->GetLength(); ++i) {
+        const std::int32_t index[] = {i};
+        seen.push_back(VarToInteger(const_cast<TVOVArray*>(members)->Get(index)));
+    }
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{0, 3, 5}));
+}
+
 TEST_F(HostCallObjects, ClassReferencesAreTheFrameworkClassesOfTheObjectsClassNames) {
     RegisterClass(&TCrate::StaticClass());
     TVOVMethodDefinition* name = RegisterAdapted("function NameOfClass(C: TClass): string;", MakeRoutineAdaptor<&NameOfClass>());
@@ -240,6 +273,17 @@ TEST_F(HostCallObjects, ClassReferencesAreTheFrameworkClassesOfTheObjectsClassNa
         EXPECT_EQ(VarToText(Value(r)), c.Expected);
     }
     UnRegisterClass(&TCrate::StaticClass());
+}
+
+// A class method registered on the root class runs for the class the script called it on.
+TEST_F(HostCallObjects, ClassMethodsTakeTheReceiversHostClass) {
+    TVOVMethodDefinition* named = List().AddAdaptedMethod(
+        "class function Named: string;", MakeClassAdaptor<[](TClass cls) { return std::string(cls->Name); }>(), nullptr,
+        &TObject::StaticClass(), true);
+    Variant crates = ScriptObjectToVariant(Engine.HostClass(&TCrate::StaticClass())->CreateClassObject());
+    Variant result;
+    Calls.CallHostSub(*named, &crates, 0, &result);
+    EXPECT_EQ(VarToText(result), "TCrate");
 }
 
 TEST_F(HostCallObjects, AClassResultOfATypeTheEngineDoesNotKnowIsItsNumber) {

@@ -83,6 +83,7 @@ const TClassInfo& TBox::StaticClass() {
 void MakeBox(TVOVMethodBody& body) { body.SetSelf(new TBox); }
 
 extern "C" std::int32_t BoxWidth() { return static_cast<TBox*>(_Self())->Width; }
+extern "C" void BoxSetWidth(std::int32_t width) { static_cast<TBox*>(_Self())->Width = width; }
 
 extern "C" std::int32_t CountedOnce(IInterface* intf) { return intf ? static_cast<std::int32_t>(intf->AddRef()) : -1; }
 
@@ -219,6 +220,13 @@ TEST_F(HostCallsTest, AccessorShimsSeeTheirObjectAsTheCurrentOne) {
     Calls.CallHostSub(*width, &receiver, 0, &result);
     EXPECT_EQ(VarToInteger(result), 7);
     EXPECT_EQ(_Scripter(), &box);
+    // The object is no argument of the shim's own.
+    TVOVMethodDefinition* setWidth =
+        List().AddFakeMethod(&TBox::StaticClass(), "procedure SetWidth(Value: Integer);", reinterpret_cast<void*>(&BoxSetWidth));
+    Variant twelve(12);
+    Code.Stack.Push(&twelve);
+    Calls.CallHostSub(*setWidth, &receiver, 1, nullptr);
+    EXPECT_EQ(box.Width, 12);
     // The engine-wide lock was given back.
     EngineLock().BeginWrite();
     EngineLock().EndWrite();

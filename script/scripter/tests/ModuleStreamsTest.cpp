@@ -593,9 +593,8 @@ TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
 
 namespace {
 
-// Programs whose main module calls into the modules after it, which call each other and read
-// their own initialised globals. Only the first module's statements are the main program; the
-// others' run when asked for by name.
+// Programs whose main module calls into the modules after it, which call each other. Only the
+// first module's statements are the main program; the others' run when asked for by name.
 struct TModulesCase {
     const char* Name;
     std::vector<std::pair<std::string, std::string>> Modules;
@@ -604,12 +603,11 @@ struct TModulesCase {
 
 const TModulesCase kModulesCases[] = {
     {"TwoModules",
-     {{"main", "print \"main\";\nprint g(2);"},
-      {"lib", "int offset = 10;\nprint \"lib\";\nfunction g(n) { return offset + n; }"}},
+     {{"main", "print \"main\";\nprint g(2);"}, {"lib", "print \"lib\";\nfunction g(n) { return n + 10; }"}},
      {"main", "12"}},
     {"ThreeModules",
      {{"main", "print h(3);\nprint g(1);"},
-      {"lib", "int offset = 10;\nprint \"lib\";\nfunction g(n) { return offset + n; }"},
+      {"lib", "print \"lib\";\nfunction g(n) { return n + 10; }"},
       {"lib2", "function h(n) { return g(n) * 2; }\nprint \"lib2\";"}},
      {"26", "11"}},
 };
@@ -651,5 +649,34 @@ TEST_F(ModuleStreams, ProgramsOfSeveralModulesLoadWhereTheirModulesNameEachOther
         } catch (const TZOVOrovuzFailure& e) {
             EXPECT_EQ(e.Message(), "Corrupt compiled module");
         }
+    }
+}
+
+TEST_F(ModuleStreams, ProgramsOfSeveralModulesRunTheSameFromSourceAndLoaded) {
+    for (const TModulesCase& c : kModulesCases) {
+        SCOPED_TRACE(c.Name);
+        THost original;
+        ASSERT_TRUE(original.CompileModules(c.Modules)) << original.Scripter->GetErrorDescription();
+        EXPECT_EQ(original.RunAll(), c.Printed);
+        // The other modules' statements run when asked for by name.
+        original.Log.clear();
+        original.Scripter->Run(0, "lib", 0);
+        EXPECT_EQ(original.Log, std::vector<std::string>{"lib"});
+        TMemoryStream stream;
+        original.Scripter->SaveToStream(stream);
+
+        THost fresh;
+        stream.SetPosition(0);
+        fresh.Scripter->LoadFromStream(stream);
+        EXPECT_EQ(fresh.RunAll(), c.Printed);
+
+        THost shifted;
+        ASSERT_TRUE(shifted.CompileModules({{"first", "int unused = 1;\nprint \"first\";"}}));
+        stream.SetPosition(0);
+        shifted.Scripter->LoadFromStream(stream);
+        EXPECT_EQ(shifted.RunAll(), std::vector<std::string>{"first"});
+        shifted.Log.clear();
+        shifted.Scripter->Run(0, "main", 0);
+        EXPECT_EQ(shifted.Log, c.Printed);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/core/Component.h"
 #include "script/scripter/Languages.h"
@@ -105,7 +106,56 @@ const TObjectProgram Programs[] = {
     {"TheSameRowStoresIntoTextsAndArrays",
      "function f(x) { x[2] = \"Q\"; return x; }\nprint f(\"abc\");\nprint f([5, 6, 7]);\nprint f(\"xyz\");",
      "aQc\n[5,6,Q]\nxQz\n"},
+    {"ClassWithFieldAndMethod",
+     "class P { int x = 1; function calc() { return x + 5; } }\n"
+     "P p = new P();\nprint p.x;\nprint p.calc();",
+     "1\n6\n"},
+    {"AMethodCallsAnotherAndStoresAField",
+     "class C { int n = 2; function twice() { return n * 2; } function bump() { n = twice() + 1; return n; } }\n"
+     "C c = new C();\nprint c.bump();\nprint c.n;",
+     "5\n5\n"},
+    {"NestedWithBlocksResolveToTheInnerObject",
+     "class A { int v = 1; int a = 10; }\nclass B { int v = 2; }\n"
+     "A x = new A(); B y = new B();\nwith (x) { with (y) { print v; print a; } print v; }",
+     "2\n10\n1\n"},
+    {"AParameterlessMethodNamedInAWithBlockIsCalled",
+     "class G { int k = 4; function total() { return k + 1; } }\nG g = new G();\n"
+     "with (g) { print total; print total(); }",
+     "5\n5\n"},
+    {"ANameFromAUsedNamespace",
+     "namespace N { int v = 3; function f(a) { return a + v; } }\nusing N;\nprint v;\nprint f(1);\nprint f(2);",
+     "3\n4\n5\n"},
+    {"ANameInNoScopeIsUndeclared",
+     "class A { int v = 1; int zz = 2; }\nclass B { int v = 3; }\nvar o = new A();\no = new B();\n"
+     "with (o) { print v;\nprint zz; }",
+     "3\nerror@6: Undeclared identifier zz\n"},
 };
+
+// The component's undeclared-identifier event takes a name no scope knows, and the run goes on.
+class TUndeclaredNames : public TObject {
+public:
+    void Undeclared(TObject*, std::int32_t id) { Names.push_back(Scripter->Scripter().Symbols.GetName(id)); }
+    ROvaVuzozude* Scripter = nullptr;
+    std::vector<std::string> Names;
+};
+
+TEST_F(ObjectProgramsTest, TheUndeclaredIdentifierEventTakesANameNoScopeKnows) {
+    TComponent owner(nullptr);
+    CreateComponent<TDezA>(&owner);
+    TUndeclaredNames names;
+    names.Scripter = CreateComponent<ROvaVuzozude>(&owner);
+    names.Scripter->SetEngineEvent<&TVOVScripterEvents::OnUndeclaredIdentifier>(
+        ROvaVuzozudeVarEvent::Of<&TUndeclaredNames::Undeclared>(&names));
+    std::string printed;
+    names.Scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed += s + "\n"; };
+    names.Scripter->AddModule("main", "dezA");
+    names.Scripter->AddCode("main", "class A { int v = 1; int zz = 2; }\nclass B { int v = 3; }\nvar o = new A();\no = new B();\n"
+                                    "with (o) { zz; print v; }");
+    names.Scripter->Run(0, "", 0);
+    EXPECT_FALSE(names.Scripter->IsError()) << names.Scripter->GetErrorDescription();
+    EXPECT_EQ(printed, "3\n");
+    EXPECT_EQ(names.Names, std::vector<std::string>{"zz"});
+}
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
                          [](const auto& info) { return std::string(info.param.Name); });

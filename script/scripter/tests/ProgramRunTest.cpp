@@ -2,6 +2,7 @@
 // host routines called from script routines, static fields initialised before the program.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,28 @@ TEST_F(ProgramRunTest, AFailingStaticInitialiserStopsTheProgramBeforeItsFirstRow
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
 }
 
+namespace {
+
+// A C routine called natively that throws: the exception unwinds through the native call.
+extern "C" std::int32_t ThrowingNative(std::int32_t n) {
+    if (n > 0) throw std::runtime_error("thrown natively");
+    return n;
+}
+
+}  // namespace
+
+TEST_F(ProgramRunTest, WhatAHostRoutineThrowsIsCaughtByTheScript) {
+    RegisterFailingValue();
+    RegisterRoutine("function ThrowingNative(N: Integer): Integer;", reinterpret_cast<void*>(&ThrowingNative), -1, 0);
+    THostForm form("function g() { return FailingValue() + 1; }\n"
+                   "try { print g(); } catch (e) { print e.Description; }\n"
+                   "try { print ThrowingNative(1); } catch (e) { print e.Description; }\nprint 2;");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "Failed on purpose", "thrown natively", "2"}))
+        << form.Scripter->GetErrorDescription();
+    EXPECT_FALSE(form.Scripter->IsError());
+}
+
 TEST_F(ProgramRunTest, HostRoutinesReadTheComponentsOwnRegistrations) {
     THostForm form("print Repeat(\"ab\", Answer);");
     form.Scripter->RegisterConstant("Answer", Variant(3), -1);
@@ -176,4 +199,45 @@ TEST_F(ProgramRunTest, ActiveRoutinesAreTheOpenCallsOutermostFirst) {
     EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
     EXPECT_EQ(ProbedRoutines, (std::vector<std::string>{"outer", "inner"}));
     EXPECT_TRUE(ProbedEngine->ActiveRoutines().empty());
+}
+
+namespace {
+
+// A host class whose level an accessor shim reads through the current object.
+class TGauge : public TObject {
+    TESS_CLASS(TGauge)
+public:
+    std::int32_t Level = 0;
+};
+
+const TClassInfo& TGauge::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TGauge>("TGauge", &TObject::StaticClass());
+    return info;
+}
+
+TObject* ScripterSeenByTheShim = nullptr;
+
+extern "C" std::int32_t GaugeLevel() {
+    ScripterSeenByTheShim = _Scripter();
+    return static_cast<TGauge*>(_Self())->Level;
+}
+
+}  // namespace
+
+TEST_F(ComponentTest, AnAccessorShimReadsItsInstanceAndTheComponentRunningIt) {
+    RegisterClassType(&TGauge::StaticClass(), -1, 0);
+    RegisterMethod(&TGauge::StaticClass(), "function GetLevel: Integer;", reinterpret_cast<void*>(&GaugeLevel), true, 0);
+    TGauge low, high;
+    low.Level = 3;
+    high.Level = 42;
+    THostForm first("print Gauge.GetLevel();");
+    THostForm second("print Gauge.GetLevel();");
+    first.Scripter->RegisterObject("Gauge", &low, -1);
+    second.Scripter->RegisterObject("Gauge", &high, -1);
+    first.Scripter->Run(0, "", 0);
+    EXPECT_EQ(first.Log, (std::vector<std::string>{"assign", "3"})) << first.Scripter->GetErrorDescription();
+    EXPECT_EQ(ScripterSeenByTheShim, first.Scripter);
+    second.Scripter->Run(0, "", 0);
+    EXPECT_EQ(second.Log, (std::vector<std::string>{"assign", "42"})) << second.Scripter->GetErrorDescription();
+    EXPECT_EQ(ScripterSeenByTheShim, second.Scripter);
 }

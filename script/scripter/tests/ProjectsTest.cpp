@@ -33,6 +33,7 @@ protected:
         fs::create_directories(Folder);
         fs::current_path(Folder);
         CreateComponent<TDezA>(&Owner);
+        CreateComponent<TVuvEdevad>(&Owner);
         Scripter = CreateComponent<ROvaVuzozude>(&Owner);
         Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed.push_back(s); };
     }
@@ -64,17 +65,18 @@ protected:
 
 TEST_F(Projects, AProjectListsItsScriptFiles) {
     Write("one.pc", "print 1;");
-    Write("two.pc", "print 2;");
-    Write("app.prj", "one.pc\r\n#! a comment\r\ntwo.pc\r\n");
+    Write("two.pp", "program Two;");
+    Write("app.prj", "one.pc\r\n#! a comment\r\ntwo.pp\r\n");
     Scripter->AddModule("old", "dezA");
     Scripter->LoadProject("app.prj");
     const TVOVModules& modules = Scripter->Scripter().Modules;
     ASSERT_EQ(modules.Count(), 2);
     EXPECT_EQ(modules.GetModule(0)->Name, "one.pc");
-    EXPECT_EQ(modules.GetModule(1)->Name, "two.pc");
-    EXPECT_EQ(modules.GetModule(1)->LanguageName, "dezA");
+    EXPECT_EQ(modules.GetModule(1)->Name, "two.pp");
+    EXPECT_EQ(modules.GetModule(0)->LanguageName, "dezA");
+    EXPECT_EQ(modules.GetModule(1)->LanguageName, "vuvEdevad");
     EXPECT_EQ(modules.GetModule(0)->GetTextStr(), "print 1;\r\n");
-    EXPECT_EQ(modules.GetModule(1)->GetTextStr(), "print 2;\r\n");
+    EXPECT_EQ(modules.GetModule(1)->GetTextStr(), "program Two;\r\n");
     EXPECT_EQ(Scripter->GetScripterState(), ssReadyToCompile);
 
     Write("odd.prj", "one.pc\r\nthree.zz\r\n");
@@ -85,13 +87,16 @@ TEST_F(Projects, AProjectListsItsScriptFiles) {
 TEST_F(Projects, OneShotRunsTellWhetherTheyFailed) {
     EXPECT_FALSE(RunString("print \"once\";", "dezA"));
     EXPECT_TRUE(RunString("print (;", "dezA"));
+    // Every language binds; one without a compiler here fails like a compile error.
+    EXPECT_TRUE(RunString("x := 1;", "vuvEdevad"));
     Write("one.pc", "print \"file\";");
     Write("app.prj", "one.pc\r\n");
     EXPECT_FALSE(RunFile("app.prj"));
     // Without a print handler the texts go to the message box.
-    ASSERT_EQ(Reporter.Shown.size(), 3u);
+    ASSERT_EQ(Reporter.Shown.size(), 4u);
     EXPECT_EQ(Reporter.Shown[0], "ZOVOrovuz|once");
-    EXPECT_EQ(Reporter.Shown[2], "ZOVOrovuz|file");
+    EXPECT_EQ(Reporter.Shown[2].find("No compiler for vuvEdevad scripts is available"), 10u) << Reporter.Shown[2];
+    EXPECT_EQ(Reporter.Shown[3], "ZOVOrovuz|file");
 }
 
 TEST_F(Projects, FormModulesTakeTheFormNameAndTheRegisteredUnitsOfTheUsesClause) {

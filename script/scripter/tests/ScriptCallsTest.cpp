@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "framework/core/Set.h"
 #include "script/engine/HostWrappers.h"
 #include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptValue.h"
 #include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
@@ -215,6 +217,85 @@ TEST_F(ScriptCalls, ScriptRoutinesServeHostEvents) {
     Scripter->ResetScripter();
     EXPECT_FALSE(Gadget.OnClick);
     EXPECT_FALSE(Gadget.OnKeyPress);
+}
+
+// What a debugger loop does with a call handed to it: it notes how it found the engine, then
+// resumes the paused call until it ends.
+struct TDebuggerLoop : TObject {
+    ROvaVuzozude* Scripter = nullptr;
+    std::function<void()> OnEntry;
+    int Calls = 0;
+    int Resumes = 0;
+    int StateOnEntry = -1;
+    bool EventsReadyOnEntry = true;
+};
+
+void DriveToTheEnd(TObject* object) {
+    auto& loop = static_cast<TDebuggerLoop&>(*object);
+    ++loop.Calls;
+    loop.StateOnEntry = loop.Scripter->GetScripterState();
+    loop.EventsReadyOnEntry = loop.Scripter->Scripter().EventReady;
+    if (loop.OnEntry) loop.OnEntry();
+    while (loop.Scripter->GetScripterState() == ssPaused) {
+        ++loop.Resumes;
+        loop.Scripter->Run(0, "", 0);
+    }
+}
+
+TEST_F(ScriptCalls, ARunnerDrivesCallsWhileBreakpointsExist) {
+    Load("function clicked(sender) {\n"
+         "  print \"click\";\n"
+         "}\n"
+         "function twice(x) {\n"
+         "  var y = x * 2;\n"
+         "  return y;\n"
+         "}\n");
+    Scripter->Run(0, "", 0);
+    EXPECT_TRUE(IsUndefined(Scripter->GetLastResult()));
+    TDebuggerLoop loop;
+    loop.Scripter = Scripter;
+    Scripter->AssignEventHandlerRunner(&DriveToTheEnd, &loop);
+    const TVOVVarRec four[] = {Int(4)};
+    EXPECT_EQ(Scripter->CallFunction("twice", four).VInteger, 8);
+    EXPECT_EQ(loop.Calls, 0);  // no breakpoint: the call runs plainly
+
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 4));
+    Handle("OnClick", "clicked");
+    loop.OnEntry = [this] { Gadget.OnClick(&Gadget); };  // ignored while the runner drives
+    const TVOVVarRec many[] = {Int(21)};
+    EXPECT_EQ(Scripter->CallFunction("twice", many).VInteger, 42);
+    EXPECT_EQ(loop.Calls, 1);
+    EXPECT_EQ(loop.StateOnEntry, ssPaused);
+    EXPECT_FALSE(loop.EventsReadyOnEntry);
+    EXPECT_EQ(loop.Resumes, 2);  // from the call's start to the breakpoint, then to the end
+    EXPECT_TRUE(Printed.empty());
+    EXPECT_EQ(Scripter->GetLastResult().VInteger, 42);
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+
+    // Events work again, and their handlers too go through the runner.
+    loop.OnEntry = nullptr;
+    Gadget.OnClick(&Gadget);
+    EXPECT_EQ(loop.Calls, 2);
+    EXPECT_EQ(Printed, std::vector<std::string>{"click"});
+}
+
+// A failure inside a call the runner drives is shown once.
+TEST_F(ScriptCalls, AFailureUnderARunnerIsShownOnce) {
+    Load("function broken(x) {\n"
+         "  var y = x;\n"
+         "  return y % 0;\n"
+         "}\n");
+    Scripter->Run(0, "", 0);
+    TDebuggerLoop loop;
+    loop.Scripter = Scripter;
+    Scripter->AssignEventHandlerRunner(&DriveToTheEnd, &loop);
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
+    const TVOVVarRec one[] = {Int(1)};
+    Scripter->CallFunction("broken", one);
+    EXPECT_EQ(loop.Calls, 1);
+    ASSERT_EQ(Printed.size(), 1u);
+    EXPECT_EQ(Printed[0].substr(0, 8), "error@3:");
+    EXPECT_TRUE(Scripter->IsError());
 }
 
 TEST_F(ScriptCalls, EventParametersOfEveryKindAreReadAndWrittenBack) {

@@ -1,0 +1,164 @@
+// The run-time resolution of a name the compiler left open: a member of an object or class of an
+// open with block, else of a namespace in use, else an undeclared name.
+#include "framework/core/Format.h"
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+// The value of a with entry as an object (a primitive boxed), null when there is none.
+TZOVOrovuzObject* TVOVCode::WithObject(std::int32_t id, Variant& value) {
+    FSymbolTable.GetValue(id, value);
+    if (!IsObject(value)) {
+        Variant boxed;
+        ToObject(value, FValues, boxed);
+        value = boxed;
+    }
+    return LiveScriptObject(value);
+}
+
+TVOVMemberRec* TVOVCode::WithMember(const TVOVClassRec* record, std::int32_t res) {
+    if (!record) return nullptr;
+    TVOVMemberRec* member = record->FindMember(FSymbolTable.GetNameIndex(res), maAny, Upcase || record->IsCaseInsensitive());
+    if (member) member->CheckAccess();
+    return member;
+}
+
+// A parameterless routine named without an argument list is called at once.
+bool TVOVCode::IsGetterCall(const TVOVMemberRec& member) const {
+    const std::int32_t id = member.ID;
+    if (id <= 0 || FSymbolTable.GetKind(id) != KindSUB || FSymbolTable.GetCount(id) != 0) return false;
+    const std::int32_t next = N + 1 <= Card ? Row(N + 1).Op : OP_HALT;
+    return next != OP_CALL && next != OP_ASSIGN_ADDRESS;
+}
+
+void TVOVCode::CallGetter(const TVOVMemberRec& member, const Variant& self, std::int32_t res) {
+    Variant receiver = self;
+    FSymbolTable.SaveState();
+    Variant result;
+    try {
+        FSymbolTable.GetValue(EvalGetFunction(member.ID, 0, &receiver), result);
+    } catch (...) {
+        FSymbolTable.RestoreState();
+        throw;
+    }
+    FSymbolTable.RestoreState();
+    // A reference's cell does not own its object: it is emptied, not released.
+    if (FSymbolTable.GetKind(res) == KindREF) Variant::RawCopy(*FSymbolTable.GetAddr(res), Variant());
+    StoreCopy(res, result);
+}
+
+void TVOVCode::OperEvalWith() {
+    const std::int32_t res = CurrentRow().Res;
+    for (int i = WithStack.Count(); i >= 1; --i)
+        if (ResolveInWith(static_cast<std::int32_t>(WithStack.GetItem(i)), res)) {
+            ++N;
+            return;
+        }
+    for (int i = NamespaceStack.Count(); i >= 1; --i) {
+        const std::int32_t before = N;
+        if (!ResolveInNamespace(static_cast<std::int32_t>(NamespaceStack.GetItem(i)), res)) continue;
+        if (N == before && CurrentRow().Op == OP_CREATE_REF) return;  // runs at once as its new form
+        ++N;
+        return;
+    }
+    if (OnUndeclaredIdentifier && OnUndeclaredIdentifier(res)) {
+        ++N;
+        return;
+    }
+    if (DeclareOn) throw TZOVOrovuzFailure(Format("Undeclared identifier %s", {FSymbolTable.GetName(res)}));
+    ++N;
+}
+
+bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
+    std::int32_t kind = FSymbolTable.GetKind(entry);
+    Variant value;
+    TZOVOrovuzObject* object = nullptr;
+    if (kind == KindREF) {
+        object = WithObject(entry, value);
+        if (object && object->IsClassObject) {
+            entry = object->ClassRec->ClassID;
+            kind = FSymbolTable.GetKind(entry);
+        } else {
+            kind = KindVAR;  // the object itself stands in the scope
+        }
+    }
+    if (kind == KindTYPE) {
+        const TVOVClassRec* record = ClassEngine().ClassList().FindClass(entry);
+        WithObject(entry, value);
+        TVOVMemberRec* member = WithMember(record, res);
+        if (!member) return false;
+        if (member->ID == res) {
+            if (member->IsStatic()) CurrentRow().Op = OP_NOP;
+            else if (FSymbolTable.GetKind(res) == KindVAR) SetRef(res, value, maAny);
+        } else if (IsGetterCall(*member)) {
+            CallGetter(*member, value, res);
+        } else {
+            SetRef(res, value, maAny);
+        }
+        return true;
+    }
+    if (!object) object = WithObject(entry, value);
+    if (!object) return false;
+    TVOVMemberRec* member = WithMember(object->ClassRec, res);
+    if (member) {
+        if (member->IsStatic()) {
+            if (member->ID != res)
+                if (TZOVOrovuzObject* statics = object->ClassRec->LiveClassObject())
+                    SetRef(res, ScriptObjectToVariant(statics), maAny);
+        } else if (IsGetterCall(*member)) {
+            CallGetter(*member, value, res);
+        } else {
+            SetRef(res, value, maAny);
+        }
+        return true;
+    }
+    if (object->IsImported() && object->HasPublishedProperty(FSymbolTable.GetName(res))) {
+        SetRef(res, value, maAny);
+        return true;
+    }
+    return false;
+}
+
+bool TVOVCode::ResolveInNamespace(std::int32_t entry, std::int32_t res) {
+    std::int32_t kind = FSymbolTable.GetKind(entry);
+    if (kind == KindREF) {
+        Variant value;
+        const TZOVOrovuzObject* object = WithObject(entry, value);
+        if (!object || !object->ClassRec) return false;
+        entry = object->ClassRec->ClassID;
+        kind = FSymbolTable.GetKind(entry);
+    }
+    if (kind != KindTYPE) return false;
+    TVOVMemberRec* member = WithMember(ClassEngine().ClassList().FindClass(entry), res);
+    if (!member) return false;
+    if (member->ID == res) return true;
+    Variant space;
+    FSymbolTable.GetValue(entry, space);
+    if (IsGetterCall(*member)) {
+        CallGetter(*member, space, res);
+        return true;
+    }
+    const std::int32_t id = member->ID;
+    if (!member->IsStatic()) {
+        if (id > 0 && FSymbolTable.GetKind(id) == KindTYPE) SetRef(res, space, maAny);
+        return true;
+    }
+    const std::int32_t memberKind = id > 0 ? FSymbolTable.GetKind(id) : KindNONE;
+    if (memberKind == KindSUB || memberKind == KindHOBJECT) {
+        ReplaceID(res, id);  // every use of the name, this row included, is bound from now on
+        CurrentRow().Op = OP_NOP;
+        return true;
+    }
+    TVOVCodeRec& row = CurrentRow();
+    row.Op = OP_CREATE_REF;
+    row.Arg1 = entry;
+    row.Arg2 = 0;
+    return true;
+}

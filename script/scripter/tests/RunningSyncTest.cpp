@@ -1,0 +1,108 @@
+// Rows that reach host registrations carrying user data are handed to the host's running-sync
+// handler, which runs them itself.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/engine/TypedAdaptor.h"
+#include "script/host/Registration.h"
+#include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+std::vector<std::string>* HostLog = nullptr;
+
+std::int32_t Tagged(std::int32_t n) {
+    HostLog->push_back("tagged " + std::to_string(n));
+    return n + 1;
+}
+
+std::int32_t Plain(std::int32_t n) {
+    HostLog->push_back("plain " + std::to_string(n));
+    return n;
+}
+
+// A host object whose method carries user data.
+class TGauge : public TComponent {
+    TESS_CLASS(TGauge)
+public:
+    explicit TGauge(TComponent* owner) : TComponent(owner) {}
+    std::int32_t Bump(std::int32_t by) {
+        Level += by;
+        HostLog->push_back("bump " + std::to_string(Level));
+        return Level;
+    }
+    std::int32_t Level = 0;
+};
+
+}  // namespace
+
+const TClassInfo& TGauge::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TGauge>("TGauge", &TComponent::StaticClass());
+    return info;
+}
+
+namespace {
+
+// The host of a worker-thread run: it sees each handed row and runs it, except that it lets
+// the first `HoldBack` hand-overs pass without running the row.
+class TSyncHost : public THostForm {
+public:
+    explicit TSyncHost(const std::string& text) : THostForm(text) {
+        HostLog = &Log;
+        Scripter->SetEngineEvent<&TVOVScripterEvents::OnRunningSync>(TNotifyEvent::Of<&TSyncHost::Sync>(this));
+        // Binding the published events replaced the engine's print handler.
+        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
+    }
+    ~TSyncHost() override { HostLog = nullptr; }
+    void Sync(TObject* sender) {
+        EXPECT_EQ(sender, Scripter);
+        Log.push_back("sync");
+        if (HoldBack > 0) {
+            --HoldBack;
+            return;
+        }
+        Scripter->RunInstruction();
+    }
+    int HoldBack = 0;
+};
+
+class RunningSyncTest : public ComponentTest {
+protected:
+    RunningSyncTest() {
+        RegisterRoutine("function Tagged(N: Integer): Integer;", MakeRoutineAdaptor<&Tagged>(), -1, 7);
+        RegisterRoutine("function Plain(N: Integer): Integer;", MakeRoutineAdaptor<&Plain>(), -1, 0);
+        RegisterClassType(&TGauge::StaticClass(), -1, 0);
+        RegisterMethod(&TGauge::StaticClass(), "function Bump(By: Integer): Integer;",
+                       MakeMethodAdaptor<[](TGauge* self, std::int32_t by) { return self->Bump(by); }>(), 9);
+    }
+};
+
+}  // namespace
+
+TEST_F(RunningSyncTest, CallsOfTaggedRoutinesAreRunByTheHost) {
+    TSyncHost form("print Plain(1);\nprint Tagged(2);\nprint Tagged(5);");
+    form.HoldBack = 1;  // the machine meets the row again until the host runs it
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "plain 1", "1", "sync", "sync", "tagged 2", "3", "sync",
+                                                  "tagged 5", "6"}))
+        << form.Scripter->GetErrorDescription();
+}
+
+TEST_F(RunningSyncTest, WithoutAHandlerTaggedRoutinesRunPlainly) {
+    THostForm form("print Tagged(2);");
+    HostLog = &form.Log;
+    form.Scripter->Run(0, "", 0);
+    HostLog = nullptr;
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "tagged 2", "3"}));
+}
+
+TEST_F(RunningSyncTest, MemberCallsOfTaggedMethodsAreRunByTheHost) {
+    TSyncHost form("print Gauge.Bump(2);");
+    TGauge gauge(nullptr);
+    form.Scripter->RegisterObject("Gauge", &gauge, -1);
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "sync", "bump 2", "2"}))
+        << form.Scripter->GetErrorDescription();
+}
