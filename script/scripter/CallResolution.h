@@ -65,6 +65,11 @@ private:
     bool AcceptsArguments(std::int32_t routine, const TVovCallRec& call, std::size_t candidates) const;
     std::int32_t ActualType(std::int32_t argument) const;
     std::int32_t FormalType(std::int32_t routine, int position) const;
+    // The class name a host routine declares for a parameter; empty for a script routine.
+    std::string FormalClassName(std::int32_t routine, int position) const;
+    // False only when both names denote host classes and the actual one does not derive from
+    // the formal one.
+    bool IsHostClassOf(const std::string& actualName, const std::string& formalName) const;
     std::int32_t ParamCount(std::int32_t routine) const;
     bool IsVirtual(std::int32_t routine) const;
     // A class named `typeName`; its record's id, else 0.

@@ -142,12 +142,31 @@ bool TVOVCallResolution::AcceptsArguments(std::int32_t routine, const TVovCallRe
     for (int i = 0; i < call.Args.Count(); ++i) {
         const std::int32_t pushRow = call.Args.GetID(i);
         if (pushRow <= 0 || pushRow > code.Card) continue;
-        const std::int32_t actual = ActualType(code.Row(pushRow).Arg1);
+        const std::int32_t argument = code.Row(pushRow).Arg1;
+        const std::int32_t actual = ActualType(argument);
         const std::int32_t formal = FormalType(routine, i + 1);
         if (!MatchAssignment(formal, actual)) return false;
         if (formal == typeVARIANT && actual == typeCLASS && routine < 0 && candidates > 1) return false;
+        if (formal == typeCLASS && actual == typeCLASS &&
+            !IsHostClassOf(NameOf(MapType(argument)), FormalClassName(routine, i + 1)))
+            return false;
     }
     return true;
+}
+
+std::string TVOVCallResolution::FormalClassName(std::int32_t routine, int position) const {
+    const TVOVMethodDefinition* method = HostRoutine(routine);
+    if (!method || position > static_cast<int>(method->ParamTypeNames.size())) return {};
+    return method->ParamTypeNames[static_cast<std::size_t>(position - 1)];
+}
+
+bool TVOVCallResolution::IsHostClassOf(const std::string& actualName, const std::string& formalName) const {
+    if (actualName.empty() || formalName.empty() || SameText(actualName, formalName)) return true;
+    const TVOVClassRec* actualRecord = FEngine.Classes.FindClassByName(actualName);
+    const TVOVClassRec* formalRecord = FEngine.Classes.FindClassByName(formalName);
+    const TClass actualClass = actualRecord ? actualRecord->DelphiClass() : nullptr;
+    const TClass formalClass = formalRecord ? formalRecord->DelphiClass() : nullptr;
+    return !actualClass || !formalClass || actualClass->InheritsFrom(formalClass);
 }
 
 std::int32_t TVOVCallResolution::ActualType(std::int32_t argument) const {

@@ -83,6 +83,16 @@ void TVOVBaseScripter::AddIdToCheck(std::int32_t id, std::int32_t position) {
 TVOVMemberInfo TVOVBaseScripter::FindMember(std::int32_t classId, std::string_view name, bool upCase, bool staticOnly) {
     const TVOVClassRec* record = Classes.FindClass(classId);
     if (!record) return {};
+    if (!upCase) {
+        // Through the list's index by name: a module's namespace gains a member per declaration,
+        // and a scan per lookup made compiling quadratic in the program's length.
+        const int i = record->MemberList.FirstOf(NameList().Add(name), [&](const TVOVMemberRec& member) {
+            return (!staticOnly || member.IsStatic()) && member.GetName() == name;
+        });
+        if (i < 0) return {};
+        const TVOVMemberRec* member = record->MemberList.GetRecord(i);
+        return {true, member->ID, member->Modifiers};
+    }
     for (int i = 0; i < record->MemberList.Count(); ++i) {
         const TVOVMemberRec* member = record->MemberList.GetRecord(i);
         if (staticOnly && !member->IsStatic()) continue;

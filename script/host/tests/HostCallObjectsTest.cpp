@@ -111,6 +111,8 @@ const TClassInfo& TCrate::StaticClass() {
     return info;
 }
 
+extern "C" const void* HostCrateClass() { return &TCrate::StaticClass(); }
+
 std::string NameOfClass(TClass cls) { return cls ? cls->Name : "nil"; }
 
 class HostCallObjects : public HostCallsTest {
@@ -286,10 +288,19 @@ TEST_F(HostCallObjects, ClassMethodsTakeTheReceiversHostClass) {
     EXPECT_EQ(VarToText(result), "TCrate");
 }
 
-TEST_F(HostCallObjects, AClassResultOfATypeTheEngineDoesNotKnowIsItsNumber) {
+TEST_F(HostCallObjects, PointerAndClassResultsByWhatTheyHold) {
     const std::int32_t r = Var(Variant());
     EXPECT_EQ(Run(Native("function HostHandle: TWindowHandle;", &HostHandle), {}, r), "");
-    EXPECT_EQ(VarToInt64(Value(r)), 0x1234);
+    EXPECT_EQ(VarToInt64(Value(r)), 0x1234);  // a type the engine does not know: its number
+
+    // A framework class is its class object once the engine has its record, else its address.
+    TVOVMethodDefinition* crateClass = Native("function HostCrateClass: Pointer;", &HostCrateClass);
+    EXPECT_EQ(Run(crateClass, {}, r), "");
+    EXPECT_EQ(VarToInt64(Value(r)), reinterpret_cast<std::intptr_t>(&TCrate::StaticClass()));
+    Engine.HostClass(&TCrate::StaticClass());
+    EXPECT_EQ(Run(crateClass, {}, r), "");
+    ASSERT_NE(ObjectOf(r), nullptr);
+    EXPECT_EQ(ObjectOf(r)->HostClass, &TCrate::StaticClass());
 }
 
 TEST_F(HostCallObjects, AWideCharacterComesBackAsAText) {

@@ -27,8 +27,15 @@ Variant DefaultValue(std::int32_t type) {
 
 }  // namespace
 
+// Top-level code includes the bodies of top-level for loops: the scope a loop variable lives in
+// is the parser's own, and code inside it still runs where it stands, on every pass.
 bool TVOVCParser::AtTopLevel() const {
-    return CurrSubID() == 0 && CurrClassID() == SymbolTable->RootNamespaceID();
+    if (CurrSubID() != 0) return false;
+    for (int i = LevelStack.Count(); i >= 2; --i) {
+        const auto id = static_cast<std::int32_t>(LevelStack.GetItem(i));
+        if (GetKind(id) == KindTYPE && !IsTemporary(id)) return id == SymbolTable->RootNamespaceID();
+    }
+    return false;
 }
 
 void TVOVCParser::Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop) {

@@ -5,7 +5,44 @@
 #include <string>
 #include <vector>
 
+#include "script/host/Registration.h"
 #include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+// Host classes: a dog is an animal, a stone is not.
+class TAnimal : public TComponent {
+    TESS_CLASS(TAnimal)
+public:
+    explicit TAnimal(TComponent* owner) : TComponent(owner) {}
+};
+class TDog : public TAnimal {
+    TESS_CLASS(TDog)
+public:
+    explicit TDog(TComponent* owner) : TAnimal(owner) {}
+};
+class TStone : public TComponent {
+    TESS_CLASS(TStone)
+public:
+    explicit TStone(TComponent* owner) : TComponent(owner) {}
+};
+
+std::string Feed(TAnimal* animal) { return "fed " + animal->ClassName(); }
+
+}  // namespace
+
+const TClassInfo& TAnimal::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TAnimal>("TAnimal", &TComponent::StaticClass());
+    return info;
+}
+const TClassInfo& TDog::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TDog>("TDog", &TAnimal::StaticClass());
+    return info;
+}
+const TClassInfo& TStone::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TStone>("TStone", &TComponent::StaticClass());
+    return info;
+}
 
 namespace {
 
@@ -73,4 +110,23 @@ TEST_F(ScripterFixture, JavaScriptOperatorsLeaveOperatorResultsUntyped) {
     ASSERT_TRUE(Compile("other", "string t = \"a\"; int j = 1; var e = t - j;"));
     Engine->CheckForUndeclared();
     EXPECT_EQ(Engine->ErrorRecord().Description, "Incompatible types STRING and INTEGER");
+}
+
+TEST_F(CallResolutionTest, AHostClassArgumentMustDeriveFromTheDeclaredClass) {
+    RegisterClassType(&TAnimal::StaticClass(), -1, 0);
+    RegisterClassType(&TDog::StaticClass(), -1, 0);
+    RegisterClassType(&TStone::StaticClass(), -1, 0);
+    RegisterRoutine("function Feed(A: TAnimal): String;", MakeRoutineAdaptor<&Feed>(), -1, 0);
+    TDog dog(nullptr);
+    TStone stone(nullptr);
+    THostForm fine("print Feed(Rex);");
+    fine.Scripter->RegisterObject("Rex", &dog, -1);
+    fine.Scripter->Run(0, "", 0);
+    EXPECT_EQ(fine.Log, (std::vector<std::string>{"assign", "fed TDog"})) << fine.Scripter->GetErrorDescription();
+    THostForm wrong("print 0;\nprint Feed(Rock);");
+    wrong.Scripter->RegisterObject("Rock", &stone, -1);
+    wrong.Scripter->Run(0, "", 0);
+    EXPECT_EQ(wrong.Log, (std::vector<std::string>{"assign", "error@2"}));
+    EXPECT_EQ(wrong.Scripter->GetErrorDescription(), "Incompatible types");
+    EXPECT_EQ(wrong.Scripter->Scripter().ErrorRecord().ScriptTime, "Compile-time");
 }

@@ -52,4 +52,38 @@ TEST_F(PageScript, PublishedPropertiesAndAClickHandledByTheScript) {
     EXPECT_FALSE(form.Button1->OnClick);
 }
 
+// One faulty page per message: the pane shows the page line (the header line before the page is
+// line 1 of the module) and the exact text; nothing of the page runs.
+TEST_F(PageScript, EachCompileErrorNamesItsPageLine) {
+    const std::string deep = "x = " + std::string(300, '(') + "1;";
+    const std::pair<std::string, std::string> cases[] = {
+        {"p(\"a\");\nint n;\nint n;", "3): Redeclared identifier n"},
+        {"p(\"a\");\nbreak;", "2): Statement is not allowed here"},
+        {"while (true)\n  break nowhere;", "2): Label not found"},
+        {"L: ;\nL: ;", "2): Label already defined"},
+        {"p(\"a\");\nint[,] a[3];", "2): Rank mismatch"},
+        {"var 1;", "1): Identifier expected"},
+        {"class K {\n  function operator ?() { }\n}", "2): Overloadable operator expected"},
+        {"function f(x = y) { }", "1): Constant expression expected"},
+        {"p(\"a\");\n" + deep, "2): Nesting too deep"},
+        {"x = 1\n}", "2): ; expected."},
+        {"if a) x;", "1): ( expected."},
+        {"if (a;", "1): ) expected."},
+        {"function f() x", "1): { expected."},
+        // Found at the end of the text: the module's lines end with a line break.
+        {"{ x;", "2): } expected."},
+        {"try { }\nfinally { }", "2): catch expected."},
+        {"class K {\n  K(x) { }\n}", "2): function expected."},
+        {"class K { property int P { } }", "1): get expected."},
+        {"do x;\nuntil (a);", "2): while expected."},
+        {"p(\"a\");\nTUnknown t;", "2): Undeclared identifier TUnknown"},
+    };
+    for (const auto& [text, expected] : cases) {
+        TPageForm form(nullptr);
+        form.RunScriptText(text);
+        ASSERT_EQ(form.Pane.size(), 1u) << text;
+        EXPECT_EQ(form.Pane[0], "[doVevivu]$ failed (" + expected) << text;
+    }
+}
+
 }  // namespace

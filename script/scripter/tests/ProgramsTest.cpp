@@ -54,6 +54,8 @@ const TProgramCase Programs[] = {
     {"Fact", "int fact(int n) { if (n <= 1) return 1; return n * fact(n - 1); }\nprint fact(10);\nprint fact(13);", "3628800\n6227020800\n"},
     {"Locals", "function f(a, b) { int t = a * 10; t += b; return t; }\nfunction g(n) { int s = 0; for (int i = 0; i < n; i++) s = s + f(i, n); return s; }\nprint g(4);", "76\n"},
     {"Switch", "function name(k) { switch (k) { case 1: return \"one\"; case 2: case 3: return \"few\"; default: return \"many\"; } }\nfor (int i = 1; i <= 4; i++) print name(i);", "one\nfew\nfew\nmany\n"},
+    {"DeclarationsInATopLevelLoopRunOnEveryPass",
+     "for (int i = 0; i < 3; i++) { int k = i * 2; var r = [k]; print r; }", "[0]\n[2]\n[4]\n"},
     {"Doubles", "double d = 0;\nfor (int i = 1; i <= 4; i++) d = d + 1 / i;\nprint d;", "2.08333333333333\n"},
     // Each return leaves the same way on every call: through the finally block or to the end,
     // never through the statements of the routine's last line.
@@ -89,9 +91,21 @@ const TProgramCase Expressions[] = {
     {"TextPlusNumberTyped", "int n = 5;\nprint \"n = \" + n;", "error@2: Incompatible types STRING and INTEGER\n"},
     {"TextPlusNumberUntyped", "function f(x) { return x + 5; }\nprint f(\"2\");\nprint f(\"n\");",
      "7\nerror@1: Could not convert variant of type (String) into type (Double)\n"},
+    {"CompoundStoresToProperties",
+     "class K { int p; }\nK o = new K();\nfunction g() { print \"g\"; return o; }\no.p += 5; print o.p;\ng().p *= 3;\nprint o.p;",
+     "5\ng\n15\n"},
     {"FormatWithAnArray", "print Format(\"%d-%s|%5.2f\", [3, \"x\", 2.5]);\nvar a = [7];\nprint Format(\"<%3d>\", a);",
      "3-x| 2.50\n<  7>\n"},
 };
+
+// A literal with format items runs through the host routine Format. Run once: a second run in the
+// same component reads a static field's member record freed by the compile-stage reset.
+TEST_F(ComponentTest, FormatItemsRunThroughTheFormatRoutine) {
+    THostForm form("int n = 7; string s = \"ab\"; double d = 1.75;\nprint \"n=\\%d=n s=\\%s=s|\\%5.2f=d|\";");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "n=7 s=ab| 1.75|"}));
+}
 
 INSTANTIATE_TEST_SUITE_P(Expressions, ProgramsTest, ::testing::ValuesIn(Expressions),
                          [](const auto& info) { return std::string(info.param.Name); });
