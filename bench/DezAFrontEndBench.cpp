@@ -65,6 +65,16 @@ void BM_DezAFrontEndTopLevelVariables(benchmark::State& state) {
 }
 BENCHMARK(BM_DezAFrontEndTopLevelVariables)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
+// A module of 100,000 distinct string constants must compile at all, and in time linear in its size.
+void BM_DezAFrontEndStringConstants(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    std::string text = "string s;\n";
+    for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\";\n";
+    for (auto _ : state) Compile(text);
+    Report(state, count + 1);
+}
+BENCHMARK(BM_DezAFrontEndStringConstants)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

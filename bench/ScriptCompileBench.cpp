@@ -86,7 +86,7 @@ void PageScriptCompile(benchmark::State& state) {
     state.counters["per_line"] =
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(PageScriptCompile)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageScriptCompile)->Arg(300)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void FirstCompileBesideTheApplicationsRegistrations(benchmark::State& state) {
     Unit().AddStandInRegistrations();

@@ -403,6 +403,16 @@ private:
     TVOVMemberRec* WithMember(const TVOVClassRec* record, std::int32_t res);
     bool IsGetterCall(const TVOVMemberRec& member) const;
     void CallGetter(const TVOVMemberRec& member, const Variant& self, std::int32_t res);
+    // Type tests, for-in steps, saved results and ancestor names.
+    void FillTypeTestHandlers();
+    TZOVOrovuzObject* BoxedObject(const Variant& v);
+    void OperIn();
+    void OperInSet();
+    void OperInstanceOf();
+    void OperTypeOf();
+    void OperGetNextProp();
+    void OperSaveResult();
+    void OperGetAncestorName();
     void OperPush();
     void OperCall();
     void OperRet();

@@ -129,6 +129,10 @@ const TObjectProgram Programs[] = {
      "class A { int v = 1; int zz = 2; }\nclass B { int v = 3; }\nvar o = new A();\no = new B();\n"
      "with (o) { print v;\nprint zz; }",
      "3\nerror@6: Undeclared identifier zz\n"},
+    {"InAndInstanceOf",
+     "class P { int a = 1; }\nclass Q : P { }\nP p = new P();\nQ q = new Q();\n"
+     "print p instanceof P;\nprint q instanceof P;\nprint q instanceof Q;\nprint \"a\" in p;\nprint \"zz\" in p;",
+     "true\nfalse\ntrue\ntrue\nfalse\n"},
 };
 
 // The component's undeclared-identifier event takes a name no scope knows, and the run goes on.
@@ -155,6 +159,25 @@ TEST_F(ObjectProgramsTest, TheUndeclaredIdentifierEventTakesANameNoScopeKnows) {
     EXPECT_FALSE(names.Scripter->IsError()) << names.Scripter->GetErrorDescription();
     EXPECT_EQ(printed, "3\n");
     EXPECT_EQ(names.Names, std::vector<std::string>{"zz"});
+}
+
+// A routine's declared local is given back at its end also when the run stopped in it before.
+TEST_F(ObjectProgramsTest, ARoutineWithADeclaredLocalGoesOnAfterABreakpoint) {
+    TComponent owner(nullptr);
+    CreateComponent<TDezA>(&owner);
+    auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
+    std::string printed;
+    scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed += s + "\n"; };
+    scripter->AddModule("main", "dezA");
+    scripter->AddCode("main", "function f(a) {\n  int b = a * 2;\n  print b;\n  return b;\n}\nprint f(3);");
+    ASSERT_TRUE(scripter->Compile(false));
+    ASSERT_TRUE(scripter->AddBreakpoint("main", 2));
+    scripter->Run(0, "", 0);
+    ASSERT_EQ(scripter->GetScripterState(), ssPaused);
+    scripter->RemoveAllBreakpoints();
+    scripter->Run(0, "", 0);
+    EXPECT_FALSE(scripter->IsError()) << scripter->GetErrorDescription();
+    EXPECT_EQ(printed, "6\n6\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
