@@ -22,8 +22,7 @@ bool IsText(const Variant& v) { return v.VType == varString; }
 // The script array of a value: "Incompatible types" (or the conversion's own failure) for any
 // other value.
 TVOVArray& ScriptArrayOf(const Variant& v) {
-    TZOVOrovuzObject* object = VariantToScriptObject(v);
-    auto* array = dynamic_cast<TVOVArray*>(object->ExtraInstance());
+    auto* array = dynamic_cast<TVOVArray*>(ScriptObjectOf(v).ExtraInstance());
     if (!array) throw TZOVOrovuzFailure("Incompatible types");
     return *array;
 }

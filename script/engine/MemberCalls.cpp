@@ -63,10 +63,10 @@ void TVOVCode::ValueCall(const TVOVCodeRec& row) {
     }
     if (!IsObject(v)) PropertyNotFound(row.Arg1);
     if (IsDelegateObject(v)) return CallFunctionValue(v, row.Arg2, self, row.Res);
-    TZOVOrovuzObject* object = VariantToScriptObject(v);
-    if (!IsFunctionClass(object->ClassRec) || row.AltID != 0) return ApplyDefaultProperty(*object, self, row.Arg2, row.Res);
+    TZOVOrovuzObject& object = ScriptObjectOf(v);
+    if (!IsFunctionClass(object.ClassRec) || row.AltID != 0) return ApplyDefaultProperty(object, self, row.Arg2, row.Res);
     // A function object used as a class: its constructor.
-    CallSub(object->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
+    CallSub(object.ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
 }
 
 // The arguments of a call go to the object's default property; an object without one takes a
@@ -124,7 +124,7 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
     Variant held;
     FSymbolTable.GetVariant(row.Arg1, held);
     if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
-    TZOVOrovuzObject& object = *VariantToScriptObject(held);
+    TZOVOrovuzObject& object = ScriptObjectOf(held);
     TVOVMemberRec* member = ReferencedMember(object, row.Arg1);
     if (!member) return UnknownMemberCall(row, object);
     if (row.AltID != 0 && row.AltID != member->ID)

@@ -49,7 +49,10 @@ void TVOVParameter::SetAsCardinal(std::uint32_t n) {
 }
 
 void* TVOVParameter::GetAsPointer() const {
-    if (IsObject(*Cell)) return VariantToScriptObject(*Cell)->Instance();
+    if (IsObject(*Cell)) {
+        const TZOVOrovuzObject* object = VariantToScriptObject(*Cell);
+        return object ? object->Instance() : nullptr;
+    }
     return reinterpret_cast<void*>(static_cast<std::intptr_t>(VarToInt64(*Cell)));
 }
 

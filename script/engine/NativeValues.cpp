@@ -221,7 +221,10 @@ void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& valu
         if (engine) StoreRaw<std::uint32_t>(address, VovArrayToByteSet(value));
         break;
     case typeCLASS:
-        if (engine) StoreRaw<TObject*>(address, VariantToScriptObject(value)->Instance());
+        if (engine) {
+            const TZOVOrovuzObject* object = VariantToScriptObject(value);
+            StoreRaw<TObject*>(address, object ? object->Instance() : nullptr);
+        }
         break;
     case typeWORD: case typeSMALLINT:
         StoreRaw<std::uint16_t>(address, static_cast<std::uint16_t>(VarToInteger(value)));

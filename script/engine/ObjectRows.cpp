@@ -64,9 +64,9 @@ void TVOVCode::OperGetField() {
     const TVOVCodeRec row = CurrentRow();
     Variant v;
     FSymbolTable.GetValue(row.Arg1, v);
-    const TZOVOrovuzObject* object = VariantToScriptObject(v);
-    if (row.Arg2 >= 0 && row.Arg2 < object->PropertyList.Count()) {
-        FSymbolTable.SetNameIndex(row.Res, object->PropertyList.GetNameID(row.Arg2));
+    const TZOVOrovuzObject& object = ScriptObjectOf(v);
+    if (row.Arg2 >= 0 && row.Arg2 < object.PropertyList.Count()) {
+        FSymbolTable.SetNameIndex(row.Res, object.PropertyList.GetNameID(row.Arg2));
         FSymbolTable.SetReference(row.Res, v, 0);
     }
     ++N;
@@ -136,8 +136,7 @@ Variant* TVOVCode::CellToClear(std::int32_t id, bool followAliases) {
     if (FSymbolTable.GetKind(id) == KindREF) {
         Variant held;
         FSymbolTable.GetVariant(id, held);
-        TZOVOrovuzObject* owner = VariantToScriptObject(held);
-        return owner->GetAddress(FSymbolTable.GetNameIndex(id), 0);
+        return ScriptObjectOf(held).GetAddress(FSymbolTable.GetNameIndex(id), 0);
     }
     Variant* cell = FSymbolTable.GetAddr(id);
     if (cell == &Undefined) return nullptr;

@@ -60,7 +60,7 @@ void TVOVCode::PutIntoValue(const TVOVCodeRec& row) {
         if (OnWriteDumps) OnWriteDumps();
         PropertyNotFound(row.Arg1);
     }
-    PutIntoDefaultProperty(*VariantToScriptObject(w), FSymbolTable.GetAddressEx(row.Arg1), row.Arg2);
+    PutIntoDefaultProperty(ScriptObjectOf(w), FSymbolTable.GetAddressEx(row.Arg1), row.Arg2);
 }
 
 // The object's default property takes the value with the other values as indexes; a script
@@ -88,7 +88,7 @@ void TVOVCode::PutIntoMember(const TVOVCodeRec& row) {
     Variant held;
     FSymbolTable.GetVariant(row.Arg1, held);
     if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
-    TZOVOrovuzObject& object = *VariantToScriptObject(held);
+    TZOVOrovuzObject& object = ScriptObjectOf(held);
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
     const TVOVMemberRec* member =
         object.ClassRec ? object.ClassRec->FindMember(nameIndex, maAny, Upcase || object.ClassRec->IsCaseInsensitive()) : nullptr;

@@ -90,6 +90,12 @@ TZOVOrovuzObject* VariantToScriptObject(const Variant& v) {
     return object;
 }
 
+TZOVOrovuzObject& ScriptObjectOf(const Variant& v) {
+    TZOVOrovuzObject* object = VariantToScriptObject(v);
+    if (!object) throw TZOVOrovuzFailure("Object is null");
+    return *object;
+}
+
 bool IsHostObject(const Variant& v) { return IsKind(v, TVOVObjectKind::HostInstance); }
 bool IsVovArray(const Variant& v) { return IsKind(v, TVOVObjectKind::Array); }
 bool IsStructureObject(const Variant& v) { return IsKind(v, TVOVObjectKind::Structure); }

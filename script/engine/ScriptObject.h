@@ -187,7 +187,11 @@ TZOVOrovuzObject* ScriptObjectClassOf(TVOVClassRec* classRec) { return new T(cla
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object);
 // The object of a code-14 value. Raises TZOVOrovuzFailure: "Function not found" for an empty
 // value, "Incompatible types" for another code, "Object has been destroyed" for a dead object.
+// A null object gives null.
 TZOVOrovuzObject* VariantToScriptObject(const Variant& v);
+// The same for a value whose members are about to be reached: a null object fails with
+// "Object is null" instead.
+TZOVOrovuzObject& ScriptObjectOf(const Variant& v);
 // The object of a code-14 value when it is still alive; null otherwise.
 TZOVOrovuzObject* LiveScriptObject(const Variant& v);
 
