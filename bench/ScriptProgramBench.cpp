@@ -1,8 +1,9 @@
 // Whole dezA programs timed from source text to the end of their run (compile, link, run) through
 // the script component in this process, beside the same programs written in Lua and run by the
-// lua5.4 interpreter as a process of its own, in the same run. Both print their answer, which must
-// agree before anything counts. Reported: our time, Lua's, and ours / Lua (the target is 2 or
-// less), for the wall clock and the processor time; the best of the runs on each side. Then a
+// Lua 5.4 library in this process too (a fresh state, load, run), in the same run: neither side
+// pays for starting a process. Both print their answer, which must agree before anything is timed.
+// Reported: our time, Lua's, and ours / Lua (the target is 2 or less), for the wall clock and the
+// processor time; the best of the runs on each side, the two run turn about. Then a
 // million calls of a two-integer host routine from a dezA loop, through the wrapper protocol and
 // through a typed adaptor: time and allocations per call of the run (the compile apart).
 #include <benchmark/benchmark.h>
@@ -10,16 +11,13 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
-#include <stdexcept>
 #include <string>
+
+#include <lua.hpp>
 
 #include "bench/AllocationCounter.h"
 #include "bench/ScriptBenchUnit.h"
-#include "bench/kit/Process.h"
 #include "bench/kit/Report.h"
 #include "framework/core/Component.h"
 #include "script/engine/MethodBody.h"
@@ -29,8 +27,6 @@
 #include "script/scripter/ScriptComponent.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct TProgram {
     const char* DezA;
@@ -98,44 +94,58 @@ double AllocationsPerCall(const std::string& text, double calls) {
     return static_cast<double>(AllocationCount() - before) / calls;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// Lua's print, collecting what it prints the way our side does (values apart by tabs, a line each).
+int CollectPrint(lua_State* state) {
+    auto* printed = static_cast<std::string*>(lua_touserdata(state, lua_upvalueindex(1)));
+    const int count = lua_gettop(state);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1) *printed += '\t';
+        *printed += luaL_tolstring(state, i, nullptr);
+        lua_pop(state, 1);
+    }
+    *printed += '\n';
+    return 0;
 }
 
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+// A fresh Lua state with its standard libraries: the text loaded and run; what it printed, and
+// the error.
+std::string RunLua(const std::string& text) {
+    std::string printed;
+    lua_State* state = luaL_newstate();
+    luaL_openlibs(state);
+    lua_pushlightuserdata(state, &printed);
+    lua_pushcclosure(state, CollectPrint, 1);
+    lua_setglobal(state, "print");
+    if (luaL_loadstring(state, text.c_str()) != LUA_OK || lua_pcall(state, 0, 0, 0) != LUA_OK)
+        printed += std::string("error: ") + lua_tostring(state, -1) + "\n";
+    lua_close(state);
+    return printed;
+}
+
+// Runs `run` once, keeping its times in `times`; what it printed.
+template <typename Run>
+std::string Timed(TTimes& times, Run run) {
+    const auto wall = std::chrono::steady_clock::now();
+    const std::clock_t processor = std::clock();
+    std::string printed = run();
+    times.Keep(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
+               static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC);
+    return printed;
 }
 
 void CompareWithLua(benchmark::State& state, const TProgram& program, double calls) {
     TScriptBenchUnit unit;
     const std::string expected = RunDezA(program.DezA);
+    const std::string luaPrinted = RunLua(program.Lua);
+    if (luaPrinted != expected)
+        return bench::Fail(state, "Lua printed \"" + luaPrinted + "\", we printed \"" + expected + "\"");
     TTimes ours;
-    for (auto _ : state) {
-        const auto wall = std::chrono::steady_clock::now();
-        const std::clock_t processor = std::clock();
-        const std::string printed = RunDezA(program.DezA);
-        ours.Keep(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
-                  static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC);
-        if (printed != expected) return bench::Fail(state, "our runs printed different answers");
-    }
-
-    if (!bench::OnSearchPath("lua5.4")) return bench::Fail(state, "lua5.4 is not installed (scripts/install-deps)");
-    const std::string script = (fs::temp_directory_path() / "tess-program-bench.lua").string();
-    const std::string output = script + ".out";
-    WriteFile(script, program.Lua);
     TTimes lua;
-    try {
-        for (int run = 0; run < 3; ++run) {
-            const bench::ProcessTime time = bench::RunTimed({{"lua5.4", script}, {}}, script, output);
-            lua.Keep(time.Wall, time.Processor);
-            if (ReadFile(output) != expected)
-                return bench::Fail(state, "Lua printed \"" + ReadFile(output) + "\", we printed \"" + expected + "\"");
-        }
-    } catch (const std::runtime_error& error) {
-        return bench::Fail(state, error.what());
+    for (auto _ : state) {
+        if (Timed(ours, [&] { return RunDezA(program.DezA); }) != expected)
+            return bench::Fail(state, "our runs printed different answers");
+        if (Timed(lua, [&] { return RunLua(program.Lua); }) != expected)
+            return bench::Fail(state, "Lua's runs printed different answers");
     }
     state.counters["ours_s"] = ours.Wall;
     state.counters["lua_s"] = lua.Wall;

@@ -47,6 +47,9 @@ void TVOVCode::GenAt(std::int32_t index, std::int32_t op, std::int32_t arg1, std
     row.Res = res;
     row.SavedOp = op;
     row.AltID = 0;
+    // What the row cached belonged to the row it replaces.
+    row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;
+    row.CallEntry = row.CallSubID = 0;
 }
 
 std::int32_t TVOVCode::NextOp(std::int32_t& k) const {

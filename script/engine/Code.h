@@ -212,6 +212,7 @@ private:
     bool StopsAtSeparator(std::int32_t stopLine, int startHeight, std::int32_t stopRow) const;
     bool ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow);
     void Dispatch(std::int32_t op);
+    bool HasHandlerSlot(std::int32_t op) const { return op <= 0 && -static_cast<std::int64_t>(op) < std::int64_t{kHandlerSlots}; }
     // Row N, unchecked: for handlers, which run only at a row the run loop or RunInstruction checked.
     TVOVCodeRec& CurrentRow() { return FProg[static_cast<std::size_t>(N)]; }
     bool IsHostReachingRow(const TVOVCodeRec& row) const;
@@ -300,6 +301,11 @@ private:
     // Jumps, assignment and conversions.
     void FillAssignHandlers();
     void OperGo();
+    // GO's work: the try blocks the jump leaves are over.
+    void JumpTo(std::int32_t target) {
+        N = target;
+        if (FTryStack.Count() > TryBase()) CutTryStackFor(target);
+    }
     void ConditionalJump(bool jumpWhen, bool scriptRule);
     void OperGoFalse();
     void OperGoTrue();
@@ -428,6 +434,8 @@ private:
     Variant* ResultCell(std::int32_t resultID);
     void MoveForwardTo(std::int32_t target);
     void LeaveRoutineRows(bool isReturn);
+    void SkipRowsLeavingPasses();
+    bool IsClosingLine(std::int32_t separator) const;
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
     void RunBorrowed(std::int32_t from, Variant* self, const std::function<void()>& run = nullptr);
@@ -439,7 +447,8 @@ private:
     TVOVSymbolTable& FSymbolTable;
     TVOVValueEngine& FValues;
     std::vector<TVOVCodeRec> FProg;
-    std::array<THandler, 225> FHandlers{};
+    static constexpr std::size_t kHandlerSlots = 225;
+    std::array<THandler, kHandlerSlots> FHandlers{};
     TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
     TVOVTryStack FTryStack;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET

@@ -6,15 +6,12 @@
 #include "framework/core/FilerErrors.h"
 #include "framework/core/Stream.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/ScriptValue.h"
 
 namespace {
 
 constexpr std::uint8_t kShortString = 6;
 constexpr std::uint8_t kLongString = 12;
-
-bool OwnsNothing(TVarType type) {
-    return type <= varDate || type == varError || type == varBoolean || (type >= varShortInt && type <= varInt64);
-}
 
 }  // namespace
 

@@ -17,10 +17,6 @@ namespace {
 
 enum class TFastShape { Binary, Unary, Equality, Increment, Assign, Jump, Push };
 
-// Codes whose payload owns nothing: such a cell is overwritten in place; any other goes through
-// the Variant's assignment, which releases what it held.
-bool OwnsNothing(TVarType code) { return code <= varDate || code == varBoolean || (code >= varShortInt && code <= varInt64); }
-
 void StoreInteger(Variant& cell, std::int32_t x) {
     if (!OwnsNothing(cell.VType)) cell.Clear();
     cell.VType = varInteger;

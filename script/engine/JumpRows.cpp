@@ -24,10 +24,7 @@ bool ScriptTruth(const Variant& v) {
 
 }  // namespace
 
-void TVOVCode::OperGo() {
-    N = CurrentRow().Arg1;
-    if (FTryStack.Count() > TryBase()) CutTryStackFor(N);
-}
+void TVOVCode::OperGo() { JumpTo(CurrentRow().Arg1); }
 
 void TVOVCode::ConditionalJump(bool jumpWhen, bool scriptRule) {
     if (!scriptRule) SetFOP(jumpWhen ? OP_GO_TRUE : OP_GO_FALSE, false);

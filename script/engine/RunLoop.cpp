@@ -90,7 +90,7 @@ void TVOVCode::Run(int runMode, std::int32_t stopRow) {
 }
 
 void TVOVCode::Dispatch(std::int32_t op) {
-    if (op > 0 || -op >= static_cast<std::int32_t>(FHandlers.size())) OperUnavailable();
+    if (!HasHandlerSlot(op)) OperUnavailable();
     (this->*FHandlers[static_cast<std::size_t>(-op)])();
 }
 
@@ -113,23 +113,34 @@ void TVOVCode::RunRows(std::int32_t stopLine, int startHeight, std::int32_t stop
 }
 
 // True when the run stops at a line (a breakpoint or the run mode), false when the program ends.
+// The loop runs for every row of a program, so it does the jump row itself and calls the other
+// handlers straight from the table; the operation numbers it compares with are fixed once the
+// engine has started, so they are read once per stretch.
 bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow) {
+    const std::int32_t separator = OP_SEPARATOR;
+    const std::int32_t go = OP_GO;
     for (;;) {
-        if (N < 1 || N > Card) {  // past the rows: the program has ended
+        // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
+        if (static_cast<std::uint32_t>(N) - 1u >= static_cast<std::uint32_t>(Card)) {  // the program has ended
             Terminated = true;
             return false;
         }
-        const TVOVCodeRec& row = CurrentRow();  // N lies in 1..Card, and the buffer is longer
-        if (row.Op == OP_SEPARATOR) {
+        const TVOVCodeRec& row = CurrentRow();
+        const std::int32_t op = row.Op;
+        if (op == separator) {
             if (FBreakpoints.Count() > 0 && IsBreakpoint(N)) return true;
             if (StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
             ++N;
             continue;
         }
-        if (OnRunningSync && IsHostReachingRow(row))
+        if (op == go)
+            JumpTo(row.Arg1);
+        else if (OnRunningSync && IsHostReachingRow(row))
             OnRunningSync();
+        else if (HasHandlerSlot(op))
+            (this->*FHandlers[static_cast<std::size_t>(-op)])();
         else
-            Dispatch(row.Op);
+            OperUnavailable();
         if (RunningUpdateActive && OnRunningUpdate) OnRunningUpdate();
         if (Terminated) return false;
     }

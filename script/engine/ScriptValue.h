@@ -7,6 +7,20 @@ constexpr double INFINITY_VALUE = 1.7E308;  // the engine's INFINITY (the name i
 constexpr double POSITIVE_INFINITY = 1.7E308;
 constexpr double NEGATIVE_INFINITY = -1.7E308;
 
+// Codes whose payload owns nothing: a cell holding one is emptied or overwritten in place, with no
+// release.
+inline bool OwnsNothing(TVarType code) {
+    return code <= varDate || code == varError || code == varBoolean || (code >= varShortInt && code <= varInt64);
+}
+
+// Variant::Clear without its call for the values that own nothing, which most cells hold.
+inline void EmptyCell(Variant& cell) {
+    if (!OwnsNothing(cell.VType)) return cell.Clear();
+    cell.VType = varEmpty;
+    cell.Reserved1 = cell.Reserved2 = cell.Reserved3 = 0;
+    cell.VBits = 0;
+}
+
 // The shared empty value: cells without a value of their own point at it.
 extern const Variant Undefined;
 

@@ -85,15 +85,17 @@ void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
     if (FFrames.empty()) FFrames.resize(kFrameCells);
     const std::size_t top = FFrameTop;
     const std::size_t saved = FFrameSaves.size();
-    for (std::int32_t id = first; id > 0; id = Rec(id).Next) {
+    for (std::int32_t id = first; id > 0;) {
         if (FFrameTop == FFrames.size()) {
             UndoFrame(first, top, saved);
             throw TZOVOrovuzFailure("Stack overflow");
         }
         Variant* cell = &FFrames[FFrameTop++];
-        if (cell->VType != varEmpty) cell->Clear();
-        FFrameSaves.push_back(Rec(id).Addr);
-        Rec(id).Addr = cell;
+        EmptyCell(*cell);
+        TVOVSymbolRec& rec = Rec(id);
+        FFrameSaves.push_back(rec.Addr);
+        rec.Addr = cell;
+        id = rec.Next;
     }
     FFrameLengths.push_back(FFrameTop - top);
 }
@@ -101,9 +103,12 @@ void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
 // The chained symbols get their previous cells back, in chain order, as far as they were saved.
 void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top, std::size_t saved) {
     std::size_t at = saved;
-    for (std::int32_t id = first; id > 0 && at < FFrameSaves.size(); id = Rec(id).Next) Rec(id).Addr = FFrameSaves[at++];
-    for (std::size_t i = top; i < FFrameTop; ++i)
-        if (FFrames[i].VType != varEmpty) FFrames[i].Clear();
+    for (std::int32_t id = first; id > 0 && at < FFrameSaves.size();) {
+        TVOVSymbolRec& rec = Rec(id);
+        rec.Addr = FFrameSaves[at++];
+        id = rec.Next;
+    }
+    for (std::size_t i = top; i < FFrameTop; ++i) EmptyCell(FFrames[i]);
     FFrameSaves.resize(saved);
     FFrameTop = top;
 }

@@ -29,3 +29,10 @@ void TVOVSymbolTable::ResetRunStage() {
         if (!kept) ClearVariant(id);
     }
 }
+
+// Nothing above the reserved entries survives, so no cell past their memory is in use: a program
+// compiled again and again takes the same memory each time.
+void TVOVSymbolTable::ResetCompileStage() {
+    EraseTail(FCreateCard);
+    FMemBoundVar = FCreateMemory;
+}

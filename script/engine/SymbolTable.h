@@ -186,6 +186,9 @@ public:
     // and routine cells, routines' this entries and imported entries keep their values.
     void InitRunStage() { SaveState(); }
     void ResetRunStage();
+    // Before a program is compiled again: the entries above the reserved ones are erased and cells
+    // are taken again from where the reserved ones end.
+    void ResetCompileStage();
 
     std::int32_t RootNamespaceID() const { return FRootNamespaceID; }
     std::int32_t TrueID() const { return FTrueID; }

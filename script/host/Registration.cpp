@@ -87,6 +87,18 @@ TVOVMethodDefinition* FindTopLevelRoutine(const std::string& header, void* addre
     return nullptr;
 }
 
+// The top-level routine of that heading already served by the same adaptor: a host that registers
+// its routines before every run (as the application's page runs do) adds them once.
+TVOVMethodDefinition* FindTopLevelAdaptedRoutine(const std::string& header, const TVOVTypedAdaptor& adaptor) {
+    for (int i = 0; i < DefinitionList->Count(); ++i) {
+        TVOVDefinition* d = DefinitionList->GetRecord(i);
+        if (!d || d->Kind != TVOVDefKind::dkMethod || d->Owner) continue;
+        auto* method = static_cast<TVOVMethodDefinition*>(d);
+        if (method->Adaptor.Invoke == adaptor.Invoke && method->Header == header) return method;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::int32_t RegisterNamespace(const std::string& name, std::int32_t ownerIndex, std::int32_t userData) {
@@ -187,7 +199,9 @@ void RegisterRoutine(const std::string& header, void* address, std::int32_t owne
 
 void RegisterRoutine(const std::string& header, const TVOVTypedAdaptor& adaptor, std::int32_t ownerIndex,
                      std::int32_t userData) {
-    WithUserData(DefinitionList->AddAdaptedMethod(header, adaptor, OwnerOf(ownerIndex), nullptr, true), userData);
+    TVOVMethodDefinition* def = ownerIndex == -1 ? FindTopLevelAdaptedRoutine(header, adaptor) : nullptr;
+    if (!def) def = DefinitionList->AddAdaptedMethod(header, adaptor, OwnerOf(ownerIndex), nullptr, true);
+    WithUserData(def, userData);
 }
 
 void RegisterStdRoutine(const std::string& name, TVOVMethodImpl proc, std::int32_t paramCount, std::int32_t ownerIndex,

@@ -98,7 +98,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
     CompileTimeHeap().ResetCompileStage();
     Classes.ResetCompileStage();
     Rows.ResetCompileStage();
-    Symbols.EraseTail(Symbols.CreateCard());
+    Symbols.ResetCompileStage();
     ExtraCode.Clear();
     TempObjects.Clear();
     UsedModuleEntries.Clear();

@@ -81,7 +81,8 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
     auto restore = [&] {
         for (auto it = marked.rbegin(); it != marked.rend(); ++it) Symbols.SetByRef(it->first, it->second);
         while (Rows.Stack.Count() > pushed) Rows.Stack.Pop();
-        ObjectList().RemoveTail(objects, std::this_thread::get_id());
+        // The scan for objects still held is costly: only when the call made any.
+        if (ObjectList().Count() > objects) ObjectList().RemoveTail(objects, std::this_thread::get_id());
         Symbols.RestoreState();
     };
     try {

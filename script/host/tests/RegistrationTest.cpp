@@ -6,6 +6,7 @@
 #include "framework/base/Exception.h"
 #include "framework/core/TypeInfo.h"
 #include "script/engine/Operations.h"
+#include "script/engine/TypedAdaptor.h"
 #include "script/host/Registration.h"
 #include "script/host/tests/HostFixture.h"
 
@@ -88,6 +89,9 @@ TEST_F(Registration, EachFunctionAddsItsKindUnderItsOwnerWithTheUserData) {
     EXPECT_EQ(typed->ParamTypes, (std::vector<std::int32_t>{typeINTEGER, typeSTRING}));
 }
 
+std::int32_t AdaptedSum(std::int32_t a, std::int32_t b) { return a + b; }
+std::int32_t AdaptedProduct(std::int32_t a, std::int32_t b) { return a * b; }
+
 TEST_F(Registration, RepeatedRegistrationsReuseTheirDefinition) {
     const std::int32_t space = RegisterNamespace("Space", -1, 0);
     EXPECT_EQ(RegisterNamespace("Space", -1, 0), space);
@@ -98,6 +102,13 @@ TEST_F(Registration, RepeatedRegistrationsReuseTheirDefinition) {
     EXPECT_EQ(List().Lookup("Plus", dkMethod, nullptr)->UserData, 2u);
     RegisterRoutine("function Plus(a, b: Integer): Integer;", reinterpret_cast<void*>(&NativeSum), space, 0);
     EXPECT_EQ(List().Count(), before + 2);
+    // The same for a routine served by a typed adaptor; another adaptor under the heading is a new routine.
+    for (int run = 0; run < 3; ++run)
+        RegisterRoutine("function Twice(a, b: Integer): Integer;", MakeRoutineAdaptor<&AdaptedSum>(), -1, run);
+    EXPECT_EQ(List().Count(), before + 3);
+    EXPECT_EQ(List().Lookup("Twice", dkMethod, nullptr)->UserData, 2u);
+    RegisterRoutine("function Twice(a, b: Integer): Integer;", MakeRoutineAdaptor<&AdaptedProduct>(), -1, 0);
+    EXPECT_EQ(List().Count(), before + 4);
 }
 
 TEST_F(Registration, TypeCountsAreCheckedBeforeAnythingIsAdded) {

@@ -7,6 +7,8 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 
+#include <string_view>
+
 const char* const PageHeaderLine =
     "using SysUtils,Dialogs,ExtCtrls,Forms,Menus,Graphics,StdCtrls,Controls,Contnrs,ComCtrls,Classes,Buttons; ";
 
@@ -40,52 +42,51 @@ const TClassInfo& TPageForm::StaticClass() {
 
 namespace {
 
-// The form whose routines a run calls (one run at a time, on the GUI thread).
-TPageForm* ActiveForm = nullptr;
+// The page whose routines a run calls (one run at a time, on the GUI thread).
+TPageScripting* ActivePage = nullptr;
 
-void P(std::string text) { ActiveForm->Pane.push_back(">" + text); }
-void ShowMsg(std::string text) { ActiveForm->Pane.push_back("message: " + text); }
+void P(std::string text) { ActivePage->Pane.push_back(">" + text); }
+void ShowMsg(std::string text) { ActivePage->Pane.push_back("message: " + text); }
 std::string InputDialog() { return "typed"; }
-void SetTextMemo(std::string text) { ActiveForm->Pane.push_back("memo: " + text); }
+void SetTextMemo(std::string text) { ActivePage->Pane.push_back("memo: " + text); }
 bool CanRedo() { return false; }
 bool CanUndo() { return true; }
-void Clear() { ActiveForm->Pane.push_back("cleared"); }
-void CleanSelection() { ActiveForm->Pane.push_back("selection dropped"); }
+void Clear() { ActivePage->Pane.push_back("cleared"); }
+void CleanSelection() { ActivePage->Pane.push_back("selection dropped"); }
 std::int32_t CharFromPos(std::int32_t) { return -1; }
+
+constexpr const char* HeaderUnits[] = {"SysUtils", "Dialogs", "ExtCtrls", "Forms",   "Menus",   "Graphics",
+                                       "StdCtrls", "Controls", "Contnrs", "ComCtrls", "Classes", "Buttons"};
 
 }  // namespace
 
-TPageForm::TPageForm(TComponent* owner) : TComponent(owner) {
-    SetName("Form1");
-    Button1 = CreateComponent<TPageButton>(this);
-    Button1->SetName("Button1");
-    Button1->Caption = "Run";
-    Edit1 = CreateComponent<TPageEdit>(this);
-    Edit1->SetName("Edit1");
-    Label1 = CreateComponent<TPageButton>(this);
-    Label1->SetName("Label1");
-    CreateComponent<TDezA>(this);
-    ZirEvadirer1 = CreateComponent<ROvaVuzozude>(this);
+TPageScripting::TPageScripting(TComponent& form, std::vector<std::pair<const char*, TClass>> boundClasses)
+    : Form(form), BoundClasses(std::move(boundClasses)) {
+    CreateComponent<TDezA>(&form);
+    ZirEvadirer1 = CreateComponent<ROvaVuzozude>(&form);
     ZirEvadirer1->SetName("ZirEvadirer1");
-    ZirEvadirer1->OnAssignScript = TNotifyEvent::Of<&TPageForm::ZirEvadirer1AssignScript>(this);
-    ZirEvadirer1->SetOnShowError(TNotifyEvent::Of<&TPageForm::ZirEvadirer1ShowError>(this));
+    ZirEvadirer1->OnAssignScript = TNotifyEvent::Of<&TPageScripting::AssignScript>(this);
+    ZirEvadirer1->SetOnShowError(TNotifyEvent::Of<&TPageScripting::ShowError>(this));
 }
 
-void TPageForm::RunScriptText(const std::string& text) {
-    ActiveForm = this;
+void TPageScripting::RunScriptText(const std::string& text) {
+    ActivePage = this;
     ZirEvadirer1->ResetScripter();
     ScriptText = text;
     ZirEvadirer1->Run(0, "", 0);
 }
 
-void TPageForm::ZirEvadirer1AssignScript(TObject*) {
+void TPageScripting::AssignScript(TObject*) {
     ROvaVuzozude& s = *ZirEvadirer1;
     s.ResetScripter();
-    s.RegisterObject("Form1", this, -1);
-    // The bindings of subsystem 7 register these units; until then they are empty namespaces.
-    for (const char* unit : {"SysUtils", "Dialogs", "ExtCtrls", "Forms", "Menus", "Graphics", "StdCtrls", "Controls",
-                             "Contnrs", "ComCtrls", "Classes", "Buttons"})
-        RegisterNamespace(unit, -1, 0);
+    s.RegisterObject("Form1", &Form, -1);
+    // The bindings of subsystem 7 register these units; until then they are stand-ins holding the
+    // classes the page uses.
+    for (const char* unit : HeaderUnits) {
+        const std::int32_t index = RegisterNamespace(unit, -1, 0);
+        for (const auto& [owner, cls] : BoundClasses)
+            if (std::string_view(owner) == unit) RegisterClassType(cls, index, 0);
+    }
     RegisterRoutine("function InputDialog(): String; cdecl;", MakeRoutineAdaptor<&InputDialog>(), -1, 0);
     RegisterRoutine("procedure ShowMsg(ms:String); stdcall;", MakeRoutineAdaptor<&ShowMsg>(), -1, 0);
     RegisterRoutine("procedure SetTextMemo(strWork:String); stdcall;", MakeRoutineAdaptor<&SetTextMemo>(), -1, 0);
@@ -99,7 +100,19 @@ void TPageForm::ZirEvadirer1AssignScript(TObject*) {
     s.AddCode("main", std::string(PageHeaderLine) + "\r\n" + ScriptText);
 }
 
-void TPageForm::ZirEvadirer1ShowError(TObject*) {
+void TPageScripting::ShowError(TObject*) {
     Pane.push_back("[doVevivu]$ failed (" + std::to_string(ZirEvadirer1->GetErrorLine() - 1) + "): " +
                    ZirEvadirer1->GetErrorDescription());
+}
+
+TPageForm::TPageForm(TComponent* owner)
+    : TComponent(owner), Page(*this, {{"StdCtrls", &TPageButton::StaticClass()}, {"StdCtrls", &TPageEdit::StaticClass()}}) {
+    SetName("Form1");
+    Button1 = CreateComponent<TPageButton>(this);
+    Button1->SetName("Button1");
+    Button1->Caption = "Run";
+    Edit1 = CreateComponent<TPageEdit>(this);
+    Edit1->SetName("Edit1");
+    Label1 = CreateComponent<TPageButton>(this);
+    Label1->SetName("Label1");
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Component.h"
@@ -7,12 +9,30 @@
 
 class ROvaVuzozude;
 
-// A host shaped like the application's main window for page scripts: a form "Form1" owning a
-// button, an edit and a label (portable components with published properties and a click
-// event), the script component with its dezA language, the nine host routines registered by
-// heading for every run, the namespaces of the page header as stand-ins, and the assign and
-// show-error handlers bound by their published names. What the routines and handlers report goes
-// to Pane, as the application's result pane would show it.
+// The application's page-script road around any form: the script component and its dezA
+// language made as components of the form, which scripts see as "Form1"; the nine host routines
+// registered by heading for every run; the namespaces of the page header line as stand-ins for the
+// bindings, each with the host classes bound to it; the assign and show-error handlers. What the
+// routines and the error handler report goes to Pane, as the application's result pane shows it.
+class TPageScripting : public TObject {
+public:
+    // `boundClasses`: the host classes a binding registers, each with the header namespace it
+    // belongs to.
+    TPageScripting(TComponent& form, std::vector<std::pair<const char*, TClass>> boundClasses);
+    // Runs a page text as the application does: reset, then a run that compiles it first.
+    void RunScriptText(const std::string& text);
+    void AssignScript(TObject* sender);
+    void ShowError(TObject* sender);
+
+    TComponent& Form;
+    std::vector<std::pair<const char*, TClass>> BoundClasses;
+    ROvaVuzozude* ZirEvadirer1;
+    std::string ScriptText;
+    std::vector<std::string> Pane;
+};
+
+// A portable form shaped like the application's main window: "Form1" owning a button, an edit
+// and a label (components with published properties and a click event).
 class TPageButton : public TComponent {
     TESS_CLASS(TPageButton)
 public:
@@ -35,18 +55,15 @@ class TPageForm : public TComponent {
     TESS_CLASS(TPageForm)
 public:
     explicit TPageForm(TComponent* owner);
-    // Runs a page text as the application does: reset, then a run that compiles it first.
-    void RunScriptText(const std::string& text);
-    void ZirEvadirer1AssignScript(TObject* sender);
-    void ZirEvadirer1ShowError(TObject* sender);
+    // The application's handlers, bound by their published names.
+    void ZirEvadirer1AssignScript(TObject* sender) { Page.AssignScript(sender); }
+    void ZirEvadirer1ShowError(TObject* sender) { Page.ShowError(sender); }
 
     std::string Caption = "Tessarine";
     TPageButton* Button1;
     TPageEdit* Edit1;
     TPageButton* Label1;
-    ROvaVuzozude* ZirEvadirer1;
-    std::string ScriptText;
-    std::vector<std::string> Pane;
+    TPageScripting Page;
 };
 
 // The header line the application puts before every page text.

@@ -57,6 +57,13 @@ const TProgramCase Programs[] = {
     {"DeclarationsInATopLevelLoopRunOnEveryPass",
      "for (int i = 0; i < 3; i++) { int k = i * 2; var r = [k]; print r; }", "[0]\n[2]\n[4]\n"},
     {"Doubles", "double d = 0;\nfor (int i = 1; i <= 4; i++) d = d + 1 / i;\nprint d;", "2.08333333333333\n"},
+    // Each return leaves the same way on every call: through the finally block or to the end,
+    // never through the statements of the routine's last line.
+    {"ReturnsRepeated",
+     "function f(k) { try { if (k > 1) return k * 10; print \"body\"; } catch (e) { } finally { print \"fin\"; }\n"
+     " if (k > 0) return k;\n print \"zero\"; }\n"
+     "for (int i = 0; i <= 3; i++) print f(i);",
+     "body\nfin\nzero\nnull\nbody\nfin\n1\nfin\n20\nfin\n30\n"},
 };
 
 // Expressions of every level, their printed values; f prints its argument, so its output shows

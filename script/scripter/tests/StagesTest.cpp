@@ -31,10 +31,16 @@ TEST_F(ScripterFixture, CompileStageResetDropsWhatTheCompilationAdded) {
     EXPECT_EQ(Engine->Symbols.Card(), Engine->Symbols.CreateCard());
     EXPECT_EQ(Engine->Classes.FindClassByName("A"), nullptr);
     EXPECT_FALSE(Engine->IsDefined("EXTRA"));
-    // Modules stay and compile again.
+    // Modules stay and compile again, into the same value memory.
     EXPECT_EQ(Engine->Modules.Count(), 1);
     EXPECT_TRUE(Engine->CompileModule("main", Parser, false));
-    EXPECT_NE(Engine->Classes.FindClassByName("A"), nullptr);
+    const std::int32_t memory = Engine->Symbols.MemBoundVar();
+    for (int again = 0; again < 3; ++again) {
+        Engine->ResetCompileStage();
+        EXPECT_TRUE(Engine->CompileModule("main", Parser, false));
+        EXPECT_NE(Engine->Classes.FindClassByName("A"), nullptr);
+        EXPECT_EQ(Engine->Symbols.MemBoundVar(), memory) << again;
+    }
 }
 
 TEST_F(ScripterFixture, RegisteredObjectIsAMemberTheParserFinds) {
