@@ -49,7 +49,10 @@ const std::vector<std::int32_t>& TVOVCode::PopIndexes(int count) {
 // first, so the element is not overwritten.
 void TVOVCode::StoreCopy(std::int32_t id, const Variant& v) {
     if (id <= 0) return;
-    if (FSymbolTable.GetLevel(id) == kBorrowedLevel) FSymbolTable.AllocateVar(id);
+    // A borrowed element cell is the array's, so the copy needs a cell of its own; a cell taken by
+    // an earlier copy is reused, else every pass of a loop would take one more.
+    if (FSymbolTable.GetLevel(id) == kBorrowedLevel && !FSymbolTable.IsInternalAddress(FSymbolTable.GetAddr(id)))
+        FSymbolTable.AllocateVar(id);
     FSymbolTable.SetKind(id, KindVAR);
     FSymbolTable.PutVariant(id, v);
 }

@@ -100,6 +100,8 @@ const TObjectProgram Programs[] = {
      "string s = \"abc\";\nstring t = s;\ns[1] = \"z\";\nprint s;\nprint t;\nprint \"abc\";", "zbc\nabc\nabc\n"},
     {"ArrayIndexOutOfRange", "var a = [1, 2];\nprint a[1];\nprint a[2];", "2\nerror@3: Index out of range\n"},
     {"TextIndexOutOfRange", "string s = \"ab\";\nprint s[2];\nprint s[3];", "b\nerror@3: Index out of range\n"},
+    {"ReadingATypedElementInALoopKeepsOneCell",
+     "int a[3];\na[1] = 5;\nint x = 0;\nfor (int i = 0; i < 50000; i++) x = a[1];\nprint x;", "5\n"},
     {"AFieldOfANullObjectFails", "class C { int f; }\nC c;\nprint c.f;", "error@3: Object is null\n"},
     {"AMethodOfANullObjectFails", "class C { function g() { return 1; } }\nC c;\nprint c.g();",
      "error@3: Object is null\n"},
