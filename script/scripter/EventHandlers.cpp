@@ -22,6 +22,7 @@
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptPrinting.h"
+#include "script/engine/RawMemory.h"
 #include "script/engine/ScriptRawValues.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionList.h"
@@ -30,18 +31,6 @@
 namespace {
 
 constexpr int kMaxEventParams = 8;
-
-template <class T>
-T Load(const void* address) {
-    T value;
-    std::memcpy(&value, address, sizeof value);
-    return value;
-}
-
-template <class T>
-void Store(void* address, T value) {
-    std::memcpy(address, &value, sizeof value);
-}
 
 // How many bytes a host variable of a plain type takes; 0 for a type without a plain size.
 int PlainSize(std::string_view typeName) {
@@ -57,13 +46,13 @@ int PlainSize(std::string_view typeName) {
 // The ordinal in an enumeration or set variable of the framework: an enumeration is read by its
 // low byte (its C++ type may be wider), a set by the low 32 bits of its mask.
 std::int64_t OrdinalAt(const void* address, const TTypeInfo& type) {
-    if (type.Kind == TTypeKind::tkSet) return Load<std::uint32_t>(address);
+    if (type.Kind == TTypeKind::tkSet) return LoadRaw<std::uint32_t>(address);
     switch (type.OrdType) {
         case TOrdType::otSByte:
-        case TOrdType::otUByte: return Load<std::uint8_t>(address);
+        case TOrdType::otUByte: return LoadRaw<std::uint8_t>(address);
         case TOrdType::otSWord:
-        case TOrdType::otUWord: return Load<std::uint16_t>(address);
-        default: return Load<std::int32_t>(address);
+        case TOrdType::otUWord: return LoadRaw<std::uint16_t>(address);
+        default: return LoadRaw<std::int32_t>(address);
     }
 }
 
@@ -151,7 +140,7 @@ void TVOVEventHandler::ReadArgument(int i, void* address, bool byRef, Variant& v
         return;
     }
     if (IsHostClassRecord(record, typeName)) {
-        TObject* instance = Load<TObject*>(address);
+        TObject* instance = LoadRaw<TObject*>(address);
         value = instance ? ScriptObjectToVariant(DelphiInstanceToScriptObject(instance, Scripter, true)) : Variant::Null();
         return;
     }
@@ -160,19 +149,19 @@ void TVOVEventHandler::ReadArgument(int i, void* address, bool byRef, Variant& v
         if (type->Kind == TTypeKind::tkEnumeration && SameText(type->Name, "Boolean")) value = Variant(ordinal != 0);
         else if (type->Kind == TTypeKind::tkEnumeration) value = Variant(std::string(type->EnumName(ordinal)));
         else if (type->Kind == TTypeKind::tkSet) SetToVariantArray(static_cast<std::int32_t>(ordinal), *type, value);
-        else if (type->Kind == TTypeKind::tkFloat) value = Variant(Load<double>(address));
+        else if (type->Kind == TTypeKind::tkFloat) value = Variant(LoadRaw<double>(address));
         else value = Variant(static_cast<std::int32_t>(ordinal));
         return;
     }
     if (SameText(typeName, "String")) value = Variant(*static_cast<const std::string*>(address));
-    else if (SameText(typeName, "Boolean")) value = Variant(Load<bool>(address));
-    else if (SameText(typeName, "Word")) value = Variant(std::int32_t{Load<std::uint16_t>(address)});
-    else if (SameText(typeName, "SmallInt")) value = Variant(std::int32_t{Load<std::int16_t>(address)});
-    else if (SameText(typeName, "Char") || SameText(typeName, "Byte")) value = Variant(std::int32_t{Load<std::uint8_t>(address)});
-    else if (SameText(typeName, "ShortInt")) value = Variant(std::int32_t{Load<std::int8_t>(address)});
-    else if (SameText(typeName, "Double") || SameText(typeName, "TDateTime")) value = Variant(Load<double>(address));
-    else if (SameText(typeName, "Int64")) value = Variant::Int64(Load<std::int64_t>(address));
-    else value = Variant(Load<std::int32_t>(address));
+    else if (SameText(typeName, "Boolean")) value = Variant(LoadRaw<bool>(address));
+    else if (SameText(typeName, "Word")) value = Variant(std::int32_t{LoadRaw<std::uint16_t>(address)});
+    else if (SameText(typeName, "SmallInt")) value = Variant(std::int32_t{LoadRaw<std::int16_t>(address)});
+    else if (SameText(typeName, "Char") || SameText(typeName, "Byte")) value = Variant(std::int32_t{LoadRaw<std::uint8_t>(address)});
+    else if (SameText(typeName, "ShortInt")) value = Variant(std::int32_t{LoadRaw<std::int8_t>(address)});
+    else if (SameText(typeName, "Double") || SameText(typeName, "TDateTime")) value = Variant(LoadRaw<double>(address));
+    else if (SameText(typeName, "Int64")) value = Variant::Int64(LoadRaw<std::int64_t>(address));
+    else value = Variant(LoadRaw<std::int32_t>(address));
 }
 
 // By the declared type name: names back to their ordinals, every type with its own size.
@@ -183,12 +172,12 @@ void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
     if (IsHostClassRecord(record, typeName)) {
         TZOVOrovuzObject* object = LiveScriptObject(value);
         if (object || value.Type() == varNull || value.Type() == varEmpty)
-            Store<TObject*>(address, object ? object->LiveInstance() : nullptr);
+            StoreRaw<TObject*>(address, object ? object->LiveInstance() : nullptr);
         return;
     }
     if (const TTypeInfo* type = RegisteredType(typeName)) {
         if (type->Kind == TTypeKind::tkFloat) {
-            Store<double>(address, ToDouble(value));
+            StoreRaw<double>(address, ToDouble(value));
             return;
         }
         std::int64_t ordinal;
@@ -206,10 +195,10 @@ void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
         }
         switch (type->Kind == TTypeKind::tkSet ? TOrdType::otSLong : type->OrdType) {
             case TOrdType::otSByte:
-            case TOrdType::otUByte: Store<std::uint8_t>(address, static_cast<std::uint8_t>(ordinal)); return;
+            case TOrdType::otUByte: StoreRaw<std::uint8_t>(address, static_cast<std::uint8_t>(ordinal)); return;
             case TOrdType::otSWord:
-            case TOrdType::otUWord: Store<std::uint16_t>(address, static_cast<std::uint16_t>(ordinal)); return;
-            default: Store<std::int32_t>(address, static_cast<std::int32_t>(ordinal)); return;
+            case TOrdType::otUWord: StoreRaw<std::uint16_t>(address, static_cast<std::uint16_t>(ordinal)); return;
+            default: StoreRaw<std::int32_t>(address, static_cast<std::int32_t>(ordinal)); return;
         }
     }
     if (SameText(typeName, "String")) {
@@ -217,23 +206,23 @@ void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
     } else if (SameText(typeName, "Boolean")) {
         Variant truth;
         ToBoolean(value, truth);
-        Store<bool>(address, truth.VBoolean != 0);
+        StoreRaw<bool>(address, truth.VBoolean != 0);
     } else if (SameText(typeName, "Char") && value.Type() == varString) {
-        Store<char>(address, value.Text().empty() ? '\0' : value.Text()[0]);
+        StoreRaw<char>(address, value.Text().empty() ? '\0' : value.Text()[0]);
     } else if (SameText(typeName, "Double") || SameText(typeName, "TDateTime")) {
-        Store<double>(address, ToDouble(value));
+        StoreRaw<double>(address, ToDouble(value));
     } else if (SameText(typeName, "Int64")) {
         // The whole 64 bits: the script's own integer conversion keeps only 32 of them.
         Variant number;
         if (value.Type() == varInt64) number = value;
         else ToNumber(value, number);
-        Store<std::int64_t>(address, VarToInt64(number));
+        StoreRaw<std::int64_t>(address, VarToInt64(number));
     } else {
         const std::int32_t number = ToInteger(value);
         switch (PlainSize(typeName)) {
-            case 1: Store<std::uint8_t>(address, static_cast<std::uint8_t>(number)); return;
-            case 2: Store<std::uint16_t>(address, static_cast<std::uint16_t>(number)); return;
-            default: Store<std::int32_t>(address, number); return;
+            case 1: StoreRaw<std::uint8_t>(address, static_cast<std::uint8_t>(number)); return;
+            case 2: StoreRaw<std::uint16_t>(address, static_cast<std::uint16_t>(number)); return;
+            default: StoreRaw<std::int32_t>(address, number); return;
         }
     }
 }
