@@ -14,9 +14,7 @@
 #include "framework/core/FileStream.h"
 #include "framework/core/FilerErrors.h"
 #include "framework/core/MemoryStream.h"
-#include "framework/core/ObjectText.h"
 #include "framework/core/Properties.h"
-#include "framework/core/StringStream.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStreams.h"
@@ -24,8 +22,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ModuleStreams.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/HostForm.h"
 
 namespace {
 
@@ -59,23 +56,14 @@ public:
     std::vector<std::string> Log;
 };
 
-class ModuleStreams : public ::testing::Test {
+class ModuleStreams : public ComponentTest {
 protected:
-    ModuleStreams() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~ModuleStreams() override {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
     static std::string Bytes(TMemoryStream& stream) { return std::string(stream.Bytes()); }
     static void Fill(TMemoryStream& stream, const std::string& bytes) {
         stream.Clear();
         stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
         stream.SetPosition(0);
     }
-    TRecordingReporter Reporter;
 };
 
 const std::string kLongText(300, 'w');
@@ -554,7 +542,8 @@ const TClassInfo& TStreamsHostForm::StaticClass() {
 }
 
 TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
-    TStringStream text(
+    TStreamsHostForm form(nullptr);
+    ROvaVuzozude* scripter = ReadStoredForm(
         "object Form1: TStreamsHostForm\n"
         "  object ZirEvadirer1: ROvaVuzozude\n"
         "    OnReadExtraData = ReadExtra\n"
@@ -563,13 +552,8 @@ TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
         "  end\n"
         "  object DezA1: TDezA\n"
         "  end\n"
-        "end");
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TStreamsHostForm form(nullptr);
-    binary.ReadComponent(&form);
-    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+        "end",
+        form);
     ASSERT_NE(scripter, nullptr);
     std::vector<std::string> printed;
     scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed.push_back(s); };

@@ -16,24 +16,13 @@ struct TProgramCase {
 
 class ProgramsTest : public ComponentTest, public ::testing::WithParamInterface<TProgramCase> {
 protected:
-    // The program run on a fresh component: its printed texts one a line, then the error. It is
-    // run a second time in the same component as the application runs a page again (reset, then
-    // run), which must print the same.
+    // The program run on a fresh component. It is run a second time in the same component as
+    // the application runs a page again (reset, then run), which must print the same.
     static std::string Run(const std::string& text, bool optimization) {
         THostForm form(text);
         form.Scripter->SetOptimization(optimization);
-        const std::string printed = RunOnce(form);
-        EXPECT_EQ(RunOnce(form), printed) << "second run";
-        return printed;
-    }
-    static std::string RunOnce(THostForm& form) {
-        form.Log.clear();
-        form.Scripter->ResetScripter();
-        form.Scripter->Run(0, "", 0);
-        std::string printed;
-        for (const std::string& line : form.Log)
-            if (line != "assign") printed += line + "\n";
-        if (form.Scripter->IsError()) printed.insert(printed.size() - 1, ": " + form.Scripter->GetErrorDescription());
+        const std::string printed = form.RunPrinted();
+        EXPECT_EQ(form.RunPrinted(), printed) << "second run";
         return printed;
     }
 };
