@@ -594,6 +594,14 @@ const TModulesCase kModulesCases[] = {
       {"lib", "print \"lib\";\nfunction g(n) { return n + 10; }"},
       {"lib2", "function h(n) { return g(n) * 2; }\nprint \"lib2\";"}},
      {"26", "11"}},
+    // Parameters and locals typed by a class of a module loaded after theirs, and before.
+    {"TypedByAnotherModulesClass",
+     {{"main", "function twice(P p) { return p.k * 2; }\n"
+               "function make(n) { P made = new P(); made.k = n; return twice(made); }\nprint make(4);\nprint thrice(5);"},
+      {"lib", "print \"lib\";\nclass P { int k = 1; }"},
+      {"lib2", "function thrice(n) { P made = new P(); made.k = n; return times3(made); }\n"
+               "function times3(P p) { return p.k * 3; }"}},
+     {"8", "15"}},
 };
 
 }  // namespace
