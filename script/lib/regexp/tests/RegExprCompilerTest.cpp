@@ -98,12 +98,8 @@ TEST(RegExprCompiler, ProgramsHaveTheirNodes) {
         {"x*y", " 1:BRANCH (25) \r\n 6:STAR (18) \r\n11:EXACTLY (0)x\r\n18:EXACTLY (25) y\r\n25:END (0)\r\n"
                 "must have y\r\nFirstCharSet:xy\r\n"},
         {"^ab", " 1:BRANCH (19) \r\n 6:BOL (11) \r\n11:EXACTLY (19) ab\r\n19:END (0)\r\nanchored \r\nFirstCharSet:a\r\n"},
-        {"(ab){2,3}", ""},
     };
-    for (const auto& c : cases) {
-        const std::string dump = DumpOf(c.pattern);
-        if (*c.dump) EXPECT_EQ(dump, c.dump) << c.pattern;
-    }
+    for (const auto& c : cases) EXPECT_EQ(DumpOf(c.pattern), c.dump) << c.pattern;
     EXPECT_NE(DumpOf("(ab){2,3}").find(":LOOP (") , std::string::npos);
     EXPECT_NE(DumpOf("(ab){2,3}").find(" -> (11) {2,3}"), std::string::npos) << DumpOf("(ab){2,3}");
     EXPECT_NE(DumpOf("[a-e]").find("ANYOFFULLSET (43) abcde"), std::string::npos) << DumpOf("[a-e]");
