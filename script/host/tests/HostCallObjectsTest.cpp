@@ -288,6 +288,18 @@ TEST_F(HostCallObjects, AByReferenceDynamicArrayTheRoutineReplacesComesBack) {
     EXPECT_EQ((static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount, 1);
     FreeDynamicArrayBlock(SharedArray);
 
+    // So does the storage of a host variable, which the object never owned.
+    void* host = AllocateDynamicArray(3, sizeof(std::int32_t));
+    TZOVOrovuzObject* object = LiveScriptObject(Value(array));
+    object->FreeExtraPtr();
+    object->ExtraPtr = host;
+    object->DontFree = true;
+    EXPECT_EQ(refillTo(2), "");
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(object->DontFree);
+    EXPECT_EQ(DynamicArrayLength(host), 3);
+    FreeDynamicArrayBlock(host);
+
     EXPECT_EQ(refillTo(0), "");
     EXPECT_EQ(ObjectOf(array)->ExtraPtr, nullptr);
 }
