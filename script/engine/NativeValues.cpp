@@ -309,6 +309,23 @@ void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemTyp
     FreeDynamicArrayBlock(data);
 }
 
+void CopyDynamicArrayElements(TVOVClassEngine* engine, const void* from, void* to, std::int32_t count,
+                              std::int32_t elemType, int elemSize) {
+    const auto* source = static_cast<const char*>(from);
+    auto* target = static_cast<char*>(to);
+    if (!ElementsOwnData(elemType)) {
+        std::memcpy(target, source, static_cast<std::size_t>(count) * static_cast<std::size_t>(elemSize));
+        return;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::ptrdiff_t at = std::ptrdiff_t{i} * elemSize;
+        if (IsVariantType(elemType)) new (target + at) Variant();
+        Variant element;
+        GetVariantValue(engine, source + at, elemType, "", element);
+        PutVariantValue(engine, target + at, element, elemType);
+    }
+}
+
 void ReleaseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
     if (DropDynamicArrayReference(data)) EraseDynamicArray(engine, data, elemType);
 }
