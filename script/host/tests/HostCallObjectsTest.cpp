@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,16 @@ void* SharedArray = nullptr;
 extern "C" void HostShared(void** result) {
     ++(static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount;
     *result = SharedArray;
+}
+
+// Replaces the array it is given by 1..n, as a routine that sets the length of a var array does:
+// its reference to the old array is given up. A negative n leaves the array alone; 99 replaces
+// it and then fails.
+extern "C" void HostRefill(void** array, std::int32_t n) {
+    if (n < 0) return;
+    if (DropDynamicArrayReference(*array)) FreeDynamicArrayBlock(*array);
+    HostCounting(array, n);
+    if (n == 99) throw std::runtime_error("refill failed");
 }
 
 extern "C" std::int32_t HostSum(const std::int32_t* items) {
@@ -230,6 +241,43 @@ TEST_F(HostCallObjects, DynamicArraysComeBackAsObjectsAndGoOutAsTheirStorage) {
     Engine.ObjectList().RemoveObject(Value(array));
     EXPECT_EQ((static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount, 1);
     FreeDynamicArrayBlock(SharedArray);
+}
+
+TEST_F(HostCallObjects, AByReferenceDynamicArrayTheRoutineReplacesComesBack) {
+    List().AddDynamicArrayType("TIntArray", "Integer", nullptr)->AddToScripter(Engine);
+    TVOVMethodDefinition* refill = Native("procedure HostRefill(var A: TIntArray; N: Integer);", &HostRefill);
+    const std::int32_t array = Var(Object("TIntArray"));
+    const auto items = [&] {
+        const auto* data = static_cast<const std::int32_t*>(ObjectOf(array)->ExtraPtr);
+        return std::vector<std::int32_t>(data, data + DynamicArrayLength(data));
+    };
+    const auto count = [&] { return (static_cast<const TVOVDynamicArrayHeader*>(ObjectOf(array)->ExtraPtr) - 1)->RefCount; };
+    const auto refillTo = [&](std::int32_t n) { return Run(refill, {array, Var(Variant(n))}, 0); };
+
+    EXPECT_EQ(refillTo(3), "");  // an empty object is given the new array
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(count(), 1);
+    const void* kept = ObjectOf(array)->ExtraPtr;
+    EXPECT_EQ(refillTo(-1), "");  // left alone: the same array, the call's reference given back
+    EXPECT_EQ(ObjectOf(array)->ExtraPtr, kept);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(refillTo(2), "");  // the old array is freed once (the sanitizers check)
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(refillTo(99), "refill failed");  // the array made before the failure is not kept
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(count(), 1);
+
+    // An array the host shares stays the host's.
+    SharedArray = AllocateDynamicArray(2, sizeof(std::int32_t));
+    (static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount = 1;
+    EXPECT_EQ(Run(Native("function HostShared: TIntArray;", &HostShared), {}, array), "");
+    EXPECT_EQ(refillTo(1), "");
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ((static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount, 1);
+    FreeDynamicArrayBlock(SharedArray);
+
+    EXPECT_EQ(refillTo(0), "");
+    EXPECT_EQ(ObjectOf(array)->ExtraPtr, nullptr);
 }
 
 TEST_F(HostCallObjects, AnUntypedParameterTakesAScriptArraysElementsInPlace) {
