@@ -61,6 +61,11 @@ extern "C" void HostSwapThing(IInterface** thing) {
     *thing = &Second;
 }
 
+extern "C" void HostSwapThingAndFail(IInterface** thing) {
+    HostSwapThing(thing);
+    throw std::runtime_error("swap failed");
+}
+
 // Hands out the first thing for its GUID, as a routine with an untyped out parameter does.
 extern "C" void HostGetThing(const TGUID* iid, IInterface** thing) {
     if (!(*iid == kThingID)) return;
@@ -210,6 +215,13 @@ TEST_F(HostCallObjects, InterfaceResultsAndByReferenceInterfacesAreWrappedAndCou
     EXPECT_EQ(ObjectOf(got)->ClassRec->Name, "IThing");
     EXPECT_EQ(ObjectOf(got)->Intf(), &First);
     EXPECT_EQ(First.Count, first + 2);
+
+    // A routine that replaces the interface and then fails: the variable keeps its object and
+    // the interface the routine stored is given back.
+    EXPECT_EQ(Run(Native("procedure HostSwapThingAndFail(var I: IThing);", &HostSwapThingAndFail), {got}, 0), "swap failed");
+    EXPECT_EQ(ObjectOf(got)->Intf(), &First);
+    EXPECT_EQ(First.Count, first + 2);
+    EXPECT_EQ(Second.Count, second + 1);
 }
 
 TEST_F(HostCallObjects, DynamicArraysComeBackAsObjectsAndGoOutAsTheirStorage) {
@@ -275,6 +287,18 @@ TEST_F(HostCallObjects, AByReferenceDynamicArrayTheRoutineReplacesComesBack) {
     EXPECT_EQ(items(), (std::vector<std::int32_t>{1}));
     EXPECT_EQ((static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount, 1);
     FreeDynamicArrayBlock(SharedArray);
+
+    // So does the storage of a host variable, which the object never owned.
+    void* host = AllocateDynamicArray(3, sizeof(std::int32_t));
+    TZOVOrovuzObject* object = LiveScriptObject(Value(array));
+    object->FreeExtraPtr();
+    object->ExtraPtr = host;
+    object->DontFree = true;
+    EXPECT_EQ(refillTo(2), "");
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(object->DontFree);
+    EXPECT_EQ(DynamicArrayLength(host), 3);
+    FreeDynamicArrayBlock(host);
 
     EXPECT_EQ(refillTo(0), "");
     EXPECT_EQ(ObjectOf(array)->ExtraPtr, nullptr);
