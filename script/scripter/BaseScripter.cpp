@@ -108,6 +108,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
     Calls.Clear();
     IdAssociations.clear();
     ObjectList().ResetRunStage();
+    FPausedCallCells.clear();  // no symbol that pointed at them is left
 }
 
 void TVOVBaseScripter::ResetRunStage() {
