@@ -12,6 +12,7 @@
 #include "framework/core/Properties.h"
 #include "framework/core/Set.h"
 #include "script/engine/HostWrappers.h"
+#include "script/engine/TypedAdaptor.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptValue.h"
 #include "script/host/Registration.h"
@@ -394,6 +395,37 @@ TEST_F(ScriptCalls, ACallTheRunnerLeavesPausedOutlivesIt) {
     Scripter->RemoveAllBreakpoints();
     Gadget.OnClick(&Gadget);
     EXPECT_EQ(Printed, std::vector<std::string>{"click"});
+}
+
+// A host routine that calls back into the program it was called from.
+ROvaVuzozude* RelayTarget = nullptr;
+std::int32_t Relay(std::int32_t n) {
+    const TVOVVarRec arg[] = {Int(n)};
+    return RelayTarget->CallFunction("inner", arg).VInteger;
+}
+
+// A call made from inside a run cannot pause (the host's routine lies between), so it runs
+// through a breakpoint in the routine; the enclosing run still stops at its own breakpoints.
+TEST_F(ScriptCalls, ACallFromInsideARunRunsThroughBreakpoints) {
+    RegisterRoutine("function Relay(N: Integer): Integer;", MakeRoutineAdaptor<&Relay>(), -1, 0);
+    RelayTarget = Scripter;
+    Load("function inner(x) {\n"
+         "  var y = x * 2;\n"
+         "  return y;\n"
+         "}\n"
+         "print Relay(21);\n"
+         "print \"end\";\n");
+    ASSERT_TRUE(Scripter->Compile(false));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 5));
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Printed, std::vector<std::string>{"42"});
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"42", "end"}));
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    RelayTarget = nullptr;
 }
 
 TEST_F(ScriptCalls, EventParametersOfEveryKindAreReadAndWrittenBack) {
