@@ -107,6 +107,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
     UnresolvedNames.Clear();
     Calls.Clear();
     IdAssociations.clear();
+    LastResultID = 0;  // its symbol went with the program
     ObjectList().ResetRunStage();
     FPausedCallCells.clear();  // no symbol that pointed at them is left
 }

@@ -397,6 +397,20 @@ TEST_F(ScriptCalls, ACallTheRunnerLeavesPausedOutlivesIt) {
     EXPECT_EQ(Printed, std::vector<std::string>{"click"});
 }
 
+// The last result belongs to the compiled program: after a reset there is none, also once a new
+// program has symbols where the old result stood.
+TEST_F(ScriptCalls, TheLastResultGoesWithTheCompiledProgram) {
+    Load("function answer() { return 42; }\n");
+    EXPECT_EQ(Scripter->CallFunction("answer", {}).VInteger, 42);
+    EXPECT_EQ(Scripter->GetLastResult().VInteger, 42);
+    Scripter->ResetScripter();
+    EXPECT_TRUE(IsUndefined(Scripter->GetLastResult()));
+    Load("int a = 1; int b = 2; int c = 3; int d = 4; int e = 5; int f = 6;\n"
+         "function other() { return a + b + c + d + e + f; }\n");
+    Scripter->Run(0, "", 0);
+    EXPECT_TRUE(IsUndefined(Scripter->GetLastResult()));
+}
+
 // A host routine that calls back into the program it was called from.
 ROvaVuzozude* RelayTarget = nullptr;
 std::int32_t Relay(std::int32_t n) {
