@@ -503,6 +503,20 @@ TEST_F(ScriptCalls, PointerArgumentsReachTheHostsMemory) {
     EXPECT_EQ(Scripter->CallFunction("where", two).VInteger, 2);
 }
 
+// The fields of a host record are typed by their declared types, so typed arithmetic takes them.
+TEST_F(ScriptCalls, HostRecordFieldsAreTypedOperands) {
+    RegisterGadgetTypes();
+    Load("function sum(TGadgetPair p) { return p.A * 10 + p.B; }\n"
+         "function same(TGadgetPair p) { return p.A == p.B; }\n");
+    ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription() << " line " << Scripter->GetErrorLine();
+    TGadgetPair pair{2, 5};
+    TVOVVarRec pointer;
+    pointer.VType = vtPointer;
+    pointer.VPointer = &pair;
+    EXPECT_EQ(Scripter->CallFunction("sum", {&pointer, 1}).VInteger, 25);
+    EXPECT_FALSE(Scripter->CallFunction("same", {&pointer, 1}).VBoolean);
+}
+
 }  // namespace
 
 namespace {
