@@ -32,3 +32,18 @@ std::int32_t DynamicArrayLength(const void* data) {
 void FreeDynamicArrayBlock(void* data) {
     if (data) std::free(HeaderOf(data));
 }
+
+void AddDynamicArrayReference(void* data) {
+    if (!data) return;
+    // A fresh block's count 0 stands for its one holder.
+    TVOVDynamicArrayHeader* header = HeaderOf(data);
+    header->RefCount = (header->RefCount < 1 ? 1 : header->RefCount) + 1;
+}
+
+bool DropDynamicArrayReference(void* data) {
+    if (!data) return false;
+    TVOVDynamicArrayHeader* header = HeaderOf(data);
+    if (header->RefCount <= 1) return true;
+    --header->RefCount;
+    return false;
+}

@@ -147,6 +147,13 @@ Variant HostRecordObject(TVOVClassEngine* engine, const std::string& typeName, v
 
 bool IsVariantType(std::int32_t id) { return id == typeVARIANT || id == typeOLEVARIANT; }
 
+// Element types whose slots own something that must be released with the element: variants,
+// texts (PCHAR slots hold texts of their own too) and the blocks of TVarRec values.
+bool ElementsOwnData(std::int32_t elemType) {
+    return IsVariantType(elemType) || elemType == typeSTRING || elemType == typePCHAR || elemType == typeWIDESTRING ||
+           elemType == typeTVarRec;
+}
+
 }  // namespace
 
 std::int64_t ToCurrency(const Variant& value) { return VarToCurrency(value); }
@@ -278,14 +285,20 @@ void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::
 
 void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
     if (!data) return;
-    const std::int32_t count = DynamicArrayLength(data);
-    const int size = ElementSize(elemType);
-    auto* bytes = static_cast<char*>(data);
-    for (std::int32_t i = 0; i < count; ++i) {
-        char* element = bytes + std::ptrdiff_t{i} * size;
-        if (IsVariantType(elemType)) std::destroy_at(reinterpret_cast<Variant*>(element));
-        else if (elemType == typeSTRING || elemType == typeWIDESTRING) PutVariantValue(engine, element, Variant(""), elemType);
-        else if (elemType == typeTVarRec) ReleaseVarRec(element);
+    if (ElementsOwnData(elemType)) {
+        const std::int32_t count = DynamicArrayLength(data);
+        const int size = ElementSize(elemType);
+        auto* bytes = static_cast<char*>(data);
+        for (std::int32_t i = 0; i < count; ++i) {
+            char* element = bytes + std::ptrdiff_t{i} * size;
+            if (IsVariantType(elemType)) std::destroy_at(reinterpret_cast<Variant*>(element));
+            else if (elemType == typeTVarRec) ReleaseVarRec(element);
+            else PutVariantValue(engine, element, Variant(""), elemType);
+        }
     }
     FreeDynamicArrayBlock(data);
+}
+
+void ReleaseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
+    if (DropDynamicArrayReference(data)) EraseDynamicArray(engine, data, elemType);
 }

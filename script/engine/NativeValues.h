@@ -29,6 +29,8 @@ Variant DynamicArrayToVariant(TVOVClassEngine* engine, const void* data, std::in
 void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::int32_t elemType);
 // Releases what the elements own (texts, variants, the blocks of TVarRec elements) and the array.
 void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType);
+// Gives up one reference of a counted array: with the last one the array is erased as above.
+void ReleaseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType);
 
 // The value times 10000 in 64 bits, the platform's currency.
 std::int64_t ToCurrency(const Variant& value);

@@ -11,12 +11,14 @@
 #include "script/engine/EngineStrings.h"
 #include "script/engine/NameList.h"
 #include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeValues.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptPrinting.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
 
 namespace {
 
@@ -155,12 +157,10 @@ void TZOVOrovuzObject::FreeExtraPtr() {
     if (ExtraPtrSize > 0) {
         std::free(ExtraPtr);
     } else if (ExtraPtrSize == -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader))) {
-        // A native dynamic array may be shared with host code: only its last reference frees it.
-        auto* header = static_cast<TVOVDynamicArrayHeader*>(ExtraPtr) - 1;
-        if (header->RefCount > 1)
-            --header->RefCount;
-        else
-            FreeDynamicArrayBlock(ExtraPtr);
+        // A native dynamic array may be shared with host code: only its last reference frees it,
+        // together with what its elements own.
+        const TVOVClassDefinition* def = GetClassDef();
+        ReleaseDynamicArray(Scripter(), ExtraPtr, def ? def->ElemTypeId : typeVOID);
     } else if (ExtraPtrSize < 0) {
         std::free(static_cast<char*>(ExtraPtr) + ExtraPtrSize);
     }

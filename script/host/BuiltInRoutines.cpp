@@ -96,7 +96,8 @@ bool OwnsData(std::int32_t elemType) {
 
 // New zero-filled storage of `length` elements in the host's dynamic-array layout (reference
 // count 1). Storage the host owns (DontFree) is left alone and its leading elements are copied;
-// storage the object owns is released with what its elements own.
+// the object's own reference to its storage is given up (with the last one, what the elements
+// own is released).
 void ResizeDynamicArray(TVOVMethodBody& body, TZOVOrovuzObject& array, const TVOVClassDefinition& def,
                         std::int32_t length) {
     const int size = def.ElemSize;
@@ -116,9 +117,8 @@ void ResizeDynamicArray(TVOVMethodBody& body, TZOVOrovuzObject& array, const TVO
             }
         }
         array.DontFree = false;
-    } else if (old && array.ExtraPtrSize == -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader))) {
-        EraseDynamicArray(body.Scripter, old, def.ElemTypeId);
     } else {
+        // The object's reference goes: host code sharing the old array keeps it.
         array.FreeExtraPtr();
     }
     array.ExtraPtr = fresh;
