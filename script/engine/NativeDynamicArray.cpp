@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "script/engine/InnerDynamicArrays.h"
+
 namespace {
 
 TVOVDynamicArrayHeader* HeaderOf(const void* data) {
@@ -30,7 +32,11 @@ std::int32_t DynamicArrayLength(const void* data) {
 }
 
 void FreeDynamicArrayBlock(void* data) {
-    if (data) std::free(HeaderOf(data));
+    if (!data) return;
+    // Marks left on a block must not outlive it: a later block at the same address would
+    // inherit them.
+    TakeInnerArrays(data);
+    std::free(HeaderOf(data));
 }
 
 void AddDynamicArrayReference(void* data) {

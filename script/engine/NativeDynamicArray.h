@@ -18,7 +18,7 @@ void* AllocateDynamicArray(std::int32_t count, int elementSize);
 // The element count of an array (0 for nil).
 std::int32_t DynamicArrayLength(const void* data);
 // Frees the block of an array made by AllocateDynamicArray (nil is ignored); the elements' own
-// data is the caller's to release first.
+// data, inner arrays included, is the caller's to release first.
 void FreeDynamicArrayBlock(void* data);
 // Raises the reference count of an array (nil is ignored); a count of 0 counts as one holder.
 void AddDynamicArrayReference(void* data);

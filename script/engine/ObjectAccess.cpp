@@ -33,6 +33,29 @@ std::string NameOf(const TZOVOrovuzObject& object, std::int32_t nameIndex) {
     return nameIndex > 0 && nameIndex < names.Count() ? names.Get(nameIndex) : "";
 }
 
+// An object standing for a native dynamic array with a header, as opposed to records and to
+// arrays that are their variable's storage itself.
+bool IsCountedDynamicArray(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.GetClassDef();
+    return def && def->ClassKind == TVOVClassKind::ckDynamicArray && !def->DynArrayByAddress &&
+           !object.ClassRec->DynArrayByAddress;
+}
+
+// A deep copy gets elements of its own: sharing the array would let a write through the copy
+// change the source, and dropping it would lose the elements.
+void* CopyOfDynamicArray(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.GetClassDef();
+    const std::int32_t count = DynamicArrayLength(object.ExtraPtr);
+    void* copy = AllocateDynamicArray(count, def->ElemSize);
+    try {
+        CopyDynamicArrayElements(object.Scripter(), object.ExtraPtr, copy, count, def->ElemTypeId, def->ElemSize);
+    } catch (...) {
+        EraseDynamicArray(object.Scripter(), copy, def->ElemTypeId);
+        throw;
+    }
+    return copy;
+}
+
 }  // namespace
 
 TVOVClassEngine* TZOVOrovuzObject::Scripter() const { return ClassRec ? &ClassRec->Scripter() : nullptr; }
@@ -212,6 +235,9 @@ TZOVOrovuzObject* TZOVOrovuzObject::Duplicate() {
         if (!copy->ExtraPtr) throw std::bad_alloc();
         std::copy_n(static_cast<const char*>(ExtraPtr), ExtraPtrSize, static_cast<char*>(copy->ExtraPtr));
         copy->ExtraPtrSize = ExtraPtrSize;
+    } else if (ExtraPtr && IsCountedDynamicArray(*this)) {
+        copy->ExtraPtr = CopyOfDynamicArray(*this);
+        copy->ExtraPtrSize = -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader));
     }
     ++engine->DuplicateDepth;
     engine->DuplicateCopies.emplace_back(this, copy);

@@ -13,6 +13,7 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeStrings.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
@@ -106,6 +107,11 @@ extern "C" std::int32_t HostSum(const std::int32_t* items) {
     std::int32_t sum = 0;
     for (std::int32_t i = 0; i < DynamicArrayLength(items); ++i) sum += items[i];
     return sum;
+}
+
+// An open array of texts: ten per element plus the length of the first text.
+extern "C" std::int32_t HostTextsMeasure(const char* const* items, std::int64_t high) {
+    return static_cast<std::int32_t>(high + 1) * 10 + static_cast<std::int32_t>(NativeTextOf(items[0]).size());
 }
 
 extern "C" void HostFill(std::int32_t* buffer, std::int32_t count) {
@@ -313,6 +319,16 @@ TEST_F(HostCallObjects, AnUntypedParameterTakesAScriptArraysElementsInPlace) {
         const std::int32_t index[] = {i};
         EXPECT_EQ(VarToInteger(VovArrayOf(Value(array))->Get(index)), (i + 1) * 10);
     }
+}
+
+// The call's native copy of a nested script array goes when the call ends, inner arrays with it
+// (LeakSanitizer), none of them released as a text (ASan).
+TEST_F(HostCallObjects, AnOpenArrayHoldingInnerArraysIsGivenBackWhole) {
+    Engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray);
+    const std::int32_t r = Var(Variant());
+    const Variant nested = Engine.ArrayOf({Variant("abc"), Engine.ArrayOf({Variant("d"), Engine.ArrayOf({Variant("e")})})});
+    EXPECT_EQ(Run(Native("function HostTextsMeasure(const A: array of string): Integer;", &HostTextsMeasure), {Var(nested)}, r), "");
+    EXPECT_EQ(VarToInteger(Value(r)), 23);
 }
 
 TEST_F(HostCallObjects, SetsGoOutAndComeBackAsScriptArrays) {
