@@ -96,3 +96,9 @@ public:
     const TTypeInfo* IntfTypeInfo = nullptr;
     TGUID Guid;
 };
+
+// Calls host routine `routine` on `self` with the `indexCount` values on the machine's argument
+// stack and, when `value` is given, that value pushed as the last argument; `result` receives
+// what the routine returns.
+void CallHostRoutineOn(TVOVDefinition& routine, TZOVOrovuzObject& self, int indexCount, const Variant* value,
+                       Variant& result);

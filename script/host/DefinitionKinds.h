@@ -77,6 +77,10 @@ public:
                            TVOVDefinition* readDef, TVOVDefinition* writeDef);
     void Dump(std::string& out) const override;
     void AddToScripter(TVOVClassEngine& engine) override;
+    // Through the read side (a getter or a field of the host object) and the write side (a
+    // setter or a field); a property without that side fails.
+    void ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result) override;
+    void WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) override;
 
     TClass HostClass;
     TVOVDefinition* ReadDef;
