@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "script/engine/InnerDynamicArrays.h"
+
 namespace {
 
 TVOVDynamicArrayHeader* HeaderOf(const void* data) {
@@ -30,5 +32,24 @@ std::int32_t DynamicArrayLength(const void* data) {
 }
 
 void FreeDynamicArrayBlock(void* data) {
-    if (data) std::free(HeaderOf(data));
+    if (!data) return;
+    // Marks left on a block must not outlive it: a later block at the same address would
+    // inherit them.
+    TakeInnerArrays(data);
+    std::free(HeaderOf(data));
+}
+
+void AddDynamicArrayReference(void* data) {
+    if (!data) return;
+    // A fresh block's count 0 stands for its one holder.
+    TVOVDynamicArrayHeader* header = HeaderOf(data);
+    header->RefCount = (header->RefCount < 1 ? 1 : header->RefCount) + 1;
+}
+
+bool DropDynamicArrayReference(void* data) {
+    if (!data) return false;
+    TVOVDynamicArrayHeader* header = HeaderOf(data);
+    if (header->RefCount <= 1) return true;
+    --header->RefCount;
+    return false;
 }

@@ -18,5 +18,11 @@ void* AllocateDynamicArray(std::int32_t count, int elementSize);
 // The element count of an array (0 for nil).
 std::int32_t DynamicArrayLength(const void* data);
 // Frees the block of an array made by AllocateDynamicArray (nil is ignored); the elements' own
-// data is the caller's to release first.
+// data, inner arrays included, is the caller's to release first.
 void FreeDynamicArrayBlock(void* data);
+// Raises the reference count of an array (nil is ignored); a count of 0 counts as one holder.
+void AddDynamicArrayReference(void* data);
+// Drops one reference of an array that another holder still has and answers false; answers
+// true, leaving the count alone, when the caller's reference is the last one (a count of 0 or 1)
+// and so the caller is the one to release the array. Nil answers false.
+bool DropDynamicArrayReference(void* data);

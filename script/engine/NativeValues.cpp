@@ -1,10 +1,12 @@
 #include "script/engine/NativeValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "framework/core/Extended.h"
 #include "framework/core/VariantArray.h"
@@ -15,6 +17,7 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/InnerDynamicArrays.h"
 #include "script/engine/NativeDynamicArray.h"
 #include "script/engine/NativeReals.h"
 #include "script/engine/NativeStrings.h"
@@ -147,6 +150,20 @@ Variant HostRecordObject(TVOVClassEngine* engine, const std::string& typeName, v
 
 bool IsVariantType(std::int32_t id) { return id == typeVARIANT || id == typeOLEVARIANT; }
 
+// Element types whose slots own something that must be released with the element: variants,
+// texts (PCHAR slots hold texts of their own too) and the blocks of TVarRec values.
+bool ElementsOwnData(std::int32_t elemType) {
+    return IsVariantType(elemType) || elemType == typeSTRING || elemType == typePCHAR || elemType == typeWIDESTRING ||
+           elemType == typeTVarRec;
+}
+
+// Gives back what one element owns.
+void ReleaseElement(TVOVClassEngine* engine, char* element, std::int32_t elemType) {
+    if (IsVariantType(elemType)) std::destroy_at(reinterpret_cast<Variant*>(element));
+    else if (elemType == typeTVarRec) ReleaseVarRec(element);
+    else PutVariantValue(engine, element, Variant(""), elemType);
+}
+
 }  // namespace
 
 std::int64_t ToCurrency(const Variant& value) { return VarToCurrency(value); }
@@ -278,14 +295,37 @@ void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::
 
 void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
     if (!data) return;
-    const std::int32_t count = DynamicArrayLength(data);
+    const std::vector<std::int32_t> inner = TakeInnerArrays(data);
     const int size = ElementSize(elemType);
     auto* bytes = static_cast<char*>(data);
-    for (std::int32_t i = 0; i < count; ++i) {
-        char* element = bytes + std::ptrdiff_t{i} * size;
-        if (IsVariantType(elemType)) std::destroy_at(reinterpret_cast<Variant*>(element));
-        else if (elemType == typeSTRING || elemType == typeWIDESTRING) PutVariantValue(engine, element, Variant(""), elemType);
-        else if (elemType == typeTVarRec) ReleaseVarRec(element);
+    for (const std::int32_t i : inner)
+        ReleaseDynamicArray(engine, LoadRaw<void*>(bytes + std::ptrdiff_t{i} * size), elemType);
+    if (ElementsOwnData(elemType)) {
+        const std::int32_t count = DynamicArrayLength(data);
+        for (std::int32_t i = 0; i < count; ++i)
+            if (std::find(inner.begin(), inner.end(), i) == inner.end())
+                ReleaseElement(engine, bytes + std::ptrdiff_t{i} * size, elemType);
     }
     FreeDynamicArrayBlock(data);
+}
+
+void CopyDynamicArrayElements(TVOVClassEngine* engine, const void* from, void* to, std::int32_t count,
+                              std::int32_t elemType, int elemSize) {
+    const auto* source = static_cast<const char*>(from);
+    auto* target = static_cast<char*>(to);
+    if (!ElementsOwnData(elemType)) {
+        std::memcpy(target, source, static_cast<std::size_t>(count) * static_cast<std::size_t>(elemSize));
+        return;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::ptrdiff_t at = std::ptrdiff_t{i} * elemSize;
+        if (IsVariantType(elemType)) new (target + at) Variant();
+        Variant element;
+        GetVariantValue(engine, source + at, elemType, "", element);
+        PutVariantValue(engine, target + at, element, elemType);
+    }
+}
+
+void ReleaseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
+    if (DropDynamicArrayReference(data)) EraseDynamicArray(engine, data, elemType);
 }

@@ -29,6 +29,12 @@ Variant DynamicArrayToVariant(TVOVClassEngine* engine, const void* data, std::in
 void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::int32_t elemType);
 // Releases what the elements own (texts, variants, the blocks of TVarRec elements) and the array.
 void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType);
+// Copies the first `count` elements of `from` into the zero-filled array `to`: elements that own
+// data (texts, variants, TVarRec blocks) get their own, the rest are copied byte for byte.
+void CopyDynamicArrayElements(TVOVClassEngine* engine, const void* from, void* to, std::int32_t count,
+                              std::int32_t elemType, int elemSize);
+// Gives up one reference of a counted array: with the last one the array is erased as above.
+void ReleaseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType);
 
 // The value times 10000 in 64 bits, the platform's currency.
 std::int64_t ToCurrency(const Variant& value);

@@ -11,12 +11,14 @@
 #include "script/engine/EngineStrings.h"
 #include "script/engine/NameList.h"
 #include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeValues.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptPrinting.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
 
 namespace {
 
@@ -29,6 +31,29 @@ std::string NameOf(const TZOVOrovuzObject& object, std::int32_t nameIndex) {
     if (!engine) return "";
     const TVOVNameList& names = const_cast<TVOVClassEngine*>(engine)->NameList();
     return nameIndex > 0 && nameIndex < names.Count() ? names.Get(nameIndex) : "";
+}
+
+// An object standing for a native dynamic array with a header, as opposed to records and to
+// arrays that are their variable's storage itself.
+bool IsCountedDynamicArray(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.GetClassDef();
+    return def && def->ClassKind == TVOVClassKind::ckDynamicArray && !def->DynArrayByAddress &&
+           !object.ClassRec->DynArrayByAddress;
+}
+
+// A deep copy gets elements of its own: sharing the array would let a write through the copy
+// change the source, and dropping it would lose the elements.
+void* CopyOfDynamicArray(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.GetClassDef();
+    const std::int32_t count = DynamicArrayLength(object.ExtraPtr);
+    void* copy = AllocateDynamicArray(count, def->ElemSize);
+    try {
+        CopyDynamicArrayElements(object.Scripter(), object.ExtraPtr, copy, count, def->ElemTypeId, def->ElemSize);
+    } catch (...) {
+        EraseDynamicArray(object.Scripter(), copy, def->ElemTypeId);
+        throw;
+    }
+    return copy;
 }
 
 }  // namespace
@@ -155,12 +180,10 @@ void TZOVOrovuzObject::FreeExtraPtr() {
     if (ExtraPtrSize > 0) {
         std::free(ExtraPtr);
     } else if (ExtraPtrSize == -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader))) {
-        // A native dynamic array may be shared with host code: only its last reference frees it.
-        auto* header = static_cast<TVOVDynamicArrayHeader*>(ExtraPtr) - 1;
-        if (header->RefCount > 1)
-            --header->RefCount;
-        else
-            FreeDynamicArrayBlock(ExtraPtr);
+        // A native dynamic array may be shared with host code: only its last reference frees it,
+        // together with what its elements own.
+        const TVOVClassDefinition* def = GetClassDef();
+        ReleaseDynamicArray(Scripter(), ExtraPtr, def ? def->ElemTypeId : typeVOID);
     } else if (ExtraPtrSize < 0) {
         std::free(static_cast<char*>(ExtraPtr) + ExtraPtrSize);
     }
@@ -212,6 +235,9 @@ TZOVOrovuzObject* TZOVOrovuzObject::Duplicate() {
         if (!copy->ExtraPtr) throw std::bad_alloc();
         std::copy_n(static_cast<const char*>(ExtraPtr), ExtraPtrSize, static_cast<char*>(copy->ExtraPtr));
         copy->ExtraPtrSize = ExtraPtrSize;
+    } else if (ExtraPtr && IsCountedDynamicArray(*this)) {
+        copy->ExtraPtr = CopyOfDynamicArray(*this);
+        copy->ExtraPtrSize = -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader));
     }
     ++engine->DuplicateDepth;
     engine->DuplicateCopies.emplace_back(this, copy);

@@ -51,6 +51,41 @@ void AllocateRecordStorage(TZOVOrovuzObject& object, const TVOVClassDefinition* 
     object.ExtraPtrSize = def->RecordSize;
 }
 
+// A with-evaluation in a method binds the field's symbol to that field of the object the method
+// ran on, and the binding outlives the call. A new object's initialiser must not write into that
+// earlier object: it runs on the symbol as a plain cell of its own, and the binding comes back
+// after. The entry is looked up anew each time, as the nested run may add symbols.
+class TUnboundFieldSymbol {
+public:
+    TUnboundFieldSymbol(TVOVSymbolTable& symbols, std::int32_t id)
+        : FSymbols(symbols), FID(id), FBound(symbols.GetKind(id) == KindREF), FAccess(symbols.GetByRef(id)) {
+        if (!FBound) return;
+        Variant* cell = FSymbols.GetAddr(FID);
+        Variant::RawCopy(FReferred, *cell);
+        Variant::RawCopy(*cell, Variant());
+        FSymbols.SetKind(FID, KindVAR);
+        FSymbols.SetByRef(FID, 0);
+    }
+    ~TUnboundFieldSymbol() {
+        if (!FBound) return;
+        Variant* cell = FSymbols.GetAddr(FID);
+        cell->Clear();
+        Variant::RawCopy(*cell, FReferred);
+        Variant::RawCopy(FReferred, Variant());
+        FSymbols.SetKind(FID, KindREF);
+        FSymbols.SetByRef(FID, FAccess);
+    }
+    TUnboundFieldSymbol(const TUnboundFieldSymbol&) = delete;
+    TUnboundFieldSymbol& operator=(const TUnboundFieldSymbol&) = delete;
+
+private:
+    TVOVSymbolTable& FSymbols;
+    std::int32_t FID;
+    bool FBound;
+    std::int32_t FAccess;
+    Variant FReferred;  // the reference's cell as it was: it never owns the object it holds
+};
+
 // The initialisers of the class's non-static fields that the object shows (not those hidden by a
 // descendant's field of the same name); each value goes into the object's property.
 void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVSymbolTable& symbols, TVOVCode& code) {
@@ -60,6 +95,7 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
         const std::int32_t key = c.MemberList.GetNameID(i);
         const TVOVProperty* slot = object.PropertyList.GetObject(key);
         if (!slot || slot->Member != member) continue;
+        TUnboundFieldSymbol own(symbols, member->ID);
         const std::string failure = RunNested(code, member->InitPos);
         if (!failure.empty()) throw TZOVOrovuzFailure(failure);
         Variant value;

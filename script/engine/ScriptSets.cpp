@@ -6,6 +6,7 @@
 #include "framework/core/VariantOps.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/InnerDynamicArrays.h"
 #include "script/engine/NativeDynamicArray.h"
 #include "script/engine/NativeValues.h"
 #include "script/engine/ScriptArray.h"
@@ -192,6 +193,7 @@ void* VovArrayToDynamicArray(const Variant& v, std::int32_t elemTypeId) {
                 if (size != sizeof(void*)) throw TZOVOrovuzFailure("Incompatible types");
                 void* inner = VovArrayToDynamicArray(elements[i], elemTypeId);
                 std::memcpy(slot, &inner, sizeof inner);
+                MarkInnerArray(first, static_cast<std::int32_t>(i));
             } else {
                 PutVariantValue(engine, slot, elements[i], elemTypeId);
             }

@@ -33,6 +33,6 @@ Variant ByteSetToVovArray(std::uint32_t set, TVOVClassEngine& engine);
 // A host dynamic array (the layout of NativeDynamicArray.h)
 // made from the array's first dimension; returns the address of its first element. An element
 // that is itself a script array is converted the same way and its address stored, which needs an
-// element type of pointer size ("Incompatible types" otherwise). Released with EraseDynamicArray
-// (an inner array's block first).
+// element type of pointer size ("Incompatible types" otherwise); such elements are marked
+// (InnerDynamicArrays.h). Released with EraseDynamicArray, which releases the inner arrays too.
 void* VovArrayToDynamicArray(const Variant& v, std::int32_t elemTypeId);

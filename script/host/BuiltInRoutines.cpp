@@ -88,15 +88,10 @@ void Length(TVOVMethodBody& body) {
     }
 }
 
-// Element types whose native values own data and so are copied as values, not as bytes.
-bool OwnsData(std::int32_t elemType) {
-    return elemType == typeSTRING || elemType == typePCHAR || elemType == typeWIDESTRING ||
-           elemType == typeVARIANT || elemType == typeOLEVARIANT;
-}
-
 // New zero-filled storage of `length` elements in the host's dynamic-array layout (reference
 // count 1). Storage the host owns (DontFree) is left alone and its leading elements are copied;
-// storage the object owns is released with what its elements own.
+// the object's own reference to its storage is given up (with the last one, what the elements
+// own is released).
 void ResizeDynamicArray(TVOVMethodBody& body, TZOVOrovuzObject& array, const TVOVClassDefinition& def,
                         std::int32_t length) {
     const int size = def.ElemSize;
@@ -105,20 +100,10 @@ void ResizeDynamicArray(TVOVMethodBody& body, TZOVOrovuzObject& array, const TVO
     auto* old = static_cast<std::byte*>(array.ExtraPtr);
     if (array.DontFree) {
         const std::int32_t kept = std::min(length, DynamicArrayLength(old));
-        for (std::int32_t i = 0; i < kept; ++i) {
-            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(i) * size;
-            if (OwnsData(def.ElemTypeId)) {
-                Variant element;
-                GetVariantValue(body.Scripter, old + at, def.ElemTypeId, def.ElemTypeName, element);
-                PutVariantValue(body.Scripter, fresh + at, element, def.ElemTypeId);
-            } else {
-                std::memcpy(fresh + at, old + at, static_cast<std::size_t>(size));
-            }
-        }
+        CopyDynamicArrayElements(body.Scripter, old, fresh, kept, def.ElemTypeId, size);
         array.DontFree = false;
-    } else if (old && array.ExtraPtrSize == -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader))) {
-        EraseDynamicArray(body.Scripter, old, def.ElemTypeId);
     } else {
+        // The object's reference goes: host code sharing the old array keeps it.
         array.FreeExtraPtr();
     }
     array.ExtraPtr = fresh;

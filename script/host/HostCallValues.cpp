@@ -35,6 +35,9 @@ constexpr std::int32_t kScriptArray = 15;
 // A position whose native value is a script object's own storage (a dynamic array's elements):
 // the routine works on it in place, so nothing is written back.
 constexpr std::int32_t kOwnStorage = -1;
+// A dynamic-array object passed by reference: the slot holds a counted reference of its own to
+// the object's array, as the routine may release it and store another.
+constexpr std::int32_t kArrayReference = -2;
 
 template <class T>
 T& SlotAs(void* slot) {
@@ -72,14 +75,25 @@ void* ScriptArrayStorage(TVOVArray& array) {
     return array.GetPtr(first);
 }
 
-// Gives up the reference a call handed back with an array nobody took.
-void ReleaseArrayReference(void* data) {
-    if (!data) return;
-    auto* header = static_cast<TVOVDynamicArrayHeader*>(data) - 1;
-    if (header->RefCount > 1)
-        --header->RefCount;
-    else
-        FreeDynamicArrayBlock(data);
+// The type name declared for an argument position ("" where none is).
+std::string TypeNameAt(const TVOVMethodDefinition& method, std::size_t position) {
+    return position < method.ParamTypeNames.size() ? method.ParamTypeNames[position] : "";
+}
+
+std::string ResultTypeName(const TVOVMethodDefinition& method) {
+    return TypeNameAt(method, static_cast<std::size_t>(method.ParamCount));
+}
+
+// The element type of a dynamic-array class record (VOID for anything else).
+std::int32_t ElementTypeOf(const TVOVClassRec* record) {
+    const TVOVClassDefinition* def = record ? record->GetClassDef() : nullptr;
+    return def ? def->ElemTypeId : typeVOID;
+}
+
+// A dynamic array that is the storage itself of its variable, not a counted array.
+bool IsArrayByAddress(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.GetClassDef();
+    return object.ClassRec->DynArrayByAddress || (def && def->DynArrayByAddress);
 }
 
 }  // namespace
@@ -201,6 +215,10 @@ void TVOVHostCalls::PrepareObject(int j, const Variant& v) {
     if (kind == TVOVClassKind::ckDynamicArray) {
         SlotAs<void*>(slot) = object->ExtraPtr;
         FKinds[at] = kOwnStorage;
+        if (FByRefs[at] && !IsArrayByAddress(*object)) {
+            AddDynamicArrayReference(object->ExtraPtr);
+            FKinds[at] = kArrayReference;
+        }
         return;
     }
     if (IsStructureObject(v) && object->ExtraPtr) {
@@ -225,13 +243,13 @@ void TVOVHostCalls::PrepareObject(int j, const Variant& v) {
 void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
-    const auto named = isResult ? static_cast<std::size_t>(method.ParamCount) : at;
-    const std::string typeName = named < method.ParamTypeNames.size() ? method.ParamTypeNames[named] : "";
+    const std::string typeName = isResult ? ResultTypeName(method) : TypeNameAt(method, at);
     if (FKinds[at] == typeDYNAMICARRAY) {
         *cell = DynamicArrayToVariant(&FEngine, SlotAs<void*>(slot), FTypes[at]);
         return;
     }
     if (FKinds[at] == kScriptArray || FKinds[at] == kOwnStorage) return;  // written in place
+    if (FKinds[at] == kArrayReference) return WriteBackArray(j, *cell);
     switch (FTypes[at]) {
     case typeVARIANT:
     case typeOLEVARIANT:
@@ -300,6 +318,20 @@ void TVOVHostCalls::WriteBackObject(const TVOVMethodDefinition& method, int j, V
         *cell = Variant();
 }
 
+// A dynamic-array object whose array the routine replaced takes the new one over with the
+// slot's reference; the routine gave up the reference the slot held to the old one, so the object
+// gives up its own (host storage it never owned stays with the host).
+void TVOVHostCalls::WriteBackArray(int j, const Variant& cell) {
+    void*& data = SlotAs<void*>(FSlots[static_cast<std::size_t>(j)].Bytes);
+    TZOVOrovuzObject* object = LiveScriptObject(cell);
+    if (!object || data == object->ExtraPtr) return;
+    object->FreeExtraPtr();
+    object->ExtraPtr = data;
+    object->ExtraPtrSize = data ? -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader)) : 0;
+    object->DontFree = false;
+    data = nullptr;
+}
+
 // The interface now in the slot, wrapped; a by-reference argument the routine left as it was
 // keeps its script object (which may stand for a host interface variable).
 void TVOVHostCalls::WriteBackInterface(int j, Variant* cell, const std::string& typeName) {
@@ -351,7 +383,7 @@ Variant TVOVHostCalls::DynamicArrayObject(const std::string& typeName, void*& da
 
 // What the call's slots still own is given back: texts made for the call, native dynamic arrays
 // made for open arrays or returned and not taken, interface references, variant results.
-void TVOVHostCalls::ReleaseSlots(const TVOVMethodDefinition&, int count) {
+void TVOVHostCalls::ReleaseSlots(const TVOVMethodDefinition& method, int count) {
     for (int j = 0; j <= count; ++j) {
         const auto at = static_cast<std::size_t>(j);
         void* slot = FSlots[at].Bytes;
@@ -363,7 +395,11 @@ void TVOVHostCalls::ReleaseSlots(const TVOVMethodDefinition&, int count) {
         } else if (IsTextSlot(type) && SlotAs<void*>(slot)) {
             PutVariantValue(&FEngine, slot, Variant(std::string()), type);
         } else if (type == typeDYNAMICARRAY) {
-            ReleaseArrayReference(SlotAs<void*>(slot));
+            ReleaseDynamicArray(&FEngine, SlotAs<void*>(slot), ElementTypeOf(FEngine.ClassList().FindClassByName(ResultTypeName(method))));
+            SlotAs<void*>(slot) = nullptr;
+        } else if (FKinds[at] == kArrayReference) {
+            const TZOVOrovuzObject* object = LiveScriptObject(*FCells[at]);
+            ReleaseDynamicArray(&FEngine, SlotAs<void*>(slot), ElementTypeOf(object ? object->ClassRec : nullptr));
             SlotAs<void*>(slot) = nullptr;
         } else if (type == typeINTERFACE && (FByRefs[at] || j == count) && SlotAs<IInterface*>(slot)) {
             SlotAs<IInterface*>(slot)->Release();

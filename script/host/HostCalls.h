@@ -48,6 +48,7 @@ private:
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
     void WriteBackObject(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult, const std::string& typeName);
     void WriteBackInterface(int j, Variant* cell, const std::string& typeName);
+    void WriteBackArray(int j, const Variant& cell);
     void ReleaseSlots(const TVOVMethodDefinition& method, int count);
     Variant RecordObject(const std::string& typeName, const void* bytes, std::int32_t size);
     Variant DynamicArrayObject(const std::string& typeName, void*& data);

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "script/engine/Code.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/EngineLists.h"
+#include "script/engine/HostDefinitions.h"
 #include "script/engine/Operations.h"
 #include "script/engine/RoutineValues.h"
 #include "script/engine/ScriptValue.h"
@@ -16,13 +18,23 @@
 #include "script/engine/tests/ClassEngineStandIn.h"
 
 // Hand-made programs: the main rows first (ending in HALT), then routine bodies, each ending in
-// RET. Routines are linked (frames chained, function values made) by Prepare.
-class RoutineRowsFixture : public ::testing::Test {
+// RET. Routines are linked (frames chained, function values made) by Prepare. `Base` is the
+// fixture that makes the process-wide registries the rows need (none beyond the engine's own by
+// default); a fixture that calls host routines hands in a maker of the host definitions the
+// symbol table sees, made over the engine before the engine itself.
+template <class Base = ::testing::Test>
+class RoutineRowsFixtureOn : public Base {
 protected:
+    using DefinitionsMaker = std::unique_ptr<TVOVHostDefinitions> (*)(TVOVClassEngine& engine);
+
     static void SetUpTestSuite() { InitEngineBase(); }
-    RoutineRowsFixture() {
-        Engine.HostClass(&TVOVDelegate::StaticClass());
-        Engine.Classes.CreateClassObjects(0);
+    explicit RoutineRowsFixtureOn(DefinitionsMaker makeDefinitions = nullptr)
+        : HostDefinitions(makeDefinitions ? makeDefinitions(Engine) : nullptr), Engine(HostDefinitions.get()) {
+        // Without host definitions the delegate class stands in for the host's classes.
+        if (!HostDefinitions) {
+            Engine.HostClass(&TVOVDelegate::StaticClass());
+            Engine.Classes.CreateClassObjects(0);
+        }
         Code.DefaultParameters = &Defaults;
         Code.OnError = [this](const std::string& message) { Error = message; };
     }
@@ -83,9 +95,13 @@ protected:
         return v;
     }
 
+    // Made before the engine, which answers host ids through it, and gone after it.
+    std::unique_ptr<TVOVHostDefinitions> HostDefinitions;
     TClassEngineStandIn Engine;
     TVOVSymbolTable& Table = Engine.Symbols;
     TDefaultParameterList Defaults;
     TVOVCode Code{Table, Engine};
     std::string Error;
 };
+
+using RoutineRowsFixture = RoutineRowsFixtureOn<>;

@@ -190,22 +190,40 @@ TEST_F(ScriptArrays, NativeDynamicArrays) {
     EXPECT_EQ(second, 8);
     EraseDynamicArray(&Engine, ints, typeINTEGER);
 
-    const Variant nested = Of({Of({Variant(1)})});
-    EXPECT_EQ(FailureOf([&] { VovArrayToDynamicArray(nested, typeINTEGER); }), "Incompatible types");
-    void* outer = VovArrayToDynamicArray(nested, typeINT64);
-    void* inner = nullptr;
-    std::memcpy(&inner, outer, sizeof inner);
-    std::int64_t value = 0;
-    std::memcpy(&value, inner, 8);
-    EXPECT_EQ(value, 1);
-    FreeDynamicArrayBlock(inner);
-    FreeDynamicArrayBlock(outer);
-
     void* texts = VovArrayToDynamicArray(Of({Variant("a"), Variant(2)}), typeSTRING);
     Variant text;
     GetVariantValue(&Engine, static_cast<char*>(texts) + 8, typeSTRING, "", text);
     EXPECT_EQ(ToString(text), "2");
     EraseDynamicArray(&Engine, texts, typeSTRING);
+}
+
+// Inner arrays sit in pointer-sized elements beside plain values; erasing the outer array must
+// release them as arrays (LeakSanitizer), and never as texts (ASan: bad free).
+TEST_F(ScriptArrays, NestedArraysBecomeInnerNativeArraysReleasedWithTheirOuterOne) {
+    EXPECT_EQ(FailureOf([&] { VovArrayToDynamicArray(Of({Of({Variant(1)})}), typeINTEGER); }), "Incompatible types");
+
+    const auto element = [](const void* data, std::int32_t i) {
+        void* e = nullptr;
+        std::memcpy(&e, static_cast<const char*>(data) + std::ptrdiff_t{i} * 8, sizeof e);
+        return e;
+    };
+    void* numbers = VovArrayToDynamicArray(Of({Variant(5), Of({Variant(1), Of({Variant(2)})})}), typeINT64);
+    EXPECT_EQ(element(numbers, 0), reinterpret_cast<void*>(5));
+    void* deepest = element(element(numbers, 1), 1);
+    EXPECT_EQ(DynamicArrayLength(deepest), 1);
+    EXPECT_EQ(element(deepest, 0), reinterpret_cast<void*>(2));
+    EraseDynamicArray(&Engine, numbers, typeINT64);
+
+    void* texts = VovArrayToDynamicArray(Of({Variant("a"), Of({Variant("b"), Of({Variant("c")})}), Variant("d")}), typeSTRING);
+    Variant text;
+    GetVariantValue(&Engine, element(element(texts, 1), 1), typeSTRING, "", text);
+    EXPECT_EQ(ToString(text), "c");
+    GetVariantValue(&Engine, static_cast<char*>(texts) + 16, typeSTRING, "", text);
+    EXPECT_EQ(ToString(text), "d");
+    EraseDynamicArray(&Engine, texts, typeSTRING);
+
+    // A conversion that fails after an inner array was made gives that array back too.
+    EXPECT_ANY_THROW(VovArrayToDynamicArray(Of({Of({Variant(1)}), Variant("no number")}), typeINT64));
 }
 
 }  // namespace

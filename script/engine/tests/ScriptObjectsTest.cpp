@@ -7,10 +7,13 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/HostWrappers.h"
+#include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeValues.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
+#include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
 #include "script/engine/tests/ClassEngineStandIn.h"
@@ -222,6 +225,34 @@ TEST_F(ObjectModel, TextAndDeepCopyOfObjectsThatHoldThemselves) {
     TZOVOrovuzObject* deep = source->Duplicate();
     Write(LiveScriptObject(Read(deep, "inner")), "n", Variant(2));
     EXPECT_EQ(Read(o, "n").VInteger, 1);
+}
+
+TEST_F(ObjectModel, DeepCopyGivesAHeldDynamicArrayElementsOfItsOwn) {
+    TVOVClassRec* texts = Engine.HostClass(nullptr, TVOVClassKind::ckDynamicArray, "TTexts");
+    texts->ClassDef->ElemTypeId = typeSTRING;
+    texts->ClassDef->ElemSize = 8;
+    TZOVOrovuzObject* list = texts->CreateScriptObject("");
+    list->ExtraPtr = VovArrayToDynamicArray(Engine.ArrayOf({Variant("x"), Variant("y")}), typeSTRING);
+    list->ExtraPtrSize = -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader));
+    TVOVClassRec* holder = Engine.Class("THolder");
+    Field(holder, "list");
+    TZOVOrovuzObject* source = holder->CreateScriptObject("");
+    Write(source, "list", ScriptObjectToVariant(list));
+
+    TZOVOrovuzObject* copy = LiveScriptObject(Read(source->Duplicate(), "list"));
+    ASSERT_NE(copy, list);
+    ASSERT_NE(copy->ExtraPtr, nullptr);
+    EXPECT_NE(copy->ExtraPtr, list->ExtraPtr);
+    const auto element = [&](TZOVOrovuzObject* o, int i) {
+        Variant v;
+        GetVariantValue(&Engine, static_cast<char*>(o->ExtraPtr) + 8 * i, typeSTRING, "", v);
+        return ToString(v);
+    };
+    EXPECT_EQ(DynamicArrayLength(copy->ExtraPtr), 2);
+    EXPECT_EQ(element(copy, 1), "y");
+    // Both arrays release their texts when their objects go (ASan: each text freed once).
+    PutVariantValue(&Engine, copy->ExtraPtr, Variant("changed"), typeSTRING);
+    EXPECT_EQ(element(list, 0), "x");
 }
 
 // A stand-in for the script library's primitive wrappers.

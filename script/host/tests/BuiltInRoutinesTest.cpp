@@ -14,6 +14,8 @@
 #include "script/engine/IOResult.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeStrings.h"
+#include "script/engine/NativeValues.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptValue.h"
@@ -200,6 +202,33 @@ TEST_F(BuiltIns, LengthAndSetLengthOfHostDynamicArrays) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Incompatible types");
     }
+}
+
+// What the elements own goes with the array: when the object goes, and when SetLength replaces
+// it; an array the host still shares keeps its elements (the sanitizers check both).
+TEST_F(BuiltIns, DynamicArraysOfTextsReleaseWhatTheirElementsOwn) {
+    TVOVClassDefinition* def = DefinitionList->AddDynamicArrayType("TTexts", "String", nullptr);
+    def->AddToScripter(Engine);
+    Variant value = ScriptObjectToVariant(def->FindClassRec(Engine)->CreateScriptObject(""));
+    TZOVOrovuzObject* array = LiveScriptObject(value);
+    const auto fill = [&](std::int32_t length) {
+        Variant count = length;
+        Call("SetLength", {&value, &count});
+        for (std::int32_t i = 0; i < length; ++i)
+            PutVariantValue(&Engine, static_cast<char**>(array->ExtraPtr) + i, Variant("text " + std::to_string(i)), typeSTRING);
+    };
+
+    fill(3);
+    void* shared = array->ExtraPtr;
+    AddDynamicArrayReference(shared);
+    fill(1);
+    EXPECT_EQ(NativeTextOf(static_cast<char**>(shared)[2]), "text 2");
+    EXPECT_EQ(reinterpret_cast<TVOVDynamicArrayHeader*>(shared)[-1].RefCount, 1);
+    ReleaseDynamicArray(&Engine, shared, typeSTRING);
+
+    fill(2);
+    Call("Destroy", {&value});
+    EXPECT_EQ(value.Type(), varEmpty);
 }
 
 TEST_F(BuiltIns, DiagnosticsAndTiming) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeStrings.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
@@ -60,6 +62,11 @@ extern "C" void HostSwapThing(IInterface** thing) {
     *thing = &Second;
 }
 
+extern "C" void HostSwapThingAndFail(IInterface** thing) {
+    HostSwapThing(thing);
+    throw std::runtime_error("swap failed");
+}
+
 // Hands out the first thing for its GUID, as a routine with an untyped out parameter does.
 extern "C" void HostGetThing(const TGUID* iid, IInterface** thing) {
     if (!(*iid == kThingID)) return;
@@ -86,10 +93,25 @@ extern "C" void HostShared(void** result) {
     *result = SharedArray;
 }
 
+// Replaces the array it is given by 1..n, as a routine that sets the length of a var array does:
+// its reference to the old array is given up. A negative n leaves the array alone; 99 replaces
+// it and then fails.
+extern "C" void HostRefill(void** array, std::int32_t n) {
+    if (n < 0) return;
+    if (DropDynamicArrayReference(*array)) FreeDynamicArrayBlock(*array);
+    HostCounting(array, n);
+    if (n == 99) throw std::runtime_error("refill failed");
+}
+
 extern "C" std::int32_t HostSum(const std::int32_t* items) {
     std::int32_t sum = 0;
     for (std::int32_t i = 0; i < DynamicArrayLength(items); ++i) sum += items[i];
     return sum;
+}
+
+// An open array of texts: ten per element plus the length of the first text.
+extern "C" std::int32_t HostTextsMeasure(const char* const* items, std::int64_t high) {
+    return static_cast<std::int32_t>(high + 1) * 10 + static_cast<std::int32_t>(NativeTextOf(items[0]).size());
 }
 
 extern "C" void HostFill(std::int32_t* buffer, std::int32_t count) {
@@ -199,6 +221,13 @@ TEST_F(HostCallObjects, InterfaceResultsAndByReferenceInterfacesAreWrappedAndCou
     EXPECT_EQ(ObjectOf(got)->ClassRec->Name, "IThing");
     EXPECT_EQ(ObjectOf(got)->Intf(), &First);
     EXPECT_EQ(First.Count, first + 2);
+
+    // A routine that replaces the interface and then fails: the variable keeps its object and
+    // the interface the routine stored is given back.
+    EXPECT_EQ(Run(Native("procedure HostSwapThingAndFail(var I: IThing);", &HostSwapThingAndFail), {got}, 0), "swap failed");
+    EXPECT_EQ(ObjectOf(got)->Intf(), &First);
+    EXPECT_EQ(First.Count, first + 2);
+    EXPECT_EQ(Second.Count, second + 1);
 }
 
 TEST_F(HostCallObjects, DynamicArraysComeBackAsObjectsAndGoOutAsTheirStorage) {
@@ -232,6 +261,55 @@ TEST_F(HostCallObjects, DynamicArraysComeBackAsObjectsAndGoOutAsTheirStorage) {
     FreeDynamicArrayBlock(SharedArray);
 }
 
+TEST_F(HostCallObjects, AByReferenceDynamicArrayTheRoutineReplacesComesBack) {
+    List().AddDynamicArrayType("TIntArray", "Integer", nullptr)->AddToScripter(Engine);
+    TVOVMethodDefinition* refill = Native("procedure HostRefill(var A: TIntArray; N: Integer);", &HostRefill);
+    const std::int32_t array = Var(Object("TIntArray"));
+    const auto items = [&] {
+        const auto* data = static_cast<const std::int32_t*>(ObjectOf(array)->ExtraPtr);
+        return std::vector<std::int32_t>(data, data + DynamicArrayLength(data));
+    };
+    const auto count = [&] { return (static_cast<const TVOVDynamicArrayHeader*>(ObjectOf(array)->ExtraPtr) - 1)->RefCount; };
+    const auto refillTo = [&](std::int32_t n) { return Run(refill, {array, Var(Variant(n))}, 0); };
+
+    EXPECT_EQ(refillTo(3), "");  // an empty object is given the new array
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(count(), 1);
+    const void* kept = ObjectOf(array)->ExtraPtr;
+    EXPECT_EQ(refillTo(-1), "");  // left alone: the same array, the call's reference given back
+    EXPECT_EQ(ObjectOf(array)->ExtraPtr, kept);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(refillTo(2), "");  // the old array is freed once (the sanitizers check)
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(refillTo(99), "refill failed");  // the array made before the failure is not kept
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(count(), 1);
+
+    // An array the host shares stays the host's.
+    SharedArray = AllocateDynamicArray(2, sizeof(std::int32_t));
+    (static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount = 1;
+    EXPECT_EQ(Run(Native("function HostShared: TIntArray;", &HostShared), {}, array), "");
+    EXPECT_EQ(refillTo(1), "");
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ((static_cast<TVOVDynamicArrayHeader*>(SharedArray) - 1)->RefCount, 1);
+    FreeDynamicArrayBlock(SharedArray);
+
+    // So does the storage of a host variable, which the object never owned.
+    void* host = AllocateDynamicArray(3, sizeof(std::int32_t));
+    TZOVOrovuzObject* object = LiveScriptObject(Value(array));
+    object->FreeExtraPtr();
+    object->ExtraPtr = host;
+    object->DontFree = true;
+    EXPECT_EQ(refillTo(2), "");
+    EXPECT_EQ(items(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(object->DontFree);
+    EXPECT_EQ(DynamicArrayLength(host), 3);
+    FreeDynamicArrayBlock(host);
+
+    EXPECT_EQ(refillTo(0), "");
+    EXPECT_EQ(ObjectOf(array)->ExtraPtr, nullptr);
+}
+
 TEST_F(HostCallObjects, AnUntypedParameterTakesAScriptArraysElementsInPlace) {
     Engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray);
     const std::int32_t bounds[] = {2};
@@ -241,6 +319,16 @@ TEST_F(HostCallObjects, AnUntypedParameterTakesAScriptArraysElementsInPlace) {
         const std::int32_t index[] = {i};
         EXPECT_EQ(VarToInteger(VovArrayOf(Value(array))->Get(index)), (i + 1) * 10);
     }
+}
+
+// The call's native copy of a nested script array goes when the call ends, inner arrays with it
+// (LeakSanitizer), none of them released as a text (ASan).
+TEST_F(HostCallObjects, AnOpenArrayHoldingInnerArraysIsGivenBackWhole) {
+    Engine.HostClass(&TVOVArray::StaticClass(), TVOVClassKind::ckArray);
+    const std::int32_t r = Var(Variant());
+    const Variant nested = Engine.ArrayOf({Variant("abc"), Engine.ArrayOf({Variant("d"), Engine.ArrayOf({Variant("e")})})});
+    EXPECT_EQ(Run(Native("function HostTextsMeasure(const A: array of string): Integer;", &HostTextsMeasure), {Var(nested)}, r), "");
+    EXPECT_EQ(VarToInteger(Value(r)), 23);
 }
 
 TEST_F(HostCallObjects, SetsGoOutAndComeBackAsScriptArrays) {

@@ -286,9 +286,8 @@ TEST_F(HostCallsTest, HostBoundSymbolsOfTheEnginesOwnRegistrations) {
     Code.Add(OP_DEFINE, answerID, 0, 0);
     Code.Add(OP_PRINT, counterID, 0, 0);
     Code.Add(OP_HALT, 0, 0, 0);
-    Code.N = 0;
-    Code.Run(0);
-    EXPECT_EQ(handed, (std::vector<std::string>{"define 42", "print 9"})) << Error;
+    const std::string error = Execute();
+    EXPECT_EQ(handed, (std::vector<std::string>{"define 42", "print 9"})) << error;
     Engine.Symbols.LocalDefinitions = nullptr;
 }
 

@@ -78,6 +78,12 @@ void TVOVCParser::Parse_ClassMember() {
     }
 }
 
+std::int32_t TVOVCParser::TypeNamed(std::int32_t id) const {
+    if (id <= 0 || GetKind(id) != KindSUB) return id;
+    const std::int32_t level = GetLevel(id);
+    return level > 0 && GetKind(level) == KindTYPE && GetName(level) == GetName(id) ? level : id;
+}
+
 std::int32_t TVOVCParser::Parse_EnumStmt() {
     Gen(OP_SKIP, 0, 0, 0);
     const std::int32_t after = NewLabel();

@@ -43,6 +43,7 @@ void TVOVCParser::Parse_ExternStmt(TVOVModifierList modifiers) {
 
 void TVOVCParser::Parse_FunctionStmt(TVOVModifierList modifiers, std::int32_t resultType,
                                      const std::string& libraryName) {
+    resultType = TypeNamed(resultType);
     const std::int32_t klass = CurrClassID();
     TVOVToken next;
     NextToken(next);

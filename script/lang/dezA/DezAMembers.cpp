@@ -19,7 +19,7 @@ std::int32_t TVOVCParser::Parse_MemberExpression() { return Parse_MemberLoop(Par
 
 std::int32_t TVOVCParser::Parse_NewExpression() {
     Call_SCANNER();
-    std::int32_t klass = GenEvalWith(Parse_Ident());
+    std::int32_t klass = GenEvalWith(TypeNamed(Parse_Ident()));
     while (IsCurrText(".")) {
         ScanFIELD();
         const std::int32_t member = Parse_Ident();

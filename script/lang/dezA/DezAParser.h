@@ -77,6 +77,9 @@ public:
     void Parse_NamespaceStmt(TVOVModifierList modifiers);
     // At the first word of a variable statement ("var" or the type), up to the ";".
     void Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop);
+    // The class a name stands for where a type is meant, also inside the class after its
+    // constructor (which bears the class's name) was declared; any other id as it is.
+    std::int32_t TypeNamed(std::int32_t id) const;
     std::int32_t Parse_VariableDeclaration(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop);
 
 private:

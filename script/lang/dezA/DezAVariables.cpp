@@ -39,6 +39,7 @@ bool TVOVCParser::AtTopLevel() const {
 }
 
 void TVOVCParser::Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop) {
+    type = TypeNamed(type);
     if (IsClassType(type)) Scripter->AddIdToCheck(type, CurrToken.Position);
     // Initialisers in a class or namespace body are static initialisation code, which the main
     // code jumps over.

@@ -112,6 +112,10 @@ const TObjectProgram Programs[] = {
     {"TheSameRowStoresIntoTextsAndArrays",
      "function f(x) { x[2] = \"Q\"; return x; }\nprint f(\"abc\");\nprint f([5, 6, 7]);\nprint f(\"xyz\");",
      "aQc\n[5,6,Q]\nxQz\n"},
+    // The constructor binds the field's name to the object it runs on; making the next object
+    // must not write that object's field.
+    {"ASecondObjectLeavesTheFieldsOfTheFirst",
+     "class V { int x; function V(int a) { x = a; } }\nV s = new V(1);\nV t = new V(2);\nprint s.x, t.x;", "1\n2\n"},
     {"ClassWithFieldAndMethod",
      "class P { int x = 1; function calc() { return x + 5; } }\n"
      "P p = new P();\nprint p.x;\nprint p.calc();",

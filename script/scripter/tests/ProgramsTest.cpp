@@ -64,6 +64,38 @@ const TProgramCase Programs[] = {
      " if (k > 0) return k;\n print \"zero\"; }\n"
      "for (int i = 0; i <= 3; i++) print f(i);",
      "body\nfin\nzero\nnull\nbody\nfin\n1\nfin\n20\nfin\n30\n"},
+    // The class's "+" and "<" are called for its objects, in a loop so that the rows run often
+    // enough to be rewritten; numbers beside them still add and compare as numbers.
+    {"UserOperatorsOfAClass",
+     "class V { int x;\n"
+     " function V(int a) { x = a; }\n"
+     " V operator +(V a, V b) { return new V(a.x + b.x); }\n"
+     " bool operator <(V a, V b) { return a.x < b.x; } }\n"
+     "V s = new V(0);\nV one = new V(1);\nint n = 0;\n"
+     "for (int i = 0; i < 5; i++) { s = s + one; n = n + i; }\n"
+     "print s.x, n, s < one, one < s;",
+     "5\n10\nfalse\ntrue\n"},
+    // Each routine calls the other before the second is declared.
+    {"MutualRecursion",
+     "function isEven(n) { if (n == 0) return true; return isOdd(n - 1); }\n"
+     "function isOdd(n) { if (n == 0) return false; return isEven(n - 1); }\n"
+     "for (int i = 0; i < 4; i++) print isEven(i), isOdd(i + 10);",
+     "true\nfalse\nfalse\ntrue\ntrue\nfalse\nfalse\ntrue\n"},
+    // break and continue leave or skip only their own loop, inside a routine's frame.
+    {"NestedLoopsWithBreakAndContinue",
+     "function pairs(n) { int count = 0;\n"
+     " for (int i = 0; i < n; i++) {\n"
+     "  if (i == 1) continue;\n"
+     "  for (int j = 0; j < n; j++) { if (j > i) break; if (j == 2) continue; count++; print i * 10 + j; }\n"
+     "  if (count > 5) break; }\n"
+     " return count; }\n"
+     "print pairs(5);\nprint pairs(2);",
+     "0\n20\n21\n30\n31\n33\n6\n0\n1\n"},
+    // A cast to a whole number rounds, halves to the even neighbour.
+    {"Casts",
+     "double d = 7.9; double h = -2.5;\nint i = (int) d;\n"
+     "print i, (int) h, (double) 3 / 2, (string) 12 + \"3\", (bool) 0, (int) \"42\" + 1;",
+     "8\n-2\n1.5\n123\nfalse\n43\n"},
 };
 
 // Expressions of every level, their printed values; f prints its argument, so its output shows

@@ -1,0 +1,52 @@
+// Any bytes as modifiers, a pattern and a subject for the script libraries' regular-expression
+// engine: compiling either succeeds or raises ERegExpr, and a match always lies inside the
+// subject; replacing, splitting and dumping never fail otherwise.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "framework/core/StringList.h"
+#include "script/lib/regexp/RegExpr.h"
+
+namespace {
+// The matcher backtracks: short subjects keep the time of pathological patterns bounded.
+constexpr std::size_t kMaxPattern = 96;
+constexpr std::size_t kMaxSubject = 16;
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t split = rest.find('\x01');
+    const std::string pattern = rest.substr(0, split).substr(0, kMaxPattern);
+    const std::string subject = split == std::string::npos ? "" : rest.substr(split + 1, kMaxSubject);
+    TRegExpr re;
+    for (int i = 0; i < 6; ++i) re.SetModifier(i + 1, (data[0] >> i) & 1);
+    if (data[0] & 64) re.SetLinePairedSeparator("");
+    re.SetExpression(pattern);
+    try {
+        re.Compile();
+    } catch (const ERegExpr&) {
+        if (!re.ProgramBlock().empty()) std::abort();
+        return 0;
+    }
+    try {
+        (void)re.Dump();
+        if (re.Exec(subject)) {
+            const int length = static_cast<int>(re.GetInputString().size());
+            for (int i = 0; i < TRegExpr::kSlots; ++i) {
+                const int pos = re.GetMatchPos(i);
+                if (pos == -1) continue;
+                if (pos < 1 || pos + re.GetMatchLen(i) > length + 1) std::abort();
+            }
+            (void)re.Substitute(subject);
+        }
+        (void)re.Replace(subject, "<$1>", true);
+        TStringList pieces;
+        re.Split(subject, pieces);
+    } catch (const ERegExpr&) {
+        // Loop nesting and match depth limits are errors of their own.
+    }
+    return 0;
+}

@@ -1,0 +1,121 @@
+// The input, the search over it and what a match left in the slots.
+#include <cstring>
+
+#include "script/lib/regexp/RegExpr.h"
+#include "script/lib/regexp/RegExprProgram.h"
+
+using namespace regexpr;
+
+void TRegExpr::ClearSlots() {
+    for (int i = 0; i < kSlots; ++i) SlotStart[i] = SlotEnd[i] = nullptr;
+}
+
+bool TRegExpr::SlotSet(int index) const {
+    return SlotStart[index] && SlotEnd[index] && SlotEnd[index] >= SlotStart[index];
+}
+
+void TRegExpr::SetInputString(const std::string& text) {
+    ClearSlots();
+    // The input is a zero-terminated text: it ends at its first zero byte.
+    InputCopy = text.substr(0, text.find('\0'));
+    HasInput = true;
+    InputBegin = InputCopy.c_str();
+    InputLimit = InputBegin + InputCopy.size();
+}
+
+const std::string& TRegExpr::GetInputString() {
+    if (!HasInput) Error(1008);
+    return InputCopy;
+}
+
+bool TRegExpr::Exec(const std::string& text) {
+    SetInputString(text);
+    return ExecPrim(1);
+}
+
+bool TRegExpr::ExecPos(int offset) { return ExecPrim(offset); }
+
+bool TRegExpr::ExecNext() {
+    if (!HasInput || !SlotSet(0)) Error(1007);
+    int offset = static_cast<int>(SlotEnd[0] - InputBegin) + 1;
+    if (SlotEnd[0] == SlotStart[0]) ++offset;
+    return ExecPrim(offset);
+}
+
+bool TRegExpr::IsProgrammOk() {
+    if (IsCompiled && CodeModifiers != ModifierBits) DiscardProgram();
+    SeparatorSet.reset();
+    for (const char c : SeparatorList) SeparatorSet.set(static_cast<unsigned char>(c));
+    if (Program.empty()) {
+        if (!HasPattern) Error(1003);
+        CompileRegExpr();
+    }
+    if (Program.empty() || Program[0] != kMagic) Error(1004);
+    return true;
+}
+
+bool TRegExpr::FindRequiredText(const char* from) const {
+    const auto* required = reinterpret_cast<const char*>(RequiredStart);
+    for (const char* p = from; InputLimit - p >= RequiredLength; ++p) {
+        p = static_cast<const char*>(std::memchr(p, required[0], static_cast<std::size_t>(InputLimit - p)));
+        if (!p || InputLimit - p < RequiredLength) return false;
+        if (std::memcmp(p, required, static_cast<std::size_t>(RequiredLength)) == 0) return true;
+    }
+    return false;
+}
+
+bool TRegExpr::RegMatch(const char* p) {
+    ClearSlots();
+    Cursor = p;
+    if (!MatchPrim(Program.data() + 1)) return false;
+    SlotStart[0] = p;
+    SlotEnd[0] = Cursor;
+    return true;
+}
+
+bool TRegExpr::ExecPrim(int offset) {
+    IsProgrammOk();
+    if (!HasInput) Error(1005);
+    if (offset < 1) Error(1006);
+    if (offset > static_cast<long>(InputCopy.size()) + 1) return false;
+    const char* start = InputCopy.c_str() + offset - 1;
+    InputBegin = InputCopy.c_str();
+    InputLimit = InputBegin + InputCopy.size();
+    if (RequiredStart && !FindRequiredText(start)) return false;
+    LoopLevel = 0;
+    StackBase = static_cast<const char*>(__builtin_frame_address(0));
+    if (AnchoredStart) return RegMatch(start);
+    if (LeadByte != 0) {
+        for (const char* p = start; p < InputLimit; ++p) {
+            p = static_cast<const char*>(std::memchr(p, LeadByte, static_cast<std::size_t>(InputLimit - p)));
+            if (!p) return false;
+            if (RegMatch(p)) return true;
+        }
+        return false;
+    }
+    for (const char* p = start; p < InputLimit; ++p)
+        if (StartBytes.test(static_cast<unsigned char>(*p)) && RegMatch(p)) return true;
+    return false;
+}
+
+std::string TRegExpr::GetMatch(int index) const {
+    if (index < 0 || index >= kSlots || !HasInput || !SlotSet(index)) return "";
+    return std::string(SlotStart[index], SlotEnd[index]);
+}
+
+int TRegExpr::GetMatchPos(int index) const {
+    if (index < 0 || index >= kSlots || !HasInput || !SlotSet(index)) return -1;
+    return static_cast<int>(SlotStart[index] - InputBegin) + 1;
+}
+
+int TRegExpr::GetMatchLen(int index) const {
+    if (index < 0 || index >= kSlots || !HasInput || !SlotSet(index)) return -1;
+    return static_cast<int>(SlotEnd[index] - SlotStart[index]);
+}
+
+int TRegExpr::GetSubExprMatchCount() const {
+    if (!HasInput) return -1;
+    for (int i = kSlots - 1; i >= 1; --i)
+        if (SlotSet(i)) return i;
+    return 0;
+}
