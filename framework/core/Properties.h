@@ -11,10 +11,11 @@
 
 #include "framework/core/Object.h"
 #include "framework/core/TypeInfo.h"
+#include "framework/core/Variant.h"
 
 // A property value as the tables carry it: ordinals, sets (bit masks), characters and Int64 as
-// integers; floats as double; strings; objects; method pointers.
-using TPropValue = std::variant<std::int64_t, double, std::string, TObject*, TMethod>;
+// integers; floats as double; strings; objects; method pointers; variants as themselves.
+using TPropValue = std::variant<std::int64_t, double, std::string, TObject*, TMethod, Variant>;
 
 // The ordinal default that means "no default: always stored".
 inline constexpr std::int64_t NoDefault = INT64_MIN;
@@ -66,7 +67,8 @@ template <class C, class A> struct MemberOf<void (C::*)(A)> { using Class = C; u
 
 template <class T>
 TPropValue ToValue(const T& v) {
-    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return static_cast<std::int64_t>(v);
+    if constexpr (std::is_same_v<T, Variant>) return v;
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return static_cast<std::int64_t>(v);
     else if constexpr (std::is_floating_point_v<T>) return static_cast<double>(v);
     else if constexpr (std::is_same_v<T, std::string>) return v;
     else if constexpr (std::is_pointer_v<T>) return static_cast<TObject*>(const_cast<std::remove_const_t<std::remove_pointer_t<T>>*>(v));
@@ -78,7 +80,9 @@ TPropValue ToValue(const T& v) {
 
 template <class T>
 T FromValue(const TPropValue& v) {
-    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    if constexpr (std::is_same_v<T, Variant>) {
+        if (auto* x = std::get_if<Variant>(&v)) return *x;
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         if (auto* i = std::get_if<std::int64_t>(&v)) return static_cast<T>(*i);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (auto* d = std::get_if<double>(&v)) return static_cast<T>(*d);

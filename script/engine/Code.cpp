@@ -150,7 +150,9 @@ void TVOVCode::ResetRunStage() {
     N = 0;
     NamespaceStack.Clear();
     WithStack.Clear();
-    if (StateStack.Count() >= kSavedStateWords) RestoreState();
+    // The oldest state is the one the run stage began with; calls left paused saved theirs above it.
+    while (StateStack.Count() > kSavedStateWords) StateStack.Pop();
+    if (StateStack.Count() == kSavedStateWords) RestoreState();
     StateStack.Clear();
     DebugInfo.Clear();
     RefParamStack.Clear();

@@ -1,6 +1,5 @@
 #include "script/engine/NativeValues.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +163,21 @@ void ReleaseElement(TVOVClassEngine* engine, char* element, std::int32_t elemTyp
     else PutVariantValue(engine, element, Variant(""), elemType);
 }
 
+// Releases what the elements of an array own; the elements at `inner` hold inner arrays, which
+// are released as arrays of the same element type.
+void ReleaseElements(TVOVClassEngine* engine, char* bytes, std::int32_t elemType, const std::vector<std::int32_t>& inner) {
+    const std::int32_t count = DynamicArrayLength(bytes);
+    const int size = ElementSize(elemType);
+    std::vector<bool> isInner(static_cast<std::size_t>(count));
+    for (const std::int32_t i : inner) {
+        isInner[static_cast<std::size_t>(i)] = true;
+        ReleaseDynamicArray(engine, LoadRaw<void*>(bytes + std::ptrdiff_t{i} * size), elemType);
+    }
+    if (!ElementsOwnData(elemType)) return;
+    for (std::int32_t i = 0; i < count; ++i)
+        if (!isInner[static_cast<std::size_t>(i)]) ReleaseElement(engine, bytes + std::ptrdiff_t{i} * size, elemType);
+}
+
 }  // namespace
 
 std::int64_t ToCurrency(const Variant& value) { return VarToCurrency(value); }
@@ -296,16 +310,7 @@ void* VariantToDynamicArray(TVOVClassEngine* engine, const Variant& value, std::
 void EraseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType) {
     if (!data) return;
     const std::vector<std::int32_t> inner = TakeInnerArrays(data);
-    const int size = ElementSize(elemType);
-    auto* bytes = static_cast<char*>(data);
-    for (const std::int32_t i : inner)
-        ReleaseDynamicArray(engine, LoadRaw<void*>(bytes + std::ptrdiff_t{i} * size), elemType);
-    if (ElementsOwnData(elemType)) {
-        const std::int32_t count = DynamicArrayLength(data);
-        for (std::int32_t i = 0; i < count; ++i)
-            if (std::find(inner.begin(), inner.end(), i) == inner.end())
-                ReleaseElement(engine, bytes + std::ptrdiff_t{i} * size, elemType);
-    }
+    if (!inner.empty() || ElementsOwnData(elemType)) ReleaseElements(engine, static_cast<char*>(data), elemType, inner);
     FreeDynamicArrayBlock(data);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/StringRoutines.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
+#include "script/engine/EngineArrays.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/EngineStrings.h"
@@ -60,6 +61,23 @@ TPropValue MethodArgument(const Variant& value) {
     }
 }
 
+// A variant property's value as scripts see it: an automation value gets a holder object, a
+// variant array read with indexes gives the element they select (the arguments on the machine's
+// stack, the last index on top), anything else is the value itself.
+void ReadPropertyVariant(Variant value, int indexCount, TVOVClassEngine& engine, Variant& result) {
+    if (value.Type() == varDispatch) {
+        result = ScriptObjectToVariant(engine.CreateAutomationHolder(value));
+    } else if (value.IsArray() && indexCount >= 1) {
+        std::vector<std::int32_t> indexes(static_cast<std::size_t>(indexCount));
+        for (int i = indexCount - 1; i >= 0; --i)
+            indexes[static_cast<std::size_t>(i)] =
+                ToInteger(*GetTerminal(static_cast<Variant*>(engine.ArgumentStack().PopPointer())));
+        result = ArrayGet(value, indexes);
+    } else {
+        result = std::move(value);
+    }
+}
+
 }  // namespace
 
 TObject* TZOVOrovuzObject::LiveInstance() const { return IsLiveObject(FInstance) ? FInstance : nullptr; }
@@ -101,8 +119,8 @@ void TZOVOrovuzObject::GetPublishedProperty(const std::string& name, int indexCo
                 result = ScriptObjectToVariant(DelphiInstanceToScriptObject(object, *Scripter(), true));
             return;
         case TTypeKind::tkInt64: result = Variant(static_cast<double>(std::get<std::int64_t>(value))); return;
-        case TTypeKind::tkMethod:
-        case TTypeKind::tkVariant: return;  // the property tables carry no variant values; events are not read
+        case TTypeKind::tkVariant: return ReadPropertyVariant(std::get<Variant>(value), indexCount, *Scripter(), result);
+        case TTypeKind::tkMethod: return;  // events are not read
     }
 }
 
@@ -153,7 +171,7 @@ void TZOVOrovuzObject::PutPublishedProperty(const std::string& name, const Varia
         case TTypeKind::tkSet: SetOrdProp(instance, *prop, VovArrayToByteSet(value)); return;
         case TTypeKind::tkClass: SetObjectProp(instance, *prop, VariantToScriptObject(value)->LiveInstance()); return;
         case TTypeKind::tkMethod: Scripter()->InstallEventHandler(*this, *prop, value); return;
-        case TTypeKind::tkVariant:
+        case TTypeKind::tkVariant: SetPropValue(instance, prop->Name, value); return;
         case TTypeKind::tkInt64: return;
     }
 }

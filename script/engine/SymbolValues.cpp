@@ -86,7 +86,9 @@ std::int32_t TVOVSymbolTable::AppReference(const Variant& v, std::int32_t nameIn
 void TVOVSymbolTable::SetReference(std::int32_t id, const Variant& v, std::int32_t access) {
     Variant* cell = Rec(id).Addr;
     if (!cell || cell == &Undefined) cell = AllocateVar(id);
-    // The cell is overwritten without releasing: a reference's cell never owns its object.
+    // A reference's cell never owns its object, but the row that reads the member may have left
+    // its result there (a text, say), which must go before the object is put in.
+    EmptyCell(*cell);
     Variant::RawCopy(*cell, ScriptObjectToVariant(IsObject(v) ? VariantToScriptObject(v) : nullptr));
     Rec(id).Kind = KindREF;
     SetMemberAccess(id, access);

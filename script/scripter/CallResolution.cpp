@@ -12,6 +12,17 @@
 #include "script/host/DefinitionList.h"
 #include "script/scripter/BaseScripter.h"
 
+namespace {
+
+// The declared type name of a host field or record field; "" for any other definition.
+std::string DeclaredFieldTypeName(const TVOVDefinition* def) {
+    if (const auto* field = dynamic_cast<const TVOVFieldDefinition*>(def)) return field->FieldTypeName;
+    if (const auto* field = dynamic_cast<const TVOVRecordFieldDefinition*>(def)) return field->FieldTypeName;
+    return "";
+}
+
+}  // namespace
+
 TVOVCallResolution::TVOVCallResolution(TVOVBaseScripter& engine) : FEngine(engine), FTypeCount(VOVTypes.Count()) {
     const std::pair<const std::int32_t*, const char*> binary[] = {
         {&OP_PLUS, "+"},        {&OP_PLUS_EX, "+"},       {&OP_MINUS, "-"},        {&OP_MINUS_EX, "-"},
@@ -105,9 +116,14 @@ std::int32_t TVOVCallResolution::Map(std::int32_t id) const {
     return found == FReferences.end() ? id : found->second;
 }
 
+// A host field is typed by its declared type, as a host variable is: without it a member of a
+// host record (p.A + p.B) would be VOID and no operator could take it.
 std::int32_t TVOVCallResolution::TypeOf(std::int32_t id) const {
     if (id > FEngine.Symbols.Card()) return 0;
-    return FEngine.GetTypeID(id);
+    const std::string fieldType = DeclaredFieldTypeName(HostDefinition(id));
+    if (fieldType.empty()) return FEngine.GetTypeID(id);
+    const std::int32_t base = VOVTypes.GetTypeID(fieldType);
+    return base >= 0 ? base : ClassIDOfName(fieldType);
 }
 
 std::int32_t TVOVCallResolution::MapType(std::int32_t id) const {

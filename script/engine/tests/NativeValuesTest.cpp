@@ -340,6 +340,9 @@ TEST_F(NativeValues, DynamicArraysToAndFromVariantArrays) {
     EXPECT_EQ(VarArrayHighBound(array, 1), 2);
     EXPECT_TRUE(SameValue(VarArrayFlat(array, 2), Variant(30)));
     EraseDynamicArray(nullptr, numbers, typeINTEGER);
+    // Element types without a size of their own (records, objects, none) own nothing to release.
+    for (std::int32_t type : std::initializer_list<std::int32_t>{typeRECORD, typeVOID, 1000})
+        EXPECT_NO_THROW(EraseDynamicArray(nullptr, AllocateDynamicArray(2, 8), type)) << type;
 
     EXPECT_EQ(VarArrayHighBound(DynamicArrayToVariant(nullptr, nullptr, typeINTEGER), 1), -1) << "nil is empty";
 

@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "framework/core/Component.h"
+#include "framework/core/Interface.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Set.h"
+#include "script/engine/EngineArrays.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/EngineHeapObjects.h"
 #include "script/engine/HostWrappers.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
@@ -37,6 +40,7 @@ public:
     bool Visible = false;
     TSide Side = TSide::sdLeft;
     TNotifyEvent OnClick;
+    Variant Extra;
     std::int32_t Fixed() const { return 42; }
     void Add(std::int32_t n, std::string text) { Count += n, Caption += text; }
     void Touch(TObject* sender) { Buddy = dynamic_cast<TPanelGadget*>(sender); }
@@ -65,6 +69,7 @@ const TClassInfo& TPanelGadget::StaticClass() {
         Property<&TPanelGadget::Visible, &TPanelGadget::Visible>("Visible", TypeInfos::Boolean),
         Property<&TPanelGadget::Side, &TPanelGadget::Side>("Side", SideType),
         Property<&TPanelGadget::OnClick, &TPanelGadget::OnClick>("OnClick", TypeInfos::NotifyEvent),
+        Property<&TPanelGadget::Extra, &TPanelGadget::Extra>("Extra", TypeInfos::Variant),
         Property<&TPanelGadget::Fixed>("Fixed", TypeInfos::Integer),
     };
     static const TMethodEntry methods[] = {PublishedMethod<&TPanelGadget::Add>("Add"),
@@ -168,6 +173,40 @@ TEST_F(PublishedAccess, WritesConvertTheValueToThePropertysKind) {
     EXPECT_EQ(FailureOf([&] { Write(o, "Fixed", Variant(1)); }), "Property Fixed is read-only");
     // An engine that cannot call scripts takes no handlers.
     EXPECT_EQ(FailureOf([&] { Write(o, "OnClick", ScriptObjectToVariant(Wrap(Button))); }), "Incompatible types");
+}
+
+TEST_F(PublishedAccess, VariantPropertiesCarryTheValueItself) {
+    TZOVOrovuzObject* o = Wrap(Form);
+    const Variant values[] = {Variant("text"), Variant::Int64(std::int64_t{1} << 40), Variant(2.5), Variant::Null(),
+                              ScriptObjectToVariant(Wrap(Button))};
+    for (const Variant& value : values) {
+        Write(o, "extra", value);
+        EXPECT_EQ(Form.Extra.Type(), value.Type()) << ToString(value);
+        const Variant read = Read(o, "Extra");
+        EXPECT_EQ(read.Type(), value.Type()) << ToString(value);
+        EXPECT_EQ(ToString(read), ToString(value));
+    }
+
+    // A variant array read with indexes gives the element they select and takes the indexes.
+    Variant grid;
+    const std::int32_t highs[] = {1, 2};
+    ArrayCreate(highs, grid);
+    const std::int32_t at[] = {1, 2};
+    ArrayPut(grid, at, Variant(7));
+    Form.Extra = grid;
+    EXPECT_EQ(Read(o, "Extra", {Variant(1), Variant("2")}).VInteger, 7);
+    EXPECT_EQ(Engine.Arguments.Count(), 0);
+    EXPECT_TRUE(Read(o, "Extra").IsArray());
+
+    // An automation value comes wrapped in a holder object.
+    Engine.HostClass(&ActiveXObject::StaticClass());
+    auto* automation = new TInterfacedObject;
+    Form.Extra = Variant::Interface(varDispatch, automation);
+    TZOVOrovuzObject* held = LiveScriptObject(Read(o, "Extra"));
+    ASSERT_NE(held, nullptr);
+    auto* holder = dynamic_cast<ActiveXObject*>(held->LiveInstance());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->Value.VDispatch, static_cast<IInterface*>(automation));
 }
 
 TEST_F(PublishedAccess, OwnedComponentsAndPublishedMethods) {

@@ -310,7 +310,8 @@ TEST_F(ComponentTest, EngineEventsAreBoundByNameFromAStoredDescription) {
     EXPECT_EQ(form.States, "123568");
     EXPECT_GT(form.Tokens, 0);
     EXPECT_GT(form.Updates, 0);
-    EXPECT_EQ(form.Changes, (std::vector<std::string>{"total", "total"}));
+    // The constant it starts with before the program, again where it is declared, the product.
+    EXPECT_EQ(form.Changes, (std::vector<std::string>{"total", "total", "total"}));
     // Stored, never fired.
     EXPECT_TRUE(scripter->GetEngineEvent<&TVOVScripterEvents::OnRunning>());
     EXPECT_EQ(form.Runnings, 0);

@@ -362,10 +362,10 @@ protected:
 
 const std::string kLibrary =
     "print 1;\n"
-    "namespace Lib { }\n"
+    "namespace Lib { } int offset = 5;\n"
     "print 2;\n"
     "function g() {\n"
-    "  return 5;\n"
+    "  return offset;\n"
     "}\n"
     "print 1 % 0;\n";
 
@@ -380,12 +380,15 @@ TEST_F(ModuleFiles, AUsedCompiledFileRunsAndItsErrorsNamePlaceholderLines) {
     }
     THost host;
     EXPECT_TRUE(host.Engine().IsCompiledScript("lib.bin"));
-    ASSERT_TRUE(host.CompileModules({{"main", "using Lib in \"lib.bin\";\nprint 0;"}}));
+    ASSERT_TRUE(host.CompileModules({{"main", "using Lib in \"lib.bin\";\nprint g();"}}));
     const TVOVModule* lib = host.Engine().Modules.FindModule("lib");
     ASSERT_NE(lib, nullptr);
     EXPECT_FALSE(lib->IsSource);
     EXPECT_EQ(lib->Count(), 7);
     EXPECT_EQ(lib->Strings(4), "##4##");
+    // The library's global starts with its initialiser, which moved with the library's rows.
+    EXPECT_EQ(host.RunAll(), std::vector<std::string>{"5"});
+    host.Log.clear();
     host.Scripter->Run(0, "lib", 0);
     EXPECT_EQ(host.Log, (std::vector<std::string>{"1", "2", "error@lib:7"}));
     EXPECT_EQ(host.Engine().ErrorRecord().Line, "##6##");

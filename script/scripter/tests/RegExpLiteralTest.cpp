@@ -83,7 +83,7 @@ TEST_F(RegExpLiteral, FlagLettersSetTheirPropertiesInOrder) {
 }
 
 TEST_F(RegExpLiteral, EachEvaluationMakesItsOwnObject) {
-    EXPECT_EQ(Run("var r;\nfor (int i = 0; i < 2; i++) r = /q/;\nprint r.source;"), "q\n");
+    EXPECT_EQ(Run("var r;\nfor (int i = 0; i < 2; i++) {\n  r = /q/;\n  print r.source;\n}"), "q\nq\n");
     EXPECT_EQ(Log(), "created source=q created source=q ");
 }
 
