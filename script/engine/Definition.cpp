@@ -67,11 +67,8 @@ void TVOVClassDefinition::AddToScripter(TVOVClassEngine& engine) {
     if (ownerRec) ownerRec->AddNestedClass(id, Modifiers);
 }
 
-// The call leaves the machine's row where it was: the row being run reads the member.
-// Arguments a failing call leaves on the stack are taken off, so no address of a cell of this
-// call stays there.
-void CallHostRoutineOn(TVOVDefinition& routine, TZOVOrovuzObject& self, int indexCount, const Variant* value,
-                       Variant& result) {
+void CallHostMember(TVOVDefinition& routine, TZOVOrovuzObject& self, int indexCount, const Variant* value,
+                    Variant& result) {
     TVOVClassEngine* engine = self.Scripter();
     TVOVCode* code = engine ? &engine->Code() : nullptr;
     if (!code || !code->HostCaller) throw TZOVOrovuzFailure("Function not found");
@@ -89,12 +86,13 @@ void CallHostRoutineOn(TVOVDefinition& routine, TZOVOrovuzObject& self, int inde
 
 namespace {
 
-// A catch-all wrapper is called with the wanted member name as the definition's name.
+// Calls a catch-all wrapper on `self` with the wanted member name as the definition's name
+// during the call.
 void CallCatchAll(TVOVDefinition& wrapper, TZOVOrovuzObject& self, const std::string& name, int indexCount,
                   const Variant* value, Variant& result) {
     wrapper.Name = name;
     try {
-        CallHostRoutineOn(wrapper, self, indexCount, value, result);
+        CallHostMember(wrapper, self, indexCount, value, result);
     } catch (...) {
         wrapper.Name.clear();
         throw;
