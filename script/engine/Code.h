@@ -11,6 +11,7 @@
 #include "script/engine/EngineLists.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/IdList.h"
+#include "script/engine/NameIndexMap.h"
 #include "script/engine/TryStack.h"
 
 class TStream;
@@ -79,8 +80,11 @@ public:
     // right after Card: the piece's first row plus rowDelta must be Card + 1. Rows may name
     // symbols beyond the table (those of modules loaded after this one): the highest such id is
     // returned (0 for none), and the caller must see the table reach it before the rows run.
+    // Name indices in rows are translated through `names` (from the symbol piece saved with the
+    // rows) and must then lie in the name list.
     void SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const;
-    std::int32_t LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
+    std::int32_t LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta,
+                                const TVOVNameIndexMap& names = {});
     // Reads past a code piece (checking its rows' operations) without changing any code.
     static void SkipPiece(TStream& stream);
 

@@ -8,6 +8,7 @@
 
 #include "framework/core/Variant.h"
 #include "script/engine/EngineStacks.h"
+#include "script/engine/NameIndexMap.h"
 #include "script/engine/SymbolIndex.h"
 #include "script/engine/TypeTables.h"
 
@@ -210,11 +211,13 @@ public:
     // "Corrupt compiled module" (or the stream's read error) and leaves the engine as it was, or,
     // given `undo`, records what to take back for the caller. An entry's type may name a class
     // beyond the loaded entries (one of a module loaded later): the highest such id is returned
-    // (0 for none), and the caller must see the table reach it before anything runs.
+    // (0 for none), and the caller must see the table reach it before anything runs. The entries'
+    // type names are given this table's name indices; `names` receives the translation, for the
+    // code piece saved with them.
     void SaveToStream(TStream& stream, std::int32_t first, std::int32_t last, TVOVClassEngine& engine);
     std::int32_t LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine);
     std::int32_t LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine,
-                                TVOVLoadUndo& undo);
+                                TVOVLoadUndo& undo, TVOVNameIndexMap& names);
     // What a load changes in the table, to be put back when the load is refused.
     struct TMark {
         std::int32_t Card = 0;

@@ -18,9 +18,8 @@ struct TProgramCase {
 
 class ProgramsTest : public ComponentTest, public ::testing::WithParamInterface<TProgramCase> {
 protected:
-    // The program run on a fresh component: its printed texts one a line, then the error. It is
-    // run a second time in the same component as the application runs a page again (reset, then
-    // run), which must print the same.
+    // The program run on a fresh component. It is run a second time in the same component as
+    // the application runs a page again (reset, then run), which must print the same.
     static std::string Run(const TProgramCase& c, bool optimization) {
         THostForm form(c.Text);
         form.Scripter->Scripter().OnUsedModule = [&c](TObject*, const std::string& module, const std::string&,
@@ -28,18 +27,8 @@ protected:
             if (const auto used = c.Used.find(module); used != c.Used.end()) source = used->second;
         };
         form.Scripter->SetOptimization(optimization);
-        const std::string printed = RunOnce(form);
-        EXPECT_EQ(RunOnce(form), printed) << "second run";
-        return printed;
-    }
-    static std::string RunOnce(THostForm& form) {
-        form.Log.clear();
-        form.Scripter->ResetScripter();
-        form.Scripter->Run(0, "", 0);
-        std::string printed;
-        for (const std::string& line : form.Log)
-            if (line != "assign") printed += line + "\n";
-        if (form.Scripter->IsError()) printed.insert(printed.size() - 1, ": " + form.Scripter->GetErrorDescription());
+        const std::string printed = form.RunPrinted();
+        EXPECT_EQ(form.RunPrinted(), printed) << "second run";
         return printed;
     }
 };

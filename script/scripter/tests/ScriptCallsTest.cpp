@@ -319,7 +319,11 @@ TEST_F(ScriptCalls, ACallPausedAtABreakpointGoesOnAtALaterRun) {
     const TVOVVarRec many[] = {Int(21)};
     Scripter->CallFunction("twice", many);
     EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Scripter->GetCurrentSourceLine(), 2);
     EXPECT_EQ(Scripter->GetValue("got").VInteger, 0);
+    Scripter->Run(1, "", 0);  // a step inside the paused call
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Scripter->GetCurrentSourceLine(), 3);
     Scripter->Run(0, "", 0);
     EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
     EXPECT_EQ(Scripter->GetLastResult().VInteger, 42);
