@@ -67,6 +67,12 @@ if(TESS_BUILD STREQUAL "win64")
   add_link_options(-static -static-libgcc -static-libstdc++)
   # Wine sees the source tree through its Z: drive.
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "Z:${PROJECT_SOURCE_DIR}")
+  # Speed targets that hold under Wine are measured with the shipped program's flags; the library
+  # comes from scripts/build-benchmark-win64 (scripts/build bench-win64).
+  option(TESS_WIN64_BENCHMARKS "also make the benchmark programs marked WIN64" OFF)
+  if(TESS_WIN64_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+  endif()
 elseif(TESS_BUILD STREQUAL "native")
   set(TESS_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(-O1 ${TESS_DEBUG_INFO} -Wall -Wextra ${TESS_SANITIZE})
@@ -176,13 +182,21 @@ function(tess_fuzz name)
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
 endfunction()
 
-# tess_bench(name SOURCES ... [DEPS ...]) - a Google Benchmark program, built in the bench build only.
+# tess_bench(name [WIN64] SOURCES ... [DEPS ...]) - a Google Benchmark program, built in the bench
+# build; WIN64 ones also in a win64 build with TESS_WIN64_BENCHMARKS, there only when asked for.
 function(tess_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT TESS_BUILD STREQUAL "bench")
+  cmake_parse_arguments(ARG "WIN64" "" "SOURCES;DEPS" ${ARGN})
+  if(TESS_BUILD STREQUAL "bench")
+    add_executable(${name} ${ARG_SOURCES})
+  elseif(ARG_WIN64 AND TESS_WIN64 AND TESS_WIN64_BENCHMARKS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    if(NOT TARGET win64_benchmarks)
+      add_custom_target(win64_benchmarks)
+    endif()
+    add_dependencies(win64_benchmarks ${name})
+  else()
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
   tess_unity_skips(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()

@@ -46,7 +46,13 @@ tess_configure() {
     win64) args+=(-DCMAKE_TOOLCHAIN_FILE="$TESS_ROOT/cmake/toolchain-mingw-w64.cmake") ;;
     fuzz)  args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     native|bench) args+=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++) ;;
-    *) tess_fail "unknown build kind '$kind' (win64, native, fuzz or bench)" ;;
+    # The win64 build with only its benchmark programs, beside a cross-built Google Benchmark.
+    bench-win64)
+      bash "$TESS_ROOT/scripts/build-benchmark-win64" || exit 1
+      args=(-G Ninja -S "$TESS_ROOT" -B "$dir" -DTESS_BUILD=win64 -DCMAKE_BUILD_TYPE= -DTESS_WIN64_BENCHMARKS=ON
+            -DCMAKE_TOOLCHAIN_FILE="$TESS_ROOT/cmake/toolchain-mingw-w64.cmake"
+            -Dbenchmark_DIR="$TESS_BUILD_DIR/benchmark-win64/prefix/lib/cmake/benchmark") ;;
+    *) tess_fail "unknown build kind '$kind' (win64, native, fuzz, bench or bench-win64)" ;;
   esac
   [ -f "$dir/build.ninja" ] && return 0
   mkdir -p "$dir"
@@ -61,6 +67,7 @@ tess_build() {
   tess_configure "$kind"
   local targets=()
   (($#)) && targets=(--target "$@")
+  [ "$kind" = bench-win64 ] && ((!$#)) && targets=(--target win64_benchmarks)
   cmake --build "$dir" -j "$TESS_JOBS" "${targets[@]}" 2>&1 | tee "$dir/build.log"
   local status=${PIPESTATUS[0]}
   [ "$status" -eq 0 ] && return 0

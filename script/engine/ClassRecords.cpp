@@ -1,6 +1,7 @@
 #include "script/engine/ClassRecords.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/core/Format.h"
@@ -129,7 +130,7 @@ void TVOVMemberList::DeleteMember(std::string_view name, bool upCase) {
     TVOVMemberList& list = member->Owner->MemberList;
     for (int i = 0; i < list.Count(); ++i)
         if (list.GetRecord(i) == member) {
-            list.Delete(i);
+            member->Owner->DeleteMemberAt(i);
             return;
         }
 }
@@ -224,7 +225,7 @@ TVOVMemberRec* TVOVClassRec::FindMember(std::int32_t nameIndex, TVOVMemberAccess
 void TVOVClassRec::DeleteMember(std::int32_t id) {
     for (int i = 0; i < MemberList.Count(); ++i)
         if (MemberList.GetRecord(i)->ID == id) {
-            MemberList.Delete(i);
+            DeleteMemberAt(i);
             return;
         }
 }
@@ -338,12 +339,34 @@ std::int32_t TVOVClassRec::FindNestedClassID(std::int32_t nameIndex) const {
     return i < 0 ? 0 : MemberList.GetRecord(i)->ID;
 }
 
+namespace {
+
+bool IsCompiledMember(const TVOVMemberRec& member) { return member.IsScriptMember || member.ID > kLastReservedID; }
+
+}  // namespace
+
 void TVOVClassRec::ResetCompileStage() {
-    for (int i = MemberList.Count() - 1; i >= 0; --i) {
-        const TVOVMemberRec* member = MemberList.GetRecord(i);
-        if (member->IsScriptMember || member->ID > kLastReservedID) MemberList.Delete(i);
-    }
+    std::vector<const TVOVMemberRec*> compiled;
+    for (int i = 0; i < MemberList.Count(); ++i)
+        if (IsCompiledMember(*MemberList.GetRecord(i))) compiled.push_back(MemberList.GetRecord(i));
+    DropClassObjectSlots(compiled);
+    for (int i = MemberList.Count() - 1; i >= 0; --i)
+        if (IsCompiledMember(*MemberList.GetRecord(i))) MemberList.Delete(i);
     StaticInitList.Clear();
+}
+
+void TVOVClassRec::DeleteMemberAt(int i) {
+    DropClassObjectSlots({MemberList.GetRecord(i)});
+    MemberList.Delete(i);
+}
+
+void TVOVClassRec::DropClassObjectSlots(const std::vector<const TVOVMemberRec*>& members) {
+    TZOVOrovuzObject* object = members.empty() ? nullptr : LiveClassObject();
+    if (!object) return;
+    const std::unordered_set<const TVOVMemberRec*> gone(members.begin(), members.end());
+    TVOVPropertyList& slots = object->PropertyList;
+    for (int i = slots.Count() - 1; i >= 0; --i)
+        if (gone.count(slots.GetProperty(i)->Member) != 0) slots.Delete(i);
 }
 
 bool TVOVClassRec::NamesExistingSymbols() const {

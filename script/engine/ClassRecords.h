@@ -114,6 +114,8 @@ public:
     TVOVMemberRec* GetMember(std::int32_t nameIndex, bool upCase) const;
     TVOVMemberRec* FindMember(std::int32_t nameIndex, TVOVMemberAccess access, bool upCase) const;
     void DeleteMember(std::int32_t id);
+    // Deletes the member at position `i` with the class object's slots bound to it.
+    void DeleteMemberAt(int i);
     // Appends a member for the symbol `id` (name index from the symbol table).
     TVOVMemberRec* AddField(std::int32_t id, TVOVModifierList modifiers);
     TVOVMemberRec* AddMethod(std::int32_t id, TVOVModifierList modifiers);
@@ -152,8 +154,8 @@ public:
     // an engine error, which stays recorded in the engine and stops everything after it.
     bool InitStaticFields();
 
-    // Drops the members a compilation added (script members and ids above 46) and the static
-    // initialiser rows.
+    // Drops the members a compilation added (script members and ids above 46), the class
+    // object's slots bound to them, and the static initialiser rows.
     void ResetCompileStage();
     void SaveToStream(TStream& stream) const;
     // ClassID, DestructorID and member ids above 0 are shifted by `idDelta`; InitPos and static
@@ -188,6 +190,9 @@ public:
 
 private:
     TVOVMemberRec* Append(std::int32_t id, std::int32_t kind, TVOVModifierList modifiers);
+    // The class object outlives its members where it outlives a recompilation (the root
+    // namespace's does): the slots bound to members about to go are dropped with them.
+    void DropClassObjectSlots(const std::vector<const TVOVMemberRec*>& members);
     // The ancestor's record by AncestorName (the linked one is not needed).
     TVOVClassRec* AncestorByName() const;
 

@@ -139,7 +139,9 @@ void TVOVCode::ResetRunStage() {
     N = 0;
     NamespaceStack.Clear();
     WithStack.Clear();
-    if (StateStack.Count() >= 6) RestoreState();
+    // The oldest state is the one the run stage began with; calls left paused saved theirs above it.
+    while (StateStack.Count() > 6) StateStack.Pop();
+    if (StateStack.Count() == 6) RestoreState();
     StateStack.Clear();
     DebugInfo.Clear();
     RefParamStack.Clear();

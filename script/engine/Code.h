@@ -11,6 +11,7 @@
 #include "script/engine/EngineLists.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/IdList.h"
+#include "script/engine/NameIndexMap.h"
 #include "script/engine/TryStack.h"
 
 class TStream;
@@ -79,8 +80,11 @@ public:
     // right after Card: the piece's first row plus rowDelta must be Card + 1. Rows may name
     // symbols beyond the table (those of modules loaded after this one): the highest such id is
     // returned (0 for none), and the caller must see the table reach it before the rows run.
+    // Name indices in rows are translated through `names` (from the symbol piece saved with the
+    // rows) and must then lie in the name list.
     void SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const;
-    std::int32_t LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta);
+    std::int32_t LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta,
+                                const TVOVNameIndexMap& names = {});
     // Reads past a code piece (checking its rows' operations) without changing any code.
     static void SkipPiece(TStream& stream);
 
@@ -148,12 +152,18 @@ public:
     // or the next row (a host routine).
     void CallSub(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, bool fop);
     void CallHostSub(TVOVDefinition& definition, Variant* self, std::int32_t paramCount, Variant* result);
+    // A call of routine `subID` with `paramCount` arguments already on Stack, in rows of its own:
+    // OpenCall saves the code state and appends a CALL row carrying `refMask` (the arguments that
+    // may bind to by-reference parameters) and a HALT row; a run from N then makes the call and
+    // stops at the HALT. `self` (when given) is the cell of the object the routine runs on; the
+    // routine is then entered at once. Returns the HALT row. The rows stay until CloseCall gives
+    // them back and restores the code state, so a call paused inside the routine can go on later.
+    std::int32_t OpenCall(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t refMask);
+    void CloseCall(std::int32_t haltRow);
     // Runs routine `subID` to completion on a nested run with `paramCount` arguments already on
     // Stack; returns the id of the symbol holding its result. `self` (when given) is the cell of
-    // the object the routine runs on (an accessor's object). `run`, when given, runs the call's
-    // rows in place of a plain run (the engine's run with its events and runner).
-    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr,
-                                 const std::function<void()>& run = nullptr);
+    // the object the routine runs on (an accessor's object).
+    std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
@@ -438,7 +448,9 @@ private:
     bool IsClosingLine(std::int32_t separator) const;
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
-    void RunBorrowed(std::int32_t from, Variant* self, const std::function<void()>& run = nullptr);
+    void RunBorrowed(std::int32_t from, Variant* self);
+    void EnterBorrowed(std::int32_t from, Variant* self);
+    void GiveBack(std::int32_t from);
     // Fast rows (their forms are templates instantiated where the dispatch table is filled).
     void FillFastHandlers();
     void RunSavedOperation();

@@ -25,8 +25,9 @@ bool IsJump(std::int32_t op, std::int32_t arg1) {
            op == OP_TRY_ON || (op == OP_EXIT && arg1 > 0);
 }
 
-bool Arg2IsCount(std::int32_t op) {
-    return op == OP_CALL || op == OP_CREATE_REF || op == OP_PUT_PROPERTY || op == OP_CREATE_ARRAY;
+// A count, or the type-name index of a declared parameter: no symbol id to check or move.
+bool Arg2IsNoID(std::int32_t op) {
+    return op == OP_CALL || op == OP_CREATE_REF || op == OP_PUT_PROPERTY || op == OP_CREATE_ARRAY || op == OP_SET_TYPE;
 }
 
 // Everything read before the engine changes.
@@ -98,7 +99,9 @@ public:
         } else {
             CheckID(row.Arg1);
         }
-        if (Arg2IsCount(row.Op) || row.Op == OP_SET_TYPE) {
+        if (row.Op == OP_SET_TYPE) {
+            if (row.Arg2 < 0 || row.Arg2 >= FTable.NameList().Count()) Corrupt();
+        } else if (Arg2IsNoID(row.Op)) {
             if (row.Arg2 < 0) Corrupt();
         } else {
             CheckID(row.Arg2);
@@ -125,7 +128,8 @@ private:
 
 }  // namespace
 
-std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta) {
+std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, std::int32_t idDelta,
+                                      const TVOVNameIndexMap& names) {
     const TLoadedPiece piece = ReadPiece(stream);
     const std::int32_t limit = FSymbolTable.RootNamespaceID();
     const auto shift = [&](std::int32_t id) { return id > limit ? id + idDelta : id; };
@@ -138,6 +142,7 @@ std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, st
         row.Res = loaded.Words[3];
         row.RefMask = loaded.Words[4];
         row.AltID = loaded.Words[5];
+        if (row.Op == OP_SET_TYPE) row.Arg2 = TranslateNameIndex(names, row.Arg2);
         if (rowDelta != 0 || idDelta != 0) {
             if (IsJump(row.Op, row.Arg1)) {
                 row.Arg1 += rowDelta;
@@ -145,7 +150,7 @@ std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, st
             } else if (row.Op != OP_SEPARATOR && row.Op != OP_CREATE_DYNAMIC_ARRAY_TYPE && row.Op != OP_ON_USES) {
                 row.Arg1 = shift(row.Arg1);
                 row.Res = shift(row.Res);
-                if (!Arg2IsCount(row.Op)) row.Arg2 = shift(row.Arg2);
+                if (!Arg2IsNoID(row.Op)) row.Arg2 = shift(row.Arg2);
                 row.AltID = shift(row.AltID);
             }
         }

@@ -30,20 +30,9 @@ void DeleteAt(Items& items, int& top, int at) {
 
 TVOVStack::TVOVStack() : FItems(kInitialSlots) {}
 
-void TVOVStack::Push(TVOVStackItem x) {
-    if (FTop + 1 >= static_cast<int>(FItems.size())) FItems.resize(static_cast<std::size_t>(FTop + kGrowth));
-    FItems[static_cast<std::size_t>(++FTop)] = x;
-}
+void TVOVStack::Grow() { FItems.resize(static_cast<std::size_t>(FTop + kGrowth)); }
 
-TVOVStackItem TVOVStack::Pop() {
-    if (FTop == 0) RaiseUnderflow();
-    return FItems[static_cast<std::size_t>(FTop--)];
-}
-
-TVOVStackItem TVOVStack::Top() const {
-    if (FTop == 0) RaiseUnderflow();
-    return FItems[static_cast<std::size_t>(FTop)];
-}
+void TVOVStack::Underflow() { RaiseUnderflow(); }
 
 TVOVStackItem TVOVStack::GetItem(int i) const {
     if (i < 1 || i > FTop) RaiseUnderflow();

@@ -17,11 +17,21 @@ class TVOVStack {
 public:
     TVOVStack();
 
-    void Push(TVOVStackItem x);
+    // Every call of a script routine pushes and pops here: the common case stays inline.
+    void Push(TVOVStackItem x) {
+        if (FTop + 1 >= static_cast<int>(FItems.size())) Grow();
+        FItems[static_cast<std::size_t>(++FTop)] = x;
+    }
     void Push(const void* p) { Push(reinterpret_cast<TVOVStackItem>(p)); }
-    TVOVStackItem Pop();
+    TVOVStackItem Pop() {
+        if (FTop == 0) Underflow();
+        return FItems[static_cast<std::size_t>(FTop--)];
+    }
     void* PopPointer() { return reinterpret_cast<void*>(Pop()); }
-    TVOVStackItem Top() const;
+    TVOVStackItem Top() const {
+        if (FTop == 0) Underflow();
+        return FItems[static_cast<std::size_t>(FTop)];
+    }
     TVOVStackItem GetItem(int i) const;  // 1..Count
     int Count() const { return FTop; }
     void Clear() { FTop = 0; }
@@ -35,6 +45,9 @@ public:
     void LoadFromStream(TStream& stream);
 
 private:
+    void Grow();
+    [[noreturn]] static void Underflow();
+
     std::vector<TVOVStackItem> FItems;
     int FTop = 0;
 };

@@ -37,15 +37,28 @@ void TVOVCode::OperRetOperator() {
     N = back;
 }
 
-std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self,
-                                       const std::function<void()>& run) {
+std::int32_t TVOVCode::OpenCall(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t refMask) {
     SaveState();
     const std::int32_t from = Card;
     AppendRow(OP_CALL, subID, paramCount, TVOVSymbolTable::GetResultID(subID));
-    Row(Card).RefMask = -1;
+    Row(Card).RefMask = refMask;
     AppendRow(OP_HALT, 0, 0, 0);
     Optimization = false;
-    RunBorrowed(from, self, run);
+    EnterBorrowed(from, self);
+    return from + 2;
+}
+
+void TVOVCode::CloseCall(std::int32_t haltRow) { GiveBack(haltRow - 2); }
+
+std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self) {
+    const std::int32_t haltRow = OpenCall(subID, paramCount, self, -1);
+    try {
+        Run(0, 0);
+    } catch (...) {
+        CloseCall(haltRow);
+        throw;
+    }
+    CloseCall(haltRow);
     return TVOVSymbolTable::GetResultID(subID);
 }
 
@@ -72,25 +85,35 @@ void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, con
 }
 
 // Runs the rows appended after `from` (the last two a CALL and a HALT) and gives them back,
-// however the run ends. With `self` the call is entered here on that object, then run.
-void TVOVCode::RunBorrowed(std::int32_t from, Variant* self, const std::function<void()>& run) {
+// however the run ends.
+void TVOVCode::RunBorrowed(std::int32_t from, Variant* self) {
+    EnterBorrowed(from, self);
     try {
-        N = from;
-        if (self) {
-            N = Card - 1;
-            const TVOVCodeRec call = Row(N);
-            CallSub(call.Arg1, call.Arg2, self, call.Res, false);
-            --N;  // the run moves on to the routine's first row (or past the host call)
-        }
-        if (run)
-            run();
-        else
-            Run(0, 0);
+        Run(0, 0);
     } catch (...) {
-        for (std::int32_t row = from + 1; row <= Card; ++row) Row(row) = TVOVCodeRec();
-        RestoreState();
+        GiveBack(from);
         throw;
     }
+    GiveBack(from);
+}
+
+// N stands before the CALL row, so that a run starts with it; with `self` the call is entered
+// here on that object instead, and the run starts with the routine's first row.
+void TVOVCode::EnterBorrowed(std::int32_t from, Variant* self) {
+    N = from;
+    if (!self) return;
+    N = Card - 1;
+    const TVOVCodeRec call = Row(N);
+    try {
+        CallSub(call.Arg1, call.Arg2, self, call.Res, false);
+    } catch (...) {
+        GiveBack(from);
+        throw;
+    }
+    --N;  // the run moves on to the routine's first row (or past the host call)
+}
+
+void TVOVCode::GiveBack(std::int32_t from) {
     for (std::int32_t row = from + 1; row <= Card; ++row) Row(row) = TVOVCodeRec();
     RestoreState();
 }

@@ -203,6 +203,10 @@ void TVOVClassList::CreateClassObjects(int from) {
             record->CreateClassObject();
             LinkRecord(record);
             if (from > 0 && record->OwnerRec) record->OwnerRec->CreateClassObject();
+        } else if (record->ClassID == FScripter.SymbolTable().RootNamespaceID()) {
+            // The root namespace's class object outlives recompilations: it gains the members
+            // compiled since.
+            record->CreateClassObject();
         }
         RememberByName(record);
     }

@@ -18,11 +18,6 @@ void CreateAlias(Variant* cell, Variant& v) {
     v.VPointer = cell;
 }
 
-Variant* GetTerminal(Variant* cell) {
-    while (cell && cell->VType == varAlias) cell = static_cast<Variant*>(cell->VPointer);
-    return cell;
-}
-
 void ClearVar(Variant* cell) {
     if (cell->VType == varString || cell->IsArray()) {
         cell->Clear();

@@ -21,6 +21,15 @@ inline void EmptyCell(Variant& cell) {
     cell.VBits = 0;
 }
 
+// Variant assignment without its copy-and-release round when neither side owns anything.
+inline void CopyCell(Variant& cell, const Variant& v) {
+    if (&cell == &v) return;
+    if (OwnsNothing(cell.VType) && OwnsNothing(v.VType))
+        Variant::RawCopy(cell, v);
+    else
+        cell = v;
+}
+
 // The shared empty value: cells without a value of their own point at it.
 extern const Variant Undefined;
 
@@ -35,8 +44,12 @@ bool IsAlias(const Variant& v);      // code 21
 // Makes `v` an alias of the cell (code 21, the cell's address as its payload); `v` is cleared
 // first. An alias never owns its cell.
 void CreateAlias(Variant* cell, Variant& v);
-// The first cell along the aliases from `cell` that is no alias.
-Variant* GetTerminal(Variant* cell);
+// The first cell along the aliases from `cell` that is no alias (inline: every operand read and
+// write goes through it).
+inline Variant* GetTerminal(Variant* cell) {
+    while (cell && cell->VType == varAlias) cell = static_cast<Variant*>(cell->VPointer);
+    return cell;
+}
 // Empties the value at `cell`: a string or an array is released, anything else (an object, an
 // alias, an interface) has its bytes zeroed without release.
 void ClearVar(Variant* cell);

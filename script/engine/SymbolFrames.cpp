@@ -78,38 +78,40 @@ void TVOVSymbolTable::AllocateSubroutines() {
 }
 
 // One walk of the chain per call: cells above the top are always empty (a closing frame empties
-// its own), and a frame that does not fit puts back what it had changed before failing.
+// its own), and a frame that does not fit puts back what it had changed before failing. The cell
+// a symbol had before is kept at the index of the frame cell it gets.
 void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
     const std::int32_t first = Rec(sub).Next;
     if (first <= 0) return;
-    if (FFrames.empty()) FFrames.resize(kFrameCells);
+    if (FFrames.empty()) {
+        FFrames.resize(kFrameCells);
+        FFrameSaves.resize(kFrameCells);
+    }
     const std::size_t top = FFrameTop;
-    const std::size_t saved = FFrameSaves.size();
     for (std::int32_t id = first; id > 0;) {
         if (FFrameTop == FFrames.size()) {
-            UndoFrame(first, top, saved);
+            UndoFrame(first, top);
             throw TZOVOrovuzFailure("Stack overflow");
         }
-        Variant* cell = &FFrames[FFrameTop++];
-        EmptyCell(*cell);
         TVOVSymbolRec& rec = Rec(id);
-        FFrameSaves.push_back(rec.Addr);
-        rec.Addr = cell;
+        FFrameSaves[FFrameTop] = rec.Addr;
+        rec.Addr = &FFrames[FFrameTop++];
         id = rec.Next;
     }
     FFrameLengths.push_back(FFrameTop - top);
 }
 
-// The chained symbols get their previous cells back, in chain order, as far as they were saved.
-void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top, std::size_t saved) {
-    std::size_t at = saved;
-    for (std::int32_t id = first; id > 0 && at < FFrameSaves.size();) {
+// The chained symbols get their previous cells back, in chain order, and the frame's cells from
+// top up are emptied.
+void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
+    std::size_t at = top;
+    for (std::int32_t id = first; id > 0 && at < FFrameTop; ++at) {
         TVOVSymbolRec& rec = Rec(id);
-        rec.Addr = FFrameSaves[at++];
+        rec.Addr = FFrameSaves[at];
+        EmptyCell(FFrames[at]);
         id = rec.Next;
     }
-    for (std::size_t i = top; i < FFrameTop; ++i) EmptyCell(FFrames[i]);
-    FFrameSaves.resize(saved);
+    for (; at < FFrameTop; ++at) EmptyCell(FFrames[at]);
     FFrameTop = top;
 }
 
@@ -120,9 +122,9 @@ void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
     if (first <= 0) return;
     if (FFrameLengths.empty()) throw TZOVOrovuzFailure("Stack underflow");
     const std::size_t length = FFrameLengths.back();
-    if (length > FFrameTop || length > FFrameSaves.size()) throw TZOVOrovuzFailure("Stack underflow");
+    if (length > FFrameTop) throw TZOVOrovuzFailure("Stack underflow");
     FFrameLengths.pop_back();
-    UndoFrame(first, FFrameTop - length, FFrameSaves.size() - length);
+    UndoFrame(first, FFrameTop - length);
 }
 
 bool TVOVSymbolTable::IsLocalVar(std::int32_t sub, std::int32_t id) const {

@@ -7,7 +7,9 @@
 // object or array rather than a cell of their own: they are detached, never cleared, so no value
 // of a living object is lost and nothing already freed is written.
 void TVOVSymbolTable::ResetRunStage() {
-    if (FSavedStates.Count() >= 2) RestoreState();
+    // The oldest state is the one the run stage began with; calls left paused saved theirs above it.
+    while (FSavedStates.Count() > 2) FSavedStates.Pop();
+    if (FSavedStates.Count() == 2) RestoreState();
     FSavedStates.Clear();
     const Variant* typeCell = nullptr;
     const Variant* subCell = nullptr;

@@ -74,16 +74,12 @@ void TVOVSymbolTable::IndexName(std::int32_t id) {
     else FNameIndex.Remove(id);
 }
 
-Variant* TVOVSymbolTable::GetAddr(std::int32_t id) {
-    if (id > 0) return Rec(id).Addr;
+Variant* TVOVSymbolTable::HostAddr(std::int32_t id) {
     if (id == 0 || !FDefinitions) return SharedUndefined();
     return FDefinitions->GetAddr(-id);
 }
 
-std::int32_t TVOVSymbolTable::GetKind(std::int32_t id) const {
-    if (id > 0) return Rec(id).Kind;
-    return FDefinitions ? FDefinitions->GetKind(-id) : KindNONE;
-}
+std::int32_t TVOVSymbolTable::HostKind(std::int32_t id) const { return FDefinitions ? FDefinitions->GetKind(-id) : KindNONE; }
 
 void TVOVSymbolTable::SetKind(std::int32_t id, std::int32_t kind) {
     if (id < 1) return;
@@ -93,30 +89,20 @@ void TVOVSymbolTable::SetKind(std::int32_t id, std::int32_t kind) {
     FConstIndex.Add(id, cell ? *cell : Undefined);
 }
 
-std::int32_t TVOVSymbolTable::GetLevel(std::int32_t id) const { return id > 0 ? Rec(id).Level : id == 0 ? 0 : -1; }
-
 void TVOVSymbolTable::SetLevel(std::int32_t id, std::int32_t level) {
     if (id < 1 || Rec(id).Level == level) return;
     Rec(id).Level = level;
     IndexName(id);
 }
 
-std::int32_t TVOVSymbolTable::GetType(std::int32_t id) const { return id > 0 ? Rec(id).Type : typeVARIANT; }
-
-std::int32_t TVOVSymbolTable::GetCount(std::int32_t id) const {
-    if (id > 0) return Rec(id).Count;
-    return FDefinitions ? FDefinitions->GetCount(-id) : 0;
-}
+std::int32_t TVOVSymbolTable::HostCount(std::int32_t id) const { return FDefinitions ? FDefinitions->GetCount(-id) : 0; }
 
 std::int32_t TVOVSymbolTable::GetNameIndex(std::int32_t id) const {
     if (id > 0) return Rec(id).NameIndex;
     return FDefinitions ? FDefinitions->GetNameIndex(-id) : 0;
 }
 
-std::int32_t TVOVSymbolTable::GetTypeSub(std::int32_t id) const {
-    if (id > 0) return Rec(id).ByRef & 0xFF;
-    return FDefinitions ? FDefinitions->GetTypeSub(-id) : 0;
-}
+std::int32_t TVOVSymbolTable::HostTypeSub(std::int32_t id) const { return FDefinitions ? FDefinitions->GetTypeSub(-id) : 0; }
 
 void TVOVSymbolTable::SetImported(std::int32_t id, bool imported) {
     if (id >= 1) Rec(id).Imported = imported ? 1 : 0;
@@ -151,7 +137,7 @@ std::string TVOVSymbolTable::GetFullName(std::int32_t id) const {
 void TVOVSymbolTable::GetVariant(std::int32_t id, Variant& v) {
     if (id > 0) {
         const Variant* cell = GetTerminal(Rec(id).Addr);
-        v = cell ? *cell : Undefined;  // an entry that never got a value reads as empty
+        CopyCell(v, cell ? *cell : Undefined);  // an entry that never got a value reads as empty
     } else if (id < 0 && FDefinitions) {
         FDefinitions->GetVariant(-id, v);
     }
@@ -165,7 +151,7 @@ void TVOVSymbolTable::PutVariant(std::int32_t id, const Variant& v) {
     if (id == 0) return;
     // The shared empty value is never written: the entry gets a cell of its own first.
     if (!Rec(id).Addr || Rec(id).Addr == SharedUndefined()) AllocateVar(id);
-    *GetTerminal(Rec(id).Addr) = v;
+    CopyCell(*GetTerminal(Rec(id).Addr), v);
 }
 
 void TVOVSymbolTable::GetAlias(std::int32_t id, Variant& v) { CreateAlias(GetAddr(id), v); }

@@ -8,7 +8,9 @@
 
 #include "framework/core/Variant.h"
 #include "script/engine/EngineStacks.h"
+#include "script/engine/NameIndexMap.h"
 #include "script/engine/SymbolIndex.h"
+#include "script/engine/TypeTables.h"
 
 class TStream;
 class TVOVClassEngine;
@@ -69,20 +71,22 @@ public:
     TVOVSymbolRec& Rec(std::int32_t id) { return FEntries.at(static_cast<std::size_t>(id)); }
     const TVOVSymbolRec& Rec(std::int32_t id) const { return FEntries.at(static_cast<std::size_t>(id)); }
 
-    Variant* GetAddr(std::int32_t id);
+    // The readers the run loop uses on every row are inline; a host definition's (a negative id)
+    // is read out of line.
+    Variant* GetAddr(std::int32_t id) { return id > 0 ? Rec(id).Addr : HostAddr(id); }
     void SetAddr(std::int32_t id, Variant* cell) { Rec(id).Addr = cell; }
-    std::int32_t GetKind(std::int32_t id) const;
+    std::int32_t GetKind(std::int32_t id) const { return id > 0 ? Rec(id).Kind : HostKind(id); }
     void SetKind(std::int32_t id, std::int32_t kind);
-    std::int32_t GetLevel(std::int32_t id) const;
+    std::int32_t GetLevel(std::int32_t id) const { return id > 0 ? Rec(id).Level : id == 0 ? 0 : -1; }
     // Names and levels are indexed for the look-ups: set them through SetName, SetNameIndex and
     // SetLevel, never by writing the entry's fields.
     void SetLevel(std::int32_t id, std::int32_t level);
-    std::int32_t GetType(std::int32_t id) const;
+    std::int32_t GetType(std::int32_t id) const { return id > 0 ? Rec(id).Type : typeVARIANT; }
     void SetType(std::int32_t id, std::int32_t type) { Rec(id).Type = type; }
-    std::int32_t GetCount(std::int32_t id) const;
+    std::int32_t GetCount(std::int32_t id) const { return id > 0 ? Rec(id).Count : HostCount(id); }
     void SetCount(std::int32_t id, std::int32_t count) { Rec(id).Count = count; }
     std::int32_t GetNameIndex(std::int32_t id) const;
-    std::int32_t GetTypeSub(std::int32_t id) const;
+    std::int32_t GetTypeSub(std::int32_t id) const { return id > 0 ? Rec(id).ByRef & 0xFF : HostTypeSub(id); }
     void SetTypeSub(std::int32_t id, std::int32_t sub) { Rec(id).ByRef = sub & 0x7F; }
     // The same word holds a parameter's passing mode: 0 by value, 1 by reference, 2 by value and
     // never assigned in its routine.
@@ -207,11 +211,13 @@ public:
     // "Corrupt compiled module" (or the stream's read error) and leaves the engine as it was, or,
     // given `undo`, records what to take back for the caller. An entry's type may name a class
     // beyond the loaded entries (one of a module loaded later): the highest such id is returned
-    // (0 for none), and the caller must see the table reach it before anything runs.
+    // (0 for none), and the caller must see the table reach it before anything runs. The entries'
+    // type names are given this table's name indices; `names` receives the translation, for the
+    // code piece saved with them.
     void SaveToStream(TStream& stream, std::int32_t first, std::int32_t last, TVOVClassEngine& engine);
     std::int32_t LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine);
     std::int32_t LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta, TVOVClassEngine& engine,
-                                TVOVLoadUndo& undo);
+                                TVOVLoadUndo& undo, TVOVNameIndexMap& names);
     // What a load changes in the table, to be put back when the load is refused.
     struct TMark {
         std::int32_t Card = 0;
@@ -227,6 +233,10 @@ public:
     void Dump(const std::string& fileName, TVOVValueEngine& values) const;
 
 private:
+    Variant* HostAddr(std::int32_t id);
+    std::int32_t HostKind(std::int32_t id) const;
+    std::int32_t HostCount(std::int32_t id) const;
+    std::int32_t HostTypeSub(std::int32_t id) const;
     Variant* TakeCell();
     TVOVHostDefinitions* ListOf(std::int32_t& n) const;
     void BuildReservedEntries();
@@ -250,9 +260,9 @@ private:
     std::int32_t FUndefinedID = 0;
     TVOVStack FSavedStates;
     std::int32_t FMaxLocals = 0;
-    // The frame block, its used cells, and the cells the chained symbols of open frames had
-    // before (innermost frame last).
-    void UndoFrame(std::int32_t first, std::size_t top, std::size_t saved);
+    // The frame block, its used cells, and at the index of each used cell the cell its chained
+    // symbol had before.
+    void UndoFrame(std::int32_t first, std::size_t top);
     std::vector<Variant> FFrames;
     std::size_t FFrameTop = 0;
     std::vector<Variant*> FFrameSaves;

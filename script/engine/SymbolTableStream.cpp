@@ -57,6 +57,7 @@ TVOVSymbolRec LoadEntry(TStream& stream) {
     rec.Position = GetWord(bytes + 4);
     rec.Next = GetWord(bytes + 8);
     rec.Level = GetWord(bytes + 12);
+    rec.NameIndex = GetWord(bytes + 16);
     rec.Type = GetWord(bytes + 20);
     rec.Count = GetWord(bytes + 24);
     rec.Local = GetWord(bytes + 28);
@@ -204,8 +205,9 @@ void TVOVSymbolTable::SaveToStream(TStream& stream, std::int32_t first, std::int
 std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta,
                                              TVOVClassEngine& engine) {
     TVOVLoadUndo undo(engine);
+    TVOVNameIndexMap names;
     try {
-        return LoadFromStream(stream, idDelta, rowDelta, engine, undo);
+        return LoadFromStream(stream, idDelta, rowDelta, engine, undo, names);
     } catch (...) {
         undo.Undo();
         throw;
@@ -213,7 +215,8 @@ std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDel
 }
 
 std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta,
-                                             TVOVClassEngine& engine, TVOVLoadUndo& undo) {
+                                             TVOVClassEngine& engine, TVOVLoadUndo& undo,
+                                             TVOVNameIndexMap& nameIndices) {
     const std::int32_t first = LoadInteger(stream);
     const std::int32_t last = LoadInteger(stream);
     const std::int32_t maxLocals = LoadInteger(stream);
@@ -237,9 +240,6 @@ std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDel
             rec.Type = shift(rec.Type);
         }
         checker.CheckEntry(id, rec);
-        // A type name of another engine's name list (a library routine's declared type) that
-        // this one lacks falls back to the entry's own type.
-        if (rec.TypeNameIndex < 0 || rec.TypeNameIndex >= FNames.Count()) rec.TypeNameIndex = 0;
         entries.push_back(rec);
         names.push_back(LoadString(stream));
     }
@@ -255,7 +255,15 @@ std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDel
         IncCard();
         Rec(FCard) = entries[i];
         SetName(FCard, names[i]);
+        nameIndices[entries[i].NameIndex] = Rec(FCard).NameIndex;
         AllocateVar(FCard);
+    }
+    for (std::int32_t id = firstID; id <= lastID; ++id) {
+        std::int32_t& typeName = Rec(id).TypeNameIndex;
+        typeName = TranslateNameIndex(nameIndices, typeName);
+        // A type name the piece does not bring and this list lacks falls back to the entry's
+        // own type.
+        if (typeName < 0 || typeName >= FNames.Count()) typeName = 0;
     }
 
     TVOVClassList& classes = engine.ClassList();

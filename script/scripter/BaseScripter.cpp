@@ -107,7 +107,9 @@ void TVOVBaseScripter::ClearCompiledCode() {
     UnresolvedNames.Clear();
     Calls.Clear();
     IdAssociations.clear();
+    LastResultID = 0;  // its symbol went with the program
     ObjectList().ResetRunStage();
+    FPausedCallCells.clear();  // no symbol that pointed at them is left
 }
 
 void TVOVBaseScripter::ResetRunStage() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -112,12 +113,14 @@ public:
     bool RemoveBreakpoint(const std::string& moduleName, std::int32_t line);
     void RemoveAllBreakpoints();
 
-    // Calls into the program. CallMethod runs routine `subID` (for a class, its first routine) to
-    // its end on `self` with the host's arguments: a variant reference passes that variant itself,
-    // so a by-reference parameter writes into it; objects the call made on this thread are removed.
-    // With `resultAsAddress` an object result becomes the address of its host instance.
-    // `beforeCleanup` runs once the routine returned, while the objects it made still live (an
-    // event handler writes its by-reference values back there).
+    // Calls into the program. CallMethod runs routine `subID` (for a class, its first routine) on
+    // `self` with the host's arguments: a variant reference passes that variant, and a
+    // by-reference parameter's final value is written back into it; objects the call made on this
+    // thread are removed. With `resultAsAddress` an object result becomes the address of its host
+    // instance. `beforeCleanup` runs once the routine returned, while the objects it made still
+    // live (an event handler writes its by-reference values back there). A call that stops at a
+    // breakpoint (or that the runner leaves paused) stays in place, state ssPaused: a later Run
+    // continues it, and its result is then GetLastResult.
     Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
                        bool resultAsAddress = false, const std::function<void()>& beforeCleanup = {});
     // Runs a call's rows from the current row: state ssRunning; with `useRunner` and a runner set,
@@ -268,12 +271,27 @@ private:
     bool LinkModuleRows(TVOVModule& module, bool checkOnly);
 
     Variant PointerArgument(std::int32_t param, const void* address);
+    // The arguments of one call into the program, in cells the engine owns: a call paused inside
+    // the routine still reads them after the host's own variables are gone.
+    struct TVOVCallArguments {
+        std::unique_ptr<std::deque<Variant>> Cells = std::make_unique<std::deque<Variant>>();
+        std::vector<Variant*> HostVariants;                          // per argument, when it came by reference
+        std::vector<std::pair<std::int32_t, std::int32_t>> Marked;  // pointer parameters and their former mode
+    };
+    void PushCallArguments(std::int32_t subID, std::span<const TVOVVarRec> args, TVOVCallArguments& call);
+    void WriteBackCallArguments(std::int32_t subID, const TVOVCallArguments& call);
+    void UnmarkPointerParameters(TVOVCallArguments& call);
+    // The state a call leaves once it has ended, by who made it.
+    int StateAfterCall(bool asEventHandler, int stateBefore) const;
 
     TObject* FOwner;
     int FState = ssInit;
     TVOVError FError;
     mutable int FShownErrors = 0;
     bool FLongStrLiterals = true;
+    // Argument cells of calls that paused; symbols of the program may point at them until the
+    // compiled program goes (declared before the symbol table, so they outlive it).
+    std::vector<std::unique_ptr<std::deque<Variant>>> FPausedCallCells;
 
 public:
     bool GlobalDefinitionsAdded = false;

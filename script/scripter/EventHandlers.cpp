@@ -263,7 +263,8 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
                 if (byRef[static_cast<std::size_t>(i)]) WriteBack(i, args[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)]);
         };
         Scripter.CallMethod(SubID, ThisValue, arguments, true, false, writeBack);
-        if (state != ssRunning) Scripter.SetState(state);
+        // A handler paused inside stays paused for the Run that continues it.
+        if (state != ssRunning && Scripter.State() != ssPaused) Scripter.SetState(state);
     } catch (...) {
         removeTemporaries();
         throw;

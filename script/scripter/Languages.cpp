@@ -72,13 +72,13 @@ void TVovLanguage::SetLanguageName(const std::string& name) {
         if (TVOVParser* parser = scripter->ParserOfLanguage(this)) parser->LanguageName = name;
 }
 
-void TVovLanguage::StoreFileExt(std::string& field, const std::string& ext) {
-    field = ext;
+void TVovOwnNamesLanguage::SetFileExt(const std::string& ext) {
+    FFileExt = ext;
     TVovLanguage::SetFileExt(ext);
 }
 
-void TVovLanguage::StoreLanguageName(std::string& field, const std::string& name) {
-    field = name;
+void TVovOwnNamesLanguage::SetLanguageName(const std::string& name) {
+    FLanguageName = name;
     TVovLanguage::SetLanguageName(name);
 }
 
@@ -127,54 +127,46 @@ TVOVParserFactory MissingFrontEnd(bool upCase) {
 }
 
 // The two properties every language class publishes itself.
-template <class Language>
 std::array<TPropInfo, 2> NameAndExtension() {
-    return {Property<&Language::GetFileExt, &Language::SetFileExt>("FileExt", TypeInfos::String),
-            Property<&Language::GetLanguageName, &Language::SetLanguageName>("LanguageName", TypeInfos::String)};
+    using L = TVovOwnNamesLanguage;
+    return {Property<&L::GetFileExt, &L::SetFileExt>("FileExt", TypeInfos::String),
+            Property<&L::GetLanguageName, &L::SetLanguageName>("LanguageName", TypeInfos::String)};
 }
 
 }  // namespace
 
 const TClassInfo& TDezA::StaticClass() {
-    static const auto props = NameAndExtension<TDezA>();
+    static const auto props = NameAndExtension();
     static const TClassInfo info = ClassInfoOf<TDezA>("TDezA", &TVovLanguage::StaticClass(), props);
     return info;
 }
 
-TDezA::TDezA(TComponent* owner) : TVovLanguage(owner) {
+TDezA::TDezA(TComponent* owner) : TVovOwnNamesLanguage(owner, "dezA", "pc") {
     CallConvention = ccCDecl;
     JavaScriptOperators = false;
     DeclareVariables = true;
 }
 
-void TDezA::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
-
 TVOVParserFactory TDezA::GetVOVParserClass() const {
     return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); };
 }
 
-void TDezA::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }
-
 const TClassInfo& TVezAderAzarir::StaticClass() {
-    static const auto props = NameAndExtension<TVezAderAzarir>();
+    static const auto props = NameAndExtension();
     static const TClassInfo info = ClassInfoOf<TVezAderAzarir>("TVezAderAzarir", &TVovLanguage::StaticClass(), props);
     return info;
 }
 
-TVezAderAzarir::TVezAderAzarir(TComponent* owner) : TVovLanguage(owner) {
+TVezAderAzarir::TVezAderAzarir(TComponent* owner) : TVovOwnNamesLanguage(owner, "vezAderAzarir", "js") {
     CallConvention = ccStdCall;
     JavaScriptOperators = true;
     DeclareVariables = false;
 }
 
-void TVezAderAzarir::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
-
 TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const { return MissingFrontEnd(false); }
 
-void TVezAderAzarir::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }
-
 const TClassInfo& TZodOvavo::StaticClass() {
-    static const auto named = NameAndExtension<TZodOvavo>();
+    static const auto named = NameAndExtension();
     static const TPropInfo props[] = {
         named[0], named[1],
         Property<&TZodOvavo::VBArrays, &TZodOvavo::VBArrays>("VBArrays", TypeInfos::Boolean),
@@ -183,20 +175,16 @@ const TClassInfo& TZodOvavo::StaticClass() {
     return info;
 }
 
-TZodOvavo::TZodOvavo(TComponent* owner) : TVovLanguage(owner) {
+TZodOvavo::TZodOvavo(TComponent* owner) : TVovOwnNamesLanguage(owner, "zodOvavo", "pb") {
     CallConvention = ccStdCall;
     JavaScriptOperators = false;
     DeclareVariables = true;
 }
 
-void TZodOvavo::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
-
 TVOVParserFactory TZodOvavo::GetVOVParserClass() const { return MissingFrontEnd(true); }
 
-void TZodOvavo::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }
-
 const TClassInfo& TVuvEdevad::StaticClass() {
-    static const auto named = NameAndExtension<TVuvEdevad>();
+    static const auto named = NameAndExtension();
     static const TPropInfo props[] = {
         named[0], named[1],
         Property<&TVuvEdevad::InitArrays, &TVuvEdevad::InitArrays>("InitArrays", TypeInfos::Boolean),
@@ -205,7 +193,7 @@ const TClassInfo& TVuvEdevad::StaticClass() {
     return info;
 }
 
-TVuvEdevad::TVuvEdevad(TComponent* owner) : TVovLanguage(owner) {
+TVuvEdevad::TVuvEdevad(TComponent* owner) : TVovOwnNamesLanguage(owner, "vuvEdevad", "pp") {
     CallConvention = ccRegister;
     NamespaceAsModule = true;
     JavaScriptOperators = false;
@@ -213,8 +201,5 @@ TVuvEdevad::TVuvEdevad(TComponent* owner) : TVovLanguage(owner) {
     InitArrays = true;
 }
 
-void TVuvEdevad::SetFileExt(const std::string& ext) { StoreFileExt(FFileExt, ext); }
-
 TVOVParserFactory TVuvEdevad::GetVOVParserClass() const { return MissingFrontEnd(true); }
 
-void TVuvEdevad::SetLanguageName(const std::string& name) { StoreLanguageName(FLanguageName, name); }

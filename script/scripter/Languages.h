@@ -65,12 +65,6 @@ public:
     bool InitArrays = true;
     bool VBArrays = false;
 
-protected:
-    // A language's setters: the value goes into the language's own field, then the base part
-    // re-points the bound parsers.
-    void StoreFileExt(std::string& field, const std::string& ext);
-    void StoreLanguageName(std::string& field, const std::string& name);
-
 private:
     // The script components of the owner, for the setters.
     std::vector<ROvaVuzozude*> OwnerScripters() const;
@@ -80,69 +74,55 @@ private:
     std::vector<ROvaVuzozude*> FScripters;
 };
 
-// The C-like language.
-class TDezA : public TVovLanguage {
-    TESS_CLASS(TDezA)
+// The part the four languages share: each keeps its own name and file extension (the defaults
+// its constructor gives) and stores a new one before the base part re-points the bound parsers.
+class TVovOwnNamesLanguage : public TVovLanguage {
 public:
-    explicit TDezA(TComponent* owner);
     void SetFileExt(const std::string& ext) override;
-    TVOVParserFactory GetVOVParserClass() const override;
     void SetLanguageName(const std::string& name) override;
     std::string GetLanguageName() const override { return FLanguageName; }
     std::string GetFileExt() const override { return FFileExt; }
 
+protected:
+    TVovOwnNamesLanguage(TComponent* owner, const char* languageName, const char* fileExt)
+        : TVovLanguage(owner), FLanguageName(languageName), FFileExt(fileExt) {}
+
 private:
-    std::string FLanguageName = "dezA";
-    std::string FFileExt = "pc";
+    std::string FLanguageName;
+    std::string FFileExt;
+};
+
+// The C-like language.
+class TDezA : public TVovOwnNamesLanguage {
+    TESS_CLASS(TDezA)
+public:
+    explicit TDezA(TComponent* owner);
+    TVOVParserFactory GetVOVParserClass() const override;
 };
 
 // The scripting language of web pages. Its front end is not part of this program yet: a module
 // in it fails to compile with an error that says so.
-class TVezAderAzarir : public TVovLanguage {
+class TVezAderAzarir : public TVovOwnNamesLanguage {
     TESS_CLASS(TVezAderAzarir)
 public:
     explicit TVezAderAzarir(TComponent* owner);
-    void SetFileExt(const std::string& ext) override;
     TVOVParserFactory GetVOVParserClass() const override;
-    void SetLanguageName(const std::string& name) override;
-    std::string GetLanguageName() const override { return FLanguageName; }
-    std::string GetFileExt() const override { return FFileExt; }
-
-private:
-    std::string FLanguageName = "vezAderAzarir";
-    std::string FFileExt = "js";
 };
 
 // The BASIC-like language (front end not built yet, as above).
-class TZodOvavo : public TVovLanguage {
+class TZodOvavo : public TVovOwnNamesLanguage {
     TESS_CLASS(TZodOvavo)
 public:
     explicit TZodOvavo(TComponent* owner);
-    void SetFileExt(const std::string& ext) override;
     TVOVParserFactory GetVOVParserClass() const override;
-    void SetLanguageName(const std::string& name) override;
-    std::string GetLanguageName() const override { return FLanguageName; }
-    std::string GetFileExt() const override { return FFileExt; }
-
-private:
-    std::string FLanguageName = "zodOvavo";
-    std::string FFileExt = "pb";
 };
 
 // The Pascal-like language (front end not built yet, as above).
-class TVuvEdevad : public TVovLanguage {
+class TVuvEdevad : public TVovOwnNamesLanguage {
     TESS_CLASS(TVuvEdevad)
 public:
     explicit TVuvEdevad(TComponent* owner);
-    void SetFileExt(const std::string& ext) override;
     TVOVParserFactory GetVOVParserClass() const override;
-    void SetLanguageName(const std::string& name) override;
-    std::string GetLanguageName() const override { return FLanguageName; }
-    std::string GetFileExt() const override { return FFileExt; }
-
-private:
-    std::string FLanguageName = "vuvEdevad";
-    std::string FFileExt = "pp";
 };
 
 namespace TypeInfos {

@@ -280,8 +280,9 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
     TVOVIds entryRows;
     TDefaultParameterList defaults;
     std::int32_t forwardID = 0;
+    TVOVNameIndexMap names;
     try {
-        forwardID = Symbols.LoadFromStream(stream, place.IDDelta, place.RowDelta, *this, undo);
+        forwardID = Symbols.LoadFromStream(stream, place.IDDelta, place.RowDelta, *this, undo, names);
         if (Symbols.Card() != place.LastID) Corrupt();
         LoadIds(stream, entryRows);
         for (int i = 0; i < entryRows.Count(); ++i) {
@@ -313,7 +314,7 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
             for (int m = 0; m < root->MemberList.Count(); ++m)
                 if (root->MemberList.GetRecord(m)->ID >= place.FirstID) checkRow(root->MemberList.GetRecord(m)->InitPos);
         stream.SetPosition(codeAt);
-        forwardID = std::max(forwardID, Rows.LoadFromStream(stream, place.RowDelta, place.IDDelta));
+        forwardID = std::max(forwardID, Rows.LoadFromStream(stream, place.RowDelta, place.IDDelta, names));
     } catch (const EReadError&) {
         undo.Undo();
         throw;

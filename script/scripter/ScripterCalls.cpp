@@ -38,9 +38,56 @@ Variant TVOVBaseScripter::PointerArgument(std::int32_t param, const void* addres
     return ScriptObjectToVariant(object);
 }
 
+void TVOVBaseScripter::PushCallArguments(std::int32_t subID, std::span<const TVOVVarRec> args, TVOVCallArguments& call) {
+    call.HostVariants.assign(args.size(), nullptr);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const TVOVVarRec& arg = args[i];
+        Variant& cell = call.Cells->emplace_back();
+        if (arg.VType == vtVariant && arg.VVariant) {
+            cell = *arg.VVariant;
+            call.HostVariants[i] = const_cast<Variant*>(arg.VVariant);
+        } else if (arg.VType == vtPointer) {
+            const std::int32_t param = TVOVSymbolTable::GetParamID(subID, static_cast<std::int32_t>(i) + 1);
+            cell = PointerArgument(param, arg.VPointer);
+            if (param <= Symbols.Card()) {
+                call.Marked.emplace_back(param, Symbols.GetByRef(param));
+                Symbols.SetByRef(param, 1);
+            }
+        } else {
+            TVarRecToVariant(arg, *this, cell);
+        }
+        Rows.Stack.Push(&cell);
+    }
+}
+
+// Only parameters declared by reference change what the host passed.
+void TVOVBaseScripter::WriteBackCallArguments(std::int32_t subID, const TVOVCallArguments& call) {
+    for (std::size_t i = call.HostVariants.size(); i-- > 0;) {
+        Variant* host = call.HostVariants[i];
+        const std::int32_t param = TVOVSymbolTable::GetParamID(subID, static_cast<std::int32_t>(i) + 1);
+        if (host && param <= Symbols.Card() && Symbols.GetLevel(param) == subID && Symbols.GetByRef(param) == 1)
+            *host = (*call.Cells)[i];
+    }
+}
+
+// The marks matter only while the routine is entered.
+void TVOVBaseScripter::UnmarkPointerParameters(TVOVCallArguments& call) {
+    for (auto it = call.Marked.rbegin(); it != call.Marked.rend(); ++it) Symbols.SetByRef(it->first, it->second);
+    call.Marked.clear();
+}
+
+// An event handler leaves the state to its invoker; a caller that had not entered a run finds the
+// state it left.
+int TVOVBaseScripter::StateAfterCall(bool asEventHandler, int stateBefore) const {
+    if (asEventHandler) return ssRunning;
+    return stateBefore != ssRunning ? stateBefore : ssTerminated;
+}
+
 Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args,
-                                     [[maybe_unused]] bool asEventHandler, bool resultAsAddress,
+                                     bool asEventHandler, bool resultAsAddress,
                                      const std::function<void()>& beforeCleanup) {
+    // Every argument may bind to a by-reference parameter.
+    constexpr std::int32_t kEveryArgumentByReference = 0x0FFFFFFF;
     subID = RoutineOf(Symbols, subID);
     LastResultID = TVOVSymbolTable::GetResultID(subID);
     const bool nested = Rows.RunDepth > 0;
@@ -49,63 +96,54 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
     // a run: it would drive the enclosing run's machine as well.
     const bool useRunner = !nested && EventHandlerRunner && Rows.BreakpointCount() > 0;
     Symbols.SaveState();
-    // The cells of the arguments; a variant reference passes the host's variant itself.
-    std::deque<Variant> cells;
-    std::vector<std::pair<std::int32_t, std::int32_t>> marked;  // pointer parameters and their former mode
     const int pushed = Rows.Stack.Count();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const TVOVVarRec& arg = args[i];
-        if (arg.VType == vtVariant && arg.VVariant) {
-            Rows.Stack.Push(arg.VVariant);
-            continue;
-        }
-        Variant& cell = cells.emplace_back();
-        if (arg.VType == vtPointer) {
-            const std::int32_t param = TVOVSymbolTable::GetParamID(subID, static_cast<std::int32_t>(i) + 1);
-            cell = PointerArgument(param, arg.VPointer);
-            if (param <= Symbols.Card()) {
-                marked.emplace_back(param, Symbols.GetByRef(param));
-                Symbols.SetByRef(param, 1);
-            }
-        } else {
-            TVarRecToVariant(arg, *this, cell);
-        }
-        Rows.Stack.Push(&cell);
-    }
+    TVOVCallArguments call;
+    PushCallArguments(subID, args, call);
+    Variant* selfCell = self.Type() == varEmpty ? nullptr : &call.Cells->emplace_back(self);
     const int objects = ObjectList().Count();
-    Variant thisCell = self;
     // A program that ran to its end left the flag set, which would end the call at its first row.
     const bool terminated = Rows.Terminated;
     Rows.Terminated = false;
-    Variant result;
+    std::int32_t haltRow = 0;
     auto restore = [&] {
-        for (auto it = marked.rbegin(); it != marked.rend(); ++it) Symbols.SetByRef(it->first, it->second);
+        if (haltRow != 0) Rows.CloseCall(haltRow);
+        UnmarkPointerParameters(call);
         while (Rows.Stack.Count() > pushed) Rows.Stack.Pop();
         // The scan for objects still held is costly: only when the call made any.
         if (ObjectList().Count() > objects) ObjectList().RemoveTail(objects, std::this_thread::get_id());
         Symbols.RestoreState();
     };
+    Variant result;
     try {
-        Variant* selfCell = self.Type() == varEmpty ? nullptr : &thisCell;
-        const auto count = static_cast<int>(args.size());
+        haltRow = Rows.OpenCall(subID, static_cast<std::int32_t>(args.size()), selfCell, kEveryArgumentByReference);
         // A call from inside a run leaves its errors to that run; any other runs through RunEx.
-        const std::int32_t resultID =
-            nested ? Rows.EvalGetFunction(subID, count, selfCell)
-                   : Rows.EvalGetFunction(subID, count, selfCell, [this, useRunner] { RunEx(useRunner); });
-        Symbols.GetVariant(resultID, result);
+        if (nested)
+            Rows.Run(0, 0);
+        else
+            RunEx(useRunner);
+        Symbols.GetVariant(LastResultID, result);
         if (resultAsAddress)
             if (TZOVOrovuzObject* object = LiveScriptObject(result))
                 result = Variant::Int64(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(object->LiveInstance())));
+        SavedResult = result;
+        if (!nested && !Rows.Terminated) {
+            // Paused inside the routine: everything stays for the Run that continues it.
+            UnmarkPointerParameters(call);
+            FPausedCallCells.push_back(std::move(call.Cells));
+            SetState(ssPaused);
+            return result;
+        }
+        WriteBackCallArguments(subID, call);
         if (beforeCleanup) beforeCleanup();
     } catch (...) {
         restore();
         throw;
     }
     restore();
-    if (nested) Rows.Terminated = terminated;
-    SavedResult = result;
-    // Callers that did not enter a run themselves find the state they left.
-    if (!nested && state != ssRunning) SetState(state);
+    if (nested)
+        Rows.Terminated = terminated;
+    else
+        SetState(StateAfterCall(asEventHandler, state));
     return result;
 }
 
@@ -120,7 +158,5 @@ Variant TVOVBaseScripter::CallFunctionByID(std::int32_t subID, std::span<const T
         }
         SetState(ssRunning);
     }
-    Variant result = CallMethod(subID, self, args, false, true);
-    if (!nested) SetState(ssTerminated);
-    return result;
+    return CallMethod(subID, self, args, false, true);
 }

@@ -194,7 +194,11 @@ std::int32_t TVOVBaseScripter::GetTypeID(std::int32_t id) const {
     const TVOVDefinition* def = DefinitionList->FindRecordByIndex(-id);
     if (!def) return 0;
     switch (def->Kind) {
-        case dkVariable: return TypeIDOfName(def->TypeName);
+        case dkVariable: {
+            // A variable keeps its type name apart from the base record's.
+            const auto& variable = static_cast<const TVOVVariableDefinition&>(*def);
+            return variable.TypeId > 0 ? variable.TypeId : TypeIDOfName(variable.VarTypeName);
+        }
         case dkConstant: return def->TypeName.empty() ? GetVOVType(def->Value) : TypeIDOfName(def->TypeName);
         case dkMethod: {
             const std::int32_t type = TypeIDOfName(def->TypeName);

@@ -9,9 +9,9 @@ void TVOVBaseScripter::RunEx(bool useRunner) {
     if (useRunner && EventHandlerRunner) {
         SetState(ssPaused);
         EventReady = false;
+        // Events come back when a run ends the call (or at a reset): a call the runner leaves
+        // paused still owns the machine.
         EventHandlerRunner(EventHandlerRunnerObject);
-        // The runner has returned: nobody drives a paused call any more.
-        EventReady = true;
     } else {
         Rows.Terminated = false;
         Rows.Run(0, 0);

@@ -41,8 +41,17 @@ void TVOVBaseScripter::AddProperty(std::int32_t classId, std::int32_t propId, TV
 TVOVMemberRec* TVOVBaseScripter::MemberByID(std::int32_t classId, std::int32_t id) const {
     const TVOVClassRec* record = Classes.FindClass(classId);
     if (!record) return nullptr;
-    for (int i = 0; i < record->MemberList.Count(); ++i)
-        if (record->MemberList.GetRecord(i)->ID == id) return record->MemberList.GetRecord(i);
+    const TVOVMemberList& members = record->MemberList;
+    const auto isIt = [id](const TVOVMemberRec& member) { return member.ID == id; };
+    // A member is keyed by its symbol's name, so the list's index finds it without a scan: the
+    // root namespace gains a member per declaration, and the parser asks for the routine being
+    // compiled at every name it reads. Members of host ids, or renamed since, are scanned for.
+    if (id > 0 && id <= Symbols.Card()) {
+        const int i = members.LastOf(Symbols.GetNameIndex(id), isIt);
+        if (i >= 0) return members.GetRecord(i);
+    }
+    for (int i = members.Count() - 1; i >= 0; --i)
+        if (isIt(*members.GetRecord(i))) return members.GetRecord(i);
     return nullptr;
 }
 

@@ -201,6 +201,27 @@ TEST_F(CodeStream, IdsPastTheSymbolsAreHandedBackForTheModulesStillToCome) {
     EXPECT_EQ(Code.Row(13).Arg1, later - 1);
 }
 
+// A parameter's type row names its type through the saving engine's name list: loading gives it
+// this engine's index of the same name, and an index past the list is refused.
+TEST_F(CodeStream, TypeNameRowsTakeThisEnginesNameIndex) {
+    const std::int32_t parameter = Table.AppVariant(Variant(), true);
+    const std::int32_t saved = Names.Add("Saved");
+    const std::int32_t here = Names.Add("Here");
+    Emit(OP_SET_TYPE, parameter, saved);
+    Emit(OP_HALT);
+    TMemoryStream stream;
+    Code.SaveToStream(stream, 1, 2);
+    stream.SetPosition(0);
+    Code.LoadFromStream(stream, 2, 0, TVOVNameIndexMap{{saved, here}});
+    EXPECT_EQ(Code.Row(3).Arg1, parameter);
+    EXPECT_EQ(Code.Row(3).Arg2, here);
+
+    stream.SetPosition(0);
+    const std::int32_t card = Code.Card;
+    EXPECT_THROW(Code.LoadFromStream(stream, 4, 0, TVOVNameIndexMap{{saved, Names.Count()}}), TZOVOrovuzFailure);
+    EXPECT_EQ(Code.Card, card);
+}
+
 using RunLoop = CodeFixture;
 
 TEST_F(RunLoop, RunsToHaltAndSkipsRunsOfNops) {

@@ -172,3 +172,31 @@ TEST_F(ObjectInitialisers, TheFirstConstructorBlockOfTheLineRunsOnceOnTheNewObje
     EXPECT_EQ(Code.Card, card);
     EXPECT_EQ(Engine.Symbols.Card(), symbols);
 }
+
+// The root namespace's class object outlives a recompilation; its slots must follow the members
+// compiled each time, or a slot would keep a member record that is gone.
+TEST_F(ObjectInitialisers, TheRootClassObjectFollowsTheMembersOfEachCompilation) {
+    TVOVClassRec* root = Engine.Classes.FindClass(Engine.Root());
+    ASSERT_NE(root, nullptr);
+    TVOVMemberRec* old = Field(root, "old", ModifierBit(modSTATIC));
+    old->InitPos = Initialiser(old->ID, Variant(1));
+    Engine.Classes.CreateClassObjects(0);
+    ASSERT_TRUE(root->InitStaticFields());
+    TZOVOrovuzObject* object = root->LiveClassObject();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(Read(object, "old").VInteger, 1);
+
+    Engine.Classes.ResetCompileStage();
+    EXPECT_EQ(root->LiveClassObject(), object);
+    EXPECT_EQ(object->PropertyList.IndexOf(Engine.Names.Add("old")), -1);
+
+    TVOVMemberRec* fresh = Field(root, "fresh", ModifierBit(modSTATIC));
+    fresh->InitPos = Initialiser(fresh->ID, Variant(2));
+    Engine.Classes.CreateClassObjects(0);
+    ASSERT_TRUE(root->InitStaticFields());
+    const TVOVProperty* slot = object->PropertyList.GetObject(Engine.Names.Add("fresh"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Member, fresh);
+    EXPECT_EQ(slot->PValue(), Engine.Symbols.GetAddr(fresh->ID));  // bound to the field, not a copy
+    EXPECT_EQ(Read(object, "fresh").VInteger, 2);
+}

@@ -37,6 +37,7 @@ protected:
         k->AddField(Source.Symbol("n", KindVAR, Class, typeINTEGER), 0);
         Typed = Source.Symbol("v", KindVAR, Class, Class);
         Source.Symbols.Rec(Typed).Next = -1;
+        Source.Symbols.Rec(Typed).TypeNameIndex = Source.Symbols.GetNameIndex(Class);
         Last = Source.Symbols.Card();
     }
 
@@ -94,6 +95,8 @@ TEST_F(SymbolPiece, LoadedShiftedIdsAboveTheRootMoveAndRowsAboveZeroToo) {
     EXPECT_EQ(loaded.GetLevel(Typed + 100), Class + 100);  // a loaded id moves
     EXPECT_EQ(loaded.GetType(Typed + 100), Class + 100);
     EXPECT_EQ(loaded.Rec(Typed + 100).Next, -1);
+    // The names before the piece's own moved them in the name list.
+    EXPECT_EQ(loaded.NameList().Get(loaded.Rec(Typed + 100).TypeNameIndex), "K");
     EXPECT_EQ(loaded.GetType(Text + 100), typeSTRING);  // a base type stays
     Variant v;
     Target.Symbols.GetVariant(Routine + 100, v);

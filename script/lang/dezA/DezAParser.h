@@ -116,6 +116,8 @@ private:
     void PopLoop();
     // Code that runs where it stands: not the static initialisation of a class member.
     bool AtTopLevel() const;
+    // Top-level code that the program runs: not static initialisation.
+    bool RunsWhereItStands() const;
     // The name after "class", "structure", "enum" or "namespace", read in declaration mode: a
     // type; the token after it is current.
     std::int32_t Parse_FencedTypeName();
@@ -151,7 +153,13 @@ private:
     Variant Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows);
     // After the parameters: the ancestor's constructor called by ": base(...)".
     void Parse_BaseConstructorCall(std::int32_t klass, std::int32_t thisId);
-    void Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit);
+    // The value a variable of a base type starts with, where it is declared and, when `preset`,
+    // also before the program starts.
+    void Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit, bool preset);
+    // The assignment of a constant, as a member's static initialisation code when `staticInit`.
+    void GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit);
+    // The same as static initialisation code fenced off from the main code.
+    void GenStaticInitialValue(std::int32_t variable, std::int32_t constant);
 
     // The continue labels of the open loops, innermost last; a switch has none.
     std::vector<std::int32_t> FLoopContinueLabels;

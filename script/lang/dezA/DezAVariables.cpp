@@ -38,12 +38,19 @@ bool TVOVCParser::AtTopLevel() const {
     return false;
 }
 
+// Only the first module's main code is the program: the statements of the modules after it run
+// only when asked for by name. A declaration directly at their top level therefore starts through
+// static initialisation, as a member of a namespace does, or it would never get its value.
+bool TVOVCParser::RunsWhereItStands() const {
+    return AtTopLevel() && (ModuleIndex == 0 || CurrClassID() != SymbolTable->RootNamespaceID());
+}
+
 void TVOVCParser::Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop) {
     type = TypeNamed(type);
     if (IsClassType(type)) Scripter->AddIdToCheck(type, CurrToken.Position);
     // Initialisers in a class or namespace body are static initialisation code, which the main
     // code jumps over.
-    const bool fenced = !isField && !forLoop && CurrSubID() == 0 && !AtTopLevel();
+    const bool fenced = !isField && !forLoop && CurrSubID() == 0 && !RunsWhereItStands();
     std::int32_t after = 0;
     if (fenced) {
         Gen(OP_SKIP, 0, 0, 0);
@@ -73,7 +80,7 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
 
     const std::int32_t sub = CurrSubID();
     const std::int32_t klass = CurrClassID();
-    const bool topLevel = AtTopLevel();
+    const bool inPlace = RunsWhereItStands();
     if (sub != 0 && !isField) {
         // Locals are compared without regard to case.
         const std::int32_t level = GetLevel(variable);
@@ -90,8 +97,12 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
         Scripter->AddField(klass, variable, modifiers);
     }
     // Members of classes and namespaces start through static initialisation code, each part
-    // ending with a HALT row; top-level code and loop headers run where they stand.
-    const bool staticInit = !forLoop && sub == 0 && !topLevel;
+    // ending with a HALT row; the program's top-level code and loop headers run where they stand.
+    const bool staticInit = !forLoop && sub == 0 && !inPlace;
+    // A global of the program that starts with a constant has it before the program starts too,
+    // so a routine called above the declaration reads it; the assignment where it stands keeps
+    // the program's order. Other initialisers may have effects and run only where they stand.
+    const bool preset = !forLoop && sub == 0 && inPlace && klass == SymbolTable->RootNamespaceID();
     const auto initAt = [&](std::int32_t row) {
         if (staticInit) Scripter->SetInitPos(klass, variable, row);
     };
@@ -139,6 +150,7 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
             const std::int32_t value = Parse_AssignmentExpression();
             if (value == UndefinedID()) Gen(OP_DESTROY_INTF, variable, 0, 0);
             Gen(OP_ASSIGN, variable, value, variable);
+            if (preset && GetKind(value) == KindCONST && value != UndefinedID()) GenStaticInitialValue(variable, value);
             if (staticInit) {
                 if (literal && GetKind(value) == KindCONST) SetVariant(variable, GetVariant(value));
                 halt();
@@ -147,17 +159,31 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
         DeclarationMode = true;
         TempObjects.Clear();
     } else if (!IsClassType(type)) {
-        Parse_DefaultValue(variable, type, staticInit);
+        Parse_DefaultValue(variable, type, staticInit, preset);
     }
     return variable;
 }
 
-void TVOVCParser::Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit) {
+void TVOVCParser::Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit, bool preset) {
     const Variant value = DefaultValue(type);
     if (value.VType == varEmpty) return;
+    const std::int32_t constant = NewConst(value);
+    GenInitialValue(variable, constant, staticInit);
+    if (preset) GenStaticInitialValue(variable, constant);
+}
+
+void TVOVCParser::GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit) {
     Gen(OP_NOP, 0, 0, 0);
     if (staticInit) Scripter->SetInitPos(CurrClassID(), variable, Code->Card);
     Gen(OP_SKIP, 0, 0, 0);
-    Gen(OP_ASSIGN, variable, NewConst(value), variable);
+    Gen(OP_ASSIGN, variable, constant, variable);
     if (staticInit) Gen(OP_HALT, 0, 0, 0);
+}
+
+void TVOVCParser::GenStaticInitialValue(std::int32_t variable, std::int32_t constant) {
+    Gen(OP_SKIP, 0, 0, 0);
+    const std::int32_t after = NewLabel();
+    Gen(OP_GO, after, 0, 0);
+    GenInitialValue(variable, constant, true);
+    SetLabelHere(after);
 }

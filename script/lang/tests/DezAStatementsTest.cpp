@@ -8,7 +8,9 @@
 
 #include "framework/core/VariantConvert.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/Code.h"
 #include "script/engine/NameList.h"
+#include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 #include "script/lang/dezA/DezAParser.h"
@@ -399,32 +401,69 @@ TEST_F(DezAStatements, ReturnThrowTryWith) {
 
 TEST_F(DezAStatements, TopLevelVariables) {
     // Top-level initialisers run where the declaration stands; the variables are static fields of
-    // the root namespace.
+    // the root namespace. One that starts with a constant also gets it through static
+    // initialisation, before the program starts.
     Check({
         {"int n = 1; n = 2; int m = n * 10;",
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
         "NOP(0, 0, 0)\n"
         ":=(n, 1, n)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(n, 1, n)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"
         "NOP(0, 0, 0)\n"
         "NOP(0, 0, 0)\n"
         ":=(n, 2, n)\n"
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
         "*(n, 10, m)\n"},
-        {"int a; bool b; double d; string s; variant v; float f;",
+        {"int a; bool b; variant v;",
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
         ":=(a, 0, a)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(a, 0, a)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
         ":=(b, False, b)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(b, False, b)\n"
+        "HALT(0, 0, 0)\n"
+        "L2:\n"},
+        {"double d; string s; float f;",
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
         ":=(d, 0, d)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L1, 0, 0)\n"
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
-        ":=(s, \"\", s)\n"},
+        ":=(d, 0, d)\n"
+        "HALT(0, 0, 0)\n"
+        "L1:\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(s, \"\", s)\n"
+        "SKIP(0, 0, 0)\n"
+        "GO(L2, 0, 0)\n"
+        "NOP(0, 0, 0)\n"
+        "SKIP(0, 0, 0)\n"
+        ":=(s, \"\", s)\n"
+        "HALT(0, 0, 0)\n"
+        "L2:\n"},
         {"var x, y = null;",
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
@@ -451,6 +490,76 @@ TEST_F(DezAStatements, TopLevelVariables) {
         "PUSH($$2, 1, 0)\n"
         "CREATE ARRAY(b, 1, VARIANT)\n"},
     });
+}
+
+// The statements of a module after the first run only when asked for by name, so its globals
+// start through static initialisation, as members of a namespace do; the first module's constant
+// initialisers are static initialisation code too, besides running where they stand.
+TEST_F(DezAStatements, GlobalsStartThroughStaticInitialisation) {
+    struct TModuleCase {
+        int ModuleIndex;
+        const char* Rows;
+    };
+    const TModuleCase cases[] = {
+        {1,
+         "SKIP(0, 0, 0)\n"
+         "GO(L1, 0, 0)\n"
+         "NOP(0, 0, 0)\n"
+         "SKIP(0, 0, 0)\n"
+         "NOP(0, 0, 0)\n"
+         ":=(offset, 10, offset)\n"
+         "HALT(0, 0, 0)\n"
+         "NOP(0, 0, 0)\n"
+         "SKIP(0, 0, 0)\n"
+         ":=(count, 0, count)\n"
+         "HALT(0, 0, 0)\n"
+         "L1:\n"},
+        {0,
+         "NOP(0, 0, 0)\n"
+         "SKIP(0, 0, 0)\n"
+         "NOP(0, 0, 0)\n"
+         ":=(offset, 10, offset)\n"
+         "SKIP(0, 0, 0)\n"
+         "GO(L1, 0, 0)\n"
+         "NOP(0, 0, 0)\n"
+         "SKIP(0, 0, 0)\n"
+         ":=(offset, 10, offset)\n"
+         "HALT(0, 0, 0)\n"
+         "L1:\n"
+         "NOP(0, 0, 0)\n"
+         "SKIP(0, 0, 0)\n"
+         ":=(count, 0, count)\n"
+         "SKIP(0, 0, 0)\n"
+         "GO(L2, 0, 0)\n"
+         "NOP(0, 0, 0)\n"
+         "SKIP(0, 0, 0)\n"
+         ":=(count, 0, count)\n"
+         "HALT(0, 0, 0)\n"
+         "L2:\n"},
+    };
+    for (const TModuleCase& c : cases) {
+        SCOPED_TRACE(c.ModuleIndex);
+        TRecordingScripter scripter;
+        TVOVCParser parser;
+        CompileTestText(parser, scripter, "int offset = 10, count;", c.ModuleIndex);
+        const std::string rows = DumpRowsWithLabels(scripter.Rows, scripter.Table, 1);
+        EXPECT_EQ(rows.substr(kModes.size()), c.Rows);
+        const std::int32_t root = scripter.Table.RootNamespaceID();
+        const TRecordingScripter::ClassRecord* record = scripter.FindClass(root);
+        ASSERT_NE(record, nullptr);
+        // Each static piece starts at its NOP row and ends with the global's assignment and a HALT.
+        for (const char* name : {"offset", "count"}) {
+            const std::int32_t id = scripter.Table.LookUpID(name, root, false);
+            ASSERT_EQ(record->InitPos.count(id), 1u) << name;
+            const std::int32_t start = record->InitPos.at(id);
+            EXPECT_EQ(scripter.Rows.Row(start).Op, OP_NOP) << name;
+            std::int32_t end = start;
+            while (end < scripter.Rows.Card && scripter.Rows.Row(end).Op != OP_HALT) ++end;
+            EXPECT_EQ(scripter.Rows.Row(end).Op, OP_HALT) << name;
+            EXPECT_EQ(scripter.Rows.Row(end - 1).Arg1, id) << name;
+            EXPECT_NE(record->Members.count(id), 0u) << name;
+        }
+    }
 }
 
 TEST_F(DezAStatements, Functions) {

@@ -54,5 +54,6 @@ private:
 
 std::unique_ptr<TVOVParser> MakeTestParser();
 
-// Compiles a text the way the engine does: bind, load, read the first token, parse.
-void CompileTestText(TVOVParser& parser, TRecordingScripter& scripter, const std::string& text);
+// Compiles a text the way the engine does: bind, load, read the first token, parse; as the
+// module of the program at `moduleIndex`.
+void CompileTestText(TVOVParser& parser, TRecordingScripter& scripter, const std::string& text, int moduleIndex = 0);

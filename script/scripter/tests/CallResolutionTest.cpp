@@ -130,3 +130,14 @@ TEST_F(CallResolutionTest, AHostClassArgumentMustDeriveFromTheDeclaredClass) {
     EXPECT_EQ(wrong.Scripter->GetErrorDescription(), "Incompatible types");
     EXPECT_EQ(wrong.Scripter->Scripter().ErrorRecord().ScriptTime, "Compile-time");
 }
+
+// Operator rows type a registered host variable by its declared type (it was taken for VOID, and
+// any arithmetic on it failed to compile).
+TEST_F(CallResolutionTest, OperatorsTakeTheDeclaredTypeOfAHostVariable) {
+    std::int32_t counter = 3;
+    RegisterVariable("Counter", "Integer", &counter, -1, 0);
+    RegisterConstant("Limit", Variant(5), -1, 0);
+    THostForm form("print Counter + Limit;\nint k = Counter * 2;\nprint k;");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "8", "6"})) << form.Scripter->GetErrorDescription();
+}

@@ -8,16 +8,13 @@
 
 #include "framework/core/Component.h"
 #include "framework/core/MemoryStream.h"
-#include "framework/core/ObjectText.h"
 #include "framework/core/Properties.h"
-#include "framework/core/StringStream.h"
 #include "framework/base/Exception.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/HostForm.h"
-#include "script/scripter/ScripterUnit.h"
 
 TEST_F(ComponentTest, RunCompilesWhatTheHandlerAddsAndRunsIt) {
     THostForm form("print 1;\nprint 2;");
@@ -209,7 +206,8 @@ const TClassInfo& TStoredHostForm::StaticClass() {
 }
 
 TEST_F(ComponentTest, ReadFromAStoredDescription) {
-    TStringStream text(
+    TStoredHostForm form(nullptr);
+    ROvaVuzozude* scripter = ReadStoredForm(
         "object Form1: TStoredHostForm\n"
         "  object ZirEvadirer1: ROvaVuzozude\n"
         "    StackSize = 20000\n"
@@ -220,13 +218,8 @@ TEST_F(ComponentTest, ReadFromAStoredDescription) {
         "    FileExt = 'pc'\n"
         "    CompilerDirectives.Strings = ('WIN32' 'PAGE')\n"
         "  end\n"
-        "end");
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TStoredHostForm form(nullptr);
-    binary.ReadComponent(&form);
-    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+        "end",
+        form);
     ASSERT_NE(scripter, nullptr);
     EXPECT_EQ(scripter->GetStackSize(), 20000);
     EXPECT_TRUE(scripter->GetOptimization());
@@ -281,7 +274,8 @@ const TClassInfo& TEventsHostForm::StaticClass() {
 }
 
 TEST_F(ComponentTest, EngineEventsAreBoundByNameFromAStoredDescription) {
-    TStringStream text(
+    TEventsHostForm form(nullptr);
+    ROvaVuzozude* scripter = ReadStoredForm(
         "object Form1: TEventsHostForm\n"
         "  object ZirEvadirer1: ROvaVuzozude\n"
         "    OnRunningUpdateActive = True\n"
@@ -294,13 +288,8 @@ TEST_F(ComponentTest, EngineEventsAreBoundByNameFromAStoredDescription) {
         "  end\n"
         "  object DezA1: TDezA\n"
         "  end\n"
-        "end");
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TEventsHostForm form(nullptr);
-    binary.ReadComponent(&form);
-    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+        "end",
+        form);
     ASSERT_NE(scripter, nullptr);
     scripter->AddModule("main", "dezA");
     scripter->AddCode("main", "int total = 2;\ntotal = total * 3;\nprint total;");
@@ -310,7 +299,8 @@ TEST_F(ComponentTest, EngineEventsAreBoundByNameFromAStoredDescription) {
     EXPECT_EQ(form.States, "123568");
     EXPECT_GT(form.Tokens, 0);
     EXPECT_GT(form.Updates, 0);
-    EXPECT_EQ(form.Changes, (std::vector<std::string>{"total", "total"}));
+    // The constant it starts with before the program, again where it is declared, the product.
+    EXPECT_EQ(form.Changes, (std::vector<std::string>{"total", "total", "total"}));
     // Stored, never fired.
     EXPECT_TRUE(scripter->GetEngineEvent<&TVOVScripterEvents::OnRunning>());
     EXPECT_EQ(form.Runnings, 0);

@@ -12,7 +12,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/ComponentInFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,29 +21,11 @@ namespace {
 const char* const kDumpFiles[] = {"SymbolTable.dmp", "Code.dmp",           "ClassList.dmp",
                                   "modules.dmp",     "DefinitionList.dmp", "unresolved.dmp"};
 
-// A component with its dezA language in an empty current folder of its own.
-class Dumps : public ::testing::Test {
+// The switch goes off again after each test.
+class Dumps : public ComponentInFolder {
 protected:
-    Dumps() : Owner(nullptr) {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-        Saved = fs::current_path();
-        Folder = fs::temp_directory_path() / ("tess-dumps-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-        fs::current_path(Folder);
-        CreateComponent<TDezA>(&Owner);
-        Scripter = CreateComponent<ROvaVuzozude>(&Owner);
-        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed.push_back(s); };
-    }
-    ~Dumps() override {
-        _IsDump = false;
-        fs::current_path(Saved);
-        fs::remove_all(Folder);
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
+    Dumps() : ComponentInFolder("tess-dumps-") {}
+    ~Dumps() override { _IsDump = false; }
     void Add(const std::string& text) {
         Scripter->AddModule("main", "dezA");
         Scripter->AddCode("main", text);
@@ -54,13 +36,6 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-
-    TRecordingReporter Reporter;
-    TComponent Owner;
-    ROvaVuzozude* Scripter = nullptr;
-    std::vector<std::string> Printed;
-    fs::path Saved;
-    fs::path Folder;
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "framework/base/Exception.h"
 #include "framework/core/Component.h"
+#include "framework/core/MemoryStream.h"
+#include "framework/core/ObjectText.h"
+#include "framework/core/StringStream.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
@@ -23,14 +26,33 @@ public:
         Scripter = CreateComponent<ROvaVuzozude>(this);
         Scripter->OnAssignScript = TNotifyEvent::Of<&THostForm::AssignScript>(this);
         Scripter->Scripter().OnShowError = [this](TObject*) { Log.push_back("error@" + std::to_string(Scripter->GetErrorLine())); };
-        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
-        Scripter->Scripter().OnChangeState = [this](TObject*, int, int state) { States += std::to_string(state); };
+        // Through the component's events, as a host binds them: binding another event later
+        // keeps these.
+        Scripter->SetEngineEvent<&TVOVScripterEvents::OnPrint>(ROvaVuzozudePrintEvent::Of<&THostForm::Print>(this));
+        Scripter->SetEngineEvent<&TVOVScripterEvents::OnChangeState>(
+            ROvaVuzozudeChangeStateEvent::Of<&THostForm::ChangeState>(this));
     }
+    void Print(TObject*, const std::string& s) { Log.push_back(s); }
+    void ChangeState(TObject*, std::int32_t, std::int32_t state) { States += std::to_string(state); }
     void AssignScript(TObject*) {
         Log.push_back("assign");
         Scripter->ResetScripter();
         Scripter->AddModule("main", "dezA");
         Scripter->AddCode("main", Text);
+    }
+
+    // Resets the component and runs the program as a host runs a page: the printed texts one a
+    // line, an error as "error@<line>: <description>" after them.
+    std::string RunPrinted() {
+        Log.clear();
+        Scripter->ResetScripter();
+        Scripter->Run(0, "", 0);
+        std::string printed;
+        for (const std::string& line : Log)
+            if (line != "assign") printed += line + "\n";
+        // An error the show-error handler missed shows as a line without "error@".
+        if (Scripter->IsError()) printed.insert(printed.empty() ? 0 : printed.size() - 1, ": " + Scripter->GetErrorDescription());
+        return printed;
     }
 
     ROvaVuzozude* Scripter;
@@ -52,6 +74,16 @@ protected:
     }
     TRecordingReporter Reporter;
 };
+
+// Reads a stored form description (text) into `form` and answers its component "ZirEvadirer1".
+inline ROvaVuzozude* ReadStoredForm(const char* description, TComponent& form) {
+    TStringStream text(description);
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    binary.ReadComponent(&form);
+    return static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+}
 
 // A host routine that fails whenever a script calls it: "function FailingValue: Integer;".
 inline std::int32_t FailingValue() { throw Exception("Failed on purpose"); }

@@ -14,9 +14,7 @@
 #include "framework/core/FileStream.h"
 #include "framework/core/FilerErrors.h"
 #include "framework/core/MemoryStream.h"
-#include "framework/core/ObjectText.h"
 #include "framework/core/Properties.h"
-#include "framework/core/StringStream.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStreams.h"
@@ -24,8 +22,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ModuleStreams.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/HostForm.h"
 
 namespace {
 
@@ -59,23 +56,14 @@ public:
     std::vector<std::string> Log;
 };
 
-class ModuleStreams : public ::testing::Test {
+class ModuleStreams : public ComponentTest {
 protected:
-    ModuleStreams() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-    }
-    ~ModuleStreams() override {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
     static std::string Bytes(TMemoryStream& stream) { return std::string(stream.Bytes()); }
     static void Fill(TMemoryStream& stream, const std::string& bytes) {
         stream.Clear();
         stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
         stream.SetPosition(0);
     }
-    TRecordingReporter Reporter;
 };
 
 const std::string kLongText(300, 'w');
@@ -362,10 +350,10 @@ protected:
 
 const std::string kLibrary =
     "print 1;\n"
-    "namespace Lib { }\n"
+    "namespace Lib { } int offset = 5;\n"
     "print 2;\n"
     "function g() {\n"
-    "  return 5;\n"
+    "  return offset;\n"
     "}\n"
     "print 1 % 0;\n";
 
@@ -380,12 +368,15 @@ TEST_F(ModuleFiles, AUsedCompiledFileRunsAndItsErrorsNamePlaceholderLines) {
     }
     THost host;
     EXPECT_TRUE(host.Engine().IsCompiledScript("lib.bin"));
-    ASSERT_TRUE(host.CompileModules({{"main", "using Lib in \"lib.bin\";\nprint 0;"}}));
+    ASSERT_TRUE(host.CompileModules({{"main", "using Lib in \"lib.bin\";\nprint g();"}}));
     const TVOVModule* lib = host.Engine().Modules.FindModule("lib");
     ASSERT_NE(lib, nullptr);
     EXPECT_FALSE(lib->IsSource);
     EXPECT_EQ(lib->Count(), 7);
     EXPECT_EQ(lib->Strings(4), "##4##");
+    // The library's global starts with its initialiser, which moved with the library's rows.
+    EXPECT_EQ(host.RunAll(), std::vector<std::string>{"5"});
+    host.Log.clear();
     host.Scripter->Run(0, "lib", 0);
     EXPECT_EQ(host.Log, (std::vector<std::string>{"1", "2", "error@lib:7"}));
     EXPECT_EQ(host.Engine().ErrorRecord().Line, "##6##");
@@ -554,7 +545,8 @@ const TClassInfo& TStreamsHostForm::StaticClass() {
 }
 
 TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
-    TStringStream text(
+    TStreamsHostForm form(nullptr);
+    ROvaVuzozude* scripter = ReadStoredForm(
         "object Form1: TStreamsHostForm\n"
         "  object ZirEvadirer1: ROvaVuzozude\n"
         "    OnReadExtraData = ReadExtra\n"
@@ -563,13 +555,8 @@ TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
         "  end\n"
         "  object DezA1: TDezA\n"
         "  end\n"
-        "end");
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TStreamsHostForm form(nullptr);
-    binary.ReadComponent(&form);
-    auto* scripter = static_cast<ROvaVuzozude*>(form.FindComponent("ZirEvadirer1"));
+        "end",
+        form);
     ASSERT_NE(scripter, nullptr);
     std::vector<std::string> printed;
     scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed.push_back(s); };
@@ -610,6 +597,14 @@ const TModulesCase kModulesCases[] = {
       {"lib", "print \"lib\";\nfunction g(n) { return n + 10; }"},
       {"lib2", "function h(n) { return g(n) * 2; }\nprint \"lib2\";"}},
      {"26", "11"}},
+    // Parameters and locals typed by a class of a module loaded after theirs, and before.
+    {"TypedByAnotherModulesClass",
+     {{"main", "function twice(P p) { return p.k * 2; }\n"
+               "function make(n) { P made = new P(); made.k = n; return twice(made); }\nprint make(4);\nprint thrice(5);"},
+      {"lib", "print \"lib\";\nclass P { int k = 1; }"},
+      {"lib2", "function thrice(n) { P made = new P(); made.k = n; return times3(made); }\n"
+               "function times3(P p) { return p.k * 3; }"}},
+     {"8", "15"}},
 };
 
 }  // namespace

@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Component.h"
-#include "script/scripter/Languages.h"
-#include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/HostForm.h"
 
 namespace {
 
@@ -19,33 +15,13 @@ struct TObjectProgram {
     const char* Printed;  // the printed texts one a line, then "error@<line>: <text>" for an error
 };
 
-class ObjectProgramsTest : public ::testing::TestWithParam<TObjectProgram> {
+class ObjectProgramsTest : public ComponentTest, public ::testing::WithParamInterface<TObjectProgram> {
 protected:
-    ObjectProgramsTest() {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
+    static std::string Run(const std::string& text, bool optimization) {
+        THostForm form(text);
+        form.Scripter->SetOptimization(optimization);
+        return form.RunPrinted();
     }
-    ~ObjectProgramsTest() override {
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
-
-    std::string Run(const std::string& text, bool optimization) {
-        TComponent owner(nullptr);
-        CreateComponent<TDezA>(&owner);
-        auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
-        scripter->SetOptimization(optimization);
-        std::string printed;
-        scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed += s + "\n"; };
-        scripter->AddModule("main", "dezA");
-        scripter->AddCode("main", text);
-        scripter->Run(0, "", 0);
-        if (scripter->IsError())
-            printed += "error@" + std::to_string(scripter->GetErrorLine()) + ": " + scripter->GetErrorDescription() + "\n";
-        return printed;
-    }
-
-    TRecordingReporter Reporter;
 };
 
 TEST_P(ObjectProgramsTest, PrintsItsExpectedOutput) {
@@ -154,32 +130,21 @@ public:
 };
 
 TEST_F(ObjectProgramsTest, TheUndeclaredIdentifierEventTakesANameNoScopeKnows) {
-    TComponent owner(nullptr);
-    CreateComponent<TDezA>(&owner);
+    THostForm form("class A { int v = 1; int zz = 2; }\nclass B { int v = 3; }\nvar o = new A();\no = new B();\n"
+                   "with (o) { zz; print v; }");
     TUndeclaredNames names;
-    names.Scripter = CreateComponent<ROvaVuzozude>(&owner);
+    names.Scripter = form.Scripter;
     names.Scripter->SetEngineEvent<&TVOVScripterEvents::OnUndeclaredIdentifier>(
         ROvaVuzozudeVarEvent::Of<&TUndeclaredNames::Undeclared>(&names));
-    std::string printed;
-    names.Scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed += s + "\n"; };
-    names.Scripter->AddModule("main", "dezA");
-    names.Scripter->AddCode("main", "class A { int v = 1; int zz = 2; }\nclass B { int v = 3; }\nvar o = new A();\no = new B();\n"
-                                    "with (o) { zz; print v; }");
-    names.Scripter->Run(0, "", 0);
-    EXPECT_FALSE(names.Scripter->IsError()) << names.Scripter->GetErrorDescription();
-    EXPECT_EQ(printed, "3\n");
+    EXPECT_EQ(form.RunPrinted(), "3\n");
     EXPECT_EQ(names.Names, std::vector<std::string>{"zz"});
 }
 
 // A routine's declared local is given back at its end also when the run stopped in it before.
 TEST_F(ObjectProgramsTest, ARoutineWithADeclaredLocalGoesOnAfterABreakpoint) {
-    TComponent owner(nullptr);
-    CreateComponent<TDezA>(&owner);
-    auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
-    std::string printed;
-    scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed += s + "\n"; };
-    scripter->AddModule("main", "dezA");
-    scripter->AddCode("main", "function f(a) {\n  int b = a * 2;\n  print b;\n  return b;\n}\nprint f(3);");
+    THostForm form("function f(a) {\n  int b = a * 2;\n  print b;\n  return b;\n}\nprint f(3);");
+    form.AssignScript(nullptr);
+    ROvaVuzozude* scripter = form.Scripter;
     ASSERT_TRUE(scripter->Compile(false));
     ASSERT_TRUE(scripter->AddBreakpoint("main", 2));
     scripter->Run(0, "", 0);
@@ -187,7 +152,7 @@ TEST_F(ObjectProgramsTest, ARoutineWithADeclaredLocalGoesOnAfterABreakpoint) {
     scripter->RemoveAllBreakpoints();
     scripter->Run(0, "", 0);
     EXPECT_FALSE(scripter->IsError()) << scripter->GetErrorDescription();
-    EXPECT_EQ(printed, "6\n6\n");
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "6", "6"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),

@@ -2,6 +2,7 @@
 // output, once with rows rewritten into fast forms and once without, which must print the same.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "script/scripter/tests/HostForm.h"
@@ -12,36 +13,30 @@ struct TProgramCase {
     const char* Name;
     const char* Text;
     const char* Printed;  // the printed texts, one a line
+    std::map<std::string, std::string> Used;  // the modules the program uses: name -> text
 };
 
 class ProgramsTest : public ComponentTest, public ::testing::WithParamInterface<TProgramCase> {
 protected:
-    // The program run on a fresh component: its printed texts one a line, then the error. It is
-    // run a second time in the same component as the application runs a page again (reset, then
-    // run), which must print the same.
-    static std::string Run(const std::string& text, bool optimization) {
-        THostForm form(text);
+    // The program run on a fresh component. It is run a second time in the same component as
+    // the application runs a page again (reset, then run), which must print the same.
+    static std::string Run(const TProgramCase& c, bool optimization) {
+        THostForm form(c.Text);
+        form.Scripter->Scripter().OnUsedModule = [&c](TObject*, const std::string& module, const std::string&,
+                                                      std::string& source) {
+            if (const auto used = c.Used.find(module); used != c.Used.end()) source = used->second;
+        };
         form.Scripter->SetOptimization(optimization);
-        const std::string printed = RunOnce(form);
-        EXPECT_EQ(RunOnce(form), printed) << "second run";
-        return printed;
-    }
-    static std::string RunOnce(THostForm& form) {
-        form.Log.clear();
-        form.Scripter->ResetScripter();
-        form.Scripter->Run(0, "", 0);
-        std::string printed;
-        for (const std::string& line : form.Log)
-            if (line != "assign") printed += line + "\n";
-        if (form.Scripter->IsError()) printed.insert(printed.size() - 1, ": " + form.Scripter->GetErrorDescription());
+        const std::string printed = form.RunPrinted();
+        EXPECT_EQ(form.RunPrinted(), printed) << "second run";
         return printed;
     }
 };
 
 TEST_P(ProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
     const TProgramCase& c = GetParam();
-    EXPECT_EQ(Run(c.Text, true), c.Printed) << "fast forms on";
-    EXPECT_EQ(Run(c.Text, false), c.Printed) << "fast forms off";
+    EXPECT_EQ(Run(c, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(Run(c, false), c.Printed) << "fast forms off";
 }
 
 const TProgramCase Programs[] = {
@@ -96,6 +91,19 @@ const TProgramCase Programs[] = {
      "double d = 7.9; double h = -2.5;\nint i = (int) d;\n"
      "print i, (int) h, (double) 3 / 2, (string) 12 + \"3\", (bool) 0, (int) \"42\" + 1;",
      "8\n-2\n1.5\n123\nfalse\n43\n"},
+    // A global that starts with a constant has it before the program starts.
+    {"ReadAboveItsDeclaration", "print f();\nint g = 5;\nfunction f() { return g; }", "5\n"},
+    {"InitialiserRunsOnceWhereItStands",
+     "function f() { print \"f\"; return 3; }\nprint \"start\";\nint x = f();\nprint x;", "start\nf\n3\n"},
+    // The globals of the modules the program uses start with their initialisers, although only
+    // the program's own statements run.
+    {"UsedModules",
+     "using Lib in \"lib.pc\";\nusing Shapes in \"shapes.pc\";\nprint shifted(5), area();",
+     "15\n8\n",
+     {{"lib", "namespace Lib { }\nint offset = 10;\nfunction shifted(x) { return x + offset; }"},
+      {"shapes",
+       "namespace Shapes { }\nclass Box { int w = 2; }\nBox box = new Box();\nvar sizes = [3, 4];\n"
+       "function area() { return box.w * sizes[1]; }"}}},
 };
 
 // Expressions of every level, their printed values; f prints its argument, so its output shows
@@ -126,18 +134,12 @@ const TProgramCase Expressions[] = {
     {"CompoundStoresToProperties",
      "class K { int p; }\nK o = new K();\nfunction g() { print \"g\"; return o; }\no.p += 5; print o.p;\ng().p *= 3;\nprint o.p;",
      "5\ng\n15\n"},
+    // A literal with format items runs through the host routine Format.
+    {"FormatItems", "int n = 7; string s = \"ab\"; double d = 1.75;\nprint \"n=\\%d=n s=\\%s=s|\\%5.2f=d|\";",
+     "n=7 s=ab| 1.75|\n"},
     {"FormatWithAnArray", "print Format(\"%d-%s|%5.2f\", [3, \"x\", 2.5]);\nvar a = [7];\nprint Format(\"<%3d>\", a);",
      "3-x| 2.50\n<  7>\n"},
 };
-
-// A literal with format items runs through the host routine Format. Run once: a second run in the
-// same component reads a static field's member record freed by the compile-stage reset.
-TEST_F(ComponentTest, FormatItemsRunThroughTheFormatRoutine) {
-    THostForm form("int n = 7; string s = \"ab\"; double d = 1.75;\nprint \"n=\\%d=n s=\\%s=s|\\%5.2f=d|\";");
-    form.Scripter->Run(0, "", 0);
-    EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "n=7 s=ab| 1.75|"}));
-}
 
 INSTANTIATE_TEST_SUITE_P(Expressions, ProgramsTest, ::testing::ValuesIn(Expressions),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -14,35 +14,16 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
-#include "script/scripter/tests/ScripterFixture.h"
+#include "script/scripter/tests/ComponentInFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A component with its dezA language, working in a folder of its own.
-class Projects : public ::testing::Test {
+// The component knows the Pascal-like language too.
+class Projects : public ComponentInFolder {
 protected:
-    Projects() : Owner(nullptr) {
-        InitScripterUnit();
-        SetMessageReporter(&Reporter);
-        Saved = fs::current_path();
-        Folder = fs::temp_directory_path() / (std::string("tess-projects-") +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-        fs::current_path(Folder);
-        CreateComponent<TDezA>(&Owner);
-        CreateComponent<TVuvEdevad>(&Owner);
-        Scripter = CreateComponent<ROvaVuzozude>(&Owner);
-        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed.push_back(s); };
-    }
-    ~Projects() override {
-        fs::current_path(Saved);
-        fs::remove_all(Folder);
-        SetMessageReporter(nullptr);
-        FinishScripterUnit();
-    }
+    Projects() : ComponentInFolder("tess-projects-") { CreateComponent<TVuvEdevad>(&Owner); }
     static void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
     static std::string MessageOf(const std::function<void()>& action) {
         try {
@@ -52,13 +33,6 @@ protected:
         }
         return "";
     }
-
-    TRecordingReporter Reporter;
-    TComponent Owner;
-    ROvaVuzozude* Scripter = nullptr;
-    std::vector<std::string> Printed;
-    fs::path Saved;
-    fs::path Folder;
 };
 
 }  // namespace

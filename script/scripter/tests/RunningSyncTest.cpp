@@ -106,3 +106,16 @@ TEST_F(RunningSyncTest, MemberCallsOfTaggedMethodsAreRunByTheHost) {
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "sync", "bump 2", "2"}))
         << form.Scripter->GetErrorDescription();
 }
+
+// The host reads the user data of a registration back through the symbol that stands for it.
+TEST_F(RunningSyncTest, TheSymbolOfAHostVariableCarriesItsUserData) {
+    std::int32_t counter = 3;
+    RegisterVariable("Counter", "Integer", &counter, -1, 21);
+    THostForm form("print Counter;");
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "3"})) << form.Scripter->GetErrorDescription();
+    std::vector<std::uint32_t> found;
+    for (std::int32_t id = 1; id <= form.Scripter->IDCount(); ++id)
+        if (form.Scripter->GetName(id) == "Counter") found.push_back(form.Scripter->GetUserData(id));
+    EXPECT_EQ(found, std::vector<std::uint32_t>{21u});
+}

@@ -13,6 +13,7 @@
 #include "framework/core/Set.h"
 #include "script/engine/HostWrappers.h"
 #include "script/engine/ObjectRegistry.h"
+#include "script/engine/TypedAdaptor.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptValue.h"
 #include "script/host/Registration.h"
@@ -304,6 +305,153 @@ TEST_F(ScriptCalls, AFailureUnderARunnerIsShownOnce) {
     ASSERT_EQ(Printed.size(), 1u);
     EXPECT_EQ(Printed[0].substr(0, 8), "error@3:");
     EXPECT_TRUE(Scripter->IsError());
+}
+
+// A call that stops at a breakpoint inside the routine (here one it calls) stays paused, and a
+// later Run finishes it. Another call made meanwhile ends the paused one, like any run: a later
+// Run then starts the program afresh.
+TEST_F(ScriptCalls, ACallPausedAtABreakpointGoesOnAtALaterRun) {
+    Load("int got = 0;\n"
+         "function inner(x) {\n"
+         "  var y = x * 2;\n"
+         "  return y;\n"
+         "}\n"
+         "function twice(x) {\n"
+         "  got = inner(x);\n"
+         "  return got;\n"
+         "}\n"
+         "function plain(a) { return a + 1; }\n"
+         "print got;\n");
+    Scripter->Run(0, "", 0);
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 2));
+    const TVOVVarRec many[] = {Int(21)};
+    Scripter->CallFunction("twice", many);
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Scripter->GetCurrentSourceLine(), 2);
+    EXPECT_EQ(Scripter->GetValue("got").VInteger, 0);
+    Scripter->Run(1, "", 0);  // a step inside the paused call
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Scripter->GetCurrentSourceLine(), 3);
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Scripter->GetLastResult().VInteger, 42);
+    EXPECT_EQ(Scripter->GetValue("got").VInteger, 42);
+
+    const TVOVVarRec five[] = {Int(5)};
+    Scripter->CallFunction("twice", five);
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    const TVOVVarRec one[] = {Int(1)};
+    EXPECT_EQ(Scripter->CallFunction("plain", one).VInteger, 2);
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    Scripter->RemoveAllBreakpoints();
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(Scripter->CallFunction("twice", five).VInteger, 10);
+    EXPECT_FALSE(Scripter->IsError());
+}
+
+// A handler paused at a breakpoint outlives the event: the host's variables are gone by the time
+// a later Run finishes it, so it works on its own copies and writes nothing back.
+TEST_F(ScriptCalls, AnEventHandlerPausedInsideGoesOnAtALaterRun) {
+    Load("function keyed(sender, ref key) {\n"
+         "  key = key + 1;\n"
+         "  print key;\n"
+         "}\n");
+    Scripter->Run(0, "", 0);
+    Handle("OnKeyPress", "keyed");
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
+    {
+        char key = 'A';
+        Gadget.OnKeyPress(&Gadget, key);
+        EXPECT_EQ(key, 'A');
+    }
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_TRUE(Printed.empty());
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Printed, std::vector<std::string>{"66"});
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    // Without the breakpoint the handler runs to its end and the host sees the change.
+    Scripter->RemoveAllBreakpoints();
+    char key = 'A';
+    Gadget.OnKeyPress(&Gadget, key);
+    EXPECT_EQ(key, 'B');
+}
+
+void LeaveItPaused(TObject* object) { ++static_cast<TDebuggerLoop&>(*object).Calls; }
+
+// A runner may return with the call still paused: events stay off until a later Run ends it.
+TEST_F(ScriptCalls, ACallTheRunnerLeavesPausedOutlivesIt) {
+    Load("function clicked(sender) {\n"
+         "  print \"click\";\n"
+         "}\n"
+         "function twice(x) {\n"
+         "  var y = x * 2;\n"
+         "  return y;\n"
+         "}\n");
+    Scripter->Run(0, "", 0);
+    TDebuggerLoop loop;
+    Scripter->AssignEventHandlerRunner(&LeaveItPaused, &loop);
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 4));
+    Handle("OnClick", "clicked");
+    const TVOVVarRec many[] = {Int(21)};
+    Scripter->CallFunction("twice", many);
+    EXPECT_EQ(loop.Calls, 1);
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    Gadget.OnClick(&Gadget);
+    EXPECT_EQ(loop.Calls, 1);
+    Scripter->Run(0, "", 0);  // to the breakpoint
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Scripter->GetLastResult().VInteger, 42);
+    Scripter->RemoveAllBreakpoints();
+    Gadget.OnClick(&Gadget);
+    EXPECT_EQ(Printed, std::vector<std::string>{"click"});
+}
+
+// The last result belongs to the compiled program: after a reset there is none, also once a new
+// program has symbols where the old result stood.
+TEST_F(ScriptCalls, TheLastResultGoesWithTheCompiledProgram) {
+    Load("function answer() { return 42; }\n");
+    EXPECT_EQ(Scripter->CallFunction("answer", {}).VInteger, 42);
+    EXPECT_EQ(Scripter->GetLastResult().VInteger, 42);
+    Scripter->ResetScripter();
+    EXPECT_TRUE(IsUndefined(Scripter->GetLastResult()));
+    Load("int a = 1; int b = 2; int c = 3; int d = 4; int e = 5; int f = 6;\n"
+         "function other() { return a + b + c + d + e + f; }\n");
+    Scripter->Run(0, "", 0);
+    EXPECT_TRUE(IsUndefined(Scripter->GetLastResult()));
+}
+
+// A host routine that calls back into the program it was called from.
+ROvaVuzozude* RelayTarget = nullptr;
+std::int32_t Relay(std::int32_t n) {
+    const TVOVVarRec arg[] = {Int(n)};
+    return RelayTarget->CallFunction("inner", arg).VInteger;
+}
+
+// A call made from inside a run cannot pause (the host's routine lies between), so it runs
+// through a breakpoint in the routine; the enclosing run still stops at its own breakpoints.
+TEST_F(ScriptCalls, ACallFromInsideARunRunsThroughBreakpoints) {
+    RegisterRoutine("function Relay(N: Integer): Integer;", MakeRoutineAdaptor<&Relay>(), -1, 0);
+    RelayTarget = Scripter;
+    Load("function inner(x) {\n"
+         "  var y = x * 2;\n"
+         "  return y;\n"
+         "}\n"
+         "print Relay(21);\n"
+         "print \"end\";\n");
+    ASSERT_TRUE(Scripter->Compile(false));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 5));
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Printed, std::vector<std::string>{"42"});
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"42", "end"}));
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    RelayTarget = nullptr;
 }
 
 TEST_F(ScriptCalls, EventParametersOfEveryKindAreReadAndWrittenBack) {
