@@ -67,15 +67,8 @@ void TVOVClassDefinition::AddToScripter(TVOVClassEngine& engine) {
     if (ownerRec) ownerRec->AddNestedClass(id, Modifiers);
 }
 
-namespace {
-
-// Calls a catch-all wrapper as a host routine on `self`, with `paramCount` arguments on the
-// machine's argument stack and the wanted member name as the definition's name during the call.
-// The call leaves the machine's row where it was: the row being run reads the member.
-// With `value`, it is pushed as the last argument first. Arguments a failing call leaves on the
-// stack are taken off, so no address of a cell of this call stays there.
-void CallCatchAll(TVOVDefinition& wrapper, TZOVOrovuzObject& self, const std::string& name, int indexCount,
-                  const Variant* value, Variant& result) {
+void CallHostMember(TVOVDefinition& routine, TZOVOrovuzObject& self, int indexCount, const Variant* value,
+                    Variant& result) {
     TVOVClassEngine* engine = self.Scripter();
     TVOVCode* code = engine ? &engine->Code() : nullptr;
     if (!code || !code->HostCaller) throw TZOVOrovuzFailure("Function not found");
@@ -83,12 +76,25 @@ void CallCatchAll(TVOVDefinition& wrapper, TZOVOrovuzObject& self, const std::st
     Variant cell = value ? *value : Variant();
     if (value) code->Stack.Push(&cell);
     Variant selfCell = ScriptObjectToVariant(&self);
+    try {
+        code->HostCaller->CallHostSub(routine, &selfCell, indexCount + (value ? 1 : 0), &result);
+    } catch (...) {
+        while (code->Stack.Count() > base) code->Stack.Pop();
+        throw;
+    }
+}
+
+namespace {
+
+// Calls a catch-all wrapper on `self` with the wanted member name as the definition's name
+// during the call.
+void CallCatchAll(TVOVDefinition& wrapper, TZOVOrovuzObject& self, const std::string& name, int indexCount,
+                  const Variant* value, Variant& result) {
     wrapper.Name = name;
     try {
-        code->HostCaller->CallHostSub(wrapper, &selfCell, indexCount + (value ? 1 : 0), &result);
+        CallHostMember(wrapper, self, indexCount, value, result);
     } catch (...) {
         wrapper.Name.clear();
-        while (code->Stack.Count() > base) code->Stack.Pop();
         throw;
     }
     wrapper.Name.clear();

@@ -58,6 +58,13 @@ public:
     std::string TypeName;
 };
 
+// Calls a host routine definition as a member of `self`, with `indexCount` arguments on the
+// machine's argument stack (and `value` pushed after them when given). The call leaves the
+// machine's row where it was: the row being run reads the member. Arguments a failing call
+// leaves on the stack are taken off, so no address of a cell of this call stays there.
+void CallHostMember(TVOVDefinition& routine, TZOVOrovuzObject& self, int indexCount, const Variant* value,
+                    Variant& result);
+
 // A host class, namespace, record type, enumeration, set type, interface or dynamic-array type.
 class TVOVClassDefinition : public TVOVDefinition {
 public:

@@ -77,6 +77,10 @@ public:
                            TVOVDefinition* readDef, TVOVDefinition* writeDef);
     void Dump(std::string& out) const override;
     void AddToScripter(TVOVClassEngine& engine) override;
+    // Through the read (write) definition: a field's value in the owner's instance, or the
+    // method called on the owner with the stacked index values; without one nothing happens.
+    void ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result) override;
+    void WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) override;
 
     TClass HostClass;
     TVOVDefinition* ReadDef;

@@ -56,6 +56,24 @@ void TVOVPropertyDefinition::AddToScripter(TVOVClassEngine& engine) {
     AddHostProperty(OwnerClassRec(*this, engine), *this);
 }
 
+void TVOVPropertyDefinition::ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result) {
+    if (!ReadDef) return;
+    if (ReadDef->Kind == TVOVDefKind::dkMethod)
+        CallHostMember(*ReadDef, owner, indexCount, nullptr, result);
+    else
+        ReadDef->ReadMember(owner, 0, result);
+}
+
+void TVOVPropertyDefinition::WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) {
+    if (!WriteDef) return;
+    if (WriteDef->Kind == TVOVDefKind::dkMethod) {
+        Variant ignored;
+        CallHostMember(*WriteDef, owner, indexCount, &value, ignored);
+    } else {
+        WriteDef->WriteMember(owner, 0, value);
+    }
+}
+
 TVOVVariableDefinition::TVOVVariableDefinition(TVOVDefinitionList* defList, std::string name, std::string typeName,
                                                void* address, TVOVDefinition* owner)
     : TVOVDefinition(defList, std::move(name), owner, TVOVDefKind::dkVariable),

@@ -426,24 +426,26 @@ TEST_F(ScriptCalls, TheLastResultGoesWithTheCompiledProgram) {
 // A host routine that calls back into the program it was called from.
 ROvaVuzozude* RelayTarget = nullptr;
 std::int32_t Relay(std::int32_t n) {
-    const TVOVVarRec arg[] = {Int(n)};
-    return RelayTarget->CallFunction("inner", arg).VInteger;
+    Variant value(n);
+    const TVOVVarRec arg[] = {Ref(value)};
+    RelayTarget->CallFunction("twice", arg);
+    return value.VInteger;
 }
 
 // A call made from inside a run cannot pause (the host's routine lies between), so it runs
-// through a breakpoint in the routine; the enclosing run still stops at its own breakpoints.
+// through a breakpoint in the routine, and its by-reference parameter reaches the host; the
+// enclosing run still stops at its own breakpoints.
 TEST_F(ScriptCalls, ACallFromInsideARunRunsThroughBreakpoints) {
     RegisterRoutine("function Relay(N: Integer): Integer;", MakeRoutineAdaptor<&Relay>(), -1, 0);
     RelayTarget = Scripter;
-    Load("function inner(x) {\n"
-         "  var y = x * 2;\n"
-         "  return y;\n"
+    Load("function twice(ref x) {\n"
+         "  x = x * 2;\n"
          "}\n"
          "print Relay(21);\n"
          "print \"end\";\n");
     ASSERT_TRUE(Scripter->Compile(false));
     ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
-    ASSERT_TRUE(Scripter->AddBreakpoint("main", 5));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 4));
     Scripter->Run(0, "", 0);
     EXPECT_EQ(Scripter->GetScripterState(), ssPaused);
     EXPECT_EQ(Printed, std::vector<std::string>{"42"});
