@@ -22,26 +22,9 @@ std::string StaticTexts(HWND box) {
     return text;
 }
 
-INPUT KeyInput(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
 // A key pressed and released with the modifiers held around it.
 void SendKey(WORD key, bool shift = false, bool ctrl = false, bool alt = false) {
-    std::vector<INPUT> inputs;
-    const WORD modifiers[] = {static_cast<WORD>(shift ? VK_SHIFT : 0), static_cast<WORD>(ctrl ? VK_CONTROL : 0),
-                              static_cast<WORD>(alt ? VK_MENU : 0)};
-    for (const WORD modifier : modifiers)
-        if (modifier) inputs.push_back(KeyInput(modifier, false));
-    inputs.push_back(KeyInput(key, false));
-    inputs.push_back(KeyInput(key, true));
-    for (int i = 2; i >= 0; --i)
-        if (modifiers[i]) inputs.push_back(KeyInput(modifiers[i], true));
+    std::vector<INPUT> inputs = testkit::KeyChord(key, shift, ctrl, alt);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 

@@ -130,7 +130,9 @@ void WaitOutDoubleClick() {
 
 }  // namespace
 
-void PressKey(WORD virtualKey, bool shift, bool ctrl, bool alt) {
+void PressKey(WORD virtualKey, bool shift, bool ctrl, bool alt) { Send(KeyChord(virtualKey, shift, ctrl, alt)); }
+
+std::vector<INPUT> KeyChord(WORD virtualKey, bool shift, bool ctrl, bool alt) {
     std::vector<INPUT> inputs;
     if (shift) inputs.push_back(KeyInput(VK_SHIFT, false));
     if (ctrl) inputs.push_back(KeyInput(VK_CONTROL, false));
@@ -140,7 +142,7 @@ void PressKey(WORD virtualKey, bool shift, bool ctrl, bool alt) {
     if (alt) inputs.push_back(KeyInput(VK_MENU, true));
     if (ctrl) inputs.push_back(KeyInput(VK_CONTROL, true));
     if (shift) inputs.push_back(KeyInput(VK_SHIFT, true));
-    Send(inputs);
+    return inputs;
 }
 
 void TypeText(const std::string& ascii) {

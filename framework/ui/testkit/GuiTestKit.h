@@ -24,6 +24,9 @@ void PumpFor(int ms);
 // Keys through the system's input queue, as the keyboard sends them: they reach the focused
 // window and go through the application's message loop.
 void PressKey(WORD virtualKey, bool shift = false, bool ctrl = false, bool alt = false);
+// The inputs of one key pressed and released with the modifiers held around it, for a caller
+// that sends them itself (to another process, which this process's queue does not see).
+std::vector<INPUT> KeyChord(WORD virtualKey, bool shift = false, bool ctrl = false, bool alt = false);
 void TypeText(const std::string& ascii);
 // Character messages for Shift-JIS text: a double-byte character arrives as its lead byte and
 // then its trail byte, as an input method's text does in an ANSI window.
