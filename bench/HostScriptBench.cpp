@@ -17,13 +17,12 @@
 #include "framework/core/Component.h"
 #include "framework/core/Properties.h"
 #include "framework/core/TypeInfo.h"
-#include "script/engine/HostWrappers.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
-#include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/PageHost.h"
+#include "script/scripter/tests/ScriptedEvents.h"
 
 namespace {
 
@@ -82,17 +81,14 @@ constexpr int kEvents = 100000;
 
 void ScriptHandledEvents(benchmark::State& state) {
     TScriptBenchUnit unit;
-    // As a binding registers its classes: an instance of a class the engine does not know is
-    // wrapped through its ancestor's record, anew at each event.
+    // As a binding registers its classes.
     RegisterClassType(&TStepper::StaticClass(), -1, 0);
     TComponent owner(nullptr);
-    CreateComponent<TDezA>(&owner);
-    auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
-    scripter->AddModule("main", "dezA");
-    scripter->AddCode("main", "int total = 0;\nfunction stepped(sender, step) { total = total + step; }\n");
+    ROvaVuzozude* scripter = CreateDezAScripter(owner);
+    LoadMainModule(*scripter, "int total = 0;\nfunction stepped(sender, step) { total = total + step; }\n");
     scripter->Run(0, "", 0);
     TStepper stepper(nullptr);
-    DelphiInstanceToScriptObject(&stepper, scripter->Scripter(), true)->PutPublishedProperty("OnStep", scripter->GetValue("stepped"));
+    HandleEvent(*scripter, stepper, "OnStep", "stepped");
     double seconds = 0;
     std::size_t allocations = 0;
     for (auto _ : state) {

@@ -16,6 +16,10 @@ TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngin
         if (!create) return nullptr;
         throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {instance->ClassName()}));
     }
+    // An instance of a class the engine does not know goes through its nearest known ancestor's
+    // record; it keeps the one wrapper made so while it lives, or every event it sends and every
+    // read of it would add a wrapper until the run is reset.
+    if (TZOVOrovuzObject* earlier = engine.ObjectList().FindWrapper(instance, record)) return earlier;
     TZOVOrovuzObject* wrapper = record->CreateScriptObject("");
     wrapper->SetInstance(instance);
     wrapper->RunStage = 1;

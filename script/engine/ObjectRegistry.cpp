@@ -35,18 +35,26 @@ TZOVOrovuzObjectList::~TZOVOrovuzObjectList() { Clear(); }
 void TZOVOrovuzObjectList::Add(TZOVOrovuzObject* object) {
     FItems.emplace_back(object);
     FBySerial[object->Serial()] = object;
-    if (object->Instance()) FByInstance.emplace(object->Instance(), object);
+    IndexInstance(object, object->Instance());
+}
+
+void TZOVOrovuzObjectList::IndexInstance(TZOVOrovuzObject* object, const TObject* instance) {
+    if (instance) FByInstance.emplace(instance, TInstanceEntry{object, LiveObjectSerial(instance)});
+}
+
+void TZOVOrovuzObjectList::UnindexInstance(TZOVOrovuzObject* object, const TObject* instance) {
+    if (!instance) return;
+    auto [first, last] = FByInstance.equal_range(instance);
+    for (auto it = first; it != last; ++it)
+        if (it->second.Object == object) {
+            FByInstance.erase(it);
+            return;
+        }
 }
 
 void TZOVOrovuzObjectList::Unindex(TZOVOrovuzObject* object) {
     FBySerial.erase(object->Serial());
-    if (!object->Instance()) return;
-    auto [first, last] = FByInstance.equal_range(object->Instance());
-    for (auto it = first; it != last; ++it)
-        if (it->second == object) {
-            FByInstance.erase(it);
-            return;
-        }
+    UnindexInstance(object, object->Instance());
 }
 
 void TZOVOrovuzObjectList::Delete(int i) {
@@ -74,28 +82,33 @@ void TZOVOrovuzObjectList::Clear() {
 
 void TZOVOrovuzObjectList::InstanceChanged(TZOVOrovuzObject* object, const TObject* oldInstance, const TObject* newInstance) {
     if (!FBySerial.count(object->Serial())) return;  // not registered (yet)
-    if (oldInstance) {
-        auto [first, last] = FByInstance.equal_range(oldInstance);
-        for (auto it = first; it != last; ++it)
-            if (it->second == object) {
-                FByInstance.erase(it);
-                break;
-            }
-    }
-    if (newInstance) FByInstance.emplace(newInstance, object);
+    UnindexInstance(object, oldInstance);
+    IndexInstance(object, newInstance);
 }
 
-TZOVOrovuzObject* TZOVOrovuzObjectList::FindScriptObject(const TObject* instance) const {
-    if (!instance) return nullptr;
+template <class Pred>
+TZOVOrovuzObject* TZOVOrovuzObjectList::FindLiveWrapper(const TObject* instance, Pred wanted) const {
+    const std::uint64_t serial = instance ? LiveObjectSerial(instance) : 0;
+    if (serial == 0) return nullptr;
     TZOVOrovuzObject* found = nullptr;
-    const std::string className = instance->ClassName();
     auto [first, last] = FByInstance.equal_range(instance);
     for (auto it = first; it != last; ++it) {
-        TZOVOrovuzObject* object = it->second;
-        if (object->ClassRec && object->ClassRec->Name == className && (!found || object->Serial() > found->Serial()))
+        TZOVOrovuzObject* object = it->second.Object;
+        if (it->second.InstanceSerial == serial && wanted(*object) && (!found || object->Serial() > found->Serial()))
             found = object;
     }
     return found;
+}
+
+// The instance is asked for its class name only once it is known to live.
+TZOVOrovuzObject* TZOVOrovuzObjectList::FindScriptObject(const TObject* instance) const {
+    return FindLiveWrapper(instance, [instance](const TZOVOrovuzObject& object) {
+        return object.ClassRec && object.ClassRec->Name == instance->ClassName();
+    });
+}
+
+TZOVOrovuzObject* TZOVOrovuzObjectList::FindWrapper(const TObject* instance, const TVOVClassRec* record) const {
+    return FindLiveWrapper(instance, [record](const TZOVOrovuzObject& object) { return object.ClassRec == record; });
 }
 
 int TZOVOrovuzObjectList::IndexOfDelphiObject(const TObject* instance) const {

@@ -29,8 +29,13 @@ public:
     void Clear();
 
     // The last wrapper of the instance whose class record carries the instance's own class name.
+    // Only wrappers made while the instance lived are found: one made for a freed instance is
+    // never handed to a new one at its address.
     int IndexOfDelphiObject(const TObject* instance) const;
     TZOVOrovuzObject* FindScriptObject(const TObject* instance) const;
+    // The same for the wrapper made through that class record (an ancestor's, for an instance of
+    // a class the engine does not know).
+    TZOVOrovuzObject* FindWrapper(const TObject* instance, const TVOVClassRec* record) const;
     TZOVOrovuzObject* FindScriptObjectByIntf(const void* intfVar) const;
     // Whether the value's object is still in the list (decided by its serial; the object's
     // memory is never read).
@@ -60,9 +65,20 @@ private:
     template <class Pred>
     void DeleteWhere(Pred doomed);
     void Unindex(TZOVOrovuzObject* object);
+    void IndexInstance(TZOVOrovuzObject* object, const TObject* instance);
+    void UnindexInstance(TZOVOrovuzObject* object, const TObject* instance);
+    // The last wrapper of the live instance for which `wanted` holds.
+    template <class Pred>
+    TZOVOrovuzObject* FindLiveWrapper(const TObject* instance, Pred wanted) const;
+
+    // A wrapper and the serial its instance had when it was indexed.
+    struct TInstanceEntry {
+        TZOVOrovuzObject* Object;
+        std::uint64_t InstanceSerial;
+    };
 
     TVOVClassEngine& FEngine;
     std::vector<std::unique_ptr<TZOVOrovuzObject>> FItems;
     std::unordered_map<std::uint64_t, TZOVOrovuzObject*> FBySerial;
-    std::unordered_multimap<const TObject*, TZOVOrovuzObject*> FByInstance;
+    std::unordered_multimap<const TObject*, TInstanceEntry> FByInstance;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 
 #include "framework/core/Component.h"
 #include "framework/core/Interface.h"
@@ -12,6 +13,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/HostWrappers.h"
+#include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
@@ -53,6 +55,13 @@ public:
     using TPanelGadget::TPanelGadget;
 };
 
+// A class the engine is never told about: its instances go through TPanelGadget's record.
+class TUnknownGadget : public TPanelGadget {
+    TESS_CLASS(TUnknownGadget)
+public:
+    using TPanelGadget::TPanelGadget;
+};
+
 const TTypeInfo GadgetType = ClassTypeInfo("TPanelGadget", &TPanelGadget::StaticClass);
 
 }  // namespace
@@ -75,6 +84,11 @@ const TClassInfo& TPanelGadget::StaticClass() {
     static const TMethodEntry methods[] = {PublishedMethod<&TPanelGadget::Add>("Add"),
                                            PublishedMethod<&TPanelGadget::Touch>("Touch")};
     static const TClassInfo info = ClassInfoOf<TPanelGadget>("TPanelGadget", &TComponent::StaticClass(), props, methods);
+    return info;
+}
+
+const TClassInfo& TUnknownGadget::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TUnknownGadget>("TUnknownGadget", &TPanelGadget::StaticClass());
     return info;
 }
 
@@ -241,6 +255,29 @@ TEST_F(PublishedAccess, ForbiddenClassesHideTheirMembersButNotTheirDescendants) 
     EXPECT_TRUE(s->HasPublishedProperty("Count"));
     Write(s, "Count", Variant(4));
     EXPECT_EQ(Read(s, "Count").VInteger, 4);
+}
+
+TEST_F(PublishedAccess, AnInstanceKeepsOneWrapperWhileItLives) {
+    TUnknownGadget unknown(nullptr);
+    TZOVOrovuzObject* first = Wrap(unknown);
+    EXPECT_EQ(first->ClassRec->Name, "TPanelGadget");
+    const int objects = Engine.ObjectList().Count();
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(Wrap(unknown), first);
+    EXPECT_EQ(Engine.ObjectList().Count(), objects);
+
+    // A new instance at the address of a freed one gets a wrapper of its own, of either kind.
+    auto reborn = [&](auto make) {
+        alignas(TUnknownGadget) unsigned char storage[sizeof(TUnknownGadget)];
+        TPanelGadget* gone = make(storage);
+        TZOVOrovuzObject* old = Wrap(*gone);
+        gone->~TPanelGadget();
+        TPanelGadget* next = make(storage);
+        const bool fresh = Wrap(*next) != old;
+        next->~TPanelGadget();
+        return fresh;
+    };
+    EXPECT_TRUE(reborn([](void* at) -> TPanelGadget* { return new (at) TUnknownGadget(nullptr); }));
+    EXPECT_TRUE(reborn([](void* at) { return new (at) TPanelGadget(nullptr); }));
 }
 
 TEST_F(PublishedAccess, AFreedInstanceHasNoMembers) {

@@ -336,11 +336,11 @@ TEST_F(ObjectModel, WrappersOfInstancesClassesAndInterfaces) {
     EXPECT_EQ(DelphiInstanceToScriptObject(&form, Engine, true), first);
     EXPECT_EQ(first->RunStage, 1);
     EXPECT_EQ(Engine.ObjectList().IndexOfDelphiObject(&form), Engine.ObjectList().Count() - 1);
-    // Known only through its ancestor's record: a new wrapper each time.
+    // Known only through its ancestor's record: the wrapper made so serves while the instance lives.
     TStrings* strings = &unknown;
     TZOVOrovuzObject* viaAncestor = DelphiInstanceToScriptObject(strings, Engine, true);
     EXPECT_EQ(viaAncestor->ClassRec, persistent);
-    EXPECT_NE(DelphiInstanceToScriptObject(strings, Engine, true), viaAncestor);
+    EXPECT_EQ(DelphiInstanceToScriptObject(strings, Engine, true), viaAncestor);
     TVOVClassList& list = Engine.Classes;
     list.DeleteRecord(list.IndexOf(persistent->ClassID));
     EXPECT_EQ(DelphiInstanceToScriptObject(&unknown, Engine, false), nullptr);

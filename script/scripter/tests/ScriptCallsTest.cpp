@@ -12,6 +12,7 @@
 #include "framework/core/Properties.h"
 #include "framework/core/Set.h"
 #include "script/engine/HostWrappers.h"
+#include "script/engine/ObjectRegistry.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptValue.h"
@@ -19,6 +20,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/ScriptedEvents.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
 namespace {
@@ -101,8 +103,7 @@ protected:
     ScriptCalls() {
         InitScripterUnit();
         SetMessageReporter(&Reporter);
-        CreateComponent<TDezA>(&Owner);
-        Scripter = CreateComponent<ROvaVuzozude>(&Owner);
+        Scripter = CreateDezAScripter(Owner);
         Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed.push_back(s); };
         Scripter->Scripter().OnShowError = [this](TObject*) {
             Printed.push_back("error@" + std::to_string(Scripter->GetErrorLine()) + ": " + Scripter->GetErrorDescription());
@@ -112,10 +113,7 @@ protected:
         SetMessageReporter(nullptr);
         FinishScripterUnit();
     }
-    void Load(const std::string& text) {
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", text);
-    }
+    void Load(const std::string& text) { LoadMainModule(*Scripter, text); }
     // The host's enumeration, set and record types, as a binding registers them before compiling.
     static void RegisterGadgetTypes() {
         RegisterRTTItype(GadgetModeType, 0);
@@ -125,10 +123,7 @@ protected:
         RegisterRecordField(pair, "B", "Integer", offsetof(TGadgetPair, B), 0);
     }
     // Makes the script routine the handler of the gadget's event, as a script assignment does.
-    void Handle(const std::string& event, const std::string& routine) {
-        TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(&Gadget, Scripter->Scripter(), true);
-        wrapper->PutPublishedProperty(event, Scripter->GetValue(routine));
-    }
+    void Handle(const std::string& event, const std::string& routine) { HandleEvent(*Scripter, Gadget, event, routine); }
 
     TRecordingReporter Reporter;
     TComponent Owner{nullptr};
@@ -218,6 +213,19 @@ TEST_F(ScriptCalls, ScriptRoutinesServeHostEvents) {
     Scripter->ResetScripter();
     EXPECT_FALSE(Gadget.OnClick);
     EXPECT_FALSE(Gadget.OnKeyPress);
+}
+
+// The gadget's class is known to the engine only through its ancestor; its one wrapper serves every
+// event, so a page that handles events for hours does not grow.
+TEST_F(ScriptCalls, ManyEventsAddNoObjects) {
+    Load("int clicks = 0;\nfunction clicked(sender) { clicks = clicks + 1; }\n");
+    Scripter->Run(0, "", 0);
+    Handle("OnClick", "clicked");
+    Gadget.OnClick(&Gadget);
+    const int objects = Scripter->Scripter().ObjectList().Count();
+    for (int i = 0; i < 1000; ++i) Gadget.OnClick(&Gadget);
+    EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects);
+    EXPECT_EQ(Scripter->GetValue("clicks").VInteger, 1001);
 }
 
 // What a debugger loop does with a call handed to it: it notes how it found the engine, then
