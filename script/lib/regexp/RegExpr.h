@@ -137,6 +137,7 @@ private:
     bool MatchLazyLoop(const std::uint8_t* node, const std::uint8_t* next);
     bool MatchOneByte(const std::uint8_t* node, unsigned char c) const;
     bool MatchBackReference(const std::uint8_t* node);
+    bool SameText(const char* want, const char* have, long length, bool folded) const;
     bool AtLineStart() const;
     bool AtLineEnd() const;
     bool AtPairedSeparator(const char* p) const;

@@ -2,6 +2,7 @@
 // be able to come back (alternatives, groups, repetitions).
 #include <cstring>
 
+#include "framework/platform/CodePage.h"
 #include "script/lib/regexp/RegExpr.h"
 #include "script/lib/regexp/RegExprProgram.h"
 
@@ -15,6 +16,20 @@ constexpr std::ptrdiff_t kMatchStackBudget = 512 * 1024;
 
 bool InTinySet(const std::uint8_t* set, unsigned char c) { return set[0] == c || set[1] == c || set[2] == c; }
 }  // namespace
+
+// Compares length bytes of have with want; folded compares through the case inverter, except
+// for the second byte of a double-byte character of want: that byte is no letter even when its
+// value is one, and folding it would match another character.
+bool TRegExpr::SameText(const char* want, const char* have, long length, bool folded) const {
+    bool trail = false;
+    for (long i = 0; i < length; ++i) {
+        const auto w = static_cast<unsigned char>(want[i]);
+        const auto h = static_cast<unsigned char>(have[i]);
+        if (h != w && !(folded && !trail && h == CaseInverter(w))) return false;
+        trail = !trail && platform::IsLeadByte(w);
+    }
+    return true;
+}
 
 void TRegExpr::CheckMatchStack() const {
     const auto* here = static_cast<const char*>(__builtin_frame_address(0));
@@ -41,13 +56,7 @@ bool TRegExpr::MatchBackReference(const std::uint8_t* node) {
     if (!SlotSet(group)) return false;
     const long length = SlotEnd[group] - SlotStart[group];
     if (length > InputLimit - Cursor) return false;
-    const char* text = SlotStart[group];
-    const bool folded = OpOf(node) == BSUBEXPCI;
-    for (long i = 0; i < length; ++i) {
-        const auto want = static_cast<unsigned char>(text[i]);
-        const auto have = static_cast<unsigned char>(Cursor[i]);
-        if (have != want && !(folded && have == CaseInverter(want))) return false;
-    }
+    if (!SameText(SlotStart[group], Cursor, length, OpOf(node) == BSUBEXPCI)) return false;
     Cursor += length;
     return true;
 }
@@ -127,11 +136,14 @@ bool TRegExpr::MatchLoop(const std::uint8_t* node, const std::uint8_t* next) {
         }
         return matched;
     }
+    // A round that fails gives its count back: an alternative inside the body may reach this
+    // node again from the same round, and must find the count that round started with.
     if (LoopCount[level] < BracesMax(node)) {
         ++LoopCount[level];
         const bool matched = MatchPrim(body);
         LoopLevel = level;
         if (matched) return true;
+        --LoopCount[level];
         Cursor = save;
     }
     LoopLevel = level - 1;
@@ -158,6 +170,7 @@ bool TRegExpr::MatchLazyLoop(const std::uint8_t* node, const std::uint8_t* next)
         matched = MatchPrim(LoopBody(node));
         LoopLevel = level;
         if (matched) return true;
+        --LoopCount[level];
         Cursor = save;
     }
     return false;
@@ -216,12 +229,7 @@ bool TRegExpr::MatchPrim(const std::uint8_t* node) {
             const std::size_t length = std::strlen(literal);
             // A zero byte in the pattern can never match: the input ends at its first zero.
             if (length == 0 || length > static_cast<std::size_t>(InputLimit - Cursor)) return false;
-            const bool folded = op == EXACTLYCI;
-            for (std::size_t i = 0; i < length; ++i) {
-                const auto want = static_cast<unsigned char>(literal[i]);
-                const auto have = static_cast<unsigned char>(Cursor[i]);
-                if (have != want && !(folded && have == CaseInverter(want))) return false;
-            }
+            if (!SameText(literal, Cursor, static_cast<long>(length), op == EXACTLYCI)) return false;
             Cursor += length;
             break;
         }

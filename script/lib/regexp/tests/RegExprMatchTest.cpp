@@ -61,6 +61,8 @@ TEST(RegExprMatch, FirstMatchesOfPatterns) {
         {"(ab)*?c", "", "ababc", "1,5 1=ab"},
         {"(a|b)*c", "", "abac", "1,4 1=a"},
         {"(a|b)+?c", "", "abac", "1,4 1=a"},
+        {"(a|ab){0,2}c", "", "abac", "1,4 1=a"},
+        {"(a|ab){1,2}?c", "", "abac", "1,4 1=a"},
         {"(ab)?c", "", "xc", "2,1"},
         {"[]a]+", "", "x]a]", "2,3"},
         {"[a-]+", "", "x-a-", "2,3"},
@@ -97,6 +99,9 @@ TEST(RegExprMatch, FirstMatchesOfPatterns) {
         // and a quantifier after one repeats its trail byte only.
         {"\x82\xa0", "", "x\x82\xa0y", "2,2"},
         {"\x82\x81", "i", "\x82\x60", "none"},
+        {"\x83\x41", "i", "\x83\x61", "none"},
+        {"(\x83\x41)\\1", "i", "\x83\x41\x83\x61", "none"},
+        {"(\x83\x41" "a)\\1", "i", "\x83\x41" "a\x83\x41" "A", "1,6 1=\x83\x41" "a"},
         {"\x83\x41+", "", "\x83\x41\x41\x41", "1,4"},
         {"a.c", "", "a\x82\xa0" "c", "none"},
         {"a..c", "", "a\x82\xa0" "c", "1,4"},
