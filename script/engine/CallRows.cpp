@@ -41,9 +41,11 @@ void TVOVCode::OperPush() {
         Variant held;
         FSymbolTable.GetVariant(id, held);
         TZOVOrovuzObject* object = IsObject(held) ? VariantToScriptObject(held) : nullptr;
-        Variant* cell = object ? object->GetAddress(FSymbolTable.GetNameIndex(id), 0) : nullptr;
+        const std::int32_t nameIndex = FSymbolTable.GetNameIndex(id);
+        Variant* cell = object && object->SafeGet(nameIndex) ? object->GetAddress(nameIndex, 0) : nullptr;
         if (!cell) {
-            // No cell to alias: the property's value is read into the reference itself.
+            // No cell to alias (a published property, an owned component, a name the object
+            // answers without a slot): the value is read into the reference itself.
             Variant value;
             FSymbolTable.GetValue(id, value);
             FSymbolTable.SetKind(id, KindVAR);

@@ -103,13 +103,24 @@ std::int32_t TVOVCode::FindCreateObjectStmt(std::int32_t id) const {
     return Card;
 }
 
+namespace {
+
+// N, Card, the four switches and the with stack's height.
+constexpr int kSavedStateWords = 7;
+
+}  // namespace
+
+// The with stack's height is saved too: a nested run that fails inside a with block must not
+// leave its scopes to the run it returns to.
 void TVOVCode::SaveState() {
     for (TVOVStackItem word : {TVOVStackItem(N), TVOVStackItem(Card), TVOVStackItem(Optimization), TVOVStackItem(Terminated),
-                               TVOVStackItem(DeclareOn), TVOVStackItem(StaticInitRun)})
+                               TVOVStackItem(DeclareOn), TVOVStackItem(StaticInitRun), TVOVStackItem(WithStack.Count())})
         StateStack.Push(word);
 }
 
 void TVOVCode::RestoreState() {
+    const auto withHeight = static_cast<int>(StateStack.Pop());
+    while (WithStack.Count() > withHeight) WithStack.Pop();
     StaticInitRun = StateStack.Pop() != 0;
     DeclareOn = StateStack.Pop() != 0;
     Terminated = StateStack.Pop() != 0;
@@ -140,8 +151,8 @@ void TVOVCode::ResetRunStage() {
     NamespaceStack.Clear();
     WithStack.Clear();
     // The oldest state is the one the run stage began with; calls left paused saved theirs above it.
-    while (StateStack.Count() > 6) StateStack.Pop();
-    if (StateStack.Count() == 6) RestoreState();
+    while (StateStack.Count() > kSavedStateWords) StateStack.Pop();
+    if (StateStack.Count() == kSavedStateWords) RestoreState();
     StateStack.Clear();
     DebugInfo.Clear();
     RefParamStack.Clear();

@@ -21,7 +21,7 @@ void TVOVCode::FillExceptionHandlers() {
 }
 
 void TVOVCode::OperTryOn() {
-    FTryStack.Push(N, CurrentRow().Arg1, Stack.Count());
+    FTryStack.Push(N, CurrentRow().Arg1, Stack.Count(), WithStack.Count());
     ++N;
 }
 
@@ -97,12 +97,12 @@ void TVOVCode::RaiseException() {
         } else if (op == OP_CATCH && FTryStack.Legal(N)) {
             const std::int32_t variable = Row(N).Arg1;
             if (variable > 0) FSymbolTable.PutVariant(variable, ErrorValue);
-            CutStackTo(FTryStack.Top().StackHeight);
+            EnterHandler();
             DiscardError();
             ++N;
             return;
         } else if (op == OP_FINALLY && FTryStack.Legal(N)) {
-            CutStackTo(FTryStack.Top().StackHeight);
+            EnterHandler();
             return;
         } else {
             // An exit waiting for a finally block the error leaves is given up.
@@ -140,6 +140,12 @@ bool TVOVCode::ResumesExit() {
     LeaveRoutineRows(exit.Return);
     ReturnFlag = exit.Return;
     return true;
+}
+
+// A handler runs with the argument stack and the with stack its try block was entered with.
+void TVOVCode::EnterHandler() {
+    CutStackTo(FTryStack.Top().StackHeight);
+    while (WithStack.Count() > FTryStack.Top().WithHeight) WithStack.Pop();
 }
 
 void TVOVCode::CutStackTo(int height) {

@@ -167,6 +167,10 @@ Variant* TVOVProperty::GetAddress(int indexCount) {
     if (TVOVDefinition* def = Definition()) {
         if (NotFoundKind(def->Kind)) PropertyNotFound(def->Name);
         if (def->Kind == TVOVDefKind::dkObject || def->Kind == TVOVDefKind::dkInterface) return PValue();
+        if (def->Kind == TVOVDefKind::dkProperty) {
+            def->ReadMember(*Owner, indexCount, Value);  // a host property has no cell: its value lives on in the slot's
+            return &Value;
+        }
         return def->MemberAddress(*Owner, indexCount);
     }
     Variant& value = *PTerminalValue();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <limits>
 
+#include "framework/core/Properties.h"
+#include "framework/core/TypeInfo.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
@@ -38,7 +40,12 @@ std::int32_t ElementCount(const std::vector<std::int32_t>& counts) {
 }  // namespace
 
 const TClassInfo& TVOVArray::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TVOVArray>("TVOVArray", &TPersistent::StaticClass());
+    // Scripts read an array's shape by name, also inside a with block over the array.
+    static const TPropInfo props[] = {
+        Property<&TVOVArray::DimCount>("DimCount", TypeInfos::Integer),
+        Property<&TVOVArray::GetLength, &TVOVArray::PutLength>("Length", TypeInfos::Integer),
+    };
+    static const TClassInfo info = ClassInfoOf<TVOVArray>("TVOVArray", &TPersistent::StaticClass(), props);
     return info;
 }
 

@@ -2,9 +2,9 @@
 
 #include "script/engine/EngineFailure.h"
 
-void TVOVTryStack::Push(std::int32_t tryRow, std::int32_t endRow, int stackHeight) {
+void TVOVTryStack::Push(std::int32_t tryRow, std::int32_t endRow, int stackHeight, int withHeight) {
     if (FCount >= kMaxCount) throw TZOVOrovuzFailure("Too many nested try blocks");
-    FItems[FCount++] = {tryRow, endRow, stackHeight};
+    FItems[FCount++] = {tryRow, endRow, stackHeight, withHeight};
 }
 
 void TVOVTryStack::CutFor(std::int32_t row, int height) {

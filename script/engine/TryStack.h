@@ -3,12 +3,14 @@
 #include <cstdint>
 
 // The active try blocks, innermost on top: the row of each block's TRY_ON and of its TRY_OFF,
-// and the height of the argument stack when it was entered. An exception's handler search asks
+// and the heights of the argument stack and of the with stack when it was entered (a handler
+// runs outside the with blocks the error left). An exception's handler search asks
 // it which CATCH or FINALLY row belongs to the innermost active block.
 struct TVOVTryStackRec {
     std::int32_t TryRow = 0;
     std::int32_t EndRow = 0;
     int StackHeight = 0;
+    int WithHeight = 0;
 };
 
 class TVOVTryStack {
@@ -17,7 +19,7 @@ public:
 
     void Clear() { FCount = 0; }
     // The 101st active block raises TZOVOrovuzFailure "Too many nested try blocks".
-    void Push(std::int32_t tryRow, std::int32_t endRow, int stackHeight);
+    void Push(std::int32_t tryRow, std::int32_t endRow, int stackHeight, int withHeight);
     // Nothing happens on an empty stack: a block already cut away by a jump is not popped twice.
     void Pop() {
         if (FCount > 0) --FCount;

@@ -77,6 +77,7 @@ private:
     // The member `name` of a with-scope entry (a class, namespace or object); 0 when none,
     // with `property` set when the name is a published property or an owned component.
     std::int32_t FindInScope(std::int32_t entry, const std::string& name, bool& property) const;
+    bool InOpenScope() const;
     std::int32_t FindInClass(TVOVClassRec* record, const std::string& name, bool& property) const;
     // A value of type `source` may be assigned to `target` (class ids and host types always may).
     bool MatchAssignment(std::int32_t target, std::int32_t source) const;

@@ -115,7 +115,7 @@ void TVOVCallResolution::BindWithName(TVOVCodeRec& row) {
     for (auto space = FNamespaceStack.rbegin(); space != FNamespaceStack.rend() && !found && !property; ++space)
         found = FindInClass(FEngine.Classes.FindClass(*space), name, property);
     if (!found && !property) {
-        if (FDeclare) Fail(Format("Property \"%s\" not found", {name}), row.Position);
+        if (FDeclare && !InOpenScope()) Fail(Format("Property \"%s\" not found", {name}), row.Position);
         return;
     }
     if (!found || found == id) return;
@@ -127,6 +127,19 @@ void TVOVCallResolution::BindWithName(TVOVCodeRec& row) {
     } else {
         FReferences[id] = found;
     }
+}
+
+// A with block over a variable whose class is not known before the run (an untyped variable)
+// may hold the name then: the run-time lookup decides.
+bool TVOVCallResolution::InOpenScope() const {
+    TVOVClassList& classes = FEngine.Classes;
+    TVOVSymbolTable& symbols = FEngine.Symbols;
+    for (const std::int32_t entry : FWithStack) {
+        if (entry <= 0 || entry > symbols.Card() || classes.FindClass(entry)) continue;
+        const std::int32_t kind = symbols.GetKind(entry);
+        if (kind != KindHOBJECT && kind != KindHINTF && !classes.FindClass(MapType(entry))) return true;
+    }
+    return false;
 }
 
 std::int32_t TVOVCallResolution::FindInScope(std::int32_t entry, const std::string& name, bool& property) const {

@@ -396,7 +396,7 @@ TEST_F(RunLoop, TellsTheThreeKindsOfFailureApart) {
     EXPECT_THROW(Code.Run(3, 0), std::bad_alloc);
     EXPECT_EQ(Code.RunDepth, 0);
     EXPECT_EQ(Code.RunMode, 0);
-    EXPECT_EQ(Code.StateStack.Count(), 6);
+    EXPECT_EQ(Code.StateStack.Count(), 7);  // the one state saved before the run
     // The object stays usable.
     Code.OnRunningSync = nullptr;
     Code.HasUserData = nullptr;

@@ -119,6 +119,18 @@ const TObjectProgram Programs[] = {
      "class P { int a = 1; }\nclass Q : P { }\nP p = new P();\nQ q = new Q();\n"
      "print p instanceof P;\nprint q instanceof P;\nprint q instanceof Q;\nprint \"a\" in p;\nprint \"zz\" in p;",
      "true\nfalse\ntrue\ntrue\nfalse\n"},
+    {"ACatchOutsideAWithBlockLeavesItsScope",
+     "class A { int v = 1; }\nclass B { int v = 2; }\nA a = new A(); B b = new B();\n"
+     "function f() { with (b) { throw \"y\"; } }\n"
+     "with (a) { try { with (b) { throw \"x\"; } } catch (e) { print e; } print v;\n"
+     "try { f(); } catch (e) { print e; } print v; }",
+     "x\n1\ny\n1\n"},
+    {"AnArrayTellsAndTakesItsLength", "var a = [1, 2, 3];\nprint a.length;\na.Length = 2;\nprint a;", "3\n[1,2]\n"},
+    {"AWithBlockOnAnArrayReadsItsLength", "var a = [1, 2, 3];\nwith (a) { print length; }", "3\n"},
+    {"ANameTheWithObjectLacksComesFromTheOuterScopes",
+     "class K { int a = 1; }\nclass H { K k; int f = 5; function m() { k = new K(); with (k) { print a; print f; } } }\n"
+     "H h = new H();\nh.m();\nK g = new K();\nint top = 7;\nwith (g) { print a; print top; }",
+     "1\n5\n1\n7\n"},
 };
 
 // The component's undeclared-identifier event takes a name no scope knows, and the run goes on.

@@ -1,0 +1,144 @@
+// dezA programs on host objects: host classes with a property registered on an ancestor, a script
+// class derived from a host class that builds its components the way a converted form does, and
+// with blocks over host objects. The host side is checked as well as the printed output.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/core/Component.h"
+#include "script/engine/MethodBody.h"
+#include "script/engine/TypedAdaptor.h"
+#include "script/host/DefinitionList.h"
+#include "script/host/Registration.h"
+#include "script/scripter/Languages.h"
+#include "script/scripter/ScriptComponent.h"
+#include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/ScripterFixture.h"
+
+namespace {
+
+// A component linked to another one; the link is a host property of this class, so classes
+// below it reach it only through their ancestor.
+class TLinkNode : public TComponent {
+    TESS_CLASS(TLinkNode)
+public:
+    explicit TLinkNode(TComponent* owner) : TComponent(owner) {}
+    TComponent* Link = nullptr;
+};
+
+class TLinkLeaf : public TLinkNode {
+    TESS_CLASS(TLinkLeaf)
+public:
+    explicit TLinkLeaf(TComponent* owner) : TLinkNode(owner) {}
+};
+
+const TClassInfo& TLinkNode::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TLinkNode>("TLinkNode", &TComponent::StaticClass());
+    return info;
+}
+
+const TClassInfo& TLinkLeaf::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TLinkLeaf>("TLinkLeaf", &TLinkNode::StaticClass());
+    return info;
+}
+
+TObject* ObjectArgument(TVOVMethodBody& body, int i) { return static_cast<TObject*>(body.GetParameter(i).GetAsPointer()); }
+
+template <class C>
+void Construct(TVOVMethodBody& body) {
+    body.SetSelf(new C(dynamic_cast<TComponent*>(ObjectArgument(body, 0))));
+}
+
+void GetLink(TVOVMethodBody& body) { body.Result->SetAsPointer(static_cast<TLinkNode*>(body.GetSelf())->Link); }
+void SetLink(TVOVMethodBody& body) {
+    static_cast<TLinkNode*>(body.GetSelf())->Link = dynamic_cast<TComponent*>(ObjectArgument(body, 0));
+}
+
+// The engine a host routine calls back into, as an event of the host would.
+ROvaVuzozude* CalledBack = nullptr;
+void CallBack() { CalledBack->CallFunction("Handler", {}); }
+
+void RegisterLinkClasses() {
+    for (TClass cls : {&TComponent::StaticClass(), &TLinkNode::StaticClass(), &TLinkLeaf::StaticClass()})
+        RegisterClassType(cls, -1, 0);
+    RegisterStdMethod(&TLinkNode::StaticClass(), "Create", &Construct<TLinkNode>, 1, 0);
+    RegisterStdMethod(&TLinkLeaf::StaticClass(), "Create", &Construct<TLinkLeaf>, 1, 0);
+    DefinitionList->AddProperty1(&TLinkNode::StaticClass(), "Link", &GetLink, 0, &SetLink, 1, false);
+    RegisterRoutine("procedure CallBack;", MakeRoutineAdaptor<&CallBack>(), -1, 0);
+}
+
+class HostObjectPrograms : public ::testing::Test {
+protected:
+    HostObjectPrograms() {
+        InitScripterUnit();
+        SetMessageReporter(&Reporter);
+        RegisterLinkClasses();
+        Root.SetName("Root");
+        Other.SetName("Other");
+        CreateComponent<TDezA>(&Host);
+        Scripter = CreateComponent<ROvaVuzozude>(&Host);
+        CalledBack = Scripter;
+        Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
+    }
+    ~HostObjectPrograms() override {
+        Host.DestroyComponents();
+        SetMessageReporter(nullptr);
+        FinishScripterUnit();
+    }
+
+    // Runs the text with Root and Other registered on this engine; the printed texts one a line.
+    std::string Run(const std::string& text) {
+        Scripter->RegisterObject("Root", &Root, -1);
+        Scripter->RegisterObject("Other", &Other, -1);
+        Scripter->AddModule("main", "dezA");
+        Scripter->AddCode("main", text);
+        Scripter->Run(0, "", 0);
+        if (Scripter->IsError())
+            Printed += "error@" + std::to_string(Scripter->GetErrorLine()) + ": " + Scripter->GetErrorDescription() + "\n";
+        return Printed;
+    }
+
+    TRecordingReporter Reporter;
+    TComponent Host{nullptr};
+    TLinkLeaf Root{nullptr};
+    TLinkLeaf Other{nullptr};
+    ROvaVuzozude* Scripter = nullptr;
+    std::string Printed;
+};
+
+TEST_F(HostObjectPrograms, AStoreIntoAPropertyOfTheAncestorClassCallsItsSetter) {
+    EXPECT_EQ(Run("Root.Link = Other;\nprint Root.Link.Name;"), "Other\n");
+    EXPECT_EQ(Root.Link, &Other);
+}
+
+// The shape a converted form has: components made in the constructor of a script class derived
+// from a host class, each given `this` or an outer component inside nested with blocks.
+TEST_F(HostObjectPrograms, AScriptClassBuildsItsComponentsAsAConvertedFormDoes) {
+    const std::string printed = Run(
+        "class TPage :TLinkNode\n{\n  TLinkLeaf Menu1;\n  TLinkLeaf File1;\n"
+        "  void TPage(TComponent AOwner)\n  {\n    this = base.Create(AOwner);\n"
+        "    Menu1 = new TLinkLeaf(this);\n    Menu1.Name = 'Menu1';\n    Menu1.Link = this;\n"
+        "    with (Menu1)\n    {\n      File1 = new TLinkLeaf(Menu1);\n      File1.Name = 'File1';\n"
+        "      Menu1.Link = File1;\n      with (File1)\n      {\n        Name = 'Open1';\n      }\n    }\n  }\n}\n"
+        "TPage Page1 = new TPage(Root);\nprint Page1.Menu1.Link.Name;");
+    EXPECT_EQ(printed, "Open1\n");
+    ASSERT_EQ(Root.ComponentCount(), 1);
+    auto* page = dynamic_cast<TLinkNode*>(Root.Components(0));
+    ASSERT_NE(page, nullptr);
+    auto* menu = dynamic_cast<TLinkLeaf*>(page->FindComponent("Menu1"));
+    ASSERT_NE(menu, nullptr);
+    auto* file = dynamic_cast<TLinkLeaf*>(menu->FindComponent("Open1"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(menu->Link, file);
+}
+
+// A script handler the host calls during a run fails inside its with block; the host goes on,
+// and so does the run, in its own with block.
+TEST_F(HostObjectPrograms, AHandlerFailingInsideAWithBlockLeavesTheRunsScopes) {
+    const std::string printed = Run("class A { int v = 1; }\nclass B { int v = 2; }\nA a = new A(); B b = new B();\n"
+                                    "function Handler() { with (b) { print v; var z = [1]; print z[4]; } }\n"
+                                    "with (a) { CallBack(); print v; }");
+    EXPECT_EQ(printed.substr(0, 4), "2\n1\n") << printed;
+}
+
+}  // namespace
