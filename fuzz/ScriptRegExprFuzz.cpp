@@ -10,9 +10,12 @@
 #include "script/lib/regexp/RegExpr.h"
 
 namespace {
-// The matcher backtracks: short subjects keep the time of pathological patterns bounded.
+// The matcher backtracks: short subjects keep the time of pathological patterns bounded. A
+// repeated three-way alternation that cannot finish, such as '(.|.|.)*\b', tries every split of
+// the subject, 3 to the power of its length, from every start: ten bytes keep that near a
+// second where sixteen took minutes.
 constexpr std::size_t kMaxPattern = 96;
-constexpr std::size_t kMaxSubject = 16;
+constexpr std::size_t kMaxSubject = 10;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -34,7 +34,10 @@ void TVOVSymbolTable::ResetRunStage() {
 
 // Nothing above the reserved entries survives, so no cell past their memory is in use: a program
 // compiled again and again takes the same memory each time.
+// The states saved when the program began to run go with it: left behind, they piled up with
+// every program run and reset, and the next run-stage reset went back to the oldest of them.
 void TVOVSymbolTable::ResetCompileStage() {
     EraseTail(FCreateCard);
     FMemBoundVar = FCreateMemory;
+    FSavedStates.Clear();
 }

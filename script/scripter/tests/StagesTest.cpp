@@ -43,6 +43,21 @@ TEST_F(ScripterFixture, CompileStageResetDropsWhatTheCompilationAdded) {
     }
 }
 
+// A program that ran and was replaced without a run-stage reset (a component reset does that)
+// leaves nothing behind for the next program's run-stage reset to go back to.
+TEST_F(ScripterFixture, ARunStageResetKeepsTheProgramCompiledAfterAnEarlierRun) {
+    ASSERT_TRUE(Compile("main", "int a = 1;"));
+    const std::int32_t small = Engine->Symbols.Card();
+    Engine->InitRunStage();
+    Engine->ResetCompileStage();
+    ASSERT_TRUE(Compile("next", "int a = 1;\nint b = 2;\nfunction f(x) { return x + b; }"));
+    const std::int32_t big = Engine->Symbols.Card();
+    ASSERT_GT(big, small);
+    Engine->InitRunStage();
+    Engine->ResetRunStage();
+    EXPECT_EQ(Engine->Symbols.Card(), big);
+}
+
 TEST_F(ScripterFixture, RegisteredObjectIsAMemberTheParserFinds) {
     TComponent owner(nullptr);
     auto* scripter = CreateComponent<ROvaVuzozude>(&owner);

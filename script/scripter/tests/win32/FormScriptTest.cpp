@@ -1,7 +1,7 @@
 // A stored form description converted to dezA, compiled and run: the script builds a real form
-// of the framework's controls, which the host then finds as the description says. (The parent
-// and menu lines the converter writes need property stores of host members and with-scope
-// lookups the engine does not make yet; this form keeps to what runs.)
+// of the framework's controls, which the host then finds as the description says, parent
+// included. (The menu lines the converter writes need a with-scope lookup of host members the
+// engine does not make yet; this form has no menu.)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,6 +88,7 @@ TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
         EXPECT_EQ(button->Caption(), "Go");
         EXPECT_EQ(button->Left(), 8);
         EXPECT_EQ(button->Owner(), form);
+        EXPECT_EQ(button->Parent(), form);
     }
     SetMessageReporter(nullptr);
     FinishScripterUnit();
