@@ -408,6 +408,7 @@ private:
     void OperEndWith();
     // EVAL WITH: each Resolve* answers whether the name's resolution ended in that scope.
     void OperEvalWith();
+    bool BindHostClassName(const TVOVMemberRec& member, std::int32_t res);
     bool ResolveInWith(std::int32_t entry, std::int32_t res);
     bool ResolveInNamespace(std::int32_t entry, std::int32_t res);
     TZOVOrovuzObject* WithObject(std::int32_t id, Variant& value);

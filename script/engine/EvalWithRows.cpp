@@ -5,6 +5,7 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
+#include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptConversions.h"
@@ -76,6 +77,21 @@ void TVOVCode::OperEvalWith() {
     ++N;
 }
 
+// A host class named in a scope stands for its class wrapper, through which scripts call its
+// constructors and class methods (TStrings.Create); the name keeps the one wrapper it got.
+bool TVOVCode::BindHostClassName(const TVOVMemberRec& member, std::int32_t res) {
+    const TVOVClassRec* nested = member.Kind == KindTYPE ? ClassEngine().ClassList().FindClass(member.ID) : nullptr;
+    const TVOVClassDefinition* def = nested ? nested->ClassDef : nullptr;
+    if (!def || !def->HostClass) return false;
+    Variant held;
+    FSymbolTable.GetVariant(res, held);
+    const TZOVOrovuzObject* bound = LiveScriptObject(held);
+    if (bound && bound->HostClass == def->HostClass && !bound->Instance()) return true;
+    FSymbolTable.SetKind(res, KindVAR);
+    FSymbolTable.PutVariant(res, ScriptObjectToVariant(ClassEngine().WrapClass(def->HostClass)));
+    return true;
+}
+
 bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
     std::int32_t kind = FSymbolTable.GetKind(entry);
     Variant value;
@@ -94,6 +110,7 @@ bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
         WithObject(entry, value);
         TVOVMemberRec* member = WithMember(record, res);
         if (!member) return false;
+        if (BindHostClassName(*member, res)) return true;
         if (member->ID == res) {
             if (member->IsStatic()) CurrentRow().Op = OP_NOP;
             else if (FSymbolTable.GetKind(res) == KindVAR) SetRef(res, value, maAny);

@@ -53,6 +53,13 @@ TEST_F(RegExpScript, ObjectTextIsTheLiteralForm) {
     EXPECT_EQ(Run("var r = new RegExp();\nr.source = \"x\";\nprint r;"), "/x/\n");
 }
 
+TEST_F(RegExpScript, ClassConstructorWithOrWithoutParentheses) {
+    for (const char* create : {"new RegExp()", "RegExp.Create", "RegExp.Create()"}) {
+        EXPECT_EQ(Run(std::string("var r = ") + create + ";\nr.source = \"b\";\nprint r.test(\"abc\");"), "true\n")
+            << create;
+    }
+}
+
 TEST_F(RegExpScript, BadPatternsAreScriptErrors) {
     const std::string printed = Run("var r = /a**/;\nprint r.test(\"a\");\nprint \"after\";");
     EXPECT_NE(printed.find("TRegExpr(comp): Nested *?+"), std::string::npos) << printed;
