@@ -16,15 +16,13 @@
 
 #include <lua.hpp>
 
-#include "bench/AllocationCounter.h"
+#include "bench/DezAProgram.h"
 #include "bench/ScriptBenchUnit.h"
 #include "bench/kit/Report.h"
 #include "framework/core/Component.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/host/DefinitionList.h"
-#include "script/scripter/Languages.h"
-#include "script/scripter/ScriptComponent.h"
 
 namespace {
 
@@ -57,42 +55,7 @@ struct TTimes {
     }
 };
 
-// A fresh component of its own with the dezA text: compiled, linked and run; what it printed, one
-// text a line, and the error.
-class TDezAProgram {
-public:
-    explicit TDezAProgram(const std::string& text) {
-        CreateComponent<TDezA>(&FOwner);
-        FScripter = CreateComponent<ROvaVuzozude>(&FOwner);
-        FScripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
-        FScripter->AddModule("main", "dezA");
-        FScripter->AddCode("main", text);
-    }
-    bool Compile() { return FScripter->Compile(false); }
-    // Compiles first when that is still to be done.
-    std::string Run() {
-        FScripter->Run(0, "", 0);
-        if (FScripter->IsError()) Printed += "error: " + FScripter->GetErrorDescription() + "\n";
-        return Printed;
-    }
-
-    std::string Printed;
-
-private:
-    TComponent FOwner{nullptr};
-    ROvaVuzozude* FScripter;
-};
-
 std::string RunDezA(const std::string& text) { return TDezAProgram(text).Run(); }
-
-// Allocations made while the compiled program runs, per call it makes.
-double AllocationsPerCall(const std::string& text, double calls) {
-    TDezAProgram program(text);
-    program.Compile();
-    const std::size_t before = AllocationCount();
-    program.Run();
-    return static_cast<double>(AllocationCount() - before) / calls;
-}
 
 // Lua's print, collecting what it prints the way our side does (values apart by tabs, a line each).
 int CollectPrint(lua_State* state) {
@@ -151,7 +114,7 @@ void CompareWithLua(benchmark::State& state, const TProgram& program, double cal
     state.counters["lua_s"] = lua.Wall;
     state.counters["ours/lua"] = ours.Wall / lua.Wall;
     state.counters["ours/lua_cpu"] = ours.Processor / lua.Processor;
-    if (calls > 0) state.counters["allocs/call"] = AllocationsPerCall(program.DezA, calls);
+    if (calls > 0) state.counters["allocs/call"] = AllocationsPerOperation(program.DezA, calls);
     state.SetLabel("answer " + expected.substr(0, expected.size() - 1));
 }
 
@@ -184,7 +147,7 @@ void HostCalls(benchmark::State& state, const std::string& name) {
     const double perRun = seconds / static_cast<double>(state.iterations());
     state.counters["ns/call"] = perRun / kHostCalls * 1e9;
     state.counters["s/million"] = perRun;
-    state.counters["allocs/call"] = AllocationsPerCall(text, kHostCalls);
+    state.counters["allocs/call"] = AllocationsPerOperation(text, kHostCalls);
     if (perRun > 2) bench::Fail(state, "a million calls took more than 2 s");
 }
 

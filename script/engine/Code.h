@@ -417,6 +417,7 @@ private:
     // Type tests, for-in steps, saved results and ancestor names.
     void FillTypeTestHandlers();
     TZOVOrovuzObject* BoxedObject(const Variant& v);
+    void AnswerRow(const std::function<Variant(const Variant& first, const Variant& second)>& answer);
     void OperIn();
     void OperInSet();
     void OperInstanceOf();

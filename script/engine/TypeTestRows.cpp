@@ -1,5 +1,7 @@
 // The rows that answer `in`, `instanceof` and `typeof`, step a for-in loop over an object's
 // properties, keep an evaluated result and name a class's ancestor.
+#include <functional>
+
 #include "framework/core/Format.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
@@ -52,48 +54,43 @@ TZOVOrovuzObject* TVOVCode::BoxedObject(const Variant& v) {
     return IsObject(boxed) ? VariantToScriptObject(boxed) : nullptr;
 }
 
-void TVOVCode::OperIn() {
+// The frame of the rows that answer from their operands: the values of Arg1 and Arg2 (a row
+// without Arg2 gets an empty second value) in, the answer into Res.
+void TVOVCode::AnswerRow(const std::function<Variant(const Variant& first, const Variant& second)>& answer) {
     const TVOVCodeRec row = CurrentRow();
-    Variant key;
-    Variant holder;
-    FSymbolTable.GetValue(row.Arg1, key);
-    FSymbolTable.GetValue(row.Arg2, holder);
-    if (IsVovArray(holder)) return OperInSet();
-    TZOVOrovuzObject* object = BoxedObject(holder);
-    if (!object) throw TZOVOrovuzFailure("Incompatible types");
-    StoreCopy(row.Res, Variant(object->HasProperty(ToStr(FValues, key))));
+    Variant first;
+    Variant second;
+    FSymbolTable.GetValue(row.Arg1, first);
+    if (row.Arg2 != 0) FSymbolTable.GetValue(row.Arg2, second);
+    StoreCopy(row.Res, answer(first, second));
     ++N;
 }
 
+// A script array on the right is a set.
+void TVOVCode::OperIn() {
+    AnswerRow([this](const Variant& key, const Variant& holder) {
+        if (IsVovArray(holder)) return Variant(InSet(key, holder));
+        TZOVOrovuzObject* object = BoxedObject(holder);
+        if (!object) throw TZOVOrovuzFailure("Incompatible types");
+        return Variant(object->HasProperty(ToStr(FValues, key)));
+    });
+}
+
 void TVOVCode::OperInSet() {
-    const TVOVCodeRec row = CurrentRow();
-    Variant element;
-    Variant set;
-    FSymbolTable.GetValue(row.Arg1, element);
-    FSymbolTable.GetValue(row.Arg2, set);
-    StoreCopy(row.Res, Variant(InSet(element, set)));
-    ++N;
+    AnswerRow([](const Variant& element, const Variant& set) { return Variant(InSet(element, set)); });
 }
 
 // Same class record only: an instance of a derived class is not an instance of its ancestor.
 void TVOVCode::OperInstanceOf() {
-    const TVOVCodeRec row = CurrentRow();
-    Variant value;
-    Variant type;
-    FSymbolTable.GetValue(row.Arg1, value);
-    FSymbolTable.GetValue(row.Arg2, type);
-    const TZOVOrovuzObject* object = BoxedObject(value);
-    const TZOVOrovuzObject* klass = BoxedObject(type);
-    StoreCopy(row.Res, Variant(object && klass && object->ClassRec == klass->ClassRec));
-    ++N;
+    AnswerRow([this](const Variant& value, const Variant& type) {
+        const TZOVOrovuzObject* object = BoxedObject(value);
+        const TZOVOrovuzObject* klass = BoxedObject(type);
+        return Variant(object && klass && object->ClassRec == klass->ClassRec);
+    });
 }
 
 void TVOVCode::OperTypeOf() {
-    const TVOVCodeRec row = CurrentRow();
-    Variant value;
-    FSymbolTable.GetValue(row.Arg1, value);
-    StoreCopy(row.Res, Variant(std::string(ScriptTypeName(value))));
-    ++N;
+    AnswerRow([](const Variant& value, const Variant&) { return Variant(std::string(ScriptTypeName(value))); });
 }
 
 // One step of a for-in loop: the counter in Res names the next property, 0 ends the loop.

@@ -104,6 +104,9 @@ public:
     // Runs the run list segment by segment until the program ends (ssTerminated), fails, or the
     // machine stops at a breakpoint or step target (ssPaused).
     void Run(int runMode, std::int32_t line);
+    // Initialises the static fields of all classes and enters the root namespace, once per run,
+    // whichever row the run starts at; false when a static initialiser failed.
+    bool StartProgram();
     // The run list's entry of the main program (0) becomes the row.
     void ReplaceMainProgramEntry(std::int32_t row);
     // The first separator row of the module's 0-based line; -1 when none.
@@ -313,6 +316,7 @@ public:
     TVOVParserList Parsers;
     TVOVCodeList ExtraCode;
     TVOVStack RunList;
+    bool ProgramStarted = false;
     // Host objects kept under constant keys; freed at every stage reset and with the engine.
     TVOVAssocList TempObjects;
     TVOVParamList Params;

@@ -27,6 +27,7 @@ void TVOVBaseScripter::InitRunStage() {
     Symbols.InitRunStage();
     Rows.InitRunStage();
     CreateRunList();
+    ProgramStarted = false;
 }
 
 void TVOVBaseScripter::CreateRunList() {
@@ -43,11 +44,11 @@ void TVOVBaseScripter::Run(int runMode, std::int32_t line) {
         SetState(ssRunning);
         if (Rows.N == 0 && RunList.Count() > 0 && RunList.Top() == -1) {
             RunList.Pop();
-            // A failing static initialiser ends the program before its first row.
-            if (!Classes.InitStaticFields(0)) Rows.Terminated = true;
-            Rows.NamespaceStack.Push(TVOVStackItem(Symbols.RootNamespaceID()));
             Rows.N = static_cast<std::int32_t>(RunList.Pop());
         }
+        // A run that starts at a module's first row (a module run by name) needs the statics too.
+        // A failing static initialiser ends the program before its first row.
+        if (!ProgramStarted && !StartProgram()) Rows.Terminated = true;
         if (!IsError()) RunMachine(runMode, line);
         if (IsError()) ReportError();
         if (!Rows.Terminated) {
@@ -61,6 +62,13 @@ void TVOVBaseScripter::Run(int runMode, std::int32_t line) {
         }
         Rows.N = static_cast<std::int32_t>(RunList.Pop());
     }
+}
+
+bool TVOVBaseScripter::StartProgram() {
+    ProgramStarted = true;
+    const bool initialised = Classes.InitStaticFields(0);
+    Rows.NamespaceStack.Push(TVOVStackItem(Symbols.RootNamespaceID()));
+    return initialised;
 }
 
 void TVOVBaseScripter::RunMachine(int runMode, std::int32_t line) {

@@ -85,6 +85,25 @@ TEST_F(ProgramRunTest, StaticFieldsAreInitialisedBeforeTheProgram) {
     EXPECT_EQ(VarToText(StaticField(form.Scripter->Scripter(), "K", "s")), "abab");
 }
 
+// A module run by name starts at its own first row, not at the program's: the static fields
+// and the module's globals are still set before it, on the first run and after a run ended.
+TEST_F(ProgramRunTest, AModuleRunByNameStartsWithItsStaticsSet) {
+    THostForm form("");
+    form.Scripter->OnAssignScript = nullptr;
+    form.Scripter->AddModule("main", "dezA");
+    form.Scripter->AddCode("main", "print 0;");
+    form.Scripter->AddModule("lib", "dezA");
+    form.Scripter->AddCode("lib", "class K { static int n = 2 + 3; }\nint offset = 10;\nvar box = [1, 2];\n"
+                                  "print K.n, offset, box[1];");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    for (int run = 0; run < 2; ++run) {
+        form.Log.clear();
+        form.Scripter->Run(0, "lib", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"5", "10", "2"})) << "run " << run;
+        EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+    }
+}
+
 TEST_F(ProgramRunTest, AFailingStaticInitialiserStopsTheProgramBeforeItsFirstRow) {
     RegisterFailingValue();
     THostForm form("print 0;\nclass K {\n  static int n = FailingValue();\n}\nprint 1;");
