@@ -13,18 +13,16 @@ namespace {
 using C = TVarBaseClass;
 
 // How an operation is done, by the base classes of the left (row) and right (column) operand.
-// 64-bit integers pair as integers do, in 64 bits, so addresses handed to scripts stay whole.
-constexpr C kPairClass[9][9] = {
-    // invalid  null     integer     real        currency    string      boolean     date     int64
-    {C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid},  // invalid
-    {C::Invalid, C::Null, C::Null, C::Null, C::Null, C::Null, C::Null, C::Null, C::Null},                          // null
-    {C::Invalid, C::Null, C::Integer, C::Real, C::Currency, C::Real, C::Integer, C::Date, C::Int64},               // integer
-    {C::Invalid, C::Null, C::Real, C::Real, C::Currency, C::Real, C::Real, C::Date, C::Real},                      // real
-    {C::Invalid, C::Null, C::Currency, C::Currency, C::Currency, C::Currency, C::Currency, C::Date, C::Currency},  // currency
-    {C::Invalid, C::Null, C::Real, C::Real, C::Currency, C::String, C::Boolean, C::Date, C::Real},                 // string
-    {C::Invalid, C::Null, C::Integer, C::Real, C::Currency, C::Boolean, C::Boolean, C::Date, C::Int64},            // boolean
-    {C::Invalid, C::Null, C::Date, C::Date, C::Date, C::Date, C::Date, C::Date, C::Date},                          // date
-    {C::Invalid, C::Null, C::Int64, C::Real, C::Currency, C::Real, C::Int64, C::Date, C::Int64},                   // int64
+constexpr C kPairClass[8][8] = {
+    // invalid  null     integer     real        currency    string      boolean     date
+    {C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid, C::Invalid},  // invalid
+    {C::Invalid, C::Null, C::Null, C::Null, C::Null, C::Null, C::Null, C::Null},                       // null
+    {C::Invalid, C::Null, C::Integer, C::Real, C::Currency, C::Real, C::Integer, C::Date},             // integer
+    {C::Invalid, C::Null, C::Real, C::Real, C::Currency, C::Real, C::Real, C::Date},                   // real
+    {C::Invalid, C::Null, C::Currency, C::Currency, C::Currency, C::Currency, C::Currency, C::Date},   // currency
+    {C::Invalid, C::Null, C::Real, C::Real, C::Currency, C::String, C::Boolean, C::Date},              // string
+    {C::Invalid, C::Null, C::Integer, C::Real, C::Currency, C::Boolean, C::Boolean, C::Date},          // boolean
+    {C::Invalid, C::Null, C::Date, C::Date, C::Date, C::Date, C::Date, C::Date},                       // date
 };
 
 C PairClass(const Variant& left, const Variant& right) {
@@ -79,40 +77,6 @@ Variant IntegerOp(std::int32_t a, TVarOp op, std::int32_t b) {
     throw EVariantInvalidOpError();
 }
 
-// As IntegerOp, in 64 bits: an overflowing sum, difference or product is redone as real.
-Variant Int64Op(std::int64_t a, TVarOp op, std::int64_t b) {
-    const std::uint64_t ua = static_cast<std::uint64_t>(a);
-    std::int64_t result = 0;
-    switch (op) {
-    case TVarOp::Add:
-        return __builtin_add_overflow(a, b, &result) ? Variant(double(a) + double(b)) : Variant::Int64(result);
-    case TVarOp::Subtract:
-        return __builtin_sub_overflow(a, b, &result) ? Variant(double(a) - double(b)) : Variant::Int64(result);
-    case TVarOp::Multiply:
-        return __builtin_mul_overflow(a, b, &result) ? Variant(double(a) * double(b)) : Variant::Int64(result);
-    case TVarOp::Divide: return Variant(RealOp(double(a), op, double(b)));
-    case TVarOp::IntDivide:
-        if (b == 0) throw EDivByZero();
-        if (a == std::numeric_limits<std::int64_t>::min() && b == -1) throw EIntOverflow();
-        return Variant::Int64(a / b);
-    case TVarOp::Modulus:
-        if (b == 0) throw EDivByZero();
-        return Variant::Int64(b == -1 ? 0 : a % b);
-    case TVarOp::ShiftLeft: return Variant::Int64(static_cast<std::int64_t>(ua << (b & 63)));
-    case TVarOp::ShiftRight: return Variant::Int64(static_cast<std::int64_t>(ua >> (b & 63)));
-    case TVarOp::And: return Variant::Int64(a & b);
-    case TVarOp::Or: return Variant::Int64(a | b);
-    case TVarOp::Xor: return Variant::Int64(a ^ b);
-    }
-    throw EVariantInvalidOpError();
-}
-
-// The operations done as integer: in 64 bits when either operand is a 64-bit integer.
-Variant WholeNumberOp(const Variant& left, TVarOp op, const Variant& right) {
-    if (left.VType == varInt64 || right.VType == varInt64) return Int64Op(VarToInt64(left), op, VarToInt64(right));
-    return IntegerOp(VarToInteger(left), op, VarToInteger(right));
-}
-
 std::int64_t CheckedCurrency(long double value) {
     const long double rounded = std::nearbyintl(value);
     if (!(rounded >= -9223372036854775808.0L && rounded < 9223372036854775808.0L)) throw EOverflow();
@@ -155,13 +119,12 @@ Variant PlainBinaryOp(const Variant& left, TVarOp op, const Variant& right) {
             const bool a = VarToBoolean(left), b = VarToBoolean(right);
             return Variant(op == TVarOp::And ? a && b : op == TVarOp::Or ? a || b : a != b);
         }
-        return WholeNumberOp(left, op, right);
+        return IntegerOp(VarToInteger(left), op, VarToInteger(right));
     }
     switch (pair) {
     case C::Integer:
         if (op != TVarOp::Divide) return IntegerOp(VarToInteger(left), op, VarToInteger(right));
         break;
-    case C::Int64: return Int64Op(VarToInt64(left), op, VarToInt64(right));
     case C::Currency: return CurrencyOp(VarToCurrency(left), op, VarToCurrency(right));
     case C::String:
         if (op == TVarOp::Add) return Concatenate(left, right);
@@ -187,8 +150,8 @@ bool IsNumberCode(TVarType type) {
            base == C::Date;
 }
 
-// A 64-bit integer compares exactly with every number: as a double a large one (an address
-// handed out as an integer) would lose its low bits.
+// 64-bit integers fall outside the class table, yet addresses handed out as integers must order
+// and compare with other numbers.
 int CompareWithInt64(const Variant& left, const Variant& right) {
     const bool exact = (left.VType == varInt64 || VarBaseClass(left.VType) == C::Integer) &&
                        (right.VType == varInt64 || VarBaseClass(right.VType) == C::Integer);
@@ -237,7 +200,6 @@ TVarBaseClass VarBaseClass(TVarType type) {
     case varString: return C::String;
     case varBoolean: return C::Boolean;
     case varDate: return C::Date;
-    case varInt64: return C::Int64;
     default: return C::Invalid;
     }
 }
@@ -259,9 +221,6 @@ Variant VarNeg(const Variant& source) {
     }
     case C::Currency: return Variant::Currency(CheckedCurrency(-static_cast<long double>(value.VCurrency)));
     case C::Date: return Variant::Date(-value.VDate);
-    case C::Int64:
-        return value.VInt64 == std::numeric_limits<std::int64_t>::min() ? Variant(-double(value.VInt64))
-                                                                        : Variant::Int64(-value.VInt64);
     default: return Variant(-VarToDouble(value));
     }
 }
@@ -272,7 +231,6 @@ Variant VarNot(const Variant& source) {
     case C::Invalid: throw EVariantInvalidOpError();
     case C::Null: return Variant::Null();
     case C::Boolean: return Variant(value.VBoolean == 0);
-    case C::Int64: return Variant::Int64(~value.VInt64);
     default: return Variant(~VarToInteger(value));
     }
 }

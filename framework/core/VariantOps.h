@@ -8,8 +8,7 @@
 // powers, EOverflow for a floating-point or currency result out of range.
 enum class TVarOp { Add, Subtract, Multiply, Divide, IntDivide, Modulus, ShiftLeft, ShiftRight, And, Or, Xor };
 
-// Int64 (code 20) is computed in 64 bits where the integer class would be.
-enum class TVarBaseClass { Invalid, Null, Integer, Real, Currency, String, Boolean, Date, Int64 };
+enum class TVarBaseClass { Invalid, Null, Integer, Real, Currency, String, Boolean, Date };
 
 TVarBaseClass VarBaseClass(TVarType type);
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,7 +13,7 @@
 namespace {
 
 // One value of each base class, in the order of the class table: invalid, null, integer, real,
-// currency, string, boolean, date, 64-bit integer.
+// currency, string, boolean, date.
 Variant Representative(int baseClass) {
     switch (baseClass) {
     case 0: return Variant();
@@ -24,17 +23,16 @@ Variant Representative(int baseClass) {
     case 4: return Variant::Currency(15000);
     case 5: return Variant("4");
     case 6: return Variant(true);
-    case 7: return Variant::Date(2.0);
-    default: return Variant::Int64(std::int64_t{1} << 40);
+    default: return Variant::Date(2.0);
     }
 }
 
 // The result type of an operation on each pair of base classes; X: invalid variant operation.
 constexpr int X = -1;
 
-void ExpectResultTypes(TVarOp op, const int (&expected)[9][9]) {
-    for (int l = 0; l < 9; ++l) {
-        for (int r = 0; r < 9; ++r) {
+void ExpectResultTypes(TVarOp op, const int (&expected)[8][8]) {
+    for (int l = 0; l < 8; ++l) {
+        for (int r = 0; r < 8; ++r) {
             SCOPED_TRACE("left class " + std::to_string(l) + ", right class " + std::to_string(r));
             if (expected[l][r] == X) {
                 EXPECT_THROW(VarBinaryOp(Representative(l), op, Representative(r)), EVariantInvalidOpError);
@@ -46,28 +44,28 @@ void ExpectResultTypes(TVarOp op, const int (&expected)[9][9]) {
 }
 
 TEST(VariantOps, AddingEachPairOfBaseClassesGivesTheTablesResultType) {
-    const int types[9][9] = {
-        {X, X, X, X, X, X, X, X, X},     {X, 1, 1, 1, 1, 1, 1, 1, 1},     {X, 1, 3, 5, 6, 5, 3, 7, 20},
-        {X, 1, 5, 5, 6, 5, 5, 7, 5},     {X, 1, 6, 6, 6, 6, 6, 7, 6},     {X, 1, 5, 5, 6, 256, 5, 7, 5},
-        {X, 1, 3, 5, 6, 5, 5, 7, 20},    {X, 1, 7, 7, 7, 7, 7, 7, 7},     {X, 1, 20, 5, 6, 5, 20, 7, 20},
+    const int types[8][8] = {
+        {X, X, X, X, X, X, X, X},          {X, 1, 1, 1, 1, 1, 1, 1},        {X, 1, 3, 5, 6, 5, 3, 7},
+        {X, 1, 5, 5, 6, 5, 5, 7},          {X, 1, 6, 6, 6, 6, 6, 7},        {X, 1, 5, 5, 6, 256, 5, 7},
+        {X, 1, 3, 5, 6, 5, 5, 7},          {X, 1, 7, 7, 7, 7, 7, 7},
     };
     ExpectResultTypes(TVarOp::Add, types);
 }
 
 TEST(VariantOps, BitwiseAndOfEachPairIsIntegerButOnTruthValues) {
-    const int types[9][9] = {
-        {X, X, X, X, X, X, X, X, X},     {X, 1, 1, 1, 1, 1, 1, 1, 1},     {X, 1, 3, 3, 3, 3, 3, 3, 20},
-        {X, 1, 3, 3, 3, 3, 3, 3, 20},    {X, 1, 3, 3, 3, 3, 3, 3, 20},    {X, 1, 3, 3, 3, 3, 11, 3, 20},
-        {X, 1, 3, 3, 3, 11, 11, 3, 20},  {X, 1, 3, 3, 3, 3, 3, 3, 20},    {X, 1, 20, 20, 20, 20, 20, 20, 20},
+    const int types[8][8] = {
+        {X, X, X, X, X, X, X, X},          {X, 1, 1, 1, 1, 1, 1, 1},        {X, 1, 3, 3, 3, 3, 3, 3},
+        {X, 1, 3, 3, 3, 3, 3, 3},          {X, 1, 3, 3, 3, 3, 3, 3},        {X, 1, 3, 3, 3, 3, 11, 3},
+        {X, 1, 3, 3, 3, 11, 11, 3},        {X, 1, 3, 3, 3, 3, 3, 3},
     };
     ExpectResultTypes(TVarOp::And, types);
 }
 
 TEST(VariantOps, DividingEachPairGivesRealCurrencyOrDate) {
-    const int types[9][9] = {
-        {X, X, X, X, X, X, X, X, X},     {X, 1, 1, 1, 1, 1, 1, 1, 1},     {X, 1, 5, 5, 6, 5, 5, 5, 5},
-        {X, 1, 5, 5, 6, 5, 5, 5, 5},     {X, 1, 6, 6, 6, 6, 6, 5, 6},     {X, 1, 5, 5, 6, 5, 5, 5, 5},
-        {X, 1, 5, 5, 6, 5, 5, 5, 5},     {X, 1, 5, 5, 5, 5, 5, 5, 5},     {X, 1, 5, 5, 6, 5, 5, 5, 5},
+    const int types[8][8] = {
+        {X, X, X, X, X, X, X, X},          {X, 1, 1, 1, 1, 1, 1, 1},        {X, 1, 5, 5, 6, 5, 5, 5},
+        {X, 1, 5, 5, 6, 5, 5, 5},          {X, 1, 6, 6, 6, 6, 6, 5},        {X, 1, 5, 5, 6, 5, 5, 5},
+        {X, 1, 5, 5, 6, 5, 5, 5},          {X, 1, 5, 5, 5, 5, 5, 5},
     };
     ExpectResultTypes(TVarOp::Divide, types);
 }
@@ -108,19 +106,6 @@ TEST(VariantOps, ComputesTheValuesOfEachRule) {
         {"date + number is a date", Variant::Date(10), TVarOp::Add, 1, varDate, 11},
         {"date - date is a double", Variant::Date(10), TVarOp::Subtract, Variant::Date(4), varDouble, 6},
         {"date * number is real", Variant::Date(10), TVarOp::Multiply, 2, varDouble, 20},
-        {"int64 + integer stays 64-bit", Variant::Int64(std::int64_t{1} << 40), TVarOp::Add, 1, varInt64, 1099511627777.0},
-        {"int64 overflow is redone as real", Variant::Int64(INT64_MAX), TVarOp::Add, Variant::Int64(INT64_MAX),
-         varDouble, 2.0 * 9223372036854775807.0},
-        {"int64 * int64", Variant::Int64(3), TVarOp::Multiply, Variant::Int64(-5), varInt64, -15},
-        {"int64 div truncates", Variant::Int64(-7), TVarOp::IntDivide, 2, varInt64, -3},
-        {"int64 mod keeps the dividend's sign", Variant::Int64(-7), TVarOp::Modulus, 2, varInt64, -1},
-        {"int64 shifts count modulo 64", Variant::Int64(1), TVarOp::ShiftLeft, 65, varInt64, 2},
-        {"int64 shift keeps the high bits", Variant::Int64(1), TVarOp::ShiftLeft, 40, varInt64, 1099511627776.0},
-        {"int64 and keeps the high bits", Variant::Int64((std::int64_t{1} << 40) + 7), TVarOp::And, -8, varInt64,
-         1099511627776.0},
-        {"int64 / is real", Variant::Int64(7), TVarOp::Divide, 2, varDouble, 3.5},
-        {"int64 + text is real", Variant::Int64(7), TVarOp::Add, "0.5", varDouble, 7.5},
-        {"int64 - date is a date", Variant::Int64(7), TVarOp::Subtract, Variant::Date(2), varDate, 5},
     };
     for (const OpCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -152,9 +137,8 @@ std::function<bool(const std::exception&)> Is() {
 TEST(VariantOps, FailuresRaiseTheirOwnClasses) {
     const FailureCase cases[] = {
         {"empty operand", [] { VarBinaryOp(Variant(), TVarOp::Add, 1); }, Is<EVariantInvalidOpError>()},
-        {"int64 division by zero", [] { VarBinaryOp(Variant::Int64(7), TVarOp::IntDivide, 0); }, Is<EDivByZero>()},
-        {"smallest int64 div -1", [] { VarBinaryOp(Variant::Int64(INT64_MIN), TVarOp::IntDivide, -1); },
-         Is<EIntOverflow>()},
+        {"64-bit integer in arithmetic", [] { VarBinaryOp(Variant::Int64(1), TVarOp::Add, 1); },
+         Is<EVariantInvalidOpError>()},
         {"text that is no number", [] { VarBinaryOp("abc", TVarOp::Add, 1); }, Is<EVariantTypeCastError>()},
         {"integer division by zero", [] { VarBinaryOp(7, TVarOp::IntDivide, 0); }, Is<EDivByZero>()},
         {"remainder by zero", [] { VarBinaryOp(7, TVarOp::Modulus, 0); }, Is<EDivByZero>()},
@@ -192,9 +176,6 @@ TEST(VariantOps, NegationAndNotFollowTheBaseClass) {
     EXPECT_EQ(VarNot(0).VInteger, -1);
     EXPECT_EQ(VarNot(2.0).VInteger, -3);
     EXPECT_EQ(VarNot(Variant::Null()).VType, varNull);
-    EXPECT_EQ(VarNeg(Variant::Int64(std::int64_t{1} << 40)).VInt64, -(std::int64_t{1} << 40));
-    EXPECT_EQ(VarNeg(Variant::Int64(INT64_MIN)).VDouble, 9223372036854775808.0);
-    EXPECT_EQ(VarNot(Variant::Int64(std::int64_t{1} << 40)).VInt64, ~(std::int64_t{1} << 40));
 }
 
 TEST(VariantOps, PowerCases) {

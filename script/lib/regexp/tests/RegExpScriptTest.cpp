@@ -48,6 +48,11 @@ TEST_F(RegExpScript, ConstructedObjectsStartEmpty) {
               "/x/\ntrue\n1\n");
 }
 
+TEST_F(RegExpScript, ObjectTextIsTheLiteralForm) {
+    EXPECT_EQ(Run("var r = /ab+/g;\nprint r;"), "/ab+/g\n");
+    EXPECT_EQ(Run("var r = new RegExp();\nr.source = \"x\";\nprint r;"), "/x/\n");
+}
+
 TEST_F(RegExpScript, BadPatternsAreScriptErrors) {
     const std::string printed = Run("var r = /a**/;\nprint r.test(\"a\");\nprint \"after\";");
     EXPECT_NE(printed.find("TRegExpr(comp): Nested *?+"), std::string::npos) << printed;

@@ -1,7 +1,6 @@
 // A stored form description converted to dezA, compiled and run: the script builds a real form
-// of the framework's controls, which the host then finds as the description says, parent
-// included. (The menu lines the converter writes need a with-scope lookup of host members the
-// engine does not make yet; this form has no menu.)
+// of the framework's controls and menus, which the host then finds as the description says,
+// parents and menu items included.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +11,8 @@
 #include "framework/core/StringList.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/MainMenu.h"
+#include "framework/ui/MenuItem.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/engine/FormToScript.h"
 #include "script/engine/MethodBody.h"
@@ -37,18 +38,28 @@ void SetParent(TVOVMethodBody& body) {
     static_cast<TControl*>(body.GetSelf())->SetParent(dynamic_cast<TWinControl*>(ObjectArgument(body)));
 }
 
+void GetItems(TVOVMethodBody& body) { body.Result->SetAsPointer(static_cast<TMenu*>(body.GetSelf())->Items()); }
+void AddItem(TVOVMethodBody& body) {
+    static_cast<TMenuItem*>(body.GetSelf())->Add(dynamic_cast<TMenuItem*>(ObjectArgument(body)));
+}
+
 // What a host registers of the framework for forms made by scripts: the classes the form uses,
-// their constructors and a control's parent.
+// their constructors, a control's parent and what hooks menu items into their menus.
 void RegisterFormClasses() {
     // Each class with its ancestors up to the component, so that members reach the classes below.
-    for (TClass cls : {&TForm::StaticClass(), &TButton::StaticClass()}) {
+    for (TClass cls : {&TForm::StaticClass(), &TButton::StaticClass(), &TMainMenu::StaticClass(),
+                       &TMenuItem::StaticClass()}) {
         std::vector<TClass> chain;
         for (TClass c = cls; c && c != &TPersistent::StaticClass(); c = c->Parent) chain.push_back(c);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) RegisterClassType(*it, -1, 0);
     }
     RegisterStdMethod(&TForm::StaticClass(), "Create", &Construct<TForm>, 1, 0);
     RegisterStdMethod(&TButton::StaticClass(), "Create", &Construct<TButton>, 1, 0);
+    RegisterStdMethod(&TMainMenu::StaticClass(), "Create", &Construct<TMainMenu>, 1, 0);
+    RegisterStdMethod(&TMenuItem::StaticClass(), "Create", &Construct<TMenuItem>, 1, 0);
     DefinitionList->AddProperty1(&TControl::StaticClass(), "Parent", &GetParent, 0, &SetParent, 1, false);
+    DefinitionList->AddProperty1(&TMenu::StaticClass(), "Items", &GetItems, 0, nullptr, 0, false);
+    RegisterStdMethod(&TMenuItem::StaticClass(), "Add", &AddItem, 1, 0);
 }
 
 const char* const kForm =
@@ -57,6 +68,14 @@ const char* const kForm =
     "  object Button1: TButton\n"
     "    Left = 8\n"
     "    Caption = 'Go'\n"
+    "  end\n"
+    "  object MainMenu1: TMainMenu\n"
+    "    object File1: TMenuItem\n"
+    "      Caption = 'File'\n"
+    "      object Open1: TMenuItem\n"
+    "        Caption = 'Open'\n"
+    "      end\n"
+    "    end\n"
     "  end\n"
     "end\n";
 
@@ -89,6 +108,19 @@ TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
         EXPECT_EQ(button->Left(), 8);
         EXPECT_EQ(button->Owner(), form);
         EXPECT_EQ(button->Parent(), form);
+        // Each menu item hooked into the menu or item that owns it.
+        auto* menu = dynamic_cast<TMainMenu*>(form->FindComponent("MainMenu1"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->Items()->Count(), 1);
+        TMenuItem* file = menu->Items()->Items(0);
+        EXPECT_EQ(file->Name(), "File1");
+        EXPECT_EQ(file->Owner(), menu);
+        EXPECT_EQ(file->Caption(), "File");
+        ASSERT_EQ(file->Count(), 1);
+        TMenuItem* open = file->Items(0);
+        EXPECT_EQ(open->Name(), "Open1");
+        EXPECT_EQ(open->Owner(), file);
+        EXPECT_EQ(open->Caption(), "Open");
     }
     SetMessageReporter(nullptr);
     FinishScripterUnit();
