@@ -24,6 +24,12 @@ constexpr std::int32_t kLastReservedID = 46;
 
 std::int32_t Shifted(std::int32_t value, std::int32_t delta) { return value > 0 ? value + delta : value; }
 
+// A negative InitPos is a piece of a global that the main code of its module runs where it
+// stands; it moves with the rows as a positive one does.
+std::int32_t ShiftedInitPos(std::int32_t value, std::int32_t delta) {
+    return value < 0 ? -Shifted(-value, delta) : Shifted(value, delta);
+}
+
 }  // namespace
 
 // --- TVOVMemberRec ---------------------------------------------------------------------------
@@ -72,7 +78,7 @@ void TVOVMemberRec::LoadFromStream(TStream& stream, std::int32_t idDelta, std::i
     ID = Shifted(LoadInteger(stream), idDelta);
     ReadID = Shifted(LoadInteger(stream), idDelta);
     WriteID = Shifted(LoadInteger(stream), idDelta);
-    InitPos = Shifted(LoadInteger(stream), rowDelta);
+    InitPos = ShiftedInitPos(LoadInteger(stream), rowDelta);
     stream.ReadBuffer(&Modifiers, 1);
     Kind = LoadInteger(stream);
     IndexCount = LoadInteger(stream);

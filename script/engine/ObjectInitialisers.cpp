@@ -107,7 +107,8 @@ bool TVOVClassRec::InitStaticFields() {
     for (int i = 0; i < MemberList.Count(); ++i) {
         const TVOVMemberRec* member = MemberList.GetRecord(i);
         if (member->Kind != KindVAR || !member->IsStatic() || member->InitPos <= 0) continue;
-        if (!RunNested(code, member->InitPos, root).empty()) return false;
+        // A global's piece that also stands in main code ends in HALT OR NOP.
+        if (!RunNested(code, member->InitPos, root, true).empty()) return false;
         if (TZOVOrovuzObject* classObject = LiveClassObject()) {
             Variant value;
             symbols.GetVariant(member->ID, value);

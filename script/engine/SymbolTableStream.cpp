@@ -147,7 +147,8 @@ public:
         CheckID(member.ID);
         CheckID(member.ReadID);
         CheckID(member.WriteID);
-        if (member.InitPos < 0) Corrupt();
+        // Only a global's piece run where it stands has a negative InitPos.
+        if (member.InitPos < 0 && member.Kind != KindVAR) Corrupt();
     }
 
     std::int32_t ForwardID() const { return FForwardID; }

@@ -4,6 +4,7 @@
 #include "script/scripter/ModuleStreams.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,11 +309,11 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
         for (int i = firstClass; i < Classes.Count(); ++i) {
             const TVOVClassRec& record = *Classes.GetRecord(i);
             for (int r = 0; r < record.StaticInitList.Count(); ++r) checkRow(record.StaticInitList.GetID(r));
-            for (int m = 0; m < record.MemberList.Count(); ++m) checkRow(record.MemberList.GetRecord(m)->InitPos);
+            for (int m = 0; m < record.MemberList.Count(); ++m) checkRow(std::abs(record.MemberList.GetRecord(m)->InitPos));
         }
         if (const TVOVClassRec* root = Classes.FindClass(Symbols.RootNamespaceID()))
             for (int m = 0; m < root->MemberList.Count(); ++m)
-                if (root->MemberList.GetRecord(m)->ID >= place.FirstID) checkRow(root->MemberList.GetRecord(m)->InitPos);
+                if (root->MemberList.GetRecord(m)->ID >= place.FirstID) checkRow(std::abs(root->MemberList.GetRecord(m)->InitPos));
         stream.SetPosition(codeAt);
         forwardID = std::max(forwardID, Rows.LoadFromStream(stream, place.RowDelta, place.IDDelta, names));
     } catch (const EReadError&) {
@@ -338,8 +339,16 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
         const std::int32_t id = header.Namespaces.GetID(i);
         module.Namespaces.Add(id > Symbols.RootNamespaceID() ? id + place.IDDelta : id);
     }
-    if (TVOVClassRec* root = Classes.FindClass(Symbols.RootNamespaceID()))
+    if (TVOVClassRec* root = Classes.FindClass(Symbols.RootNamespaceID())) {
         for (int i = 0; i < entryRows.Count(); ++i) root->StaticInitList.Add(entryRows.GetID(i));
+        // A module compiled as the program runs its globals where they stand; used by another
+        // program its main code never runs, so static initialisation starts them instead.
+        if (moduleIndex > 0)
+            for (int m = 0; m < root->MemberList.Count(); ++m) {
+                TVOVMemberRec* member = root->MemberList.GetRecord(m);
+                if (member->ID >= place.FirstID && member->InitPos < 0) member->InitPos = -member->InitPos;
+            }
+    }
     // Defaults of this module only, so those of modules loaded before stay.
     for (int i = 0; i < defaults.Count(); ++i) {
         const TDefaultParameterRec& rec = defaults.GetRecord(i);

@@ -103,11 +103,17 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
     // so a routine called above the declaration reads it; the assignment where it stands keeps
     // the program's order. Other initialisers may have effects and run only where they stand.
     const bool preset = !forLoop && sub == 0 && inPlace && klass == SymbolTable->RootNamespaceID();
+    // The program's other globals start where they stand. Their pieces are still marked (a
+    // negative InitPos, ending in HALT OR NOP) because a library compiled alone is the first
+    // module only until another program uses its compiled file: there its main code never runs
+    // and static initialisation must run the pieces.
     const auto initAt = [&](std::int32_t row) {
         if (staticInit) Scripter->SetInitPos(klass, variable, row);
+        else if (preset) Scripter->SetInitPos(klass, variable, -row);
     };
     const auto halt = [&] {
         if (staticInit) Gen(OP_HALT, 0, 0, 0);
+        else if (preset) Gen(OP_HALT_OR_NOP, 0, 0, 0);
     };
     DeclarationMode = true;
     Call_SCANNER();
@@ -151,6 +157,7 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
             if (value == UndefinedID()) Gen(OP_DESTROY_INTF, variable, 0, 0);
             Gen(OP_ASSIGN, variable, value, variable);
             if (preset && GetKind(value) == KindCONST && value != UndefinedID()) GenStaticInitialValue(variable, value);
+            else if (preset) halt();
             if (staticInit) {
                 if (literal && GetKind(value) == KindCONST) SetVariant(variable, GetVariant(value));
                 halt();

@@ -402,7 +402,9 @@ TEST_F(DezAStatements, ReturnThrowTryWith) {
 TEST_F(DezAStatements, TopLevelVariables) {
     // Top-level initialisers run where the declaration stands; the variables are static fields of
     // the root namespace. One that starts with a constant also gets it through static
-    // initialisation, before the program starts.
+    // initialisation, before the program starts. The others end in HALT OR NOP, so that the
+    // same rows can start them through static initialisation where another program uses the
+    // compiled module.
     Check({
         {"int n = 1; n = 2; int m = n * 10;",
         "NOP(0, 0, 0)\n"
@@ -421,7 +423,8 @@ TEST_F(DezAStatements, TopLevelVariables) {
         ":=(n, 2, n)\n"
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
-        "*(n, 10, m)\n"},
+        "*(n, 10, m)\n"
+        "HALT OR NOP(0, 0, 0)\n"},
         {"int a; bool b; variant v;",
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
@@ -469,7 +472,8 @@ TEST_F(DezAStatements, TopLevelVariables) {
         "SKIP(0, 0, 0)\n"
         "NOP(0, 0, 0)\n"
         "DESTROY INTF(y, 0, 0)\n"
-        ":=(y, undefined, y)\n"},
+        ":=(y, undefined, y)\n"
+        "HALT OR NOP(0, 0, 0)\n"},
         {"int[] a = [1, 2]; var b[3];",
         "NOP(0, 0, 0)\n"
         "SKIP(0, 0, 0)\n"
@@ -485,10 +489,12 @@ TEST_F(DezAStatements, TopLevelVariables) {
         "PUSH(2, 0, 0)\n"
         "PUT PROPERTY($$1, 2, 0)\n"
         ":=(a, $$1, a)\n"
+        "HALT OR NOP(0, 0, 0)\n"
         "NOP(0, 0, 0)\n"
         ":=($$2, 3, $$2)\n"
         "PUSH($$2, 1, 0)\n"
-        "CREATE ARRAY(b, 1, VARIANT)\n"},
+        "CREATE ARRAY(b, 1, VARIANT)\n"
+        "HALT OR NOP(0, 0, 0)\n"},
     });
 }
 
@@ -714,6 +720,7 @@ TEST_F(DezAStatements, Types) {
         "EVAL WITH(0, 0, K)\n"
         "CHECK_CLASS(K, 0, o)\n"
         "CREATE OBJECT(K, 0, o)\n"
+        "HALT OR NOP(0, 0, 0)\n"
         "EVAL WITH(0, 0, K)\n"
         "CHECK_CLASS(K, 0, p)\n"
         "CREATE OBJECT(K, 0, p)\n"
@@ -724,7 +731,8 @@ TEST_F(DezAStatements, Types) {
         ":=($$1, 1, $$1)\n"
         "GET FIELD(p, 1, $$2)\n"
         "NOP(0, 0, 0)\n"
-        ":=($$2, 2, $$2)\n"},
+        ":=($$2, 2, $$2)\n"
+        "HALT OR NOP(0, 0, 0)\n"},
         {"class L { int n; property int Count { get { return n; } set { n = value; } } }",
         "SKIP(0, 0, 0)\n"
         "GO(L1, 0, 0)\n"

@@ -382,6 +382,25 @@ TEST_F(ModuleFiles, AUsedCompiledFileRunsAndItsErrorsNamePlaceholderLines) {
     EXPECT_EQ(host.Engine().ErrorRecord().Line, "##6##");
 }
 
+// A library compiled as the program starts its globals where they stand, each effect once; used
+// from its file by another program, whose main code is not the library's, they start through
+// static initialisation instead.
+TEST_F(ModuleFiles, AUsedCompiledFileStartsTheGlobalsItsOwnRunStartsWhereTheyStand) {
+    const std::string library =
+        "namespace Lib { }\nfunction f() { print \"f\"; return 3; }\nint offset = f();\n"
+        "var box = [offset, 2];\nclass K { int w = 4; }\nK k = new K();\n"
+        "function sum() { return box[0] + box[1] + k.w; }\nprint sum();";
+    {
+        THost original;
+        ASSERT_TRUE(original.CompileModules({{"lib", library}}));
+        EXPECT_EQ(original.RunAll(), (std::vector<std::string>{"f", "9"}));
+        original.Scripter->SaveModuleToFile("lib", "lib.bin");
+    }
+    THost host;
+    ASSERT_TRUE(host.CompileModules({{"main", "using Lib in \"lib.bin\";\nprint sum();"}}));
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(host.RunAll(), (std::vector<std::string>{"f", "9"})) << "run " << run;
+}
+
 TEST_F(ModuleFiles, TheSourceComesFromTheHostOrTheFileWhenThereIsOne) {
     Write("lib.pc", kLibrary);
     TMemoryStream stream;
