@@ -98,6 +98,13 @@ TVOVVarRec Int(std::int32_t n) {
     return r;
 }
 
+TVOVVarRec PointerTo(void* p) {
+    TVOVVarRec r;
+    r.VType = vtPointer;
+    r.VPointer = p;
+    return r;
+}
+
 class ScriptCalls : public ::testing::Test {
 protected:
     ScriptCalls() {
@@ -502,9 +509,7 @@ TEST_F(ScriptCalls, PointerArgumentsReachTheHostsMemory) {
          "function where(x) { return x; }\n");
     ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription() << " line " << Scripter->GetErrorLine();
     TGadgetPair pair{2, 5};
-    TVOVVarRec pointer;
-    pointer.VType = vtPointer;
-    pointer.VPointer = &pair;
+    const TVOVVarRec pointer = PointerTo(&pair);
     EXPECT_EQ(Scripter->CallFunction("grow", {&pointer, 1}).VInteger, 5);
     EXPECT_EQ(pair.A, 70);
     const Variant address = Scripter->CallFunction("where", {&pointer, 1});
@@ -524,9 +529,7 @@ TEST_F(ScriptCalls, HostRecordFieldsAreTypedOperands) {
          "function same(TGadgetPair p) { return p.A == p.B; }\n");
     ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription() << " line " << Scripter->GetErrorLine();
     TGadgetPair pair{2, 5};
-    TVOVVarRec pointer;
-    pointer.VType = vtPointer;
-    pointer.VPointer = &pair;
+    const TVOVVarRec pointer = PointerTo(&pair);
     EXPECT_EQ(Scripter->CallFunction("sum", {&pointer, 1}).VInteger, 25);
     EXPECT_FALSE(Scripter->CallFunction("same", {&pointer, 1}).VBoolean);
 }
