@@ -28,15 +28,11 @@ std::int32_t TVOVCParser::Parse_NewExpression() {
     }
     const std::int32_t object = NewVar();
     Gen(OP_CREATE_OBJECT, klass, 0, object);
+    if (!IsCurrText("(")) return object;
     const std::int32_t constructor = NewRef();
     SetName(constructor, GetName(klass));
     GenRef(object, maMyClass, constructor);
-    if (IsCurrText("(")) return Parse_MemberLoop(constructor, true);
-    // Without an argument list the constructor still runs: a host class gets its host instance
-    // only from its constructor, so skipping it would leave an object that fails on first use.
-    const std::int32_t result = NewVar();
-    RecordCall(Gen(OP_CALL_CONSTRUCTOR, constructor, 0, result));
-    return result;
+    return Parse_MemberLoop(constructor, true);
 }
 
 std::int32_t TVOVCParser::Parse_MemberLoop(std::int32_t value, bool constructorCall) {

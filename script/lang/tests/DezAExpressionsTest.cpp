@@ -502,9 +502,7 @@ TEST_F(DezAExpressions, New) {
         {"new C;",
         "NOP(0, 0, 0)\n"
         "EVAL WITH(0, 0, C)\n"
-        "CREATE OBJECT(C, 0, $$1)\n"
-        "CREATE REF($$1, 2, C)\n"
-        "CALL CONSTRUCTOR(C, 0, $$3)\n"},
+        "CREATE OBJECT(C, 0, $$1)\n"},
         {"new C(1);",
         "NOP(0, 0, 0)\n"
         "EVAL WITH(0, 0, C)\n"

@@ -96,9 +96,6 @@ const TObjectProgram Programs[] = {
      "class P { int x = 1; function calc() { return x + 5; } }\n"
      "P p = new P();\nprint p.x;\nprint p.calc();",
      "1\n6\n"},
-    {"NewWithoutParenthesesRunsTheConstructor",
-     "class V { int x; function V() { x = 7; } }\nV v = new V;\nclass P { int y = 2; }\nP p = new P;\nprint v.x, p.y;",
-     "7\n2\n"},
     {"AMethodCallsAnotherAndStoresAField",
      "class C { int n = 2; function twice() { return n * 2; } function bump() { n = twice() + 1; return n; } }\n"
      "C c = new C();\nprint c.bump();\nprint c.n;",

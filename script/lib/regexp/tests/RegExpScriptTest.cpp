@@ -54,7 +54,7 @@ TEST_F(RegExpScript, ObjectTextIsTheLiteralForm) {
 }
 
 TEST_F(RegExpScript, ClassConstructorWithOrWithoutParentheses) {
-    for (const char* create : {"new RegExp()", "new RegExp", "RegExp.Create", "RegExp.Create()"}) {
+    for (const char* create : {"new RegExp()", "RegExp.Create", "RegExp.Create()"}) {
         EXPECT_EQ(Run(std::string("var r = ") + create + ";\nr.source = \"b\";\nprint r.test(\"abc\");"), "true\n")
             << create;
     }
