@@ -258,14 +258,18 @@ void DriveToTheEnd(TObject* object) {
     }
 }
 
+// An event handler and a routine with a local, for the runner tests.
+const char* const ClickedAndTwice =
+    "function clicked(sender) {\n"
+    "  print \"click\";\n"
+    "}\n"
+    "function twice(x) {\n"
+    "  var y = x * 2;\n"
+    "  return y;\n"
+    "}\n";
+
 TEST_F(ScriptCalls, ARunnerDrivesCallsWhileBreakpointsExist) {
-    Load("function clicked(sender) {\n"
-         "  print \"click\";\n"
-         "}\n"
-         "function twice(x) {\n"
-         "  var y = x * 2;\n"
-         "  return y;\n"
-         "}\n");
+    Load(ClickedAndTwice);
     Scripter->Run(0, "", 0);
     EXPECT_TRUE(IsUndefined(Scripter->GetLastResult()));
     TDebuggerLoop loop;
@@ -388,13 +392,7 @@ void LeaveItPaused(TObject* object) { ++static_cast<TDebuggerLoop&>(*object).Cal
 
 // A runner may return with the call still paused: events stay off until a later Run ends it.
 TEST_F(ScriptCalls, ACallTheRunnerLeavesPausedOutlivesIt) {
-    Load("function clicked(sender) {\n"
-         "  print \"click\";\n"
-         "}\n"
-         "function twice(x) {\n"
-         "  var y = x * 2;\n"
-         "  return y;\n"
-         "}\n");
+    Load(ClickedAndTwice);
     Scripter->Run(0, "", 0);
     TDebuggerLoop loop;
     Scripter->AssignEventHandlerRunner(&LeaveItPaused, &loop);
