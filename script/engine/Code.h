@@ -418,7 +418,8 @@ private:
     // Type tests, for-in steps, saved results and ancestor names.
     void FillTypeTestHandlers();
     TZOVOrovuzObject* BoxedObject(const Variant& v);
-    void AnswerRow(const std::function<Variant(const Variant& first, const Variant& second)>& answer);
+    // `answer(first, second)` gives the row's result (instantiated in TypeTestRows.cpp only).
+    template <class Answer> void AnswerRow(const Answer& answer);
     void OperIn();
     void OperInSet();
     void OperInstanceOf();

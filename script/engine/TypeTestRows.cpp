@@ -1,7 +1,5 @@
 // The rows that answer `in`, `instanceof` and `typeof`, step a for-in loop over an object's
 // properties, keep an evaluated result and name a class's ancestor.
-#include <functional>
-
 #include "framework/core/Format.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
@@ -56,7 +54,8 @@ TZOVOrovuzObject* TVOVCode::BoxedObject(const Variant& v) {
 
 // The frame of the rows that answer from their operands: the values of Arg1 and Arg2 (a row
 // without Arg2 gets an empty second value) in, the answer into Res.
-void TVOVCode::AnswerRow(const std::function<Variant(const Variant& first, const Variant& second)>& answer) {
+template <class Answer>
+void TVOVCode::AnswerRow(const Answer& answer) {
     const TVOVCodeRec row = CurrentRow();
     Variant first;
     Variant second;
