@@ -77,24 +77,16 @@ void CheckTypeCount(std::int32_t paramCount, std::size_t typeCount, const char* 
         throw Exception(std::string("Incorrect type number in ") + function);
 }
 
-TVOVMethodDefinition* FindTopLevelRoutine(const std::string& header, void* address) {
+// The top-level routine of that heading already registered with the same entry (`same` tells): a
+// host that registers its routines before every run (as the application's page runs do) adds them
+// once.
+template <class Same>
+TVOVMethodDefinition* FindTopLevelRoutine(const std::string& header, Same same) {
     for (int i = 0; i < DefinitionList->Count(); ++i) {
         TVOVDefinition* d = DefinitionList->GetRecord(i);
         if (!d || d->Kind != TVOVDefKind::dkMethod || d->Owner) continue;
         auto* method = static_cast<TVOVMethodDefinition*>(d);
-        if (method->Address == address && method->Header == header) return method;
-    }
-    return nullptr;
-}
-
-// The top-level routine of that heading already served by the same adaptor: a host that registers
-// its routines before every run (as the application's page runs do) adds them once.
-TVOVMethodDefinition* FindTopLevelAdaptedRoutine(const std::string& header, const TVOVTypedAdaptor& adaptor) {
-    for (int i = 0; i < DefinitionList->Count(); ++i) {
-        TVOVDefinition* d = DefinitionList->GetRecord(i);
-        if (!d || d->Kind != TVOVDefKind::dkMethod || d->Owner) continue;
-        auto* method = static_cast<TVOVMethodDefinition*>(d);
-        if (method->Adaptor.Invoke == adaptor.Invoke && method->Header == header) return method;
+        if (same(*method) && method->Header == header) return method;
     }
     return nullptr;
 }
@@ -192,14 +184,16 @@ void RegisterInterfaceProperty(const TGUID& guid, const std::string& declaration
 }
 
 void RegisterRoutine(const std::string& header, void* address, std::int32_t ownerIndex, std::int32_t userData) {
-    TVOVMethodDefinition* def = ownerIndex == -1 ? FindTopLevelRoutine(header, address) : nullptr;
+    const auto sameAddress = [address](const TVOVMethodDefinition& m) { return m.Address == address; };
+    TVOVMethodDefinition* def = ownerIndex == -1 ? FindTopLevelRoutine(header, sameAddress) : nullptr;
     if (!def) def = DefinitionList->AddMethod1(header, address, OwnerOf(ownerIndex), true);
     WithUserData(def, userData);
 }
 
 void RegisterRoutine(const std::string& header, const TVOVTypedAdaptor& adaptor, std::int32_t ownerIndex,
                      std::int32_t userData) {
-    TVOVMethodDefinition* def = ownerIndex == -1 ? FindTopLevelAdaptedRoutine(header, adaptor) : nullptr;
+    const auto sameAdaptor = [&adaptor](const TVOVMethodDefinition& m) { return m.Adaptor.Invoke == adaptor.Invoke; };
+    TVOVMethodDefinition* def = ownerIndex == -1 ? FindTopLevelRoutine(header, sameAdaptor) : nullptr;
     if (!def) def = DefinitionList->AddAdaptedMethod(header, adaptor, OwnerOf(ownerIndex), nullptr, true);
     WithUserData(def, userData);
 }

@@ -118,6 +118,7 @@ private:
     void EmitC(unsigned char c);
     void EmitInt(std::int32_t value);
     void InsertOperator(int op, int operand, int size);
+    void InsertBraces(int op, int atom, std::int32_t min, std::int32_t max);
     void Tail(int p, int val);
     void OpTail(int p, int val);
     void ComplexBraces(int atom, int min, int max, bool lazy);

@@ -249,11 +249,7 @@ int TRegExpr::ParseQuantifier(int atom, int atomFlags, int& flags) {
     case '?':
         flags = kWorst;
         if (lazy && simple) {
-            InsertOperator(BRACESNG, atom, kNodeSize + 2 * kIntSize);
-            if (!Sizing) {
-                WriteInt(&Program[static_cast<std::size_t>(atom) + kNodeSize], 0);
-                WriteInt(&Program[static_cast<std::size_t>(atom) + kNodeSize + kIntSize], 1);
-            }
+            InsertBraces(BRACESNG, atom, 0, 1);
         } else if (lazy) {
             ComplexBraces(atom, 0, 1, true);
         } else {
@@ -269,11 +265,7 @@ int TRegExpr::ParseQuantifier(int atom, int atomFlags, int& flags) {
         // and a loop around it would spin without consuming input.
         flags = kWorst | (max > 0 ? kSpStart : 0) | (min > 0 ? kHasWidth : 0);
         if (simple) {
-            InsertOperator(lazy ? BRACESNG : BRACES, atom, kNodeSize + 2 * kIntSize);
-            if (!Sizing) {
-                WriteInt(&Program[static_cast<std::size_t>(atom) + kNodeSize], min);
-                WriteInt(&Program[static_cast<std::size_t>(atom) + kNodeSize + kIntSize], max);
-            }
+            InsertBraces(lazy ? BRACESNG : BRACES, atom, min, max);
         } else {
             ComplexBraces(atom, min, max, lazy);
         }
@@ -281,6 +273,14 @@ int TRegExpr::ParseQuantifier(int atom, int atomFlags, int& flags) {
     }
     if (QuantifierAt(ParsePos)) Error(107);
     return atom;
+}
+
+// A one-byte repeat node with its bounds, in front of the atom.
+void TRegExpr::InsertBraces(int op, int atom, std::int32_t min, std::int32_t max) {
+    InsertOperator(op, atom, kNodeSize + 2 * kIntSize);
+    if (Sizing) return;
+    WriteInt(&Program[static_cast<std::size_t>(atom) + kNodeSize], min);
+    WriteInt(&Program[static_cast<std::size_t>(atom) + kNodeSize + kIntSize], max);
 }
 
 // A repetition of an atom the one-byte repeats cannot take: LOOPENTRY before it, LOOP after it
