@@ -1,15 +1,13 @@
 #include "bench/DezAProgram.h"
 
 #include "bench/AllocationCounter.h"
-#include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
+#include "script/scripter/tests/ScriptedEvents.h"
 
 TDezAProgram::TDezAProgram(const std::string& text) {
-    CreateComponent<TDezA>(&FOwner);
-    FScripter = CreateComponent<ROvaVuzozude>(&FOwner);
+    FScripter = CreateDezAScripter(FOwner);
     FScripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
-    FScripter->AddModule("main", "dezA");
-    FScripter->AddCode("main", text);
+    LoadMainModule(*FScripter, text);
 }
 
 bool TDezAProgram::Compile() { return FScripter->Compile(false); }
