@@ -78,6 +78,7 @@ void TVOVCode::FillHandlers() {
     FillExceptionHandlers();
     FillObjectHandlers();
     FillScopeHandlers();
+    FillTypeTestHandlers();
     FillFastHandlers();
 }
 

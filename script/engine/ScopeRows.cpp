@@ -13,7 +13,6 @@ void TVOVCode::FillScopeHandlers() {
         {OP_EVAL_WITH, &TVOVCode::OperEvalWith},
     };
     for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-op)] = handler;
-    FillTypeTestHandlers();
 }
 
 void TVOVCode::OperUseNamespace() {
