@@ -1,8 +1,9 @@
 // A host and its scripts together, each timed on its own (nothing else does this work to compare
 // with): 10,000 reads of Form1.Button1.Caption from a dezA loop on a form shaped like the
 // application's; a host event of two parameters served by a script routine, fired 100,000 times;
-// a hundred consecutive page-script runs through the component, with the time of the first and
-// the last ten runs and the heap in use after the first and after the last run.
+// a thousand consecutive page-script runs through the component, with the time of the first and
+// the last ten runs, the heap in use after the first and after the last run, and its growth per
+// run once the first runs have warmed up.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -105,7 +106,10 @@ void ScriptHandledEvents(benchmark::State& state) {
     state.counters["allocs/event"] = static_cast<double>(allocations) / events;
 }
 
-constexpr int kPageRuns = 100;
+constexpr int kPageRuns = 1000;
+// The first runs fill what is made once and then reused (containers reaching their working
+// capacity, the allocator's caches); growth is counted from here on.
+constexpr int kWarmUpRuns = 10;
 
 const char* const PageText =
     "Form1.Label1.Caption = \"run\";\n"
@@ -114,13 +118,21 @@ const char* const PageText =
     "Form1.Button1.OnClick = Clicked;\n"
     "if (CanUndo()) Clear();\n";
 
+double MeanMilliseconds(const std::vector<double>& times, std::size_t from, std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = from; i < from + count; ++i) sum += times[i];
+    return sum / static_cast<double>(count) * 1e3;
+}
+
 void ConsecutivePageRuns(benchmark::State& state) {
     TScriptBenchUnit unit;
     for (auto _ : state) {
         TPageForm form(nullptr);
         form.Edit1->Text = "typed";
+        // Reserved up front: the benchmark's own bookkeeping must not show up as the heap's growth.
         std::vector<double> times;
-        std::size_t heapAfterFirst = 0;
+        times.reserve(kPageRuns);
+        std::size_t heapAfterFirst = 0, heapAfterWarmUp = 0;
         int definitionsAfterFirst = 0;
         for (int run = 0; run < kPageRuns; ++run) {
             form.Page.Pane.clear();
@@ -135,21 +147,22 @@ void ConsecutivePageRuns(benchmark::State& state) {
                 heapAfterFirst = HeapInUse();
                 definitionsAfterFirst = DefinitionList->Count();
             }
+            if (run == kWarmUpRuns - 1) heapAfterWarmUp = HeapInUse();
         }
-        double first = 0, last = 0;
-        for (int i = 0; i < 10; ++i) {
-            first += times[static_cast<std::size_t>(i)];
-            last += times[static_cast<std::size_t>(kPageRuns - 10 + i)];
-        }
-        const auto growth = static_cast<double>(HeapInUse()) - static_cast<double>(heapAfterFirst);
-        state.counters["ms/run_first10"] = first / 10 * 1e3;
-        state.counters["ms/run_last10"] = last / 10 * 1e3;
-        state.counters["last/first"] = last / first;
-        state.counters["heap_growth_B"] = growth;
+        const auto heapAfterLast = static_cast<double>(HeapInUse());
+        const double growth = heapAfterLast - static_cast<double>(heapAfterWarmUp);
+        const double perRun = growth / (kPageRuns - kWarmUpRuns);
+        state.counters["ms/run_first10"] = MeanMilliseconds(times, 0, 10);
+        state.counters["ms/run_last10"] = MeanMilliseconds(times, kPageRuns - 10, 10);
+        state.counters["last/first"] = state.counters["ms/run_last10"] / state.counters["ms/run_first10"];
+        state.counters["heap_after_first_B"] = static_cast<double>(heapAfterFirst);
+        state.counters["heap_after_last_B"] = heapAfterLast;
+        state.counters["heap_growth_B/run"] = perRun;
         state.counters["definitions_added"] = DefinitionList->Count() - definitionsAfterFirst;
         if (DefinitionList->Count() != definitionsAfterFirst) return bench::Fail(state, "repeated registrations added definitions");
-        // The heap may move by a few blocks of the allocator's own; a leak of a run grows it by its size each run.
-        if (growth > 16 * 1024) return bench::Fail(state, "the heap grew over 99 runs by " + std::to_string(growth) + " bytes");
+        // A leak of even one small block per run grows the heap by 32 bytes a run or more; the
+        // allocator's caches move it by a few hundred bytes at most in all.
+        if (perRun > 2) return bench::Fail(state, "the heap grew by " + std::to_string(perRun) + " bytes per run");
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -281,9 +280,15 @@ private:
     Variant PointerArgument(std::int32_t param, const void* address);
     // The arguments of one call into the program, in cells the engine owns: a call paused inside
     // the routine still reads them after the host's own variables are gone.
+    struct TVOVCallCell {
+        Variant Value;
+        Variant* HostVariant = nullptr;  // when the argument came by reference
+    };
     struct TVOVCallArguments {
-        std::unique_ptr<std::deque<Variant>> Cells = std::make_unique<std::deque<Variant>>();
-        std::vector<Variant*> HostVariants;                          // per argument, when it came by reference
+        // One block per call, made once and never moved (the routine's symbols point into it):
+        // a cell per argument, then one for the call object.
+        std::unique_ptr<TVOVCallCell[]> Cells;
+        std::size_t Count = 0;                                      // argument cells
         std::vector<std::pair<std::int32_t, std::int32_t>> Marked;  // pointer parameters and their former mode
         std::vector<Variant> Objects;                                // made over the host's memory
     };
@@ -300,7 +305,7 @@ private:
     bool FLongStrLiterals = true;
     // Argument cells of calls that paused; symbols of the program may point at them until the
     // compiled program goes (declared before the symbol table, so they outlive it).
-    std::vector<std::unique_ptr<std::deque<Variant>>> FPausedCallCells;
+    std::vector<std::unique_ptr<TVOVCallCell[]>> FPausedCallCells;
     // Objects of calls left paused (ReleaseCallObjects).
     std::vector<Variant> FPausedCallObjects;
     void ReleasePausedCallObjects();

@@ -1,6 +1,7 @@
 #include "script/scripter/EventHandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -236,44 +237,58 @@ void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
     }
 }
 
+namespace {
+
+// The script values of one event call, kept in the invoker's frame: an event fires often, and
+// the count never passes the limit checked before.
+struct TEventCallValues {
+    std::span<void* const> HostArguments;  // the addresses the event passed, as many as are read
+    std::array<Variant, kMaxEventParams> Values;
+    std::array<TVOVVarRec, kMaxEventParams> Arguments;
+    std::array<bool, kMaxEventParams> ByRef{};
+};
+
+}  // namespace
+
 void TVOVEventHandler::Invoke(std::span<void* const> args) {
     if (!Scripter.EventReady) return;
     if (EventParamCount > kMaxEventParams) throw Exception("Too many parameters in event call - scripter limitation");
     const TVOVSymbolTable& symbols = Scripter.Symbols;
     const int routineParams = SubID > 0 && SubID <= symbols.Card() ? symbols.GetCount(SubID) : 0;
     const int count = std::min<int>(EventParamCount, static_cast<int>(args.size()));
-    std::vector<Variant> values(static_cast<std::size_t>(count));
-    std::vector<TVOVVarRec> arguments(static_cast<std::size_t>(count));
-    std::vector<bool> byRef(static_cast<std::size_t>(count));
+    TEventCallValues call;
+    call.HostArguments = args.first(static_cast<std::size_t>(count));
     std::vector<Variant> temporaries;
     try {
         for (int i = 0; i < count; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            byRef[k] = i < routineParams && symbols.GetByRef(TVOVSymbolTable::GetParamID(SubID, i + 1)) == 1;
-            arguments[k].VType = vtVariant;
+            call.ByRef[k] = i < routineParams && symbols.GetByRef(TVOVSymbolTable::GetParamID(SubID, i + 1)) == 1;
+            call.Arguments[k].VType = vtVariant;
             // A variant parameter is the host's variant itself.
             if (SameText(ParamTypeNames[k], "Variant")) {
-                arguments[k].VVariant = static_cast<const Variant*>(args[k]);
-                byRef[k] = false;
+                call.Arguments[k].VVariant = static_cast<const Variant*>(args[k]);
+                call.ByRef[k] = false;
                 continue;
             }
             // The routine works on the host's elements in place: nothing to write back.
-            if (ReadArrayArgument(i, args[k], arguments[k])) {
-                byRef[k] = false;
+            if (ReadArrayArgument(i, args[k], call.Arguments[k])) {
+                call.ByRef[k] = false;
                 continue;
             }
-            ReadArgument(i, args[k], byRef[k], values[k], temporaries);
-            arguments[k].VVariant = &values[k];
+            ReadArgument(i, args[k], call.ByRef[k], call.Values[k], temporaries);
+            call.Arguments[k].VVariant = &call.Values[k];
         }
         if (Scripter.Rows.RunDepth == 0) Scripter.DiscardError();  // an earlier error was shown already
         const int state = Scripter.State();
         if (state != ssRunning) Scripter.SetState(ssRunning);
-        // Written back while the objects the routine made (a set it assigned) still live.
-        const auto writeBack = [&] {
-            for (int i = 0; i < count; ++i)
-                if (byRef[static_cast<std::size_t>(i)]) WriteBack(i, args[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)]);
+        // Written back while the objects the routine made (a set it assigned) still live. Two
+        // captures: small enough for the call's function wrapper to hold without allocating.
+        const auto writeBack = [this, &call] {
+            for (std::size_t k = 0; k < call.HostArguments.size(); ++k)
+                if (call.ByRef[k]) WriteBack(static_cast<int>(k), call.HostArguments[k], call.Values[k]);
         };
-        Scripter.CallMethod(SubID, ThisValue, arguments, true, false, writeBack);
+        Scripter.CallMethod(SubID, ThisValue, std::span(call.Arguments).first(static_cast<std::size_t>(count)), true,
+                            false, writeBack);
         // A handler paused inside stays paused for the Run that continues it, with its objects.
         const bool paused = Scripter.State() == ssPaused;
         if (state != ssRunning && !paused) Scripter.SetState(state);

@@ -1,6 +1,6 @@
 // Calls from the host into a compiled program: a script routine run to its end with host
 // arguments, by-reference arguments written back, and the objects the call made removed.
-#include <deque>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -40,13 +40,14 @@ Variant TVOVBaseScripter::PointerArgument(std::int32_t param, const void* addres
 }
 
 void TVOVBaseScripter::PushCallArguments(std::int32_t subID, std::span<const TVOVVarRec> args, TVOVCallArguments& call) {
-    call.HostVariants.assign(args.size(), nullptr);
+    call.Cells = std::make_unique<TVOVCallCell[]>(args.size() + 1);
+    call.Count = args.size();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const TVOVVarRec& arg = args[i];
-        Variant& cell = call.Cells->emplace_back();
+        Variant& cell = call.Cells[i].Value;
         if (arg.VType == vtVariant && arg.VVariant) {
             cell = *arg.VVariant;
-            call.HostVariants[i] = const_cast<Variant*>(arg.VVariant);
+            call.Cells[i].HostVariant = const_cast<Variant*>(arg.VVariant);
         } else if (arg.VType == vtPointer) {
             const std::int32_t param = TVOVSymbolTable::GetParamID(subID, static_cast<std::int32_t>(i) + 1);
             cell = PointerArgument(param, arg.VPointer);
@@ -82,11 +83,11 @@ void TVOVBaseScripter::ReleasePausedCallObjects() {
 
 // Only parameters declared by reference change what the host passed.
 void TVOVBaseScripter::WriteBackCallArguments(std::int32_t subID, const TVOVCallArguments& call) {
-    for (std::size_t i = call.HostVariants.size(); i-- > 0;) {
-        Variant* host = call.HostVariants[i];
+    for (std::size_t i = call.Count; i-- > 0;) {
+        Variant* host = call.Cells[i].HostVariant;
         const std::int32_t param = TVOVSymbolTable::GetParamID(subID, static_cast<std::int32_t>(i) + 1);
         if (host && param <= Symbols.Card() && Symbols.GetLevel(param) == subID && Symbols.GetByRef(param) == 1)
-            *host = (*call.Cells)[i];
+            *host = call.Cells[i].Value;
     }
 }
 
@@ -119,7 +120,11 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
     const int pushed = Rows.Stack.Count();
     TVOVCallArguments call;
     PushCallArguments(subID, args, call);
-    Variant* selfCell = self.Type() == varEmpty ? nullptr : &call.Cells->emplace_back(self);
+    Variant* selfCell = nullptr;
+    if (self.Type() != varEmpty) {
+        selfCell = &call.Cells[call.Count].Value;
+        *selfCell = self;
+    }
     const int objects = ObjectList().Count();
     // A program that ran to its end left the flag set, which would end the call at its first row.
     const bool terminated = Rows.Terminated;
