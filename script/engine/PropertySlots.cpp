@@ -11,6 +11,7 @@
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptPrinting.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/StackedIndexes.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -19,24 +20,6 @@ TVOVClassEngine& EngineOf(const TZOVOrovuzObject& owner) {
     TVOVClassEngine* engine = owner.Scripter();
     if (!engine) throw TZOVOrovuzFailure("Object has no engine");
     return *engine;
-}
-
-// Pops `count` index values; the one on top is the last index.
-std::vector<std::int32_t> PopIndexes(TVOVClassEngine& engine, int count) {
-    std::vector<std::int32_t> indexes(static_cast<std::size_t>(count));
-    for (int i = count - 1; i >= 0; --i)
-        indexes[static_cast<std::size_t>(i)] = ToInteger(*GetTerminal(static_cast<Variant*>(engine.ArgumentStack().PopPointer())));
-    return indexes;
-}
-
-Variant PopValue(TVOVClassEngine& engine) { return *GetTerminal(static_cast<Variant*>(engine.ArgumentStack().PopPointer())); }
-
-// The 0-based position of a 1-based text index, checked against the text.
-std::size_t TextPosition(TVOVClassEngine& engine, int indexCount, const std::string& text) {
-    if (indexCount > 1) throw TZOVOrovuzFailure("Too many actual parameters");
-    const std::int32_t index = PopIndexes(engine, 1)[0];
-    if (index < 1 || static_cast<std::size_t>(index) > text.size()) throw TZOVOrovuzFailure("Index out of range");
-    return static_cast<std::size_t>(index - 1);
 }
 
 bool IsText(const Variant& v) { return v.VType == varString; }
@@ -101,21 +84,9 @@ void TVOVProperty::GetValue(int indexCount, Variant& result) {
         else def->ReadMember(*Owner, indexCount, result);
         return;
     }
-    const Variant& value = *PTerminalValue();
-    if (indexCount == 0) {
-        result = value;
-    } else if (IsText(value)) {
-        result = Variant(std::string(1, value.Text()[TextPosition(engine, indexCount, value.Text())]));
-    } else if (TVOVArray* array = VovArrayOf(value)) {
-        result = array->Get(PopIndexes(engine, indexCount));
-    } else if (value.IsArray()) {
-        const std::vector<std::int32_t> indexes = PopIndexes(engine, indexCount);
-        result = ArrayGet(*PTerminalValue(), indexes);
-    } else if (TZOVOrovuzObject* object = value.VType == varScriptObject ? VariantToScriptObject(value) : nullptr) {
-        if (object->PropertyList.GetDefaultProperty()) return;
-        const std::string name = ToStr(engine, PopValue(engine));
-        object->GetProperty(CreateNameIndex(name, engine), indexCount - 1, result);
-    }
+    Variant& value = *PTerminalValue();
+    if (indexCount == 0) result = value;
+    else ReadStackedElement(engine, value, indexCount, result);
 }
 
 void TVOVProperty::PutValue(int indexCount, const Variant& value) {
@@ -138,19 +109,19 @@ void TVOVProperty::PutValue(int indexCount, const Variant& value) {
         target = value;
     } else if (IsText(target)) {
         std::string text = target.Text();
-        const std::size_t at = TextPosition(engine, indexCount, text);
+        const std::size_t at = PopTextPosition(engine, indexCount, text);
         const std::string replacement = ToStr(engine, value);
         if (replacement.empty()) throw TZOVOrovuzFailure("Index out of range");
         text[at] = replacement[0];
         target = Variant(text);
     } else if (TVOVArray* array = VovArrayOf(target)) {
-        array->Put(PopIndexes(engine, indexCount), value);
+        array->Put(PopStackedIndexes(engine, indexCount), value);
     } else if (target.IsArray()) {
-        const std::vector<std::int32_t> indexes = PopIndexes(engine, indexCount);
+        const std::vector<std::int32_t> indexes = PopStackedIndexes(engine, indexCount);
         ArrayPut(target, indexes, value);
     } else if (TZOVOrovuzObject* object = target.VType == varScriptObject ? VariantToScriptObject(target) : nullptr) {
         if (object->PropertyList.GetDefaultProperty()) return;
-        const std::string name = ToStr(engine, PopValue(engine));
+        const std::string name = ToStr(engine, PopStackedValue(engine));
         object->PutProperty(CreateNameIndex(name, engine), value, indexCount - 1);
     }
 }
@@ -178,10 +149,10 @@ Variant* TVOVProperty::GetAddress(int indexCount) {
     if (IsText(value)) throw TZOVOrovuzFailure("Operator not applicable to this operand type");
     if (TVOVArray* array = VovArrayOf(value)) {
         if (array->Typed()) return nullptr;
-        return static_cast<Variant*>(array->GetPtr(PopIndexes(engine, indexCount)));
+        return static_cast<Variant*>(array->GetPtr(PopStackedIndexes(engine, indexCount)));
     }
     if (value.IsArray()) {
-        const std::vector<std::int32_t> indexes = PopIndexes(engine, indexCount);
+        const std::vector<std::int32_t> indexes = PopStackedIndexes(engine, indexCount);
         return &ArrayGet(value, indexes);
     }
     return nullptr;

@@ -40,8 +40,10 @@ std::int32_t ElementCount(const std::vector<std::int32_t>& counts) {
 }  // namespace
 
 const TClassInfo& TVOVArray::StaticClass() {
-    // Scripts read an array's shape by name, also inside a with block over the array.
+    // Scripts read an array's shape by name, also inside a with block over the array; Owner is a
+    // slot of their own that the array keeps but never reads.
     static const TPropInfo props[] = {
+        Property<&TVOVArray::Owner, &TVOVArray::Owner>("Owner", TypeInfos::Variant),
         Property<&TVOVArray::DimCount>("DimCount", TypeInfos::Integer),
         Property<&TVOVArray::GetLength, &TVOVArray::PutLength>("Length", TypeInfos::Integer),
     };

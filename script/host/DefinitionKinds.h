@@ -78,7 +78,9 @@ public:
     void Dump(std::string& out) const override;
     void AddToScripter(TVOVClassEngine& engine) override;
     // Through the read (write) definition: a field's value in the owner's instance, or the
-    // method called on the owner with the stacked index values; without one nothing happens.
+    // method called on the owner with the stacked index values. A getter with fewer parameters
+    // than the read has indexes is called without them and its result takes them. Without a read
+    // (write) definition nothing is read (written) and the indexes are dropped.
     void ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result) override;
     void WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) override;
 

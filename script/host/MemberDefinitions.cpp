@@ -9,6 +9,7 @@
 #include "script/engine/EngineLock.h"
 #include "script/engine/NativeValues.h"
 #include "script/engine/ScriptConversions.h"
+#include "script/engine/StackedIndexes.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionList.h"
@@ -19,6 +20,18 @@ namespace {
 std::string IndexPart(std::int32_t index) { return " Index =" + std::to_string(index) + "\r\n"; }
 
 TVOVClassEngine* EngineOf(TZOVOrovuzObject& object) { return object.ClassRec ? &object.ClassRec->Scripter() : nullptr; }
+
+TVOVClassEngine& EngineFor(TZOVOrovuzObject& object) {
+    TVOVClassEngine* engine = EngineOf(object);
+    if (!engine) throw TZOVOrovuzFailure("Object has no engine");
+    return *engine;
+}
+
+// A getter takes the call's indexes unless it has fewer parameters than that (trailing defaults
+// complete a shorter call).
+bool TakesIndexes(const TVOVMethodDefinition& getter, int indexCount) {
+    return getter.ParamCount == -1 || getter.ParamCount >= indexCount;
+}
 
 // The host memory of a member: `offset` bytes into `base`; a member of no host storage cannot be
 // reached.
@@ -56,20 +69,26 @@ void TVOVPropertyDefinition::AddToScripter(TVOVClassEngine& engine) {
     AddHostProperty(OwnerClassRec(*this, engine), *this);
 }
 
+// A read side that takes fewer indexes than the read has (a field takes none) is read without them,
+// and they go to what it gave: `Lines(2)` is the second line of the Lines object.
 void TVOVPropertyDefinition::ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result) {
-    if (!ReadDef) return;
-    if (ReadDef->Kind == TVOVDefKind::dkMethod)
-        CallHostMember(*ReadDef, owner, indexCount, nullptr, result);
-    else
-        ReadDef->ReadMember(owner, 0, result);
+    TVOVClassEngine& engine = EngineFor(owner);
+    if (!ReadDef) return DropStackedValues(engine, indexCount);  // a property without read side reads as nothing
+    const auto* getter = ReadDef->Kind == TVOVDefKind::dkMethod ? static_cast<TVOVMethodDefinition*>(ReadDef) : nullptr;
+    if (getter && TakesIndexes(*getter, indexCount))
+        return CallHostMember(*ReadDef, owner, indexCount, nullptr, result);
+    if (getter) CallHostMember(*ReadDef, owner, 0, nullptr, result);
+    else ReadDef->ReadMember(owner, 0, result);
+    ApplyStackedIndexes(engine, Name, indexCount, result);
 }
 
 void TVOVPropertyDefinition::WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) {
-    if (!WriteDef) return;
+    if (!WriteDef) return DropStackedValues(EngineFor(owner), indexCount);  // a property without write side ignores stores
     if (WriteDef->Kind == TVOVDefKind::dkMethod) {
         Variant ignored;
         CallHostMember(*WriteDef, owner, indexCount, &value, ignored);
     } else {
+        DropStackedValues(EngineFor(owner), indexCount);  // a field holds one value
         WriteDef->WriteMember(owner, 0, value);
     }
 }

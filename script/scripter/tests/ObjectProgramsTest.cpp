@@ -127,6 +127,10 @@ const TObjectProgram Programs[] = {
      "x\n1\ny\n1\n"},
     {"AnArrayTellsAndTakesItsLength", "var a = [1, 2, 3];\nprint a.length;\na.Length = 2;\nprint a;", "3\n[1,2]\n"},
     {"AWithBlockOnAnArrayReadsItsLength", "var a = [1, 2, 3];\nwith (a) { print length; }", "3\n"},
+    {"AnArrayKeepsWhatItsOwnerSlotIsGiven",
+     "class T { int v = 7; }\nvar a = [1, 2];\nprint a.Owner;\na.Owner = new T();\nprint a.Owner.v;\n"
+     "a.Owner = 'me';\nwith (a) { print Owner; }\nprint a;",
+     "null\n7\nme\n[1,2]\n"},
     {"ANameTheWithObjectLacksComesFromTheOuterScopes",
      "class K { int a = 1; }\nclass H { K k; int f = 5; function m() { k = new K(); with (k) { print a; print f; } } }\n"
      "H h = new H();\nh.m();\nK g = new K();\nint top = 7;\nwith (g) { print a; print top; }",
