@@ -341,6 +341,7 @@ private:
     void OperExitOnError();
     int TryBase() const { return FFrameMarks.empty() ? 0 : FFrameMarks.back().TryHeight; }
     void EnterHandler();
+    void EndRunOnLastRow();
     void CutStackTo(int height);
     void CutTryStackFor(std::int32_t target) { FTryStack.CutFor(target, TryBase()); }
     void RememberExitThroughFinally(bool isReturn);

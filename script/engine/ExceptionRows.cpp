@@ -77,7 +77,7 @@ void TVOVCode::HandOverError(const std::exception& e) {
 
 void TVOVCode::RaiseException() {
     if (FTryStack.Count() == 0) {
-        N = Card;
+        EndRunOnLastRow();
         return;
     }
     // The end of the rows counts as HALT: the search never runs past the code.
@@ -112,7 +112,16 @@ void TVOVCode::RaiseException() {
             ++N;
         }
     }
+    EndRunOnLastRow();
+}
+
+// Nothing caught the error: the run ends on the last row with the error pending. That row is the
+// program's HALT, except while a user operator routine runs on rows borrowed at the end of the
+// code, whose last row (RET OPERATOR) would go on in the operator's caller; so the run is ended
+// here rather than by running that row.
+void TVOVCode::EndRunOnLastRow() {
     N = Card;
+    Terminated = true;
 }
 
 // The EXIT ON ERROR row that ends the finally block starting at `finallyRow` (nested finally

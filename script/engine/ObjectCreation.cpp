@@ -137,6 +137,9 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
                     object->CreateProperty(key, &Undefined, member);
             } else if (member->Kind == KindSUB && !member->IsStatic()) {
                 object->CreateProperty(key, &Undefined, member);
+            } else if (member->Kind == KindCONST) {
+                // A constant the host registered on the class reads the same through an instance.
+                object->CreateProperty(key, member->ID > 0 ? symbols.GetAddr(member->ID) : &Undefined, member);
             }
         }
         RunFieldInitialisers(*object, *c, symbols, FScripter->Code());
@@ -164,7 +167,9 @@ TZOVOrovuzObject* TVOVClassRec::CreateClassObject() {
         object = new TZOVOrovuzObject(this);
         object->IsClassObject = true;
     }
-    for (const TVOVClassRec* c : LineOf(this)) {
+    // The same line as member lookups walk: an imported class reaches its ancestor's static
+    // members by the ancestor's name.
+    for (const TVOVClassRec* c : InstanceLineOf(this, FScripter->ClassList())) {
         for (int i = 0; i < c->MemberList.Count(); ++i) {
             TVOVMemberRec* member = c->MemberList.GetRecord(i);
             const std::int32_t key = c->MemberList.GetNameID(i);

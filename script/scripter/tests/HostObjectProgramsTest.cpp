@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/core/Component.h"
 #include "script/engine/MethodBody.h"
@@ -24,6 +25,7 @@ class TLinkNode : public TComponent {
 public:
     explicit TLinkNode(TComponent* owner) : TComponent(owner) {}
     TComponent* Link = nullptr;
+    std::int32_t Count = 0;  // a host field, reached by its offset
 };
 
 class TLinkLeaf : public TLinkNode {
@@ -54,16 +56,34 @@ void SetLink(TVOVMethodBody& body) {
     static_cast<TLinkNode*>(body.GetSelf())->Link = dynamic_cast<TComponent*>(ObjectArgument(body, 0));
 }
 
+void Twice(TVOVMethodBody& body) { body.Result->SetAsInteger(body.GetParameter(0).GetAsInteger() * 2); }
+
+std::int32_t CountOffset() {
+    TLinkNode node(nullptr);
+    return static_cast<std::int32_t>(reinterpret_cast<const char*>(&node.Count) -
+                                     reinterpret_cast<const char*>(static_cast<TObject*>(&node)));
+}
+
+// A host variable of the class TLinkNode.
+std::int32_t HostTotal = 0;
+
 // The engine a host routine calls back into, as an event of the host would.
 ROvaVuzozude* CalledBack = nullptr;
 void CallBack() { CalledBack->CallFunction("Handler", {}); }
 
+// TLinkNode has a member of every definition kind: a method, a property with getter and setter,
+// a field, a variable and a constant.
 void RegisterLinkClasses() {
-    for (TClass cls : {&TComponent::StaticClass(), &TLinkNode::StaticClass(), &TLinkLeaf::StaticClass()})
-        RegisterClassType(cls, -1, 0);
+    RegisterClassType(&TComponent::StaticClass(), -1, 0);
+    const std::int32_t node = RegisterClassType(&TLinkNode::StaticClass(), -1, 0);
+    RegisterClassType(&TLinkLeaf::StaticClass(), -1, 0);
     RegisterStdMethod(&TLinkNode::StaticClass(), "Create", &Construct<TLinkNode>, 1, 0);
     RegisterStdMethod(&TLinkLeaf::StaticClass(), "Create", &Construct<TLinkLeaf>, 1, 0);
+    RegisterStdMethod(&TLinkNode::StaticClass(), "Twice", &Twice, 1, 0);
     DefinitionList->AddProperty1(&TLinkNode::StaticClass(), "Link", &GetLink, 0, &SetLink, 1, false);
+    RegisterField(&TLinkNode::StaticClass(), "Count", "Integer", CountOffset(), 0);
+    RegisterVariable("Total", "Integer", &HostTotal, node, 0);
+    RegisterConstant("Limit", Variant(10), node, 0);
     RegisterRoutine("procedure CallBack;", MakeRoutineAdaptor<&CallBack>(), -1, 0);
 }
 
@@ -75,6 +95,7 @@ protected:
         RegisterLinkClasses();
         Root.SetName("Root");
         Other.SetName("Other");
+        Global.SetName("Global");
         CreateComponent<TDezA>(&Host);
         Scripter = CreateComponent<ROvaVuzozude>(&Host);
         CalledBack = Scripter;
@@ -102,6 +123,7 @@ protected:
     TComponent Host{nullptr};
     TLinkLeaf Root{nullptr};
     TLinkLeaf Other{nullptr};
+    TLinkLeaf Global{nullptr};
     ROvaVuzozude* Scripter = nullptr;
     std::string Printed;
 };
@@ -139,6 +161,52 @@ TEST_F(HostObjectPrograms, AHandlerFailingInsideAWithBlockLeavesTheRunsScopes) {
                                     "function Handler() { with (b) { print v; var z = [1]; print z[4]; } }\n"
                                     "with (a) { CallBack(); print v; }");
     EXPECT_EQ(printed.substr(0, 4), "2\n1\n") << printed;
+}
+
+// The members of every kind read and written through an object registered for every engine
+// of the process and through one registered on this engine alone.
+TEST_F(HostObjectPrograms, MembersOfEveryDefinitionKindOnGlobalAndEngineObjects) {
+    DefinitionList->AddObject("Global1", &Global, nullptr, nullptr);
+    for (auto [name, object] : {std::pair{"Global1", &Global}, std::pair{"Root", &Root}}) {
+        SCOPED_TRACE(name);
+        object->Count = 3;
+        HostTotal = 4;
+        Printed.clear();
+        const std::string o = name;
+        EXPECT_EQ(Run("print " + o + ".Count;\n" + o + ".Count = 5;\nprint " + o + ".Twice(" + o + ".Count);\n" + o +
+                      ".Link = Other;\nprint " + o + ".Link.Name;\nprint " + o + ".Total;\n" + o + ".Total = 9;\nprint " +
+                      o + ".Limit;\nwith (" + o + ") { print Count + Limit; print Name; }"),
+                  "3\n10\nOther\n4\n10\n15\n" + object->Name() + "\n");
+        EXPECT_EQ(object->Count, 5);
+        EXPECT_EQ(object->Link, &Other);
+        EXPECT_EQ(HostTotal, 9);
+        Scripter->ResetScripter();
+    }
+}
+
+// The same rows read and store members of host objects and of script objects in turn.
+TEST_F(HostObjectPrograms, TheSameRowMeetsAHostObjectAndThenAScriptObject) {
+    Root.Count = 3;
+    EXPECT_EQ(Run("class S { string Name = 'script'; int Count = 7; }\nvar s = new S();\n"
+                  "function show(o) { print o.Name, o.Count; }\nfunction store(o, n) { o.Name = n; o.Count = o.Count + 1; }\n"
+                  "for (int i = 0; i < 2; i++) { show(Root); show(s); store(Root, 'R' + (string) i); store(s, 's' + (string) i); }\n"
+                  "show(Root); show(s);"),
+              "Root\n3\nscript\n7\nR0\n4\ns0\n8\nR1\n5\ns1\n9\n");
+    EXPECT_EQ(Root.Name(), "R1");
+    EXPECT_EQ(Root.Count, 5);
+}
+
+// Deleting or freeing a host object through one variable leaves the other holder with a
+// destroyed object, never with the freed host instance.
+TEST_F(HostObjectPrograms, DeleteOrFreeLeavesASecondHolderWithADestroyedObject) {
+    for (const char* destroy : {"delete a;", "a.Free();"}) {
+        SCOPED_TRACE(destroy);
+        Printed.clear();
+        EXPECT_EQ(Run(std::string("TLinkLeaf a = new TLinkLeaf(null);\na.Name = 'gone';\nvar b = a;\n") + destroy +
+                      "\nprint b;\nprint b.Name;"),
+                  "nil\nerror@6: Object has been destroyed\n");
+        Scripter->ResetScripter();
+    }
 }
 
 }  // namespace

@@ -70,6 +70,28 @@ const TObjectProgram Programs[] = {
     {"DeepNestingPastTheBoundEndsTheRun",
      "function f(n) { try { f(n + 1); } catch (e) { print \"caught at \" + n; } }\nf(1);",
      "error@1: Too many nested try blocks\n"},
+    {"AThrowInsideAUserOperatorReachesTheCallersCatch",
+     "class V { int x;\n function V(int a) { x = a; }\n"
+     " V operator +(V a, V b) { if (b.x < 0) throw \"negative\"; return new V(a.x + b.x); } }\n"
+     "V one = new V(1); V bad = new V(-1); V s = new V(0);\n"
+     "for (int i = 0; i < 3; i++) { try { s = s + one; s = s + bad; print \"not here\"; } catch (e) { print e, s.x; } }\n"
+     "s = s + bad;\nprint \"not here\";",
+     "negative\n1\nnegative\n2\nnegative\n3\nerror@3: negative\n"},
+    {"AFailureInsideACatchHandlerReplacesThePendingError",
+     "function g(x) { return x + 5; }\n"
+     "try { try { throw \"first\"; } catch (e) { print e; g(\"n\"); print \"not here\"; } } catch (e) { print e.Message; }\n"
+     "function h() { try { throw 1; } catch (e) { throw e + 1; } }\n"
+     "try { h(); } catch (e) { print e; }",
+     "first\nCould not convert variant of type (String) into type (Double)\n2\n"},
+    {"DeleteLeavesASecondHolderWithADestroyedObject",
+     "class C { int x = 1; }\nC a = new C(); C b = a;\ndelete a;\nprint a;\nprint b;\nprint b.x;",
+     "null\nnil\nerror@6: Object has been destroyed\n"},
+    {"StaticMembersOfAClassInAWithBlock",
+     "class C { static int k = 5; static function f() { return 6; } }\nwith (C) { print k; print f(); k = 7; }\nprint C.k;",
+     "5\n6\n7\n"},
+    {"RecursionPastTheStackBoundInsideATryEndsTheRun",
+     "function f(n) { return f(n + 1); }\ntry { f(1); } catch (e) { print \"caught\"; } finally { print \"fin\"; }",
+     "error@1: Stack overflow\n"},
     {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
     {"Text", "string s = \"abc\";\nprint s[2];", "b\n"},
     {"ACharacterWrittenIntoASharedTextLeavesTheOtherHolder",
