@@ -599,7 +599,7 @@ TEST_F(ScriptCalls, ADynamicArrayPointerArgumentIsTheHostsArray) {
 }
 
 // A call paused inside works on a copy of the host's array from then on: the host may free its
-// array before the Run that finishes the call.
+// array before the Run that finishes the call. The copy goes when the call ends or is dropped.
 TEST_F(ScriptCalls, ACallPausedWithAnArrayArgumentWorksOnACopy) {
     RegisterGadgetTypes();
     Load("function total(TGadgetInts a) {\n"
@@ -617,6 +617,15 @@ TEST_F(ScriptCalls, ACallPausedWithAnArrayArgumentWorksOnACopy) {
     EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
     EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
     EXPECT_EQ(Scripter->GetLastResult().VInteger, 25);
+    // A call left paused gives its object up at the next run-stage reset.
+    THostInts more{1, 2};
+    const TVOVVarRec again = PointerTo(more.Elements);
+    const int objects = Scripter->Scripter().ObjectList().Count();
+    Scripter->CallFunction("total", {&again, 1});
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects + 1);
+    Scripter->SetScripterState(ssReadyToRun);
+    EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects);
 }
 
 // The fields of a host record are typed by their declared types, so typed arithmetic takes them.
