@@ -24,6 +24,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/VovRtti.h"
 #include "script/scripter/tests/ScriptedEvents.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
@@ -424,6 +425,28 @@ TEST_F(ScriptCalls, AHandlerPausedInsideKeepsItsRecordParameters) {
     EXPECT_EQ(Printed, (std::vector<std::string>{"8", "4"}));
     EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
     EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects);
+}
+
+// A host that makes a script object whose constructor stops at a breakpoint holds the object at
+// once; a later Run finishes the constructor on that same object.
+TEST_F(ScriptCalls, AConstructorPausedAtABreakpointFinishesAtALaterRun) {
+    Load("class Point {\n"
+         "  int x;\n"
+         "  function Point(a) {\n"
+         "    x = a * 2;\n"
+         "  }\n"
+         "}\n");
+    ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription();
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 3));
+    const TVOVVarRec five[] = {Int(5)};
+    Variant point;
+    Vov_rtti::CreateScriptObjectEx(*Scripter, "Point", five, point);
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Vov_rtti::GetVovObjectPropertyAsString(point, "x"), "0");  // not yet set
+    Scripter->Run(0, "", 0);
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Vov_rtti::GetVovObjectProperty(point, "x").VInteger, 10);
 }
 
 void LeaveItPaused(TObject* object) { ++static_cast<TDebuggerLoop&>(*object).Calls; }
