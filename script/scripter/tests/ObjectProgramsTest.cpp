@@ -92,6 +92,29 @@ const TObjectProgram Programs[] = {
     {"RecursionPastTheStackBoundInsideATryEndsTheRun",
      "function f(n) { return f(n + 1); }\ntry { f(1); } catch (e) { print \"caught\"; } finally { print \"fin\"; }",
      "error@1: Stack overflow\n"},
+    // Calls run for a row on a nested run (a getter named in a with block, property accessors):
+    // their error fails that row, and the caller's catch takes it.
+    {"AThrowInsideAGetterOrAccessorFailsTheRowThatCalledIt",
+     "class G { int f = 1; function total() { throw \"bad\"; }\n"
+     " function get p() { throw \"getter\"; } function set p(v) { throw v; } }\nG g = new G();\n"
+     "try { with (g) { print total; } print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "function h() { return g.p; }\n"
+     "try { print h(); print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "try { g.p = \"setter\"; print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "with (g) { print f; print total; }\nprint \"not here\";",
+     "caught bad\ncaught getter\ncaught setter\n1\nerror@1: bad\n"},
+    {"AThrowInsideAConstructorReachesTheCallersCatch",
+     "class G { int v; function G(int a) { if (a < 0) throw \"neg\"; v = a; } }\n"
+     "try { G g = new G(-1); print \"not here\"; } catch (e) { print \"caught \" + e; }\nprint \"end\";",
+     "caught neg\nend\n"},
+    {"AThrowInsideAnOperatorWithAFinallyAndInNestedOperators",
+     "class V { int x;\n function V(int a) { x = a; }\n"
+     " V operator +(V a, V b) { try { if (b.x < 0) throw \"negative\"; } catch (e) { throw e + \"!\"; } finally { print \"fin\"; }\n"
+     "  return new V(a.x + b.x); }\n"
+     " V operator *(V a, V b) { return a + b; } }\n"
+     "V one = new V(1); V bad = new V(-1);\n"
+     "try { V s = one * bad; print \"not here\"; } catch (e) { print \"caught \" + e; }\nV t = one * one;\nprint t.x;",
+     "fin\ncaught negative!\nfin\n2\n"},
     {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
     {"Text", "string s = \"abc\";\nprint s[2];", "b\n"},
     {"ACharacterWrittenIntoASharedTextLeavesTheOtherHolder",
