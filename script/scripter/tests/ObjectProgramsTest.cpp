@@ -2,6 +2,8 @@
 // through the script component to their printed output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,35 @@ const TObjectProgram Programs[] = {
      "H h = new H();\nh.m();\nK g = new K();\nint top = 7;\nwith (g) { print a; print top; }",
      "1\n5\n1\n7\n"},
 };
+
+// Engine failures end the run inside any try block, in its protected part or in its catch
+// handler: neither a catch nor a finally part runs.
+TEST_F(ObjectProgramsTest, EngineFailuresInsideTryBlocksEndTheRun) {
+    struct Case {
+        const char* Setup;
+        const char* Failing;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"var a = [1];", "print a[5];", "Index out of range"},
+        {"class C { int x; }\nC c = new C(); var d = c; delete c;", "print d.x;", "Object has been destroyed"},
+        {"class A { int zz = 1; }\nclass B { int v = 3; }\nvar o = new A();\no = new B();", "with (o) { print zz; }",
+         "Undeclared identifier zz"},
+        {"class C { int f; }\nC c;", "print c.f;", "Object is null"},
+        {"string s = \"ab\";", "print s(1, 2);", "Too many actual parameters"},
+    };
+    for (const Case& c : cases)
+        for (bool inHandler : {false, true}) {
+            const std::string failing = c.Failing;
+            const std::string program = std::string(c.Setup) + "\ntry { print \"in\";" +
+                                        (inHandler ? " throw 1; } catch (e) { print e;\n" + failing
+                                                   : "\n" + failing + " } catch (e) { print \"caught\";") +
+                                        " } finally { print \"fin\"; }\nprint \"after\";";
+            const std::string lines = std::to_string(std::count(c.Setup, c.Setup + std::strlen(c.Setup), '\n') + 3);
+            EXPECT_EQ(Run(program, true), std::string(inHandler ? "in\n1\n" : "in\n") + "error@" + lines + ": " + c.Error + "\n")
+                << program;
+        }
+}
 
 // The component's undeclared-identifier event takes a name no scope knows, and the run goes on.
 class TUndeclaredNames : public TObject {
