@@ -64,6 +64,10 @@ const TObjectProgram Programs[] = {
      "for (int i = 0; i < 3; i++) { try { if (i == 1) break; print i; } catch (e) { } }\n"
      "try { throw \"t\"; } catch (e) { print \"caught \" + e; }",
      "0\ncaught t\n"},
+    {"OneHundredNestedTryBlocksStillCatch",
+     "function f(n) { try { if (n == 100) throw \"deep\"; f(n + 1); } catch (e) { if (n == 100) print e, n; } }\nf(1);\n"
+     "print \"end\";",
+     "deep\n100\nend\n"},
     {"RethrowGivesTheSameValue",
      "try { try { throw 5; } catch (e) { throw; } } catch (f) { print f; }", "5\n"},
     {"EngineFailuresAreNotCaught",
@@ -103,8 +107,10 @@ const TObjectProgram Programs[] = {
      "function h() { return g.p; }\n"
      "try { print h(); print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
      "try { g.p = \"setter\"; print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "try { with (g) { print p; } print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "try { with (g) { p = \"in with\"; } print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
      "with (g) { print f; print total; }\nprint \"not here\";",
-     "caught bad\ncaught getter\ncaught setter\n1\nerror@1: bad\n"},
+     "caught bad\ncaught getter\ncaught setter\ncaught getter\ncaught in with\n1\nerror@1: bad\n"},
     {"AThrowInsideAConstructorReachesTheCallersCatch",
      "class G { int v; function G(int a) { if (a < 0) throw \"neg\"; v = a; } }\n"
      "try { G g = new G(-1); print \"not here\"; } catch (e) { print \"caught \" + e; }\nprint \"end\";",
