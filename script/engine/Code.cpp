@@ -32,6 +32,10 @@ void TVOVCode::CheckLength() {
     if (static_cast<std::int32_t>(FProg.size()) < Card + kFreeRowsWanted) FProg.resize(static_cast<std::size_t>(Card + kRowGrowth));
 }
 
+void TVOVCode::Reserve(std::int32_t rows) {
+    if (rows > 0) FProg.reserve(static_cast<std::size_t>(Card) + static_cast<std::size_t>(rows) + kRowGrowth);
+}
+
 std::int32_t TVOVCode::Add(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
     CheckLength();
     ++Card;

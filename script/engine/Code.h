@@ -62,6 +62,9 @@ public:
     std::int32_t Add(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
     void GenAt(std::int32_t index, std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
     void CheckLength();
+    // Room for `rows` rows beyond Card without moving the buffer: a big module's rows are then
+    // written once instead of copied at every growth.
+    void Reserve(std::int32_t rows);
     std::int32_t CurrOP() const { return Row(Card).Op; }
     std::int32_t CurrArg1ID() const { return Row(Card).Arg1; }
     std::int32_t CurrArg2ID() const { return Row(Card).Arg2; }

@@ -76,6 +76,10 @@ public:
     TVOVMemberRec* Member;
 
 private:
+    // The whole value of a host member other than a property (which reads and writes itself).
+    void ReadHostValue(TVOVDefinition& def, Variant& result);
+    void WriteHostValue(TVOVDefinition& def, int indexCount, const Variant& value);
+
     Variant* FCell = nullptr;       // host storage; null: the own Value
     std::int32_t FStaticID = 0;     // a static script member's symbol
 };

@@ -21,12 +21,12 @@ void TVOVNameIndex::Add(std::int32_t id, std::int32_t level, std::string_view na
     FIds.Add(id, std::move(key));
 }
 
-const std::vector<std::int32_t>& TVOVNameIndex::Find(std::int32_t level, std::string_view name) const {
+std::int32_t TVOVNameIndex::Last(std::int32_t level, std::string_view name) const {
     // The probe key is reused so that a look-up allocates nothing once its buffer is big enough.
     FProbe.Level = level;
     FProbe.Name.assign(name);
     UpperAscii(FProbe.Name);
-    return FIds.Find(FProbe);
+    return FIds.Last(FProbe);
 }
 
 std::string TVOVConstIndex::MakeKey(const Variant& v) {

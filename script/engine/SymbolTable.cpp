@@ -52,6 +52,10 @@ void TVOVSymbolTable::SetCard(std::int32_t n) {
     if (static_cast<std::int32_t>(FEntries.size()) < FCard + 10) FEntries.resize(static_cast<std::size_t>(FCard + 64));
 }
 
+void TVOVSymbolTable::Reserve(std::int32_t count) {
+    if (count > 0) FEntries.reserve(static_cast<std::size_t>(FCard) + static_cast<std::size_t>(count) + 64);
+}
+
 void TVOVSymbolTable::EraseTail(std::int32_t k) {
     for (std::int32_t id = FCard; id > k && id > 0; --id) {
         TVOVSymbolRec& rec = Rec(id);
@@ -62,10 +66,8 @@ void TVOVSymbolTable::EraseTail(std::int32_t k) {
 }
 
 void TVOVSymbolTable::Unindex(std::int32_t from) {
-    for (std::int32_t id = std::max(from, 1); id <= FCard; ++id) {
-        FNameIndex.Remove(id);
-        FConstIndex.Remove(id);
-    }
+    FNameIndex.RemoveFrom(from);
+    FConstIndex.RemoveFrom(from);
 }
 
 void TVOVSymbolTable::IndexName(std::int32_t id) {
@@ -212,7 +214,7 @@ bool TVOVSymbolTable::SameConst(std::int32_t id, const Variant& v) const {
 }
 
 std::int32_t TVOVSymbolTable::FindConst(std::int32_t from, const Variant& v) const {
-    for (const std::int32_t id : FConstIndex.Find(v))
+    for (std::int32_t id = FConstIndex.First(v); id != 0; id = FConstIndex.Next(id))
         if (id >= from && id <= FCard && (from == 1 || Rec(id).Type > 0) && SameConst(id, v)) return id;
     return 0;
 }
@@ -253,9 +255,7 @@ std::int32_t TVOVSymbolTable::CodeNumberConst(const Variant& v) {
 }
 
 std::int32_t TVOVSymbolTable::LookUp(std::string_view name, std::int32_t level, bool upCase, bool subOnly) const {
-    const std::vector<std::int32_t>& candidates = FNameIndex.Find(level, name);
-    for (auto at = candidates.rbegin(); at != candidates.rend(); ++at) {
-        const std::int32_t id = *at;
+    for (std::int32_t id = FNameIndex.Last(level, name); id != 0; id = FNameIndex.Previous(id)) {
         if (id > FCard) continue;
         const TVOVSymbolRec& rec = Rec(id);
         if (rec.NameIndex == 0 || rec.Level != level) continue;

@@ -65,6 +65,8 @@ public:
     void IncCard() { SetCard(FCard + 1); }
     void DecCard() { SetCard(FCard - 1); }
     void EraseTail(std::int32_t k);
+    // Room for `count` entries beyond Card without moving the entries.
+    void Reserve(std::int32_t count);
     static constexpr std::int32_t GetSizeOf() { return kCellSize; }
 
     // The entry of a positive id (callers pass ids that exist).

@@ -117,6 +117,9 @@ public:
     bool IsCallOperator(std::int32_t& callee, std::int32_t& count, std::int32_t& result) const;
     void RemoveLastOperator();
     void InsertCode(std::int32_t from, std::int32_t to);
+    // Takes room in the code and the symbol table for the module about to be parsed, from the
+    // length of its text, before the first row is written.
+    void ReserveForSource();
     void MoveUpSourceLine();
     void SetLabelHere(std::int32_t label);
 

@@ -54,6 +54,16 @@ std::int32_t JavaScriptTwin(std::int32_t op) {
 
 }  // namespace
 
+void TVOVParser::ReserveForSource() {
+    // Measured on generated modules, a byte of text makes between a fifth and two thirds of a
+    // row and between a twentieth and a sixth of a symbol. Taking the room once keeps a big
+    // module's rows and symbols from being copied (and fresh pages touched) at every doubling of
+    // the buffers; room never written costs address space only.
+    const std::int32_t bytes = Scanner->SourceLength();
+    Code->Reserve(bytes / 3 * 2);
+    SymbolTable->Reserve(bytes / 5);
+}
+
 std::int32_t TVOVParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
     if (JavaScriptOperators) op = JavaScriptTwin(op);
     if (op == OP_SET_TYPE && (arg2 == 0 || IsBaseType(SymbolTable->NameList().Get(arg2)))) return Code->Card;

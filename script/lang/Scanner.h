@@ -37,6 +37,8 @@ public:
     // The text with its three end markers.
     std::string GetSourceCode() const { return *FSource; }
     std::string GetText(std::int32_t from, std::int32_t to) const;
+    // The text's length in bytes, without the end markers.
+    std::int32_t SourceLength() const { return TextLength(); }
 
     // Reads the next token into Token. Overrides call this first.
     virtual void ReadToken();

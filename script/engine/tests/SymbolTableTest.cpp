@@ -105,6 +105,33 @@ TEST_F(SymbolTable, LookUpsFollowRenamesMovesAndCutBacks) {
     EXPECT_EQ(Table.CodeNumberConst(Variant(-0.0)), Table.CodeNumberConst(Variant(0.0)));
 }
 
+// An older entry renamed into a name that newer and older entries carry takes its place by id
+// between them, and leaves the name it had without cutting off the entries around it.
+TEST_F(SymbolTable, RenamesInTheMiddleOfANameKeepEveryOtherEntryFound) {
+    const std::int32_t level = Table.AppVariant(Undefined, true);
+    std::int32_t ids[5];
+    const char* const names[] = {"x", "y", "y", "y", "x"};
+    for (int i = 0; i < 5; ++i) {
+        ids[i] = Table.AppVariant(Undefined, true);
+        Table.SetName(ids[i], names[i]);
+        Table.SetLevel(ids[i], level);
+    }
+    Table.SetName(ids[2], "X");
+    Table.SetKind(ids[4], KindCONST);
+    EXPECT_EQ(Table.LookUpID("x", level, true), ids[2]);
+    EXPECT_EQ(Table.LookUpID("y", level, false), ids[3]);
+    Table.SetKind(ids[3], KindCONST);
+    EXPECT_EQ(Table.LookUpID("y", level, false), ids[1]);
+    Table.SetName(ids[2], "z");
+    EXPECT_EQ(Table.LookUpID("x", level, false), ids[0]);
+    EXPECT_EQ(Table.LookUpID("Z", level, true), ids[2]);
+    Table.SetName(ids[1], "z");
+    EXPECT_EQ(Table.LookUpID("y", level, false), 0);
+    EXPECT_EQ(Table.LookUpID("z", level, false), ids[2]);
+    Table.SetKind(ids[2], KindCONST);
+    EXPECT_EQ(Table.LookUpID("z", level, false), ids[1]);
+}
+
 TEST_F(SymbolTable, GrowthPacksCellsKeepsSharingAndLeavesOutsideCells) {
     Variant outside(99);
     const std::int32_t shared = Table.AppVariant(Variant("shared"), true);

@@ -8,6 +8,7 @@
 
 void TVOVCParser::Parse_Program() {
     if (AtEnd()) return;
+    ReserveForSource();
     Gen(DeclareVariables ? OP_DECLARE_ON : OP_DECLARE_OFF, 0, 0, 0);
     Gen(VBArrays ? OP_VBARRAYS_ON : OP_VBARRAYS_OFF, 0, 0, 0);
     Gen(OP_UPCASE_OFF, 0, 0, 0);

@@ -50,6 +50,7 @@ public:
     explicit TShelf(TComponent* owner) : TComponent(owner) {}
     TTitles Books;
     std::string Note = "none";
+    Variant Mark = Variant("abc");
 };
 
 }  // namespace
@@ -121,6 +122,8 @@ protected:
         RegisterMethod(shelf, "procedure SetNote(Value: string);",
                        MakeMethodAdaptor<[](TShelf* self, std::string value) { self->Note = std::move(value); }>(), 0);
         RegisterProperty(shelf, "property Note: string write SetNote;", 0);
+        const auto markOffset = reinterpret_cast<const char*>(&Shelf.Mark) - reinterpret_cast<const char*>(&Shelf);
+        RegisterField(shelf, "Mark", "Variant", static_cast<std::int32_t>(markOffset), 0);
     }
 
     std::string Run(const std::string& program) {
@@ -159,4 +162,11 @@ TEST_F(HostPropertyReadsTest, AMissingReaderOrWriterReadsNothingAndIgnoresStores
         "var i; var n;\nfor (i = 0; i < 3000; i++) { Shelf.Size[1] = 5; n = Shelf.Note[1]; }\nprint 'done';");
     EXPECT_EQ(printed, "2\nnull\ndone\n");
     EXPECT_EQ(Shelf.Note, "none");
+}
+
+// A field takes no indexes: they go to its value, and a store writes the changed value back into
+// the host's storage.
+TEST_F(HostPropertyReadsTest, AFieldHandsItsIndexesToItsValue) {
+    EXPECT_EQ(Run("print Shelf.Mark(2) + Shelf.Mark[3];\nShelf.Mark[1] = 'x';\nprint Shelf.Mark;"), "bc\nxbc\n");
+    EXPECT_EQ(Shelf.Mark.Text(), "xbc");
 }
