@@ -33,6 +33,11 @@ public:
         const TEntry& entry = *Unlink(id);
         if (entry.second.Last == 0) FChains.erase(FChains.find(entry.first));
     }
+    // Room for `count` more keys and ids without rehashing or moving the chains.
+    void Reserve(std::int32_t count) {
+        FChains.reserve(FChains.size() + static_cast<std::size_t>(count));
+        FLinks.reserve(FLinks.size() + static_cast<std::size_t>(count));
+    }
     // Removes every id from `from` on.
     void RemoveFrom(std::int32_t from) {
         if (from <= 0) return Clear();
@@ -100,6 +105,7 @@ public:
     void Add(std::int32_t id, std::int32_t level, std::string_view name);
     void Remove(std::int32_t id) { FIds.Remove(id); }
     void RemoveFrom(std::int32_t from) { FIds.RemoveFrom(from); }
+    void Reserve(std::int32_t count) { FIds.Reserve(count); }
     // The highest id named like `name` (in any case) at `level`, 0 when none; Previous gives the
     // next lower one.
     std::int32_t Last(std::int32_t level, std::string_view name) const;
@@ -125,6 +131,7 @@ public:
     void Add(std::int32_t id, const Variant& v) { FIds.Add(id, MakeKey(v)); }
     void Remove(std::int32_t id) { FIds.Remove(id); }
     void RemoveFrom(std::int32_t from) { FIds.RemoveFrom(from); }
+    void Reserve(std::int32_t count) { FIds.Reserve(count); }
     // The lowest id of a constant like `v`, 0 when none; Next gives the next higher one.
     std::int32_t First(const Variant& v) const { return FIds.First(MakeKey(v)); }
     std::int32_t Next(std::int32_t id) const { return FIds.Next(id); }
