@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/Variant.h"
+#include "script/engine/BufferGrowth.h"
 
 // The symbol table's look-up indexes. A script of 10,000 lines holds about 100,000 symbols, and
 // every identifier and literal the parsers bind is looked up: scanning the table would make a
@@ -33,10 +34,12 @@ public:
         const TEntry& entry = *Unlink(id);
         if (entry.second.Last == 0) FChains.erase(FChains.find(entry.first));
     }
-    // Room for `count` more keys and ids without rehashing or moving the chains.
+    // Room for `count` more keys and ids without rehashing or moving the chains. Only a step of
+    // at least half the map rehashes it, so many small modules do not rehash it each.
     void Reserve(std::int32_t count) {
-        FChains.reserve(FChains.size() + static_cast<std::size_t>(count));
-        FLinks.reserve(FLinks.size() + static_cast<std::size_t>(count));
+        const std::size_t wanted = FChains.size() + static_cast<std::size_t>(count);
+        if (wanted > FChains.size() + FChains.size() / 2) FChains.reserve(wanted);
+        ReserveRoom(FLinks, FLinks.size() + static_cast<std::size_t>(count));
     }
     // Removes every id from `from` on.
     void RemoveFrom(std::int32_t from) {

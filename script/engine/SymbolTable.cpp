@@ -5,6 +5,7 @@
 
 #include "framework/core/VariantConvert.h"
 #include "framework/core/VariantOps.h"
+#include "script/engine/BufferGrowth.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/HostDefinitions.h"
@@ -53,7 +54,7 @@ void TVOVSymbolTable::SetCard(std::int32_t n) {
 
 void TVOVSymbolTable::Reserve(std::int32_t count) {
     if (count <= 0) return;
-    FEntries.reserve(static_cast<std::size_t>(FCard) + static_cast<std::size_t>(count) + 64);
+    ReserveRoom(FEntries, static_cast<std::size_t>(FCard) + static_cast<std::size_t>(count) + 64);
     FNameIndex.Reserve(count);
     FConstIndex.Reserve(count);
 }
