@@ -135,6 +135,10 @@ TEST_F(HostSymbolQueries, HostNamesAnswerTheirDefinitionsAndScriptNamesTheirDecl
     const std::int32_t destructor = Scripter->GetMemberID("Box.~Box");
     EXPECT_TRUE(Scripter->IsDestructor(destructor));
     EXPECT_FALSE(Scripter->IsConstructor(destructor));
+    // A host definition is read by its id and never written.
+    EXPECT_EQ(Scripter->GetValue("HostLimit").VInteger, 10);
+    Scripter->SetValue("HostLimit", Variant(11));
+    EXPECT_EQ(Scripter->GetValue("HostLimit").VInteger, 10);
     EXPECT_EQ(Scripter->GetMemberID("Box.Grow"), 0);  // Box derives from no host class
     EXPECT_EQ(Scripter->GetMemberID("HostLimit.x"), -1);  // a constant has no members
     EXPECT_EQ(Scripter->GetPosition(Scripter->IDCount() + 1), 0);
