@@ -148,8 +148,18 @@ TEST_F(HostSymbolQueries, HostNamesAnswerTheirDefinitionsAndScriptNamesTheirDecl
     EXPECT_EQ(Gadget.Size, 1);
     std::vector<std::uint32_t> grows;
     for (std::int32_t id = 1; id <= Scripter->IDCount(); ++id)
-        if (Scripter->GetName(id) == "Grow") grows.push_back(Scripter->GetUserData(id));
+        if (Scripter->GetName(id) == "Grow") {
+            grows.push_back(Scripter->GetUserData(id));
+            // The wrapper routine the method was registered with is its code.
+            EXPECT_EQ(Scripter->GetAddress(id), static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&Grow)));
+        }
     EXPECT_EQ(grows, std::vector<std::uint32_t>{kMethodData});
+    // A script variable's address is its value cell.
+    const auto* cell = reinterpret_cast<const Variant*>(static_cast<std::uintptr_t>(Scripter->GetAddress(Scripter->GetMemberID("g"))));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->VInteger, 10);
+    EXPECT_EQ(Scripter->GetAddress(0), 0);
+    EXPECT_EQ(Scripter->GetAddress(Scripter->GetMemberID("HostLimit")), 0);
 }
 
 TEST_F(HostSymbolQueries, TheRoutineOnTopOfTheCallStackIsTheOnePausedIn) {
