@@ -80,8 +80,9 @@ void TVOVProperty::GetValue(int indexCount, Variant& result) {
     }
     if (TVOVDefinition* def = Definition()) {
         if (NotFoundKind(def->Kind)) PropertyNotFound(def->Name);
-        if (def->Kind == TVOVDefKind::dkObject || def->Kind == TVOVDefKind::dkInterface) result = *PValue();
-        else def->ReadMember(*Owner, indexCount, result);
+        if (def->Kind == TVOVDefKind::dkProperty) return def->ReadMember(*Owner, indexCount, result);  // its getter may take them
+        ReadHostValue(*def, result);
+        ApplyStackedIndexes(engine, def->Name, indexCount, result);  // the other kinds take no indexes: their value does
         return;
     }
     Variant& value = *PTerminalValue();
@@ -100,30 +101,26 @@ void TVOVProperty::PutValue(int indexCount, const Variant& value) {
         if (NotFoundKind(def->Kind)) PropertyNotFound(def->Name);
         if (def->Kind == TVOVDefKind::dkConstant)
             throw TZOVOrovuzFailure(Format("Cannot write read-only property %s", {def->Name}));
-        if (def->Kind == TVOVDefKind::dkObject || def->Kind == TVOVDefKind::dkInterface) *PValue() = value;
-        else def->WriteMember(*Owner, indexCount, value);
-        return;
+        if (def->Kind == TVOVDefKind::dkProperty || indexCount == 0) return WriteHostValue(*def, indexCount, value);
+        // The other kinds take no indexes: they go to the member's value, which is written back.
+        Variant whole;
+        ReadHostValue(*def, whole);
+        PutStackedIndexes(engine, def->Name, indexCount, whole, value);
+        return WriteHostValue(*def, 0, whole);
     }
     Variant& target = *PTerminalValue();
-    if (indexCount == 0) {
-        target = value;
-    } else if (IsText(target)) {
-        std::string text = target.Text();
-        const std::size_t at = PopTextPosition(engine, indexCount, text);
-        const std::string replacement = ToStr(engine, value);
-        if (replacement.empty()) throw TZOVOrovuzFailure("Index out of range");
-        text[at] = replacement[0];
-        target = Variant(text);
-    } else if (TVOVArray* array = VovArrayOf(target)) {
-        array->Put(PopStackedIndexes(engine, indexCount), value);
-    } else if (target.IsArray()) {
-        const std::vector<std::int32_t> indexes = PopStackedIndexes(engine, indexCount);
-        ArrayPut(target, indexes, value);
-    } else if (TZOVOrovuzObject* object = target.VType == varScriptObject ? VariantToScriptObject(target) : nullptr) {
-        if (object->PropertyList.GetDefaultProperty()) return;
-        const std::string name = ToStr(engine, PopStackedValue(engine));
-        object->PutProperty(CreateNameIndex(name, engine), value, indexCount - 1);
-    }
+    if (indexCount == 0) target = value;
+    else WriteStackedElement(engine, target, indexCount, value);
+}
+
+void TVOVProperty::ReadHostValue(TVOVDefinition& def, Variant& result) {
+    if (def.Kind == TVOVDefKind::dkObject || def.Kind == TVOVDefKind::dkInterface) result = *PValue();
+    else def.ReadMember(*Owner, 0, result);
+}
+
+void TVOVProperty::WriteHostValue(TVOVDefinition& def, int indexCount, const Variant& value) {
+    if (def.Kind == TVOVDefKind::dkObject || def.Kind == TVOVDefKind::dkInterface) *PValue() = value;
+    else def.WriteMember(*Owner, indexCount, value);
 }
 
 Variant* TVOVProperty::GetAddress(int indexCount) {

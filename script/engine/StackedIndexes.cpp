@@ -61,3 +61,35 @@ void ApplyStackedIndexes(TVOVClassEngine& engine, const std::string& name, int i
     DropStackedValues(engine, indexCount);
     throw TZOVOrovuzFailure(Format("Property \"%s\" not found", {name}));
 }
+
+bool WriteStackedElement(TVOVClassEngine& engine, Variant& target, int indexCount, const Variant& value) {
+    if (target.VType == varString) {
+        std::string text = target.Text();
+        const std::size_t at = PopTextPosition(engine, indexCount, text);
+        const std::string replacement = ToStr(engine, value);
+        if (replacement.empty()) throw TZOVOrovuzFailure("Index out of range");
+        text[at] = replacement[0];
+        target = Variant(text);
+    } else if (TVOVArray* array = VovArrayOf(target)) {
+        array->Put(PopStackedIndexes(engine, indexCount), value);
+    } else if (target.IsArray()) {
+        const std::vector<std::int32_t> indexes = PopStackedIndexes(engine, indexCount);
+        ArrayPut(target, indexes, value);
+    } else if (TZOVOrovuzObject* object = target.VType == varScriptObject ? VariantToScriptObject(target) : nullptr) {
+        if (object->PropertyList.GetDefaultProperty()) return false;
+        const std::string name = ToStr(engine, PopStackedValue(engine));
+        object->PutProperty(CreateNameIndex(name, engine), value, indexCount - 1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PutStackedIndexes(TVOVClassEngine& engine, const std::string& name, int indexCount, Variant& target,
+                       const Variant& value) {
+    if (TZOVOrovuzObject* object = LiveScriptObject(target); object && object->PropertyList.GetDefaultProperty())
+        return object->PutDefaultProperty(value, indexCount);
+    if (WriteStackedElement(engine, target, indexCount, value)) return;
+    DropStackedValues(engine, indexCount);
+    throw TZOVOrovuzFailure(Format("Property \"%s\" not found", {name}));
+}

@@ -30,3 +30,14 @@ bool ReadStackedElement(TVOVClassEngine& engine, Variant& value, int indexCount,
 // default property takes the first as a property name. A value that takes no indexes fails with
 // "Property "name" not found".
 void ApplyStackedIndexes(TVOVClassEngine& engine, const std::string& name, int indexCount, Variant& result);
+
+// Writes `value` where `indexCount` (at least 1) stacked indexes select in `target`: a character of
+// a text (the text is replaced by a changed copy, so other holders keep theirs), an element of a
+// script or variant array, or, of an object without default property, the property the first
+// index names. False, with nothing popped, for any other target.
+bool WriteStackedElement(TVOVClassEngine& engine, Variant& target, int indexCount, const Variant& value);
+
+// The store counterpart of ApplyStackedIndexes: `target`, the whole value of the member `name`,
+// takes the value at the stacked indexes.
+void PutStackedIndexes(TVOVClassEngine& engine, const std::string& name, int indexCount, Variant& target,
+                       const Variant& value);
