@@ -43,6 +43,11 @@ std::int32_t TVOVMemberRec::GetNameIndex() const {
     return Owner ? Owner->Scripter().SymbolTable().GetNameIndex(ID) : 0;
 }
 
+std::int32_t TVOVMemberRec::QueryID() const {
+    if (ID != 0 || Kind != KindPROP || !Definition) return ID;
+    return -Definition->Index;
+}
+
 bool TVOVMemberRec::IsImportedObject() const { return Definition && Definition->Kind == TVOVDefKind::dkObject; }
 
 void TVOVMemberRec::CheckAccess() const {

@@ -30,6 +30,9 @@ public:
     bool IsDefault() const { return HasModifier(Modifiers, modDEFAULT); }
     bool IsImported() const { return Definition != nullptr; }
     bool IsImportedObject() const;
+    // The id a host's queries give this member: its own, or for a property named only by its key,
+    // minus the index of its host definition.
+    std::int32_t QueryID() const;
     // Fails with "Undeclared identifier %s" when a private member whose type is a script class is
     // used from outside its class and the classes derived from it while the engine runs.
     void CheckAccess() const;

@@ -56,6 +56,24 @@ void* CopyOfDynamicArray(const TZOVOrovuzObject& object) {
     return copy;
 }
 
+// Gives `copy` storage of its own holding what `object`'s record or counted array holds; false
+// when `object` has no storage of a known size.
+bool CopyStorage(const TZOVOrovuzObject& object, TZOVOrovuzObject& copy) {
+    if (!object.ExtraPtr) return false;
+    if (object.ExtraPtrSize > 0) {
+        void* bytes = std::malloc(static_cast<std::size_t>(object.ExtraPtrSize));
+        if (!bytes) throw std::bad_alloc();
+        std::copy_n(static_cast<const char*>(object.ExtraPtr), object.ExtraPtrSize, static_cast<char*>(bytes));
+        copy.ExtraPtr = bytes;
+        copy.ExtraPtrSize = object.ExtraPtrSize;
+        return true;
+    }
+    if (!IsCountedDynamicArray(object)) return false;
+    copy.ExtraPtr = CopyOfDynamicArray(object);
+    copy.ExtraPtrSize = -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader));
+    return true;
+}
+
 // The pattern class lives in a script library the engine does not link against, so its
 // instances are known by their framework class name.
 bool IsPatternInstance(const TObject* instance) {
@@ -198,6 +216,10 @@ void TZOVOrovuzObject::FreeExtraPtr() {
     ExtraPtr = nullptr;
 }
 
+void TZOVOrovuzObject::OwnHostStorage() {
+    if (DontFree && CopyStorage(*this, *this)) DontFree = false;
+}
+
 std::string TZOVOrovuzObject::FieldsText() {
     TVOVClassEngine& engine = *Scripter();
     TVOVSymbolTable& symbols = engine.SymbolTable();
@@ -253,15 +275,7 @@ TZOVOrovuzObject* TZOVOrovuzObject::Duplicate() {
     auto* copy = ClassRec->CreateScriptObject("");
     copy->SetInstance(FInstance);
     copy->HostClass = HostClass;
-    if (ExtraPtrSize > 0 && ExtraPtr) {
-        copy->ExtraPtr = std::malloc(static_cast<std::size_t>(ExtraPtrSize));
-        if (!copy->ExtraPtr) throw std::bad_alloc();
-        std::copy_n(static_cast<const char*>(ExtraPtr), ExtraPtrSize, static_cast<char*>(copy->ExtraPtr));
-        copy->ExtraPtrSize = ExtraPtrSize;
-    } else if (ExtraPtr && IsCountedDynamicArray(*this)) {
-        copy->ExtraPtr = CopyOfDynamicArray(*this);
-        copy->ExtraPtrSize = -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader));
-    }
+    CopyStorage(*this, *copy);
     ++engine->DuplicateDepth;
     engine->DuplicateCopies.emplace_back(this, copy);
     try {

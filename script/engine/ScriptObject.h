@@ -141,6 +141,9 @@ public:
     void PutDefaultProperty(const Variant& value, int indexCount);
     TVOVProperty* CreateProperty(std::int32_t nameIndex, const Variant* pValue, TVOVMemberRec* member);
     void FreeExtraPtr();
+    // An object over host memory it does not own (a record, a counted array) takes a copy of its
+    // own, for when that memory may go before the object does. Other storage stays as it is.
+    void OwnHostStorage();
     // Does nothing: the engine never runs script destructors; callers call it before removing.
     void CallAutoDestructor() {}
 

@@ -81,6 +81,8 @@ void TVOVBaseScripter::RegisterErrorClass() {
 void TVOVBaseScripter::SetState(int state) {
     if (OnChangeState && state != FState) OnChangeState(FOwner, FState, state);
     FState = state;
+    // A call left paused inside has ended with the program.
+    if (state == ssTerminated) ReleasePausedCallObjects();
     if (state == ssReadyToCompile) Symbols.EraseTail(Symbols.CreateCard());
 }
 
@@ -109,6 +111,7 @@ void TVOVBaseScripter::ClearCompiledCode() {
     IdAssociations.clear();
     LastResultID = 0;  // its symbol went with the program
     ObjectList().ResetRunStage();
+    ReleasePausedCallObjects();
     FPausedCallCells.clear();  // no symbol that pointed at them is left
 }
 
@@ -119,6 +122,7 @@ void TVOVBaseScripter::ResetRunStage() {
     Symbols.ResetRunStage();
     Rows.ResetRunStage();
     ObjectList().ResetRunStage();
+    ReleasePausedCallObjects();
     RunList.Clear();
     TempObjects.Clear();
 }

@@ -125,6 +125,11 @@ public:
     // continues it, and its result is then GetLastResult.
     Variant CallMethod(std::int32_t subID, const Variant& self, std::span<const TVOVVarRec> args, bool asEventHandler,
                        bool resultAsAddress = false, const std::function<void()>& beforeCleanup = {});
+    // The script objects that stood for host memory during one call (an event's records, the
+    // host's pointer arguments) go when the call ends. A call left paused inside keeps them until
+    // a run ends it or the run stage is reset, on copies of that memory: the host's variables
+    // may be gone by then.
+    void ReleaseCallObjects(std::vector<Variant>& objects, bool paused);
     // Runs a call's rows from the current row: state ssRunning; with `useRunner` and a runner set,
     // state ssPaused and the runner drives the run (script handlers of host events do nothing
     // meanwhile); otherwise the machine runs to the end. A pending error no run showed is shown.
@@ -132,6 +137,11 @@ public:
     // The user data of the registration a symbol stands for: a host definition, a host-bound
     // symbol's definition, or the host member a reference names; 0 for anything else.
     std::uint32_t GetUserData(std::int32_t id);
+    // Where a symbol's value lives, as a 64-bit integer: for a reference to a host member the
+    // code of a host method or the memory of a host variable (0 for other host members and for a
+    // reference that names no member yet); for any other symbol its value cell; 0 outside the
+    // table.
+    std::int64_t GetAddress(std::int32_t id);
     // A host procedure that drives a paused call (a debugger loop), with its argument.
     using TVOVEventHandlerRunner = void (*)(TObject* object);
     void AssignEventHandlerRunner(TVOVEventHandlerRunner runner, TObject* object) {
@@ -285,6 +295,7 @@ private:
         std::unique_ptr<TVOVCallCell[]> Cells;
         std::size_t Count = 0;                                      // argument cells
         std::vector<std::pair<std::int32_t, std::int32_t>> Marked;  // pointer parameters and their former mode
+        std::vector<Variant> Objects;                                // made over the host's memory
     };
     void PushCallArguments(std::int32_t subID, std::span<const TVOVVarRec> args, TVOVCallArguments& call);
     void WriteBackCallArguments(std::int32_t subID, const TVOVCallArguments& call);
@@ -300,6 +311,9 @@ private:
     // Argument cells of calls that paused; symbols of the program may point at them until the
     // compiled program goes (declared before the symbol table, so they outlive it).
     std::vector<std::unique_ptr<TVOVCallCell[]>> FPausedCallCells;
+    // Objects of calls left paused (ReleaseCallObjects).
+    std::vector<Variant> FPausedCallObjects;
+    void ReleasePausedCallObjects();
 
 public:
     bool GlobalDefinitionsAdded = false;

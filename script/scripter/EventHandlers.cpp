@@ -165,6 +165,15 @@ void TVOVEventHandler::ReadArgument(int i, void* address, bool byRef, Variant& v
     else value = Variant(LoadRaw<std::int32_t>(address));
 }
 
+bool TVOVEventHandler::ReadArrayArgument(int i, void* address, TVOVVarRec& argument) const {
+    const TVOVClassRec* record = Scripter.Classes.FindClassByName(ParamTypeNames[static_cast<std::size_t>(i)]);
+    if (!record || record->ClassKind != TVOVClassKind::ckDynamicArray) return false;
+    argument.VType = vtPointer;
+    // An array held by address is its variable's storage itself; any other is a pointer to it.
+    argument.VPointer = record->DynArrayByAddress ? address : LoadRaw<void*>(address);
+    return true;
+}
+
 // By the declared type name: names back to their ordinals, every type with its own size.
 void TVOVEventHandler::WriteBack(int i, void* address, const Variant& value) {
     const std::string& typeName = ParamTypeNames[static_cast<std::size_t>(i)];
@@ -250,9 +259,6 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
     TEventCallValues call;
     call.HostArguments = args.first(static_cast<std::size_t>(count));
     std::vector<Variant> temporaries;
-    auto removeTemporaries = [&] {
-        for (const Variant& object : temporaries) Scripter.ObjectList().RemoveObject(object);
-    };
     try {
         for (int i = 0; i < count; ++i) {
             const auto k = static_cast<std::size_t>(i);
@@ -261,6 +267,11 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
             // A variant parameter is the host's variant itself.
             if (SameText(ParamTypeNames[k], "Variant")) {
                 call.Arguments[k].VVariant = static_cast<const Variant*>(args[k]);
+                call.ByRef[k] = false;
+                continue;
+            }
+            // The routine works on the host's elements in place: nothing to write back.
+            if (ReadArrayArgument(i, args[k], call.Arguments[k])) {
                 call.ByRef[k] = false;
                 continue;
             }
@@ -278,13 +289,14 @@ void TVOVEventHandler::Invoke(std::span<void* const> args) {
         };
         Scripter.CallMethod(SubID, ThisValue, std::span(call.Arguments).first(static_cast<std::size_t>(count)), true,
                             false, writeBack);
-        // A handler paused inside stays paused for the Run that continues it.
-        if (state != ssRunning && Scripter.State() != ssPaused) Scripter.SetState(state);
+        // A handler paused inside stays paused for the Run that continues it, with its objects.
+        const bool paused = Scripter.State() == ssPaused;
+        if (state != ssRunning && !paused) Scripter.SetState(state);
+        Scripter.ReleaseCallObjects(temporaries, paused);
     } catch (...) {
-        removeTemporaries();
+        Scripter.ReleaseCallObjects(temporaries, false);
         throw;
     }
-    removeTemporaries();
 }
 
 TVOVEventHandler& TVOVEventHandlerList::Add(std::unique_ptr<TVOVEventHandler> handler) {

@@ -10,6 +10,7 @@
 #include "framework/core/Variant.h"
 
 class TVOVBaseScripter;
+struct TVOVVarRec;
 struct TPropInfo;
 struct TTypeInfo;
 
@@ -39,6 +40,9 @@ private:
     // The script value of event argument i, and the value the routine left written back.
     void ReadArgument(int i, void* address, bool byRef, Variant& value, std::vector<Variant>& temporaries);
     void WriteBack(int i, void* address, const Variant& value);
+    // An argument of a dynamic-array type goes as a pointer to the host's elements, which the
+    // call wraps by the routine's parameter type; false for any other type.
+    bool ReadArrayArgument(int i, void* address, TVOVVarRec& argument) const;
 };
 
 // The handlers of one engine in creation order; it owns them.

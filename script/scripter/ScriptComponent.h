@@ -128,7 +128,8 @@ public:
     // host definitions, 0 none).
     std::int32_t IDCount() const { return FScripter->Symbols.Card(); }
     // A dotted name from the root namespace: every part but the last must name a class or
-    // namespace (else -1); the last part's id, 0 when not found.
+    // namespace (else -1); the last part's id, 0 when not found. Host definitions are members
+    // too: a host class, routine or constant answers its (negative) id.
     std::int32_t GetMemberID(const std::string& fullName) const;
     // Reads a script symbol or a host definition; any other id leaves `value` as it was.
     void GetValueByID(std::int32_t id, Variant& value);
@@ -158,6 +159,7 @@ public:
     bool IsLocalVariable(std::int32_t id) const;
     std::int32_t GetOwnerID(std::int32_t id) const;
     std::uint32_t GetUserData(std::int32_t id) const;
+    std::int64_t GetAddress(std::int32_t id) const { return FScripter->GetAddress(id); }
     std::string GetName(std::int32_t id) const;
     std::string GetFullName(std::int32_t id) const;
     std::string GetTypeName(std::int32_t id) const;
@@ -171,8 +173,10 @@ public:
     std::string GetParamName(std::int32_t subID, std::int32_t i) const;
     std::string GetParamTypeName(std::int32_t subID, std::int32_t i) const;
     std::int32_t GetCurrentProcID() const;
-    // The members of a class or namespace (published host properties first), or the result,
-    // parameters and locals of a routine, of the module; never a compiler temporary.
+    // The members of a class or namespace, a host class included (published host properties
+    // first), or the result, parameters and locals of a routine, of the module; never a compiler
+    // temporary. Host members are reported for a module index outside 0..255 equal to their
+    // library (-1: registered by the program itself).
     using TVOVMemberCallback =
         std::function<void(const std::string& name, std::int32_t id, TVOVMemberKind kind, TVOVModifierList modifiers)>;
     void EnumMembers(std::int32_t id, std::int32_t moduleIndex, const TVOVMemberCallback& callback) const;

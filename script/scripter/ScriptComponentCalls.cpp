@@ -3,14 +3,30 @@
 #include "framework/core/Format.h"
 #include "framework/core/StringRoutines.h"
 #include "script/engine/ClassList.h"
+#include "script/engine/ClassRecords.h"
 #include "script/scripter/ScriptComponent.h"
 
 namespace {
 
-// The id of `name` directly inside `level`: the exact name first, then without regard to case.
-std::int32_t MemberOf(const TVOVSymbolTable& symbols, const std::string& name, std::int32_t level) {
-    const std::int32_t id = symbols.LookUpID(name, level, false);
-    return id != 0 ? id : symbols.LookUpID(name, level, true);
+// The id of member `name` of the class record `level` or of its ancestors, host definitions
+// included; 0 when there is none.
+std::int32_t RecordMemberOf(const TVOVBaseScripter& engine, const std::string& name, std::int32_t level, bool upCase) {
+    for (const TVOVClassRec* record = engine.Classes.FindClass(level); record; record = record->Ancestor)
+        for (int i = 0; i < record->MemberList.Count(); ++i) {
+            const std::string& member = engine.Symbols.NameList().Get(record->MemberList.GetNameID(i));
+            if (upCase ? SameText(member, name) : member == name) return record->MemberList.GetRecord(i)->QueryID();
+        }
+    return 0;
+}
+
+// The id of `name` inside `level`: the program's own symbol, else a member of the level's class
+// record (where the host's definitions are); the exact name first, then without regard to case.
+std::int32_t MemberOf(const TVOVBaseScripter& engine, const std::string& name, std::int32_t level) {
+    for (const bool upCase : {false, true}) {
+        if (const std::int32_t id = engine.Symbols.LookUpID(name, level, upCase); id != 0) return id;
+        if (const std::int32_t id = RecordMemberOf(engine, name, level, upCase); id != 0) return id;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -21,9 +37,9 @@ std::int32_t ROvaVuzozude::GetMemberID(const std::string& fullName) const {
     std::size_t start = 0;
     for (;;) {
         const std::size_t dot = fullName.find('.', start);
-        const std::int32_t id = MemberOf(engine.Symbols, fullName.substr(start, dot - start), level);
+        const std::int32_t id = MemberOf(engine, fullName.substr(start, dot - start), level);
         if (dot == std::string::npos) return id;
-        if (id <= 0 || !engine.Classes.FindClass(id)) return -1;
+        if (id == 0 || !engine.Classes.FindClass(id)) return -1;
         level = id;
         start = dot + 1;
     }

@@ -130,26 +130,24 @@ std::int32_t ROvaVuzozude::GetCurrentProcID() const {
 }
 
 void ROvaVuzozude::EnumMembers(std::int32_t id, std::int32_t moduleIndex, const TVOVMemberCallback& callback) const {
-    if (!IsScriptID(id)) return;
+    // A host class (negative id) has a class record as a script class has.
+    if (id == 0 || id > IDCount()) return;
     const TVOVSymbolTable& symbols = FScripter->Symbols;
-    if (symbols.GetKind(id) == KindSUB) return EnumRoutineMembers(id, moduleIndex, callback);
+    if (id > 0 && symbols.GetKind(id) == KindSUB) return EnumRoutineMembers(id, moduleIndex, callback);
     const TVOVClassRec* record = FScripter->Classes.FindClass(id);
     if (!record) return;
     if (record->ClassDef && record->ClassDef->HostClass)
         for (const TPropInfo* prop : GetPropList(record->ClassDef->HostClass)) callback(prop->Name, 0, mkProp, 0);
     for (int i = 0; i < record->MemberList.Count(); ++i) {
         const TVOVMemberRec& member = *record->MemberList.GetRecord(i);
-        std::int32_t memberID = member.ID;
+        const std::int32_t memberID = member.QueryID();
         TVOVMemberKind kind = mkUnknown;
         switch (member.Kind) {
             case KindVAR: kind = mkField; break;
             case KindTYPE: kind = KindOfClass(FScripter->Classes.FindClass(member.ID)); break;
             case KindCONST: kind = mkConst; break;
             case KindSUB: kind = mkMethod; break;
-            case KindPROP:
-                kind = mkProp;
-                if (memberID == 0 && member.Definition) memberID = -member.Definition->Index;
-                break;
+            case KindPROP: kind = mkProp; break;
             default: break;
         }
         const std::string name = symbols.NameList().Get(record->MemberList.GetNameID(i));

@@ -24,12 +24,13 @@ std::int32_t RoutineOf(const TVOVSymbolTable& symbols, std::int32_t id) {
 
 }  // namespace
 
-// A pointer for a parameter typed by a record class becomes a script object over the host's
-// record (owning nothing of it); any other pointer is passed as its address.
+// A pointer for a parameter typed by a record or dynamic-array class becomes a script object of
+// that class over the host's memory (the record, or the array's elements), owning nothing of it;
+// any other pointer is passed as its address.
 Variant TVOVBaseScripter::PointerArgument(std::int32_t param, const void* address) {
     const std::int32_t type = param <= Symbols.Card() ? Symbols.GetType(param) : 0;
     TVOVClassRec* record = type != 0 ? Classes.FindClass(type) : nullptr;
-    if (!record || record->ClassKind != TVOVClassKind::ckStructure)
+    if (!record || (record->ClassKind != TVOVClassKind::ckStructure && record->ClassKind != TVOVClassKind::ckDynamicArray))
         return Variant::Int64(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(address)));
     TZOVOrovuzObject* object = record->CreateScriptObject("");
     object->FreeExtraPtr();
@@ -50,6 +51,7 @@ void TVOVBaseScripter::PushCallArguments(std::int32_t subID, std::span<const TVO
         } else if (arg.VType == vtPointer) {
             const std::int32_t param = TVOVSymbolTable::GetParamID(subID, static_cast<std::int32_t>(i) + 1);
             cell = PointerArgument(param, arg.VPointer);
+            if (LiveScriptObject(cell)) call.Objects.push_back(cell);
             if (param <= Symbols.Card()) {
                 call.Marked.emplace_back(param, Symbols.GetByRef(param));
                 Symbols.SetByRef(param, 1);
@@ -59,6 +61,24 @@ void TVOVBaseScripter::PushCallArguments(std::int32_t subID, std::span<const TVO
         }
         Rows.Stack.Push(&cell);
     }
+}
+
+void TVOVBaseScripter::ReleaseCallObjects(std::vector<Variant>& objects, bool paused) {
+    for (const Variant& object : objects) {
+        if (!paused) {
+            ObjectList().RemoveObject(object);
+        } else if (TZOVOrovuzObject* kept = LiveScriptObject(object)) {
+            kept->OwnHostStorage();
+            FPausedCallObjects.push_back(object);
+        }
+    }
+    objects.clear();
+}
+
+void TVOVBaseScripter::ReleasePausedCallObjects() {
+    std::vector<Variant> objects = std::move(FPausedCallObjects);
+    FPausedCallObjects.clear();
+    ReleaseCallObjects(objects, false);
 }
 
 // Only parameters declared by reference change what the host passed.
@@ -116,6 +136,7 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
         while (Rows.Stack.Count() > pushed) Rows.Stack.Pop();
         // The scan for objects still held is costly: only when the call made any.
         if (ObjectList().Count() > objects) ObjectList().RemoveTail(objects, std::this_thread::get_id());
+        ReleaseCallObjects(call.Objects, false);
         Symbols.RestoreState();
     };
     Variant result;
@@ -136,6 +157,7 @@ Variant TVOVBaseScripter::CallMethod(std::int32_t subID, const Variant& self, st
             UnmarkPointerParameters(call);
             FPausedCallCells.push_back(std::move(call.Cells));
             SetState(ssPaused);
+            ReleaseCallObjects(call.Objects, true);
             return result;
         }
         WriteBackCallArguments(subID, call);

@@ -50,6 +50,8 @@ struct TResolutionCase {
     const char* Text;
     const char* Message;
     std::int32_t Line;
+    // The column the failing row recorded (0-based scanner column).
+    std::int32_t Position;
 };
 
 class CallResolutionTest : public ComponentTest {};
@@ -58,17 +60,17 @@ class CallResolutionTest : public ComponentTest {};
 
 TEST_F(CallResolutionTest, FailuresStopTheRunBeforeAnyRowAndNameTheirLine) {
     const TResolutionCase cases[] = {
-        {"print 0;\nfunction f(a, b = 1) { }\nf(1, 2, 3);", "Too many parameters", 3},
-        {"print 0;\nfunction f(a, b) { }\nf(1);", "Not enough parameters", 3},
-        {"print 0;\nfunction f(int a) { }\nfunction f(int a, int b) { }\nf(\"x\", 2, 3);", "Overloaded method not found", 4},
-        {"print 0;\nfunction f(int a) { }\nf(\"x\");", "Incompatible types", 3},
-        {"print 0;\nint n;\nn = \"s\";", "Incompatible types", 3},
-        {"print 0;\nvar v;\nv = 1;\nv = \"s\";", "Incompatible types", 4},
-        {"print 0;\nprint \"a\" - 1;", "Incompatible types STRING and INTEGER", 2},
-        {"print 0;\nfunction f(Foo x) { }", "Undeclared identifier Foo", 2},
-        {"print 0;\nclass K { int n; }\nK o = new K();\nprint o.m;", "Property \"m\" not found", 4},
-        {"print 0;\nAnswer = 2;", "Left side cannot be assigned to", 2},
-        {"print 0;\nclass K { static int n; }\nwith (K) { print zz; }", "Property \"zz\" not found", 3},
+        {"print 0;\nfunction f(a, b = 1) { }\nf(1, 2, 3);", "Too many parameters", 3, 2},
+        {"print 0;\nfunction f(a, b) { }\nf(1);", "Not enough parameters", 3, 2},
+        {"print 0;\nfunction f(int a) { }\nfunction f(int a, int b) { }\nf(\"x\", 2, 3);", "Overloaded method not found", 4, 4},
+        {"print 0;\nfunction f(int a) { }\nf(\"x\");", "Incompatible types", 3, 4},
+        {"print 0;\nint n;\nn = \"s\";", "Incompatible types", 3, 6},
+        {"print 0;\nvar v;\nv = 1;\nv = \"s\";", "Incompatible types", 4, 6},
+        {"print 0;\nprint \"a\" - 1;", "Incompatible types STRING and INTEGER", 2, 12},
+        {"print 0;\nfunction f(Foo x) { }", "Undeclared identifier Foo", 2, 15},
+        {"print 0;\nclass K { int n; }\nK o = new K();\nprint o.m;", "Property \"m\" not found", 4, 8},
+        {"print 0;\nAnswer = 2;", "Left side cannot be assigned to", 2, 9},
+        {"print 0;\nclass K { static int n; }\nwith (K) { print zz; }", "Property \"zz\" not found", 3, 18},
     };
     for (const TResolutionCase& c : cases) {
         THostForm form(c.Text);
@@ -77,7 +79,7 @@ TEST_F(CallResolutionTest, FailuresStopTheRunBeforeAnyRowAndNameTheirLine) {
         EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "error@" + std::to_string(c.Line)})) << c.Text;
         EXPECT_EQ(form.Scripter->GetErrorDescription(), c.Message) << c.Text;
         EXPECT_EQ(form.Scripter->Scripter().ErrorRecord().ScriptTime, "Compile-time") << c.Text;
-        EXPECT_GT(form.Scripter->GetErrorPos(), 0) << c.Text;
+        EXPECT_EQ(form.Scripter->GetErrorPos(), c.Position) << c.Text;
         EXPECT_EQ(form.Scripter->GetScripterState(), ssReadyToCompile) << c.Text;
     }
 }

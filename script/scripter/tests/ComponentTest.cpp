@@ -110,6 +110,33 @@ TEST_F(ComponentTest, RunToALineThenResume) {
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
 }
 
+// Stepping through a real program: step over passes a script routine's lines, trace into stops
+// inside it, and a step from inside the routine comes out at its caller's next line.
+TEST_F(ComponentTest, StepOverAndTraceIntoScriptRoutines) {
+    THostForm form("function f(a) {\n"
+                   "  var b = a * 2;\n"
+                   "  return b;\n"
+                   "}\n"
+                   "print f(1);\n"
+                   "print f(2);\n"
+                   "print 3;\n");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 4));
+    std::vector<int> lines;
+    form.Scripter->Run(0, "", 0);
+    lines.push_back(form.Scripter->GetCurrentSourceLine());
+    for (const int mode : {1, 2, 2, 1}) {
+        form.Scripter->Run(mode, "", 0);
+        ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused) << "mode " << mode;
+        lines.push_back(form.Scripter->GetCurrentSourceLine());
+    }
+    EXPECT_EQ(lines, (std::vector<int>{4, 5, 1, 2, 6}));
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "2", "4"}));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "2", "4", "3"}));
+    EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
 TEST_F(ComponentTest, BreakpointsOnlyOnExecutableLines) {
     THostForm form("print 1;\n// nothing here\nprint 3;");
     ASSERT_TRUE(form.Scripter->Compile(false));

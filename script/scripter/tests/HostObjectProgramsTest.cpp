@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "framework/core/Component.h"
+#include "framework/core/Properties.h"
+#include "framework/core/TypeInfo.h"
+#include "framework/core/VariantArray.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/host/DefinitionList.h"
@@ -33,6 +36,20 @@ class TLinkLeaf : public TLinkNode {
 public:
     explicit TLinkLeaf(TComponent* owner) : TLinkNode(owner) {}
 };
+
+// A host object whose published property is a variant: it holds whatever a program stores.
+class TValueHolder : public TComponent {
+    TESS_CLASS(TValueHolder)
+public:
+    explicit TValueHolder(TComponent* owner) : TComponent(owner) {}
+    Variant Value;
+};
+
+const TClassInfo& TValueHolder::StaticClass() {
+    static const TPropInfo props[] = {Property<&TValueHolder::Value, &TValueHolder::Value>("Value", TypeInfos::Variant)};
+    static const TClassInfo info = ClassInfoOf<TValueHolder>("TValueHolder", &TComponent::StaticClass(), props);
+    return info;
+}
 
 const TClassInfo& TLinkNode::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TLinkNode>("TLinkNode", &TComponent::StaticClass());
@@ -131,6 +148,23 @@ protected:
 TEST_F(HostObjectPrograms, AStoreIntoAPropertyOfTheAncestorClassCallsItsSetter) {
     EXPECT_EQ(Run("Root.Link = Other;\nprint Root.Link.Name;"), "Other\n");
     EXPECT_EQ(Root.Link, &Other);
+}
+
+TEST_F(HostObjectPrograms, AVariantPropertyIsReadAndWrittenAsTheValueItself) {
+    TValueHolder holder(nullptr);
+    Scripter->RegisterObject("Holder", &holder, -1);
+    const std::int32_t bounds[] = {0, 1};
+    holder.Value = VarArrayCreate(bounds);
+    const std::int32_t at[] = {1};
+    VarArrayPut(holder.Value, at, Variant("second"));
+    EXPECT_EQ(Run("print Holder.Value[1];\n"
+                  "Holder.Value = 5;\nprint Holder.Value + 1;\n"
+                  "Holder.Value = 'text';\nprint Holder.Value + '!';\n"
+                  "Holder.Value = Other;\nprint Holder.Value.Name;\n"
+                  "Holder.Value = 2.5;\n"),
+              "second\n6\ntext!\nOther\n");
+    EXPECT_EQ(holder.Value.Type(), varDouble);
+    EXPECT_EQ(holder.Value.VDouble, 2.5);
 }
 
 // The shape a converted form has: components made in the constructor of a script class derived

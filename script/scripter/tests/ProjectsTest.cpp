@@ -58,6 +58,19 @@ TEST_F(Projects, AProjectListsItsScriptFiles) {
     EXPECT_EQ(MessageOf([&] { Scripter->LoadProject("none.prj"); }), "File none.prjnot found !");
 }
 
+// A project loaded over a compiled program drops its symbols without a reset; the last call's
+// result, whose symbol went with them, is still answered from the copy kept of it.
+TEST_F(Projects, TheLastResultOutlivesTheSymbolsAProjectDrops) {
+    Scripter->AddModule("main", "dezA");
+    Scripter->AddCode("main", "int a = 1; int b = 2; int c = 3;\nfunction answer() { return 42; }\n");
+    EXPECT_EQ(Scripter->CallFunction("answer", {}).VInteger, 42);
+    Write("one.pc", "print 1;");
+    Write("app.prj", "one.pc\r\n");
+    Scripter->LoadProject("app.prj");
+    ASSERT_GT(Scripter->Scripter().LastResultID, Scripter->IDCount());
+    EXPECT_EQ(Scripter->GetLastResult().VInteger, 42);
+}
+
 TEST_F(Projects, OneShotRunsTellWhetherTheyFailed) {
     EXPECT_FALSE(RunString("print \"once\";", "dezA"));
     EXPECT_TRUE(RunString("print (;", "dezA"));

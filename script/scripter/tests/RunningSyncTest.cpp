@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/engine/TypedAdaptor.h"
@@ -33,6 +34,8 @@ public:
         HostLog->push_back("bump " + std::to_string(Level));
         return Level;
     }
+    std::int32_t GetLevel() const { return Level; }
+    void SetLevel(std::int32_t value) { Level = value; }
     std::int32_t Level = 0;
 };
 
@@ -59,6 +62,7 @@ public:
     void Sync(TObject* sender) {
         EXPECT_EQ(sender, Scripter);
         Log.push_back("sync");
+        Ops.push_back(Scripter->GetInstruction(Scripter->CurrentInstructionNumber()).Op);
         if (HoldBack > 0) {
             --HoldBack;
             return;
@@ -66,6 +70,7 @@ public:
         Scripter->RunInstruction();
     }
     int HoldBack = 0;
+    std::vector<std::int32_t> Ops;  // the operation of each row handed over
 };
 
 class RunningSyncTest : public ComponentTest {
@@ -118,4 +123,55 @@ TEST_F(RunningSyncTest, TheSymbolOfAHostVariableCarriesItsUserData) {
     for (std::int32_t id = 1; id <= form.Scripter->IDCount(); ++id)
         if (form.Scripter->GetName(id) == "Counter") found.push_back(form.Scripter->GetUserData(id));
     EXPECT_EQ(found, std::vector<std::uint32_t>{21u});
+}
+
+// A store into a registered property carrying user data is handed to the host as a call is (and
+// met again until the host runs it). The published properties of the same object come from its
+// type information, not from a registration, so their rows never carry user data and run plainly.
+TEST_F(RunningSyncTest, StoresIntoTaggedPropertiesAreRunByTheHost) {
+    RegisterMethod(&TGauge::StaticClass(), "function GetLevel: Integer;",
+                   MakeMethodAdaptor<[](TGauge* self) { return self->GetLevel(); }>(), 0);
+    RegisterMethod(&TGauge::StaticClass(), "procedure SetLevel(Value: Integer);",
+                   MakeMethodAdaptor<[](TGauge* self, std::int32_t value) { self->SetLevel(value); }>(), 0);
+    RegisterProperty(&TGauge::StaticClass(), "property Level: Integer read GetLevel write SetLevel;", 11);
+    TSyncHost form("Gauge.Level = 4;\nGauge.Name = \"g\";\nprint Gauge.Name;\nprint Gauge.Level;");
+    TGauge gauge(nullptr);
+    form.Scripter->RegisterObject("Gauge", &gauge, -1);
+    form.HoldBack = 1;
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "sync", "sync", "g", "sync", "4"}))
+        << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(form.Ops, (std::vector<std::int32_t>{_OP_PUT_PROPERTY, _OP_PUT_PROPERTY, _OP_CALL}));
+    EXPECT_EQ(gauge.Level, 4);
+    EXPECT_EQ(gauge.Name(), "g");
+}
+
+// The component's own registrations stand behind symbols of their own kinds, and each symbol
+// carries the user data of its definition.
+TEST_F(RunningSyncTest, TheSymbolsOfTheComponentsRegistrationsCarryTheirUserData) {
+    const TGUID iid{0x5a1e0001, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    RegisterInterfaceType("IHeld", iid, "", TGUID(), -1, 0);
+    THostForm form("print Limit + Level;");
+    std::int32_t level = 2;
+    IInterface* held = nullptr;
+    TGauge gauge(nullptr);
+    form.Scripter->RegisterConstant("Limit", Variant(9), -1)->UserData = 31;
+    form.Scripter->RegisterInterfaceVar("Held", &held, iid, -1)->UserData = 32;
+    form.Scripter->RegisterVariable("Level", "Integer", &level, -1)->UserData = 33;
+    form.Scripter->RegisterObject("Gauge", &gauge, -1)->UserData = 34;
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "11"})) << form.Scripter->GetErrorDescription();
+    const struct {
+        const char* Name;
+        std::int32_t Kind;
+        std::uint32_t UserData;
+    } cases[] = {{"Limit", KindHCONST, 31}, {"Held", KindHINTF, 32}, {"Level", KindHVAR, 33}, {"Gauge", KindHOBJECT, 34}};
+    const TVOVSymbolTable& symbols = form.Scripter->Scripter().Symbols;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::pair<std::int32_t, std::uint32_t>> found;
+        for (std::int32_t id = 1; id <= form.Scripter->IDCount(); ++id)
+            if (form.Scripter->GetName(id) == c.Name) found.emplace_back(symbols.GetKind(id), form.Scripter->GetUserData(id));
+        EXPECT_EQ(found, (std::vector<std::pair<std::int32_t, std::uint32_t>>{{c.Kind, c.UserData}}));
+    }
 }

@@ -2,7 +2,10 @@
 // arguments and object results, and script routines serving host events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "framework/core/Properties.h"
 #include "framework/core/Set.h"
 #include "script/engine/HostWrappers.h"
+#include "script/engine/NativeDynamicArray.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/engine/ScriptConversions.h"
@@ -49,6 +53,10 @@ constexpr TParamInfo ValuesParams[] = {{0, "Sender", "TObject"},         {pfVar,
                                        {pfVar, "Mode", "TGadgetMode"},   {pfVar, "Modes", "TGadgetModes"}};
 constexpr TParamInfo PairsParams[] = {{0, "Copied", "TGadgetPair"}, {pfVar, "Shared", "TGadgetPair"},
                                       {0, "Mode", "TGadgetMode"}, {0, "Modes", "TGadgetModes"}};
+// A host array of the engine's native layout travels as the pointer to its first element.
+using TArraysEvent = TEvent<TObject*, std::int32_t*>;
+constexpr TParamInfo ArraysParams[] = {{0, "Sender", "TObject"}, {0, "Values", "TGadgetInts"}};
+constexpr TTypeInfo ArraysType = MethodTypeInfo<TArraysEvent>("TArraysEvent", ArraysParams);
 constexpr TTypeInfo ValuesType = MethodTypeInfo<TValuesEvent>("TValuesEvent", ValuesParams);
 constexpr TTypeInfo PairsType = MethodTypeInfo<TPairsEvent>("TPairsEvent", PairsParams);
 constexpr TTypeInfo KeyPressType = MethodTypeInfo<TKeyPressEvent>("TKeyPressEvent", KeyPressParams);
@@ -66,6 +74,7 @@ public:
     TWideEvent OnWide;
     TValuesEvent OnValues;
     TPairsEvent OnPairs;
+    TArraysEvent OnArrays;
 };
 
 }  // namespace
@@ -78,6 +87,7 @@ const TClassInfo& TEventGadget::StaticClass() {
         Property<&TEventGadget::OnWide, &TEventGadget::OnWide>("OnWide", WideType),
         Property<&TEventGadget::OnValues, &TEventGadget::OnValues>("OnValues", ValuesType),
         Property<&TEventGadget::OnPairs, &TEventGadget::OnPairs>("OnPairs", PairsType),
+        Property<&TEventGadget::OnArrays, &TEventGadget::OnArrays>("OnArrays", ArraysType),
     };
     static const TClassInfo info = ClassInfoOf<TEventGadget>("TEventGadget", &TComponent::StaticClass(), props);
     return info;
@@ -128,6 +138,7 @@ protected:
         const std::int32_t pair = RegisterRecordType("TGadgetPair", sizeof(TGadgetPair), -1, 0);
         RegisterRecordField(pair, "A", "Integer", offsetof(TGadgetPair, A), 0);
         RegisterRecordField(pair, "B", "Integer", offsetof(TGadgetPair, B), 0);
+        RegisterDynamicArrayType("TGadgetInts", "Integer", -1, 0);
     }
     // Makes the script routine the handler of the gadget's event, as a script assignment does.
     void Handle(const std::string& event, const std::string& routine) { HandleEvent(*Scripter, Gadget, event, routine); }
@@ -220,6 +231,16 @@ TEST_F(ScriptCalls, ScriptRoutinesServeHostEvents) {
     Scripter->ResetScripter();
     EXPECT_FALSE(Gadget.OnClick);
     EXPECT_FALSE(Gadget.OnKeyPress);
+}
+
+// The sender a handler receives is the very object the program reaches the instance by.
+TEST_F(ScriptCalls, AHandlerSeesTheSendersOwnWrapper) {
+    Scripter->RegisterObject("Gadget", &Gadget, -1);
+    Load("var kept = Gadget;\nfunction clicked(sender) { print sender == kept; print sender == Gadget; }\n");
+    Scripter->Run(0, "", 0);
+    Handle("OnClick", "clicked");
+    Gadget.OnClick(&Gadget);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"true", "true"}));
 }
 
 // The gadget's class is known to the engine only through its ancestor; its one wrapper serves every
@@ -388,6 +409,33 @@ TEST_F(ScriptCalls, AnEventHandlerPausedInsideGoesOnAtALaterRun) {
     EXPECT_EQ(key, 'B');
 }
 
+// A handler paused inside keeps its event's record objects until a later Run ends it. The host's
+// records are gone by then, so the one passed by reference is the handler's own copy from the
+// pause on, as a by-reference plain value is; the objects go when the handler ends.
+TEST_F(ScriptCalls, AHandlerPausedInsideKeepsItsRecordParameters) {
+    RegisterGadgetTypes();
+    Load("function paired(copied, ref shared, mode, modes) {\n"
+         "  print copied.A + shared.A;\n"
+         "  shared.B = copied.B;\n"
+         "  print shared.B;\n"
+         "}\n");
+    Scripter->Run(0, "", 0);
+    Handle("OnPairs", "paired");
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
+    const int objects = Scripter->Scripter().ObjectList().Count();
+    auto copied = std::make_unique<TGadgetPair>(TGadgetPair{3, 4});
+    auto shared = std::make_unique<TGadgetPair>(TGadgetPair{5, 0});
+    Gadget.OnPairs(*copied, *shared, TGadgetMode::gmOff, TGadgetModes{});
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    copied.reset();
+    shared.reset();
+    Scripter->Run(0, "", 0);
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(Printed, (std::vector<std::string>{"8", "4"}));
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects);
+}
+
 void LeaveItPaused(TObject* object) { ++static_cast<TDebuggerLoop&>(*object).Calls; }
 
 // A runner may return with the call still paused: events stay off until a later Run ends it.
@@ -518,6 +566,67 @@ TEST_F(ScriptCalls, PointerArgumentsReachTheHostsMemory) {
     // A by-value call afterwards still works on its own copy.
     const TVOVVarRec two[] = {Int(2)};
     EXPECT_EQ(Scripter->CallFunction("where", two).VInteger, 2);
+}
+
+// A host array in the engine's native layout, freed by its owner only.
+struct THostInts {
+    explicit THostInts(std::initializer_list<std::int32_t> values)
+        : Elements(static_cast<std::int32_t*>(AllocateDynamicArray(static_cast<std::int32_t>(values.size()), 4))) {
+        std::copy(values.begin(), values.end(), Elements);
+    }
+    ~THostInts() { FreeDynamicArrayBlock(Elements); }
+    THostInts(const THostInts&) = delete;
+    THostInts& operator=(const THostInts&) = delete;
+    std::int32_t* Elements;
+};
+
+// A pointer argument for a parameter typed by a dynamic-array class is the host's array itself,
+// from a host call and from an event: the routine reads its length and changes its elements in
+// place, and the array outlives the objects that stood for it.
+TEST_F(ScriptCalls, ADynamicArrayPointerArgumentIsTheHostsArray) {
+    RegisterGadgetTypes();
+    Load("function total(TGadgetInts a) { a[1] = a[0] + 5; return a[0] + a[1]; }\n"
+         "function outside(TGadgetInts a) { return a[2]; }\n"
+         "function filled(sender, TGadgetInts values) { values[0] = values[1] * 2; }\n");
+    Scripter->Run(0, "", 0);
+    ASSERT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription() << " line " << Scripter->GetErrorLine();
+    THostInts values{10, 0};
+    const TVOVVarRec pointer = PointerTo(values.Elements);
+    const int objects = Scripter->Scripter().ObjectList().Count();
+    EXPECT_EQ(Scripter->CallFunction("total", {&pointer, 1}).VInteger, 25);
+    EXPECT_EQ(values.Elements[1], 15);
+    EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects);  // each call's object goes with it
+    Scripter->CallFunction("outside", {&pointer, 1});
+    EXPECT_EQ(Scripter->GetErrorDescription(), "Index out of range");
+    Scripter->DiscardError();
+    Handle("OnArrays", "filled");
+    Gadget.OnArrays(&Gadget, values.Elements);
+    ASSERT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(values.Elements[0], 30);
+    EXPECT_EQ(DynamicArrayLength(values.Elements), 2);
+    Scripter->ResetScripter();  // the objects go; the host's array stays
+    EXPECT_EQ(values.Elements[0], 30);
+}
+
+// A call paused inside works on a copy of the host's array from then on: the host may free its
+// array before the Run that finishes the call.
+TEST_F(ScriptCalls, ACallPausedWithAnArrayArgumentWorksOnACopy) {
+    RegisterGadgetTypes();
+    Load("function total(TGadgetInts a) {\n"
+         "  a[1] = a[0] + 5;\n"
+         "  return a[0] + a[1];\n"
+         "}\n");
+    ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription();
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
+    auto values = std::make_unique<THostInts>(std::initializer_list<std::int32_t>{10, 0});
+    const TVOVVarRec pointer = PointerTo(values->Elements);
+    Scripter->CallFunction("total", {&pointer, 1});
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    values.reset();
+    Scripter->Run(0, "", 0);
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Scripter->GetLastResult().VInteger, 25);
 }
 
 // The fields of a host record are typed by their declared types, so typed arithmetic takes them.
