@@ -234,6 +234,16 @@ TEST_F(ScriptCalls, ScriptRoutinesServeHostEvents) {
     EXPECT_FALSE(Gadget.OnKeyPress);
 }
 
+// The sender a handler receives is the very object the program reaches the instance by.
+TEST_F(ScriptCalls, AHandlerSeesTheSendersOwnWrapper) {
+    Scripter->RegisterObject("Gadget", &Gadget, -1);
+    Load("var kept = Gadget;\nfunction clicked(sender) { print sender == kept; print sender == Gadget; }\n");
+    Scripter->Run(0, "", 0);
+    Handle("OnClick", "clicked");
+    Gadget.OnClick(&Gadget);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"true", "true"}));
+}
+
 // The gadget's class is known to the engine only through its ancestor; its one wrapper serves every
 // event, so a page that handles events for hours does not grow.
 TEST_F(ScriptCalls, ManyEventsAddNoObjects) {
