@@ -137,6 +137,11 @@ public:
     // The user data of the registration a symbol stands for: a host definition, a host-bound
     // symbol's definition, or the host member a reference names; 0 for anything else.
     std::uint32_t GetUserData(std::int32_t id);
+    // Where a symbol's value lives, as a 64-bit integer: for a reference to a host member the
+    // code of a host method or the memory of a host variable (0 for other host members and for a
+    // reference that names no member yet); for any other symbol its value cell; 0 outside the
+    // table.
+    std::int64_t GetAddress(std::int32_t id);
     // A host procedure that drives a paused call (a debugger loop), with its argument.
     using TVOVEventHandlerRunner = void (*)(TObject* object);
     void AssignEventHandlerRunner(TVOVEventHandlerRunner runner, TObject* object) {

@@ -159,6 +159,7 @@ public:
     bool IsLocalVariable(std::int32_t id) const;
     std::int32_t GetOwnerID(std::int32_t id) const;
     std::uint32_t GetUserData(std::int32_t id) const;
+    std::int64_t GetAddress(std::int32_t id) const { return FScripter->GetAddress(id); }
     std::string GetName(std::int32_t id) const;
     std::string GetFullName(std::int32_t id) const;
     std::string GetTypeName(std::int32_t id) const;

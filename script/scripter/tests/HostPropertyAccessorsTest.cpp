@@ -42,8 +42,8 @@ public:
     }
 };
 
-// Books is an object, Label a text, Pick an indexed property whose index has a default, Size
-// read-only and Note write-only.
+// Books is an object, Label a text, Pick and Pages indexed properties (Pick's index has a
+// default), Size read-only and Note write-only.
 class TShelf : public TComponent {
     TESS_CLASS(TShelf)
 public:
@@ -117,6 +117,9 @@ protected:
         RegisterMethod(shelf, "function GetPick(Index: Integer = 1): string;",
                        MakeMethodAdaptor<[](TShelf* self, std::int32_t index) { return self->Books.GetTitle(index); }>(), 0);
         RegisterProperty(shelf, "property Pick[Index: Integer]: string read GetPick;", 0);
+        RegisterMethod(shelf, "function GetPage(Index: Integer): string;",
+                       MakeMethodAdaptor<[](TShelf* self, std::int32_t index) { return self->Books.GetTitle(index); }>(), 0);
+        RegisterProperty(shelf, "property Pages[Index: Integer]: string read GetPage;", 0);
         RegisterMethod(shelf, "function GetSize: Integer;", MakeMethodAdaptor<[](TShelf*) { return 2; }>(), 0);
         RegisterProperty(shelf, "property Size: Integer read GetSize;", 0);
         RegisterMethod(shelf, "procedure SetNote(Value: string);",
@@ -149,9 +152,14 @@ TEST_F(HostPropertyReadsTest, AReaderTakingFewerIndexesHandsThemToItsResult) {
     for (const auto& [program, printed] : cases) EXPECT_EQ(Run(program), printed) << program;
 }
 
-TEST_F(HostPropertyReadsTest, AResultThatTakesNoIndexesFails) {
-    const std::string printed = Run("print 1;\nprint Shelf.Size(1);\nprint 3;");
-    EXPECT_EQ(printed, "1\nerror@2: Property \"Size\" not found\n");
+// A reader with more parameters than the read has indexes is still given them, so a missing one
+// is missing for the reader.
+TEST_F(HostPropertyReadsTest, AReadWithIndexesNobodyTakesFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"print 1;\nprint Shelf.Size(1);\nprint 3;", "1\nerror@2: Property \"Size\" not found\n"},
+        {"print 1;\nprint Shelf.Pages;\nprint 3;", "1\nerror@2: Not enough parameters\n"},
+    };
+    for (const auto& [program, printed] : cases) EXPECT_EQ(Run(program), printed) << program;
 }
 
 // A thousand indexed reads and stores would fill the machine's argument stack if the indexes
@@ -170,3 +178,4 @@ TEST_F(HostPropertyReadsTest, AFieldHandsItsIndexesToItsValue) {
     EXPECT_EQ(Run("print Shelf.Mark(2) + Shelf.Mark[3];\nShelf.Mark[1] = 'x';\nprint Shelf.Mark;"), "bc\nxbc\n");
     EXPECT_EQ(Shelf.Mark.Text(), "xbc");
 }
+

@@ -135,6 +135,10 @@ TEST_F(HostSymbolQueries, HostNamesAnswerTheirDefinitionsAndScriptNamesTheirDecl
     const std::int32_t destructor = Scripter->GetMemberID("Box.~Box");
     EXPECT_TRUE(Scripter->IsDestructor(destructor));
     EXPECT_FALSE(Scripter->IsConstructor(destructor));
+    // A host definition is read by its id and never written.
+    EXPECT_EQ(Scripter->GetValue("HostLimit").VInteger, 10);
+    Scripter->SetValue("HostLimit", Variant(11));
+    EXPECT_EQ(Scripter->GetValue("HostLimit").VInteger, 10);
     EXPECT_EQ(Scripter->GetMemberID("Box.Grow"), 0);  // Box derives from no host class
     EXPECT_EQ(Scripter->GetMemberID("HostLimit.x"), -1);  // a constant has no members
     EXPECT_EQ(Scripter->GetPosition(Scripter->IDCount() + 1), 0);
@@ -144,8 +148,18 @@ TEST_F(HostSymbolQueries, HostNamesAnswerTheirDefinitionsAndScriptNamesTheirDecl
     EXPECT_EQ(Gadget.Size, 1);
     std::vector<std::uint32_t> grows;
     for (std::int32_t id = 1; id <= Scripter->IDCount(); ++id)
-        if (Scripter->GetName(id) == "Grow") grows.push_back(Scripter->GetUserData(id));
+        if (Scripter->GetName(id) == "Grow") {
+            grows.push_back(Scripter->GetUserData(id));
+            // The wrapper routine the method was registered with is its code.
+            EXPECT_EQ(Scripter->GetAddress(id), static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&Grow)));
+        }
     EXPECT_EQ(grows, std::vector<std::uint32_t>{kMethodData});
+    // A script variable's address is its value cell.
+    const auto* cell = reinterpret_cast<const Variant*>(static_cast<std::uintptr_t>(Scripter->GetAddress(Scripter->GetMemberID("g"))));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->VInteger, 10);
+    EXPECT_EQ(Scripter->GetAddress(0), 0);
+    EXPECT_EQ(Scripter->GetAddress(Scripter->GetMemberID("HostLimit")), 0);
 }
 
 TEST_F(HostSymbolQueries, TheRoutineOnTopOfTheCallStackIsTheOnePausedIn) {
