@@ -17,6 +17,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
 namespace {
@@ -113,8 +114,7 @@ protected:
         Root.SetName("Root");
         Other.SetName("Other");
         Global.SetName("Global");
-        CreateComponent<TDezA>(&Host);
-        Scripter = CreateComponent<ROvaVuzozude>(&Host);
+        Scripter = CreateDezAScripter(Host);
         CalledBack = Scripter;
         Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
     }
@@ -128,8 +128,7 @@ protected:
     std::string Run(const std::string& text) {
         Scripter->RegisterObject("Root", &Root, -1);
         Scripter->RegisterObject("Other", &Other, -1);
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", text);
+        LoadMainModule(*Scripter, text);
         Scripter->Run(0, "", 0);
         if (Scripter->IsError())
             Printed += "error@" + std::to_string(Scripter->GetErrorLine()) + ": " + Scripter->GetErrorDescription() + "\n";

@@ -90,11 +90,9 @@ TEST_F(ProgramRunTest, StaticFieldsAreInitialisedBeforeTheProgram) {
 TEST_F(ProgramRunTest, AModuleRunByNameStartsWithItsStaticsSet) {
     THostForm form("");
     form.Scripter->OnAssignScript = nullptr;
-    form.Scripter->AddModule("main", "dezA");
-    form.Scripter->AddCode("main", "print 0;");
-    form.Scripter->AddModule("lib", "dezA");
-    form.Scripter->AddCode("lib", "class K { static int n = 2 + 3; }\nint offset = 10;\nvar box = [1, 2];\n"
-                                  "print K.n, offset, box[1];");
+    LoadMainModule(*form.Scripter, "print 0;");
+    LoadModule(*form.Scripter, "lib",
+               "class K { static int n = 2 + 3; }\nint offset = 10;\nvar box = [1, 2];\nprint K.n, offset, box[1];");
     ASSERT_TRUE(form.Scripter->Compile(false));
     for (int run = 0; run < 2; ++run) {
         form.Log.clear();
