@@ -131,7 +131,10 @@ TEST_F(HostSymbolQueries, HostNamesAnswerTheirDefinitionsAndScriptNamesTheirDecl
         EXPECT_EQ(Scripter->GetPosition(id), c.Host ? 0 : static_cast<std::int32_t>(text.find(c.DeclaredAt)));
         EXPECT_EQ(Scripter->IsConstructor(id), c.Constructor);
         EXPECT_FALSE(Scripter->IsDestructor(id));
+        // The program's module, or the library of a host definition (-1: the program itself).
+        EXPECT_EQ(Scripter->GetModule(id), c.Host ? -1 : 0);
     }
+    EXPECT_EQ(Scripter->GetFullName(Scripter->GetMemberID("TQueryGadget.Grow")), "TQueryGadget.Grow");
     const std::int32_t destructor = Scripter->GetMemberID("Box.~Box");
     EXPECT_TRUE(Scripter->IsDestructor(destructor));
     EXPECT_FALSE(Scripter->IsConstructor(destructor));
