@@ -1,5 +1,6 @@
 #include "script/engine/Code.h"
 
+#include "script/engine/BufferGrowth.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
@@ -33,7 +34,7 @@ void TVOVCode::CheckLength() {
 }
 
 void TVOVCode::Reserve(std::int32_t rows) {
-    if (rows > 0) FProg.reserve(static_cast<std::size_t>(Card) + static_cast<std::size_t>(rows) + kRowGrowth);
+    if (rows > 0) ReserveRoom(FProg, static_cast<std::size_t>(Card) + static_cast<std::size_t>(rows) + kRowGrowth);
 }
 
 std::int32_t TVOVCode::Add(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {

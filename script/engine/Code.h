@@ -234,6 +234,10 @@ private:
     // try block, leaving routines through their RET on the way; else to the end of the rows.
     void RaiseException();
     void HandOverError(const std::exception& e);
+    // After a call run to completion for a row of an enclosing run (a getter or setter): an error
+    // the call recorded and left pending fails that row too, as it is, so the enclosing run's
+    // handler search goes on from there (or the enclosing run ends, for an engine failure).
+    void PassOnNestedError(int errorsBefore);
     void ClearErrorHandling();
     void DropRowCaches();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
@@ -487,6 +491,12 @@ private:
     };
     std::vector<TPendingExit> FPendingExits;
     bool FThrowing = false;
+    // The errors recorded so far, the last one's message and whether it was an engine failure;
+    // FPassingOn marks an error passed on from a nested call, which is recorded already.
+    int FErrorsRecorded = 0;
+    std::string FLastErrorMessage;
+    bool FLastErrorFatal = false;
+    bool FPassingOn = false;
     Variant FOwnPendingError;
     std::vector<std::int32_t> FIndexes;
 };

@@ -1,6 +1,8 @@
 // Calls that borrow rows at the end of the code: user operator routines, and the single calls that
 // other parts of the engine run to completion (property accessors, evaluations).
+#include "framework/base/Exception.h"
 #include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
 
@@ -51,6 +53,7 @@ std::int32_t TVOVCode::OpenCall(std::int32_t subID, std::int32_t paramCount, Var
 void TVOVCode::CloseCall(std::int32_t haltRow) { GiveBack(haltRow - 2); }
 
 std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self) {
+    const int errors = FErrorsRecorded;
     const std::int32_t haltRow = OpenCall(subID, paramCount, self, -1);
     try {
         Run(0, 0);
@@ -59,10 +62,20 @@ std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCou
         throw;
     }
     CloseCall(haltRow);
+    PassOnNestedError(errors);
     return TVOVSymbolTable::GetResultID(subID);
 }
 
+void TVOVCode::PassOnNestedError(int errorsBefore) {
+    if (RunDepth == 0 || FErrorsRecorded == errorsBefore || !IsError()) return;
+    FPassingOn = true;
+    if (FLastErrorFatal) throw TZOVOrovuzFailure(FLastErrorMessage);
+    FThrowing = true;  // the error value stays the one the call's error gave
+    throw Exception(FLastErrorMessage);
+}
+
 void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self) {
+    const int errors = FErrorsRecorded;
     SaveState();
     FSymbolTable.SaveState();
     const std::int32_t from = Card;
@@ -82,6 +95,7 @@ void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, con
         throw;
     }
     FSymbolTable.RestoreState();
+    PassOnNestedError(errors);
 }
 
 // Runs the rows appended after `from` (the last two a CALL and a HALT) and gives them back,

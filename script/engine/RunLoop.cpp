@@ -168,6 +168,13 @@ bool TVOVCode::IsHostReachingRow(const TVOVCodeRec& row) const {
 }
 
 void TVOVCode::RecordError(const std::exception& e) {
+    if (FPassingOn) {
+        FPassingOn = false;
+        return;
+    }
+    ++FErrorsRecorded;
+    FLastErrorMessage = e.what();
+    FLastErrorFatal = dynamic_cast<const TZOVOrovuzFailure*>(&e) != nullptr;
     ErrorN = N;
     if (OnError) OnError(e.what());
 }

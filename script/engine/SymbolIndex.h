@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/Variant.h"
+#include "script/engine/BufferGrowth.h"
 
 // The symbol table's look-up indexes. A script of 10,000 lines holds about 100,000 symbols, and
 // every identifier and literal the parsers bind is looked up: scanning the table would make a
@@ -32,6 +33,13 @@ public:
         if (id <= 0 || static_cast<std::size_t>(id) >= FLinks.size() || !FLinks[static_cast<std::size_t>(id)].Entry) return;
         const TEntry& entry = *Unlink(id);
         if (entry.second.Last == 0) FChains.erase(FChains.find(entry.first));
+    }
+    // Room for `count` more keys and ids without rehashing or moving the chains. Only a step of
+    // at least half the map rehashes it, so many small modules do not rehash it each.
+    void Reserve(std::int32_t count) {
+        const std::size_t wanted = FChains.size() + static_cast<std::size_t>(count);
+        if (wanted > FChains.size() + FChains.size() / 2) FChains.reserve(wanted);
+        ReserveRoom(FLinks, FLinks.size() + static_cast<std::size_t>(count));
     }
     // Removes every id from `from` on.
     void RemoveFrom(std::int32_t from) {
@@ -100,6 +108,7 @@ public:
     void Add(std::int32_t id, std::int32_t level, std::string_view name);
     void Remove(std::int32_t id) { FIds.Remove(id); }
     void RemoveFrom(std::int32_t from) { FIds.RemoveFrom(from); }
+    void Reserve(std::int32_t count) { FIds.Reserve(count); }
     // The highest id named like `name` (in any case) at `level`, 0 when none; Previous gives the
     // next lower one.
     std::int32_t Last(std::int32_t level, std::string_view name) const;
@@ -125,6 +134,7 @@ public:
     void Add(std::int32_t id, const Variant& v) { FIds.Add(id, MakeKey(v)); }
     void Remove(std::int32_t id) { FIds.Remove(id); }
     void RemoveFrom(std::int32_t from) { FIds.RemoveFrom(from); }
+    void Reserve(std::int32_t count) { FIds.Reserve(count); }
     // The lowest id of a constant like `v`, 0 when none; Next gives the next higher one.
     std::int32_t First(const Variant& v) const { return FIds.First(MakeKey(v)); }
     std::int32_t Next(std::int32_t id) const { return FIds.Next(id); }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "framework/core/VariantConvert.h"
 #include "framework/core/VariantOps.h"
+#include "script/engine/BufferGrowth.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/HostDefinitions.h"
@@ -53,7 +53,10 @@ void TVOVSymbolTable::SetCard(std::int32_t n) {
 }
 
 void TVOVSymbolTable::Reserve(std::int32_t count) {
-    if (count > 0) FEntries.reserve(static_cast<std::size_t>(FCard) + static_cast<std::size_t>(count) + 64);
+    if (count <= 0) return;
+    ReserveRoom(FEntries, static_cast<std::size_t>(FCard) + static_cast<std::size_t>(count) + 64);
+    FNameIndex.Reserve(count);
+    FConstIndex.Reserve(count);
 }
 
 void TVOVSymbolTable::EraseTail(std::int32_t k) {
@@ -299,24 +302,25 @@ void TVOVSymbolTable::ReallocateMem(std::int32_t newSize) {
     }
     if (Running) throw TZOVOrovuzFailure("Stack overflow");
     std::vector<Variant> block(static_cast<std::size_t>(newSize / kCellSize));
-    std::unordered_map<const Variant*, Variant*> moved;
+    // Where each used cell of the old memory went, by its place there (null: not moved).
+    std::vector<Variant*> moved(static_cast<std::size_t>(FMemBoundVar / kCellSize), nullptr);
+    const auto place = [this](const void* cell) { return static_cast<std::size_t>(static_cast<const Variant*>(cell) - FMemory.data()); };
     std::size_t packed = 0;
     for (std::int32_t id = 1; id <= FCard; ++id) {
         TVOVSymbolRec& rec = Rec(id);
         if (!rec.Addr || !IsInsideMemAddress(rec.Addr)) continue;
-        auto [at, isNew] = moved.try_emplace(rec.Addr, nullptr);
-        if (isNew) {
-            at->second = &block[packed++];
-            *at->second = std::move(*rec.Addr);
+        Variant*& target = moved[place(rec.Addr)];
+        if (!target) {
+            target = &block[packed++];
+            *target = std::move(*rec.Addr);
         }
-        rec.Addr = at->second;
+        rec.Addr = target;
     }
     // Aliases between cells of the block follow their targets.
     for (std::size_t i = 0; i < packed; ++i) {
         Variant& v = block[i];
-        if (v.VType != varAlias) continue;
-        const auto target = moved.find(static_cast<const Variant*>(v.VPointer));
-        if (target != moved.end()) v.VPointer = target->second;
+        if (v.VType != varAlias || !IsInsideMemAddress(v.VPointer)) continue;
+        if (Variant* target = moved[place(v.VPointer)]) v.VPointer = target;
     }
     FMemBoundVar = std::max(FMemBoundVar, static_cast<std::int32_t>(packed) * kCellSize);
     FMemory = std::move(block);

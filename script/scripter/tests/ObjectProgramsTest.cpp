@@ -2,6 +2,8 @@
 // through the script component to their printed output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,10 @@ const TObjectProgram Programs[] = {
      "for (int i = 0; i < 3; i++) { try { if (i == 1) break; print i; } catch (e) { } }\n"
      "try { throw \"t\"; } catch (e) { print \"caught \" + e; }",
      "0\ncaught t\n"},
+    {"OneHundredNestedTryBlocksStillCatch",
+     "function f(n) { try { if (n == 100) throw \"deep\"; f(n + 1); } catch (e) { if (n == 100) print e, n; } }\nf(1);\n"
+     "print \"end\";",
+     "deep\n100\nend\n"},
     {"RethrowGivesTheSameValue",
      "try { try { throw 5; } catch (e) { throw; } } catch (f) { print f; }", "5\n"},
     {"EngineFailuresAreNotCaught",
@@ -92,6 +98,31 @@ const TObjectProgram Programs[] = {
     {"RecursionPastTheStackBoundInsideATryEndsTheRun",
      "function f(n) { return f(n + 1); }\ntry { f(1); } catch (e) { print \"caught\"; } finally { print \"fin\"; }",
      "error@1: Stack overflow\n"},
+    // Calls run for a row on a nested run (a getter named in a with block, property accessors):
+    // their error fails that row, and the caller's catch takes it.
+    {"AThrowInsideAGetterOrAccessorFailsTheRowThatCalledIt",
+     "class G { int f = 1; function total() { throw \"bad\"; }\n"
+     " function get p() { throw \"getter\"; } function set p(v) { throw v; } }\nG g = new G();\n"
+     "try { with (g) { print total; } print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "function h() { return g.p; }\n"
+     "try { print h(); print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "try { g.p = \"setter\"; print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "try { with (g) { print p; } print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "try { with (g) { p = \"in with\"; } print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "with (g) { print f; print total; }\nprint \"not here\";",
+     "caught bad\ncaught getter\ncaught setter\ncaught getter\ncaught in with\n1\nerror@1: bad\n"},
+    {"AThrowInsideAConstructorReachesTheCallersCatch",
+     "class G { int v; function G(int a) { if (a < 0) throw \"neg\"; v = a; } }\n"
+     "try { G g = new G(-1); print \"not here\"; } catch (e) { print \"caught \" + e; }\nprint \"end\";",
+     "caught neg\nend\n"},
+    {"AThrowInsideAnOperatorWithAFinallyAndInNestedOperators",
+     "class V { int x;\n function V(int a) { x = a; }\n"
+     " V operator +(V a, V b) { try { if (b.x < 0) throw \"negative\"; } catch (e) { throw e + \"!\"; } finally { print \"fin\"; }\n"
+     "  return new V(a.x + b.x); }\n"
+     " V operator *(V a, V b) { return a + b; } }\n"
+     "V one = new V(1); V bad = new V(-1);\n"
+     "try { V s = one * bad; print \"not here\"; } catch (e) { print \"caught \" + e; }\nV t = one * one;\nprint t.x;",
+     "fin\ncaught negative!\nfin\n2\n"},
     {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
     {"Text", "string s = \"abc\";\nprint s[2];", "b\n"},
     {"ACharacterWrittenIntoASharedTextLeavesTheOtherHolder",
@@ -149,6 +180,10 @@ const TObjectProgram Programs[] = {
      "x\n1\ny\n1\n"},
     {"AnArrayTellsAndTakesItsLength", "var a = [1, 2, 3];\nprint a.length;\na.Length = 2;\nprint a;", "3\n[1,2]\n"},
     {"AWithBlockOnAnArrayReadsItsLength", "var a = [1, 2, 3];\nwith (a) { print length; }", "3\n"},
+    // Indexes a number cannot take are dropped: left on the argument stack they filled it.
+    {"IndexesOfAFieldThatTakesNoneAreDropped",
+     "class A { int n = 1; }\nvar a = new A();\nvar i; var x;\nfor (i = 0; i < 3000; i++) { x = a.n(1); a.n[1] = 2; }\nprint x;\nprint a.n;",
+     "1\n1\n"},
     {"AnArrayKeepsWhatItsOwnerSlotIsGiven",
      "class T { int v = 7; }\nvar a = [1, 2];\nprint a.Owner;\na.Owner = new T();\nprint a.Owner.v;\n"
      "a.Owner = 'me';\nwith (a) { print Owner; }\nprint a;",
@@ -158,6 +193,35 @@ const TObjectProgram Programs[] = {
      "H h = new H();\nh.m();\nK g = new K();\nint top = 7;\nwith (g) { print a; print top; }",
      "1\n5\n1\n7\n"},
 };
+
+// Engine failures end the run inside any try block, in its protected part or in its catch
+// handler: neither a catch nor a finally part runs.
+TEST_F(ObjectProgramsTest, EngineFailuresInsideTryBlocksEndTheRun) {
+    struct Case {
+        const char* Setup;
+        const char* Failing;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"var a = [1];", "print a[5];", "Index out of range"},
+        {"class C { int x; }\nC c = new C(); var d = c; delete c;", "print d.x;", "Object has been destroyed"},
+        {"class A { int zz = 1; }\nclass B { int v = 3; }\nvar o = new A();\no = new B();", "with (o) { print zz; }",
+         "Undeclared identifier zz"},
+        {"class C { int f; }\nC c;", "print c.f;", "Object is null"},
+        {"string s = \"ab\";", "print s(1, 2);", "Too many actual parameters"},
+    };
+    for (const Case& c : cases)
+        for (bool inHandler : {false, true}) {
+            const std::string failing = c.Failing;
+            const std::string program = std::string(c.Setup) + "\ntry { print \"in\";" +
+                                        (inHandler ? " throw 1; } catch (e) { print e;\n" + failing
+                                                   : "\n" + failing + " } catch (e) { print \"caught\";") +
+                                        " } finally { print \"fin\"; }\nprint \"after\";";
+            const std::string lines = std::to_string(std::count(c.Setup, c.Setup + std::strlen(c.Setup), '\n') + 3);
+            EXPECT_EQ(Run(program, true), std::string(inHandler ? "in\n1\n" : "in\n") + "error@" + lines + ": " + c.Error + "\n")
+                << program;
+        }
+}
 
 // The component's undeclared-identifier event takes a name no scope knows, and the run goes on.
 class TUndeclaredNames : public TObject {
