@@ -87,7 +87,7 @@ void TVOVProperty::GetValue(int indexCount, Variant& result) {
     }
     Variant& value = *PTerminalValue();
     if (indexCount == 0) result = value;
-    else ReadStackedElement(engine, value, indexCount, result);
+    else if (!ReadStackedElement(engine, value, indexCount, result)) DropStackedValues(engine, indexCount);  // nothing read
 }
 
 void TVOVProperty::PutValue(int indexCount, const Variant& value) {
@@ -110,7 +110,7 @@ void TVOVProperty::PutValue(int indexCount, const Variant& value) {
     }
     Variant& target = *PTerminalValue();
     if (indexCount == 0) target = value;
-    else WriteStackedElement(engine, target, indexCount, value);
+    else if (!WriteStackedElement(engine, target, indexCount, value)) DropStackedValues(engine, indexCount);  // nothing written
 }
 
 void TVOVProperty::ReadHostValue(TVOVDefinition& def, Variant& result) {

@@ -185,6 +185,10 @@ const TObjectProgram Programs[] = {
      "x\n1\ny\n1\n"},
     {"AnArrayTellsAndTakesItsLength", "var a = [1, 2, 3];\nprint a.length;\na.Length = 2;\nprint a;", "3\n[1,2]\n"},
     {"AWithBlockOnAnArrayReadsItsLength", "var a = [1, 2, 3];\nwith (a) { print length; }", "3\n"},
+    // Indexes a number cannot take are dropped: left on the argument stack they filled it.
+    {"IndexesOfAFieldThatTakesNoneAreDropped",
+     "class A { int n = 1; }\nvar a = new A();\nvar i; var x;\nfor (i = 0; i < 3000; i++) { x = a.n(1); a.n[1] = 2; }\nprint x;\nprint a.n;",
+     "1\n1\n"},
     {"AnArrayKeepsWhatItsOwnerSlotIsGiven",
      "class T { int v = 7; }\nvar a = [1, 2];\nprint a.Owner;\na.Owner = new T();\nprint a.Owner.v;\n"
      "a.Owner = 'me';\nwith (a) { print Owner; }\nprint a;",

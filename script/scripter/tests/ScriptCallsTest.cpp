@@ -24,6 +24,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/VovRtti.h"
 #include "script/scripter/tests/ScriptedEvents.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
@@ -436,6 +437,28 @@ TEST_F(ScriptCalls, AHandlerPausedInsideKeepsItsRecordParameters) {
     EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects);
 }
 
+// A host that makes a script object whose constructor stops at a breakpoint holds the object at
+// once; a later Run finishes the constructor on that same object.
+TEST_F(ScriptCalls, AConstructorPausedAtABreakpointFinishesAtALaterRun) {
+    Load("class Point {\n"
+         "  int x;\n"
+         "  function Point(a) {\n"
+         "    x = a * 2;\n"
+         "  }\n"
+         "}\n");
+    ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription();
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 3));
+    const TVOVVarRec five[] = {Int(5)};
+    Variant point;
+    Vov_rtti::CreateScriptObjectEx(*Scripter, "Point", five, point);
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Vov_rtti::GetVovObjectPropertyAsString(point, "x"), "0");  // not yet set
+    Scripter->Run(0, "", 0);
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
+    EXPECT_EQ(Vov_rtti::GetVovObjectProperty(point, "x").VInteger, 10);
+}
+
 void LeaveItPaused(TObject* object) { ++static_cast<TDebuggerLoop&>(*object).Calls; }
 
 // A runner may return with the call still paused: events stay off until a later Run ends it.
@@ -609,7 +632,7 @@ TEST_F(ScriptCalls, ADynamicArrayPointerArgumentIsTheHostsArray) {
 }
 
 // A call paused inside works on a copy of the host's array from then on: the host may free its
-// array before the Run that finishes the call.
+// array before the Run that finishes the call. The copy goes when the call ends or is dropped.
 TEST_F(ScriptCalls, ACallPausedWithAnArrayArgumentWorksOnACopy) {
     RegisterGadgetTypes();
     Load("function total(TGadgetInts a) {\n"
@@ -627,6 +650,15 @@ TEST_F(ScriptCalls, ACallPausedWithAnArrayArgumentWorksOnACopy) {
     EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
     EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
     EXPECT_EQ(Scripter->GetLastResult().VInteger, 25);
+    // A call left paused gives its object up at the next run-stage reset.
+    THostInts more{1, 2};
+    const TVOVVarRec again = PointerTo(more.Elements);
+    const int objects = Scripter->Scripter().ObjectList().Count();
+    Scripter->CallFunction("total", {&again, 1});
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects + 1);
+    Scripter->SetScripterState(ssReadyToRun);
+    EXPECT_EQ(Scripter->Scripter().ObjectList().Count(), objects);
 }
 
 // The fields of a host record are typed by their declared types, so typed arithmetic takes them.
