@@ -197,7 +197,8 @@ TEST_F(HostObjectPrograms, AHandlerFailingInsideAWithBlockLeavesTheRunsScopes) {
 }
 
 // The members of every kind read and written through an object registered for every engine
-// of the process and through one registered on this engine alone.
+// of the process and through one registered on this engine alone; the class itself in a with
+// block answers for the constant its ancestor holds.
 TEST_F(HostObjectPrograms, MembersOfEveryDefinitionKindOnGlobalAndEngineObjects) {
     DefinitionList->AddObject("Global1", &Global, nullptr, nullptr);
     for (auto [name, object] : {std::pair{"Global1", &Global}, std::pair{"Root", &Root}}) {
@@ -208,8 +209,8 @@ TEST_F(HostObjectPrograms, MembersOfEveryDefinitionKindOnGlobalAndEngineObjects)
         const std::string o = name;
         EXPECT_EQ(Run("print " + o + ".Count;\n" + o + ".Count = 5;\nprint " + o + ".Twice(" + o + ".Count);\n" + o +
                       ".Link = Other;\nprint " + o + ".Link.Name;\nprint " + o + ".Total;\n" + o + ".Total = 9;\nprint " +
-                      o + ".Limit;\nwith (" + o + ") { print Count + Limit; print Name; }"),
-                  "3\n10\nOther\n4\n10\n15\n" + object->Name() + "\n");
+                      o + ".Limit;\nwith (" + o + ") { print Count + Limit; print Name; }\nwith (TLinkLeaf) { print Limit; }"),
+                  "3\n10\nOther\n4\n10\n15\n" + object->Name() + "\n10\n");
         EXPECT_EQ(object->Count, 5);
         EXPECT_EQ(object->Link, &Other);
         EXPECT_EQ(HostTotal, 9);
