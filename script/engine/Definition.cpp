@@ -116,3 +116,9 @@ bool TVOVClassDefinition::WriteUnknownMember(TZOVOrovuzObject& self, const std::
     CallCatchAll(*PutProcDef, self, name, indexCount, &value, ignored);
     return true;
 }
+
+TVOVDefinition* TVOVClassDefinition::TextMethod() const {
+    if (TextProcDef) return TextProcDef;
+    const auto* ancestor = dynamic_cast<const TVOVClassDefinition*>(Ancestor);
+    return ancestor ? ancestor->TextMethod() : nullptr;
+}

@@ -83,12 +83,18 @@ public:
     virtual bool ReadUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount, Variant& result);
     virtual bool WriteUnknownMember(TZOVOrovuzObject& self, const std::string& name, int indexCount,
                                     const Variant& value);
+    // The method giving an instance's text where the engine turns the object into text (printing,
+    // conversion to a string): this class's own, else its nearest host ancestor's; null keeps the
+    // engine's own object text.
+    TVOVDefinition* TextMethod() const;
 
     TVOVDefinition* Ancestor;
     TClass HostClass = nullptr;
     // Wrapper-style method definitions (the engine calls them through its host caller).
     TVOVDefinition* GetProcDef = nullptr;
     TVOVDefinition* PutProcDef = nullptr;
+    // A class whose instances have a text of their own names here the method that gives it.
+    TVOVDefinition* TextProcDef = nullptr;
     TVOVClassKind ClassKind = TVOVClassKind::ckClass;
     std::int32_t ElemTypeId = 0;
     std::int32_t ElemSize = 0;

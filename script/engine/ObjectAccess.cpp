@@ -74,14 +74,6 @@ bool CopyStorage(const TZOVOrovuzObject& object, TZOVOrovuzObject& copy) {
     return true;
 }
 
-// The pattern class lives in a script library the engine does not link against, so its
-// instances are known by their framework class name.
-bool IsPatternInstance(const TObject* instance) {
-    for (TClass cls = instance ? instance->ClassType() : nullptr; cls; cls = cls->Parent)
-        if (std::string_view(cls->Name) == "RegExp") return true;
-    return false;
-}
-
 }  // namespace
 
 TVOVClassEngine* TZOVOrovuzObject::Scripter() const { return ClassRec ? &ClassRec->Scripter() : nullptr; }
@@ -238,17 +230,15 @@ std::string TZOVOrovuzObject::FieldsText() {
     return text;
 }
 
-// A pattern's text is its literal form, which its class gives through its own host member
-// "toString"; the call goes the way a script's r.toString() goes.
-bool TZOVOrovuzObject::PatternText(std::string& text) {
-    if (!IsPatternInstance(LiveInstance())) return false;
-    TVOVClassEngine& engine = *Scripter();
-    const int nameIndex = engine.NameList().Add("toString");
-    const TVOVMemberRec* member = ClassRec->FindMember(nameIndex, TVOVMemberAccess::maAny, true);
-    if (!member || !member->Definition || member->Definition->Kind != dkMethod) return false;
+// A host class may give its instances a text of their own (a pattern its literal form); the call
+// goes the way a script's call of that method goes.
+bool TZOVOrovuzObject::HostText(std::string& text) {
+    const TVOVClassDefinition* def = LiveInstance() ? GetClassDef() : nullptr;
+    TVOVDefinition* method = def ? def->TextMethod() : nullptr;
+    if (!method) return false;
     Variant result;
-    CallHostMember(*member->Definition, *this, 0, nullptr, result);
-    text = _ToStr(engine, result);
+    CallHostMember(*method, *this, 0, nullptr, result);
+    text = _ToStr(*Scripter(), result);
     return true;
 }
 
@@ -257,7 +247,7 @@ std::string TZOVOrovuzObject::ToString() {
     if (!engine) return "";
     if (ClassRec->ClassKind == TVOVClassKind::ckArray)
         if (auto* array = dynamic_cast<TVOVArray*>(FInstance)) return array->ToString();
-    if (std::string text; PatternText(text)) return text;
+    if (std::string text; HostText(text)) return text;
     const std::string head = (HostClass && !FInstance ? "Class of " : "Object of ") + ClassRec->Name + " = {";
     std::string text = head + FieldsText();
     if (text.back() == ',') text.back() = '}';

@@ -176,8 +176,8 @@ private:
     // with `indexCount` arguments from the engine's argument stack.
     void GetUnpublishedMember(TObject& instance, const std::string& name, int indexCount, Variant& result);
     std::string FieldsText();
-    // The text of a wrapped pattern; false when the object wraps none.
-    bool PatternText(std::string& text);
+    // The text the wrapped instance's host class gives it; false when the class gives none.
+    bool HostText(std::string& text);
     // The key of a slot of this object (the name it was made under).
     std::string SlotName(const TVOVProperty* slot) const;
 

@@ -55,6 +55,10 @@ void FinishDefinitionList() {
     TheDefinitionList.reset();
 }
 
+TVOVDefinition* HostDefinition(std::int32_t id) {
+    return id < 0 && DefinitionList ? DefinitionList->FindRecordByIndex(-id) : nullptr;
+}
+
 TVOVDefinitionList::TVOVDefinitionList(bool shared) : Shared(shared) {}
 
 TVOVDefinitionList::~TVOVDefinitionList() {

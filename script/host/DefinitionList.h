@@ -165,3 +165,6 @@ extern TVOVMethodImpl DynamicArrayElementWriter;
 extern TVOVDefinitionList* DefinitionList;
 void InitDefinitionList();
 void FinishDefinitionList();
+// The registration a negative symbol id stands for (its position in the list, negated); null for
+// any other id and while there is no list.
+TVOVDefinition* HostDefinition(std::int32_t id);

@@ -142,10 +142,6 @@ TVOVClassRec* TVOVCallResolution::ClassRecOfType(std::int32_t type) const {
     return type >= FTypeCount ? FEngine.Classes.FindClass(type) : nullptr;
 }
 
-TVOVDefinition* TVOVCallResolution::HostDefinition(std::int32_t id) const {
-    return id < 0 ? DefinitionList->FindRecordByIndex(-id) : nullptr;
-}
-
 TVOVMethodDefinition* TVOVCallResolution::HostRoutine(std::int32_t id) const {
     return dynamic_cast<TVOVMethodDefinition*>(HostDefinition(id));
 }

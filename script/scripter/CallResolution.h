@@ -53,7 +53,6 @@ private:
     TVOVClassRec* ClassRecOfType(std::int32_t type) const;
     // The class record of an object, type or variable (and the host instance it stands for).
     TVOVClassRec* ClassRecOfObject(std::int32_t id, TObject*& instance) const;
-    TVOVDefinition* HostDefinition(std::int32_t id) const;
     TVOVMethodDefinition* HostRoutine(std::int32_t id) const;
     bool IsRoutine(std::int32_t id) const;
     std::int32_t NameIndexOf(std::int32_t routine) const;

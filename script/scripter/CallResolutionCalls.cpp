@@ -8,6 +8,7 @@
 #include "script/engine/Operations.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
+#include "script/host/DefinitionList.h"
 #include "script/scripter/BaseScripter.h"
 #include "script/scripter/CallResolution.h"
 

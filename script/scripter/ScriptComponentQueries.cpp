@@ -9,10 +9,6 @@
 
 namespace {
 
-TVOVDefinition* HostDefinition(std::int32_t id) {
-    return id < 0 && DefinitionList ? DefinitionList->FindRecordByIndex(-id) : nullptr;
-}
-
 TVOVMemberKind KindOfClass(const TVOVClassRec* record) {
     if (!record) return mkUnknown;
     switch (record->ClassKind) {

@@ -10,6 +10,7 @@
 #include "script/engine/ScriptObject.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
+#include "script/host/DefinitionList.h"
 #include "script/lang/Parser.h"
 #include "script/scripter/BaseScripter.h"
 #include "script/scripter/CallResolution.h"
@@ -191,7 +192,7 @@ std::int32_t TVOVBaseScripter::TypeIDOfName(const std::string& typeName) const {
 std::int32_t TVOVBaseScripter::GetTypeID(std::int32_t id) const {
     if (id > 0 && id <= Symbols.Card()) return id < VOVTypes.Count() ? id : Symbols.GetType(id);
     if (id >= 0) return 0;
-    const TVOVDefinition* def = DefinitionList->FindRecordByIndex(-id);
+    const TVOVDefinition* def = HostDefinition(id);
     if (!def) return 0;
     switch (def->Kind) {
         case dkVariable: {

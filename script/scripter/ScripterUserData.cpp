@@ -38,7 +38,7 @@ TVOVMemberRec* TVOVBaseScripter::ReferencedMember(std::int32_t id) {
 }
 
 std::uint32_t TVOVBaseScripter::GetUserData(std::int32_t id) {
-    if (id < 0) return DefinitionList ? UserDataOf(DefinitionList->FindRecordByIndex(-id)) : 0;
+    if (id < 0) return UserDataOf(HostDefinition(id));
     if (id == 0 || id > Symbols.Card()) return 0;
     switch (Symbols.GetKind(id)) {
         case KindREF: {

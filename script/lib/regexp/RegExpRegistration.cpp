@@ -16,9 +16,9 @@ RegExp& Current() {
     return *self;
 }
 
-void AddMethod(const std::string& header, const TVOVTypedAdaptor& adaptor) {
+TVOVMethodDefinition* AddMethod(const std::string& header, const TVOVTypedAdaptor& adaptor) {
     const TClass cls = &RegExp::StaticClass();
-    DefinitionList->AddAdaptedMethod(header, adaptor, DefinitionList->FindClassDef(cls), cls, false);
+    return DefinitionList->AddAdaptedMethod(header, adaptor, DefinitionList->FindClassDef(cls), cls, false);
 }
 
 // An accessor routine: it reads its instance through the current object, as the indexed
@@ -36,7 +36,7 @@ void AddAccessor(const std::string& header, const TVOVTypedAdaptor& adaptor) {
 
 void Initialization_BASE_REGEXP() {
     const TClass cls = &RegExp::StaticClass();
-    DefinitionList->AddClass2(cls, nullptr, nullptr, nullptr, TVOVClassKind::ckClass);
+    TVOVClassDefinition* def = DefinitionList->AddClass2(cls, nullptr, nullptr, nullptr, TVOVClassKind::ckClass);
     AddMethod("constructor Create;", MakeClassAdaptor<[](TClass c) { return CreateObject(c); }>());
     AddMethod("destructor Destroy;", MakeMethodAdaptor<[](RegExp* self) { delete self; }>());
     AddMethod("procedure compile;", MakeMethodAdaptor<[](RegExp* self) { self->Compile(); }>());
@@ -46,7 +46,9 @@ void Initialization_BASE_REGEXP() {
               MakeMethodAdaptor<[](RegExp* self, const Variant& input) { return self->Execute(input); }>());
     AddMethod("function exec(const InputString: Variant): TVovArray;",
               MakeMethodAdaptor<[](RegExp* self, const Variant& input) { return self->Exec(input); }>());
-    AddMethod("function toString: String", MakeMethodAdaptor<[](RegExp* self) { return self->toString(); }>());
+    // A pattern object prints as its literal form.
+    def->TextProcDef =
+        AddMethod("function toString: String", MakeMethodAdaptor<[](RegExp* self) { return self->toString(); }>());
     AddMethod("function replace(const Expression, ReplaceStr: Variant): String;",
               MakeMethodAdaptor<[](RegExp* self, const Variant& expression, const Variant& replaceStr) {
                   return self->Replace(expression, replaceStr);
