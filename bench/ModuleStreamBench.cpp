@@ -13,6 +13,7 @@
 #include "framework/core/MemoryStream.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
+#include "script/scripter/tests/DezAScripter.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ constexpr int kLinesPerModule = 500;
 // A component with the dezA language; what it prints is kept.
 struct THost {
     THost() : Owner(nullptr) {
-        CreateComponent<TDezA>(&Owner);
-        Scripter = CreateComponent<ROvaVuzozude>(&Owner);
+        Scripter = CreateDezAScripter(Owner);
         Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
     }
     TComponent Owner;
@@ -49,8 +49,7 @@ std::string ModuleText(int module) {
 std::string Compiled(int modules, THost& host) {
     for (int m = 0; m < modules; ++m) {
         const std::string name = "module" + std::to_string(m);
-        host.Scripter->AddModule(name, "dezA");
-        host.Scripter->AddCode(name, ModuleText(m));
+        LoadModule(*host.Scripter, name, ModuleText(m));
     }
     host.Scripter->Run(0, "", 0);
     return host.Printed;

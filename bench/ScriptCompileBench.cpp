@@ -10,8 +10,8 @@
 #include "framework/core/Component.h"
 #include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
-#include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
+#include "script/scripter/tests/DezAScripter.h"
 
 namespace {
 
@@ -67,10 +67,8 @@ std::string PageScript(int lines) {
 void CompileInFreshComponent(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         TComponent owner(nullptr);
-        CreateComponent<TDezA>(&owner);
-        auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
-        scripter->AddModule("main", "dezA");
-        scripter->AddCode("main", text);
+        ROvaVuzozude* scripter = CreateDezAScripter(owner);
+        LoadMainModule(*scripter, text);
         if (!scripter->Compile(false)) {
             state.SkipWithError(scripter->GetErrorDescription().c_str());
             return;

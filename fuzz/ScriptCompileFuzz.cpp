@@ -10,9 +10,9 @@
 #include "framework/base/Exception.h"
 #include "framework/core/Component.h"
 #include "script/host/Registration.h"
-#include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/DezAScripter.h"
 
 namespace {
 
@@ -35,12 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool withHeader = (data[0] & 1) != 0;
     const std::string page(reinterpret_cast<const char*>(data + 1), size - 1);
     TComponent owner(nullptr);
-    CreateComponent<TDezA>(&owner);
-    auto* scripter = CreateComponent<ROvaVuzozude>(&owner);
+    ROvaVuzozude* scripter = CreateDezAScripter(owner);
     // A failure is shown through the handler, never by a message box.
     scripter->Scripter().OnShowError = [](TObject*) {};
-    scripter->AddModule("main", "dezA");
-    scripter->AddCode("main", withHeader ? std::string(HeaderLine) + "\r\n" + page : page);
+    LoadMainModule(*scripter, withHeader ? std::string(HeaderLine) + "\r\n" + page : page);
     try {
         scripter->Compile(false);
     } catch (const Exception&) {

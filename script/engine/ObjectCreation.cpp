@@ -189,10 +189,10 @@ TZOVOrovuzObject* TVOVClassRec::CreateClassObject() {
     }
     ClassObject = object;
     FClassObjectSerial = object->Serial();
-    if (ClassID > 0) {
-        symbols.SetKind(ClassID, KindTYPE);
-        symbols.PutVariant(ClassID, ScriptObjectToVariant(object));
-    }
+    // A host class's symbol keeps its class object in the engine's cell for it: the owner's class
+    // object binds the nested name to that cell, so a host namespace is reached through it.
+    symbols.SetKind(ClassID, KindTYPE);
+    symbols.PutVariant(ClassID, ScriptObjectToVariant(object));
     return object;
 }
 

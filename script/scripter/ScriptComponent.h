@@ -148,7 +148,7 @@ public:
     bool Eval(const std::string& expression, const std::string& languageName, Variant& result);
     bool EvalStatementList(const std::string& text, const std::string& languageName);
     // What a symbol is (Ids outside 1..IDCount answer mkUnknown, false, 0 or ""; host
-    // definitions answer their name, user data, type name and library).
+    // definitions answer their kind, name, user data, type name and library).
     TVOVMemberKind GetKind(std::int32_t id) const;
     bool IsMethod(std::int32_t id) const;
     bool IsStatic(std::int32_t id) const;

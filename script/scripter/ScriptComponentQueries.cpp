@@ -23,7 +23,8 @@ TVOVMemberKind KindOfClass(const TVOVClassRec* record) {
 bool ROvaVuzozude::IsScriptID(std::int32_t id) const { return id >= 1 && id <= IDCount(); }
 
 TVOVMemberKind ROvaVuzozude::GetKind(std::int32_t id) const {
-    if (!IsScriptID(id)) return mkUnknown;
+    // A host definition answers by the kind the symbol table gives it, as a script symbol does.
+    if (id == 0 || id > IDCount()) return mkUnknown;
     const TVOVSymbolTable& symbols = FScripter->Symbols;
     switch (symbols.GetKind(id)) {
         case KindVAR: return mkField;
@@ -38,7 +39,7 @@ TVOVMemberKind ROvaVuzozude::GetKind(std::int32_t id) const {
     }
 }
 
-bool ROvaVuzozude::IsMethod(std::int32_t id) const { return IsScriptID(id) && FScripter->Symbols.GetKind(id) == KindSUB; }
+bool ROvaVuzozude::IsMethod(std::int32_t id) const { return GetKind(id) == mkMethod; }
 
 bool ROvaVuzozude::IsStatic(std::int32_t id) const {
     if (id == 0) return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/HostForm.h"
 
 // A component with its dezA language working in an empty current folder of its own (named
@@ -19,8 +20,7 @@ protected:
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
         std::filesystem::current_path(Folder);
-        CreateComponent<TDezA>(&Owner);
-        Scripter = CreateComponent<ROvaVuzozude>(&Owner);
+        Scripter = CreateDezAScripter(Owner);
         Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed.push_back(s); };
     }
     ~ComponentInFolder() override {

@@ -56,8 +56,7 @@ TEST_F(ComponentTest, CompileErrorsAreShownOnceAndStopTheRun) {
 TEST_F(ComponentTest, CheckOnlyCompileEndsReadyToCompile) {
     for (const char* text : {"print (;", "print 1;"}) {
         THostForm form(text);
-        form.Scripter->AddModule("main", "dezA");
-        form.Scripter->AddCode("main", text);
+        LoadMainModule(*form.Scripter, text);
         form.Scripter->OnAssignScript = nullptr;
         const bool ok = form.Scripter->Compile(true);
         EXPECT_EQ(ok, std::string(text) == "print 1;") << text;
@@ -68,8 +67,7 @@ TEST_F(ComponentTest, CheckOnlyCompileEndsReadyToCompile) {
 
 TEST_F(ComponentTest, ModuleApiFailures) {
     THostForm form("");
-    form.Scripter->AddModule("main", "dezA");
-    form.Scripter->AddCode("main", "a;\nb;");
+    LoadMainModule(*form.Scripter, "a;\nb;");
     EXPECT_EQ(form.Scripter->GetSourceLine("main", 1), "b;");
     EXPECT_EQ(form.Scripter->GetSourceLine("main", 2), "");
     const auto message = [](const auto& call) {
@@ -212,8 +210,7 @@ public:
     void ZirEvadirer1AssignScript(TObject*) {
         auto* scripter = static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"));
         scripter->ResetScripter();
-        scripter->AddModule("main", "dezA");
-        scripter->AddCode("main", Text);
+        LoadMainModule(*scripter, Text);
     }
     void ZirEvadirer1ShowError(TObject*) {
         Shown.push_back(static_cast<ROvaVuzozude*>(FindComponent("ZirEvadirer1"))->GetErrorLine());
@@ -318,8 +315,7 @@ TEST_F(ComponentTest, EngineEventsAreBoundByNameFromAStoredDescription) {
         "end",
         form);
     ASSERT_NE(scripter, nullptr);
-    scripter->AddModule("main", "dezA");
-    scripter->AddCode("main", "int total = 2;\ntotal = total * 3;\nprint total;");
+    LoadMainModule(*scripter, "int total = 2;\ntotal = total * 3;\nprint total;");
     scripter->Run(0, "", 0);
     EXPECT_FALSE(scripter->IsError()) << scripter->GetErrorDescription();
     EXPECT_EQ(form.Printed, (std::vector<std::string>{"6"}));

@@ -27,8 +27,7 @@ protected:
     Dumps() : ComponentInFolder("tess-dumps-") {}
     ~Dumps() override { _IsDump = false; }
     void Add(const std::string& text) {
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", text);
+        LoadMainModule(*Scripter, text);
     }
     static std::string Read(const std::string& name) {
         std::ifstream in(name, std::ios::binary);

@@ -14,6 +14,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
 // A form holding the component and its dezA language, with the application's two handlers as
@@ -22,8 +23,7 @@
 class THostForm : public TComponent {
 public:
     explicit THostForm(const std::string& text) : TComponent(nullptr), Text(text) {
-        CreateComponent<TDezA>(this);
-        Scripter = CreateComponent<ROvaVuzozude>(this);
+        Scripter = CreateDezAScripter(*this);
         Scripter->OnAssignScript = TNotifyEvent::Of<&THostForm::AssignScript>(this);
         Scripter->Scripter().OnShowError = [this](TObject*) { Log.push_back("error@" + std::to_string(Scripter->GetErrorLine())); };
         // Through the component's events, as a host binds them: binding another event later
@@ -37,8 +37,7 @@ public:
     void AssignScript(TObject*) {
         Log.push_back("assign");
         Scripter->ResetScripter();
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", Text);
+        LoadMainModule(*Scripter, Text);
     }
 
     // Resets the component and runs the program as a host runs a page: the printed texts one a

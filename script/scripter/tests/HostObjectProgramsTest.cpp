@@ -17,6 +17,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
 namespace {
@@ -113,8 +114,7 @@ protected:
         Root.SetName("Root");
         Other.SetName("Other");
         Global.SetName("Global");
-        CreateComponent<TDezA>(&Host);
-        Scripter = CreateComponent<ROvaVuzozude>(&Host);
+        Scripter = CreateDezAScripter(Host);
         CalledBack = Scripter;
         Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
     }
@@ -128,8 +128,7 @@ protected:
     std::string Run(const std::string& text) {
         Scripter->RegisterObject("Root", &Root, -1);
         Scripter->RegisterObject("Other", &Other, -1);
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main", text);
+        LoadMainModule(*Scripter, text);
         Scripter->Run(0, "", 0);
         if (Scripter->IsError())
             Printed += "error@" + std::to_string(Scripter->GetErrorLine()) + ": " + Scripter->GetErrorDescription() + "\n";
@@ -198,7 +197,8 @@ TEST_F(HostObjectPrograms, AHandlerFailingInsideAWithBlockLeavesTheRunsScopes) {
 }
 
 // The members of every kind read and written through an object registered for every engine
-// of the process and through one registered on this engine alone.
+// of the process and through one registered on this engine alone; the class itself in a with
+// block answers for the constant its ancestor holds.
 TEST_F(HostObjectPrograms, MembersOfEveryDefinitionKindOnGlobalAndEngineObjects) {
     DefinitionList->AddObject("Global1", &Global, nullptr, nullptr);
     for (auto [name, object] : {std::pair{"Global1", &Global}, std::pair{"Root", &Root}}) {
@@ -209,8 +209,8 @@ TEST_F(HostObjectPrograms, MembersOfEveryDefinitionKindOnGlobalAndEngineObjects)
         const std::string o = name;
         EXPECT_EQ(Run("print " + o + ".Count;\n" + o + ".Count = 5;\nprint " + o + ".Twice(" + o + ".Count);\n" + o +
                       ".Link = Other;\nprint " + o + ".Link.Name;\nprint " + o + ".Total;\n" + o + ".Total = 9;\nprint " +
-                      o + ".Limit;\nwith (" + o + ") { print Count + Limit; print Name; }"),
-                  "3\n10\nOther\n4\n10\n15\n" + object->Name() + "\n");
+                      o + ".Limit;\nwith (" + o + ") { print Count + Limit; print Name; }\nwith (TLinkLeaf) { print Limit; }"),
+                  "3\n10\nOther\n4\n10\n15\n" + object->Name() + "\n10\n");
         EXPECT_EQ(object->Count, 5);
         EXPECT_EQ(object->Link, &Other);
         EXPECT_EQ(HostTotal, 9);

@@ -106,16 +106,17 @@ TEST_F(HostSymbolQueries, HostNamesAnswerTheirDefinitionsAndScriptNamesTheirDecl
         const char* TypeName;
         const char* DeclaredAt;  // for a script symbol: the text its position points at
         bool Constructor;
+        TVOVMemberKind Kind;
     };
     const TCase cases[] = {
-        {"TQueryGadget", true, kClassData, "", nullptr, false},
-        {"TQueryGadget.Grow", true, kMethodData, "", nullptr, false},
-        {"hostlimit", true, kConstantData, "INTEGER", nullptr, false},  // without regard to case
-        {"Box", false, 0, "VARIANT", "Box {", false},
-        {"Box.Box", false, 0, "VARIANT", "Box(n)", true},
-        {"Box.size", false, 0, "INTEGER", "size;", false},
-        {"g", false, 0, "INTEGER", "g =", false},
-        {"f", false, 0, "VARIANT", "f(a)", false},
+        {"TQueryGadget", true, kClassData, "", nullptr, false, mkClass},
+        {"TQueryGadget.Grow", true, kMethodData, "", nullptr, false, mkMethod},
+        {"hostlimit", true, kConstantData, "INTEGER", nullptr, false, mkConst},  // without regard to case
+        {"Box", false, 0, "VARIANT", "Box {", false, mkClass},
+        {"Box.Box", false, 0, "VARIANT", "Box(n)", true, mkMethod},
+        {"Box.size", false, 0, "INTEGER", "size;", false, mkField},
+        {"g", false, 0, "INTEGER", "g =", false, mkField},
+        {"f", false, 0, "VARIANT", "f(a)", false, mkMethod},
     };
     // Positions count in the text as the module holds it: lines ending with CR LF.
     TStringList lines;
@@ -131,7 +132,12 @@ TEST_F(HostSymbolQueries, HostNamesAnswerTheirDefinitionsAndScriptNamesTheirDecl
         EXPECT_EQ(Scripter->GetPosition(id), c.Host ? 0 : static_cast<std::int32_t>(text.find(c.DeclaredAt)));
         EXPECT_EQ(Scripter->IsConstructor(id), c.Constructor);
         EXPECT_FALSE(Scripter->IsDestructor(id));
+        // The program's module, or the library of a host definition (-1: the program itself).
+        EXPECT_EQ(Scripter->GetModule(id), c.Host ? -1 : 0);
+        EXPECT_EQ(Scripter->GetKind(id), c.Kind);
+        EXPECT_EQ(Scripter->IsMethod(id), c.Kind == mkMethod);
     }
+    EXPECT_EQ(Scripter->GetFullName(Scripter->GetMemberID("TQueryGadget.Grow")), "TQueryGadget.Grow");
     const std::int32_t destructor = Scripter->GetMemberID("Box.~Box");
     EXPECT_TRUE(Scripter->IsDestructor(destructor));
     EXPECT_FALSE(Scripter->IsConstructor(destructor));

@@ -22,6 +22,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ModuleStreams.h"
 #include "script/scripter/ScriptComponent.h"
+#include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/HostForm.h"
 
 namespace {
@@ -30,8 +31,7 @@ namespace {
 class THost : public TComponent {
 public:
     THost() : TComponent(nullptr) {
-        CreateComponent<TDezA>(this);
-        Scripter = CreateComponent<ROvaVuzozude>(this);
+        Scripter = CreateDezAScripter(*this);
         Engine().OnPrint = [this](TObject*, const std::string& s) { Log.push_back(s); };
         Engine().OnShowError = [this](TObject*) {
             Log.push_back("error@" + Scripter->GetErrorModuleName() + ":" + std::to_string(Scripter->GetErrorLine()));
@@ -41,8 +41,7 @@ public:
     // Adds the modules (name, text) and compiles them.
     bool CompileModules(const std::vector<std::pair<std::string, std::string>>& modules) {
         for (const auto& [name, text] : modules) {
-            Scripter->AddModule(name, "dezA");
-            Scripter->AddCode(name, text);
+            LoadModule(*Scripter, name, text);
         }
         return Scripter->Compile(false);
     }
@@ -579,8 +578,7 @@ TEST_F(ModuleStreams, StreamEventsAreBoundByNameFromAStoredDescription) {
     ASSERT_NE(scripter, nullptr);
     std::vector<std::string> printed;
     scripter->Scripter().OnPrint = [&](TObject*, const std::string& s) { printed.push_back(s); };
-    scripter->AddModule("main", "dezA");
-    scripter->AddCode("main", "print 4;");
+    LoadMainModule(*scripter, "print 4;");
     ASSERT_TRUE(scripter->Compile(false));
     TMemoryStream stream;
     scripter->SaveToStream(stream);

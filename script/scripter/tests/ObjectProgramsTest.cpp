@@ -92,6 +92,11 @@ const TObjectProgram Programs[] = {
     {"DeleteLeavesASecondHolderWithADestroyedObject",
      "class C { int x = 1; }\nC a = new C(); C b = a;\ndelete a;\nprint a;\nprint b;\nprint b.x;",
      "null\nnil\nerror@6: Object has been destroyed\n"},
+    // Deleting through the second holder after the first frees nothing twice; an array element
+    // still holding a deleted object prints it as nil.
+    {"DeleteThroughBothHoldersAndFromAnArraysElement",
+     "class C { int x = 1; }\nC a = new C(); C b = a;\ndelete a;\ndelete b;\na = new C();\nprint a.x;\nvar arr = [a];\ndelete a;\nprint arr;\nprint b;",
+     "1\n[nil]\nnull\n"},
     {"StaticMembersOfAClassInAWithBlock",
      "class C { static int k = 5; static function f() { return 6; } }\nwith (C) { print k; print f(); k = 7; }\nprint C.k;",
      "5\n6\n7\n"},

@@ -6,6 +6,7 @@
 #include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
+#include "script/scripter/tests/DezAScripter.h"
 
 #include <string_view>
 
@@ -62,8 +63,7 @@ constexpr const char* HeaderUnits[] = {"SysUtils", "Dialogs", "ExtCtrls", "Forms
 
 TPageScripting::TPageScripting(TComponent& form, std::vector<std::pair<const char*, TClass>> boundClasses)
     : Form(form), BoundClasses(std::move(boundClasses)) {
-    CreateComponent<TDezA>(&form);
-    ZirEvadirer1 = CreateComponent<ROvaVuzozude>(&form);
+    ZirEvadirer1 = CreateDezAScripter(form);
     ZirEvadirer1->SetName("ZirEvadirer1");
     ZirEvadirer1->OnAssignScript = TNotifyEvent::Of<&TPageScripting::AssignScript>(this);
     ZirEvadirer1->SetOnShowError(TNotifyEvent::Of<&TPageScripting::ShowError>(this));
@@ -96,8 +96,7 @@ void TPageScripting::AssignScript(TObject*) {
     RegisterRoutine("procedure Clear(); stdcall;", MakeRoutineAdaptor<&Clear>(), -1, 0);
     RegisterRoutine("procedure CleanSelection(); stdcall;", MakeRoutineAdaptor<&CleanSelection>(), -1, 0);
     RegisterRoutine("procedure p(strMsg:String); stdcall;", MakeRoutineAdaptor<&P>(), -1, 0);
-    s.AddModule("main", "dezA");
-    s.AddCode("main", std::string(PageHeaderLine) + "\r\n" + ScriptText);
+    LoadMainModule(s, std::string(PageHeaderLine) + "\r\n" + ScriptText);
 }
 
 void TPageScripting::ShowError(TObject*) {

@@ -90,11 +90,9 @@ TEST_F(ProgramRunTest, StaticFieldsAreInitialisedBeforeTheProgram) {
 TEST_F(ProgramRunTest, AModuleRunByNameStartsWithItsStaticsSet) {
     THostForm form("");
     form.Scripter->OnAssignScript = nullptr;
-    form.Scripter->AddModule("main", "dezA");
-    form.Scripter->AddCode("main", "print 0;");
-    form.Scripter->AddModule("lib", "dezA");
-    form.Scripter->AddCode("lib", "class K { static int n = 2 + 3; }\nint offset = 10;\nvar box = [1, 2];\n"
-                                  "print K.n, offset, box[1];");
+    LoadMainModule(*form.Scripter, "print 0;");
+    LoadModule(*form.Scripter, "lib",
+               "class K { static int n = 2 + 3; }\nint offset = 10;\nvar box = [1, 2];\nprint K.n, offset, box[1];");
     ASSERT_TRUE(form.Scripter->Compile(false));
     for (int run = 0; run < 2; ++run) {
         form.Log.clear();
@@ -259,4 +257,30 @@ TEST_F(ComponentTest, AnAccessorShimReadsItsInstanceAndTheComponentRunningIt) {
     second.Scripter->Run(0, "", 0);
     EXPECT_EQ(second.Log, (std::vector<std::string>{"assign", "42"})) << second.Scripter->GetErrorDescription();
     EXPECT_EQ(ScripterSeenByTheShim, second.Scripter);
+}
+
+namespace {
+std::int32_t Eight() { return 8; }
+}  // namespace
+
+// A host namespace's members are reached by their qualified names and, after `using`, by their own.
+TEST_F(ProgramRunTest, HostNamespaceMembersAreReachedQualifiedAndThroughUsing) {
+    std::int32_t counter = 7;
+    const std::int32_t words = RegisterNamespace("Words", -1, 0);
+    RegisterVariable("Counter", "Integer", &counter, words, 0);
+    RegisterConstant("Seven", Variant(7), words, 0);
+    RegisterRoutine("function Twice(const S: string; N: Integer): string;", MakeRoutineAdaptor<&Repeat>(), words, 0);
+    RegisterRoutine("function Eight: Integer;", MakeRoutineAdaptor<&Eight>(), words, 0);
+    const TProgramCase cases[] = {
+        {"qualified constant", "print Words.Seven;", {"7"}},
+        {"qualified variable", "print Words.Counter + 1;", {"8"}},
+        {"qualified routine", "print Words.Twice(\"ab\", 2), Words.Eight();", {"abab", "8"}},
+        {"using", "using Words;\nprint Seven, Counter, Twice(\"x\", Seven), Eight();", {"7", "7", "xxxxxxx", "8"}},
+        {"qualified assignment", "Words.Counter = Words.Seven + 2;\nprint Words.Counter;", {"9"}},
+    };
+    for (const TProgramCase& c : cases) {
+        counter = 7;
+        Check(c);
+    }
+    EXPECT_EQ(counter, 9);  // the last case's assignment reached the host
 }

@@ -12,6 +12,7 @@
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
 #include "script/scripter/VovRtti.h"
+#include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
 using namespace Vov_rtti;
@@ -23,18 +24,16 @@ protected:
     VovRtti() {
         InitScripterUnit();
         SetMessageReporter(&Reporter);
-        CreateComponent<TDezA>(&Owner);
-        Scripter = CreateComponent<ROvaVuzozude>(&Owner);
+        Scripter = CreateDezAScripter(Owner);
         Scripter->Scripter().OnPrint = [this](TObject*, const std::string& s) { Printed += s + "\n"; };
-        Scripter->AddModule("main", "dezA");
-        Scripter->AddCode("main",
-                          "class Point {\n"
-                          "  function Point(a) { print a; }\n"
-                          "  int x; int y;\n"
-                          "  property int Sum { get { return x + y; } set { x = value; } }\n"
-                          "  property int OnTop { get { return 1; } }\n"
-                          "}\n"
-                          "class Plain { int z; }\n");
+        LoadMainModule(*Scripter,
+                       "class Point {\n"
+                       "  function Point(a) { print a; }\n"
+                       "  int x; int y;\n"
+                       "  property int Sum { get { return x + y; } set { x = value; } }\n"
+                       "  property int OnTop { get { return 1; } }\n"
+                       "}\n"
+                       "class Plain { int z; }\n");
         Scripter->Run(0, "", 0);
     }
     ~VovRtti() override {

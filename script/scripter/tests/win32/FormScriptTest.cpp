@@ -21,6 +21,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
 namespace {
@@ -90,11 +91,9 @@ TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
     {
         TComponent host(nullptr);
         TComponent forms(nullptr);
-        CreateComponent<TDezA>(&host);
-        auto* scripter = CreateComponent<ROvaVuzozude>(&host);
+        ROvaVuzozude* scripter = CreateDezAScripter(host);
         scripter->RegisterObject("Forms", &forms, -1);
-        scripter->AddModule("main", "dezA");
-        scripter->AddCode("main", converted.Text() + "Form1 = new TForm1(Forms);\n");
+        LoadMainModule(*scripter, converted.Text() + "Form1 = new TForm1(Forms);\n");
         scripter->Run(0, "", 0);
         ASSERT_FALSE(scripter->IsError()) << scripter->GetErrorDescription() << " at " << scripter->GetErrorLine() << "\n"
                                           << converted.Text();
