@@ -22,6 +22,12 @@
 template <class Key, class Hash = std::hash<Key>>
 class TVOVIdsByKey {
 public:
+    TVOVIdsByKey() = default;
+    // The links point at this map's own entries: a copy would keep pointing into the original's.
+    TVOVIdsByKey(const TVOVIdsByKey&) = delete;
+    TVOVIdsByKey& operator=(const TVOVIdsByKey&) = delete;
+    TVOVIdsByKey(TVOVIdsByKey&&) noexcept = default;
+    TVOVIdsByKey& operator=(TVOVIdsByKey&&) noexcept = default;
     void Add(std::int32_t id, Key key) {
         if (id <= 0) return;
         Remove(id);
