@@ -181,6 +181,12 @@ public:
     bool IsError() const { return PendingError->Type() != varEmpty; }
     void DiscardError() { PendingError->Clear(); }
     const TVOVTryStack& TryStack() const { return FTryStack; }
+    // After a nested run of rows for the row `callingRow` (an object's initialisers or its
+    // constructor block) that recorded an error and left N at the failing row: an error its own
+    // handlers took fails nothing, and N is back at the calling row; a script error left pending
+    // fails the calling row as it is, so the enclosing run's handler search starts there; an
+    // engine failure, or any error outside a run, is raised as an engine failure at the failing row.
+    void PassOnNestedRunError(std::int32_t callingRow);
 
     // The engine's events as the code sees them.
     std::function<void(const std::string& text)> OnPrint;
@@ -238,6 +244,8 @@ private:
     // the call recorded and left pending fails that row too, as it is, so the enclosing run's
     // handler search goes on from there (or the enclosing run ends, for an engine failure).
     void PassOnNestedError(int errorsBefore);
+    // Raises the last error recorded again, as it is, without recording it a second time.
+    [[noreturn]] void RaiseLastErrorAgain();
     void ClearErrorHandling();
     void DropRowCaches();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;

@@ -68,6 +68,21 @@ std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCou
 
 void TVOVCode::PassOnNestedError(int errorsBefore) {
     if (RunDepth == 0 || FErrorsRecorded == errorsBefore || !IsError()) return;
+    RaiseLastErrorAgain();
+}
+
+void TVOVCode::PassOnNestedRunError(std::int32_t callingRow) {
+    const std::int32_t failingRow = N;
+    N = callingRow;
+    if (!FLastErrorFatal) {
+        if (!IsError()) return;
+        if (RunDepth > 0) RaiseLastErrorAgain();
+    }
+    N = failingRow;
+    throw TZOVOrovuzFailure(FLastErrorMessage);
+}
+
+void TVOVCode::RaiseLastErrorAgain() {
     FPassingOn = true;
     if (FLastErrorFatal) throw TZOVOrovuzFailure(FLastErrorMessage);
     FThrowing = true;  // the error value stays the one the call's error gave

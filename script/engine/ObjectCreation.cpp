@@ -4,6 +4,7 @@
 #include "framework/core/Format.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
+#include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FieldList.h"
 #include "script/engine/NameList.h"
@@ -88,7 +89,8 @@ private:
 
 // The initialisers of the class's non-static fields that the object shows (not those hidden by a
 // descendant's field of the same name); each value goes into the object's property.
-void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVSymbolTable& symbols, TVOVCode& code) {
+void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVSymbolTable& symbols, TVOVCode& code,
+                          std::int32_t creatingRow) {
     for (int i = 0; i < c.MemberList.Count(); ++i) {
         const TVOVMemberRec* member = c.MemberList.GetRecord(i);
         if (member->Kind != KindVAR || member->IsStatic() || member->InitPos <= 0) continue;
@@ -96,8 +98,7 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
         const TVOVProperty* slot = object.PropertyList.GetObject(key);
         if (!slot || slot->Member != member) continue;
         TUnboundFieldSymbol own(symbols, member->ID);
-        const std::string failure = RunNested(code, member->InitPos);
-        if (!failure.empty()) throw TZOVOrovuzFailure(failure);
+        if (!RunNested(code, member->InitPos).empty()) code.PassOnNestedRunError(creatingRow);
         Variant value;
         symbols.GetVariant(member->ID, value);
         object.PutProperty(key, value, 0);
@@ -118,6 +119,8 @@ std::int32_t ConstructorBlockOf(const TVOVClassRec* record) {
 }  // namespace
 
 TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
+    TVOVCode& code = FScripter->Code();
+    const std::int32_t creatingRow = code.N;
     auto* object = new TZOVOrovuzObject(this);
     AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
@@ -142,12 +145,10 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
                 object->CreateProperty(key, member->ID > 0 ? symbols.GetAddr(member->ID) : &Undefined, member);
             }
         }
-        RunFieldInitialisers(*object, *c, symbols, FScripter->Code());
+        RunFieldInitialisers(*object, *c, symbols, code, creatingRow);
     }
-    if (const std::int32_t block = ConstructorBlockOf(this)) {
-        const std::string failure = RunConstructorBlock(*FScripter, *object, block);
-        if (!failure.empty()) throw TZOVOrovuzFailure(failure);
-    }
+    if (const std::int32_t block = ConstructorBlockOf(this))
+        if (!RunConstructorBlock(*FScripter, *object, block).empty()) code.PassOnNestedRunError(creatingRow);
     return object;
 }
 

@@ -120,6 +120,28 @@ const TObjectProgram Programs[] = {
      "class G { int v; function G(int a) { if (a < 0) throw \"neg\"; v = a; } }\n"
      "try { G g = new G(-1); print \"not here\"; } catch (e) { print \"caught \" + e; }\nprint \"end\";",
      "caught neg\nend\n"},
+    // A throw while an object is made (a field initialiser, the constructor block) fails the row
+    // that creates it: the creating code's catch takes it, also through a routine; a throw caught
+    // inside the making leaves the object made.
+    {"AThrowWhileAnObjectIsMadeReachesTheCreatingCodesCatch",
+     "function bad(s) { throw s; }\nclass F { int v = bad(\"field\"); }\n"
+     "class K { function Initialize() { throw \"block\"; } }\n"
+     "class Q { int v = 5; function Initialize() { try { bad(\"inner\"); } catch (e) { print \"in \" + e; } } }\n"
+     "function make() { K k = new K(); return k; }\n"
+     "try { F f = new F(); print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "try { make(); print \"not here\"; } catch (e) { print \"caught \" + e; }\n"
+     "Q q = new Q();\nprint q.v;",
+     "caught field\ncaught block\nin inner\n5\n"},
+    {"AnEngineFailureWhileAnObjectIsMadeEndsTheRunInsideATry",
+     "var a = [1];\nclass F { int v = a[5]; }\n"
+     "try { F f = new F(); } catch (e) { print \"caught\"; } finally { print \"fin\"; }\nprint \"after\";",
+     "error@2: Index out of range\n"},
+    {"AnUncaughtThrowInAFieldInitialiserEndsTheRunAtTheThrow",
+     "function bad(s) { throw s; }\nclass F { int v = bad(\"field\"); }\nprint 1;\nF f = new F();\nprint \"not here\";",
+     "1\nerror@1: field\n"},
+    {"AnUncaughtThrowInTheConstructorBlockEndsTheRunAtTheThrow",
+     "class K {\n function Initialize() { throw \"block\"; } }\nprint 1;\nK k = new K();\nprint \"not here\";",
+     "1\nerror@2: block\n"},
     {"AThrowInsideAnOperatorWithAFinallyAndInNestedOperators",
      "class V { int x;\n function V(int a) { x = a; }\n"
      " V operator +(V a, V b) { try { if (b.x < 0) throw \"negative\"; } catch (e) { throw e + \"!\"; } finally { print \"fin\"; }\n"
