@@ -499,12 +499,10 @@ private:
     };
     std::vector<TPendingExit> FPendingExits;
     bool FThrowing = false;
-    // The errors recorded so far, the last one's message and whether it was an engine failure;
-    // FPassingOn marks an error passed on from a nested call, which is recorded already.
+    // The errors recorded so far, the last one's message and whether it was an engine failure.
     int FErrorsRecorded = 0;
     std::string FLastErrorMessage;
     bool FLastErrorFatal = false;
-    bool FPassingOn = false;
     Variant FOwnPendingError;
     std::vector<std::int32_t> FIndexes;
 };

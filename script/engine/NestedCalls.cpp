@@ -4,6 +4,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
+#include "script/engine/PassedOnError.h"
 #include "script/engine/SymbolTable.h"
 
 // A fresh row: a row given back earlier may still hold caches and a reference mask.
@@ -83,10 +84,9 @@ void TVOVCode::PassOnNestedRunError(std::int32_t callingRow) {
 }
 
 void TVOVCode::RaiseLastErrorAgain() {
-    FPassingOn = true;
-    if (FLastErrorFatal) throw TZOVOrovuzFailure(FLastErrorMessage);
+    if (FLastErrorFatal) throw TPassedOnFailure(FLastErrorMessage);
     FThrowing = true;  // the error value stays the one the call's error gave
-    throw Exception(FLastErrorMessage);
+    throw TPassedOnError(FLastErrorMessage);
 }
 
 void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self) {

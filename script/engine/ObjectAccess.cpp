@@ -33,12 +33,11 @@ std::string NameOf(const TZOVOrovuzObject& object, std::int32_t nameIndex) {
     return nameIndex > 0 && nameIndex < names.Count() ? names.Get(nameIndex) : "";
 }
 
-// An object standing for a native dynamic array with a header, as opposed to records and to
-// arrays that are their variable's storage itself.
-bool IsCountedDynamicArray(const TZOVOrovuzObject& object) {
+// An object standing for a native dynamic array, held through a pointer or by address: either way
+// its elements follow the header the engine reads their count from.
+bool IsNativeDynamicArray(const TZOVOrovuzObject& object) {
     const TVOVClassDefinition* def = object.GetClassDef();
-    return def && def->ClassKind == TVOVClassKind::ckDynamicArray && !def->DynArrayByAddress &&
-           !object.ClassRec->DynArrayByAddress;
+    return def && def->ClassKind == TVOVClassKind::ckDynamicArray;
 }
 
 // A deep copy gets elements of its own: sharing the array would let a write through the copy
@@ -56,8 +55,9 @@ void* CopyOfDynamicArray(const TZOVOrovuzObject& object) {
     return copy;
 }
 
-// Gives `copy` storage of its own holding what `object`'s record or counted array holds; false
-// when `object` has no storage of a known size.
+// Gives `copy` storage of its own holding what `object`'s record or dynamic array holds; false
+// when `object` has no storage of a known size. The copy of an array is a counted array of its
+// own, whatever the source's type: the host's memory may go before the copy does.
 bool CopyStorage(const TZOVOrovuzObject& object, TZOVOrovuzObject& copy) {
     if (!object.ExtraPtr) return false;
     if (object.ExtraPtrSize > 0) {
@@ -68,7 +68,7 @@ bool CopyStorage(const TZOVOrovuzObject& object, TZOVOrovuzObject& copy) {
         copy.ExtraPtrSize = object.ExtraPtrSize;
         return true;
     }
-    if (!IsCountedDynamicArray(object)) return false;
+    if (!IsNativeDynamicArray(object)) return false;
     copy.ExtraPtr = CopyOfDynamicArray(object);
     copy.ExtraPtrSize = -static_cast<std::int32_t>(sizeof(TVOVDynamicArrayHeader));
     return true;

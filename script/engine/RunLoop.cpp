@@ -7,6 +7,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/MessageReporter.h"
 #include "script/engine/Operations.h"
+#include "script/engine/PassedOnError.h"
 #include "script/engine/ScriptPrinting.h"
 #include "script/engine/SymbolTable.h"
 
@@ -168,10 +169,7 @@ bool TVOVCode::IsHostReachingRow(const TVOVCodeRec& row) const {
 }
 
 void TVOVCode::RecordError(const std::exception& e) {
-    if (FPassingOn) {
-        FPassingOn = false;
-        return;
-    }
+    if (dynamic_cast<const TPassedOnMark*>(&e)) return;  // the nested call recorded it
     ++FErrorsRecorded;
     FLastErrorMessage = e.what();
     FLastErrorFatal = dynamic_cast<const TZOVOrovuzFailure*>(&e) != nullptr;

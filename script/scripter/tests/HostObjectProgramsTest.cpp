@@ -17,6 +17,7 @@
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
+#include "script/scripter/VovRtti.h"
 #include "script/scripter/tests/DezAScripter.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
@@ -89,6 +90,16 @@ std::int32_t HostTotal = 0;
 ROvaVuzozude* CalledBack = nullptr;
 void CallBack() { CalledBack->CallFunction("Handler", {}); }
 
+// A host routine that reads a script object's property and copes with its failure itself.
+std::string PeekedFailure;
+void Peek(Variant object) {
+    try {
+        Vov_rtti::GetVovObjectProperty(object, "p");
+    } catch (const Exception& e) {
+        PeekedFailure = e.what();
+    }
+}
+
 // TLinkNode has a member of every definition kind: a method, a property with getter and setter,
 // a field, a variable and a constant.
 void RegisterLinkClasses() {
@@ -103,6 +114,7 @@ void RegisterLinkClasses() {
     RegisterVariable("Total", "Integer", &HostTotal, node, 0);
     RegisterConstant("Limit", Variant(10), node, 0);
     RegisterRoutine("procedure CallBack;", MakeRoutineAdaptor<&CallBack>(), -1, 0);
+    RegisterRoutine("procedure Peek(O: Variant);", MakeRoutineAdaptor<&Peek>(), -1, 0);
 }
 
 class HostObjectPrograms : public ::testing::Test {
@@ -194,6 +206,15 @@ TEST_F(HostObjectPrograms, AHandlerFailingInsideAWithBlockLeavesTheRunsScopes) {
                                     "function Handler() { with (b) { print v; var z = [1]; print z[4]; } }\n"
                                     "with (a) { CallBack(); print v; }");
     EXPECT_EQ(printed.substr(0, 4), "2\n1\n") << printed;
+}
+
+// A getter's failure the host caught and kept to itself is over: the program's next failure is
+// recorded and reported as its own, at its own line.
+TEST_F(HostObjectPrograms, AGetterFailureTheHostSwallowedLeavesTheNextFailureRecorded) {
+    const std::string printed = Run("class G { function get p() { throw 'getter'; } }\nG g = new G();\n"
+                                    "Peek(g);\nprint 'on';\nthrow 'later';");
+    EXPECT_EQ(PeekedFailure, "getter");
+    EXPECT_EQ(printed, "on\nerror@5: later\n");
 }
 
 // The members of every kind read and written through an object registered for every engine

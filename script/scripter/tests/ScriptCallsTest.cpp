@@ -8,6 +8,7 @@
 #include <memory>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/base/Exception.h"
@@ -20,6 +21,7 @@
 #include "script/engine/TypedAdaptor.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptValue.h"
+#include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
@@ -631,25 +633,36 @@ TEST_F(ScriptCalls, ADynamicArrayPointerArgumentIsTheHostsArray) {
     EXPECT_EQ(values.Elements[0], 30);
 }
 
-// A call paused inside works on a copy of the host's array from then on: the host may free its
-// array before the Run that finishes the call. The copy goes when the call ends or is dropped.
+// A call paused inside works on a copy of the host's array from then on, whether the array type
+// is held through a pointer or by address: the host may free its array before the Run that
+// finishes the call. The copy goes when the call ends or is dropped.
 TEST_F(ScriptCalls, ACallPausedWithAnArrayArgumentWorksOnACopy) {
     RegisterGadgetTypes();
+    RegisterDynamicArrayType("TGadgetCells", "Integer", -1, 0);
+    DefinitionList->FindClassDefByName("TGadgetCells")->DynArrayByAddress = true;
     Load("function total(TGadgetInts a) {\n"
          "  a[1] = a[0] + 5;\n"
+         "  return a[0] + a[1];\n"
+         "}\n"
+         "function cells(TGadgetCells a) {\n"
+         "  a[1] = a[0] + 6;\n"
          "  return a[0] + a[1];\n"
          "}\n");
     ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription();
     ASSERT_TRUE(Scripter->AddBreakpoint("main", 1));
-    auto values = std::make_unique<THostInts>(std::initializer_list<std::int32_t>{10, 0});
-    const TVOVVarRec pointer = PointerTo(values->Elements);
-    Scripter->CallFunction("total", {&pointer, 1});
-    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
-    values.reset();
-    Scripter->Run(0, "", 0);
-    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
-    EXPECT_EQ(Scripter->GetScripterState(), ssTerminated);
-    EXPECT_EQ(Scripter->GetLastResult().VInteger, 25);
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 5));
+    const std::pair<const char*, std::int32_t> calls[] = {{"total", 25}, {"cells", 26}};
+    for (const auto& [routine, expected] : calls) {
+        auto values = std::make_unique<THostInts>(std::initializer_list<std::int32_t>{10, 0});
+        const TVOVVarRec pointer = PointerTo(values->Elements);
+        Scripter->CallFunction(routine, {&pointer, 1});
+        ASSERT_EQ(Scripter->GetScripterState(), ssPaused) << routine;
+        values.reset();
+        Scripter->Run(0, "", 0);
+        EXPECT_FALSE(Scripter->IsError()) << routine << ": " << Scripter->GetErrorDescription();
+        EXPECT_EQ(Scripter->GetScripterState(), ssTerminated) << routine;
+        EXPECT_EQ(Scripter->GetLastResult().VInteger, expected) << routine;
+    }
     // A call left paused gives its object up at the next run-stage reset.
     THostInts more{1, 2};
     const TVOVVarRec again = PointerTo(more.Elements);
