@@ -1,6 +1,7 @@
 // The symbol piece of a compiled module. Loading reads untrusted bytes: every entry, class record,
 // member and value is checked before anything uses it, and a refused piece is taken back whole.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -128,6 +129,7 @@ public:
     // An id of the loaded table, 0, -1 (none), or a host definition that exists.
     void CheckID(std::int32_t id) const {
         if (id > FLastID) Corrupt();
+        if (id == INT32_MIN) Corrupt();  // it has no host definition to name: its negation overflows
         if (id < -1 && !(FTable.Definitions() && FTable.Definitions()->Exists(-id))) Corrupt();
     }
 
