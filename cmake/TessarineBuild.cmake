@@ -156,6 +156,19 @@ function(tess_test name)
   set_tests_properties(${TESS_BUILD}.${name} PROPERTIES LABELS "${labels}" TIMEOUT 600)
 endfunction()
 
+# tess_check_tests_placed(all placed...) - a test source of `all` that no program takes would
+# silently never run: configuring stops and names it.
+function(tess_check_tests_placed all)
+  set(unplaced ${all})
+  if(ARGN)
+    list(REMOVE_ITEM unplaced ${ARGN})
+  endif()
+  if(unplaced)
+    file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_FILE})
+    message(FATAL_ERROR "${where}: give these tests a program: ${unplaced}")
+  endif()
+endfunction()
+
 # tess_fuzz(name SOURCES ... [DEPS ...] [RUNS n])
 # A libFuzzer target; CTest runs it a fixed number of times over its seed corpus in fuzz/corpus/<name>.
 function(tess_fuzz name)
