@@ -79,3 +79,20 @@ tess_build() {
   sed 's/^/  | /' <<<"$first" >&2
   exit 1
 }
+
+# tess_probe name - prints the path of the Windows probe program scripts/probes/<name>.c, compiled
+# once into build/tools (again when its source changes); many test programs may ask at once.
+tess_probe() {
+  local source=$TESS_ROOT/scripts/probes/$1.c program=$TESS_BUILD_DIR/tools/$1.exe lock
+  if ! [ "$program" -nt "$source" ]; then
+    mkdir -p "$TESS_BUILD_DIR/tools"
+    exec {lock}>"$program.lock"
+    flock "$lock"
+    if ! [ "$program" -nt "$source" ]; then
+      x86_64-w64-mingw32-gcc -O1 -o "$program.new" "$source" -luser32 >&2 && mv "$program.new" "$program" ||
+        { exec {lock}>&-; return 1; }
+    fi
+    exec {lock}>&-
+  fi
+  echo "$program"
+}

@@ -17,8 +17,11 @@ HFONT CreateGothic() {
                        NONANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, kGothic);
 }
 
+bool gPainted = false;
+
 LRESULT CALLBACK PaintText(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
+    gPainted = true;
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     HFONT font = CreateGothic();
@@ -62,12 +65,15 @@ testkit::Image Capture(HWND window) {
     return image;
 }
 
-void PumpMessages() {
-    for (int round = 0; round < 20; ++round) {
+// Dispatches messages until the window has painted its text; a busy machine may take long.
+bool PumpUntilPainted() {
+    const DWORD start = GetTickCount();
+    while (!gPainted && GetTickCount() - start < 30000) {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        Sleep(20);
+        if (!gPainted) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     }
+    return gPainted;
 }
 
 TEST(JapaneseWindow, MappedGothicFontIsAFixedPitchJapaneseFont) {
@@ -102,7 +108,7 @@ TEST(JapaneseWindow, DrawsShiftJisTextInAWindowWithAJapaneseCaption) {
     ASSERT_NE(window, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    PumpMessages();
+    ASSERT_TRUE(PumpUntilPainted()) << "the window was painted";
 
     char caption[64] = {};
     GetWindowTextA(window, caption, sizeof caption);
