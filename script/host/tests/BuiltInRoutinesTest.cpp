@@ -2,6 +2,7 @@
 // the result in a cell, over the start-up definitions entered into a bare engine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,7 @@
 #include "framework/base/Exception.h"
 #include "framework/core/VariantArray.h"
 #include "framework/core/VariantConvert.h"
+#include "framework/platform/ProcessStatus.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/IOResult.h"
@@ -237,12 +239,18 @@ TEST_F(BuiltIns, DiagnosticsAndTiming) {
     SetIOResult(103);
     EXPECT_EQ(Call("IOResult", {}).VInteger, 103);
     EXPECT_EQ(Call("IOResult", {}).VInteger, 0);
-    const Variant before = Call("GetTickCount", {});
+    // The routine answers the system's tick count, wrapped into an integer: read between two
+    // readings of the system's own, it lies between them.
+    const std::uint32_t systemBefore = platform::TickCount();
+    const Variant ticks = Call("GetTickCount", {});
+    const std::uint32_t systemAfter = platform::TickCount();
+    EXPECT_EQ(ticks.Type(), varInteger);
+    EXPECT_LE(static_cast<std::uint32_t>(ticks.VInteger) - systemBefore, systemAfter - systemBefore);
+    // Sleep blocks for the time asked. It is timed by the steady clock: the tick count may lag on a
+    // busy machine (under Wine a server refreshes it every 16 ms or so, later when it is starved).
+    const auto sleepStart = std::chrono::steady_clock::now();
     Call("Sleep", Variant(20));
-    const Variant after = Call("GetTickCount", {});
-    EXPECT_EQ(before.Type(), varInteger);
-    // The tick count moves forward (its granularity differs between systems, so no lower bound).
-    EXPECT_LT(static_cast<std::uint32_t>(after.VInteger - before.VInteger), 60000u);
+    EXPECT_GE(std::chrono::steady_clock::now() - sleepStart, std::chrono::milliseconds(15));
     const Variant allocated = Call("GetTotalAllocated", {});
     EXPECT_EQ(allocated.Type(), varDouble);
     EXPECT_GE(allocated.VDouble, 0);
