@@ -60,6 +60,12 @@ function(tess_unity_skips target)
 endfunction()
 
 set(TESS_WIN64 OFF)
+# The benchmark programs: measured in the bench build, built in the native one too.
+set(TESS_BENCHMARKS OFF)
+if(TESS_BUILD STREQUAL "bench" OR TESS_BUILD STREQUAL "native")
+  set(TESS_BENCHMARKS ON)
+  find_package(benchmark REQUIRED)
+endif()
 if(TESS_BUILD STREQUAL "win64")
   set(TESS_WIN64 ON)
   add_compile_options(-O2 ${TESS_DEBUG_INFO} -Wall -Wextra)
@@ -85,7 +91,6 @@ elseif(TESS_BUILD STREQUAL "fuzz")
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
 elseif(TESS_BUILD STREQUAL "bench")
   add_compile_options(-O2 ${TESS_DEBUG_INFO} -DNDEBUG -Wall -Wextra)
-  find_package(benchmark REQUIRED)
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
 else()
   message(FATAL_ERROR "TESS_BUILD must be win64, native, fuzz or bench, not '${TESS_BUILD}'")
@@ -196,10 +201,11 @@ function(tess_fuzz name)
 endfunction()
 
 # tess_bench(name [WIN64] SOURCES ... [DEPS ...]) - a Google Benchmark program, built in the bench
-# build; WIN64 ones also in a win64 build with TESS_WIN64_BENCHMARKS, there only when asked for.
+# build (and in the native build, where the test command sees that it still builds); WIN64 ones
+# also in a win64 build with TESS_WIN64_BENCHMARKS, there only when asked for.
 function(tess_bench name)
   cmake_parse_arguments(ARG "WIN64" "" "SOURCES;DEPS" ${ARGN})
-  if(TESS_BUILD STREQUAL "bench")
+  if(TESS_BENCHMARKS)
     add_executable(${name} ${ARG_SOURCES})
   elseif(ARG_WIN64 AND TESS_WIN64 AND TESS_WIN64_BENCHMARKS)
     add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
