@@ -1,5 +1,4 @@
 #pragma once
-#include <source_location>
 #include <string>
 
 #include "framework/base/Exception.h"
@@ -10,6 +9,6 @@ public:
 };
 
 // Raises EAssertionFailed when Condition is false, its message followed by the source file and
-// line of the call: "Message (File.cpp, line 42)".
-void Assert(bool Condition, const std::string& Message,
-            std::source_location Where = std::source_location::current());
+// line of the call: "Message (File.cpp, line 42)". (The builtins stand in for std::source_location,
+// which not every compiler of the fuzz build offers.)
+void Assert(bool Condition, const std::string& Message, const char* File = __builtin_FILE(), int Line = __builtin_LINE());
