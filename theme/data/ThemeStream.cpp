@@ -43,5 +43,7 @@ void Decompress(TStream& Source, TStream& Dest) {
     Dest.SetPosition(0);
     const std::int32_t size = ReadSize(Source);
     if (!DeclaredSizeIsPossible(size, Source.Size() - 4)) return;
+    // Every byte is written one at a time: the room for all of them is made once.
+    if (Dest.Size() < size) Dest.SetSize(size);
     lzh.LZHUnpack(size, lzh.StreamReader(), lzh.StreamWriter());
 }
