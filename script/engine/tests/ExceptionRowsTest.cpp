@@ -62,7 +62,9 @@ TEST_F(ExceptionRows, AnErrorNothingCatchesEndsTheRunOnTheLastRow) {
         EXPECT_TRUE(Code.Terminated);
         EXPECT_TRUE(Code.IsError());
         EXPECT_LE(Code.N, Code.Card);
-        if (raise != InOperator) EXPECT_EQ(Code.N, card);
+        if (raise != InOperator) {
+            EXPECT_EQ(Code.N, card);
+        }
     }
 }
 

@@ -219,7 +219,9 @@ TEST_F(HostSymbolQueries, MembersOfHostClassesAndHostMembersByModule) {
         SCOPED_TRACE(std::string(c.Name) + " in module " + std::to_string(c.Module));
         const auto found = root[c.Module].find(c.Name);
         ASSERT_EQ(found != root[c.Module].end(), c.Reported);
-        if (c.Reported) EXPECT_EQ(found->second, (TReported{Scripter->GetMemberID(c.Name), c.Kind}));
+        if (c.Reported) {
+            EXPECT_EQ(found->second, (TReported{Scripter->GetMemberID(c.Name), c.Kind}));
+        }
     }
     EXPECT_TRUE(Members(0, -1).empty());
 }

@@ -13,7 +13,7 @@ struct TProgramCase {
     const char* Name;
     const char* Text;
     const char* Printed;  // the printed texts, one a line
-    std::map<std::string, std::string> Used;  // the modules the program uses: name -> text
+    std::map<std::string, std::string> Used = {};  // the modules the program uses: name -> text
 };
 
 class ProgramsTest : public ComponentTest, public ::testing::WithParamInterface<TProgramCase> {

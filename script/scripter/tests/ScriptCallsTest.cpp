@@ -719,7 +719,9 @@ TEST_F(ScriptCalls, SymbolQueries) {
     std::string members;
     Scripter->EnumMembers(top, 0, [&](const std::string& name, std::int32_t id, TVOVMemberKind kind, TVOVModifierList) {
         EXPECT_EQ(name.find('$'), std::string::npos);
-        if (name == "t") EXPECT_TRUE(Scripter->IsLocalVariable(id));
+        if (name == "t") {
+            EXPECT_TRUE(Scripter->IsLocalVariable(id));
+        }
         members += name + ":" + std::to_string(kind) + " ";
     });
     // The result, the routine's own this (nameless), the parameters, the local; no temporaries.
