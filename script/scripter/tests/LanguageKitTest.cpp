@@ -2,6 +2,8 @@
 // stand-in in the language's namespace.
 #include <gtest/gtest.h>
 
+#include "framework/core/Component.h"
+#include "script/host/DefinitionList.h"
 #include "script/lang/testkit/Algorithms.h"
 #include "script/lang/testkit/LanguageHost.h"
 #include "script/lang/testkit/LibraryStandIn.h"
@@ -42,6 +44,16 @@ TEST(LibraryStandInTest, ALanguageModuleCallsTheRoutinesOfItsNamespace) {
     // Run twice: the calls of both runs.
     EXPECT_EQ(library.Calls, (std::vector<std::string>{"Twice(5)", "Anything(a, 2)", "Anything()", "Twice(5)",
                                                        "Anything(a, 2)", "Anything()"}));
+}
+
+TEST(LibraryStandInTest, AHostClassBecomesAMemberOfTheNamespace) {
+    TScriptUnitScope unit;
+    TLibraryStandIn library("dezANamespace");
+    library.AddClass(&TComponent::StaticClass());
+    const TVOVClassDefinition* def = DefinitionList->FindClassDefByName("TComponent");
+    ASSERT_NE(def, nullptr);
+    ASSERT_NE(def->Owner, nullptr);
+    EXPECT_EQ(def->Owner->Name, "dezANamespace");
 }
 
 }  // namespace
