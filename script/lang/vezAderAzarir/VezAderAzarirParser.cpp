@@ -1,7 +1,6 @@
 #include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 
 #include <memory>
-#include <utility>
 
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
@@ -15,31 +14,6 @@ constexpr const char* kKeywords[] = {
     "namespace", "new",     "out",      "public",  "private", "reduced", "ref",     "return",  "set",
     "static",    "structure", "switch", "throw",   "true",   "try",      "typeof",  "var",     "void",
     "using",     "while",   "with",     "print",   "println", "property"};
-
-// The operations this language always emits in their script-rule form.
-std::int32_t ScriptRuleTwin(std::int32_t op) {
-    const std::pair<std::int32_t, std::int32_t> twins[] = {
-        {OP_PLUS, OP_PLUS_EX},
-        {OP_MINUS, OP_MINUS_EX},
-        {OP_UNARY_MINUS, OP_UNARY_MINUS_EX},
-        {OP_MULT, OP_MULT_EX},
-        {OP_DIV, OP_DIV_EX},
-        {OP_MOD, OP_MOD_EX},
-        {OP_LEFT_SHIFT, OP_LEFT_SHIFT_EX},
-        {OP_RIGHT_SHIFT, OP_RIGHT_SHIFT_EX},
-        {OP_UNSIGNED_RIGHT_SHIFT, OP_UNSIGNED_RIGHT_SHIFT_EX},
-        {OP_EQ, OP_EQ_EX},
-        {OP_NE, OP_NE_EX},
-        {OP_ID, OP_ID_EX},
-        {OP_NI, OP_NI_EX},
-        {OP_LT, OP_LT_EX},
-        {OP_LE, OP_LE_EX},
-        {OP_GT, OP_GT_EX},
-        {OP_GE, OP_GE_EX}};
-    for (const auto& [plain, twin] : twins)
-        if (op == plain) return twin;
-    return op;
-}
 
 }  // namespace
 
