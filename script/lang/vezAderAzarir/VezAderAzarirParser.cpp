@@ -1,6 +1,7 @@
 #include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 
 #include <memory>
+#include <string>
 
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
@@ -42,11 +43,7 @@ void TVezAderAzarirParser::Match(const std::string& text) {
     }
     // The scanner's own token is queued, not the bound one: it is bound again when it is read.
     Scanner->PendingToken = Scanner->Token;
-    CurrToken = TVOVToken();
-    CurrToken.Text = ";";
-    CurrToken.TokenClass = tcSpecial;
-    CurrToken.ID = ID_SEMICOLON;
-    CurrToken.Position = Scanner->Token.Position;
+    CurrToken = TVOVToken{std::string(1, ';'), ID_SEMICOLON, tcSpecial, Variant(), Scanner->Token.Position};
 }
 
 std::int32_t TVezAderAzarirParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {
