@@ -130,6 +130,7 @@ private:
     bool IsProgrammOk();
     void DiscardProgram();
     bool ExecPrim(int offset);
+    bool SearchFrom(const char* start);
     bool FindRequiredText(const char* from) const;
     bool RegMatch(const char* p);
     bool MatchPrim(const std::uint8_t* node);
@@ -146,7 +147,8 @@ private:
     long long RegRepeat(const std::uint8_t* node, long long max, long long& unit);
     bool SlotSet(int index) const;
     void ClearSlots();
-    void CheckMatchStack() const;
+    void SetMatchStackFloor();
+    void CheckMatchStack();
 
     std::string DumpOperand(const std::uint8_t* node) const;
 
@@ -190,7 +192,7 @@ private:
     const char* SlotEnd[kSlots] = {};
     int LoopCount[kLoopLevels + 1] = {};
     int LoopLevel = 0;
-    const char* StackBase = nullptr;
+    const char* MatchStackFloor = nullptr;
 
     int LastErrorCode = 0;
     std::string SpaceList;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/platform/CodePage.h"
+#include "framework/platform/ThreadStack.h"
 #include "script/lib/regexp/RegExpr.h"
 #include "script/lib/regexp/RegExprProgram.h"
 
@@ -10,9 +11,10 @@ using namespace regexpr;
 
 namespace {
 // The matcher recurses per alternative tried, per group boundary and per round of a complex
-// repetition, so long inputs can nest it deeply; past this much stack it stops with an error
-// instead of overflowing the thread's stack.
-constexpr std::ptrdiff_t kMatchStackBudget = 512 * 1024;
+// repetition, so long inputs nest it as deep as they are long. It stops with an error while this
+// much of the thread's stack is still free: enough to raise the error and unwind, and for the
+// caller to go on.
+constexpr std::ptrdiff_t kMatchStackReserve = 128 * 1024;
 
 bool InTinySet(const std::uint8_t* set, unsigned char c) { return set[0] == c || set[1] == c || set[2] == c; }
 }  // namespace
@@ -31,9 +33,13 @@ bool TRegExpr::SameText(const char* want, const char* have, long length, bool fo
     return true;
 }
 
-void TRegExpr::CheckMatchStack() const {
+// The floor is measured from the stack the calling thread has left, not from where the search
+// began: a search may start deep inside nested script runs.
+void TRegExpr::SetMatchStackFloor() { MatchStackFloor = platform::ThreadStackLimit() + kMatchStackReserve; }
+
+void TRegExpr::CheckMatchStack() {
     const auto* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (StackBase - here > kMatchStackBudget) const_cast<TRegExpr*>(this)->Error(1016);
+    if (here < MatchStackFloor) Error(1016);
 }
 
 bool TRegExpr::MatchOneByte(const std::uint8_t* node, unsigned char c) const {
@@ -251,11 +257,18 @@ bool TRegExpr::MatchPrim(const std::uint8_t* node) {
             const int level = LoopLevel;
             if (level + 1 > kLoopLevels) Error(1014);
             const char* save = Cursor;
+            // A loop entered again inside what follows an earlier pass of the same loop (the next
+            // round of an enclosing loop) takes over its counter; on failure the earlier pass
+            // gets its count back for its own remaining choices.
+            const int savedCount = LoopCount[level + 1];
             LoopLevel = level + 1;
             LoopCount[LoopLevel] = 0;
             const bool matched = MatchPrim(next);
             LoopLevel = level;
-            if (!matched) Cursor = save;
+            if (!matched) {
+                Cursor = save;
+                LoopCount[level + 1] = savedCount;
+            }
             return matched;
         }
         case LOOP: return MatchLoop(scan, next);

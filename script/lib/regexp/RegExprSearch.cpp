@@ -73,17 +73,29 @@ bool TRegExpr::RegMatch(const char* p) {
     return true;
 }
 
+// Every search starts from empty slots, also one that makes no attempt, so a failed search
+// never shows the match before it. A search that fails with an error leaves them empty too.
 bool TRegExpr::ExecPrim(int offset) {
     IsProgrammOk();
     if (!HasInput) Error(1005);
     if (offset < 1) Error(1006);
+    ClearSlots();
     if (offset > static_cast<long>(InputCopy.size()) + 1) return false;
-    const char* start = InputCopy.c_str() + offset - 1;
     InputBegin = InputCopy.c_str();
     InputLimit = InputBegin + InputCopy.size();
+    const char* start = InputBegin + offset - 1;
     if (RequiredStart && !FindRequiredText(start)) return false;
     LoopLevel = 0;
-    StackBase = static_cast<const char*>(__builtin_frame_address(0));
+    SetMatchStackFloor();
+    try {
+        return SearchFrom(start);
+    } catch (...) {
+        ClearSlots();
+        throw;
+    }
+}
+
+bool TRegExpr::SearchFrom(const char* start) {
     if (AnchoredStart) return RegMatch(start);
     if (LeadByte != 0) {
         for (const char* p = start; p < InputLimit; ++p) {
