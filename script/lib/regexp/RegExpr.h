@@ -131,6 +131,7 @@ private:
     void DiscardProgram();
     bool ExecPrim(int offset);
     bool SearchFrom(const char* start);
+    bool SearchAtBytes(const char* start, unsigned char first, unsigned char second);
     bool FindRequiredText(const char* from) const;
     bool RegMatch(const char* p);
     bool MatchPrim(const std::uint8_t* node);
@@ -199,6 +200,7 @@ private:
     std::string WordList;
     std::string SeparatorList;
     std::bitset<256> SeparatorSet;
+    std::bitset<256> SpaceSet;
     std::bitset<256> WordSet;
     bool PairAssigned = false;
     unsigned char PairHead = 0;
