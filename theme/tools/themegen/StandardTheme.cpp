@@ -345,15 +345,20 @@ void TStandardBuilder::Containers() {
     T.Set("GroupBox", "BackgroundRightShift", 4);
     Rule("ButtonText on a group label", L.Text, "grouplabel.bmp", {1}, {8, 4, 24, 10});
 
-    // Tabs: rounded on top; the chosen tab (5) joins the pane below.
+    // Tabs: rounded on top; frame 1 an ordinary tab, 2 the current one (joining the pane below),
+    // 3 disabled, 4 hot, 5 as 1.
     Add("Tabs", "Image", "tabs.bmp", 5, false, Strip(5, 48, 22, false, [&](TPicture& p, const TArea& a, int n) {
-        const TArea tab{a.Left, n == Focused ? a.Top : a.Top + 2, a.Width, n == Focused ? a.Height + 4 : a.Height + 2};
-        const TRgb top = n == Hot ? L.AccentLight : n == Focused ? L.Window : n == Pressed ? L.Shadow : L.FaceLight;
-        p.RoundRectGradient(tab, 4, top, n == Focused ? L.Window : L.Face, n == Disabled ? Mix(L.Shadow, L.Face, 128) : L.Shadow);
-        if (n == Focused) p.Fill({a.Left + 1, a.Top, a.Width - 2, 2}, L.Accent);
+        const bool current = n == 2;
+        const TArea tab{a.Left, current ? a.Top : a.Top + 2, a.Width, current ? a.Height + 4 : a.Height + 2};
+        const TRgb top = n == Hot ? L.AccentLight : current ? L.Window : L.FaceLight;
+        p.RoundRectGradient(tab, 4, top, current ? L.Window : L.Face, n == Disabled ? Mix(L.Shadow, L.Face, 128) : L.Shadow);
+        if (current) p.Fill({a.Left + 1, a.Top, a.Width - 2, 2}, L.Accent);
     }));
     Margins("Tabs", 5, 5, 5, 2);
     T.Set("Tabs", "Trans", 1);
+    T.Set("Tabs", "Style", 0);
+    T.SetColour("Tabs", "NormalColour2", L.Text);
+    T.SetColour("Tabs", "MouseOverColour2", L.Text);
     Add("Tabs", "Border", "tabborder.bmp", 1, false, Strip(1, 24, 24, false, [&](TPicture& p, const TArea& a, int) {
         p.Fill(a, L.Window);
         p.Outline(a, L.Shadow);

@@ -45,6 +45,20 @@ void TThemeDescription::AddPicture(TThemePicture Picture) {
     FPictures.push_back(std::move(Picture));
 }
 
+void TThemeDescription::ReplacePicture(const std::string& Entry, int Frames, TPicture Picture) {
+    for (auto& p : FPictures)
+        if (p.Entry == Entry) {
+            p.Frames = Frames;
+            p.Picture = std::move(Picture);
+        }
+}
+
+std::vector<std::string> TThemeDescription::SectionNames() const {
+    std::vector<std::string> names;
+    for (const auto& s : FSections) names.push_back(s.Name);
+    return names;
+}
+
 void TThemeDescription::EraseSection(const std::string& Name) {
     std::erase_if(FSections, [&](const TSection& s) { return s.Name == Name; });
     std::erase_if(FPictures, [&](const TThemePicture& p) { return p.Section == Name; });

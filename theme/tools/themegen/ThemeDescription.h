@@ -46,6 +46,9 @@ public:
     // Adds the picture and sets Key in Section to its entry name.
     void AddPicture(TThemePicture Picture);
     void AddContrastRule(TContrastRule Rule) { FRules.push_back(std::move(Rule)); }
+    // Redraws a picture, keeping its entry, section and key.
+    void ReplacePicture(const std::string& Entry, int Frames, TPicture Picture);
+    void ClearContrastRules() { FRules.clear(); }
     // Drops a section, as a theme that leaves it out.
     void EraseSection(const std::string& Section);
 
@@ -54,6 +57,7 @@ public:
     const std::vector<TContrastRule>& ContrastRules() const { return FRules; }
     std::string Value(const std::string& Section, const std::string& Key) const;
     bool HasSection(const std::string& Section) const;
+    std::vector<std::string> SectionNames() const;
 
     std::string IniName() const { return FName + ".ini"; }
     std::string IniText() const;

@@ -44,9 +44,29 @@ struct TOpenedTheme {
     bool loaded = false;
 };
 
+// The themes a person sees: the product theme and its variant (the probe themes have tests of
+// their own).
 const std::vector<TThemeDescription>& Themes() {
-    static const auto themes = GeneratedThemes();
+    static const auto themes = [] {
+        std::vector<TThemeDescription> shown;
+        for (auto& theme : GeneratedThemes())
+            if (theme.Name().rfind("probe", 0) != 0) shown.push_back(std::move(theme));
+        return shown;
+    }();
     return themes;
+}
+
+bool SamePictures(const TThemeDescription& a, const TThemeDescription& b) {
+    if (a.Pictures().size() != b.Pictures().size()) return false;
+    for (std::size_t i = 0; i < a.Pictures().size(); ++i) {
+        const TPicture &p = a.Pictures()[i].Picture, &q = b.Pictures()[i].Picture;
+        if (a.Pictures()[i].Entry != b.Pictures()[i].Entry || p.Width() != q.Width() || p.Height() != q.Height())
+            return false;
+        for (int y = 0; y < p.Height(); ++y)
+            for (int x = 0; x < p.Width(); ++x)
+                if (p.Pixel(x, y) != q.Pixel(x, y)) return false;
+    }
+    return true;
 }
 
 // What the engine reads of each picture: the section and key naming it, the frame count the
@@ -86,12 +106,15 @@ const TExpectedPicture ExpectedPictures[] = {
 };
 
 TEST(GeneratedThemes, EachComesOutTheSameEveryTime) {
-    const auto again = GeneratedThemes();
-    ASSERT_EQ(again.size(), Themes().size());
+    const auto first = GeneratedThemes(), again = GeneratedThemes();
+    ASSERT_EQ(again.size(), 7u);
     for (std::size_t i = 0; i < again.size(); ++i) {
-        EXPECT_EQ(again[i].ThemeFileBytes(), Themes()[i].ThemeFileBytes()) << again[i].Name();
-        EXPECT_EQ(PngFileBytes(PictureSheet(again[i])), PngFileBytes(PictureSheet(Themes()[i]))) << again[i].Name();
+        EXPECT_EQ(again[i].IniText(), first[i].IniText()) << again[i].Name();
+        EXPECT_TRUE(SamePictures(again[i], first[i])) << again[i].Name();
     }
+    // The bytes of the files too (the build's own run compares every file it writes twice).
+    EXPECT_EQ(again[0].ThemeFileBytes(), first[0].ThemeFileBytes());
+    EXPECT_EQ(PngFileBytes(PictureSheet(again[0])), PngFileBytes(PictureSheet(first[0])));
 }
 
 TEST(GeneratedThemes, AreVersion40000WithTheIniLast) {
