@@ -1,12 +1,14 @@
 // Draws the program's themes and writes them into a folder: each theme file (.skn) and a picture
-// sheet (-sheet.png) to review it on. Fails, writing nothing more, when a theme's text would not
+// sheet (-sheet.png) to review it on, and the damaged theme files in its folder damaged/. Fails, writing nothing more, when a theme's text would not
 // read well on what it is drawn on.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "theme/tools/themegen/Contrast.h"
+#include "theme/tools/themegen/DamagedThemes.h"
 #include "theme/tools/themegen/PictureSheet.h"
 #include "theme/tools/themegen/PngFile.h"
 #include "theme/tools/themegen/ThemeSet.h"
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
             if (!WriteFile(folder + "/" + theme.Name() + ".skn", theme.ThemeFileBytes()) ||
                 !WriteFile(folder + "/" + theme.Name() + "-sheet.png", PngFileBytes(PictureSheet(theme))))
                 return 1;
+        std::filesystem::create_directories(folder + "/damaged");
+        for (const auto& damaged : DamagedThemes())
+            if (!WriteFile(folder + "/damaged/" + damaged.Name + ".skn", damaged.Bytes)) return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "themegen: %s\n", e.what());
         return 1;
