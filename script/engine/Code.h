@@ -446,6 +446,7 @@ private:
     void OperPush();
     void OperCall();
     void OperRet();
+    void StoreCallResult(std::int32_t resultID, const Variant& result);
     void OperExit();
     void OperReturn();
     void OperExit0();

@@ -2,6 +2,7 @@
 // checks that the operands still hold the type codes it was made for, and otherwise runs the
 // row's emitted operation, which may rewrite the row anew.
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "framework/core/MathErrors.h"
@@ -17,19 +18,20 @@ namespace {
 
 enum class TFastShape { Binary, Unary, Equality, Increment, Assign, Jump, Push };
 
-void StoreInteger(Variant& cell, std::int32_t x) {
+// The stores run once per fast row: inlined, they cost a few moves instead of a call.
+[[gnu::always_inline]] inline void StoreInteger(Variant& cell, std::int32_t x) {
     if (!OwnsNothing(cell.VType)) cell.Clear();
     cell.VType = varInteger;
     cell.VBits = static_cast<std::uint32_t>(x);
 }
 
-void StoreDouble(Variant& cell, double x) {
+[[gnu::always_inline]] inline void StoreDouble(Variant& cell, double x) {
     if (!OwnsNothing(cell.VType)) cell.Clear();
     cell.VType = varDouble;
     cell.VDouble = x;
 }
 
-void StoreBoolean(Variant& cell, bool x) {
+[[gnu::always_inline]] inline void StoreBoolean(Variant& cell, bool x) {
     if (!OwnsNothing(cell.VType)) cell.Clear();
     cell.VType = varBoolean;
     cell.VBits = 0;
@@ -285,7 +287,7 @@ void TVOVCode::FastRow() {
             const Variant* source = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
             if (!source || !IsCopiedAsIs(source->VType)) return RunSavedOperation();
             if (!OwnsNothing(res->VType)) res->Clear();
-            Variant::RawCopy(*res, *source);
+            std::memcpy(static_cast<void*>(res), static_cast<const void*>(source), sizeof(Variant));
         } else if constexpr (Form::Shape == TFastShape::Unary) {
             const Variant* value = CellOf(FSymbolTable, row.Arg1Cache, Form::Level);
             if (!value || !Form::Apply(*res, *value)) return RunSavedOperation();

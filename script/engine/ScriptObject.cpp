@@ -28,6 +28,19 @@ LiveObjects& Live() {
     return live;
 }
 
+// Objects destroyed so far, counted under the lock as each leaves the map.
+std::atomic<std::uint64_t> destructions{0};
+
+// The object this thread found last and the count of destructions then: a script runs its
+// look-ups on one object after another, and while nothing was destroyed since, the object found
+// is still the one the map holds under its serial (serials are never reused).
+struct TLastFound {
+    std::uint64_t Serial = 0;
+    const void* Object = nullptr;
+    std::uint64_t Destructions = 0;
+};
+thread_local TLastFound lastFound;
+
 std::uint64_t SerialOf(const Variant& v) {
     return std::uint64_t(v.Reserved1) | std::uint64_t(v.Reserved2) << 16 | std::uint64_t(v.Reserved3) << 32;
 }
@@ -60,6 +73,7 @@ TZOVOrovuzObject::~TZOVOrovuzObject() {
     if (FIntf) FIntf->Release();
     std::lock_guard guard(Live().Lock);
     Live().BySerial.erase(FSerial);
+    destructions.fetch_add(1, std::memory_order_release);
 }
 
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {
@@ -75,9 +89,14 @@ Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {
 
 TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
     if (v.VType != varScriptObject || !v.VPointer) return nullptr;
+    const std::uint64_t serial = SerialOf(v);
+    if (lastFound.Object == v.VPointer && lastFound.Serial == serial &&
+        lastFound.Destructions == destructions.load(std::memory_order_acquire))
+        return static_cast<TZOVOrovuzObject*>(v.VPointer);
     std::lock_guard guard(Live().Lock);
-    const auto found = Live().BySerial.find(SerialOf(v));
+    const auto found = Live().BySerial.find(serial);
     if (found == Live().BySerial.end() || found->second != v.VPointer) return nullptr;
+    lastFound = {serial, v.VPointer, destructions.load(std::memory_order_relaxed)};
     return static_cast<TZOVOrovuzObject*>(v.VPointer);
 }
 
