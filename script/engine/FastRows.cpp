@@ -164,6 +164,23 @@ void StoreIntegerResult(Variant& res, std::int32_t a, std::int32_t b) {
         StoreDouble(res, Op == TVarOp::Multiply ? double(a) * double(b) : double(x));
 }
 
+bool IsIntegerOrDouble(const Variant& v) { return v.VType == varInteger || v.VType == varDouble; }
+double AsDouble(const Variant& v) { return v.VType == varInteger ? double(v.VInteger) : v.VDouble; }
+
+// The variant arithmetic on numbers of the two codes where it works in doubles (any "/", and a
+// double on either side): a finite result is stored as it gives it; the rest (an overflow, a zero
+// divisor) goes to it for its error.
+template <TVarOp Op>
+bool StoreRealResult(Variant& res, const Variant& l, const Variant& r) {
+    const double a = AsDouble(l);
+    const double b = AsDouble(r);
+    const double x = Op == TVarOp::Add        ? a + b
+                     : Op == TVarOp::Subtract ? a - b
+                     : Op == TVarOp::Multiply ? a * b
+                                              : a / b;
+    return StoreFinite(res, x);
+}
+
 template <int L, TVarOp Op>
 struct GenericForm : FormBase<L> {
     static bool Apply(Variant& res, const Variant& l, const Variant& r) {
@@ -174,6 +191,7 @@ struct GenericForm : FormBase<L> {
                 return true;
             }
         }
+        if (IsIntegerOrDouble(l) && IsIntegerOrDouble(r) && StoreRealResult<Op>(res, l, r)) return true;
         res = VarBinaryOp(l, Op, r);
         return true;
     }
