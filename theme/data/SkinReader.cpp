@@ -10,7 +10,7 @@
 
 namespace {
 
-std::int32_t Int32At(const std::string& bytes, std::size_t at) {
+std::int32_t Int32At(std::string_view bytes, std::size_t at) {
     std::uint32_t v = 0;
     for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(k)]);
     return static_cast<std::int32_t>(v);
@@ -45,14 +45,14 @@ bool TSkinReader::loadfromfile(const std::string& FileName) {
 bool TSkinReader::Loadfromstream(TMemoryStream& Stream) {
     TMemoryStream archive;
     Decompress(Stream, archive);
-    if (Parse(std::string(archive.Bytes()))) return true;
+    if (Parse(archive.Bytes())) return true;
     ThemeMessageBox().ShowMessage(SSkinVersionMessage);
     return false;
 }
 
 // Takes the archive's entries only when every length in it fits the archive: nothing is read
 // past its end, and at most 1001 names are taken.
-bool TSkinReader::Parse(const std::string& Archive) {
+bool TSkinReader::Parse(std::string_view Archive) {
     const auto size = static_cast<std::int64_t>(Archive.size());
     if (size < SkinHeaderFields) return false;
     const std::int64_t header = SkinHeaderLength(Int32At(Archive, 0));
@@ -61,7 +61,7 @@ bool TSkinReader::Parse(const std::string& Archive) {
     if (nameLength < 0 || header + nameLength > size) return false;
 
     const std::vector<std::string> names = SplitNames(
-        AnsiLowerCase(std::string_view(Archive).substr(static_cast<std::size_t>(header), static_cast<std::size_t>(nameLength))));
+        AnsiLowerCase(Archive.substr(static_cast<std::size_t>(header), static_cast<std::size_t>(nameLength))));
     const auto count = static_cast<std::int64_t>(names.size());
     if (count > MaxSkinEntries) return false;
     const std::int64_t dataStart = header + nameLength + 4 * count;
@@ -82,7 +82,7 @@ bool TSkinReader::Parse(const std::string& Archive) {
     FSizes = sizes;
     for (std::size_t i = 0; i < FHeader.size(); ++i) FHeader[i] = static_cast<std::uint8_t>(Archive[i]);
     FData.Clear();
-    FData.WriteOwned(Archive.substr(static_cast<std::size_t>(dataStart)));
+    FData.WriteOwned(std::string(Archive.substr(static_cast<std::size_t>(dataStart))));
     FData.SetPosition(0);
     return true;
 }

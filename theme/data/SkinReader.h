@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/core/MemoryStream.h"
 #include "framework/core/StringList.h"
@@ -35,7 +36,7 @@ public:
     static void Decompress(TStream& Source, TStream& Dest);
 
 private:
-    bool Parse(const std::string& Archive);
+    bool Parse(std::string_view Archive);
     std::int64_t EntryStart(int Index) const;
 
     TStringList FNames;
