@@ -1,5 +1,6 @@
 // Draws the program's themes and writes them into a folder: each theme file (.skn) and a picture
-// sheet (-sheet.png) to review it on, and the damaged theme files in its folder damaged/. Fails, writing nothing more, when a theme's text would not
+// sheet (-sheet.png) to review it on, the damaged theme files in its folder damaged/, and the
+// engine's own pictures with their resource script in resources/. Fails, writing nothing more, when a theme's text would not
 // read well on what it is drawn on.
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 
 #include "theme/tools/themegen/Contrast.h"
 #include "theme/tools/themegen/DamagedThemes.h"
+#include "theme/tools/themegen/EngineResources.h"
 #include "theme/tools/themegen/PictureSheet.h"
 #include "theme/tools/themegen/PngFile.h"
 #include "theme/tools/themegen/ThemeSet.h"
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder + "/damaged");
         for (const auto& damaged : DamagedThemes())
             if (!WriteFile(folder + "/damaged/" + damaged.Name + ".skn", damaged.Bytes)) return 1;
+        std::filesystem::create_directories(folder + "/resources");
+        for (const auto& [name, bytes] : EngineResourceBitmaps())
+            if (!WriteFile(folder + "/resources/" + name + ".bmp", bytes)) return 1;
+        if (!WriteFile(folder + "/resources/EngineResources.rc", EngineResourceScript())) return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "themegen: %s\n", e.what());
         return 1;
