@@ -25,6 +25,29 @@ std::string_view Utf16Units(std::string_view bytes, bool* cut) {
     return bytes;
 }
 
+// Whether the text read from the file in `code` keeps the line end that reading as lines puts
+// after its last line: the file has a line end there, or its text was cut short at a zero (the
+// page then ends where reading stopped, as it always did).
+bool KeepsFinalLineEnd(std::string_view fileBytes, int code) {
+    if (code == CODE_UTF16LE || code == CODE_UTF16BE) {
+        bool cut = false;
+        const std::string_view units = Utf16Units(fileBytes, &cut);
+        if (cut || units.size() < 2) return true;
+        const std::size_t low = code == CODE_UTF16LE ? 0 : 1;
+        const char last = units[units.size() - 2 + low];
+        return units[units.size() - 1 - low] == 0 && (last == '\r' || last == '\n');
+    }
+    if (fileBytes.empty() || fileBytes.find('\0') != std::string_view::npos) return true;
+    return fileBytes.back() == '\r' || fileBytes.back() == '\n';
+}
+
+// A file that does not end with a line end gives a page that does not either, so saving it adds
+// none unless the user types one.
+void DropAddedLineEnd(std::string& text, std::string_view fileBytes, int code) {
+    if (KeepsFinalLineEnd(fileBytes, code) || !text.ends_with("\r\n")) return;
+    text.resize(text.size() - 2);
+}
+
 bool Converted(int code) {
     switch (code) {
     case CODE_JIS83: case CODE_EUC: case CODE_SJIS: case CODE_UTF16LE: case CODE_UTF16BE: case CODE_UTF8: case CODE_UTF8N:
@@ -105,6 +128,7 @@ std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, 
         text = ReadAsLines(fileBytes, &loaded.Replaced);
         loaded.CharCode = CODE_SJIS;
     }
+    DropAddedLineEnd(text, fileBytes, loaded.CharCode);
     loaded.Text = std::move(text);
     return loaded;
 }

@@ -21,7 +21,8 @@ struct TLoadedText {
 enum class TReadMode { Ask, Detect, Unconverted };
 
 // Answers nothing when the question was cancelled. Conversion errors pass as exceptions. Every
-// path reads the text as lines, so its line ends are CR+LF whatever the line-end setting says.
+// path reads the text as lines, so its line ends are CR+LF whatever the line-end setting says;
+// the last line ends with one only when it did in the file (or the text was cut at a zero).
 std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, const TCodeQuestion& ask);
 
 // The file's bytes converted from `code` into the text model's Shift-JIS text, read as lines.

@@ -19,10 +19,19 @@ std::string Utf16Bytes(std::string_view text, int code, int lineCode) {
     return std::string(stream.Memory(), static_cast<std::size_t>(stream.Size()));
 }
 
+// A JIS file ends in single-byte mode. The converter switches back before each line end only, so
+// a text whose last line has no line end and ends with two-byte characters gets the switch here.
+std::string EndingInSingleByteMode(std::string jis) {
+    const std::size_t twoByte = jis.rfind("\x1B$B");
+    const std::size_t singleByte = jis.rfind("\x1B(J");
+    if (twoByte != std::string::npos && (singleByte == std::string::npos || singleByte < twoByte)) jis += "\x1B(J";
+    return jis;
+}
+
 // The text in the code, read as lines: every line then ends with CR+LF.
 std::string InCodeAsLines(std::string_view text, int code, bool* replaced) {
     switch (code) {
-    case CODE_JIS83: return ReadAsLines(sjis2jis83(text, replaced));
+    case CODE_JIS83: return ReadAsLines(EndingInSingleByteMode(sjis2jis83(text, replaced)));
     case CODE_EUC: return ReadAsLines(sjis2euc(text, replaced));
     case CODE_UTF8: return ReadAsLines(sjisToUtf8(text));
     case CODE_UTF8N: return ReadAsLines(sjisToUtf8N(text));
@@ -39,5 +48,9 @@ std::string WithLineEnds(std::string text, int lineCode) {
 
 std::string SavedBytes(std::string_view text, int code, int lineCode, bool* replaced) {
     if (code == CODE_UTF16LE || code == CODE_UTF16BE) return Utf16Bytes(text, code, lineCode);
-    return WithLineEnds(InCodeAsLines(text, code, replaced), lineCode);
+    std::string lines = InCodeAsLines(text, code, replaced);
+    // Reading as lines ends the last line; a text whose last line has no line end keeps it so.
+    const bool finalLineEnd = text.empty() || text.back() == '\r' || text.back() == '\n';
+    if (!finalLineEnd && lines.ends_with("\r\n")) lines.resize(lines.size() - 2);
+    return WithLineEnds(std::move(lines), lineCode);
 }

@@ -1,17 +1,30 @@
-// The dezA front end alone (scan, parse and emit rows; no check pass, no link) on generated
-// page scripts of routines with 20 lines each, and on many top-level variables. Reports lines
-// per second; the time per line at 10k, 20k and 40k lines shows how it scales.
+// The language front ends alone (scan, parse and emit rows; no check pass, no link) on generated
+// scripts: routines of 20 lines each, many top-level variables, many string constants. Each
+// language gives its own generators of the same programs; dezA is always timed in the same run,
+// so a language's figures read against it. Reports lines per second; the time per line at the
+// three sizes shows how each scales.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "script/lang/ParserList.h"
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/testkit/RecordingScripter.h"
 
 namespace {
 
-// `routines` routines of 20 lines each.
-std::string RoutinesSource(int routines) {
+// One language's parser and its sources of the benchmark's programs.
+struct TFrontEndSources {
+    const char* Language;
+    TVOVParserFactory Parser;
+    std::string (*Routines)(int routines);   // `routines` routines of 20 lines each
+    std::string (*Variables)(int count);     // `count` top-level variables with initialisers
+    std::string (*StringConstants)(int count);  // one variable, then `count` lines storing distinct texts
+};
+
+std::string DezARoutines(int routines) {
     std::string text;
     for (int r = 0; r < routines; ++r) {
         const std::string n = std::to_string(r);
@@ -27,54 +40,70 @@ std::string RoutinesSource(int routines) {
     return text;
 }
 
-std::string VariablesSource(int count) {
+std::string DezAVariables(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "int v" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
     return text;
 }
 
-void Compile(const std::string& text) {
+std::string DezAStringConstants(int count) {
+    std::string text = "string s;\n";
+    for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\";\n";
+    return text;
+}
+
+// A language adds its entry here.
+const std::vector<TFrontEndSources>& FrontEnds() {
+    static const std::vector<TFrontEndSources> frontEnds = {
+        {"dezA", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); }, DezARoutines,
+         DezAVariables, DezAStringConstants},
+    };
+    return frontEnds;
+}
+
+void Compile(const TVOVParserFactory& factory, const std::string& text) {
     TRecordingScripter scripter;
-    TVOVCParser parser;
-    parser.SetScripter(&scripter);
-    parser.ModuleIndex = 0;
-    parser.Scanner->SetSourceCode(text);
-    parser.Call_SCANNER();
-    parser.Parse_Program();
+    const std::unique_ptr<TVOVParser> parser = factory();
+    parser->SetScripter(&scripter);
+    parser->ModuleIndex = 0;
+    parser->Scanner->SetSourceCode(text);
+    parser->Call_SCANNER();
+    parser->Parse_Program();
     benchmark::DoNotOptimize(scripter.Rows.Card);
 }
 
-void Report(benchmark::State& state, int lines) {
+// Times compiling the generated text; `lines` is how many lines of the program it holds.
+void TimeCompile(benchmark::State& state, const TVOVParserFactory& factory, const std::string& text, int lines) {
+    for (auto _ : state) Compile(factory, text);
     state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
 }
 
-void BM_DezAFrontEndRoutines(benchmark::State& state) {
-    const auto routines = static_cast<int>(state.range(0));
-    const std::string text = RoutinesSource(routines);
-    for (auto _ : state) Compile(text);
-    Report(state, routines * 20);
+void RegisterFrontEnd(const TFrontEndSources& frontEnd) {
+    const std::string language = frontEnd.Language;
+    benchmark::RegisterBenchmark(("FrontEndRoutines/" + language).c_str(), [frontEnd](benchmark::State& state) {
+        const auto routines = static_cast<int>(state.range(0));
+        TimeCompile(state, frontEnd.Parser, frontEnd.Routines(routines), routines * 20);
+    })->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("FrontEndTopLevelVariables/" + language).c_str(), [frontEnd](benchmark::State& state) {
+        const auto count = static_cast<int>(state.range(0));
+        TimeCompile(state, frontEnd.Parser, frontEnd.Variables(count), count);
+    })->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+    // A module of 100,000 distinct string constants must compile at all, and in time linear in
+    // its size.
+    benchmark::RegisterBenchmark(("FrontEndStringConstants/" + language).c_str(), [frontEnd](benchmark::State& state) {
+        const auto count = static_cast<int>(state.range(0));
+        TimeCompile(state, frontEnd.Parser, frontEnd.StringConstants(count), count + 1);
+    })->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_DezAFrontEndRoutines)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-void BM_DezAFrontEndTopLevelVariables(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const std::string text = VariablesSource(count);
-    for (auto _ : state) Compile(text);
-    Report(state, count);
-}
-BENCHMARK(BM_DezAFrontEndTopLevelVariables)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
-
-// A module of 100,000 distinct string constants must compile at all, and in time linear in its size.
-void BM_DezAFrontEndStringConstants(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    std::string text = "string s;\n";
-    for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\";\n";
-    for (auto _ : state) Compile(text);
-    Report(state, count + 1);
-}
-BENCHMARK(BM_DezAFrontEndStringConstants)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const TFrontEndSources& frontEnd : FrontEnds()) RegisterFrontEnd(frontEnd);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

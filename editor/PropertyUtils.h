@@ -20,3 +20,8 @@ void EnumProperties(TObject* instance, TTypeKinds kinds, const TEnumPropertyProc
 // floats and methods. Strings, Int64 and variants are not copied, nor properties dest lacks or
 // cannot write.
 void AssignProperties(const TObject* source, TObject* dest, TTypeKinds kinds);
+
+// Whether two objects of one class hold the same published values: ordinals, floats and strings
+// by value, persistent objects property by property (a string list by its text, a collection
+// item by item), components and methods by identity.
+bool SamePublishedValues(const TObject* a, const TObject* b);

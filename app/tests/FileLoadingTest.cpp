@@ -110,11 +110,11 @@ TEST(FileLoading, EdgeFiles) {
         {"", 5, 1, "", false},
         {std::string("ab\0cd\r\n", 7), 5, 1, "ab\r\n", true},
         {"\xFF\xFE", 7, 0, "", false},
-        {std::string("\xFF\xFE" "A\0B", 5), 7, 0, "A\r\n", false},
+        {std::string("\xFF\xFE" "A\0B", 5), 7, 0, "A", false},
         {std::string("\xFF\xFE" "A\0\0\0B\0", 8), 7, 0, "A\r\n", true},
         {"\xEF\xBB\xBF", 9, 0, "", false},
         {std::string("\xEF\xBB\xBF" "a\0b", 7), 9, 0, "a\r\n", true},
-        {"x\ry", 5, 2, "x\r\ny\r\n", false},
+        {"x\ry", 5, 2, "x\r\ny", false},
     };
     for (const auto& c : cases) {
         const TLoadedText loaded = Load(c.bytes);
@@ -140,6 +140,56 @@ TEST(FileLoading, UnconvertedAndAskedReads) {
     EXPECT_FALSE(LoadText(fixtures::Euc, TReadMode::Ask, [] { return std::optional<int>(); }).has_value());
 }
 
+// The fixture's LF line ends made `lineCode`, in units of two bytes for UTF-16; without its final
+// line end when `final` is false.
+std::string InLineCode(std::string bytes, int code, int lineCode, bool final) {
+    const bool wide = code == 7 || code == 8;
+    const std::string lf = !wide ? "\n" : code == 7 ? std::string("\n\0", 2) : std::string("\0\n", 2);
+    const std::string cr = !wide ? "\r" : code == 7 ? std::string("\r\0", 2) : std::string("\0\r", 2);
+    const std::string end = lineCode == 1 ? cr + lf : lineCode == 2 ? cr : lf;
+    if (!final) bytes.resize(bytes.size() - lf.size());
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (bytes.compare(i, lf.size(), lf) == 0 && (!wide || i % 2 == 0)) {
+            out += end;
+            i += lf.size();
+        } else {
+            out += bytes[i++];
+        }
+    }
+    return out;
+}
+
+// Open, type at the start, save in the page's own code and line end: the file is the original
+// bytes plus the typed character, with its last line ending as it did.
+TEST(FileLoading, RoundTripsKeepEveryByteAndTheLastLinesEnd) {
+    const struct {
+        std::string mark, body, typed;
+        int code;
+    } cases[] = {
+        {"", fixtures::Sjis, "X", 5},
+        {"", fixtures::Euc, "X", 4},
+        {"", fixtures::Jis, "X", 2},
+        {"", fixtures::Utf8, "X", 10},
+        {"\xEF\xBB\xBF", fixtures::Utf8, "X", 9},
+        {"\xFF\xFE", fixtures::Utf16Le, std::string("X\0", 2), 7},
+        {"\xFE\xFF", fixtures::Utf16Be, std::string("\0X", 2), 8},
+    };
+    for (const auto& c : cases) {
+        for (int lineCode : {1, 2, 3}) {
+            for (bool final : {true, false}) {
+                const std::string body = InLineCode(c.body, c.code, lineCode, final);
+                TLoadedText loaded = Load(c.mark + body);
+                EXPECT_EQ(loaded.CharCode, c.code);
+                EXPECT_EQ(loaded.Text.ends_with("\r\n"), final) << c.code << " " << lineCode;
+                loaded.Text.insert(0, "X");
+                EXPECT_EQ(SavedBytes(loaded.Text, loaded.CharCode, loaded.LineCode), c.mark + c.typed + body)
+                    << c.code << " " << lineCode << " " << final;
+            }
+        }
+    }
+}
+
 TEST(FileLoading, LinesAreReadAsCrLf) {
     auto loaded = LoadText("a\nb\n", TReadMode::Detect, [] { return std::optional<int>(); });
     ASSERT_TRUE(loaded);
@@ -154,14 +204,17 @@ TEST(FileSaving, Codes) {
     } cases[] = {
         {"", 5, 1, ""},
         {"", 7, 1, "\xFF\xFE"},
-        {"a", 5, 1, "a\r\n"},
+        {"a", 5, 1, "a"},
+        {"a\r\n", 5, 3, "a\n"},
+        {"a\r\nb", 4, 2, "a\rb"},
+        {"\x82\xa0", 2, 1, "\x1B$B$\"\x1B(J"},  // あ: a JIS file ends in single-byte mode
         {"a", 7, 1, std::string("\xFF\xFE" "a\0", 4)},
         {"a\r\nb", 8, 3, std::string("\xFE\xFF\0a\0\n\0b", 8)},
         {"a\r\nb\r\n", 5, 4, "a\r\nb\r\n"},  // unknown line code: CR+LF
         {"a\r\nb\r\n", 3, 3, "a\nb\n"},
         {"a\r\nb\r\n", 1, 2, "a\rb\r"},     // binary and other codes: Shift-JIS
-        {"a", 9, 1, "\xEF\xBB\xBF" "a\r\n"},
-        {"a", 10, 1, "a\r\n"},
+        {"a", 9, 1, "\xEF\xBB\xBF" "a"},
+        {"a\r\n", 10, 1, "a\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(SavedBytes(c.text, c.code, c.lineCode), c.bytes) << c.code << " " << c.text;
 }

@@ -23,6 +23,7 @@
 #include "framework/core/FileNames.h"
 #include "framework/core/StringList.h"
 #include "framework/platform/Files.h"
+#include "framework/platform/OSError.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/MessageDialogs.h"
 #include "widgets/win32/CutePageControl.h"
@@ -32,8 +33,12 @@ namespace {
 // The file types of the fountains, in the order the extension is looked up.
 constexpr int FountainFileTypes[] = {0, 1, 2, 4, 3, 5};
 
+// The box names the file once and gives the system's own words for a system failure (the
+// exception's message repeats the path in the program's internal English).
 void Warn(const char* what, const std::string& path, const std::exception& reason) {
-    MessageDlg(std::string(what) + "\r\n" + path + "\r\n" + reason.what(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+    const auto* system = dynamic_cast<const platform::EOSError*>(&reason);
+    const std::string why = system && !system->Reason.empty() ? system->Reason : reason.what();
+    MessageDlg(std::string(what) + "\r\n" + path + "\r\n" + why, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }
 
 std::string LowerCase(std::string text) {

@@ -1,6 +1,8 @@
 // Find and replace on the active page: the text and options the dialogs leave for finding
 // again, the search with its scroll-or-beep rule, replacing from the start of the text, and the
 // double-click that selects a URL, a mail address or a word.
+#include <algorithm>
+
 #include "app/ReplaceAll.h"
 #include "app/win32/FindForm.h"
 #include "app/win32/FormReplace.h"
@@ -36,6 +38,29 @@ private:
 int AskToReplace() {
     HWND owner = FormReplace && FormReplace->HandleAllocated() ? FormReplace->Handle() : nullptr;
     return MessageBoxA(owner, ReplaceQuestion, ReplaceQuestionCaption, MB_YESNOCANCEL);
+}
+
+// The match being asked about is shown where the replace dialog does not cover it, and painted
+// before the question comes: the question box stops the program until it is answered.
+void ShowMatchClearOfDialog(TEditor& editor) {
+    const int rows = editor.VisibleRowCount();
+    if (editor.Row() < editor.TopRow() || editor.Row() >= editor.TopRow() + rows)
+        editor.SetTopRow(editor.Row() - rows / 3);
+    if (FormReplace && FormReplace->HandleAllocated() && IsWindowVisible(FormReplace->Handle())) {
+        RECT dialog{}, page{};
+        GetWindowRect(FormReplace->Handle(), &dialog);
+        GetWindowRect(editor.Handle(), &page);
+        const int height = std::max(editor.RowHeight(), 1);
+        const int top = page.top + editor.TopMargin() + (editor.Row() - editor.TopRow()) * height;
+        if (top + height > dialog.top && top < dialog.bottom) {
+            // Above the dialog when a row fits there, else just below it.
+            const int above = (dialog.top - page.top - editor.TopMargin()) / height;
+            const int below = (dialog.bottom - page.top - editor.TopMargin() + height - 1) / height;
+            if (above >= 1) editor.SetTopRow(editor.Row() - above / 2);
+            else if (below < rows) editor.SetTopRow(editor.Row() - below);
+        }
+    }
+    UpdateWindow(editor.Handle());
 }
 
 }  // namespace
@@ -87,6 +112,7 @@ int TForm1::ReplaceOneByOne(TEditor& editor, const std::string& replacement) {
     while (SearchText(editor.Lines()->Text(), info, FindText, FindOptions)) {
         editor.SetSelStart(info.Start);
         editor.SetSelLength(info.Length);
+        ShowMatchClearOfDialog(editor);
         const int answer = AskToReplace();
         if (answer == IDCANCEL) break;
         // A read-only page keeps its text: the search steps over the match.

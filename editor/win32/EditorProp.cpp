@@ -7,6 +7,7 @@
 #include "editor/EditorSpeed.h"
 #include "editor/EditorViewInfo.h"
 #include "editor/EditorWrapOption.h"
+#include "editor/PropertyUtils.h"
 #include "editor/win32/Editor.h"
 #include "framework/core/GraphicsObjects.h"
 #include "framework/core/Properties.h"
@@ -165,26 +166,33 @@ void TEditorProp::AssignTo(TPersistent* dest) const {
     TFileExtComponent::AssignTo(dest);
 }
 
+// An option object that already holds the wanted values is left alone: assigning the caret
+// empties the undo lists and assigning the wrap options rewraps the text and puts the caret at the
+// row's start, which applying unchanged settings must not do to the user's page.
 void TEditorProp::AssignToEditor(TEditor& editor) const {
+    const auto differs = [](const TPersistent* current, const TPersistent* wanted) {
+        return !SamePublishedValues(current, wanted);
+    };
     editor.SetColor(FColor);
-    editor.SetCaret(FCaret.get());
-    editor.Font()->Assign(FFont.get());
+    if (differs(editor.GetCaret(), FCaret.get())) editor.SetCaret(FCaret.get());
+    if (differs(editor.Font(), FFont.get())) editor.Font()->Assign(FFont.get());
     editor.SetHitStyleValue(FHitStyle);
-    editor.SetImagebar(FImagebar.get());
-    editor.SetLeftbar(FLeftbar.get());
-    editor.SetMargin(FMargin.get());
-    editor.SetMarks(FMarks.get());
-    editor.SetReserveWordList(FReserveWordList.get());
-    editor.SetRuler(FRuler.get());
+    if (differs(editor.GetImagebar(), FImagebar.get())) editor.SetImagebar(FImagebar.get());
+    if (differs(editor.GetLeftbar(), FLeftbar.get())) editor.SetLeftbar(FLeftbar.get());
+    if (differs(editor.GetMargin(), FMargin.get())) editor.SetMargin(FMargin.get());
+    if (differs(editor.GetMarks(), FMarks.get())) editor.SetMarks(FMarks.get());
+    if (differs(editor.GetReserveWordList(), FReserveWordList.get())) editor.SetReserveWordList(FReserveWordList.get());
+    if (differs(editor.GetRuler(), FRuler.get())) editor.SetRuler(FRuler.get());
     editor.SetScrollStyle(FScrollBars);
-    editor.SetSpeed(FSpeed.get());
-    editor.SetView(FView.get());
+    if (differs(editor.GetSpeed(), FSpeed.get())) editor.SetSpeed(FSpeed.get());
+    if (differs(editor.GetView(), FView.get())) editor.SetView(FView.get());
     // The text is rewrapped once: at the new width when wrap goes on, not at all when it goes off.
+    const bool wrapOptionDiffers = differs(editor.GetWrapOption(), FWrapOption.get());
     if (FWordWrap) {
-        editor.SetWrapOption(FWrapOption.get());
+        if (wrapOptionDiffers) editor.SetWrapOption(FWrapOption.get());
         editor.SetWordWrapFlag(true);
     } else {
         editor.SetWordWrapFlag(false);
-        editor.SetWrapOption(FWrapOption.get());
+        if (wrapOptionDiffers) editor.SetWrapOption(FWrapOption.get());
     }
 }

@@ -177,10 +177,12 @@ void TCustomListBox::CNCommand(TMessage& message) {
     }
 }
 
-// Only whole items and selection changes draw the item; a focus change only wants the rectangle.
+// A focus change draws the whole item too: the system asks for it right after a selection change,
+// and filling the rectangle alone left the newly selected item blank. An empty list (no item)
+// only wants the rectangle.
 void TCustomListBox::PaintItem(const DRAWITEMSTRUCT& draw, TOwnerDrawState state) {
     const int index = static_cast<int>(draw.itemID);
-    if (index >= 0 && (draw.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) DrawItem(index, TRect::From(draw.rcItem), state);
+    if (index >= 0) DrawItem(index, TRect::From(draw.rcItem), state);
     else FCanvas->FillRect(TRect::From(draw.rcItem));
 }
 

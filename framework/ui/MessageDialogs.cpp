@@ -16,20 +16,28 @@ struct ButtonKind {
     const char* Caption;
     TModalResult Result;
 };
-// In the order the buttons stand in the box.
-constexpr ButtonKind ButtonKinds[] = {
-    {TMsgDlgBtn::mbYes, "&Yes", mrYes},          {TMsgDlgBtn::mbNo, "&No", mrNo},
-    {TMsgDlgBtn::mbOK, "OK", mrOk},              {TMsgDlgBtn::mbCancel, "Cancel", mrCancel},
-    {TMsgDlgBtn::mbAbort, "&Abort", mrAbort},    {TMsgDlgBtn::mbRetry, "&Retry", mrRetry},
-    {TMsgDlgBtn::mbIgnore, "&Ignore", mrIgnore}, {TMsgDlgBtn::mbAll, "&All", mrAll},
+// In the order the buttons stand in the box. The words are the program's own, in Japanese as the
+// system's boxes show them under code page 932: はい(&Y), いいえ(&N), OK, キャンセル, 中止(&A),
+// 再試行(&R), 無視(&I), すべて(&A).
+const char* const CancelCaption = "\x83L\x83\x83\x83\x93\x83Z\x83\x8b";
+const ButtonKind ButtonKinds[] = {
+    {TMsgDlgBtn::mbYes, "\x82\xcd\x82\xa2(&Y)", mrYes},
+    {TMsgDlgBtn::mbNo, "\x82\xa2\x82\xa2\x82\xa6(&N)", mrNo},
+    {TMsgDlgBtn::mbOK, "OK", mrOk},
+    {TMsgDlgBtn::mbCancel, CancelCaption, mrCancel},
+    {TMsgDlgBtn::mbAbort, "\x92\x86\x8e~(&A)", mrAbort},
+    {TMsgDlgBtn::mbRetry, "\x8d\xc4\x8e\x8e\x8ds(&R)", mrRetry},
+    {TMsgDlgBtn::mbIgnore, "\x96\xb3\x8e\x8b(&I)", mrIgnore},
+    {TMsgDlgBtn::mbAll, "\x82\xb7\x82\xd7\x82\xc4(&A)", mrAll},
 };
 
 struct TypeKind {
     const char* Caption;
     int Icon;  // a system icon's number; 0 for none
 };
+// 警告, エラー, 情報, 確認; a custom box takes the application's title.
 constexpr TypeKind TypeKinds[] = {
-    {"Warning", 32515}, {"Error", 32513}, {"Information", 32516}, {"Confirm", 32514}, {nullptr, 0},
+    {"\x8cx\x8d\x90", 32515}, {"\x83G\x83\x89\x81[", 32513}, {"\x8f\xee\x95\xf1", 32516}, {"\x8am\x94" "F", 32514}, {nullptr, 0},
 };
 
 constexpr int Margin = 12, Gap = 8, ButtonWidth = 75, ButtonHeight = 25, IconSize = 32;
@@ -120,7 +128,7 @@ protected:
         const int top = editTop + editHeight + Margin;
         const int left = Margin + (inner - ButtonRowWidth(2)) / 2;
         AddItem("Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, Bounds(left, top, ButtonWidth, ButtonHeight));
-        AddItem("Button", "Cancel", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL,
+        AddItem("Button", CancelCaption, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL,
                 Bounds(left + ButtonWidth + Gap, top, ButtonWidth, ButtonHeight));
         SetClientSize(inner + 2 * Margin, top + ButtonHeight + Margin);
         SetFocus(FEdit);

@@ -21,8 +21,8 @@ namespace TypeInfos {
 extern const TTypeInfo MsgDlgType, MsgDlgBtn, MsgDlgButtons;
 }
 
-// The box is captioned after its kind ("Warning", "Error", "Information", "Confirm"; a custom
-// box takes the application's title). Enter presses the default button (OK, else Yes, else the
+// The box is captioned after its kind (警告, エラー, 情報, 確認; a custom box takes the
+// application's title) and its buttons carry Japanese words, as the system's own boxes do. Enter presses the default button (OK, else Yes, else the
 // first); Escape and the close box press Cancel, else No, else OK, and do nothing without them.
 // `helpContext` is kept for callers that pass one; the program has no help file.
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, long helpContext = 0);

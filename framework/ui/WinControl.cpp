@@ -1,6 +1,8 @@
 #include "framework/ui/WinControl.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <shellapi.h>
 
 #include "framework/core/Properties.h"
@@ -12,7 +14,24 @@
 
 namespace {
 
-const char ControlProperty[] = "TessarineControl";
+// The window property that ties a window to its control. Its name holds this module's address and
+// the thread that made the first window, so no other program's property (nor another copy of ours)
+// is read as one of our pointers.
+const char* ControlPropertyName() {
+    static const std::string name = [] {
+        char text[80];
+        snprintf(text, sizeof text, "TessarineControl%p:%lx", static_cast<void*>(GetModuleHandleA(nullptr)),
+                 static_cast<unsigned long>(GetCurrentThreadId()));
+        return std::string(text);
+    }();
+    return name.c_str();
+}
+
+bool IsOwnWindow(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId();
+}
 
 // The control whose window is being created: its window procedure learns its control from here
 // for the messages that arrive before CreateWindowEx returns.
@@ -23,12 +42,12 @@ TControl* CaptureControl = nullptr;
 }  // namespace
 
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* control = static_cast<TWinControl*>(GetPropA(window, ControlProperty));
+    auto* control = static_cast<TWinControl*>(GetPropA(window, ControlPropertyName()));
     if (!control && CreationControl) {
         control = CreationControl;
         CreationControl = nullptr;
         control->FHandle = window;
-        SetPropA(window, ControlProperty, control);
+        SetPropA(window, ControlPropertyName(), control);
     }
     if (!control) return DefWindowProcA(window, msg, wParam, lParam);
     TMessage message{msg, wParam, lParam, 0};
@@ -41,9 +60,11 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
     return message.Result;
 }
 
+// Only a window of this process can hold one of our controls: the property of another process's
+// window would be that process's pointer.
 TWinControl* FindControl(HWND handle) {
-    if (!handle) return nullptr;
-    return static_cast<TWinControl*>(GetPropA(handle, ControlProperty));
+    if (!handle || !IsOwnWindow(handle)) return nullptr;
+    return static_cast<TWinControl*>(GetPropA(handle, ControlPropertyName()));
 }
 
 TControl* GetCaptureControl() {
@@ -204,7 +225,7 @@ void TWinControl::CreateWindowHandle(const TCreateParams& params) {
     CreationControl = nullptr;
     if (window && !FHandle) {
         FHandle = window;
-        SetPropA(window, ControlProperty, this);
+        SetPropA(window, ControlPropertyName(), this);
     }
 }
 
@@ -251,7 +272,7 @@ void TWinControl::DestroyWindowHandle() {
     if (window) DestroyWindow(window);
     FControlState.Exclude(TControlStateFlag::csDestroyingHandle);
     if (FHandle == window && window) {
-        RemovePropA(window, ControlProperty);
+        RemovePropA(window, ControlPropertyName());
         FHandle = nullptr;
     }
     FShowing = false;
@@ -1057,7 +1078,7 @@ void TWinControl::WMDestroy(TMessage& message) {
 void TWinControl::WMNCDestroy(TMessage& message) {
     HWND window = FHandle;
     DefaultHandler(message);
-    RemovePropA(window, ControlProperty);
+    RemovePropA(window, ControlPropertyName());
     FHandle = nullptr;
     FShowing = false;
 }

@@ -26,6 +26,7 @@ void TVOVParser::Reset() {
     LevelStack.Clear();
     WithStack.Clear();
     EntryStack = TVOVEntryStack();
+    LoopContinueLabels.clear();
     UsingStack.Clear();
     TempObjects.Clear();
     ArrayArguments.Clear();

@@ -177,6 +177,42 @@ public:
     std::int32_t Parse_UseLabel();
     void Parse_GoToStmt();
 
+    // Loop and switch entries. A statement label (LabelName) names only the loop or switch
+    // pushed right after it: pushing an entry clears it, as the end of any other statement must.
+    void PushLoop(std::int32_t breakLabel, std::int32_t continueLabel);
+    void PopLoop();
+    void PushSwitch(std::int32_t breakLabel);
+    void PopSwitch();
+    // "Statement is not allowed here" for break outside every loop and switch, and for continue
+    // outside every loop.
+    void CheckBreakAllowed() const;
+    void CheckContinueAllowed() const;
+    // Where break and continue jump. Without a name: the innermost entry's, and for continue the
+    // innermost loop's, passing over switches. With a name: the entry that label names, "Label
+    // not found" when no open entry carries it; continue to a labelled switch is "Statement is
+    // not allowed here".
+    std::int32_t BreakLabel(const std::string& name) const;
+    std::int32_t ContinueLabel(const std::string& name) const;
+
+    // At a compound assignment whose target's rows (from `start`) ended in the call row that read
+    // a property or an element: the object and the indexes are evaluated once, and the store
+    // reuses their values. Works from the rows alone, so that languages that make no call
+    // records share it. `parseRight` parses the right side; `op` combines. The stored value.
+    std::int32_t GenCompoundStore(std::int32_t op, std::int32_t start, const std::function<std::int32_t()>& parseRight);
+
+    // After "=" of a parameter (the current token is the value's first): the literal default
+    // value. A sign folds into a number literal; true, false and the undefined value count as
+    // literals; anything else raises "Constant expression expected". The rows and symbols made
+    // since `card` and `rows` (taken before the "=" was read past) are taken away again.
+    Variant Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows);
+
+    // Code that stands at the top level of a module: in the root namespace, outside routines,
+    // classes and namespaces (a top-level loop's own scope included).
+    bool AtTopLevel() const;
+    // Top-level code that the program runs where it stands, in program order, rather than as
+    // static initialisation.
+    bool RunsWhereItStands() const;
+
     // Clean-up rows.
     void GenDestroyTempObjects();
     void GenDestroyArrayArgumentList();
@@ -213,6 +249,8 @@ public:
     TVOVIds ArrayArguments;
     TVOVIds LocalVars;
     std::string LabelName;
+    // The continue labels of the open loops, innermost last; a switch has none.
+    std::vector<std::int32_t> LoopContinueLabels;
     std::int32_t TempCount = 0;
     int NestingDepth = 0;
     bool DeclarationMode = false;

@@ -98,4 +98,23 @@ public:
 
     // Extra source to compile with the program, in the given language.
     virtual void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) = 0;
+
+    // Id associations: `first` stands for `second` (a type alias for its type). Call resolution
+    // and the undeclared-name check read them; the last pair entered for an id holds.
+    virtual void AddIdAssociation(std::int32_t first, std::int32_t second) = 0;
+    // The id `id` stands for; `id` itself when it has no association.
+    virtual std::int32_t MapId(std::int32_t id) = 0;
+    // A dynamic array type of that name and element type, entered in the definition list every
+    // engine of the process shares and in this engine's class records. A name the list holds as
+    // anything else (a host class, a record type, a namespace) raises TZOVOrovuzFailure
+    // "Redeclared identifier <name>" and nothing changes; a dynamic array type of that name is
+    // updated.
+    virtual void AddDynamicArrayType(const std::string& name, const std::string& elemTypeName) = 0;
+    // The cell the host put under a parameter name; null when it put none.
+    virtual Variant* ParamCell(const std::string& name) = 0;
+    // True while the engine compiles or runs an evaluation.
+    virtual bool IsEvaluating() = 0;
+    // The class id of the class record of that name (compared without regard to case); 0 when
+    // there is none.
+    virtual std::int32_t ClassIdOfName(const std::string& name) = 0;
 };

@@ -226,6 +226,12 @@ public:
     void AddExtraModule(const std::string& fileName, const std::string& text, bool ignoreMissing,
                         const std::string& languageName) override;
     void AddExtraCode(const std::string& text, const std::string& name, const std::string& languageName) override;
+    void AddIdAssociation(std::int32_t first, std::int32_t second) override { IdAssociations[first] = second; }
+    std::int32_t MapId(std::int32_t id) override;
+    void AddDynamicArrayType(const std::string& name, const std::string& elemTypeName) override;
+    Variant* ParamCell(const std::string& name) override { return Params.GetAddress(name); }
+    bool IsEvaluating() override { return EvalCount > 0; }
+    std::int32_t ClassIdOfName(const std::string& name) override;
 
     // Compiled modules: one record holds the module header, extra data, the module's rows and
     // symbols, its entry rows and the default parameters (ModuleStreams.cpp).

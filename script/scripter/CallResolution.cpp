@@ -106,8 +106,7 @@ void TVOVCallResolution::CheckRow(std::int32_t n) {
 // Ids -----------------------------------------------------------------------------------------
 
 std::int32_t TVOVCallResolution::Translate(std::int32_t id) const {
-    const auto found = FEngine.IdAssociations.find(id);
-    return found == FEngine.IdAssociations.end() ? id : found->second;
+    return FEngine.MapId(id);
 }
 
 std::int32_t TVOVCallResolution::Map(std::int32_t id) const {

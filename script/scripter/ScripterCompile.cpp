@@ -156,8 +156,7 @@ bool TVOVBaseScripter::LinkModuleRows(TVOVModule& module, bool checkOnly) {
 void TVOVBaseScripter::CheckForUndeclared() {
     for (int i = 0; i < UnresolvedNames.Count(); ++i) {
         const TVovIDRec& record = *UnresolvedNames.GetRecord(i);
-        std::int32_t id = record.ID;
-        if (const auto found = IdAssociations.find(id); found != IdAssociations.end()) id = found->second;
+        const std::int32_t id = MapId(record.ID);
         const std::string name = Symbols.GetName(id);
         if (id >= 0 && id < VOVTypes.Count()) continue;
         if (Classes.FindClassByName(name)) continue;

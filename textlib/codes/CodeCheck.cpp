@@ -146,11 +146,18 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 int InCodeCheck(std::string_view text) {
     if (HasBinaryStart(text)) return CODE_BINARY;
 
+    // A control byte past the binary test's window (a BEL in a page's formatting macros, say)
+    // makes the text binary only when no Japanese byte after it decides the code: it used to end
+    // the pass, and a Shift-JIS page whose first Japanese comes after such a byte was taken for
+    // binary data.
     int result = CODE_ASCII;
+    bool binaryByte = false;
     for (size_t pos = 0; (result == CODE_ASCII || result == CODE_EUC_OR_SJIS) && pos + 1 < text.size(); ++pos) {
         const int found = CheckCharacter(text, pos);
-        if (found != CODE_ASCII) result = found;
+        if (found == CODE_BINARY) binaryByte = true;
+        else if (found != CODE_ASCII) result = found;
     }
+    if (binaryByte && (result == CODE_ASCII || result == CODE_EUC_OR_SJIS)) return CODE_BINARY;
     return result;
 }
 

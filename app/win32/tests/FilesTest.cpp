@@ -139,7 +139,13 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadIsReported) {
     testkit::MessageBoxAnswerer answerer(IDOK);
     Start({Path("missing.txt")});
     ASSERT_EQ(answerer.Texts().size(), 1u);
-    EXPECT_EQ(answerer.Texts()[0].find(OpenFailed), 0u);
+    const std::string text = answerer.Texts()[0];
+    EXPECT_EQ(text.find(OpenFailed), 0u);
+    // The file is named once, and the reason is the system's own, not the program's English.
+    const std::string missing = Path("missing.txt");
+    EXPECT_NE(text.find(missing), std::string::npos) << text;
+    EXPECT_EQ(text.find(missing, text.find(missing) + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("cannot"), std::string::npos) << text;
     EXPECT_EQ(Form->PageControl1->ActivePage()->Caption(), Untitled);
     EXPECT_EQ(Form->RecentFiles[0], "");
 }

@@ -8,6 +8,7 @@
 #include "app/win32/CanvasArea.h"
 #include "app/win32/GestureArrows.h"
 #include "editor/win32/Editor.h"
+#include "framework/core/Color.h"
 #include "framework/platform/Files.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Image.h"
@@ -131,19 +132,25 @@ protected:
             char digit = '0';
             for (int b = 1; b <= 8; ++b) {
                 auto* button = dynamic_cast<TRgnBtn*>(CanvasArea->FindComponent("rb" + std::to_string(b)));
-                if (testkit::RegionMatches(shown, at.X, at.Y, GlyphImage(button->Glyph1()), 8))
+                if (testkit::RegionMatches(shown, at.X, at.Y, GlyphImage(button->Glyph1(), picture->Parent()->Color()), 8))
                     digit = static_cast<char>('0' + button->Tag());
             }
             arrows += digit;
         }
         return arrows;
     }
-    static testkit::Image GlyphImage(TBitmap* glyph) {
+    // The glyph as a picture box shows it: its key colour (the corner pixel's) lets the box's
+    // background through.
+    static testkit::Image GlyphImage(TBitmap* glyph, TColor background) {
         testkit::Image image{glyph->Width(), glyph->Height(), {}};
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, glyph->Handle());
+        const COLORREF key = GetPixel(dc, 0, image.Height - 1);
         for (int y = 0; y < image.Height; ++y)
-            for (int x = 0; x < image.Width; ++x) image.Pixels.push_back(testkit::Rgb(static_cast<TColor>(GetPixel(dc, x, y))));
+            for (int x = 0; x < image.Width; ++x) {
+                const COLORREF pixel = GetPixel(dc, x, y);
+                image.Pixels.push_back(testkit::Rgb(pixel == key ? ColorToRGB(background) : static_cast<TColor>(pixel)));
+            }
         SelectObject(dc, old);
         DeleteDC(dc);
         return image;

@@ -54,6 +54,10 @@ TProgramDriver::~TProgramDriver() {
     CloseHandle(FProcess.hProcess);
 }
 
+bool TProgramDriver::Running() const {
+    return FStarted && WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT;
+}
+
 HWND TProgramDriver::WaitForWindow(bool (*matches)(HWND), int tries) {
     for (int i = 0; i < tries; ++i) {
         Search search{FProcess.dwProcessId, matches, nullptr};

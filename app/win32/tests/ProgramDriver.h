@@ -16,6 +16,8 @@ public:
     TProgramDriver(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
     ~TProgramDriver();
     bool Started() const { return FStarted; }
+    // Whether the program is still running.
+    bool Running() const;
 
     // The main window, waited for up to 30 s; null when it never came.
     HWND MainWindow();

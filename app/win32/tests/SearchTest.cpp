@@ -18,6 +18,7 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/ComboBox.h"
+#include "framework/ui/testkit/DialogAnswerer.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 
 namespace {
@@ -205,6 +206,36 @@ TEST_F(Search, ReplaceOneByOneAsksInThePlatformsBox) {
         Replace("y", "z", "btnUp");
         EXPECT_EQ(answers.Texts().back(), ReplaceNothingFound);
     }
+}
+
+// Each match asked about is in view, painted, and not under the replace dialog.
+TEST_F(Search, OneByOneShowsEachMatchClearOfTheReplaceDialog) {
+    Start();
+    SetBoxes(*FormReplace, {});
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += i == 12 || i == 150 || i == 290 ? "target\r\n" : "line\r\n";
+    SetText(text);
+    ActiveEditor()->SetTopRow(0);
+    FormReplace->Show();
+    testkit::PumpUntilIdle(100);
+    RECT dialog{};
+    GetWindowRect(FormReplace->Handle(), &dialog);
+    TEditor* editor = ActiveEditor();
+    std::vector<int> rows;
+    std::vector<bool> clear;
+    testkit::DialogAnswerer answerer([&](HWND box) {
+        if (!GetDlgItem(box, IDNO)) return testkit::PressButton(IDOK)(box);  // nothing was replaced
+        RECT page{};
+        GetWindowRect(editor->Handle(), &page);
+        const int row = editor->Row(), top = editor->TopRow(), height = editor->RowHeight();
+        const int y = page.top + editor->TopMargin() + (row - top) * height;
+        rows.push_back(row);
+        clear.push_back(row >= top && row < top + editor->VisibleRowCount() && (y + height <= dialog.top || y >= dialog.bottom));
+        testkit::PressButton(IDNO)(box);
+    });
+    Replace("target", "x", "btnUp");
+    EXPECT_EQ(rows, (std::vector<int>{12, 150, 290}));
+    EXPECT_EQ(clear, (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(Search, DoubleClickSelectsAUrlOrAWord) {

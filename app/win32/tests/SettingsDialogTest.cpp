@@ -259,6 +259,47 @@ TEST_F(SettingsDialog, OkWritesTheSettingsFileInItsOrderAndForm) {
     EXPECT_NE(text.find("[SKIN]\r\nUSE=0\r\nFILENAME=\r\n"), std::string::npos) << text;
 }
 
+// OK spreads the settings to the pages without touching what the user did there: wrapped text,
+// caret, selection, scroll position, and the undo and redo history.
+TEST_F(SettingsDialog, OkKeepsEachPagesCaretSelectionScrollAndUndo) {
+    Start();
+    Form->EditorProp1->SetWordWrap(true);
+    Form->ApplyEditorPropToEditors(Form);
+    TEditor* editor = ActiveEditor();
+    std::string original;
+    for (int i = 0; i < 200; ++i) original += "line " + std::to_string(i) + "\r\n";
+    editor->Lines()->SetText(original);
+    editor->SetSelStart(10);
+    editor->SetSelText("first ");
+    const std::string once = editor->Lines()->Text();
+    editor->SetSelStart(700);
+    editor->SetSelText("second ");
+    const std::string twice = editor->Lines()->Text();
+    editor->Undo();
+    ASSERT_EQ(editor->Lines()->Text(), once);
+    editor->SetTopRow(60);
+    editor->SetSelStart(900);
+    editor->SetSelLength(7);
+    testkit::PumpUntilIdle(100);
+    const int row = editor->Row(), col = editor->Col(), top = editor->TopRow();
+
+    Open();
+    Control<TButton>("btnOk")->Click();
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(editor->Lines()->Text(), once);
+    EXPECT_EQ(editor->Row(), row);
+    EXPECT_EQ(editor->Col(), col);
+    EXPECT_EQ(editor->TopRow(), top);
+    EXPECT_EQ(editor->GetSelStart(), 900);
+    EXPECT_EQ(editor->GetSelLength(), 7);
+    ASSERT_TRUE(editor->CanRedo());
+    editor->Redo();
+    EXPECT_EQ(editor->Lines()->Text(), twice);
+    editor->Undo();
+    editor->Undo();
+    EXPECT_EQ(editor->Lines()->Text(), original);
+}
+
 TEST_F(SettingsDialog, ATickedThemeWithoutAFileFallsBackWithTheMessage) {
     Open();
     ShowPage(LookPage);

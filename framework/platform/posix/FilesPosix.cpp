@@ -16,7 +16,7 @@ namespace platform {
 
 void RaiseLastOSError(const std::string& what) {
     const int code = errno;
-    throw EOSError(what + ": " + std::strerror(code), code);
+    throw EOSError(what + ": " + std::strerror(code), code, std::strerror(code));
 }
 
 namespace {

@@ -20,7 +20,7 @@ void RaiseLastOSError(const std::string& what) {
     LocalFree(text);
     while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
         reason.pop_back();
-    throw EOSError(what + ": " + reason, static_cast<int>(code));
+    throw EOSError(what + ": " + reason, static_cast<int>(code), reason);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "framework/core/Color.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Edit.h"
@@ -146,6 +147,32 @@ TEST_F(ControlsTest, SortedListsKeepObjectsWithTheirItemsAcrossWindows) {
     list.Items()->Insert(0, "zulu");
     EXPECT_EQ(list.Items()->Strings(0), "zulu");
     EXPECT_EQ(list.ItemIndex(), 3);
+}
+
+// The system asks an owner-drawn list to draw the focus of the item the keyboard just selected:
+// the item keeps its text under the focus frame.
+TEST_F(ControlsTest, AnOwnerDrawnListShowsTheTextOfTheItemTheKeyboardSelects) {
+    auto form = MakeForm<TForm>();
+    TListBox list(form.get());
+    list.SetParent(form.get());
+    list.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
+    list.SetBounds(8, 8, 160, 100);
+    list.Items()->SetCommaText("WWWWWW,MMMMMM,HHHHHH");
+    ShowAndSettle(form.get());
+    SetForegroundWindow(form->Handle());
+    list.SetFocus();
+    list.SetItemIndex(0);
+    testkit::PumpUntilIdle(100);
+    testkit::PressKey(VK_DOWN);
+    testkit::PumpUntilIdle(100);
+    ASSERT_EQ(list.ItemIndex(), 1);
+    const testkit::Image shown = testkit::CaptureWindow(list.Handle());
+    const TRect item = list.ItemRect(1);
+    const std::uint32_t text = testkit::Rgb(ColorToRGB(clHighlightText));
+    int textPixels = 0;
+    for (int y = item.Top + 1; y < item.Bottom - 1 && y < shown.Height; ++y)
+        for (int x = item.Left + 1; x < item.Right - 1 && x < shown.Width; ++x) textPixels += shown.At(x, y) == text;
+    EXPECT_GT(textPixels, 10);
 }
 
 TEST_F(ControlsTest, MultiSelectListReportsEachSelectedItem) {

@@ -24,17 +24,22 @@ TEST_F(MessageDialogTest, EachKindShowsItsCaptionTextAndButtonsAndAnswersThePres
         std::vector<std::string> ButtonTexts;
         int Result;
     };
+    const std::string warning = "\x8cx\x8d\x90", error = "\x83G\x83\x89\x81[", information = "\x8f\xee\x95\xf1",
+                      confirm = "\x8am\x94" "F";                                                   // 警告 エラー 情報 確認
+    const std::string yes = "\x82\xcd\x82\xa2(&Y)", no = "\x82\xa2\x82\xa2\x82\xa6(&N)",              // はい いいえ
+        cancel = "\x83L\x83\x83\x83\x93\x83Z\x83\x8b", abort = "\x92\x86\x8e~(&A)",                // キャンセル 中止
+        retry = "\x8d\xc4\x8e\x8e\x8ds(&R)", ignore = "\x96\xb3\x8e\x8b(&I)", all = "\x82\xb7\x82\xd7\x82\xc4(&A)";  // 再試行 無視 すべて
     const Case cases[] = {
-        {TMsgDlgType::mtWarning, mbYesNoCancel, IDNO, "Warning", {"&Yes", "&No", "Cancel"}, mrNo},
-        {TMsgDlgType::mtError, mbAbortRetryIgnore, IDRETRY, "Error", {"&Abort", "&Retry", "&Ignore"}, mrRetry},
-        {TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, IDOK, "Information", {"OK"}, mrOk},
-        {TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbAll, TMsgDlgBtn::mbCancel}, mrAll, "Confirm",
-         {"&Yes", "Cancel", "&All"}, mrAll},
-        {TMsgDlgType::mtConfirmation, mbOKCancel, IDCANCEL, "Confirm", {"OK", "Cancel"}, mrCancel},
-        {TMsgDlgType::mtCustom, {TMsgDlgBtn::mbIgnore}, IDIGNORE, "Tessarine", {"&Ignore"}, mrIgnore},
+        {TMsgDlgType::mtWarning, mbYesNoCancel, IDNO, warning, {yes, no, cancel}, mrNo},
+        {TMsgDlgType::mtError, mbAbortRetryIgnore, IDRETRY, error, {abort, retry, ignore}, mrRetry},
+        {TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, IDOK, information, {"OK"}, mrOk},
+        {TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbAll, TMsgDlgBtn::mbCancel}, mrAll, confirm,
+         {yes, cancel, all}, mrAll},
+        {TMsgDlgType::mtConfirmation, mbOKCancel, IDCANCEL, confirm, {"OK", cancel}, mrCancel},
+        {TMsgDlgType::mtCustom, {TMsgDlgBtn::mbIgnore}, IDIGNORE, "Tessarine", {ignore}, mrIgnore},
         // Escape (the cancel command) without a Cancel button answers No, and OK when there is no No.
-        {TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, IDCANCEL, "Warning", {"&Yes", "&No"}, mrNo},
-        {TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, IDCANCEL, "Information", {"OK"}, mrOk},
+        {TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, IDCANCEL, warning, {yes, no}, mrNo},
+        {TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, IDCANCEL, information, {"OK"}, mrOk},
     };
     for (const Case& c : cases) {
         DialogAnswerer answerer(testkit::PressButton(c.Press));
@@ -120,6 +125,7 @@ TEST_F(MessageDialogTest, InputQueryGivesTheEnteredTextOnlyWhenAccepted) {
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].Caption, "Input Box");
         EXPECT_EQ(seen[0].Text, prompt);
+        EXPECT_EQ(seen[0].Buttons, (std::vector<std::string>{"OK", "\x83L\x83\x83\x83\x93\x83Z\x83\x8b"}));
     }
     {
         DialogAnswerer answerer(testkit::EnterText("typed but cancelled", IDCANCEL));

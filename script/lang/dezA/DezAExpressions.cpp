@@ -92,36 +92,11 @@ std::int32_t TVOVCParser::Parse_Store(std::int32_t target, bool reduced) {
 
 std::int32_t TVOVCParser::Parse_CompoundStore(std::int32_t target, std::int32_t op, std::int32_t start) {
     Call_SCANNER();
-    std::int32_t callee = 0, count = 0, result = 0;
-    if (!IsCallOperator(callee, count, result)) {
+    if (!IsCallOperator()) {
         Gen(op, target, Parse_AssignmentExpression(), target);
         return target;
     }
-    // A property or element: the object and the indexes are evaluated once, and the store
-    // reuses them. The member reference is made again, since reading the value replaced it.
-    const std::int32_t callRow = LastCodeLine();
-    TVOVCodeRec reference{};
-    for (std::int32_t row = callRow - 1; row >= start && reference.Op == 0; --row)
-        if (Code->Row(row).Op == OP_CREATE_REF && Code->Row(row).Res == callee) reference = Code->Row(row);
-    std::vector<TVOVCodeRec> pushes;
-    if (const TVovCallRec* call = Scripter->CallRecords().GetObject(callRow))
-        for (int i = 0; i < call->Args.Count(); ++i) {
-            TVOVCodeRec push = Code->Row(call->Args.GetID(i));
-            if (!IsTemporary(push.Arg1)) {
-                // The right side may change a named index: its value now is the one stored to.
-                const std::int32_t kept = NewVar();
-                Gen(OP_ASSIGN, kept, push.Arg1, kept);
-                push.Arg1 = kept;
-            }
-            pushes.push_back(push);
-        }
-    const std::int32_t value = NewVar();
-    Gen(op, result, Parse_AssignmentExpression(), value);
-    if (reference.Op != 0) Gen(OP_CREATE_REF, reference.Arg1, reference.Arg2, reference.Res);
-    for (const TVOVCodeRec& push : pushes) Gen(OP_PUSH, push.Arg1, push.Arg2, push.Res);
-    Gen(OP_PUSH, value, 0, 0);
-    Gen(OP_PUT_PROPERTY, callee, count + 1, 0);
-    return value;
+    return GenCompoundStore(op, start, [this] { return Parse_AssignmentExpression(); });
 }
 
 std::int32_t TVOVCParser::Parse_ConditionalExpression(std::int32_t left) {

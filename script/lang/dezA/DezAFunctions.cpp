@@ -219,26 +219,6 @@ void TVOVCParser::Parse_Parameter(std::int32_t sub) {
     Scripter->AddDefaultParameter(sub, parameter, Parse_DefaultParameterValue(card, rows));
 }
 
-Variant TVOVCParser::Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows) {
-    bool negative = false;
-    if (IsSpecial({OP_PLUS, OP_MINUS})) {
-        negative = IsSpecial(OP_MINUS);
-        Call_SCANNER();
-    }
-    Variant value;
-    const bool number = CurrToken.TokenClass == tcIntegerConst || CurrToken.TokenClass == tcFloatConst;
-    if (IsConstant() && (number || !negative)) value = GetVariant(CurrToken.ID);
-    else if (!negative && IsWord("true")) value = Variant(true);
-    else if (!negative && IsWord("false")) value = Variant(false);
-    else if (!negative && CurrToken.TokenClass == tcId && CurrToken.ID == UndefinedID()) value = Variant();
-    else throw TZOVOrovuzFailure("Constant expression expected");
-    if (negative) value = value.VType == varDouble ? Variant(-VarToDouble(value)) : Variant(-VarToInteger(value));
-    Call_SCANNER();
-    SymbolTable->EraseTail(card);
-    Code->Card = rows;
-    return value;
-}
-
 void TVOVCParser::Parse_BaseConstructorCall(std::int32_t klass, std::int32_t thisId) {
     Call_SCANNER();
     Match("base");

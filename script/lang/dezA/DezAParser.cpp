@@ -39,11 +39,6 @@ TVOVCParser::TVOVCParser() {
     for (const char* keyword : kKeywords) Keywords.Add(keyword);
 }
 
-void TVOVCParser::Reset() {
-    TVOVParser::Reset();
-    FLoopContinueLabels.clear();
-}
-
 void TVOVCParser::Call_SCANNER() {
     // A member name is a name whatever its text.
     const bool memberName = FieldNameMode;

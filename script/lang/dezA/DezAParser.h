@@ -15,7 +15,6 @@ class TVOVCParser : public TVOVParser {
 public:
     TVOVCParser();
 
-    void Reset() override;
     void Call_SCANNER() override;
     bool IsBaseType(std::string_view name) const override;
     std::int32_t Parse_EvalExpression() override { return Parse_LeftHandSideExpression(); }
@@ -61,6 +60,9 @@ public:
     void Parse_SwitchStmt();
     void Parse_BreakStmt();
     void Parse_ContinueStmt();
+    // After break or continue: where it jumps, for the label named next (read past) or for none
+    // at the ";".
+    std::int32_t Parse_JumpLabel(bool continueLabel);
     void Parse_ReturnStmt();
     void Parse_ThrowStmt();
     void Parse_TryStmt();
@@ -112,12 +114,6 @@ private:
     bool AtEnd() const { return CurrToken.TokenClass == tcSeparator && CurrToken.ID == ID_EOF; }
     // Statements of the kind introduced by a keyword; false when the current token is none.
     bool Parse_KeywordStatement(TVOVModifierList modifiers);
-    void PushLoop(std::int32_t breakLabel, std::int32_t continueLabel);
-    void PopLoop();
-    // Code that runs where it stands: not the static initialisation of a class member.
-    bool AtTopLevel() const;
-    // Top-level code that the program runs: not static initialisation.
-    bool RunsWhereItStands() const;
     // The name after "class", "structure", "enum" or "namespace", read in declaration mode: a
     // type; the token after it is current.
     std::int32_t Parse_FencedTypeName();
@@ -148,9 +144,6 @@ private:
     std::int32_t Parse_AccessorName(std::int32_t klass, TVOVModifierList modifiers, TRoutineForm& form);
     // One parameter of the routine `sub`, up to the "," or ")" after it.
     void Parse_Parameter(std::int32_t sub);
-    // After "=" of a parameter: the literal value, with the rows and symbols made since `card`
-    // and `rows` (before its first token was read) taken away again.
-    Variant Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows);
     // After the parameters: the ancestor's constructor called by ": base(...)".
     void Parse_BaseConstructorCall(std::int32_t klass, std::int32_t thisId);
     // The value a variable of a base type starts with, where it is declared and, when `preset`,
@@ -160,7 +153,4 @@ private:
     void GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit);
     // The same as static initialisation code fenced off from the main code.
     void GenStaticInitialValue(std::int32_t variable, std::int32_t constant);
-
-    // The continue labels of the open loops, innermost last; a switch has none.
-    std::vector<std::int32_t> FLoopContinueLabels;
 };

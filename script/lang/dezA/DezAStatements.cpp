@@ -146,16 +146,6 @@ void TVOVCParser::Parse_Block() {
     Match("}");
 }
 
-void TVOVCParser::PushLoop(std::int32_t breakLabel, std::int32_t continueLabel) {
-    EntryStack.Push(breakLabel, continueLabel, LabelName);
-    FLoopContinueLabels.push_back(continueLabel);
-}
-
-void TVOVCParser::PopLoop() {
-    EntryStack.Pop();
-    FLoopContinueLabels.pop_back();
-}
-
 void TVOVCParser::Parse_IfStmt() {
     const std::int32_t skipThen = NewLabel();
     Call_SCANNER();
@@ -272,7 +262,7 @@ void TVOVCParser::Parse_SwitchStmt() {
     Call_SCANNER();
     Match("{");
     Call_SCANNER();
-    EntryStack.Push(end, 0, LabelName);
+    PushSwitch(end);
     // Each group tests its own labels when control reaches it: no fall-through into the
     // statements of the next group. The values false and true are constants: inside a routine a
     // temporary is a frame cell, empty whenever the routine is entered.
@@ -300,44 +290,35 @@ void TVOVCParser::Parse_SwitchStmt() {
         while (!IsCurrText("}") && !IsWord("case") && !IsWord("default") && !AtEnd());
         SetLabelHere(next);
     }
-    EntryStack.Pop();
+    PopSwitch();
     Match("}");
     SetLabelHere(end);
     Call_SCANNER();
 }
 
 void TVOVCParser::Parse_BreakStmt() {
-    if (EntryStack.Count() == 0) throw TZOVOrovuzFailure("Statement is not allowed here");
+    CheckBreakAllowed();
     Call_SCANNER();
-    std::int32_t label = 0;
-    if (IsCurrText(";")) {
-        label = EntryStack.TopBreakLabel("");
-    } else {
-        if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-        label = EntryStack.TopBreakLabel(CurrToken.Text);
-        Call_SCANNER();
-    }
-    Gen(OP_EXIT, label, 0, 0);
+    Gen(OP_EXIT, Parse_JumpLabel(false), 0, 0);
     Match(";");
     Call_SCANNER();
 }
 
 void TVOVCParser::Parse_ContinueStmt() {
-    // A switch has nothing to continue: continue goes to the nearest loop around it.
-    if (FLoopContinueLabels.empty()) throw TZOVOrovuzFailure("Statement is not allowed here");
+    CheckContinueAllowed();
     Call_SCANNER();
-    std::int32_t label = 0;
-    if (IsCurrText(";")) {
-        label = FLoopContinueLabels.back();
-    } else {
-        if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-        label = EntryStack.TopContinueLabel(CurrToken.Text);
-        if (label == 0) throw TZOVOrovuzFailure("Statement is not allowed here");
-        Call_SCANNER();
-    }
-    Gen(OP_EXIT, label, 0, 0);
+    Gen(OP_EXIT, Parse_JumpLabel(true), 0, 0);
     Match(";");
     Call_SCANNER();
+}
+
+std::int32_t TVOVCParser::Parse_JumpLabel(bool continueLabel) {
+    if (IsCurrText(";")) return continueLabel ? ContinueLabel("") : BreakLabel("");
+    if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
+    // Resolved before reading on, so that a failure names the label's line.
+    const std::int32_t label = continueLabel ? ContinueLabel(CurrToken.Text) : BreakLabel(CurrToken.Text);
+    Call_SCANNER();
+    return label;
 }
 
 void TVOVCParser::Parse_ReturnStmt() {

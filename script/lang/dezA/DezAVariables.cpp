@@ -27,24 +27,6 @@ Variant DefaultValue(std::int32_t type) {
 
 }  // namespace
 
-// Top-level code includes the bodies of top-level for loops: the scope a loop variable lives in
-// is the parser's own, and code inside it still runs where it stands, on every pass.
-bool TVOVCParser::AtTopLevel() const {
-    if (CurrSubID() != 0) return false;
-    for (int i = LevelStack.Count(); i >= 2; --i) {
-        const auto id = static_cast<std::int32_t>(LevelStack.GetItem(i));
-        if (GetKind(id) == KindTYPE && !IsTemporary(id)) return id == SymbolTable->RootNamespaceID();
-    }
-    return false;
-}
-
-// Only the first module's main code is the program: the statements of the modules after it run
-// only when asked for by name. A declaration directly at their top level therefore starts through
-// static initialisation, as a member of a namespace does, or it would never get its value.
-bool TVOVCParser::RunsWhereItStands() const {
-    return AtTopLevel() && (ModuleIndex == 0 || CurrClassID() != SymbolTable->RootNamespaceID());
-}
-
 void TVOVCParser::Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop) {
     type = TypeNamed(type);
     if (IsClassType(type)) Scripter->AddIdToCheck(type, CurrToken.Position);

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "framework/platform/Files.h"
+#include "framework/core/Format.h"
+#include "framework/core/StringRoutines.h"
+#include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/TypeTables.h"
 
@@ -177,4 +180,33 @@ void TRecordingScripter::AddExtraModule(const std::string& fileName, const std::
                                         const std::string& languageName) {
     Events.push_back("AddExtraModule " + fileName + " [" + text + "]" + (ignoreMissing ? " ignore-missing " : " ") +
                      languageName);
+}
+
+std::int32_t TRecordingScripter::MapId(std::int32_t id) {
+    const auto found = Associations.find(id);
+    return found == Associations.end() ? id : found->second;
+}
+
+void TRecordingScripter::AddDynamicArrayType(const std::string& name, const std::string& elemTypeName) {
+    if (HostTypeNames.count(name) != 0) throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
+    DynamicArrayTypes[name] = elemTypeName;
+    Events.push_back("AddDynamicArrayType " + name + " of " + elemTypeName);
+    if (ClassIdOfName(name) != 0) return;
+    ClassRecord record;
+    record.ClassID = -static_cast<std::int32_t>(DynamicArrayTypes.size());
+    record.Name = name;
+    record.Kind = ckDynamicArray;
+    record.UpCase = true;
+    Classes.push_back(record);
+}
+
+Variant* TRecordingScripter::ParamCell(const std::string& name) {
+    const auto found = Params.find(UpperCase(name));
+    return found == Params.end() ? nullptr : &found->second;
+}
+
+std::int32_t TRecordingScripter::ClassIdOfName(const std::string& name) {
+    for (auto it = Classes.rbegin(); it != Classes.rend(); ++it)
+        if (SameText(it->Name, name)) return it->ClassID;
+    return 0;
 }

@@ -77,6 +77,14 @@ public:
                         const std::string& languageName) override;
     TVovCallRecList& CallRecords() override { return Calls; }
     bool IsArrayParamMethod(const std::string& name) override { return ArrayParamMethods.count(name) != 0; }
+    void AddIdAssociation(std::int32_t first, std::int32_t second) override { Associations[first] = second; }
+    std::int32_t MapId(std::int32_t id) override;
+    // Refuses the names in HostTypeNames as the engine refuses host types; otherwise records the
+    // type and gives it a class record with a host (negative) id.
+    void AddDynamicArrayType(const std::string& name, const std::string& elemTypeName) override;
+    Variant* ParamCell(const std::string& name) override;
+    bool IsEvaluating() override { return Evaluating; }
+    std::int32_t ClassIdOfName(const std::string& name) override;
 
     ClassRecord* FindClass(std::int32_t classId);
     void AddMember(ClassRecord& record, std::int32_t id, TVOVModifierList modifiers);
@@ -94,6 +102,14 @@ public:
     TVovIDRecList IdsToCheck;
     TDefaultParameterList Defaults;
     std::set<std::string> ArrayParamMethods;
+    std::map<std::int32_t, std::int32_t> Associations;
+    // Names the stand-in's definition list holds as host classes, record types or namespaces.
+    std::set<std::string> HostTypeNames;
+    // Dynamic array types entered: name -> element type name.
+    std::map<std::string, std::string> DynamicArrayTypes;
+    // The host's parameter cells, by upper-cased name.
+    std::map<std::string, Variant> Params;
+    bool Evaluating = false;
     // Module sources by module name, as UsedModule hands them out.
     std::map<std::string, std::string> Modules;
     // FindFullName looks for a name in this folder ("" finds nothing).

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/testkit/FrontEndCompile.h"
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/RowDump.h"
 #include "script/lang/tests/TestLanguage.h"
@@ -26,6 +28,9 @@ using Cases = std::pair<const char*, const char*>;
 
 // The mode rows every non-empty program starts with.
 const std::string kModes = "DECLARE OFF(0, 0, 0)\nVBARRAYS OFF(0, 0, 0)\nUPCASE OFF(0, 0, 0)\nJS OPERS OFF(0, 0, 0)\n";
+
+// dezA parsers as the engine makes them.
+std::unique_ptr<TVOVParser> MakeDezAParser() { return std::make_unique<TVOVCParser>(); }
 
 class DezAStatements : public ::testing::Test {
 protected:
@@ -41,26 +46,14 @@ protected:
     }
     void Check(std::initializer_list<Cases> cases) {
         for (const auto& [text, expected] : cases) {
-            TRecordingScripter scripter;
-            TVOVCParser parser;
-            CompileTestText(parser, scripter, text);
-            const std::string rows = DumpRowsWithLabels(scripter.Rows, scripter.Table, 1);
-            EXPECT_EQ(rows.substr(0, kModes.size()), kModes) << text;
-            EXPECT_EQ(rows.substr(kModes.size()), expected) << text;
-            if (std::getenv("DUMP_ROWS")) std::printf("==== %s\n%s", text, rows.substr(kModes.size()).c_str());
+            const TFrontEndCompile compiled = CompileFrontEnd(MakeDezAParser, text);
+            EXPECT_EQ(compiled.Failure, "") << text;
+            EXPECT_EQ(compiled.Body(), expected) << text;
+            if (std::getenv("DUMP_ROWS")) std::printf("==== %s\n%s", text, compiled.Body().c_str());
         }
     }
     // The message and the 1-based line of the failure compiling the text raises.
-    std::string Failure(const std::string& text) {
-        TRecordingScripter scripter;
-        TVOVCParser parser;
-        try {
-            CompileTestText(parser, scripter, text);
-        } catch (const TZOVOrovuzFailure& e) {
-            return std::string(e.what()) + " @" + std::to_string(parser.Scanner->LineNumber + 1);
-        }
-        return "no failure";
-    }
+    std::string Failure(const std::string& text) { return CompileFrontEnd(MakeDezAParser, text).FailureText(); }
 
     TVOVCParser Parser;
 };
@@ -892,6 +885,9 @@ TEST_F(DezAStatements, Errors) {
              {"int[,] a[3];", "Rank mismatch @1"},
              {"var 1;", "Identifier expected @1"},
              {"function f(x = y) { }", "Constant expression expected @1"},
+             {"function f(x = -y) { }", "Constant expression expected @1"},
+             {"function f(x = -\"s\") { }", "Constant expression expected @1"},
+             {"function f(x = 1 + 2) { }", ") expected. @1"},
              {"function f() {\n  int a;\n  int A;\n}", "Redeclared identifier A @3"},
              {"function f(a { }", ") expected. @1"},
              {"function f) { }", "( expected. @1"},

@@ -209,10 +209,3 @@ std::int32_t TTestParser::Parse_Call(std::int32_t sub) {
 
 std::unique_ptr<TVOVParser> MakeTestParser() { return std::make_unique<TTestParser>(); }
 
-void CompileTestText(TVOVParser& parser, TRecordingScripter& scripter, const std::string& text, int moduleIndex) {
-    parser.SetScripter(&scripter);
-    parser.ModuleIndex = moduleIndex;
-    parser.Scanner->SetSourceCode(text);
-    parser.Call_SCANNER();
-    parser.Parse_Program();
-}

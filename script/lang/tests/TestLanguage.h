@@ -4,6 +4,7 @@
 
 #include "script/lang/Parser.h"
 #include "script/lang/Scanner.h"
+#include "script/lang/testkit/FrontEndCompile.h"
 
 class TRecordingScripter;
 
@@ -53,7 +54,3 @@ private:
 };
 
 std::unique_ptr<TVOVParser> MakeTestParser();
-
-// Compiles a text the way the engine does: bind, load, read the first token, parse; as the
-// module of the program at `moduleIndex`.
-void CompileTestText(TVOVParser& parser, TRecordingScripter& scripter, const std::string& text, int moduleIndex = 0);

@@ -81,8 +81,8 @@ TEST_F(ComponentTest, ModuleApiFailures) {
     EXPECT_EQ(message([&] { form.Scripter->AddCode("other", "x;"); }), "Module other not found");
     EXPECT_EQ(message([&] { form.Scripter->GetSourceLine("other", 0); }), "Module other not found!");
     EXPECT_EQ(message([&] { form.Scripter->CompileModule("other", false); }), "Module other not found!");
-    form.Scripter->AddModule("pascal", "zodOvavo");
-    EXPECT_EQ(message([&] { form.Scripter->CompileModule("pascal", false); }), "Unregistered language");
+    form.Scripter->AddModule("lisp", "Lisp");
+    EXPECT_EQ(message([&] { form.Scripter->CompileModule("lisp", false); }), "Unregistered language");
 }
 
 TEST_F(ComponentTest, RunTimeFailureNamesItsLine) {

@@ -5,41 +5,22 @@
 #include <map>
 #include <string>
 
-#include "script/scripter/tests/HostForm.h"
+#include "script/lang/testkit/LanguageHost.h"
 
 namespace {
 
-struct TProgramCase {
-    const char* Name;
-    const char* Text;
-    const char* Printed;  // the printed texts, one a line
-    std::map<std::string, std::string> Used;  // the modules the program uses: name -> text
-};
-
-class ProgramsTest : public ComponentTest, public ::testing::WithParamInterface<TProgramCase> {
+class ProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
 protected:
-    // The program run on a fresh component. It is run a second time in the same component as
-    // the application runs a page again (reset, then run), which must print the same.
-    static std::string Run(const TProgramCase& c, bool optimization) {
-        THostForm form(c.Text);
-        form.Scripter->Scripter().OnUsedModule = [&c](TObject*, const std::string& module, const std::string&,
-                                                      std::string& source) {
-            if (const auto used = c.Used.find(module); used != c.Used.end()) source = used->second;
-        };
-        form.Scripter->SetOptimization(optimization);
-        const std::string printed = form.RunPrinted();
-        EXPECT_EQ(form.RunPrinted(), printed) << "second run";
-        return printed;
-    }
+    TScriptUnitScope Unit;
 };
 
 TEST_P(ProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
-    const TProgramCase& c = GetParam();
-    EXPECT_EQ(Run(c, true), c.Printed) << "fast forms on";
-    EXPECT_EQ(Run(c, false), c.Printed) << "fast forms off";
+    const TLanguageProgram& c = GetParam();
+    EXPECT_EQ(RunLanguageProgram("dezA", c, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
 }
 
-const TProgramCase Programs[] = {
+const TLanguageProgram Programs[] = {
     {"Loop", "int s = 0;\nfor (int i = 0; i < 10; i++) s += i % 3;\nprint s;", "9\n"},
     {"Fib",
      "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(20);",
@@ -108,7 +89,7 @@ const TProgramCase Programs[] = {
 
 // Expressions of every level, their printed values; f prints its argument, so its output shows
 // the order of evaluation.
-const TProgramCase Expressions[] = {
+const TLanguageProgram Expressions[] = {
     {"Precedence", "print 1 + 2 * 3, (1 + 2) * 3, 7 - 2 - 1, 2 * 3 % 4, 7 / 2, 2 + 3 == 5;", "7\n9\n4\n2\n3.5\ntrue\n"},
     {"Unary", "int a = 5;\nprint -a, +a, !true, !0, ~a, - -a;", "-5\n5\nfalse\ntrue\n-6\n5\n"},
     {"IncrementDecrement", "int a = 5;\nint b = a++;\nprint a, b;\nb = ++a;\nprint a, b;\nb = a--;\nprint a, b;\nb = --a;\nprint a, b;", "6\n5\n7\n7\n6\n7\n5\n5\n"},
@@ -140,6 +121,31 @@ const TProgramCase Expressions[] = {
     {"FormatWithAnArray", "print Format(\"%d-%s|%5.2f\", [3, \"x\", 2.5]);\nvar a = [7];\nprint Format(\"<%3d>\", a);",
      "3-x| 2.50\n<  7>\n"},
 };
+
+// The statement rules the front ends share.
+const TLanguageProgram SharedRules[] = {
+    // A label names only the loop or switch right after it; continue passes over a switch.
+    {"LabelledBreakAndContinue",
+     "int n = 0;\nouter: for (int i = 0; i < 4; i++) {\n for (int j = 0; j < 4; j++) {\n"
+     "  switch (j) { case 1: continue outer; case 3: break outer; }\n  n = n * 10 + i;\n }\n}\nprint n;\n"
+     "int k = 0;\nscan: while (true) { k++;\n switch (k % 3) { case 0: if (k > 5) break scan; continue scan; default: print k; } }\n"
+     "print k;",
+     "123\n1\n2\n4\n5\n6\n"},
+    // The index is evaluated once although it is a call with arguments, or an element itself.
+    {"CompoundStoreWhoseIndexIsACall",
+     "var a = [10, 20, 30];\nfunction at(x, y) { print \"at\"; return x + y; }\na[at(0, 1)] += 5;\nprint a;\n"
+     "int i = 0;\na[at(i, 1) + i] -= at(1, 1);\nprint a;\nvar b = [0, 1, 2];\nb[b[0] + 1] += 10;\nprint b;",
+     "at\n[10,25,30]\nat\nat\n[10,23,30]\n[0,11,2]\n"},
+    {"LiteralDefaultsWithAndWithoutASign",
+     "function f(int a = -3, double b = +1.5, c = \"s\", d = null, e = true) { print a, b, c, d, e; }\nf();\nf(4, -2.5);",
+     "-3\n1.5\ns\nnull\ntrue\n4\n-2.5\ns\nnull\ntrue\n"},
+    {"TopLevelInitialisersInProgramOrder",
+     "int n = 1;\nn = 2;\nint m = n * 10;\nprint m;\nfor (int i = 0; i < 2; i++) { int k = i + m; print k; }",
+     "20\n20\n21\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SharedRules, ProgramsTest, ::testing::ValuesIn(SharedRules),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(Expressions, ProgramsTest, ::testing::ValuesIn(Expressions),
                          [](const auto& info) { return std::string(info.param.Name); });

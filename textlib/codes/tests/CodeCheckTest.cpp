@@ -52,6 +52,9 @@ TEST(CodeCheck, InCodeCheckAppliesItsRulesInOrder) {
         {"the byte that ends the run is stepped over", "\xB0\xE0\x1B$B", CODE_EUC_OR_SJIS},
         {"80 and A0 decide nothing", "\x80\xA0", CODE_ASCII},
         {"control byte past 512 reached by the code test", kAscii600 + "\x01" "aa", CODE_BINARY},
+        {"control byte past 512, Japanese after it", kAscii600 + "\x07" "a\x82\xA0", CODE_SJIS},
+        {"FF past 512, EUC after it", kAscii600 + "\xFF" "a\xA4\xA2\xB4\xC1\xBB\xFA\xCA\xB8\xC6\xFC", CODE_EUC},
+        {"control byte past 512 in undecided text", kAscii600 + "\xA4\xA2\x07" "a\xA4\xA2", CODE_BINARY},
         {"control byte past 512 after a decision", "\x82\xA0" + kAscii600 + "\x01" "a", CODE_SJIS},
         {"control byte within 512 before a decision", "\x82\xA0\x01" "a", CODE_BINARY},
     };

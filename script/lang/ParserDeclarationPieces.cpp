@@ -1,0 +1,53 @@
+// Declaration rules every language shares: literal default values of parameters and where
+// top-level code runs.
+#include "framework/core/VariantConvert.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/SymbolTable.h"
+#include "script/lang/Parser.h"
+
+namespace {
+
+bool IsWordToken(const TVOVToken& token) { return token.TokenClass == tcKeyword || token.TokenClass == tcId; }
+
+}  // namespace
+
+Variant TVOVParser::Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows) {
+    bool negative = false;
+    if (CurrToken.TokenClass == tcSpecial && (CurrToken.Text == "+" || CurrToken.Text == "-")) {
+        negative = CurrToken.Text == "-";
+        Call_SCANNER();
+    }
+    Variant value;
+    const bool number = CurrToken.TokenClass == tcIntegerConst || CurrToken.TokenClass == tcFloatConst;
+    const bool word = !negative && IsWordToken(CurrToken);
+    if (IsConstant() && (number || !negative)) value = GetVariant(CurrToken.ID);
+    else if (word && SameText(CurrToken.Text, "true")) value = Variant(true);
+    else if (word && SameText(CurrToken.Text, "false")) value = Variant(false);
+    else if (!negative && CurrToken.TokenClass == tcId && CurrToken.ID == UndefinedID()) value = Variant();
+    else throw TZOVOrovuzFailure("Constant expression expected");
+    if (negative) value = value.VType == varDouble ? Variant(-VarToDouble(value)) : Variant(-VarToInteger(value));
+    Call_SCANNER();
+    // The default's rows would name symbols that later ones reuse.
+    SymbolTable->EraseTail(card);
+    Code->Card = rows;
+    return value;
+}
+
+// Top-level code includes the bodies of top-level loops: the scope a loop variable lives in is
+// the parser's own, and code inside it still runs where it stands, on every pass.
+bool TVOVParser::AtTopLevel() const {
+    if (CurrSubID() != 0) return false;
+    for (int i = LevelStack.Count(); i >= 2; --i) {
+        const auto id = static_cast<std::int32_t>(LevelStack.GetItem(i));
+        if (GetKind(id) == KindTYPE && !IsTemporary(id)) return id == SymbolTable->RootNamespaceID();
+    }
+    return false;
+}
+
+// Only the first module's main code is the program: the statements of the modules after it run
+// only when asked for by name. A declaration directly at their top level therefore starts through
+// static initialisation, as a member of a namespace does, or it would never get its value.
+bool TVOVParser::RunsWhereItStands() const {
+    return AtTopLevel() && (ModuleIndex == 0 || CurrClassID() != SymbolTable->RootNamespaceID());
+}
