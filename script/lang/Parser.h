@@ -19,6 +19,10 @@
 class TVOVCode;
 class TVOVSymbolTable;
 
+// The script-rule ("(ex)") twin of an arithmetic, shift or comparison operation; any other
+// operation as it is.
+std::int32_t ScriptRuleTwin(std::int32_t op);
+
 // The base of every language parser: a recursive-descent translator that binds each token to a
 // symbol and appends the engine's rows through Gen, without a syntax tree. Expression routines
 // return the symbol that holds their value. Every virtual operation may be replaced by a

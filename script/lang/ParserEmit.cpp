@@ -27,6 +27,14 @@ bool IsValueOperation(std::int32_t op) {
 }
 
 std::int32_t JavaScriptTwin(std::int32_t op) {
+    if (op == OP_GO_FALSE) return OP_GO_FALSE_EX;
+    if (op == OP_GO_TRUE) return OP_GO_TRUE_EX;
+    return ScriptRuleTwin(op);
+}
+
+}  // namespace
+
+std::int32_t ScriptRuleTwin(std::int32_t op) {
     const std::pair<std::int32_t, std::int32_t> twins[] = {
         {OP_PLUS, OP_PLUS_EX},
         {OP_MINUS, OP_MINUS_EX},
@@ -44,15 +52,11 @@ std::int32_t JavaScriptTwin(std::int32_t op) {
         {OP_LT, OP_LT_EX},
         {OP_LE, OP_LE_EX},
         {OP_GT, OP_GT_EX},
-        {OP_GE, OP_GE_EX},
-        {OP_GO_FALSE, OP_GO_FALSE_EX},
-        {OP_GO_TRUE, OP_GO_TRUE_EX}};
+        {OP_GE, OP_GE_EX}};
     for (const auto& [plain, twin] : twins)
         if (op == plain) return twin;
     return op;
 }
-
-}  // namespace
 
 void TVOVParser::ReserveForSource() {
     // Measured on generated modules, a byte of text makes between a fifth and two thirds of a

@@ -1,0 +1,198 @@
+#include "script/lang/CFamilyScanner.h"
+
+#include "framework/core/StringRoutines.h"
+#include "framework/platform/CodePage.h"
+#include "script/engine/EngineFailure.h"
+#include "script/engine/EngineStrings.h"
+#include "script/engine/Operations.h"
+
+void TCFamilyScanner::ScanCharacter() {
+    switch (Ch) {
+    case 8: case 9: case 10: case 13: case 32: ScanWhiteSpace(); return;
+    case '"': case '\'': ScanString(Ch); return;
+    case '$': ScanHexDigits(); return;
+    case '/': ScanSlash(); return;
+    case '#': ScanHash(); return;
+    case '<': ScanLess(); return;
+    case '?':
+    case '%': ScanClosingTag(); return;
+    case '>': ScanGreater(); return;
+    case '=':
+    case '!': ScanComparison(); return;
+    case '+': ScanOperator(OP_PLUS, ID_INCREMENT, ID_PLUS_ASSIGN); return;
+    case '-': ScanOperator(OP_MINUS, ID_DECREMENT, ID_MINUS_ASSIGN); return;
+    case '*': ScanOperator(OP_MULT, 0, ID_MULT_ASSIGN); return;
+    case '&': ScanOperator(ID_BIT_AND, ID_LOGICAL_AND, ID_AND_ASSIGN); return;
+    case '|': ScanOperator(ID_BIT_OR, ID_LOGICAL_OR, ID_OR_ASSIGN); return;
+    case '~': ScanSpecial(ID_BIT_NOT); return;
+    case '^': ScanSpecial(ID_BIT_XOR); return;  // there is no "^="
+    case '(': ScanLeftRoundBracket(); return;
+    case ')': ScanRightRoundBracket(); return;
+    case '[': ScanLeftBracket(); return;
+    case ']': ScanRightBracket(); return;
+    case '{': ScanLeftBrace(); return;
+    case '}': ScanRightBrace(); return;
+    case ':': ScanColon(); return;
+    case ';': ScanSemiColon(); return;
+    case ',': ScanComma(); return;
+    case '.': ScanPoint(); return;
+    default: break;
+    }
+    if (IsLetter(Ch) || Ch == '_') ScanWord();
+    else if (IsDigit(Ch)) ScanDigits();
+    else IllegalCharacter();  // "\", "`", "@", control characters and every byte from 0x80 up
+}
+
+void TCFamilyScanner::IllegalCharacter() { throw TZOVOrovuzFailure("Illegal character"); }
+
+void TCFamilyScanner::ReadToken() {
+    TVOVScanner::ReadToken();
+    for (;;) {
+        if (TakePendingToken()) return;
+        GetNextChar();
+        Token.TokenClass = tcNone;
+        if (IsEOF()) {
+            ScanEOF();
+        } else {
+            ScanCharacter();
+        }
+        if (Token.TokenClass != tcNone) return;
+    }
+}
+
+void TCFamilyScanner::ScanSlash() {
+    if (LA(1) == '*' && !IsEndAt(1)) ScanBlockComment();
+    else if (LA(1) == '/' && !IsEndAt(1)) ScanLineComment();
+    else ScanOperator(OP_DIV, 0, ID_DIV_ASSIGN);
+}
+
+void TCFamilyScanner::ScanBlockComment() {
+    GetNextChar();  // the "*"
+    while (!IsEndAt(1)) {
+        GetNextChar();
+        if (Ch == '*' && LA(1) == '/' && !IsEndAt(1)) {
+            GetNextChar();
+            return;
+        }
+        if (Ch == '\r' || Ch == '\n') {
+            TakeLineBreak();
+        } else if (platform::IsLeadByte(Ch)) {
+            std::string skipped;
+            TakeDoubleByte(skipped);
+        }
+    }
+}
+
+void TCFamilyScanner::ScanLineComment() {
+    // The line break stays: it is the next token.
+    while (!IsEndAt(1) && LA(1) != '\r' && LA(1) != '\n') GetNextChar();
+}
+
+void TCFamilyScanner::ScanHash() {
+    // A look-ahead carries out no directive: it reads past the line. Conditional directives are
+    // followed, though (the look-ahead restores their stack), or the token shown would come
+    // from a region that is skipped.
+    if (LookingAhead && !StartsConditionalDirective()) {
+        ScanLineComment();
+        return;
+    }
+    ScanCondDir('#', IdentifierChars());
+    // The directive word took the line break that ended it (and counted it): the break still
+    // starts a new line for the rows.
+    if (Ch == '\r' || Ch == '\n') {
+        Token.Text.clear();
+        Token.TokenClass = tcSeparator;
+        Token.ID = LineNumber;
+    }
+}
+
+bool TCFamilyScanner::StartsConditionalDirective() const {
+    std::string word;
+    for (int n = 1; !IsEndAt(n) && IdentifierChars().test(LA(n)); ++n) word += static_cast<char>(LA(n));
+    for (const char* conditional : {"ifdef", "ifndef", "else", "endif"})
+        if (StrEql(word, conditional)) return true;
+    return false;
+}
+
+void TCFamilyScanner::ScanLess() {
+    if (ScannerState == scanText) {
+        ScanOpeningTag();
+        return;
+    }
+    if (LA(1) == '<' && !IsEndAt(1)) {
+        ScanSpecial(OP_LEFT_SHIFT);
+        Extend(OP_LEFT_SHIFT);
+        if (LA(1) == '=' && !IsEndAt(1)) Extend(ID_LEFT_SHIFT_ASSIGN);
+    } else {
+        ScanOperator(OP_LT, 0, OP_LE);
+    }
+}
+
+void TCFamilyScanner::ScanOpeningTag() {
+    const unsigned char next = IsEndAt(1) ? 0 : LA(1);
+    if (next == '?') {
+        GetNextChar();
+        // The word starts right after the "?" and is trimmed: one blank before it is allowed.
+        GetNextChar();
+        if (IsEOF()) IllegalCharacter();
+        std::string word(1, static_cast<char>(Ch));
+        if (Ch == '\r' || Ch == '\n') TakeLineBreak();
+        while (!IsEndAt(1) && IdentifierChars().test(LA(1))) word += static_cast<char>(GetNextChar());
+        if (!StrEql(Trim(word), "vov")) IllegalCharacter();
+        SetScannerState(scanProg);
+    } else if (next == '%') {
+        GetNextChar();
+        SetScannerState(scanProg);
+        if (LA(1) == '=' && !IsEndAt(1)) {
+            GetNextChar();
+            PendingToken = TVOVToken();
+            PendingToken.Text = "print";
+            PendingToken.Position = Position;
+        }
+    } else if (IsLetter(next)) {
+        ScanHtmlString("<");
+    } else {
+        IllegalCharacter();
+    }
+}
+
+void TCFamilyScanner::ScanClosingTag() {
+    if (ScannerState == scanText) IllegalCharacter();
+    if (LA(1) == '>' && !IsEndAt(1)) {
+        GetNextChar();
+        SetScannerState(scanText);
+        ScanHtmlString("");
+    } else if (Ch == '?') {
+        ScanSpecial(ID_CONDITIONAL);
+    } else {
+        ScanOperator(OP_MOD, 0, ID_MOD_ASSIGN);
+    }
+}
+
+void TCFamilyScanner::ScanGreater() {
+    if (LA(1) != '>' || IsEndAt(1)) {
+        ScanOperator(OP_GT, 0, OP_GE);
+        return;
+    }
+    ScanSpecial(OP_RIGHT_SHIFT);
+    Extend(OP_RIGHT_SHIFT);
+    std::int32_t assigning = ID_RIGHT_SHIFT_ASSIGN;
+    if (LA(1) == '>' && !IsEndAt(1)) {
+        Extend(OP_UNSIGNED_RIGHT_SHIFT);
+        assigning = ID_UNSIGNED_RIGHT_SHIFT_ASSIGN;
+    }
+    if (LA(1) == '=' && !IsEndAt(1)) Extend(assigning);
+}
+
+void TCFamilyScanner::ScanOperator(std::int32_t single, std::int32_t doubled, std::int32_t assigning) {
+    const unsigned char first = Ch;
+    ScanSpecial(single);
+    if (IsEndAt(1)) return;
+    if (doubled != 0 && LA(1) == first) Extend(doubled);
+    else if (assigning != 0 && LA(1) == '=') Extend(assigning);
+}
+
+void TCFamilyScanner::Extend(std::int32_t id) {
+    Token.Text += static_cast<char>(GetNextChar());
+    Token.ID = id;
+}
