@@ -27,6 +27,8 @@ const GrepCase Cases[] = {
     {"class_repeat", "[0-9]+個"},
     {"alternation", "ファイル|ディレクトリ|オプション"},
     {"no_match", "qzxj漢"},
+    {"anchored", "^\\.SH"},
+    {"ascii_any_case", "[Pp][Rr][Ii][Nn][Tt][Ff]"},
 };
 
 void GrepCorpus(benchmark::State& state, const GrepCase& grepCase) {

@@ -1,6 +1,9 @@
 // Grep over a folder tree into a read-only result page, with the wait window's progress and
 // Cancel, and the tag jump that opens the file a line names at its line.
+#include <memory>
+
 #include "app/GrepRun.h"
+#include "app/Pacer.h"
 #include "app/TagJump.h"
 #include "app/win32/GrepForm.h"
 #include "app/win32/MainForm.h"
@@ -55,11 +58,19 @@ void TForm1::RunGrep(TEditor& result) {
     WaitForm->lblFileName->SetCaption("");
     // A Cancel from the moment the wait window shows counts.
     gpSearch->Cancel = false;
-    gpSearch->OnProcessMessages = [] { Application->ProcessMessages(); };
+    // The engine asks before every hit and every block read, the run before every file: a repaint
+    // and a message round trip each time would cost more than the search. A few a second keep the
+    // progress moving and Cancel answered.
+    // The engine keeps its handler after the run: the pacer lives as long as the handler.
+    const auto pacer = std::make_shared<TPacer>(std::chrono::milliseconds(50));
+    gpSearch->OnProcessMessages = [pacer] {
+        if (pacer->Due()) Application->ProcessMessages();
+    };
     TGrepHitBuffer hits([&result](const std::string& text) { result.Lines()->Add(text); });
-    const auto beforeFile = [this, &hits](int index, const std::string& file) {
+    const auto beforeFile = [this, &hits, pacer](int index, const std::string& file) {
         hits.FileStarts();
         CurrentGrepFile = file;
+        if (!pacer->Due()) return;
         WaitForm->cgSyori->SetProgress(index);
         WaitForm->lblFileName->SetCaption(WaitFileLabel(file));
         Application->ProcessMessages();

@@ -20,6 +20,18 @@ TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     return object;
 }
 
+bool IsBoundToHost(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
+
+// The cell a symbol's value is read from and written to directly: none for a member reference or
+// a host-bound symbol (their values pass through a property or the host), nor for a symbol that
+// still reads the shared empty value.
+Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0) return nullptr;
+    const TVOVSymbolRec& rec = table.Rec(id);
+    if (rec.Kind == KindREF || IsBoundToHost(rec.Kind) || rec.Addr == &Undefined) return nullptr;
+    return GetTerminal(rec.Addr);
+}
+
 bool IsInterfaceObject(const TZOVOrovuzObject& object) {
     return object.ClassRec && object.ClassRec->ClassKind == TVOVClassKind::ckInterface;
 }
@@ -138,7 +150,17 @@ void TVOVCode::Convert(void (*conversion)(const Variant&, Variant&)) {
     ++N;
 }
 
-void TVOVCode::OperToInteger() { Convert(ToInt32); }
+// An integer converts to itself: a plain variable takes it in place, without the conversion's
+// temporaries. Every other operand goes the whole way.
+void TVOVCode::OperToInteger() {
+    const TVOVCodeRec& row = CurrentRow();
+    const Variant* source = PlainCell(FSymbolTable, row.Arg1);
+    Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
+    if (!target) return Convert(ToInt32);
+    CopyCell(*target, Variant(source->VInteger));
+    InvokeOnChangedVariable();
+    ++N;
+}
 void TVOVCode::OperToBoolean() { Convert(ToBoolean); }
 void TVOVCode::OperToString() {
     Convert([](const Variant& v, Variant& result) { result = Variant(ToString(v)); });

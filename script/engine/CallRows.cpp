@@ -262,17 +262,29 @@ void TVOVCode::OperRet() {
     Variant result;
     if (resultID > 0) {
         const bool constructor = FSymbolTable.GetTypeSub(routine) == tsConstructor && !ReturnFlag;
-        FSymbolTable.GetVariant(constructor ? TVOVSymbolTable::GetThisID(routine) : TVOVSymbolTable::GetResultID(routine), result);
+        const std::int32_t source = constructor ? TVOVSymbolTable::GetThisID(routine) : TVOVSymbolTable::GetResultID(routine);
+        const Variant* cell = GetTerminal(FSymbolTable.Rec(source).Addr);
+        if (cell) CopyCell(result, *cell);
     }
     // The re-pointed symbols first: a chained this gets its frame cell back before the frame goes.
     RestoreRebound(static_cast<int>(RefParamStack.Pop()));
     FSymbolTable.DeallocateSub(routine);
-    if (resultID > 0) {
-        FSymbolTable.SetKind(resultID, KindVAR);
-        FSymbolTable.PutVariant(resultID, result);
-    }
+    if (resultID > 0) StoreCallResult(resultID, result);
     ++N;
     ReturnFlag = false;
+}
+
+// The result symbol becomes a variable holding the routine's result. A variable with a cell of its
+// own takes the value in place; the rest go the long way (a cell made first, a constant unindexed).
+void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
+    TVOVSymbolRec& rec = FSymbolTable.Rec(resultID);
+    Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr;
+    if (!cell) {
+        FSymbolTable.SetKind(resultID, KindVAR);
+        FSymbolTable.PutVariant(resultID, result);
+        return;
+    }
+    CopyCell(*cell, result);
 }
 
 // The cached call: the routine and its first row come from the row.
@@ -283,7 +295,7 @@ void TVOVCode::FOperCall() {
     const std::int32_t resultID = row.Res;
     std::int32_t paramCount = row.Arg2;
     ParamCount = paramCount;
-    AddDefaultArguments(subID, paramCount);
+    if (DefaultParameters) AddDefaultArguments(subID, paramCount);
     if (DeclareOn && paramCount < FSymbolTable.GetCount(subID)) throw TZOVOrovuzFailure("Not enough parameters");
     const auto running = static_cast<std::int32_t>(SubStack.Top());
     Variant* self;

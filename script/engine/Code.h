@@ -446,6 +446,7 @@ private:
     void OperPush();
     void OperCall();
     void OperRet();
+    void StoreCallResult(std::int32_t resultID, const Variant& result);
     void OperExit();
     void OperReturn();
     void OperExit0();
@@ -478,6 +479,8 @@ private:
 
     TVOVSymbolTable& FSymbolTable;
     TVOVValueEngine& FValues;
+    // FValues as the class engine, once a row has found it to be one (rows of objects ask often).
+    mutable TVOVClassEngine* FClassEngine = nullptr;
     std::vector<TVOVCodeRec> FProg;
     static constexpr std::size_t kHandlerSlots = 225;
     std::array<THandler, kHandlerSlots> FHandlers{};

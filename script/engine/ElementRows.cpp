@@ -30,8 +30,10 @@ TVOVArray& ScriptArrayOf(const Variant& v) {
 }  // namespace
 
 TVOVClassEngine& TVOVCode::ClassEngine() const {
+    if (FClassEngine) return *FClassEngine;
     auto* engine = dynamic_cast<TVOVClassEngine*>(&FValues);
     if (!engine) throw TZOVOrovuzFailure("Operation \"" + GetOperName(Row(N).Op) + "\" cannot run here");
+    FClassEngine = engine;
     return *engine;
 }
 

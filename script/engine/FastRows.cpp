@@ -2,6 +2,7 @@
 // checks that the operands still hold the type codes it was made for, and otherwise runs the
 // row's emitted operation, which may rewrite the row anew.
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "framework/core/MathErrors.h"
@@ -17,19 +18,20 @@ namespace {
 
 enum class TFastShape { Binary, Unary, Equality, Increment, Assign, Jump, Push };
 
-void StoreInteger(Variant& cell, std::int32_t x) {
+// The stores run once per fast row: inlined, they cost a few moves instead of a call.
+[[gnu::always_inline]] inline void StoreInteger(Variant& cell, std::int32_t x) {
     if (!OwnsNothing(cell.VType)) cell.Clear();
     cell.VType = varInteger;
     cell.VBits = static_cast<std::uint32_t>(x);
 }
 
-void StoreDouble(Variant& cell, double x) {
+[[gnu::always_inline]] inline void StoreDouble(Variant& cell, double x) {
     if (!OwnsNothing(cell.VType)) cell.Clear();
     cell.VType = varDouble;
     cell.VDouble = x;
 }
 
-void StoreBoolean(Variant& cell, bool x) {
+[[gnu::always_inline]] inline void StoreBoolean(Variant& cell, bool x) {
     if (!OwnsNothing(cell.VType)) cell.Clear();
     cell.VType = varBoolean;
     cell.VBits = 0;
@@ -162,6 +164,23 @@ void StoreIntegerResult(Variant& res, std::int32_t a, std::int32_t b) {
         StoreDouble(res, Op == TVarOp::Multiply ? double(a) * double(b) : double(x));
 }
 
+bool IsIntegerOrDouble(const Variant& v) { return v.VType == varInteger || v.VType == varDouble; }
+double AsDouble(const Variant& v) { return v.VType == varInteger ? double(v.VInteger) : v.VDouble; }
+
+// The variant arithmetic on numbers of the two codes where it works in doubles (any "/", and a
+// double on either side): a finite result is stored as it gives it; the rest (an overflow, a zero
+// divisor) goes to it for its error.
+template <TVarOp Op>
+bool StoreRealResult(Variant& res, const Variant& l, const Variant& r) {
+    const double a = AsDouble(l);
+    const double b = AsDouble(r);
+    const double x = Op == TVarOp::Add        ? a + b
+                     : Op == TVarOp::Subtract ? a - b
+                     : Op == TVarOp::Multiply ? a * b
+                                              : a / b;
+    return StoreFinite(res, x);
+}
+
 template <int L, TVarOp Op>
 struct GenericForm : FormBase<L> {
     static bool Apply(Variant& res, const Variant& l, const Variant& r) {
@@ -172,6 +191,7 @@ struct GenericForm : FormBase<L> {
                 return true;
             }
         }
+        if (IsIntegerOrDouble(l) && IsIntegerOrDouble(r) && StoreRealResult<Op>(res, l, r)) return true;
         res = VarBinaryOp(l, Op, r);
         return true;
     }
@@ -285,7 +305,7 @@ void TVOVCode::FastRow() {
             const Variant* source = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
             if (!source || !IsCopiedAsIs(source->VType)) return RunSavedOperation();
             if (!OwnsNothing(res->VType)) res->Clear();
-            Variant::RawCopy(*res, *source);
+            std::memcpy(static_cast<void*>(res), static_cast<const void*>(source), sizeof(Variant));
         } else if constexpr (Form::Shape == TFastShape::Unary) {
             const Variant* value = CellOf(FSymbolTable, row.Arg1Cache, Form::Level);
             if (!value || !Form::Apply(*res, *value)) return RunSavedOperation();

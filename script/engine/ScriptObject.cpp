@@ -1,5 +1,6 @@
 #include "script/engine/ScriptObject.h"
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
@@ -27,6 +28,21 @@ LiveObjects& Live() {
     static LiveObjects live;
     return live;
 }
+
+// Objects destroyed so far, counted under the lock as each leaves the map.
+std::atomic<std::uint64_t> destructions{0};
+
+// The objects this thread found lately, in slots by the low bits of their serials, each with the
+// count of destructions when it was found: a script works on a few objects at a time (a receiver,
+// a routine's function object, an argument), and while nothing was destroyed since, an object
+// found is still the one the map holds under its serial (serials are never reused).
+struct TFound {
+    std::uint64_t Serial = 0;
+    const void* Object = nullptr;
+    std::uint64_t Destructions = 0;
+};
+constexpr std::size_t kRecentFinds = 8;
+thread_local std::array<TFound, kRecentFinds> recentFinds;
 
 std::uint64_t SerialOf(const Variant& v) {
     return std::uint64_t(v.Reserved1) | std::uint64_t(v.Reserved2) << 16 | std::uint64_t(v.Reserved3) << 32;
@@ -60,6 +76,7 @@ TZOVOrovuzObject::~TZOVOrovuzObject() {
     if (FIntf) FIntf->Release();
     std::lock_guard guard(Live().Lock);
     Live().BySerial.erase(FSerial);
+    destructions.fetch_add(1, std::memory_order_release);
 }
 
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {
@@ -75,9 +92,15 @@ Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {
 
 TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
     if (v.VType != varScriptObject || !v.VPointer) return nullptr;
+    const std::uint64_t serial = SerialOf(v);
+    TFound& recent = recentFinds[serial % kRecentFinds];
+    if (recent.Object == v.VPointer && recent.Serial == serial &&
+        recent.Destructions == destructions.load(std::memory_order_acquire))
+        return static_cast<TZOVOrovuzObject*>(v.VPointer);
     std::lock_guard guard(Live().Lock);
-    const auto found = Live().BySerial.find(SerialOf(v));
+    const auto found = Live().BySerial.find(serial);
     if (found == Live().BySerial.end() || found->second != v.VPointer) return nullptr;
+    recent = {serial, v.VPointer, destructions.load(std::memory_order_relaxed)};
     return static_cast<TZOVOrovuzObject*>(v.VPointer);
 }
 

@@ -79,7 +79,8 @@ void TVOVSymbolTable::AllocateSubroutines() {
 
 // One walk of the chain per call: cells above the top are always empty (a closing frame empties
 // its own), and a frame that does not fit puts back what it had changed before failing. The cell
-// a symbol had before is kept at the index of the frame cell it gets.
+// a symbol had before is kept at the index of the frame cell it gets. Chain links are ids of
+// entries the table holds (linking sets them), so the walk indexes the entries directly.
 void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
     const std::int32_t first = Rec(sub).Next;
     if (first <= 0) return;
@@ -88,30 +89,40 @@ void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
         FFrameSaves.resize(kFrameCells);
     }
     const std::size_t top = FFrameTop;
+    TVOVSymbolRec* entries = FEntries.data();
+    Variant* cells = FFrames.data();
+    Variant** saves = FFrameSaves.data();
+    const std::size_t capacity = FFrames.size();
+    std::size_t at = top;
     for (std::int32_t id = first; id > 0;) {
-        if (FFrameTop == FFrames.size()) {
+        if (at == capacity) {
+            FFrameTop = at;
             UndoFrame(first, top);
             throw TZOVOrovuzFailure("Stack overflow");
         }
-        TVOVSymbolRec& rec = Rec(id);
-        FFrameSaves[FFrameTop] = rec.Addr;
-        rec.Addr = &FFrames[FFrameTop++];
+        TVOVSymbolRec& rec = entries[id];
+        saves[at] = rec.Addr;
+        rec.Addr = &cells[at++];
         id = rec.Next;
     }
-    FFrameLengths.push_back(FFrameTop - top);
+    FFrameTop = at;
+    FFrameLengths.push_back(at - top);
 }
 
 // The chained symbols get their previous cells back, in chain order, and the frame's cells from
 // top up are emptied.
 void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
+    TVOVSymbolRec* entries = FEntries.data();
+    Variant* cells = FFrames.data();
+    Variant* const* saves = FFrameSaves.data();
     std::size_t at = top;
     for (std::int32_t id = first; id > 0 && at < FFrameTop; ++at) {
-        TVOVSymbolRec& rec = Rec(id);
-        rec.Addr = FFrameSaves[at];
-        EmptyCell(FFrames[at]);
+        TVOVSymbolRec& rec = entries[id];
+        rec.Addr = saves[at];
+        EmptyCell(cells[at]);
         id = rec.Next;
     }
-    for (; at < FFrameTop; ++at) EmptyCell(FFrames[at]);
+    for (; at < FFrameTop; ++at) EmptyCell(cells[at]);
     FFrameTop = top;
 }
 

@@ -70,13 +70,27 @@ template <class Visit>
 void ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
 #if defined(__SSE2__)
     const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    for (; end - p > 16; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    // The bytes to visit among the sixteen at q.
+    const auto wanted = [&](const char* q) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
         const __m128i loneCR = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(chunk, cr));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, nul), loneCR)));
-        for (; mask != 0; mask &= mask - 1) visit(p + __builtin_ctz(mask));
+        return _mm_or_si128(_mm_cmpeq_epi8(chunk, nul), loneCR);
+    };
+    const auto visitAll = [&](char* q, __m128i found) {
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found)); mask != 0; mask &= mask - 1)
+            visit(q + __builtin_ctz(mask));
+    };
+    // Most text has none in 64 bytes: one test for all four sixteens.
+    for (; end - p > 64; p += 64) {
+        const __m128i a = wanted(p), b = wanted(p + 16), c = wanted(p + 32), d = wanted(p + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
+        visitAll(p, a);
+        visitAll(p + 16, b);
+        visitAll(p + 32, c);
+        visitAll(p + 48, d);
     }
+    for (; end - p > 16; p += 16) visitAll(p, wanted(p));
 #endif
     for (; p < end; ++p)
         if (*p == '\0' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) visit(p);

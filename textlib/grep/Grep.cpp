@@ -94,7 +94,7 @@ public:
     }
     bool Empty() const { return FCount == 0; }
 
-    std::size_t Find(const std::string& buffer, std::size_t from, std::size_t to) const {
+    std::size_t Find(std::string_view buffer, std::size_t from, std::size_t to) const {
         if (from >= to) return GrepScan::npos;
         if (FCount == 1) {
             const void* hit = std::memchr(buffer.data() + from, FOnly, to - from);
@@ -113,7 +113,7 @@ public:
 
     // The first offset that can begin a match in the line of `at`, up to `at`: from the last LF in
     // (from, at], or from `from` when there is none.
-    std::size_t FindInLineUpTo(const std::string& buffer, std::size_t from, std::size_t at) const;
+    std::size_t FindInLineUpTo(std::string_view buffer, std::size_t from, std::size_t at) const;
 
 private:
     const std::array<bool, 256>& FFirstBytes;
@@ -124,13 +124,13 @@ private:
 };
 
 // The offset of the last LF in [from, at], or `from` when there is none.
-std::size_t LineHeadBefore(const std::string& buffer, std::size_t from, std::size_t at) {
+std::size_t LineHeadBefore(std::string_view buffer, std::size_t from, std::size_t at) {
     if (at <= from) return from;
     const char* const lf = FindLastByte(buffer.data() + from + 1, buffer.data() + at + 1, '\n');
     return lf ? static_cast<std::size_t>(lf - buffer.data()) : from;
 }
 
-std::size_t FirstByteScan::FindInLineUpTo(const std::string& buffer, std::size_t from, std::size_t at) const {
+std::size_t FirstByteScan::FindInLineUpTo(std::string_view buffer, std::size_t from, std::size_t at) const {
     if (!FUseRanges) return Find(buffer, LineHeadBefore(buffer, from, at), at + 1);
     const char* const end = buffer.data() + at + 1;
     const char* const hit = FRanges.FindAfterLast(buffer.data() + from, end, '\n');
@@ -160,7 +160,7 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
             discarded = scan.Discarded();
             required->Forget();
         }
-        const std::string& buffer = scan.Buffer();
+        std::string_view buffer = scan.Buffer();
         for (std::size_t p = from;;) {
             std::size_t unsure;
             const std::size_t hit = required->Find(buffer, scan.AtEnd(), p, unsure);

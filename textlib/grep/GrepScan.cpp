@@ -22,7 +22,7 @@ const std::array<bool, 256>& GrepScan::LeadBytes() {
 
 bool GrepScan::ReadCharChecked(std::size_t& offset, WChar& c) {
     EnsureTwoBytes(offset);
-    const std::string& buffer = Buffer();
+    const std::string_view buffer = Buffer();
     if (offset >= buffer.size()) return false;
     const auto lead = static_cast<unsigned char>(buffer[offset]);
     const char next = offset + 1 < buffer.size() ? buffer[offset + 1] : '\n';
@@ -48,7 +48,7 @@ bool GrepScan::IsCharStart(std::size_t offset) {
         EnsureTwoBytes(offset);
         if (offset + 1 < Buffer().size() && Buffer()[offset + 1] == '\n') return false;
     }
-    const std::string& buffer = Buffer();
+    const std::string_view buffer = Buffer();
     if (buffer[offset] == '\n' || buffer[offset] == '\r') {
         FKnownStart = offset;
         return true;
@@ -84,7 +84,7 @@ bool GrepScan::ReadMore() {
 std::size_t GrepScan::FindLineEnd() {
     std::size_t from = FLineHead + 1;
     for (;;) {
-        const std::string& buffer = Buffer();
+        const std::string_view buffer = Buffer();
         if (from < buffer.size()) {
             const void* lf = std::memchr(buffer.data() + from, '\n', buffer.size() - from);
             if (lf) return static_cast<const char*>(lf) - buffer.data();

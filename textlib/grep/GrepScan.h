@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "textlib/grep/LineInfo.h"
 #include "textlib/grep/TxtFile.h"
@@ -24,7 +25,7 @@ public:
     // Reads the character at `offset` and moves past it; false when the file has ended. CR LF is
     // one LF; a lead byte and the byte after it form one character, unless that byte ends the line.
     bool ReadChar(std::size_t& offset, WChar& c) {
-        const std::string& buffer = Buffer();
+        const std::string_view buffer = Buffer();
         if (offset + 2 < buffer.size()) {  // the common case, away from the end of the buffer
             const auto lead = static_cast<unsigned char>(buffer[offset]);
             const char next = buffer[offset + 1];
@@ -42,7 +43,7 @@ public:
         return ReadCharChecked(offset, c);
     }
 
-    const std::string& Buffer() const { return FFile.Buffer(); }
+    std::string_view Buffer() const { return FFile.Buffer(); }
     bool AtEnd() const { return FFile.AtEnd(); }
     std::size_t Discarded() const { return FFile.Discarded(); }
 

@@ -15,6 +15,8 @@ using Strings = std::vector<std::string>;
 
 struct Info {
     std::optional<Strings> Exact;  // every string the node matches, when they are few
+    std::optional<Strings> Left;   // one of these begins every match, when known
+    std::optional<Strings> Right;  // one of these ends every match, when known
     Strings Required;              // one of these occurs in every match; empty when unknown
     bool Prefix = false;           // ... and begins it
 };
@@ -47,46 +49,72 @@ Strings Deduplicated(Strings strings) {
     return strings;
 }
 
+// Every string of `a` followed by every string of `b`, when both are known and few enough.
+std::optional<Strings> Product(const std::optional<Strings>& a, const std::optional<Strings>& b) {
+    if (!a || !b || a->size() * b->size() > kMaxStrings) return std::nullopt;
+    Strings product;
+    for (const std::string& x : *a)
+        for (const std::string& y : *b) product.push_back(x + y);
+    return Deduplicated(product);
+}
+
+// Both sets together, when both are known and few enough.
+std::optional<Strings> Union(const std::optional<Strings>& a, const std::optional<Strings>& b) {
+    if (!a || !b || a->size() + b->size() > kMaxStrings) return std::nullopt;
+    Strings both = *a;
+    both.insert(both.end(), b->begin(), b->end());
+    return Deduplicated(both);
+}
+
+// Takes `candidate` as the required set when it is better than the one chosen so far, or as good
+// and beginning every match where that one does not.
+void Consider(Info& info, const std::optional<Strings>& candidate, bool prefix) {
+    if (!candidate) return;
+    const Strings usable = Usable(*candidate);
+    if (usable.empty()) return;
+    const bool asGood = ShortestLength(usable) == ShortestLength(info.Required) && usable.size() == info.Required.size();
+    const bool better = &Better(info.Required, usable) != &info.Required;
+    if (!better && !(asGood && prefix && !info.Prefix)) return;
+    info.Required = usable;
+    info.Prefix = prefix;
+}
+
 Info LeafInfo(const RENode_t& node, bool& crossesLines) {
     const unsigned first = node.CharClass.StartChar, last = node.CharClass.EndChar;
     if (first <= 0x0A && 0x0A <= last) crossesLines = true;
     if (first > last || last - first >= kMaxStrings) return {};
     Strings chars;
     for (unsigned c = first; c <= last; ++c) chars.push_back(Encode(c));
-    return {chars, chars, true};
+    return {chars, chars, chars, chars, true};
 }
 
+// Beside what either side requires, the end of the left side joined to the start of the right
+// one is required: in "^\.TH" that is ".TH", where each side alone gives one character.
 Info ConcatInfo(const Info& a, const Info& b) {
     Info info;
-    if (a.Exact && b.Exact && a.Exact->size() * b.Exact->size() <= kMaxStrings) {
-        Strings product;
-        for (const std::string& x : *a.Exact)
-            for (const std::string& y : *b.Exact) product.push_back(x + y);
-        info.Exact = Deduplicated(product);
-    }
-    const bool fromLeft = &Better(a.Required, b.Required) == &a.Required;
-    info.Required = fromLeft ? a.Required : b.Required;
-    info.Prefix = fromLeft && a.Prefix;
-    if (info.Exact && &Better(Usable(*info.Exact), info.Required) != &info.Required) {
-        info.Required = Usable(*info.Exact);
-        info.Prefix = true;
-    }
+    info.Exact = Product(a.Exact, b.Exact);
+    info.Left = a.Exact ? (b.Left ? Product(a.Exact, b.Left) : a.Exact) : a.Left;
+    info.Right = b.Exact ? (a.Right ? Product(a.Right, b.Exact) : b.Exact) : b.Right;
+    info.Required = a.Required;
+    info.Prefix = a.Prefix;
+    Consider(info, b.Required, false);
+    Consider(info, Product(a.Right, b.Left), false);
+    Consider(info, info.Left, true);
     return info;
 }
 
 Info UnionInfo(const Info& a, const Info& b) {
     Info info;
-    if (a.Exact && b.Exact && a.Exact->size() + b.Exact->size() <= kMaxStrings) {
-        Strings both = *a.Exact;
-        both.insert(both.end(), b.Exact->begin(), b.Exact->end());
-        info.Exact = Deduplicated(both);
-    }
+    info.Exact = Union(a.Exact, b.Exact);
+    info.Left = Union(a.Left, b.Left);
+    info.Right = Union(a.Right, b.Right);
     if (!a.Required.empty() && !b.Required.empty() && a.Required.size() + b.Required.size() <= kMaxStrings) {
         Strings both = a.Required;
         both.insert(both.end(), b.Required.begin(), b.Required.end());
         info.Required = Deduplicated(both);
         info.Prefix = a.Prefix && b.Prefix;
     }
+    Consider(info, info.Left, true);
     return info;
 }
 
@@ -119,7 +147,7 @@ std::vector<std::string> RequiredLiterals(const RENode_t* root, bool& crossesLin
         case reop_Char: done[node] = LeafInfo(*node, crossesLines); break;
         case reop_Concat: done[node] = ConcatInfo(done[node->Left], done[node->Right]); break;
         case reop_Union: done[node] = UnionInfo(done[node->Left], done[node->Right]); break;
-        case reop_Empty: done[node] = Info{Strings{""}, {}, false}; break;
+        case reop_Empty: done[node] = Info{Strings{""}, Strings{""}, Strings{""}, {}, false}; break;
         default: done[node] = Info{}; break;  // repeats; anchors, which match where no string begins
         }
     }

@@ -1,5 +1,6 @@
 #include "textlib/grep/TxtFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -9,7 +10,7 @@ TTxtFile::TTxtFile(const std::string& fileName, const bool& cancel, std::functio
     : FFileName(fileName), FCancel(cancel), FProcessMessages(std::move(processMessages)) {
     FFile = std::fopen(fileName.c_str(), "rb");
     if (!FFile) throw EFileNotFound(fileName + ": " + std::strerror(errno));
-    FBuffer.assign(1, '\n');
+    Append('\n');
 }
 
 TTxtFile::~TTxtFile() {
@@ -21,20 +22,41 @@ void TTxtFile::CheckCancel() const {
     if (FCancel) throw EGrepCancel();
 }
 
+void TTxtFile::Reserve(std::size_t size) {
+    if (size <= FCapacity) return;
+    const std::size_t capacity = std::max(size, FCapacity * 2);
+    std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (FSize > 0) std::memcpy(data.get(), FData.get(), FSize);
+    FData = std::move(data);
+    FCapacity = capacity;
+}
+
+void TTxtFile::Append(char byte) {
+    Reserve(FSize + 1);
+    FData[FSize++] = byte;
+}
+
+void TTxtFile::Discard(std::size_t count) {
+    std::memmove(FData.get(), FData.get() + count, FSize - count);
+    FSize -= count;
+    FDiscarded += count;
+}
+
 bool TTxtFile::BuffRead() {
     if (FAtEnd) return false;
-    const std::size_t before = FBuffer.size();
-    FBuffer.resize(before + kBlockSize);
-    const std::size_t count = std::fread(FBuffer.data() + before, 1, kBlockSize, FFile);
-    FBuffer.resize(before + count);
+    const std::size_t before = FSize;
+    // Room for the last line's added LF too.
+    Reserve(before + kBlockSize + 1);
+    const std::size_t count = std::fread(FData.get() + before, 1, kBlockSize, FFile);
+    FSize = before + count;
     if (count < kBlockSize) {
         if (std::ferror(FFile)) throw EFileNotFound(FFileName + ": " + std::strerror(errno));
         FAtEnd = true;
     }
     Normalize(before);
-    if (FAtEnd && FBuffer.back() != '\n')
-        FBuffer += '\n';  // so "$" matches on a last line without a line end
-    if (FBuffer.size() == before) return false;
+    if (FAtEnd && FData[FSize - 1] != '\n')
+        Append('\n');  // so "$" matches on a last line without a line end
+    if (FSize == before) return false;
     CheckCancel();
     return true;
 }
@@ -43,8 +65,8 @@ bool TTxtFile::BuffRead() {
 // becomes LF. CR LF stays as it is (the readers take it as one LF) so nothing has to move. A CR
 // that ends the buffer waits for the next block, or the end of the file, to show which it is.
 void TTxtFile::Normalize(std::size_t from) {
-    char* const data = FBuffer.data();
-    const std::size_t size = FBuffer.size();
+    char* const data = FData.get();
+    const std::size_t size = FSize;
     ForEachNulOrLoneCR(data + (from > 0 && data[from - 1] == '\r' ? from - 1 : from), data + size, [&](char* p) {
         const std::size_t at = p - data;
         if (*p == '\0') *p = ' ';

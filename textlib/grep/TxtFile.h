@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/base/Exception.h"
 
@@ -37,14 +39,12 @@ public:
     // EGrepCancel when the cancel flag is found set, EFileNotFound when reading fails.
     bool BuffRead();
 
-    const std::string& Buffer() const { return FBuffer; }
+    // The text read and not yet discarded; valid until the next BuffRead or Discard.
+    std::string_view Buffer() const { return {FData.get(), FSize}; }
     // True once the last block has been read: the buffer holds the rest of the file.
     bool AtEnd() const { return FAtEnd; }
     // Drops the first `count` bytes of the buffer; offsets into it move down by `count`.
-    void Discard(std::size_t count) {
-        FBuffer.erase(0, count);
-        FDiscarded += count;
-    }
+    void Discard(std::size_t count);
     // How many bytes have been dropped so far: the buffer's place in the whole text, which tells
     // a refilled buffer from the one before it even where both have the same size.
     std::size_t Discarded() const { return FDiscarded; }
@@ -54,10 +54,16 @@ public:
 
 private:
     void Normalize(std::size_t from);
+    void Reserve(std::size_t size);
+    void Append(char byte);
 
     std::string FFileName;
     std::FILE* FFile = nullptr;
-    std::string FBuffer;
+    // The buffer is filled by the reads themselves: nothing is written to it first, which would
+    // be one more pass over every byte of the file.
+    std::unique_ptr<char[]> FData;
+    std::size_t FSize = 0;
+    std::size_t FCapacity = 0;
     bool FAtEnd = false;
     std::size_t FDiscarded = 0;
     const bool& FCancel;

@@ -95,6 +95,20 @@ TEST_F(AssignRows, AssignmentRaisesTheChangedEventForNamedVariablesOnly) {
     EXPECT_FALSE(Table.IsTemporary(temporary));
 }
 
+// An integer converts to itself in place: a text the target held is released, and the change of a
+// named variable is still reported.
+TEST_F(AssignRows, AnIntegerConvertsToItselfOverAText) {
+    std::vector<std::int32_t> changed;
+    Code.OnChangedVariable = [&](std::int32_t id) { changed.push_back(id); };
+    const std::int32_t target = Var("total", Variant("old text"));
+    Add(OP_TO_INTEGER, Var("count", Variant(7)), 0, target);
+    Add(OP_HALT);
+    ASSERT_EQ(Execute(), "");
+    EXPECT_EQ(Value(target).VType, varInteger);
+    EXPECT_EQ(VarToInteger(Value(target)), 7);
+    EXPECT_EQ(changed, std::vector<std::int32_t>{target});
+}
+
 TEST_F(AssignRows, ConversionsFollowTheScriptRules) {
     struct Case {
         std::int32_t* op;
@@ -105,7 +119,7 @@ TEST_F(AssignRows, ConversionsFollowTheScriptRules) {
         {&OP_TO_INTEGER, Variant("12"), "12"}, {&OP_TO_INTEGER, Variant(2.5), "2"},
         {&OP_TO_INTEGER, Variant(3.5), "4"},   {&OP_TO_STRING, Variant(true), "true"},
         {&OP_TO_STRING, Variant(), ""},        {&OP_TO_BOOLEAN, Variant(""), "False"},
-        {&OP_TO_BOOLEAN, Variant("a"), "True"},
+        {&OP_TO_BOOLEAN, Variant("a"), "True"},  {&OP_TO_INTEGER, Variant(7), "7"},
     };
     for (const Case& c : cases) {
         Code.ResetCompileStage();

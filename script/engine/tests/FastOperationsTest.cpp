@@ -236,6 +236,36 @@ TEST_F(FastOperations, AnOperandThatChangesItsTypeRunsTheGenericOperation) {
     EXPECT_EQ(Execute(), "failed: Floating point overflow");
 }
 
+// The generic forms work mixed integers and doubles in doubles, as the variant arithmetic does:
+// each row is made fast on its first operands, then given others, whose result (or error) must be
+// what the generic operation gives for them.
+TEST_F(FastOperations, GenericFormsOfMixedNumbersGiveWhatTheVariantArithmeticGives) {
+    struct Case {
+        std::int32_t* op;
+        Variant left, right, laterLeft, laterRight;
+    };
+    const std::vector<Case> cases = {
+        {&OP_MULT, Variant(3), Variant(0.25), Variant(7), Variant(1.5)},
+        {&OP_PLUS, Variant(0.5), Variant(2), Variant(1e308), Variant(2147483647)},
+        {&OP_MINUS, Variant(2), Variant(0.5), Variant(-1e308), Variant(1e308)},
+        {&OP_MULT, Variant(2.0), Variant(3), Variant(1e200), Variant(1e200)},
+        {&OP_DIV, Variant(1), Variant(0.5), Variant(7), Variant(2)},
+        {&OP_DIV, Variant(1), Variant(0.5), Variant(1), Variant(0)},
+        {&OP_DIV, Variant(1), Variant(0.5), Variant(0), Variant(0.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GetOperName(*c.op) + " of " + Describe(c.laterLeft) + ", " + Describe(c.laterRight));
+        Build(*c.op, c.laterLeft, c.laterRight);
+        const std::string generic = Execute();
+        Build(*c.op, c.left, c.right);
+        Execute();
+        ASSERT_NE(OpName(), GetOperName(*c.op));
+        Table.PutVariant(Arg1(), c.laterLeft);
+        Table.PutVariant(Arg2(), c.laterRight);
+        EXPECT_EQ(Execute(), generic);
+    }
+}
+
 TEST_F(FastOperations, TextConcatenationIntoItsOwnOperand) {
     Build(OP_PLUS, Variant("a"), Variant("x"));
     Code.Row(Row).Res = Arg1();

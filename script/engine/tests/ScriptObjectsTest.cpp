@@ -405,6 +405,19 @@ TEST_F(ObjectModel, RemoveTailKeepsWhatIsStillHeld) {
     EXPECT_FALSE(objects.HasObject(looseWrapper));
 }
 
+// A look-up just before the object goes must not let a later one find it.
+TEST_F(ObjectModel, AnObjectFoundJustBeforeItIsDestroyedIsNotFoundAfter) {
+    TVOVClassRec* c = Engine.Class("TPoint", "", false);
+    c->ClassKind = TVOVClassKind::ckStructure;
+    Field(c, "x");
+    const Variant object = ScriptObjectToVariant(c->CreateScriptObject(""));
+    ASSERT_NE(LiveScriptObject(object), nullptr);
+    ASSERT_NE(LiveScriptObject(object), nullptr);
+    Engine.ObjectList().RemoveStructure(object);
+    EXPECT_EQ(LiveScriptObject(object), nullptr);
+    EXPECT_EQ(FailureOf([&] { VariantToScriptObject(object); }), "Object has been destroyed");
+}
+
 TEST_F(ObjectModel, ADestroyedObjectFailsCleanlyThroughASecondVariable) {
     TVOVClassRec* c = Engine.Class("TPoint", "", false);
     c->ClassKind = TVOVClassKind::ckStructure;

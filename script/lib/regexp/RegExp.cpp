@@ -21,8 +21,9 @@ TVOVArray* TextArray(const std::vector<Variant>& values) {
 }  // namespace
 
 RegExp::RegExp() : FRegExpr(std::make_unique<TRegExpr>()) {
-    // A script's expression starts with every modifier it can name off, repetitions included.
-    SetGlobal(false);
+    // A script's expression starts with the flags it can name off; its repetitions are greedy
+    // whatever the engine's defaults say.
+    FRegExpr->SetModifierG(true);
     SetIgnoreCase(false);
     SetMultiLine(false);
 }

@@ -25,8 +25,11 @@ public:
     void SetSource(const std::string& text) { FRegExpr->SetExpression(text); }
     std::string GetInput() const { return FRegExpr->GetInputString(); }
     void SetInput(const std::string& text) { FRegExpr->SetInputString(text); }
-    bool GetGlobal() const { return FRegExpr->GetModifierG(); }
-    void SetGlobal(bool on) { FRegExpr->SetModifierG(on); }
+    // The script's "global" flag: whether match goes on after the first match, and the "g" of
+    // the literal form. Repetitions stay greedy whatever it says; lazy ones are written in the
+    // pattern.
+    bool GetGlobal() const { return FGlobal; }
+    void SetGlobal(bool on) { FGlobal = on; }
     bool GetIgnoreCase() const { return FRegExpr->GetModifierI(); }
     void SetIgnoreCase(bool on) { FRegExpr->SetModifierI(on); }
     bool GetMultiLine() const { return FRegExpr->GetModifierM(); }
@@ -46,4 +49,5 @@ public:
 
 private:
     std::unique_ptr<TRegExpr> FRegExpr;
+    bool FGlobal = false;
 };

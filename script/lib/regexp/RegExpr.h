@@ -130,6 +130,8 @@ private:
     bool IsProgrammOk();
     void DiscardProgram();
     bool ExecPrim(int offset);
+    bool SearchFrom(const char* start);
+    bool SearchAtBytes(const char* start, unsigned char first, unsigned char second);
     bool FindRequiredText(const char* from) const;
     bool RegMatch(const char* p);
     bool MatchPrim(const std::uint8_t* node);
@@ -146,7 +148,8 @@ private:
     long long RegRepeat(const std::uint8_t* node, long long max, long long& unit);
     bool SlotSet(int index) const;
     void ClearSlots();
-    void CheckMatchStack() const;
+    void SetMatchStackFloor();
+    void CheckMatchStack();
 
     std::string DumpOperand(const std::uint8_t* node) const;
 
@@ -190,13 +193,14 @@ private:
     const char* SlotEnd[kSlots] = {};
     int LoopCount[kLoopLevels + 1] = {};
     int LoopLevel = 0;
-    const char* StackBase = nullptr;
+    const char* MatchStackFloor = nullptr;
 
     int LastErrorCode = 0;
     std::string SpaceList;
     std::string WordList;
     std::string SeparatorList;
     std::bitset<256> SeparatorSet;
+    std::bitset<256> SpaceSet;
     std::bitset<256> WordSet;
     bool PairAssigned = false;
     unsigned char PairHead = 0;

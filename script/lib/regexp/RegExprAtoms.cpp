@@ -18,12 +18,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-std::bitset<256> BytesOf(const std::string& list) {
-    std::bitset<256> set;
-    for (const char c : list) set.set(static_cast<unsigned char>(c));
-    return set;
-}
 }  // namespace
 
 int TRegExpr::ParseAtom(int& flags) {
@@ -118,7 +112,7 @@ int TRegExpr::ParseEscape(int& flags) {
         ++ParsePos;
         flags = kHasWidth | kSimple;
         const bool space = c == 's' || c == 'S';
-        return EmitSet(BytesOf(space ? SpaceList : WordList), c == 'S' || c == 'W');
+        return EmitSet(space ? SpaceSet : WordSet, c == 'S' || c == 'W');
     }
     const unsigned char byte = UnQuoteChar();
     ++ParsePos;
@@ -260,22 +254,26 @@ int TRegExpr::ParseSet() {
 int TRegExpr::EmitSet(const std::bitset<256>& members, bool negated) {
     const std::size_t count = members.count();
     if (count == 0) throw ERegExpr("TRegExpr.ParseAtom(subroutine EmitRangeC): empty range", 0, GetCompilerErrorPos());
+    const int ret = EmitNode(count <= 3 ? (negated ? ANYBUTTINYSET : ANYOFTINYSET) : ANYOFFULLSET);
+    if (Sizing) {
+        EmitPos += count <= 3 ? 3 : 32;
+        return ret;
+    }
     if (count <= 3) {
-        const int ret = EmitNode(negated ? ANYBUTTINYSET : ANYOFTINYSET);
         unsigned char bytes[3] = {};
         int n = 0;
-        for (int c = 0; c < 256; ++c)
-            if (members.test(static_cast<std::size_t>(c))) bytes[n++] = static_cast<unsigned char>(c);
+        for (int c = 0; c < 256 && n < 3; ++c)
+            if (members[static_cast<std::size_t>(c)]) bytes[n++] = static_cast<unsigned char>(c);
         for (int i = n; i < 3; ++i) bytes[i] = bytes[n - 1];
         for (const unsigned char b : bytes) EmitC(b);
         return ret;
     }
-    const int ret = EmitNode(ANYOFFULLSET);
-    for (int i = 0; i < 32; ++i) {
-        unsigned char bits = 0;
-        for (int b = 0; b < 8; ++b)
-            if (members.test(static_cast<std::size_t>(i * 8 + b)) != negated) bits |= static_cast<unsigned char>(1 << b);
-        EmitC(bits);
+    // Byte c is bit c % 8 of operand byte c / 8: the set's 64-bit words in little-endian order.
+    const std::bitset<256> bits = negated ? ~members : members;
+    const std::bitset<256> lowWord(~0ULL);
+    for (int w = 0; w < 4; ++w) {
+        const unsigned long long word = ((bits >> (64 * w)) & lowWord).to_ullong();
+        for (int b = 0; b < 8; ++b) EmitC(static_cast<unsigned char>(word >> (8 * b)));
     }
     return ret;
 }

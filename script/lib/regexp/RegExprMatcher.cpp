@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/platform/CodePage.h"
+#include "framework/platform/ThreadStack.h"
 #include "script/lib/regexp/RegExpr.h"
 #include "script/lib/regexp/RegExprProgram.h"
 
@@ -10,30 +11,61 @@ using namespace regexpr;
 
 namespace {
 // The matcher recurses per alternative tried, per group boundary and per round of a complex
-// repetition, so long inputs can nest it deeply; past this much stack it stops with an error
-// instead of overflowing the thread's stack.
-constexpr std::ptrdiff_t kMatchStackBudget = 512 * 1024;
+// repetition, so long inputs nest it as deep as they are long. It stops with an error while this
+// much of the thread's stack is still free: enough to raise the error and unwind, and for the
+// caller to go on.
+constexpr std::ptrdiff_t kMatchStackReserve = 128 * 1024;
 
 bool InTinySet(const std::uint8_t* set, unsigned char c) { return set[0] == c || set[1] == c || set[2] == c; }
+
+bool IsOneByteNode(int op) {
+    switch (op) {
+    case ANY: case EXACTLY: case EXACTLYCI: case ANYDIGIT: case NOTDIGIT: case ANYOFTINYSET: case ANYBUTTINYSET:
+    case ANYOFFULLSET: return true;
+    default: return false;
+    }
+}
+
+// The one-byte node that the byte where a repetition stops must pass for what follows to have a
+// chance: the node after it, or the operand of a repeat that needs at least one round. Testing
+// that byte rules a choice out without trying it. None when what follows starts otherwise.
+const std::uint8_t* FirstByteTest(const std::uint8_t* next) {
+    if (!next) return nullptr;
+    const std::uint8_t* operand = nullptr;
+    switch (OpOf(next)) {
+    case PLUS: case PLUSNG: operand = OperandOf(next); break;
+    case BRACES: case BRACESNG:
+        if (BracesMin(next) > 0) operand = OperandOf(next) + 2 * kIntSize;
+        break;
+    default: operand = next;
+    }
+    return operand && IsOneByteNode(OpOf(operand)) ? operand : nullptr;
+}
 }  // namespace
 
 // Compares length bytes of have with want; folded compares through the case inverter, except
 // for the second byte of a double-byte character of want: that byte is no letter even when its
 // value is one, and folding it would match another character.
 bool TRegExpr::SameText(const char* want, const char* have, long length, bool folded) const {
+    if (!folded) return std::memcmp(want, have, static_cast<std::size_t>(length)) == 0;
     bool trail = false;
     for (long i = 0; i < length; ++i) {
         const auto w = static_cast<unsigned char>(want[i]);
         const auto h = static_cast<unsigned char>(have[i]);
         if (h != w && !(folded && !trail && h == CaseInverter(w))) return false;
-        trail = !trail && platform::IsLeadByte(w);
+        // No ASCII byte leads a double-byte character in any code page.
+        trail = !trail && w >= 0x80 && platform::IsLeadByte(w);
     }
     return true;
 }
 
-void TRegExpr::CheckMatchStack() const {
+// The floor is measured from the stack the calling thread has left, not from where the search
+// began: a search may start deep inside nested script runs.
+void TRegExpr::SetMatchStackFloor() { MatchStackFloor = platform::ThreadStackLimit() + kMatchStackReserve; }
+
+void TRegExpr::CheckMatchStack() {
     const auto* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (StackBase - here > kMatchStackBudget) const_cast<TRegExpr*>(this)->Error(1016);
+    if (here < MatchStackFloor) Error(1016);
 }
 
 bool TRegExpr::MatchOneByte(const std::uint8_t* node, unsigned char c) const {
@@ -101,9 +133,7 @@ bool TRegExpr::MatchRepeat(const std::uint8_t* node, const std::uint8_t* next) {
         operand += 2 * kIntSize;
     }
     const bool lazy = op == STARNG || op == PLUSNG || op == BRACESNG;
-    // The first byte of a literal that follows must stand where the repetition stops.
-    const bool needNext = next && OpOf(next) == EXACTLY;
-    const char nextByte = needNext ? LiteralOf(next)[0] : 0;
+    const std::uint8_t* test = FirstByteTest(next);
     const char* start = Cursor;
     long long unit = 1;
     long long count = RegRepeat(operand, max, unit);
@@ -113,7 +143,8 @@ bool TRegExpr::MatchRepeat(const std::uint8_t* node, const std::uint8_t* next) {
     for (long long k = 0; k <= count - min; ++k) {
         const long long i = lazy ? min + k : count - k;
         Cursor = start + i * unit;
-        if (needNext && *Cursor != nextByte) continue;
+        // The input's terminating zero stands at its end.
+        if (test && !MatchOneByte(test, static_cast<unsigned char>(*Cursor))) continue;
         std::memcpy(savedCounts, LoopCount, sizeof LoopCount);
         if (MatchPrim(next)) return true;
         std::memcpy(LoopCount, savedCounts, sizeof LoopCount);
@@ -251,11 +282,18 @@ bool TRegExpr::MatchPrim(const std::uint8_t* node) {
             const int level = LoopLevel;
             if (level + 1 > kLoopLevels) Error(1014);
             const char* save = Cursor;
+            // A loop entered again inside what follows an earlier pass of the same loop (the next
+            // round of an enclosing loop) takes over its counter; on failure the earlier pass
+            // gets its count back for its own remaining choices.
+            const int savedCount = LoopCount[level + 1];
             LoopLevel = level + 1;
             LoopCount[LoopLevel] = 0;
             const bool matched = MatchPrim(next);
             LoopLevel = level;
-            if (!matched) Cursor = save;
+            if (!matched) {
+                Cursor = save;
+                LoopCount[level + 1] = savedCount;
+            }
             return matched;
         }
         case LOOP: return MatchLoop(scan, next);

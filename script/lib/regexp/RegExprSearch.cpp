@@ -17,7 +17,7 @@ bool TRegExpr::SlotSet(int index) const {
 void TRegExpr::SetInputString(const std::string& text) {
     ClearSlots();
     // The input is a zero-terminated text: it ends at its first zero byte.
-    InputCopy = text.substr(0, text.find('\0'));
+    InputCopy.assign(text, 0, text.find('\0'));
     HasInput = true;
     InputBegin = InputCopy.c_str();
     InputLimit = InputBegin + InputCopy.size();
@@ -73,28 +73,60 @@ bool TRegExpr::RegMatch(const char* p) {
     return true;
 }
 
+// Every search starts from empty slots, also one that makes no attempt, so a failed search
+// never shows the match before it. A search that fails with an error leaves them empty too.
 bool TRegExpr::ExecPrim(int offset) {
     IsProgrammOk();
     if (!HasInput) Error(1005);
     if (offset < 1) Error(1006);
+    ClearSlots();
     if (offset > static_cast<long>(InputCopy.size()) + 1) return false;
-    const char* start = InputCopy.c_str() + offset - 1;
     InputBegin = InputCopy.c_str();
     InputLimit = InputBegin + InputCopy.size();
+    const char* start = InputBegin + offset - 1;
     if (RequiredStart && !FindRequiredText(start)) return false;
     LoopLevel = 0;
-    StackBase = static_cast<const char*>(__builtin_frame_address(0));
-    if (AnchoredStart) return RegMatch(start);
-    if (LeadByte != 0) {
-        for (const char* p = start; p < InputLimit; ++p) {
-            p = static_cast<const char*>(std::memchr(p, LeadByte, static_cast<std::size_t>(InputLimit - p)));
-            if (!p) return false;
-            if (RegMatch(p)) return true;
-        }
-        return false;
+    SetMatchStackFloor();
+    try {
+        return SearchFrom(start);
+    } catch (...) {
+        ClearSlots();
+        throw;
     }
-    for (const char* p = start; p < InputLimit; ++p)
-        if (StartBytes.test(static_cast<unsigned char>(*p)) && RegMatch(p)) return true;
+}
+
+bool TRegExpr::SearchFrom(const char* start) {
+    if (AnchoredStart) return RegMatch(start);
+    if (LeadByte != 0) return SearchAtBytes(start, LeadByte, LeadByte);
+    const std::size_t starters = StartBytes.count();
+    if (starters == 1 || starters == 2) {
+        unsigned char bytes[2] = {};
+        int n = 0;
+        for (int c = 0; c < 256 && n < 2; ++c)
+            if (StartBytes[static_cast<std::size_t>(c)]) bytes[n++] = static_cast<unsigned char>(c);
+        return SearchAtBytes(start, bytes[0], bytes[starters - 1]);
+    }
+    const char* limit = InputLimit;
+    for (const char* p = start; p < limit; ++p)
+        if (StartBytes[static_cast<unsigned char>(*p)] && RegMatch(p)) return true;
+    return false;
+}
+
+// Tries the positions that hold one of two bytes (the same byte twice for one), found with
+// memchr: a literal's first byte, or a case-insensitive letter's two cases.
+bool TRegExpr::SearchAtBytes(const char* start, unsigned char first, unsigned char second) {
+    const char* limit = InputLimit;
+    const auto find = [limit](const char* from, unsigned char byte) {
+        return static_cast<const char*>(std::memchr(from, byte, static_cast<std::size_t>(limit - from)));
+    };
+    const char* atFirst = find(start, first);
+    const char* atSecond = first == second ? nullptr : find(start, second);
+    while (atFirst || atSecond) {
+        const char* p = !atSecond || (atFirst && atFirst < atSecond) ? atFirst : atSecond;
+        if (RegMatch(p)) return true;
+        if (p == atFirst) atFirst = p + 1 < limit ? find(p + 1, first) : nullptr;
+        if (p == atSecond) atSecond = p + 1 < limit ? find(p + 1, second) : nullptr;
+    }
     return false;
 }
 

@@ -32,6 +32,7 @@ TRegExpr::TRegExpr()
     ModifierBits = (RegExprModifierI ? kModI : 0) | (RegExprModifierR ? kModR : 0) |
                    (RegExprModifierS ? kModS : 0) | (RegExprModifierG ? kModG : 0) |
                    (RegExprModifierM ? kModM : 0);
+    for (const char c : SpaceList) SpaceSet.set(static_cast<unsigned char>(c));
     for (const char c : WordList) WordSet.set(static_cast<unsigned char>(c));
     SetLinePairedSeparator(RegExprLinePairedSeparator);
 }

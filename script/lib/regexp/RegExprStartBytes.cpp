@@ -9,6 +9,17 @@
 using namespace regexpr;
 
 namespace {
+// The members of a full set's 32-byte operand.
+std::bitset<256> FullSetMembers(const std::uint8_t* operand) {
+    std::bitset<256> members;
+    for (int w = 3; w >= 0; --w) {
+        unsigned long long word = 0;
+        for (int b = 7; b >= 0; --b) word = word << 8 | operand[w * 8 + b];
+        members = members << 64 | std::bitset<256>(word);
+    }
+    return members;
+}
+
 void AddDigits(std::bitset<256>& set, bool digits) {
     for (int c = 0; c < 256; ++c)
         if (IsDigitByte(static_cast<unsigned char>(c)) == digits) set.set(static_cast<std::size_t>(c));
@@ -54,10 +65,7 @@ void TRegExpr::FillFirstCharSet() {
                 StartBytes |= ~but;
                 break;
             }
-            case ANYOFFULLSET:
-                for (int c = 0; c < 256; ++c)
-                    if (OperandOf(scan)[c / 8] & (1 << (c % 8))) StartBytes.set(static_cast<std::size_t>(c));
-                break;
+            case ANYOFFULLSET: StartBytes |= FullSetMembers(OperandOf(scan)); break;
             case BRANCH:
                 if (!next || OpOf(next) != BRANCH) {
                     next = OperandOf(scan);

@@ -20,7 +20,7 @@ std::vector<std::string> RandomTexts() {
     std::vector<std::string> texts;
     for (int round = 0; round < 600; ++round) {
         std::string text;
-        const std::size_t length = round % 70;
+        const std::size_t length = round % 140;
         for (std::size_t i = 0; i < length; ++i) text += bytes[random() % (1 + round % bytes.size())];
         texts.push_back(text);
     }
@@ -70,6 +70,22 @@ TEST(ByteScan, AgreesWithPlainLoops) {
 }
 
 // Every byte counted: the per-lane counts must not wrap, however long the stretch.
+// Plain text is passed over 64 bytes at a time: one NUL or lone CR is found wherever it stands in
+// such a stretch, and a CR LF is not.
+TEST(ByteScan, FindsOneNulOrLoneCRAmongPlainBytes) {
+    for (std::size_t at = 0; at < 150; ++at) {
+        for (const std::string& wanted : {std::string(1, '\0'), std::string("\r"), std::string("\r\n")}) {
+            std::string text(150, '5');
+            text.replace(at, wanted.size(), wanted);
+            text.resize(150);
+            std::vector<std::size_t> visited;
+            ForEachNulOrLoneCR(text.data(), text.data() + text.size(), [&](char* p) { visited.push_back(p - text.data()); });
+            const bool lone = wanted != "\r\n" || at == 149;  // a CR LF cut by the end is a lone CR
+            EXPECT_EQ(visited, lone ? std::vector<std::size_t>{at} : std::vector<std::size_t>{}) << at << " " << wanted.size();
+        }
+    }
+}
+
 TEST(ByteScan, CountsLongRunsOfTheByte) {
     const std::string lfs(20000, '\n');
     for (std::size_t from : {0, 1, 15, 63, 64, 65, 4031})

@@ -1,6 +1,7 @@
 // The script class over the engine, called as the engine calls it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,10 +22,11 @@ std::string Elements(TVOVArray* array) {
     return std::to_string(array->GetLength()) + "[" + text + "]";
 }
 
-TEST(RegExpClass, StartsWithEveryModifierOffAndPrintsAsALiteral) {
+TEST(RegExpClass, StartsWithItsFlagsOffAndPrintsAsALiteral) {
     RegExp re;
     EXPECT_EQ(re.LastIndex, 1);
-    EXPECT_EQ(re.RegExpr().GetModifierStr(), "sr-igmx");
+    EXPECT_FALSE(re.GetGlobal());
+    EXPECT_EQ(re.RegExpr().GetModifierStr(), "gsr-imx") << "repetitions stay greedy";
     re.SetSource("a");
     EXPECT_EQ(re.toString(), "/a/");
     re.SetGlobal(true);
@@ -32,6 +34,39 @@ TEST(RegExpClass, StartsWithEveryModifierOffAndPrintsAsALiteral) {
     re.SetMultiLine(true);
     re.SetIgnoreCase(true);
     EXPECT_EQ(re.toString(), "/a/gim");
+    re.SetGlobal(false);
+    EXPECT_EQ(re.toString(), "/a/im");
+    EXPECT_TRUE(re.RegExpr().GetModifierG()) << "the global flag is not the engine's greedy modifier";
+}
+
+TEST(RegExpClass, RepetitionsAreGreedyWithOrWithoutGlobal) {
+    const struct {
+        const char* source;
+        bool global;
+        const char* subject;
+        const char* expected;
+    } cases[] = {
+        {"[0-9]+", false, "x2024", "1[2024]"},
+        {"[0-9]+", true, "x2024", "1[2024]"},
+        {"(\\w+) (\\w+)", false, "John Smith", "3[John Smith|John|Smith]"},
+        {"x+", false, "xxxx", "1[xxxx]"},
+        {"(ab)*", false, "ababc", "2[abab|ab]"},
+        // Lazy repetitions are written in the pattern.
+        {"[0-9]+?", false, "2024", "1[2]"},
+        {"x*?y", false, "xxy", "1[xxy]"},
+        {"(ab){1,3}?", false, "ababab", "2[ab|ab]"},
+        {"a??", false, "aa", "1[]"},
+        {"(?-g)x+", false, "xxxx", "1[x]"},
+    };
+    for (const auto& c : cases) {
+        RegExp re;
+        re.SetSource(c.source);
+        re.SetGlobal(c.global);
+        EXPECT_EQ(Elements(re.Exec(Variant(std::string(c.subject)))), c.expected) << c.source;
+    }
+    RegExp re;
+    re.SetSource("x+");
+    EXPECT_EQ(re.Replace(Variant(std::string("axxb")), Variant(std::string("-"))), "a-b");
 }
 
 TEST(RegExpClass, ExecSearchesOnFromLastIndex) {
@@ -44,12 +79,14 @@ TEST(RegExpClass, ExecSearchesOnFromLastIndex) {
     EXPECT_EQ(Elements(re.Exec(Variant(std::string("aa")))), "0[]") << "past the end: no search";
     EXPECT_EQ(re.LastIndex, 1);
 
-    // Global is the engine's greedy modifier and starts off, so 'x*' takes as little as it can.
+    // Only bytes that can start a non-empty match are tried: after 'x' nothing is left.
     re.SetSource("x*");
-    EXPECT_EQ(Elements(re.Exec(Variant(std::string("xab")))), "1[]");
+    EXPECT_EQ(Elements(re.Exec(Variant(std::string("xab")))), "1[x]");
     EXPECT_EQ(re.LastIndex, 2);
     EXPECT_EQ(Elements(re.Exec(Variant(std::string("xab")))), "0[]");
     EXPECT_EQ(re.LastIndex, 2) << "no match leaves the position";
+    EXPECT_EQ(re.RegExpr().GetMatchPos(0), -1) << "and shows no match";
+    EXPECT_EQ(re.MatchCount(), 0);
 
     re.SetSource("(a)|(b)");
     re.LastIndex = 1;
@@ -78,10 +115,19 @@ TEST(RegExpClass, TestExecuteAndReplace) {
     EXPECT_EQ(re.MatchCount(), 0);
 }
 
+int ErrorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ERegExpr& e) {
+        return e.ErrorNumber;
+    }
+    return 0;
+}
+
 TEST(RegExpClass, FailuresKeepTheState) {
     RegExp re;
-    EXPECT_THROW(re.GetInput(), ERegExpr);
-    EXPECT_THROW(re.Compile(), ERegExpr);
+    EXPECT_EQ(ErrorNumberOf([&] { re.GetInput(); }), 1008);
+    EXPECT_EQ(ErrorNumberOf([&] { re.Compile(); }), 1003);
     re.SetSource("a(");
     re.LastIndex = 1;
     try {

@@ -46,6 +46,42 @@ TEST(RegExprCompiler, BadPatternsFailWithTheirCodes) {
     for (const auto& c : cases) EXPECT_EQ(CompileError(c.pattern), c.code) << c.pattern;
 }
 
+TEST(RegExprCompiler, CompileErrorsNameWhereTheCompilerStopped) {
+    const struct {
+        const char* pattern;
+        const char* message;
+        int position;
+    } cases[] = {
+        {"a**", "TRegExpr(comp): Nested *?+ (pos 2)", 2},
+        {"*a", "TRegExpr(comp): ?+*{ Follows Nothing (pos 1)", 1},
+        {"(a", "TRegExpr(comp): ParseReg Unmatched () (pos 2)", 2},
+        {"a)", "TRegExpr(comp): ParseReg Unmatched () (pos 1)", 1},
+        {"[a", "TRegExpr(comp): Unmatched [] (pos 2)", 2},
+        {"a{3,2}", "TRegExpr(comp): BRACE Min Param Greater then Max (pos 6)", 6},
+        {"a{123456789}", "TRegExpr(comp): BRACES Argument Too Big (pos 10)", 10},
+        {"\\x4", "TRegExpr(comp): No Hex Code After \\x (pos 3)", 3},
+        {"\\x{123}", "TRegExpr(comp): Hex Code After \\x Is Too Big (pos 5)", 5},
+        {"\\xG1", "TRegExpr(comp): Bad Hex Digit (pos 2)", 2},
+        {"[z-a]", "TRegExpr(comp): Invalid [] Range (pos 4)", 4},
+        {"[a\\", "TRegExpr(comp): Parse Atom Trailing \\ (pos 3)", 3},
+        {"a\\", "TRegExpr(comp): Trailing \\ (pos 2)", 2},
+        {"(?q)", "TRegExpr(comp): Urecognized Modifier (pos 2)", 2},
+        {"(?#x", "TRegExpr(comp): Unclosed (?#Comment) (pos 4)", 4},
+        {"(a*)*", "TRegExpr(comp): *+ Operand Could Be Empty (pos 4)", 4},
+    };
+    for (const auto& c : cases) {
+        TRegExpr re;
+        re.SetExpression(c.pattern);
+        try {
+            re.Compile();
+            ADD_FAILURE() << c.pattern << " compiled";
+        } catch (const ERegExpr& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.pattern;
+            EXPECT_EQ(e.ErrorOffset, c.position) << c.pattern;
+        }
+    }
+}
+
 TEST(RegExprCompiler, TheFifteenthGroupFailsWhereItOpens) {
     std::string pattern;
     for (int i = 0; i < 15; ++i) pattern += "(a)";

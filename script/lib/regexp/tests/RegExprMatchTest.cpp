@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/core/StringList.h"
+#include "framework/platform/ThreadStack.h"
 #include "script/lib/regexp/RegExpr.h"
 #include "script/lib/regexp/RegExprRoutines.h"
 
@@ -149,6 +151,60 @@ TEST(RegExprMatch, SearchesContinueAfterTheLastMatch) {
     EXPECT_FALSE(re.ExecPos(5));
 }
 
+// Runs the steps on one engine: E<text> executes on a new input, N continues after the last
+// match, P<n> searches from offset n. Each step gives "pos,len" and the groups that are set, or
+// "none" when it fails and the slots show no match, "stale" when a failed search left a match.
+std::string Steps(const std::string& pattern, const std::vector<std::string>& steps) {
+    TRegExpr re;
+    re.SetExpression(pattern);
+    std::string result;
+    for (const std::string& step : steps) {
+        bool found = false;
+        if (step[0] == 'E')
+            found = re.Exec(step.substr(1));
+        else if (step[0] == 'N')
+            found = re.ExecNext();
+        else
+            found = re.ExecPos(std::stoi(step.substr(1)));
+        if (!result.empty()) result += "; ";
+        if (!found) {
+            const bool empty = re.GetMatchPos(0) == -1 && re.GetSubExprMatchCount() == 0 && re.GetMatch(0).empty();
+            result += empty ? "none" : "stale";
+            continue;
+        }
+        result += std::to_string(re.GetMatchPos(0)) + "," + std::to_string(re.GetMatchLen(0));
+        for (int i = 1; i <= re.GetSubExprMatchCount(); ++i)
+            if (re.GetMatchPos(i) > 0) result += " " + std::to_string(i) + "=" + re.GetMatch(i);
+    }
+    return result;
+}
+
+TEST(RegExprMatch, EverySearchStartsFromEmptySlots) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> steps;
+        const char* expected;
+    } cases[] = {
+        {"b", {"Eabcb", "N", "N"}, "2,1; 4,1; none"},
+        {"(a)b|c", {"Eabc", "N", "N"}, "1,2 1=a; 3,1; none"},
+        // No attempt at all: the literal every match needs is not left, or the offset is past
+        // the end; the slots are still cleared.
+        {"(a*)xyz", {"Exyzaxyz", "N", "N"}, "1,3 1=; 4,4 1=a; none"},
+        {"(b)", {"Eab", "P4", "P2", "P3"}, "2,1 1=b; none; 2,1 1=b; none"},
+        {"x?", {"Exax", "N", "N"}, "1,1; 3,1; none"},
+        {"^", {"Eab", "N"}, "1,0; none"},
+        {"(a)|(b)", {"Eab", "N", "P1"}, "1,1 1=a; 2,1 2=b; 1,1 1=a"},
+        {"a", {"Eba", "Ebb"}, "2,1; none"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Steps(c.pattern, c.steps), c.expected) << c.pattern;
+
+    TRegExpr re;
+    re.SetExpression("b");
+    ASSERT_TRUE(re.Exec("ab"));
+    EXPECT_FALSE(re.ExecNext());
+    EXPECT_THROW(re.ExecNext(), ERegExpr) << "nothing is left to continue after";
+}
+
 TEST(RegExprMatch, ExecutionErrors) {
     const auto code = [](auto action) {
         try {
@@ -179,23 +235,56 @@ TEST(RegExprMatch, ExecutionErrors) {
     EXPECT_EQ(code([&] { re.Exec("aa"); }), 0) << "ten levels are allowed";
 }
 
+int MatchErrorOf(TRegExpr& re, const std::string& text) {
+    try {
+        re.Exec(text);
+    } catch (const ERegExpr& e) {
+        EXPECT_EQ(std::string(e.what()), "TRegExpr(exec): Match Stack Exceeded");
+        return e.ErrorNumber;
+    }
+    return 0;
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 TEST(RegExprMatch, DeepRecursionEndsInAnErrorNotACrash) {
     TRegExpr re;
     re.SetExpression("(ab)*c");
-    std::string text;
-    for (int i = 0; i < 200; ++i) text += "ab";
-    ASSERT_TRUE(re.Exec(text + "c"));
+    ASSERT_TRUE(re.Exec(Repeated("ab", 200) + "c"));
     EXPECT_EQ(re.GetMatchLen(0), 401);
-    for (int i = 0; i < 100000; ++i) text += "ab";
-    try {
-        re.Exec(text + "c");
-        FAIL() << "a match nested this deep returned";
-    } catch (const ERegExpr& e) {
-        EXPECT_EQ(e.ErrorNumber, 1016);
-        EXPECT_EQ(std::string(e.what()), "TRegExpr(exec): Match Stack Exceeded");
-    }
-    re.SetExpression("b");
-    EXPECT_TRUE(re.Exec("ab")) << "the engine is usable after the error";
+    // Nests deeper than any thread's stack: a round of the loop per pair.
+    EXPECT_EQ(MatchErrorOf(re, Repeated("ab", 2000000) + "c"), 1016);
+    EXPECT_EQ(re.GetMatchPos(0), -1) << "the failed search leaves no match";
+    EXPECT_EQ(re.GetSubExprMatchCount(), 0);
+    ASSERT_TRUE(re.Exec("ababc")) << "the engine is usable after the error";
+    EXPECT_EQ(re.GetMatch(1), "ab");
+    // A back reference to an empty group, repeated, counts as matching nothing at once.
+    re.SetExpression("(x*)\\1*\\1+\\1{3,}y");
+    ASSERT_TRUE(re.Exec("ay"));
+    EXPECT_EQ(re.GetMatchPos(0), 2);
+}
+
+// Calls itself until the stack left below its frame is about room bytes, then searches.
+int SearchWithStackLeft(TRegExpr& re, const std::string& text, std::ptrdiff_t room) {
+    volatile char frame[1024];
+    frame[0] = 1;
+    const auto* here = const_cast<const char*>(frame);
+    if (here - platform::ThreadStackLimit() > room) return SearchWithStackLeft(re, text, room) + frame[0] - 1;
+    return MatchErrorOf(re, text);
+}
+
+TEST(RegExprMatch, TheBoundIsTheStackTheCallerHasLeft) {
+    TRegExpr re;
+    re.SetExpression("(ab)*c");
+    const std::string text = Repeated("ab", 1000) + "c";
+    EXPECT_EQ(MatchErrorOf(re, text), 0) << "with the whole stack free";
+    EXPECT_EQ(SearchWithStackLeft(re, text, 192 * 1024), 1016) << "deep inside other calls";
+    re.SetExpression("(ab)c");
+    EXPECT_EQ(SearchWithStackLeft(re, text, 192 * 1024), 0) << "a shallow search still runs there";
 }
 
 TEST(RegExprMatch, ChangingAModifierRecompiles) {
