@@ -107,6 +107,13 @@ struct Native<bool> {
     static bool Read(void* p, std::int32_t) { return *static_cast<const std::uint8_t*>(p) != 0; }
     static void Write(void* p, std::int32_t, bool v) { *static_cast<std::uint8_t*>(p) = v ? 1 : 0; }
 };
+// One byte of text: the engine passes a Char as the first byte of the value's text.
+template <>
+struct Native<char> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCHAR});
+    static char Read(void* p, std::int32_t) { return *static_cast<const char*>(p); }
+    static void Write(void* p, std::int32_t, char v) { *static_cast<char*>(p) = v; }
+};
 template <>
 struct Native<double> {
     static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeDOUBLE});

@@ -5,6 +5,7 @@
 #include "script/engine/DllList.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/HostStartup.h"
+#include "script/lib/ScriptLibraries.h"
 #include "script/lib/regexp/RegExpRegistration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
@@ -23,12 +24,14 @@ void InitScripterUnit() {
     InitEngineBase();
     InitHostDefinitions();
     Initialization_BASE_REGEXP();
+    InitScriptLibraries();
     // Stored descriptions name the script component and its languages.
     RegisterClasses({&ROvaVuzozude::StaticClass(), &TDezA::StaticClass(), &TVezAderAzarir::StaticClass(),
                      &TZodOvavo::StaticClass(), &TVuvEdevad::StaticClass()});
 }
 
 void FinishScripterUnit() {
+    FinishScriptLibraries();
     FinishHostDefinitions();
     FinishEngineBase();
     ScripterList = nullptr;

@@ -9,6 +9,6 @@ extern std::vector<TVOVBaseScripter*>* ScripterList;
 extern TVOVBaseScripter* CurrScripter;
 
 // The start-up of the engine unit: the library cache and the engine list, then the engine's
-// base unit and the host definitions. The end undoes it in the opposite order.
+// base unit, the host definitions and the script libraries' start-up list. The end undoes it in the opposite order.
 void InitScripterUnit();
 void FinishScripterUnit();

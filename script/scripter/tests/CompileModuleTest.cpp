@@ -6,13 +6,17 @@
 #include "script/host/DefinitionList.h"
 #include "script/scripter/tests/ScripterFixture.h"
 
+// The frame takes the dezA library's namespace into use.
 TEST_F(ScripterFixture, EmptyModuleGetsOnlyItsFrame) {
     EXPECT_TRUE(Compile("main", ""));
-    EXPECT_EQ(ModuleRows("main"), "BEGIN WITH(NonameNamespace, 0, 0)\nSEPARATOR(0, 0, 0)\nHALT(0, 0, 0)\n");
+    const TVOVClassRec* ns = Engine->Classes.FindClassByName("dezANamespace");
+    ASSERT_NE(ns, nullptr);
+    EXPECT_EQ(ModuleRows("main"), "BEGIN WITH(NonameNamespace, 0, 0)\nUSE NAMESPACE(#" + std::to_string(ns->ClassID) +
+                                      ", 0, 0)\nSEPARATOR(0, 0, 0)\nHALT(0, 0, 0)\n");
     EXPECT_FALSE(Engine->IsError());
     const TVOVModule* module = Engine->Modules.GetModule(0);
     EXPECT_EQ(module->P1, 1);
-    EXPECT_EQ(module->P2, 3);
+    EXPECT_EQ(module->P2, 4);
     EXPECT_GT(module->S1, 46);
 }
 
