@@ -304,13 +304,18 @@ void TLZH::update(int c) {
 
 // --- bits -----------------------------------------------------------------------------------
 
-int TLZH::GetBit() {
+// Keeps at least nine bits in the buffer; past the end of the input the bytes read are zero.
+void TLZH::FillBits() {
     while (getlen <= 8) {
         bool got = false;
         const unsigned b = ReadByte(got);
         getbuf = static_cast<std::uint16_t>(getbuf | (b << (8 - getlen)));
         getlen = static_cast<std::uint8_t>(getlen + 8);
     }
+}
+
+int TLZH::GetBit() {
+    FillBits();
     const unsigned i = getbuf;
     getbuf = static_cast<std::uint16_t>(getbuf << 1);
     getlen--;
@@ -318,12 +323,7 @@ int TLZH::GetBit() {
 }
 
 int TLZH::GetByte() {
-    while (getlen <= 8) {
-        bool got = false;
-        const unsigned b = ReadByte(got);
-        getbuf = static_cast<std::uint16_t>(getbuf | (b << (8 - getlen)));
-        getlen = static_cast<std::uint8_t>(getlen + 8);
-    }
+    FillBits();
     const unsigned i = getbuf;
     getbuf = static_cast<std::uint16_t>(getbuf << 8);
     getlen = static_cast<std::uint8_t>(getlen - 8);

@@ -76,6 +76,7 @@ private:
     void reconst();
     void update(int c);
 
+    void FillBits();
     int GetBit();
     int GetByte();
     void Putcode(int l, std::uint16_t c);

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-namespace {
-
 void PutLE(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
 }
@@ -13,6 +11,8 @@ std::uint32_t GetLE(const std::string& in, std::size_t at, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(in[at + i]);
     return value;
 }
+
+namespace {
 
 constexpr std::size_t HeadersLength = 14 + 40;
 

@@ -7,16 +7,6 @@
 
 namespace {
 
-void PutLE(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
-}
-
-std::uint32_t GetLE(const std::string& in, std::size_t at, int bytes) {
-    std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(in[at + i]);
-    return value;
-}
-
 // A palette bitmap file of 1 or 4 bits a pixel from rows of palette indices, top row first.
 std::string PaletteBitmapFile(const std::vector<std::vector<int>>& rows, int bits, const std::vector<std::uint32_t>& palette) {
     const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
