@@ -128,34 +128,6 @@ void TCFamilyScanner::ScanLess() {
     }
 }
 
-void TCFamilyScanner::ScanOpeningTag() {
-    const unsigned char next = IsEndAt(1) ? 0 : LA(1);
-    if (next == '?') {
-        GetNextChar();
-        // The word starts right after the "?" and is trimmed: one blank before it is allowed.
-        GetNextChar();
-        if (IsEOF()) IllegalCharacter();
-        std::string word(1, static_cast<char>(Ch));
-        if (Ch == '\r' || Ch == '\n') TakeLineBreak();
-        while (!IsEndAt(1) && IdentifierChars().test(LA(1))) word += static_cast<char>(GetNextChar());
-        if (!StrEql(Trim(word), "vov")) IllegalCharacter();
-        SetScannerState(scanProg);
-    } else if (next == '%') {
-        GetNextChar();
-        SetScannerState(scanProg);
-        if (LA(1) == '=' && !IsEndAt(1)) {
-            GetNextChar();
-            PendingToken = TVOVToken();
-            PendingToken.Text = "print";
-            PendingToken.Position = Position;
-        }
-    } else if (IsLetter(next)) {
-        ScanHtmlString("<");
-    } else {
-        IllegalCharacter();
-    }
-}
-
 void TCFamilyScanner::ScanClosingTag() {
     if (ScannerState == scanText) IllegalCharacter();
     if (LA(1) == '>' && !IsEndAt(1)) {

@@ -60,5 +60,4 @@ private:
     void ScanBlockComment();
     void ScanLineComment();
     bool StartsConditionalDirective() const;
-    void ScanOpeningTag();
 };

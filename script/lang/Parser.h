@@ -116,6 +116,8 @@ public:
     std::int32_t ToBoolean(std::int32_t id);
     std::int32_t ToString(std::int32_t id);
     void SetVars(std::int32_t mask);
+    // A call record for a call row without arguments, which the call resolution checks.
+    void RecordCall(std::int32_t row);
     std::int32_t LastCodeLine() const;
     bool IsCallOperator() const;
     bool IsCallOperator(std::int32_t& callee, std::int32_t& count, std::int32_t& result) const;

@@ -106,6 +106,9 @@ public:
     void ScanFormatString();
     void ScanHtmlString(const std::string& start);
     void GetRegExpr(std::string& text);
+    // At "<" in text state: "<?vov" or "<%" opens a code island ("<%=" prints what follows), "<"
+    // before a letter starts HTML text; anything else is an illegal character.
+    void ScanOpeningTag();
     void ScanCondDir(unsigned char directiveChar, const TCharSet& terminators);
     // At a CR or LF: takes the line break (CR with an LF after it), counts the line.
     void TakeLineBreak();

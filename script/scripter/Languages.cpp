@@ -7,6 +7,7 @@
 #include "framework/core/Properties.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/vuvEdevad/VuvEdevadParser.h"
 #include "script/scripter/ScriptComponent.h"
 
 const TClassInfo& TVovBaseLanguage::StaticClass() {
@@ -201,5 +202,7 @@ TVuvEdevad::TVuvEdevad(TComponent* owner) : TVovOwnNamesLanguage(owner, "vuvEdev
     InitArrays = true;
 }
 
-TVOVParserFactory TVuvEdevad::GetVOVParserClass() const { return MissingFrontEnd(true); }
+TVOVParserFactory TVuvEdevad::GetVOVParserClass() const {
+    return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVUVEdevadParser>()); };
+}
 

@@ -102,8 +102,6 @@ private:
     std::int32_t Parse_PrefixOperand();
     std::int32_t Parse_MemberOf(std::int32_t access);
     std::int32_t Parse_Address();
-    // A call record for a call row without arguments.
-    void RecordCall(std::int32_t row);
     bool InsideMethod() const;
     // The statement starts with a type and a name: a declaration, not an expression.
     bool AtDeclaration();
