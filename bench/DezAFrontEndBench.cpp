@@ -11,6 +11,7 @@
 
 #include "script/lang/ParserList.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/vuvEdevad/VuvEdevadParser.h"
 #include "script/lang/testkit/RecordingScripter.h"
 
 namespace {
@@ -52,11 +53,43 @@ std::string DezAStringConstants(int count) {
     return text;
 }
 
+std::string VuvEdevadRoutines(int routines) {
+    std::string text;
+    for (int r = 0; r < routines; ++r) {
+        const std::string n = std::to_string(r);
+        text += "function f" + n + "(a, b: Integer): Integer;\n";
+        text += "var total, i: Integer;\n  s: String;\nbegin\n";
+        text += "  total := 0; s := 'item " + n + "';\n";
+        text += "  for i := 0 to a - 1 do\n    if i mod 2 = 0 then total := total + i * b\n";
+        text += "    else total := total - i;\n";
+        text += "  while total > 100 do total := total div 2;\n";
+        text += "  repeat total := total + 1 until total > 3;\n";
+        text += "  case total of\n    1: total := 2;\n    4..9: total := 3;\n  else total := total + 1;\n  end;\n";
+        text += "  if total > 50 then\n    total := 50;\n  s := s + 'x';\n";
+        text += "  Result := total;\nend;\n";
+    }
+    return text;
+}
+
+std::string VuvEdevadVariables(int count) {
+    std::string text = "var\n";
+    for (int i = 0; i < count; ++i) text += "  v" + std::to_string(i) + ": Integer = " + std::to_string(i) + ";\n";
+    return text;
+}
+
+std::string VuvEdevadStringConstants(int count) {
+    std::string text = "var s: String;\n";
+    for (int i = 0; i < count; ++i) text += "s := 'constant " + std::to_string(i) + "';\n";
+    return text;
+}
+
 // A language adds its entry here.
 const std::vector<TFrontEndSources>& FrontEnds() {
     static const std::vector<TFrontEndSources> frontEnds = {
         {"dezA", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); }, DezARoutines,
          DezAVariables, DezAStringConstants},
+        {"vuvEdevad", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVUVEdevadParser>()); },
+         VuvEdevadRoutines, VuvEdevadVariables, VuvEdevadStringConstants},
     };
     return frontEnds;
 }

@@ -258,6 +258,8 @@ public:
     // The continue labels of the open loops, innermost last; a switch has none.
     std::vector<std::int32_t> LoopContinueLabels;
     std::int32_t TempCount = 0;
+    // The row the last label placed names: no assignment folds into the row before it.
+    std::int32_t LabelledRow = 0;
     int NestingDepth = 0;
     bool DeclarationMode = false;
     bool FieldNameMode = false;

@@ -60,6 +60,8 @@ void TVUVEdevadParser::LeaveRoutine(int height) {
 }
 
 std::int32_t TVUVEdevadParser::Parse_FunctionStmt(std::int32_t typeSub, TVOVModifierList modifiers) {
+    // Routines nest in routines' declarations without a statement between.
+    TNestingGuard guard(*this);
     const bool isFunction = IsWord("function") || IsWord("operator");
     TRoutineHeading heading;
     heading.Height = LevelStack.Count();

@@ -27,7 +27,7 @@ void TVUVEdevadParser::Parse_CompoundStmt() {
 
 void TVUVEdevadParser::Parse_Statement() {
     TNestingGuard guard(*this);
-    if (CurrToken.TokenClass == tcId && GetKind(CurrToken.ID) == KindLABEL && IsNextText(":")) {
+    if (CurrToken.TokenClass == tcId && CurrToken.ID > 0 && GetKind(CurrToken.ID) == KindLABEL && IsNextText(":")) {
         LabelName = CurrToken.Text;
         Parse_SetLabel();
         Match(":");

@@ -1,9 +1,11 @@
 // vuvEdevad programs of routines and statements run through the script component.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "script/lang/testkit/Algorithms.h"
 #include "script/lang/testkit/LanguageHost.h"
 #include "script/scripter/tests/VuvEdevadLibraryDoubles.h"
 
@@ -132,6 +134,19 @@ const TCase kPrograms[] = {
      "  writeln(s);\n"
      "end.",
      "finally\ncaught inner\nre-raised\ndone\n"},
+    {"ShortCircuitAfterABooleanOperand",
+     "var a: Integer; b: Boolean;\n"
+     "function Touch(v: Boolean): Boolean; begin writeln('touched'); Result := v; end;\n"
+     "begin\n"
+     "  a := 0; b := True;\n"
+     "  b := (a > 0) and (a < 0);\n"
+     "  writeln(b);\n"
+     "  b := (a = 0) or Touch(False);\n"
+     "  writeln(b);\n"
+     "  b := (a > 0) or Touch(True);\n"
+     "  writeln(b);\n"
+     "end.",
+     "false\ntrue\ntouched\ntrue\n"},
     {"CharacterCodesSetsAndDefaults",
      "var s: String; r: Real; b: Boolean; n: Integer;\n"
      "const Max = 10;\n"
@@ -147,6 +162,57 @@ const TCase kPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadPrograms, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// The cross-language table in vuvEdevad.
+std::map<std::string, const char*> VuvEdevadAlgorithmTexts() {
+    return {
+        {"Gcd",
+         "function gcd(a, b: Integer): Integer;\nvar t: Integer;\nbegin\n  while b <> 0 do begin\n    t := a mod b;\n"
+         "    a := b;\n    b := t;\n  end;\n  Result := a;\nend;\nprint gcd(1071, 462);\nprint gcd(17, 5);\n"},
+        {"PrimesBelowFifty",
+         "var count, n, d: Integer; prime: Boolean;\nbegin\n  count := 0;\n  for n := 2 to 49 do begin\n"
+         "    prime := True;\n    d := 2;\n    while d * d <= n do begin\n"
+         "      if n mod d = 0 then begin prime := False; break; end;\n      d := d + 1;\n    end;\n"
+         "    if prime then count := count + 1;\n  end;\n  print count;\nend.\n"},
+        {"Fibonacci",
+         "var a, b, i, t: Integer;\nbegin\n  a := 0; b := 1;\n  for i := 0 to 29 do begin\n    t := a + b;\n"
+         "    a := b;\n    b := t;\n  end;\n  print a;\nend.\n"},
+        {"CollatzSteps",
+         "var n, steps: Integer;\nbegin\n  n := 27; steps := 0;\n  while n <> 1 do begin\n"
+         "    if n mod 2 = 0 then n := n div 2 else n := 3 * n + 1;\n    steps := steps + 1;\n  end;\n"
+         "  print steps;\nend.\n"},
+        {"DigitSumAndReversal",
+         "var n, sum, reversed, digit: Integer;\nbegin\n  n := 987654321; sum := 0; reversed := 0;\n"
+         "  while n > 0 do begin\n    digit := n mod 10;\n    sum := sum + digit;\n"
+         "    reversed := reversed * 10 + digit;\n    n := n div 10;\n  end;\n  print sum;\n  print reversed;\nend.\n"},
+        {"RecursiveFactorial",
+         "function fact(k: Integer): Integer;\nbegin\n  if k <= 1 then fact := 1 else fact := k * fact(k - 1);\nend;\n"
+         "print fact(12);\n"},
+        {"PowerModulo",
+         "var r, i: Integer;\nbegin\n  r := 1;\n  for i := 0 to 99 do r := r * 2 mod 997;\n  print r;\nend.\n"},
+        {"NestedTriangles",
+         "var total, i, j: Integer;\nbegin\n  total := 0;\n  for i := 1 to 10 do\n"
+         "    for j := 1 to i do total := total + j;\n  print total;\nend.\n"},
+    };
+}
+
+class VuvEdevadAlgorithms : public ::testing::TestWithParam<TLanguageProgram> {
+protected:
+    TScriptUnitScope Unit;
+};
+
+TEST_P(VuvEdevadAlgorithms, PrintWhatDezAPrints) {
+    const TLanguageProgram& program = GetParam();
+    EXPECT_EQ(RunLanguageProgram("vuvEdevad", program, true), program.Printed) << "fast forms on";
+    EXPECT_EQ(RunLanguageProgram("vuvEdevad", program, false), program.Printed) << "fast forms off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadAlgorithms, ::testing::ValuesIn(AlgorithmPrograms(VuvEdevadAlgorithmTexts())),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
