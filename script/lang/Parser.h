@@ -212,6 +212,15 @@ public:
     // since `card` and `rows` (taken before the "=" was read past) are taken away again.
     Variant Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows);
 
+    // A variable of the current routine; "Redeclared identifier %s" when the routine has one of
+    // that name, compared without regard to case.
+    void DeclareLocal(std::int32_t variable);
+    // A field of the class record; "Redeclared identifier %s" when the record has a member of
+    // that name.
+    void DeclareField(std::int32_t klass, std::int32_t variable, TVOVModifierList modifiers);
+    // The object of a with-statement opened: a call's result is held, so that the call runs once.
+    std::int32_t GenBeginWithObject(std::int32_t object);
+
     // Code that stands at the top level of a module: in the root namespace, outside routines,
     // classes and namespaces (a top-level loop's own scope included).
     bool AtTopLevel() const;

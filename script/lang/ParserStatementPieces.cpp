@@ -61,6 +61,17 @@ int TVOVParser::GenBeginWith(std::int32_t object) {
     return count;
 }
 
+std::int32_t TVOVParser::GenBeginWithObject(std::int32_t object) {
+    if (IsCallOperator()) {
+        const std::int32_t held = NewVar();
+        Gen(OP_ASSIGN, held, object, held);
+        object = held;
+    }
+    WithStack.Push(TVOVStackItem(object));
+    Gen(OP_BEGIN_WITH, object, 0, 0);
+    return object;
+}
+
 void TVOVParser::GenEndWith(int count) {
     for (int i = 0; i < count; ++i) {
         Gen(OP_END_WITH, 0, 0, 0);

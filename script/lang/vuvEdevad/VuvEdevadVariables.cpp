@@ -79,22 +79,12 @@ void TVUVEdevadParser::Parse_VarStmt(bool inClassBody, TVOVModifierList modifier
 }
 
 std::int32_t TVUVEdevadParser::PlaceVariable(std::int32_t variable, bool inClassBody, TVOVModifierList modifiers) {
-    const std::string name = GetName(variable);
     if (CurrSubID() != 0 && !inClassBody) {
-        const std::int32_t level = GetLevel(variable);
-        SetLevel(variable, -1);
-        const std::int32_t earlier = SymbolTable->LookUpID(name, level, true);
-        SetLevel(variable, level);
-        if (earlier != 0) throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
-        SymbolTable->SetLocal(variable);
-        LocalVars.Add(variable);
+        DeclareLocal(variable);
         return 0;
     }
     const std::int32_t klass = CurrClassID();
-    if (Scripter->FindMember(klass, name, UpCase, false).Found)
-        throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
-    if (!inClassBody) modifiers |= ModifierBit(modSTATIC);
-    Scripter->AddField(klass, variable, modifiers);
+    DeclareField(klass, variable, inClassBody ? modifiers : modifiers | ModifierBit(modSTATIC));
     return klass;
 }
 
