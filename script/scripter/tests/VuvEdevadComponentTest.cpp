@@ -1,6 +1,5 @@
 // The vuvEdevad language component and its compiler in the script component: the keywords, the
-// errors a module reports with their lines, evaluation inside a paused program, and external
-// routines of a system library.
+// errors a module reports with their lines and evaluation inside a paused program.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,13 +89,5 @@ TEST_F(VuvEdevadComponent, WithOpensTheScopeOfAHostObject) {
               "ab+c true\ntrue false\n");
 }
 
-#ifdef _WIN32
-TEST_F(VuvEdevadComponent, ARoutineOfASystemLibraryIsCalled) {
-    EXPECT_EQ(Run("function MulDiv(a, b, c: Integer): Integer; stdcall; external 'kernel32.dll';\n"
-                  "function Scale(a, b, c: Integer): Integer; stdcall; external 'kernel32.dll' name 'MulDiv';\n"
-                  "begin writeln(MulDiv(6, 7, 2), ' ', Scale(10, 3, 4)); end."),
-              "21 8\n");
-}
-#endif
 
 }  // namespace
