@@ -12,6 +12,7 @@
 #include "script/lang/ParserList.h"
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/testkit/RecordingScripter.h"
+#include "script/lang/zodOvavo/ZodOvavoParser.h"
 
 namespace {
 
@@ -52,11 +53,40 @@ std::string DezAStringConstants(int count) {
     return text;
 }
 
+std::string ZodOvavoRoutines(int routines) {
+    std::string text;
+    for (int r = 0; r < routines; ++r) {
+        const std::string n = std::to_string(r);
+        text += "Function F" + n + "(a, b)\n";
+        text += "  Dim total = 0, i\n  Dim s As String = \"item " + n + "\"\n";
+        text += "  For i = 0 To a - 1\n    If i Mod 2 = 0 Then\n      total += i * b\n";
+        text += "    Else\n      total -= i\n    End If\n  Next\n";
+        text += "  Do While total > 100\n    total = total / 2\n  Loop\n";
+        text += "  Select Case total\n    Case 1\n      total = 2\n    Case Else\n      total += 1\n  End Select\n";
+        text += "  Return total\nEnd Function\n";
+    }
+    return text;
+}
+
+std::string ZodOvavoVariables(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "Dim v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    return text;
+}
+
+std::string ZodOvavoStringConstants(int count) {
+    std::string text = "Dim s As String\n";
+    for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\"\n";
+    return text;
+}
+
 // A language adds its entry here.
 const std::vector<TFrontEndSources>& FrontEnds() {
     static const std::vector<TFrontEndSources> frontEnds = {
         {"dezA", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); }, DezARoutines,
          DezAVariables, DezAStringConstants},
+        {"zodOvavo", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TZODOvavoParser>()); }, ZodOvavoRoutines,
+         ZodOvavoVariables, ZodOvavoStringConstants},
     };
     return frontEnds;
 }

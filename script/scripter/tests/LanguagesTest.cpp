@@ -177,7 +177,7 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
     SetMessageReporter(&reporter);
     auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
     MakeTheFourLanguages(Owner.get());
-    for (const char* language : {"zodOvavo", "vuvEdevad", "vezAderAzarir"}) {
+    for (const char* language : {"vuvEdevad", "vezAderAzarir"}) {
         SCOPED_TRACE(language);
         scripter->ResetScripter();
         scripter->AddModule("main", language);
@@ -186,7 +186,12 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
         EXPECT_EQ(scripter->GetErrorDescription(), std::string("No compiler for ") + language + " scripts is available");
         EXPECT_EQ(scripter->GetErrorModuleName(), "main");
     }
-    EXPECT_EQ(reporter.Shown.size(), 3u);
+    EXPECT_EQ(reporter.Shown.size(), 2u);
+    // zodOvavo has its compiler.
+    scripter->ResetScripter();
+    scripter->AddModule("main", "zodOvavo");
+    scripter->AddCode("main", "Dim x\r\nx = 1\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
     // Without the language component the module's language is unknown to the component.
     delete scripter->FindLanguage("zodOvavo");
     EXPECT_EQ(scripter->FindLanguage("zodOvavo"), nullptr);
