@@ -58,7 +58,7 @@ std::string ZodOvavoRoutines(int routines) {
     for (int r = 0; r < routines; ++r) {
         const std::string n = std::to_string(r);
         text += "Function F" + n + "(a, b)\n";
-        text += "  Dim total = 0, i\n  Dim s As String = \"item " + n + "\"\n";
+        text += "  Dim total = 0, i, s As String = \"item " + n + "\"\n";
         text += "  For i = 0 To a - 1\n    If i Mod 2 = 0 Then\n      total += i * b\n";
         text += "    Else\n      total -= i\n    End If\n  Next\n";
         text += "  Do While total > 100\n    total = total / 2\n  Loop\n";
