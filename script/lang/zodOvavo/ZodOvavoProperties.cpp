@@ -4,6 +4,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
 #include "script/lang/zodOvavo/ZodOvavoParser.h"
 
 void TZODOvavoParser::Parse_PropertyStmt(TVOVModifierList modifiers) {
@@ -13,6 +14,7 @@ void TZODOvavoParser::Parse_PropertyStmt(TVOVModifierList modifiers) {
     if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
     const std::int32_t property = CurrToken.ID;
     SetKind(property, KindPROP);
+    SetTypeID(property, typeVARIANT);
     Scripter->AddProperty(klass, property, modifiers);
     Call_SCANNER();
     std::vector<TIndexParameter> indexes;
@@ -22,7 +24,7 @@ void TZODOvavoParser::Parse_PropertyStmt(TVOVModifierList modifiers) {
             if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
             TIndexParameter index;
             index.Name = CurrToken.Text;
-            index.Type = 0;
+            index.Type = typeVARIANT;
             Call_SCANNER();
             if (IsWord("As")) {
                 DeclarationMode = false;

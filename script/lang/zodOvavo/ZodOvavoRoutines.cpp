@@ -72,8 +72,8 @@ void TZODOvavoParser::Parse_FunctionStmt(TVOVTypeSub typeSub, TVOVModifierList m
     }
     SetTypeID(sub, type);
     SetTypeID(result, type);
-    // The heading ends with its line.
-    Match(":");
+    // The heading ends with its line (a library routine's may end the text).
+    if (!AtEnd()) Match(":");
     SetKind(sub, KindSUB);
     SetCount(sub, count);
     SetNext(sub, result);
