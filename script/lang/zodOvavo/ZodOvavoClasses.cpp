@@ -107,19 +107,7 @@ std::int32_t TZODOvavoParser::Parse_EnumStmt() {
         DeclarationMode = false;
         Call_SCANNER();
         // Values count on from the last one, from 0 at the first member.
-        Scripter->SetInitPos(enumeration, member, Gen(OP_NOP, 0, 0, 0));
-        if (IsCurrText("=")) {
-            Call_SCANNER();
-            const std::int32_t value = Parse_Expression();
-            if (counter == 0) counter = NewVar();
-            Gen(OP_ASSIGN, counter, value, counter);
-        } else if (counter == 0) {
-            counter = NewVar();
-            Gen(OP_ASSIGN, counter, NewConst(Variant(0)), counter);
-        }
-        Gen(OP_ASSIGN, member, counter, member);
-        Gen(OP_PLUS, counter, NewConst(Variant(1)), counter);
-        Gen(OP_HALT, 0, 0, 0);
+        Parse_EnumMemberValue(enumeration, member, counter, [this] { return Parse_Expression(); });
         DeclarationMode = true;
         if (IsCurrText(",")) Call_SCANNER();
         SkipColons();

@@ -113,7 +113,7 @@ std::int32_t TZODOvavoParser::Parse_PrimaryExpression() {
     }
     if (IsSpecial(ID_LEFT_BRACKET)) return Parse_ArrayLiteral();
     if (IsSpecial(OP_DIV)) return Parse_RegExpr("New");
-    if (IsWord("AddressOf")) return Parse_Address();
+    if (IsWord("AddressOf")) return Parse_AddressOf([this] { return Parse_MemberExpression(); });
     if (IsWord("TerminalOf")) {
         TNestingGuard guard(*this);
         Call_SCANNER();
@@ -129,23 +129,4 @@ std::int32_t TZODOvavoParser::Parse_PrimaryExpression() {
         return member;
     }
     return GenEvalWith(Parse_Ident());
-}
-
-std::int32_t TZODOvavoParser::Parse_Address() {
-    TNestingGuard guard(*this);
-    const std::int32_t address = NewVar();
-    Call_SCANNER();
-    // A name with "(" or "[" after it is called or indexed: the address is of what that gives.
-    TVOVToken next;
-    NextToken(next);
-    const bool keepsCall = next.TokenClass == tcSpecial && (next.Text == "(" || next.Text == "[");
-    std::int32_t operand = Parse_MemberExpression();
-    std::int32_t callee = 0, count = 0, result = 0;
-    if (!keepsCall && IsCallOperator(callee, count, result)) {
-        RemoveLastOperator();
-        // The routine or member itself, not the value its call gave.
-        if (result == operand) operand = callee;
-    }
-    Gen(OP_ASSIGN_ADDRESS, address, operand, address);
-    return address;
 }

@@ -107,7 +107,6 @@ private:
     // The member read where no call or element follows.
     std::int32_t ReadMember(std::int32_t object, std::int32_t access);
     std::int32_t Parse_CallOrElement(std::int32_t operand, int rank);
-    std::int32_t Parse_Address();
     void RecordCall(std::int32_t row);
     bool InsideMethod() const;
     void Parse_Assignment(std::int32_t target, bool reduced);
@@ -138,10 +137,7 @@ private:
     void GenCreation(std::int32_t variable, std::int32_t type, const TInitPlacement& placement, bool objectInit);
     void Parse_Bounds(std::int32_t variable, const TInitPlacement& placement);
     void Parse_InitialValue(std::int32_t variable, const TInitPlacement& placement, bool objectInit);
-    void GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit);
     void GenDefaultValue(std::int32_t variable, std::int32_t type, const TInitPlacement& placement);
-    // The constant as static initialisation code fenced off from the main code.
-    void GenPresetValue(std::int32_t variable, std::int32_t constant);
     void MarkInitStart(const TInitPlacement& placement, std::int32_t variable, std::int32_t row);
     void GenInitEnd(const TInitPlacement& placement);
     struct TIndexParameter {

@@ -272,15 +272,7 @@ void TZODOvavoParser::Parse_WithStmt() {
     int count = 0;
     do {
         Call_SCANNER();
-        std::int32_t object = Parse_Expression();
-        // A property or call result is held, so that it is read once.
-        if (IsCallOperator()) {
-            const std::int32_t held = NewVar();
-            Gen(OP_ASSIGN, held, object, held);
-            object = held;
-        }
-        WithStack.Push(TVOVStackItem(object));
-        Gen(OP_BEGIN_WITH, object, 0, 0);
+        GenBeginWithObject(Parse_Expression());
         ++count;
     } while (IsCurrText(","));
     Match(":");

@@ -11,18 +11,6 @@ namespace {
 
 bool IsClassType(std::int32_t type) { return type < 0 || type >= VOVTypes.Count(); }
 
-// The value a variable of a base type starts with; empty for types that start undefined.
-Variant DefaultValue(std::int32_t type) {
-    switch (type) {
-        case typeBYTE: case typeINTEGER: case typeCARDINAL: case typeWORD: case typeSHORTINT:
-        case typeSMALLINT: case typeINT64:
-            return Variant(0);
-        case typeBOOLEAN: return Variant(false);
-        case typeDOUBLE: return Variant(0.0);
-        case typeSTRING: return Variant(std::string());
-        default: return Variant();
-    }
-}
 
 }  // namespace
 
@@ -187,7 +175,7 @@ void TZODOvavoParser::Parse_InitialValue(std::int32_t variable, const TInitPlace
         const bool constant = GetKind(value) == KindCONST && value != UndefinedID();
         if (placement.Preset && constant) {
             // The assignment stands in the program's order; the preset runs before it starts.
-            GenPresetValue(variable, value);
+            GenStaticInitialValue(variable, value);
         } else {
             if (placement.StaticInit && literal && constant) SetVariant(variable, GetVariant(value));
             GenInitEnd(placement);
@@ -197,25 +185,9 @@ void TZODOvavoParser::Parse_InitialValue(std::int32_t variable, const TInitPlace
 }
 
 void TZODOvavoParser::GenDefaultValue(std::int32_t variable, std::int32_t type, const TInitPlacement& placement) {
-    const Variant value = DefaultValue(type);
+    const Variant value = DefaultValueOfType(type);
     if (value.VType == varEmpty) return;
     const std::int32_t constant = NewConst(value);
     GenInitialValue(variable, constant, placement.StaticInit);
-    if (placement.Preset) GenPresetValue(variable, constant);
-}
-
-void TZODOvavoParser::GenPresetValue(std::int32_t variable, std::int32_t constant) {
-    Gen(OP_SKIP, 0, 0, 0);
-    const std::int32_t after = NewLabel();
-    Gen(OP_GO, after, 0, 0);
-    GenInitialValue(variable, constant, true);
-    SetLabelHere(after);
-}
-
-void TZODOvavoParser::GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit) {
-    Gen(OP_NOP, 0, 0, 0);
-    if (staticInit) Scripter->SetInitPos(CurrClassID(), variable, Code->Card);
-    Gen(OP_SKIP, 0, 0, 0);
-    Gen(OP_ASSIGN, variable, constant, variable);
-    if (staticInit) Gen(OP_HALT, 0, 0, 0);
+    if (placement.Preset) GenStaticInitialValue(variable, constant);
 }

@@ -8,6 +8,7 @@
 #include "script/engine/MessageReporter.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/KeywordList.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
@@ -170,6 +171,25 @@ TEST_F(LanguagesTest, TheFourLanguagesBindInEitherOrderWithTheirDefaults) {
         // Stored descriptions can name the class.
         EXPECT_EQ(GetClass(language->ClassType()->Name), language->ClassType());
     }
+}
+
+TEST_F(LanguagesTest, ZodOvavoIsCaseBlindWithItsKeywordList) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    MakeTheFourLanguages(Owner.get());
+    const TVovLanguage* language = scripter->FindLanguage("zodOvavo");
+    ASSERT_NE(language, nullptr);
+    const TKeywordList* keywords = language->GetKeywords();
+    ASSERT_NE(keywords, nullptr);
+    // "INHERITS" stands twice.
+    EXPECT_EQ(keywords->Count(), 74);
+    EXPECT_EQ(keywords->Get(0), "ALIAS");
+    EXPECT_EQ(keywords->Get(24), "INHERITS");
+    EXPECT_EQ(keywords->Get(29), "INHERITS");
+    EXPECT_EQ(keywords->Get(73), "PRINTLN");
+    EXPECT_FALSE(language->GetCaseSensitive());
+    scripter->AddModule("main", "zodOvavo");
+    scripter->AddCode("main", "DIM Total\r\nif TOTAL = 0 THEN\r\n  total = 1\r\nEnd iF\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
 }
 
 TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {

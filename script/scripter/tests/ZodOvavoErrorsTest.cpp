@@ -59,6 +59,7 @@ TEST(ZodOvavoErrors, EachFailureNamesItsLine) {
         {"Dim i\nFor i = 1 To 2\n  i = i", "error@4: next expected.\n"},
         {"Dim i, j\nFor i = 1 To 2\n  For j = 1 To 2\n  Next i, j", "error@4: Incorrect identifier i in For-Next loop\n"},
         {"Sub S\n  Dim x\n  Dim X\nEnd Sub", "error@3: Redeclared identifier X\n"},
+        {"Dim x\nFunction D(a, b = x)\nEnd Function", "error@2: Constant expression expected\n"},
         {"Dim x\nx = " + Nested("(", "1", ")", 300), "error@2: Nesting too deep\n"},
         {"Dim x\n" + Nested("If x Then\n", "x = 1\n", "End If\n", 300), "error@257: Nesting too deep\n"},
         {"Dim i\n" + Nested("For i = 1 To 2\n", "", "Next\n", 300), "error@257: Nesting too deep\n"},

@@ -75,6 +75,10 @@ const TLanguageProgram Programs[] = {
      "  Catch e\n    print \"caught \" & e\n    Throw\n  Finally\n    print \"finally \" & x\n  End Try\nEnd Sub\n"
      "Try\n  Risky(1)\n  Risky(2)\nCatch outer\n  print \"outer \" & outer\nEnd Try\n",
      "ok 1\nfinally 1\ncaught too big\nfinally 2\nouter too big\n"},
+    {"DefaultParameterValues",
+     "Function D(a, b = -1, c = 2.5, s = \"x\")\n  Return a + b + c & s\nEnd Function\nprint D(5)\n"
+     "print D(5, 2, 0, \"y\")\n",
+     "6.5x\n7y\n"},
     {"Recursion", "Function Fib(n)\n  If n < 2 Then\n    Return n\n  End If\n  Return Fib(n - 1) + Fib(n - 2)\nEnd Function\n"
                   "print Fib(15)\n",
      "610\n"},
