@@ -41,7 +41,9 @@ TEST(ZodOvavoSourceElements, AppendsTheStatementsRowsAndNothingAround) {
     EXPECT_EQ(parser.CurrToken.ID, ID_POINT);
     parser.Gen(OP_HALT, 0, 0, 0);
     EXPECT_EQ(DumpRowsWithoutSeparators(scripter.Rows, scripter.Table, moduleRows + 1),
-              "DECLARE OFF(0, 0, 0)\n*(total, 2, total)\n+(total, 1, total)\nPRINT(total, 0, 0)\nHALT(0, 0, 0)\n");
+              "DECLARE OFF(0, 0, 0)\nNOP(0, 0, 0)\nEVAL WITH(0, 0, total)\nEVAL WITH(0, 0, total)\n*(total, 2, total)\n"
+              "NOP(0, 0, 0)\nEVAL WITH(0, 0, total)\n+(total, 1, total)\nEVAL WITH(0, 0, total)\nPRINT(total, 0, 0)\n"
+              "HALT(0, 0, 0)\n");
 
     // A syntax error reaches the caller and leaves the parser fit for the next text.
     Seed(parser, scripter, 0, "total = \nx = 1");
