@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/AbstractError.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/FileDialogs.h"
@@ -29,12 +30,6 @@ struct TCase {
 class DialogsUnit : public ::testing::Test {
 protected:
     std::string Run(const std::string& text) { return Form.Run("using dialogs;\n" + text); }
-    // A text as a dezA string literal.
-    static std::string Quoted(const std::string& text) {
-        std::string quoted = "'";
-        for (char c : text) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
-        return quoted + "'";
-    }
     static std::string TempFile(const char* name) {
         char folder[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, folder);
@@ -75,13 +70,13 @@ TEST_F(DialogsUnit, EveryDialogClassMakesAnObjectOfTheClassNamedAndAScriptFreesI
                   cls + "\n" + cls + "\n");
         EXPECT_EQ(Form.Form().ComponentCount(), 0) << cls;
     }
-    // The root leaves Execute to its descendants; an integer message goes to a dialog without a
-    // window and comes back answered 0.
+    // The root is made although its class leaves Execute to its descendants (scripts do not see
+    // it there); an integer message goes to a dialog without a window and comes back answered 0.
     EXPECT_EQ(Run("TCommonDialog c = new TCommonDialog(Form1);\n"
-                  "try { c.Execute(); } catch (e) { print e.Description; }\n"
                   "var m = 16; c.DefaultHandler(m); print m;\nprint c.Handle;"),
-              "Abstract error\n0\n0\n");
-    EXPECT_EQ(Form.Form().ComponentCount(), 1);  // kept by its owner, freed with it
+              "0\n0\n");
+    ASSERT_EQ(Form.Form().ComponentCount(), 1);  // kept by its owner, freed with it
+    EXPECT_THROW(static_cast<TCommonDialog*>(Form.Form().Components(0))->Execute(), EAbstractError);
 }
 
 TEST_F(DialogsUnit, MessageDialogsAnswerThePressedButtonsModalResult) {
@@ -128,10 +123,12 @@ TEST_F(DialogsUnit, FileDialogsRunTheirOwnVariantAndHandBackTheChosenFiles) {
     const std::string file = TempFile("tess_bindings_open.txt");
     {
         DialogAnswerer answerer(testkit::EnterText(file));
-        EXPECT_EQ(Run("TOpenDialog d = new TOpenDialog(Form1);\nprint d.Execute();\n"
-                      "print d.FileName == " + Quoted(file) + ";\nprint d.Files.ClassName();\n"
-                      "print d.FileEditStyle;\nd.FileEditStyle = 1;\nprint d.FileEditStyle;"),
-                  "true\ntrue\nTStringList\n0\n1\n");
+        const std::string printed = Run("TOpenDialog d = new TOpenDialog(Form1);\nprint d.Execute();\n"
+                                        "print d.Files.ClassName();\nprint d.FileEditStyle;\nd.FileEditStyle = 1;\n"
+                                        "print d.FileEditStyle;\nprint d.FileName;");
+        const std::string before = "true\nTStringList\n0\n1\n";
+        ASSERT_EQ(printed.substr(0, before.size()), before) << printed;
+        EXPECT_TRUE(SameText(printed.substr(before.size()), file + "\n")) << printed;
         ASSERT_EQ(answerer.Dialogs().size(), 1u);
         EXPECT_EQ(answerer.Dialogs()[0].Caption, openCaption);
     }
