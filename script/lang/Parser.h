@@ -257,6 +257,9 @@ public:
     std::vector<std::int32_t> LoopContinueLabels;
     std::int32_t TempCount = 0;
     int NestingDepth = 0;
+    // The row the last placed label stands at: an assignment there is a jump target and is not
+    // folded into the row before it.
+    std::int32_t LabelRow = 0;
     bool DeclarationMode = false;
     bool FieldNameMode = false;
     bool StringNameMode = false;

@@ -185,7 +185,7 @@ std::int32_t TVOVCParser::Parse_BinaryLevel(std::int32_t left, std::initializer_
 }
 
 std::int32_t TVOVCParser::Parse_EqualityExpression(std::int32_t left) {
-    return Parse_BinaryLevel(left, {OP_EQ, OP_NE, OP_IN, OP_INSTANCEOF},
+    return Parse_BinaryLevel(left, {OP_EQ, OP_NE, OP_ID, OP_NI, OP_IN, OP_INSTANCEOF},
                              [this](std::int32_t l) { return Parse_RelationalExpression(l); });
 }
 
