@@ -11,6 +11,7 @@
 
 #include "script/lang/ParserList.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 #include "script/lang/testkit/RecordingScripter.h"
 
 namespace {
@@ -52,17 +53,55 @@ std::string DezAStringConstants(int count) {
     return text;
 }
 
+// Each routine holds a function literal every 10 lines; the first of the two reads arguments.
+std::string VezAderAzarirRoutines(int routines) {
+    std::string text;
+    for (int r = 0; r < routines; ++r) {
+        const std::string n = std::to_string(r);
+        text += "function f" + n + "(a, b) {\n";
+        text += "  var total = 0, s = \"item " + n + "\";\n";
+        text += "  var g = function (x) { return x + arguments.length; };\n";
+        text += "  for (var i = 0; i < a; i++) {\n    if (i % 2 == 0) total += g(i) * b;\n";
+        text += "    else total -= i;\n  }\n";
+        text += "  while (total > 100) total = total / 2;\n";
+        text += "  switch (total) {\n    case 1: total = 2; break;\n    default: total++;\n  }\n";
+        text += "  var h = function (y) { return y * 2; };\n";
+        text += "  try {\n    total = total + h(f" + n + "(1, 2)) * 0;\n  } catch (e) {\n    total = -1;\n  }\n";
+        text += "  return total;\n}\n";
+    }
+    return text;
+}
+
+std::string VezAderAzarirVariables(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "var v" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+    return text;
+}
+
+std::string VezAderAzarirStringConstants(int count) {
+    std::string text = "var s;\n";
+    for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\";\n";
+    return text;
+}
+
 // A language adds its entry here.
 const std::vector<TFrontEndSources>& FrontEnds() {
     static const std::vector<TFrontEndSources> frontEnds = {
         {"dezA", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); }, DezARoutines,
          DezAVariables, DezAStringConstants},
+        {"vezAderAzarir", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVezAderAzarirParser>()); },
+         VezAderAzarirRoutines, VezAderAzarirVariables, VezAderAzarirStringConstants},
     };
     return frontEnds;
 }
 
 void Compile(const TVOVParserFactory& factory, const std::string& text) {
     TRecordingScripter scripter;
+    // The class functions that read arguments make their array of.
+    TRecordingScripter::ClassRecord array;
+    array.ClassID = -1;
+    array.Name = "Array";
+    scripter.Classes.push_back(array);
     const std::unique_ptr<TVOVParser> parser = factory();
     parser->SetScripter(&scripter);
     parser->ModuleIndex = 0;

@@ -7,6 +7,7 @@
 #include "framework/core/Properties.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 #include "script/scripter/ScriptComponent.h"
 
 const TClassInfo& TVovBaseLanguage::StaticClass() {
@@ -163,7 +164,9 @@ TVezAderAzarir::TVezAderAzarir(TComponent* owner) : TVovOwnNamesLanguage(owner, 
     DeclareVariables = false;
 }
 
-TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const { return MissingFrontEnd(false); }
+TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const {
+    return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVezAderAzarirParser>()); };
+}
 
 const TClassInfo& TZodOvavo::StaticClass() {
     static const auto named = NameAndExtension();

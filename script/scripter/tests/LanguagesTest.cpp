@@ -177,7 +177,7 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
     SetMessageReporter(&reporter);
     auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
     MakeTheFourLanguages(Owner.get());
-    for (const char* language : {"zodOvavo", "vuvEdevad", "vezAderAzarir"}) {
+    for (const char* language : {"zodOvavo", "vuvEdevad"}) {
         SCOPED_TRACE(language);
         scripter->ResetScripter();
         scripter->AddModule("main", language);
@@ -186,7 +186,7 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
         EXPECT_EQ(scripter->GetErrorDescription(), std::string("No compiler for ") + language + " scripts is available");
         EXPECT_EQ(scripter->GetErrorModuleName(), "main");
     }
-    EXPECT_EQ(reporter.Shown.size(), 3u);
+    EXPECT_EQ(reporter.Shown.size(), 2u);
     // Without the language component the module's language is unknown to the component.
     delete scripter->FindLanguage("zodOvavo");
     EXPECT_EQ(scripter->FindLanguage("zodOvavo"), nullptr);
@@ -199,4 +199,20 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
         EXPECT_EQ(e.Message(), "Unregistered language");
     }
     SetMessageReporter(nullptr);
+}
+
+TEST_F(LanguagesTest, VezAderAzarirModulesCompileWithTheLanguagesKeywords) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    MakeTheFourLanguages(Owner.get());
+    const TVovLanguage* language = scripter->FindLanguage("vezAderAzarir");
+    ASSERT_NE(language, nullptr);
+    ASSERT_NE(language->GetKeywords(), nullptr);
+    EXPECT_EQ(language->GetKeywords()->Count(), 42);
+    EXPECT_EQ(language->GetKeywords()->Get(0), "base");
+    EXPECT_EQ(language->GetKeywords()->Get(41), "property");
+    EXPECT_EQ(language->GetKeywords()->IndexOf("this"), -1);
+    EXPECT_TRUE(language->GetCaseSensitive());
+    scripter->AddModule("main", "vezAderAzarir");
+    scripter->AddCode("main", "x = 1\r\nfunction f(a) { return a + x }\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
 }
