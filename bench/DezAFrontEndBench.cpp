@@ -5,6 +5,7 @@
 // three sizes shows how each scales.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,10 +137,36 @@ void RegisterFrontEnd(const TFrontEndSources& frontEnd) {
     })->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
+// A language beside dezA on the same number of lines, each timed in the same iterations: the
+// ratio of their times per line (above 1: the language is slower than dezA).
+void RegisterRatioToDezA(const TFrontEndSources& frontEnd, const TFrontEndSources& dezA) {
+    benchmark::RegisterBenchmark(("FrontEndRatioToDezA/" + std::string(frontEnd.Language)).c_str(),
+                                 [frontEnd, dezA](benchmark::State& state) {
+        const int routines = 500;
+        const std::string own = frontEnd.Routines(routines);
+        const std::string reference = dezA.Routines(routines);
+        std::chrono::duration<double> ownTime{0}, referenceTime{0};
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            Compile(frontEnd.Parser, own);
+            const auto middle = std::chrono::steady_clock::now();
+            Compile(dezA.Parser, reference);
+            ownTime += middle - start;
+            referenceTime += std::chrono::steady_clock::now() - middle;
+        }
+        const double lines = static_cast<double>(routines) * 20 * static_cast<double>(state.iterations());
+        state.counters["lines/s"] = lines / ownTime.count();
+        state.counters["dezA lines/s"] = lines / referenceTime.count();
+        state.counters["time/dezA"] = ownTime.count() / referenceTime.count();
+    })->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     for (const TFrontEndSources& frontEnd : FrontEnds()) RegisterFrontEnd(frontEnd);
+    for (const TFrontEndSources& frontEnd : FrontEnds())
+        if (std::string(frontEnd.Language) != "dezA") RegisterRatioToDezA(frontEnd, FrontEnds().front());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

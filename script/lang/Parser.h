@@ -225,6 +225,19 @@ public:
     std::int32_t OpResultType(std::int32_t type1, std::int32_t type2) const;
     void AddExtraCode(const std::string& text, const std::string& name);
 
+    // Sets InArgumentList for as long as it lives, then puts back what it was.
+    class TArgumentListScope {
+    public:
+        TArgumentListScope(TVOVParser& parser, bool inList) : FFlag(parser.InArgumentList), FSaved(FFlag) { FFlag = inList; }
+        ~TArgumentListScope() { FFlag = FSaved; }
+        TArgumentListScope(const TArgumentListScope&) = delete;
+        TArgumentListScope& operator=(const TArgumentListScope&) = delete;
+
+    private:
+        bool& FFlag;
+        bool FSaved;
+    };
+
     // Counts one level of nesting for as long as it lives.
     class TNestingGuard {
     public:

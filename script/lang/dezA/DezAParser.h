@@ -98,6 +98,8 @@ protected:
     void BindWord();
     std::int32_t Parse_Store(std::int32_t target, bool reduced);
     std::int32_t Parse_CompoundStore(std::int32_t target, std::int32_t op, std::int32_t start);
+    // The operation of a compound assignment token ("+=" ...); 0 for any other token.
+    static std::int32_t CompoundOperation(std::int32_t token);
     // A bitwise level: both operands converted to integers, the right one first.
     template <typename Next>
     std::int32_t Parse_BitwiseLevel(std::int32_t left, std::int32_t token, std::int32_t op, Next next);

@@ -18,32 +18,21 @@
 namespace {
 
 // The host classes of the library's objects: only their names count.
-class TFunctionStandIn : public TObject {
+constexpr const char* kClassNames[] = {"Function", "Object", "Array"};
+
+template <int Kind>
+class TStandInHost : public TObject {
 public:
     static const TClassInfo& StaticClass() {
-        static const TClassInfo info = ClassInfoOf<TFunctionStandIn>("Function", &TObject::StaticClass());
+        static const TClassInfo info = ClassInfoOf<TStandInHost>(kClassNames[Kind], &TObject::StaticClass());
         return info;
     }
     TClass ClassType() const override { return &StaticClass(); }
 };
 
-class TObjectStandIn : public TObject {
-public:
-    static const TClassInfo& StaticClass() {
-        static const TClassInfo info = ClassInfoOf<TObjectStandIn>("Object", &TObject::StaticClass());
-        return info;
-    }
-    TClass ClassType() const override { return &StaticClass(); }
-};
-
-class TArrayStandIn : public TObject {
-public:
-    static const TClassInfo& StaticClass() {
-        static const TClassInfo info = ClassInfoOf<TArrayStandIn>("Array", &TObject::StaticClass());
-        return info;
-    }
-    TClass ClassType() const override { return &StaticClass(); }
-};
+using TFunctionStandIn = TStandInHost<0>;
+using TObjectStandIn = TStandInHost<1>;
+using TArrayStandIn = TStandInHost<2>;
 
 bool IsIndex(const std::string& name) {
     if (name.empty()) return false;

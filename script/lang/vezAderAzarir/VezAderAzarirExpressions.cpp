@@ -5,31 +5,6 @@
 #include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 #include "script/lang/vezAderAzarir/VezAderAzarirScanner.h"
 
-namespace {
-
-std::int32_t CompoundOperation(std::int32_t token) {
-    struct TCompound {
-        std::int32_t Token;
-        std::int32_t Op;
-    };
-    // Made when first used: the operation codes are set at start-up.
-    const TCompound compounds[] = {{ID_PLUS_ASSIGN, OP_PLUS},
-                                   {ID_MINUS_ASSIGN, OP_MINUS},
-                                   {ID_MULT_ASSIGN, OP_MULT},
-                                   {ID_DIV_ASSIGN, OP_DIV},
-                                   {ID_MOD_ASSIGN, OP_MOD},
-                                   {ID_AND_ASSIGN, OP_AND},
-                                   {ID_OR_ASSIGN, OP_OR},
-                                   {ID_LEFT_SHIFT_ASSIGN, OP_LEFT_SHIFT},
-                                   {ID_RIGHT_SHIFT_ASSIGN, OP_RIGHT_SHIFT},
-                                   {ID_UNSIGNED_RIGHT_SHIFT_ASSIGN, OP_UNSIGNED_RIGHT_SHIFT}};
-    for (const TCompound& compound : compounds)
-        if (compound.Token == token) return compound.Op;
-    return 0;
-}
-
-}  // namespace
-
 std::int32_t TVezAderAzarirParser::Parse_AssignmentExpression() {
     TNestingGuard guard(*this);
     if (IsSpecial({OP_DESTROY_OBJECT, OP_TYPEOF, ID_LEFT_ROUND_BRACKET, ID_INCREMENT, ID_DECREMENT, OP_PLUS, OP_MINUS,

@@ -82,12 +82,7 @@ std::int32_t TVezAderAzarirParser::Parse_Parenthesised() {
 }
 
 int TVezAderAzarirParser::Parse_ArgumentList(std::int32_t sub, std::int32_t& mask, bool isCall, bool) {
-    struct TFlag {
-        bool& Flag;
-        bool Saved;
-        ~TFlag() { Flag = Saved; }
-    } inList{InArgumentList, InArgumentList};
-    InArgumentList = true;
+    const TArgumentListScope inList(*this, true);
     // Arguments are passed by value only.
     mask = 0;
     int count = 0;
@@ -103,12 +98,7 @@ int TVezAderAzarirParser::Parse_ArgumentList(std::int32_t sub, std::int32_t& mas
 
 std::int32_t TVezAderAzarirParser::Parse_ArrayLiteral() {
     // The array outlives the statement: it is not destroyed with the argument arrays.
-    struct TFlag {
-        bool& Flag;
-        bool Saved;
-        ~TFlag() { Flag = Saved; }
-    } inList{InArgumentList, InArgumentList};
-    InArgumentList = false;
+    const TArgumentListScope notInList(*this, false);
     return TVOVParser::Parse_ArrayLiteral();
 }
 

@@ -5,6 +5,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include "framework/core/VariantConvert.h"
+#include "script/scripter/ScriptComponent.h"
 
 #include "script/lang/testkit/Algorithms.h"
 #include "script/lang/testkit/LanguageHost.h"
@@ -62,6 +66,8 @@ const TLanguageProgram Programs[] = {
     {"NamespaceAndUsing", "namespace N { var v = 4; function twice(a) { return a * 2; } }\nusing N;\nprint twice(v);",
      "8\n"},
     {"RegularExpressionLiteral", "var r = /b+c/;\nprint r.test(\"abbcd\"), r.test(\"ac\");", "true\nfalse\n"},
+    // A short-circuit operand that a jump reaches keeps its own assignment.
+    {"ShortCircuitAfterShortCircuit", "var a = 1, z = 0;\nprint (a || z) && \"yes\", (z && a) || \"no\";", "yes\nno\n"},
     {"CompileErrorAtItsLine", "x = 1;\ny = x + `a`;", "error@2: Illegal character\n"},
     {"RunErrorAtItsLine", "var o = {a: 1};\nprint o.a;\nif (o.a) throw \"boom\";", "1\nerror@3: boom\n"},
     // Text after the last program block ends with a line break.
@@ -94,5 +100,34 @@ const std::map<std::string, const char*> AlgorithmTexts = {
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, VezAderAzarirPrograms, ::testing::ValuesIn(AlgorithmPrograms(AlgorithmTexts)),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Statements evaluated in a paused program see its running scope; a function declared by them
+// takes the program's shared prototype object, and an expression statement gives its value.
+TEST(VezAderAzarirEvaluation, SeesTheRunningScope) {
+    TScriptUnitScope unit;
+    TVezAderAzarirStandIn library;
+    TLanguageHost host("vezAderAzarir",
+                       "var g = 5;\nfunction f(a, b) {\n  b = a * 2;\n  print b;\n  return b;\n}\nprint f(10, 0);\nprint g;\n");
+    ROvaVuzozude& scripter = *host.Scripter;
+    host.AssignScript(nullptr);
+    ASSERT_TRUE(scripter.Compile(false)) << scripter.GetErrorDescription();
+    ASSERT_TRUE(scripter.AddBreakpoint("main", 3));
+    scripter.Run(0, "", 0);
+    ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+    Variant v;
+    EXPECT_TRUE(scripter.Eval("b", "vezAderAzarir", v));
+    EXPECT_EQ(VarToText(v), "20");
+    // An evaluated expression is a left-hand side: a name, members, elements, calls.
+    EXPECT_TRUE(scripter.Eval("g", "vezAderAzarir", v));
+    EXPECT_EQ(VarToText(v), "5");
+    Variant unassigned("as was");
+    EXPECT_FALSE(scripter.Eval(")", "vezAderAzarir", unassigned));
+    EXPECT_EQ(VarToText(unassigned), "as was");
+    EXPECT_TRUE(scripter.EvalStatementList("g = 7;\nfunction h() { return 1; }\nh.prototype;", "vezAderAzarir"));
+    EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+    scripter.RemoveAllBreakpoints();
+    scripter.Run(0, "", 0);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"assign", "20", "20", "7"}));
+}
 
 }  // namespace
