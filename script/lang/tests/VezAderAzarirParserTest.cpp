@@ -59,8 +59,11 @@ TEST(VezAderAzarirProgram, AssignmentsDeclareTheirTargets) {
         if (event.rfind("AddField", 0) == 0) fields.push_back(event);
     EXPECT_EQ(fields, (Strings{"AddField x to NonameNamespace static", "AddField v to NonameNamespace static", "AddField prototype to f static"}));
     const TVOVSymbolTable& table = compiled.Scripter->Table;
-    for (std::int32_t id = 1; id <= table.Card(); ++id)
-        if (table.GetName(id) == "y" || table.GetName(id) == "w") EXPECT_TRUE(table.IsLocal(id)) << table.GetName(id);
+    for (std::int32_t id = 1; id <= table.Card(); ++id) {
+        if (table.GetName(id) == "y" || table.GetName(id) == "w") {
+            EXPECT_TRUE(table.IsLocal(id)) << table.GetName(id);
+        }
+    }
 }
 
 TEST(VezAderAzarirProgram, FunctionsAreClassesDerivingFromFunction) {
