@@ -244,6 +244,19 @@ public:
     std::int32_t OpResultType(std::int32_t type1, std::int32_t type2) const;
     void AddExtraCode(const std::string& text, const std::string& name);
 
+    // Sets InArgumentList for as long as it lives, then puts back what it was.
+    class TArgumentListScope {
+    public:
+        TArgumentListScope(TVOVParser& parser, bool inList) : FFlag(parser.InArgumentList), FSaved(FFlag) { FFlag = inList; }
+        ~TArgumentListScope() { FFlag = FSaved; }
+        TArgumentListScope(const TArgumentListScope&) = delete;
+        TArgumentListScope& operator=(const TArgumentListScope&) = delete;
+
+    private:
+        bool& FFlag;
+        bool FSaved;
+    };
+
     // Counts one level of nesting for as long as it lives.
     class TNestingGuard {
     public:
@@ -276,6 +289,9 @@ public:
     std::vector<std::int32_t> LoopContinueLabels;
     std::int32_t TempCount = 0;
     int NestingDepth = 0;
+    // The row the last placed label stands at: an assignment there is a jump target and is not
+    // folded into the row before it.
+    std::int32_t LabelRow = 0;
     bool DeclarationMode = false;
     bool FieldNameMode = false;
     bool StringNameMode = false;

@@ -73,7 +73,7 @@ std::int32_t TVOVParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t ar
     if (op == OP_SET_TYPE && (arg2 == 0 || IsBaseType(SymbolTable->NameList().Get(arg2)))) return Code->Card;
     if (op == OP_GO || IsValueOperation(op))
         while (Code->Card > 0 && Code->Row(Code->Card).Op == OP_NOP) --Code->Card;
-    if (op == OP_ASSIGN && Code->Card > 0 && IsTemporary(arg2)) {
+    if (op == OP_ASSIGN && Code->Card > 0 && IsTemporary(arg2) && LabelRow != Code->Card + 1) {
         // Only a temporary of the parser is read by nothing but this assignment: a named source
         // keeps its own value, and the target gets its own row.
         TVOVCodeRec& last = Code->Row(Code->Card);
@@ -196,7 +196,8 @@ void TVOVParser::SetLabelHere(std::int32_t label) {
     // A label after a construct lands before the print rows of HTML text that reading the next
     // token emitted.
     const bool afterHtml = Code->Card > 0 && Code->Row(Code->Card).Op == OP_PRINT_HTML;
-    SetVariant(label, Variant(afterHtml ? Code->Row(Code->Card).Res : Code->Card + 1));
+    LabelRow = afterHtml ? Code->Row(Code->Card).Res : Code->Card + 1;
+    SetVariant(label, Variant(LabelRow));
 }
 
 void TVOVParser::GenDestroyTempObjects() {

@@ -8,6 +8,7 @@
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/zodOvavo/ZodOvavoParser.h"
+#include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 #include "script/scripter/ScriptComponent.h"
 
 const TClassInfo& TVovBaseLanguage::StaticClass() {
@@ -164,7 +165,9 @@ TVezAderAzarir::TVezAderAzarir(TComponent* owner) : TVovOwnNamesLanguage(owner, 
     DeclareVariables = false;
 }
 
-TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const { return MissingFrontEnd(false); }
+TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const {
+    return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVezAderAzarirParser>()); };
+}
 
 const TClassInfo& TZodOvavo::StaticClass() {
     static const auto named = NameAndExtension();

@@ -6,15 +6,12 @@
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/dezA/DezAScanner.h"
 
-namespace {
-
-struct TCompound {
-    std::int32_t Token;
-    std::int32_t Op;
-};
-
-// Filled when first used: the operation codes are set at start-up.
-std::int32_t CompoundOperation(std::int32_t token) {
+std::int32_t TVOVCParser::CompoundOperation(std::int32_t token) {
+    struct TCompound {
+        std::int32_t Token;
+        std::int32_t Op;
+    };
+    // Made when first used: the operation codes are set at start-up.
     const TCompound compounds[] = {{ID_PLUS_ASSIGN, OP_PLUS},
                                    {ID_MINUS_ASSIGN, OP_MINUS},
                                    {ID_MULT_ASSIGN, OP_MULT},
@@ -29,8 +26,6 @@ std::int32_t CompoundOperation(std::int32_t token) {
         if (compound.Token == token) return compound.Op;
     return 0;
 }
-
-}  // namespace
 
 std::int32_t TVOVCParser::Parse_Expression() {
     std::int32_t value = Parse_AssignmentExpression();
@@ -185,7 +180,7 @@ std::int32_t TVOVCParser::Parse_BinaryLevel(std::int32_t left, std::initializer_
 }
 
 std::int32_t TVOVCParser::Parse_EqualityExpression(std::int32_t left) {
-    return Parse_BinaryLevel(left, {OP_EQ, OP_NE, OP_IN, OP_INSTANCEOF},
+    return Parse_BinaryLevel(left, {OP_EQ, OP_NE, OP_ID, OP_NI, OP_IN, OP_INSTANCEOF},
                              [this](std::int32_t l) { return Parse_RelationalExpression(l); });
 }
 

@@ -197,7 +197,7 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
     SetMessageReporter(&reporter);
     auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
     MakeTheFourLanguages(Owner.get());
-    for (const char* language : {"vuvEdevad", "vezAderAzarir"}) {
+    for (const char* language : {"vuvEdevad"}) {
         SCOPED_TRACE(language);
         scripter->ResetScripter();
         scripter->AddModule("main", language);
@@ -206,7 +206,7 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
         EXPECT_EQ(scripter->GetErrorDescription(), std::string("No compiler for ") + language + " scripts is available");
         EXPECT_EQ(scripter->GetErrorModuleName(), "main");
     }
-    EXPECT_EQ(reporter.Shown.size(), 2u);
+    EXPECT_EQ(reporter.Shown.size(), 1u);
     // zodOvavo has its compiler.
     scripter->ResetScripter();
     scripter->AddModule("main", "zodOvavo");
@@ -224,4 +224,20 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
         EXPECT_EQ(e.Message(), "Unregistered language");
     }
     SetMessageReporter(nullptr);
+}
+
+TEST_F(LanguagesTest, VezAderAzarirModulesCompileWithTheLanguagesKeywords) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    MakeTheFourLanguages(Owner.get());
+    const TVovLanguage* language = scripter->FindLanguage("vezAderAzarir");
+    ASSERT_NE(language, nullptr);
+    ASSERT_NE(language->GetKeywords(), nullptr);
+    EXPECT_EQ(language->GetKeywords()->Count(), 42);
+    EXPECT_EQ(language->GetKeywords()->Get(0), "base");
+    EXPECT_EQ(language->GetKeywords()->Get(41), "property");
+    EXPECT_EQ(language->GetKeywords()->IndexOf("this"), -1);
+    EXPECT_TRUE(language->GetCaseSensitive());
+    scripter->AddModule("main", "vezAderAzarir");
+    scripter->AddCode("main", "x = 1\r\nfunction f(a) { return a + x }\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
 }
