@@ -12,6 +12,7 @@
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "theme/controls/win32/ImgUtil.h"
 #include "theme/data/QuickIni.h"
+#include "theme/data/SkinArchive.h"
 #include "theme/data/SkinReader.h"
 #include "theme/data/tests/RecordingMessageBox.h"
 #include "theme/data/win32/SkinTheme.h"
@@ -91,6 +92,92 @@ TEST_F(SkinThemeTest, TheProductThemeBecomesObjectsWithTheirFrameCounts) {
     EXPECT_NE(theme.FaceBrush, nullptr);
     ASSERT_TRUE(theme.Track);
     EXPECT_FALSE(theme.Track->Bitmap->Empty());
+}
+
+// The bytes of a 24-bit BMP file of one colour, with a magenta first column.
+std::string BmpOf(int width, int height, TColor color) {
+    auto bitmap = paintkit::Filled(width, height, color);
+    for (int y = 0; y < height; ++y) bitmap->Canvas()->SetPixels(0, y, clFuchsia);
+    TMemoryStream stream;
+    bitmap->SaveToStream(stream);
+    return std::string(stream.Bytes());
+}
+
+// Reads a theme made of the given INI text and pictures.
+void LoadFixture(TSkinTheme& theme, const std::string& ini, const std::vector<std::pair<std::string, std::string>>& pictures) {
+    TSkinWriter writer;
+    for (const auto& [name, bytes] : pictures) writer.Add(name, bytes);
+    writer.Add("fixture.ini", ini);
+    TMemoryStream file;
+    writer.SaveToStream(file);
+    TSkinReader reader;
+    ASSERT_TRUE(reader.Loadfromstream(file));
+    TMemoryStream entry;
+    std::string name;
+    reader.readIni(".ini", entry, name);
+    TQuickIni text;
+    text.LoadFromStream(&entry);
+    theme.LoadFromIni(reader, text);
+}
+
+TEST_F(SkinThemeTest, ASmallThemeShowsEachReadersRulesInItsObjects) {
+    TSkinTheme theme;
+    LoadFixture(theme,
+                "[Colours]\nButtonFace=10 20 30\n[Colour1]\ncolor=1 2 3\n"
+                "[Button0]\nAction=3\nButtonImage=icon.bmp\n"
+                "[Button1]\nAction=0\nButtonImage=wide.bmp\n"
+                "[Button2]\nAction=11\nframe=2\nButtonImage=icon.bmp\n"
+                "[Button3]\nAction=1\nButtonImage=ICON.BMP\n"
+                "[MDICONTROLS]\nImage=mdi.bmp\n"
+                "[Buttons]\nBitmap=icon.bmp\nRadioButton=radio.bmp\nCheckButton=check.bmp\n"
+                "[ComboButton]\nImage=combo.bmp\n"
+                "[Headerbar]\nImage=icon.bmp\nFrame=4\n"
+                "[Scrollbar]\nImage=X.BMP\nTile=2\n"
+                "[Progress]\nBitmap=icon.bmp\nTile=2\nStyle=1\n",
+                {{"icon.bmp", BmpOf(60, 20, clRed)}, {"wide.bmp", BmpOf(120, 20, clRed)},
+                 {"mdi.bmp", BmpOf(120, 14, clBlue)}, {"radio.bmp", BmpOf(104, 13, clLime)},
+                 {"check.bmp", BmpOf(48, 16, clLime)}, {"combo.bmp", BmpOf(68, 17, clRed)}});
+    ASSERT_EQ(theme.SysButtons.size(), 7u);
+    EXPECT_EQ(theme.SysButtons[0]->Frame, 3) << "60 x 20: a ratio of 3";
+    EXPECT_TRUE(theme.SysButtons[0]->Bitmap->Empty()) << "action 3 keeps no picture";
+    EXPECT_EQ(theme.SysButtons[1]->Frame, 6) << "120 x 20";
+    EXPECT_EQ(theme.SysButtons[2]->Frame, 2);
+    EXPECT_FALSE(theme.SysButtons[2]->Bitmap->Empty()) << "a frame key keeps the picture of action 11";
+    EXPECT_EQ(theme.SysButtons[3]->Frame, 6) << "an upper-case extension is no picture";
+    EXPECT_TRUE(theme.SysButtons[3]->Bitmap->Empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(theme.SysButtons[4 + i]->Bitmap->Width(), 40);
+        EXPECT_EQ(theme.SysButtons[4 + i]->Bitmap->Height(), 14);
+        EXPECT_EQ(theme.SysButtons[4 + i]->Xcoord, 14 * (3 - i));
+    }
+    EXPECT_EQ(theme.Buttons->RadioFrame, 8) << "104 / 13";
+    EXPECT_EQ(theme.Buttons->CheckFrame, 4) << "48 / 16 = 3, raised to 4";
+    EXPECT_EQ(theme.Headerbar->Frame, 4);
+    ASSERT_TRUE(theme.Scrollbar);
+    EXPECT_TRUE(theme.Scrollbar->Bitmap->Empty());
+    EXPECT_EQ(theme.Scrollbar->Tile, 0);
+    EXPECT_EQ(theme.Progress->Tile, 1);
+    EXPECT_EQ(theme.Progress->Frame, 1) << "Style 1";
+
+    // Without a sunk edge the arrow is the combo button with magenta turned into the face colour.
+    ASSERT_TRUE(theme.ComboxArrow);
+    EXPECT_EQ(theme.ComboxArrow->Frame, 4);
+    EXPECT_EQ(PixelOf(theme.ComboxArrow->Bitmap.get(), 0, 5), 0x1E140A);
+    EXPECT_EQ(PixelOf(theme.ComboxArrow->Bitmap.get(), 1, 5), clRed);
+    EXPECT_NE(theme.ComboButton->Style, 2);
+    ASSERT_FALSE(theme.ComboButton->Bitmap2->Empty());
+    EXPECT_EQ(PixelOf(theme.ComboButton->Bitmap2.get(), 67, 3), clFuchsia) << "mirrored";
+
+    TColor colour = 0;
+    EXPECT_TRUE(theme.GetPrecolor(colour, 0));
+    EXPECT_EQ(colour, 0x030201);
+    EXPECT_FALSE(theme.GetPrecolor(colour, 1));
+    EXPECT_EQ(theme.Colors[csCaption], 0x1E140A) << "no top border: the face colour";
+    theme.CreateMinCaption();
+    ASSERT_TRUE(theme.MinCaption);
+    EXPECT_EQ(theme.MinCaption->Bitmap->Width(), 80);
+    EXPECT_EQ(PixelOf(theme.MinCaption->Bitmap.get(), 40, 14), 0x1E140A);
+    EXPECT_EQ(PixelOf(theme.MinCaption->Bitmap.get(), 0, 0), Blend(0, 0x1E140A, 50));
 }
 
 TEST_F(SkinThemeTest, ComboCellsAreComposedWithTransparentEditAreasAndMirrored) {
