@@ -142,6 +142,8 @@ bool TApplication::ProcessMessage(MSG& msg) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
+        // Entering and leaving follow the mouse also in loops that never go idle.
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) UpdateMouseControl();
     } catch (...) {
         HandleException(this);
     }

@@ -130,6 +130,7 @@ void TCheckBox::SetState(TCheckBoxState value) {
     if (value == FState) return;
     FState = value;
     if (HandleAllocated()) SendMessageA(Handle(), BM_SETCHECK, static_cast<WPARAM>(value), 0);
+    Perform(CM_CHECKEDCHANGED, 0, 0);
     if (!ComponentState().Contains(TComponentStateFlag::csLoading)) Click();
 }
 
@@ -180,6 +181,7 @@ void TRadioButton::SetChecked(bool value) {
     if (value == FChecked) return;
     FChecked = value;
     if (HandleAllocated()) SendMessageA(Handle(), BM_SETCHECK, value, 0);
+    Perform(CM_CHECKEDCHANGED, 0, 0);
     if (!value) return;
     if (TWinControl* parent = Parent())
         for (int i = 0; i < parent->ControlCount(); ++i)

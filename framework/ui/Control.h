@@ -182,6 +182,8 @@ public:
 
     virtual void Click();
     virtual void DblClick();
+    // A press of a mouse button at a point of the client area: OnMouseDown.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -211,7 +213,6 @@ protected:
     virtual void DoEndDrag(TObject* target, int x, int y) { OnEndDrag(this, target, x, y); }
     virtual void DoStartDock(TDragObject*& dragObject) { OnStartDock(this, dragObject); }
     virtual void DoEndDock(TObject* target, int x, int y) { OnEndDock(this, target, x, y); }
-    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void VisibleChanging() {}
@@ -299,6 +300,11 @@ private:
 TCustomForm* GetParentForm(const TControl* control);
 // The control whose window is `handle`, or null for windows that are not the framework's.
 TWinControl* FindControl(HWND handle);
+// The window property by which FindControl finds a window's control: its name ("ControlOfs",
+// then this module's instance in 16 and the thread id in 8 upper-case hexadecimal digits) and
+// the global atom of that name, under which the property is set.
+const std::string& ControlPropertyName();
+ATOM ControlAtom();
 // The control that holds the mouse: a windowed control through its window, a graphic control
 // through its parent's window.
 TControl* GetCaptureControl();

@@ -290,6 +290,7 @@ void TCustomForm::Dispatch(TMessage& message) {
         {CM_DIALOGKEY, &TCustomForm::CMDialogKey},
         {CM_DIALOGCHAR, &TCustomForm::CMDialogChar},
         {CM_RELEASE, &TCustomForm::CMRelease},
+        {CM_MENUCHANGED, &TCustomForm::CMMenuChanged},
     };
     if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
 }
@@ -407,6 +408,15 @@ void TCustomForm::CMDialogChar(TMessage& message) {
 }
 
 void TCustomForm::CMRelease(TMessage&) { delete this; }
+
+// The menu bar changed: it goes back on the window (whoever took it off hears of the change
+// first) and is drawn again.
+void TCustomForm::CMMenuChanged(TMessage&) {
+    auto* formMenu = dynamic_cast<IFormMenu*>(FMenu);
+    if (!formMenu || !HandleAllocated()) return;
+    ::SetMenu(Handle(), formMenu->MenuHandle());
+    DrawMenuBar(Handle());
+}
 
 // A shortcut goes to the popup menus of the focused control and its parents, then to the menu
 // bar, then to the form's action lists in the order they were made.

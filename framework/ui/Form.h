@@ -148,6 +148,7 @@ private:
     void CMDialogKey(TMessage& message);
     void CMDialogChar(TMessage& message);
     void CMRelease(TMessage& message);
+    void CMMenuChanged(TMessage& message);
 
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};

@@ -27,8 +27,9 @@ TMainMenu::~TMainMenu() {
     ForEachFormShowing(this, [](TCustomForm* form) { form->SetMenu(nullptr); });
 }
 
+// Through the form's window, so that whoever took the menu bar over sees the change.
 void TMainMenu::MenuChanged() {
     ForEachFormShowing(this, [](TCustomForm* form) {
-        if (form->HandleAllocated()) DrawMenuBar(form->Handle());
+        if (form->HandleAllocated()) SendMessageA(form->Handle(), CM_MENUCHANGED, 0, 0);
     });
 }

@@ -35,6 +35,9 @@ constexpr UINT CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_GOTFOC
                CM_HINTSHOW = CM_BASE + 48, CM_DIALOGHANDLE = CM_BASE + 49, CM_ISTOOLCONTROL = CM_BASE + 50,
                CM_RECREATEWND = CM_BASE + 51, CM_INVALIDATE = CM_BASE + 52, CM_SYSFONTCHANGED = CM_BASE + 53,
                CM_CONTROLCHANGE = CM_BASE + 54, CM_CHANGED = CM_BASE + 55;
+// A check box or radio button was checked or cleared, by the user or the program: whoever paints
+// over the control paints it again.
+constexpr UINT CM_CHECKEDCHANGED = CM_BASE + 0xD0;
 
 constexpr UINT CN_BASE = 0xBC00;
 constexpr UINT CN_CHARTOITEM = CN_BASE + WM_CHARTOITEM, CN_COMMAND = CN_BASE + WM_COMMAND,

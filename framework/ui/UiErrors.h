@@ -12,3 +12,9 @@ class EResNotFound : public Exception {
 public:
     using Exception::Exception;
 };
+
+// An address handed back that the framework never handed out, or handed back twice.
+class EInvalidPointer : public Exception {
+public:
+    using Exception::Exception;
+};

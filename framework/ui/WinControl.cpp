@@ -1,6 +1,7 @@
 #include "framework/ui/WinControl.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <shellapi.h>
@@ -14,18 +15,8 @@
 
 namespace {
 
-// The window property that ties a window to its control. Its name holds this module's address and
-// the thread that made the first window, so no other program's property (nor another copy of ours)
-// is read as one of our pointers.
-const char* ControlPropertyName() {
-    static const std::string name = [] {
-        char text[80];
-        snprintf(text, sizeof text, "TessarineControl%p:%lx", static_cast<void*>(GetModuleHandleA(nullptr)),
-                 static_cast<unsigned long>(GetCurrentThreadId()));
-        return std::string(text);
-    }();
-    return name.c_str();
-}
+// The property of a window that holds its control, named by the global atom of the name.
+LPCSTR ControlProperty() { return MAKEINTATOM(ControlAtom()); }
 
 bool IsOwnWindow(HWND window) {
     DWORD process = 0;
@@ -37,17 +28,39 @@ bool IsOwnWindow(HWND window) {
 // for the messages that arrive before CreateWindowEx returns.
 thread_local TWinControl* CreationControl = nullptr;
 
+// The notification header a parent is handing back to its child as CN_NOTIFY. Anyone may send
+// CN_NOTIFY with any parameter; only this one is read as a header.
+thread_local LPARAM ReflectedNotification = 0;
+
 TControl* CaptureControl = nullptr;
 
 }  // namespace
 
+// The name holds this module's instance and the thread that first asked, so no other module's
+// property (nor another copy of ours) is read as one of our pointers.
+const std::string& ControlPropertyName() {
+    static const std::string name = [] {
+        char text[48];
+        snprintf(text, sizeof text, "ControlOfs%016llX%08lX",
+                 static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr))),
+                 static_cast<unsigned long>(GetCurrentThreadId()));
+        return std::string(text);
+    }();
+    return name;
+}
+
+ATOM ControlAtom() {
+    static const ATOM atom = GlobalAddAtomA(ControlPropertyName().c_str());
+    return atom;
+}
+
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* control = static_cast<TWinControl*>(GetPropA(window, ControlPropertyName()));
+    auto* control = static_cast<TWinControl*>(GetPropA(window, ControlProperty()));
     if (!control && CreationControl) {
         control = CreationControl;
         CreationControl = nullptr;
         control->FHandle = window;
-        SetPropA(window, ControlPropertyName(), control);
+        SetPropA(window, ControlProperty(), control);
     }
     if (!control) return DefWindowProcA(window, msg, wParam, lParam);
     TMessage message{msg, wParam, lParam, 0};
@@ -64,7 +77,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
 // window would be that process's pointer.
 TWinControl* FindControl(HWND handle) {
     if (!handle || !IsOwnWindow(handle)) return nullptr;
-    return static_cast<TWinControl*>(GetPropA(handle, ControlPropertyName()));
+    return static_cast<TWinControl*>(GetPropA(handle, ControlProperty()));
 }
 
 TControl* GetCaptureControl() {
@@ -225,7 +238,7 @@ void TWinControl::CreateWindowHandle(const TCreateParams& params) {
     CreationControl = nullptr;
     if (window && !FHandle) {
         FHandle = window;
-        SetPropA(window, ControlPropertyName(), this);
+        SetPropA(window, ControlProperty(), this);
     }
 }
 
@@ -272,7 +285,7 @@ void TWinControl::DestroyWindowHandle() {
     if (window) DestroyWindow(window);
     FControlState.Exclude(TControlStateFlag::csDestroyingHandle);
     if (FHandle == window && window) {
-        RemovePropA(window, ControlPropertyName());
+        RemovePropA(window, ControlProperty());
         FHandle = nullptr;
     }
     FShowing = false;
@@ -675,6 +688,13 @@ HBRUSH TWinControl::BrushHandle() {
 
 void TWinControl::WndProc(TMessage& message) {
     switch (message.Msg) {
+        case CN_NOTIFY:
+            // Not a notification this control's parent reflected: nothing to read at LParam.
+            if (message.LParam == 0 || message.LParam != ReflectedNotification) {
+                DefaultHandler(message);
+                return;
+            }
+            break;
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
@@ -799,17 +819,20 @@ void TWinControl::DefaultHandler(TMessage& message) {
 void TWinControl::WMPaint(TMessage& message) {
     const bool hasGraphicChildren =
         std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return !dynamic_cast<TWinControl*>(c); });
-    if (!hasGraphicChildren && !FControlState.Contains(TControlStateFlag::csCustomPaint)) {
+    if (!hasGraphicChildren && !FControlState.Contains(TControlStateFlag::csCustomPaint) && !message.WParam) {
         DefaultHandler(message);
         return;
     }
     PaintHandler(message);
 }
 
+// A device context in WParam is painted into as it is (its origin, its clipping) and handed back
+// as it came; without one the window paints its invalid part on its own.
 void TWinControl::PaintHandler(TMessage& message) {
     HDC dc = reinterpret_cast<HDC>(message.WParam);
     PAINTSTRUCT paint{};
     if (!dc) dc = BeginPaint(FHandle, &paint);
+    const int outer = SaveDC(dc);
     try {
         const int saved = SaveDC(dc);
         // Windowed children paint themselves: keep their area out of this window's painting.
@@ -820,15 +843,47 @@ void TWinControl::PaintHandler(TMessage& message) {
         RestoreDC(dc, saved);
         PaintControls(dc, nullptr);
     } catch (...) {
+        RestoreDC(dc, outer);
         if (!message.WParam) EndPaint(FHandle, &paint);
         throw;
     }
+    RestoreDC(dc, outer);
     if (!message.WParam) EndPaint(FHandle, &paint);
 }
 
+// A window of no system class has nothing the system would paint; its default procedure would
+// only begin and end a paint of its own, validating the window behind the caller's back.
+// A system control clips its painting to its client area taken in device coordinates, so into a
+// context whose origin is moved it paints at the origin of a scratch bitmap (over a copy of what
+// the context shows there), which then goes to the context's own origin.
 void TWinControl::PaintWindow(HDC dc) {
-    TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
-    DefaultHandler(paint);
+    if (FDefWndProc == DefWindowProcA) return;
+    POINT origin{};
+    GetViewportOrgEx(dc, &origin);
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    if ((origin.x == 0 && origin.y == 0) || client.right <= 0 || client.bottom <= 0) {
+        TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+        DefaultHandler(paint);
+        return;
+    }
+    HDC scratch = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(scratch, bitmap);
+    BitBlt(scratch, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(scratch), 0, 0};
+    try {
+        DefaultHandler(paint);
+    } catch (...) {
+        SelectObject(scratch, old);
+        DeleteObject(bitmap);
+        DeleteDC(scratch);
+        throw;
+    }
+    BitBlt(dc, 0, 0, client.right, client.bottom, scratch, 0, 0, SRCCOPY);
+    SelectObject(scratch, old);
+    DeleteObject(bitmap);
+    DeleteDC(scratch);
 }
 
 void TWinControl::PaintControls(HDC dc, TControl* first) {
@@ -839,7 +894,7 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
         const RECT bounds = c->BoundsRect().ToRECT();
         if (!RectVisible(dc, &bounds)) continue;
         const int saved = SaveDC(dc);
-        SetViewportOrgEx(dc, c->Left(), c->Top(), nullptr);
+        OffsetViewportOrgEx(dc, c->Left(), c->Top(), nullptr);
         IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
         c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
         RestoreDC(dc, saved);
@@ -1031,7 +1086,15 @@ void TWinControl::WMCommand(TMessage& message) {
 void TWinControl::WMNotify(TMessage& message) {
     const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
     if (TWinControl* child = header ? FindControl(header->hwndFrom) : nullptr; child && child != this) {
-        message.Result = child->Perform(CN_NOTIFY, message.WParam, message.LParam);
+        const LPARAM outer = ReflectedNotification;
+        ReflectedNotification = message.LParam;
+        try {
+            message.Result = child->Perform(CN_NOTIFY, message.WParam, message.LParam);
+        } catch (...) {
+            ReflectedNotification = outer;
+            throw;
+        }
+        ReflectedNotification = outer;
         return;
     }
     DefaultHandler(message);
@@ -1078,7 +1141,7 @@ void TWinControl::WMDestroy(TMessage& message) {
 void TWinControl::WMNCDestroy(TMessage& message) {
     HWND window = FHandle;
     DefaultHandler(message);
-    RemovePropA(window, ControlPropertyName());
+    RemovePropA(window, ControlProperty());
     FHandle = nullptr;
     FShowing = false;
 }

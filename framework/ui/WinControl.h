@@ -85,6 +85,10 @@ public:
     void RecreateWnd();
     void DestroyHandle();
 
+    // Paints the windowless children into `dc`, from `first` (all when null) up the z-order,
+    // each with the origin moved to its corner and clipped to its bounds.
+    void PaintControls(HDC dc, TControl* first);
+
     void WndProc(TMessage& message) override;
     void Dispatch(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
@@ -114,7 +118,6 @@ protected:
     virtual void AdjustClientRect(TRect&) const {}
     virtual void PaintWindow(HDC dc);
     void PaintHandler(TMessage& message);
-    void PaintControls(HDC dc, TControl* first);
     // Registers a window class built on a system class (BUTTON, EDIT, …) for this control.
     static void CreateSubClass(TCreateParams& params, const char* baseClassName);
     void UpdateControlState();

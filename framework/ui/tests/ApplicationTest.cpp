@@ -52,11 +52,12 @@ TEST_F(ApplicationTest, GraphicControlGetsTheClicksOverItAndTheMouseEnters) {
     shape->SetHint("Red square|The red square of the top panel");
     testkit::Click(shape, {10, 10});
     EXPECT_EQ(form->ShapeClicks, 1);
+    EXPECT_EQ(entered, 1) << "the mouse moved onto the shape to click it";
     testkit::Click(form->Find<TControl>("TopPanel"), {200, 10});
     EXPECT_EQ(form->ShapeClicks, 1) << "a click beside the shape is the panel's";
     testkit::MoveMouse(shape, {5, 5});
     Application->DoIdleWork();
-    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(entered, 2);
     EXPECT_EQ(Application->Hint(), "The red square of the top panel");
 }
 
