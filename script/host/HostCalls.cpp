@@ -48,20 +48,31 @@ void AsScriptError(F call) {
     }
 }
 
-// The engine-wide write lock, held for the whole call when taken, also when the call fails.
+// The engine-wide write lock, held for the whole call when taken, also when the call fails; the
+// holder may take it again. The current-object pair is put back as it was when the call ends:
+// framework setters fire events whose script handlers call other accessors, and the outer
+// accessor must go on with its own object.
 class TShimLock {
 public:
     explicit TShimLock(bool take) : FTaken(take) {
-        if (FTaken) EngineLock().BeginWrite();
+        if (!FTaken) return;
+        EngineLock().BeginWrite();
+        FSelf = __Self;
+        FScripter = __Scripter;
     }
     ~TShimLock() {
-        if (FTaken) EngineLock().EndWrite();
+        if (!FTaken) return;
+        __Self = FSelf;
+        __Scripter = FScripter;
+        EngineLock().EndWrite();
     }
     TShimLock(const TShimLock&) = delete;
     TShimLock& operator=(const TShimLock&) = delete;
 
 private:
     bool FTaken;
+    TObject* FSelf = nullptr;
+    TObject* FScripter = nullptr;
 };
 
 }  // namespace
@@ -187,11 +198,12 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         const TShimLock shimLock(method.IsFake && !method.ExplicitSelf);
         if (method.IsFake) {
             TObject* receiverInstance = self ? InstanceOf(*GetTerminal(self)) : nullptr;
-            if (method.ExplicitSelf)
+            if (method.ExplicitSelf) {
                 instance = receiverInstance;
-            else
+            } else {
                 __Self = receiverInstance;
-            __Scripter = Owner;
+                __Scripter = Owner;
+            }
         }
         AsScriptError([&] {
             // Our own framework's routines get the same native values through their adaptor.

@@ -45,6 +45,7 @@ private:
     void PrepareResult(const TVOVMethodDefinition& method, int j, Variant* cell);
     void PrepareUntyped(int j, Variant* cell);
     void PrepareObject(int j, const Variant& v);
+    void PrepareNumberAsObject(const TVOVMethodDefinition& method, int j, const Variant& v);
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
     void WriteBackObject(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult, const std::string& typeName);
     void WriteBackInterface(int j, Variant* cell, const std::string& typeName);
