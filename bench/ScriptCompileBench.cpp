@@ -11,6 +11,7 @@
 #include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
 #include "script/scripter/ScriptComponent.h"
+#include "script/lang/testkit/LanguageHost.h"
 #include "script/scripter/tests/DezAScripter.h"
 
 namespace {
@@ -85,6 +86,40 @@ void PageScriptCompile(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PageScriptCompile)->Arg(300)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same page in zodOvavo, through the component beside all four language components.
+std::string ZodOvavoPageScript(int lines) {
+    std::string text = "Dim i\n";
+    for (int block = 0, written = 1; written < lines; ++block, written += 10) {
+        const std::string n = std::to_string(block);
+        text += "Dim count" + n + " As Integer = " + n + "\n";
+        text += "Dim title" + n + " As String = \"Section " + n + "\"\n";
+        text += "Function Item" + n + "(index As Integer, name As String)\n";
+        text += "  Dim width As Integer = index * 2 + count" + n + "\n";
+        text += "  If width > 10 Then : width = width - 10 : End If\n";
+        text += "  Return name & \": \" & width\n";
+        text += "End Function\n";
+        text += "For i = 0 To 2\n";
+        text += "  print Item" + n + "(i, title" + n + ")\n";
+        text += "Next\n";
+    }
+    return text;
+}
+
+void ZodOvavoPageScriptCompile(benchmark::State& state) {
+    Unit();
+    const int lines = static_cast<int>(state.range(0));
+    const std::string text = ZodOvavoPageScript(lines);
+    for (auto _ : state) {
+        TLanguageHost host("zodOvavo", text);
+        if (!host.Scripter->Compile(false)) {
+            state.SkipWithError(host.Scripter->GetErrorDescription().c_str());
+            return;
+        }
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(ZodOvavoPageScriptCompile)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void FirstCompileBesideTheApplicationsRegistrations(benchmark::State& state) {
     Unit().AddStandInRegistrations();

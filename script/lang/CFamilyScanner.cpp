@@ -12,7 +12,7 @@ void TCFamilyScanner::ScanCharacter() {
     case '"': case '\'': ScanString(Ch); return;
     case '$': ScanHexDigits(); return;
     case '/': ScanSlash(); return;
-    case '#': ScanHash(); return;
+    case '#': ScanHashDirective(); return;
     case '<': ScanLess(); return;
     case '?':
     case '%': ScanClosingTag(); return;
@@ -42,8 +42,6 @@ void TCFamilyScanner::ScanCharacter() {
     else if (IsDigit(Ch)) ScanDigits();
     else IllegalCharacter();  // "\", "`", "@", control characters and every byte from 0x80 up
 }
-
-void TCFamilyScanner::IllegalCharacter() { throw TZOVOrovuzFailure("Illegal character"); }
 
 void TCFamilyScanner::ReadToken() {
     TVOVScanner::ReadToken();
@@ -83,37 +81,6 @@ void TCFamilyScanner::ScanBlockComment() {
     }
 }
 
-void TCFamilyScanner::ScanLineComment() {
-    // The line break stays: it is the next token.
-    while (!IsEndAt(1) && LA(1) != '\r' && LA(1) != '\n') GetNextChar();
-}
-
-void TCFamilyScanner::ScanHash() {
-    // A look-ahead carries out no directive: it reads past the line. Conditional directives are
-    // followed, though (the look-ahead restores their stack), or the token shown would come
-    // from a region that is skipped.
-    if (LookingAhead && !StartsConditionalDirective()) {
-        ScanLineComment();
-        return;
-    }
-    ScanCondDir('#', IdentifierChars());
-    // The directive word took the line break that ended it (and counted it): the break still
-    // starts a new line for the rows.
-    if (Ch == '\r' || Ch == '\n') {
-        Token.Text.clear();
-        Token.TokenClass = tcSeparator;
-        Token.ID = LineNumber;
-    }
-}
-
-bool TCFamilyScanner::StartsConditionalDirective() const {
-    std::string word;
-    for (int n = 1; !IsEndAt(n) && IdentifierChars().test(LA(n)); ++n) word += static_cast<char>(LA(n));
-    for (const char* conditional : {"ifdef", "ifndef", "else", "endif"})
-        if (StrEql(word, conditional)) return true;
-    return false;
-}
-
 void TCFamilyScanner::ScanLess() {
     if (ScannerState == scanText) {
         ScanOpeningTag();
@@ -125,34 +92,6 @@ void TCFamilyScanner::ScanLess() {
         if (LA(1) == '=' && !IsEndAt(1)) Extend(ID_LEFT_SHIFT_ASSIGN);
     } else {
         ScanOperator(OP_LT, 0, OP_LE);
-    }
-}
-
-void TCFamilyScanner::ScanOpeningTag() {
-    const unsigned char next = IsEndAt(1) ? 0 : LA(1);
-    if (next == '?') {
-        GetNextChar();
-        // The word starts right after the "?" and is trimmed: one blank before it is allowed.
-        GetNextChar();
-        if (IsEOF()) IllegalCharacter();
-        std::string word(1, static_cast<char>(Ch));
-        if (Ch == '\r' || Ch == '\n') TakeLineBreak();
-        while (!IsEndAt(1) && IdentifierChars().test(LA(1))) word += static_cast<char>(GetNextChar());
-        if (!StrEql(Trim(word), "vov")) IllegalCharacter();
-        SetScannerState(scanProg);
-    } else if (next == '%') {
-        GetNextChar();
-        SetScannerState(scanProg);
-        if (LA(1) == '=' && !IsEndAt(1)) {
-            GetNextChar();
-            PendingToken = TVOVToken();
-            PendingToken.Text = "print";
-            PendingToken.Position = Position;
-        }
-    } else if (IsLetter(next)) {
-        ScanHtmlString("<");
-    } else {
-        IllegalCharacter();
     }
 }
 

@@ -210,6 +210,25 @@ public:
     // since `card` and `rows` (taken before the "=" was read past) are taken away again.
     Variant Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows);
 
+    // The value a variable of a base type starts with; empty for types that start undefined.
+    static Variant DefaultValueOfType(std::int32_t type);
+    // The assignment of a constant where it stands, and as a member's static initialisation code
+    // (its first row recorded, ending in HALT) when `staticInit`.
+    void GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit);
+    // The same as static initialisation code fenced off from the main code.
+    void GenStaticInitialValue(std::int32_t variable, std::int32_t constant);
+    // After an enumeration member's name: its static initialisation piece, with "=" and the value
+    // `parseValue` parses, or counting on from the member before (from 0). `counter` is the
+    // enumeration's counter, 0 until a member needs it.
+    void Parse_EnumMemberValue(std::int32_t enumeration, std::int32_t member, std::int32_t& counter,
+                               const TParseAlone& parseValue);
+    // At the word or sign that takes an address: the address of the operand `parseOperand` parses.
+    // A name with "(" or "[" after it is called or indexed, and the address is of what that gives.
+    std::int32_t Parse_AddressOf(const TParseAlone& parseOperand);
+    // Opens a with-scope for the object; a property or call result is held first, so that it is
+    // read once. The object the scope holds.
+    std::int32_t GenBeginWithObject(std::int32_t object);
+
     // Code that stands at the top level of a module: in the root namespace, outside routines,
     // classes and namespaces (a top-level loop's own scope included).
     bool AtTopLevel() const;

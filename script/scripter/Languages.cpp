@@ -7,6 +7,7 @@
 #include "framework/core/Properties.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/zodOvavo/ZodOvavoParser.h"
 #include "script/scripter/ScriptComponent.h"
 
 const TClassInfo& TVovBaseLanguage::StaticClass() {
@@ -181,7 +182,9 @@ TZodOvavo::TZodOvavo(TComponent* owner) : TVovOwnNamesLanguage(owner, "zodOvavo"
     DeclareVariables = true;
 }
 
-TVOVParserFactory TZodOvavo::GetVOVParserClass() const { return MissingFrontEnd(true); }
+TVOVParserFactory TZodOvavo::GetVOVParserClass() const {
+    return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TZODOvavoParser>()); };
+}
 
 const TClassInfo& TVuvEdevad::StaticClass() {
     static const auto named = NameAndExtension();

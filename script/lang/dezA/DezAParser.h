@@ -101,7 +101,6 @@ private:
     // The operand of a prefix operator or a cast: one more level of nesting.
     std::int32_t Parse_PrefixOperand();
     std::int32_t Parse_MemberOf(std::int32_t access);
-    std::int32_t Parse_Address();
     // A call record for a call row without arguments.
     void RecordCall(std::int32_t row);
     bool InsideMethod() const;
@@ -149,8 +148,4 @@ private:
     // The value a variable of a base type starts with, where it is declared and, when `preset`,
     // also before the program starts.
     void Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit, bool preset);
-    // The assignment of a constant, as a member's static initialisation code when `staticInit`.
-    void GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit);
-    // The same as static initialisation code fenced off from the main code.
-    void GenStaticInitialValue(std::int32_t variable, std::int32_t constant);
 };

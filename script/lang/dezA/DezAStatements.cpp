@@ -381,15 +381,7 @@ void TVOVCParser::Parse_WithStmt() {
     Call_SCANNER();
     Match("(");
     Call_SCANNER();
-    std::int32_t object = Parse_Expression();
-    // A call's result is held, so that the call runs once.
-    if (IsCallOperator()) {
-        const std::int32_t held = NewVar();
-        Gen(OP_ASSIGN, held, object, held);
-        object = held;
-    }
-    WithStack.Push(TVOVStackItem(object));
-    Gen(OP_BEGIN_WITH, object, 0, 0);
+    GenBeginWithObject(Parse_Expression());
     Match(")");
     Call_SCANNER();
     Parse_Statement();

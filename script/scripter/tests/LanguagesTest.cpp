@@ -8,6 +8,7 @@
 #include "script/engine/MessageReporter.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/KeywordList.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
@@ -172,12 +173,31 @@ TEST_F(LanguagesTest, TheFourLanguagesBindInEitherOrderWithTheirDefaults) {
     }
 }
 
+TEST_F(LanguagesTest, ZodOvavoIsCaseBlindWithItsKeywordList) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    MakeTheFourLanguages(Owner.get());
+    const TVovLanguage* language = scripter->FindLanguage("zodOvavo");
+    ASSERT_NE(language, nullptr);
+    const TKeywordList* keywords = language->GetKeywords();
+    ASSERT_NE(keywords, nullptr);
+    // "INHERITS" stands twice.
+    EXPECT_EQ(keywords->Count(), 74);
+    EXPECT_EQ(keywords->Get(0), "ALIAS");
+    EXPECT_EQ(keywords->Get(24), "INHERITS");
+    EXPECT_EQ(keywords->Get(29), "INHERITS");
+    EXPECT_EQ(keywords->Get(73), "PRINTLN");
+    EXPECT_FALSE(language->GetCaseSensitive());
+    scripter->AddModule("main", "zodOvavo");
+    scripter->AddCode("main", "DIM Total\r\nif TOTAL = 0 THEN\r\n  total = 1\r\nEnd iF\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
+}
+
 TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
     TRecordingReporter reporter;
     SetMessageReporter(&reporter);
     auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
     MakeTheFourLanguages(Owner.get());
-    for (const char* language : {"zodOvavo", "vuvEdevad", "vezAderAzarir"}) {
+    for (const char* language : {"vuvEdevad", "vezAderAzarir"}) {
         SCOPED_TRACE(language);
         scripter->ResetScripter();
         scripter->AddModule("main", language);
@@ -186,7 +206,12 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
         EXPECT_EQ(scripter->GetErrorDescription(), std::string("No compiler for ") + language + " scripts is available");
         EXPECT_EQ(scripter->GetErrorModuleName(), "main");
     }
-    EXPECT_EQ(reporter.Shown.size(), 3u);
+    EXPECT_EQ(reporter.Shown.size(), 2u);
+    // zodOvavo has its compiler.
+    scripter->ResetScripter();
+    scripter->AddModule("main", "zodOvavo");
+    scripter->AddCode("main", "Dim x\r\nx = 1\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
     // Without the language component the module's language is unknown to the component.
     delete scripter->FindLanguage("zodOvavo");
     EXPECT_EQ(scripter->FindLanguage("zodOvavo"), nullptr);
