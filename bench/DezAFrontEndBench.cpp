@@ -67,6 +67,10 @@ std::string ZodOvavoRoutines(int routines) {
         text += "  Do While total > 100\n    total = total / 2\n  Loop\n";
         text += "  Select Case total\n    Case 1\n      total = 2\n    Case Else\n      total += 1\n  End Select\n";
         text += "  Return total\nEnd Function\n";
+    }
+    return text;
+}
+
 // Each routine holds a function literal every 10 lines; the first of the two reads arguments.
 std::string VezAderAzarirRoutines(int routines) {
     std::string text;
@@ -95,6 +99,9 @@ std::string ZodOvavoVariables(int count) {
 std::string ZodOvavoStringConstants(int count) {
     std::string text = "Dim s As String\n";
     for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\"\n";
+    return text;
+}
+
 std::string VezAderAzarirVariables(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "var v" + std::to_string(i) + " = " + std::to_string(i) + ";\n";

@@ -233,7 +233,7 @@ TEST(FileLoading, RoundTripsKeepEveryByteAndTheLastLinesEnd) {
 TEST(FileLoading, BytesReadInPlaceLoadAsACopyDoes) {
     const std::string ascii = std::string(150, 'a') + "\nb\n";
     std::vector<std::string> files = {"", "\r\n", ascii, std::string("\x82\xa0\n\0\x82\xa0\n", 7),
-                                      "\xEF\xBB\xBFa\xE3\x81\nb\xE3\n\xF0\x9F\n\xEF\xA3\xB0\n\xE3\x81\xB2",
+                                      "\xEF\xBB\xBF" "a\xE3\x81\nb\xE3\n\xF0\x9F\n\xEF\xA3\xB0\n\xE3\x81\xB2",
                                       "\xE3\x81\xB2\r\xE3\x81\r\xC3\r\xEF\xA3\xB1",
                                       "\xFF\xFE" + fixtures::Utf16Le, "\xFE\xFF" + fixtures::Utf16Be};
     for (const std::string& text : {fixtures::Sjis, fixtures::Euc, fixtures::Utf8, "\xEF\xBB\xBF" + fixtures::Utf8})
