@@ -155,7 +155,27 @@ void TVOVHostCalls::AdoptConstructed(Variant* self, TObject* created) {
     if (res > 0) FEngine.SymbolTable().PutVariant(res, *cell);
 }
 
+TVOVHostCalls::TNestedCallScope::TNestedCallScope(TVOVHostCalls& calls) : FCalls(calls) {
+    if (FCalls.FCallDepth++ > 0)
+        FOuter.reset(new TCallState{FCalls.FSlots, FCalls.FCells, FCalls.FParams, FCalls.FTypes, FCalls.FKinds,
+                                    FCalls.FByRefs, FCalls.FSizes, FCalls.FIntfTypeName});
+}
+
+TVOVHostCalls::TNestedCallScope::~TNestedCallScope() {
+    --FCalls.FCallDepth;
+    if (!FOuter) return;
+    FCalls.FSlots = FOuter->Slots;
+    FCalls.FCells = FOuter->Cells;
+    FCalls.FParams = std::move(FOuter->Params);
+    FCalls.FTypes = std::move(FOuter->Types);
+    FCalls.FKinds = std::move(FOuter->Kinds);
+    FCalls.FByRefs = std::move(FOuter->ByRefs);
+    FCalls.FSizes = std::move(FOuter->Sizes);
+    FCalls.FIntfTypeName = std::move(FOuter->IntfTypeName);
+}
+
 void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result) {
+    const TNestedCallScope nested(*this);
     const int count = paramCount;
     for (int j = count - 1; j >= 0; --j) FCells[static_cast<std::size_t>(j)] = GetTerminal(static_cast<Variant*>(FCode.Stack.PopPointer()));
     FCells[static_cast<std::size_t>(count)] = result;
