@@ -59,6 +59,8 @@ std::int32_t TVOVCParser::Parse_AssignmentExpression() {
     return Parse_ConditionalExpression(target);
 }
 
+std::int32_t TVOVCParser::ElementReadOperation() const { return OP_GET_ITEM; }
+
 std::int32_t TVOVCParser::Parse_Store(std::int32_t target, bool reduced) {
     Call_SCANNER();
     if (reduced) {
@@ -67,13 +69,14 @@ std::int32_t TVOVCParser::Parse_Store(std::int32_t target, bool reduced) {
     }
     std::int32_t callee = 0, count = 0, result = 0;
     if (!IsCallOperator(callee, count, result)) {
+        DeclareAssigned(target);
         Gen(OP_ASSIGN, target, Parse_AssignmentExpression(), target);
         return target;
     }
     // The left side read a property or an element: the assignment stores it instead.
     const std::int32_t callRow = LastCodeLine();
     if (IsSpecial(ID_BIT_AND) && count > 0) {
-        Code->Row(callRow).Op = OP_GET_ITEM;
+        Code->Row(callRow).Op = ElementReadOperation();
         Parse_AssignmentExpression();
         Code->Row(LastCodeLine()).Res = result;
         return result;

@@ -97,6 +97,11 @@ protected:
     // The dezA meaning of a word just bound: null, type words, type aliases.
     void BindWord();
     std::int32_t Parse_Store(std::int32_t target, bool reduced);
+    // What a plain assignment does to its target before the store: nothing in dezA, where every
+    // name is declared.
+    virtual void DeclareAssigned(std::int32_t) {}
+    // The element read an assignment through "&" turns its call row into.
+    virtual std::int32_t ElementReadOperation() const;
     std::int32_t Parse_CompoundStore(std::int32_t target, std::int32_t op, std::int32_t start);
     // The operation of a compound assignment token ("+=" ...); 0 for any other token.
     static std::int32_t CompoundOperation(std::int32_t token);

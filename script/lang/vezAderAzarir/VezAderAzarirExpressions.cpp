@@ -27,32 +27,7 @@ std::int32_t TVezAderAzarirParser::Parse_AssignmentExpression() {
     return Parse_ConditionalExpression(target);
 }
 
-std::int32_t TVezAderAzarirParser::Parse_Store(std::int32_t target, bool reduced) {
-    Call_SCANNER();
-    if (reduced) {
-        Parse_ReducedAssignment(target);
-        return target;
-    }
-    std::int32_t callee = 0, count = 0, result = 0;
-    if (!IsCallOperator(callee, count, result)) {
-        DeclareAssigned(target);
-        Gen(OP_ASSIGN, target, Parse_AssignmentExpression(), target);
-        return target;
-    }
-    // The left side read an element or called a routine: the assignment stores instead.
-    const std::int32_t callRow = LastCodeLine();
-    if (IsSpecial(ID_BIT_AND) && count > 0) {
-        Code->Row(callRow).Op = OP_GET_ITEM_EX;
-        Parse_AssignmentExpression();
-        Code->Row(LastCodeLine()).Res = result;
-        return result;
-    }
-    RemoveLastOperator();
-    const std::int32_t value = Parse_AssignmentExpression();
-    Gen(OP_PUSH, value, 0, 0);
-    Gen(OP_PUT_PROPERTY, callee, count + 1, 0);
-    return value;
-}
+std::int32_t TVezAderAzarirParser::ElementReadOperation() const { return OP_GET_ITEM_EX; }
 
 void TVezAderAzarirParser::DeclareAssigned(std::int32_t target) {
     if (target < 1) return;  // a host symbol

@@ -63,9 +63,9 @@ protected:
     bool AtDeclaration() override { return false; }
 
 private:
-    std::int32_t Parse_Store(std::int32_t target, bool reduced);
     // A plain assignment makes its target a local inside a routine, a static field outside.
-    void DeclareAssigned(std::int32_t target);
+    void DeclareAssigned(std::int32_t target) override;
+    std::int32_t ElementReadOperation() const override;
     std::int32_t Parse_NewExpression();
     std::int32_t Parse_Parenthesised();
     // A temporary named `name`.
