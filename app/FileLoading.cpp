@@ -3,7 +3,10 @@
 #include "app/TextReading.h"
 #include "textlib/codes/CodeCheck.h"
 #include "textlib/codes/JapaneseConvert.h"
+#include "textlib/codes/ReturnCode.h"
 #include "textlib/codes/UnicodeConvert.h"
+
+#include <utility>
 
 using namespace codes;
 
@@ -43,8 +46,8 @@ bool KeepsFinalLineEnd(std::string_view fileBytes, int code) {
 
 // A file that does not end with a line end gives a page that does not either, so saving it adds
 // none unless the user types one.
-void DropAddedLineEnd(std::string& text, std::string_view fileBytes, int code) {
-    if (KeepsFinalLineEnd(fileBytes, code) || !text.ends_with("\r\n")) return;
+void DropAddedLineEnd(std::string& text, bool keepsFinalLineEnd) {
+    if (keepsFinalLineEnd || !text.ends_with("\r\n")) return;
     text.resize(text.size() - 2);
 }
 
@@ -76,6 +79,55 @@ std::string ConvertedLines(std::string_view fileBytes, int code, bool* replaced,
     }
 }
 
+// Detecting the code, with the text read as lines in the file's own buffer where it can be: the
+// codes converted after their lines are read (Shift-JIS, EUC, JIS) then take that text as it is,
+// and the others have the file's bytes back first.
+std::string DetectAndRead(std::string fileBytes, TLoadedText& loaded, const TCodeQuestion& ask) {
+    const int firstLineEnd = ReturnCodeCheck(fileBytes);
+    TLineEnds ends;
+    const bool inPlace = ReadAsLinesInPlace(fileBytes, ends);
+    bool asReadCut = false;
+    std::string asRead = inPlace ? std::move(fileBytes) : ReadAsLines(fileBytes, &asReadCut);
+    loaded.LineCodeKnown = true;
+    if (asRead.empty()) {
+        loaded.CharCode = CODE_SJIS;
+        loaded.LineCode = RC_CRLF;
+        return {};
+    }
+    loaded.CharCode = InCodeCheckEx(asRead);
+    if (!Converted(loaded.CharCode)) {
+        const std::optional<int> chosen = asRead.size() > QuestionLength ? ask() : std::nullopt;
+        loaded.CharCode = chosen ? *chosen : CODE_SJIS;
+    }
+    std::string text;
+    if (loaded.CharCode == CODE_SJIS || loaded.CharCode == CODE_EUC || loaded.CharCode == CODE_JIS83) {
+        loaded.LineCode = inPlace ? firstLineEnd : DetectLineCode(fileBytes, loaded.CharCode);
+        loaded.Replaced = asReadCut;
+        // EUC and JIS are converted after their lines are read: the text read for the test is
+        // already that input, so the file is not read a second time.
+        if (loaded.CharCode == CODE_EUC) euc2sjisInPlace(asRead);
+        text = loaded.CharCode == CODE_JIS83 ? jis2sjis(asRead) : std::move(asRead);
+        DropAddedLineEnd(text, inPlace ? ends.EndedWithBreak : KeepsFinalLineEnd(fileBytes, loaded.CharCode));
+        return text;
+    }
+    if (inPlace && (loaded.CharCode == CODE_UTF8 || loaded.CharCode == CODE_UTF8N)) {
+        // UTF-8 keeps CR and LF as they are and no character spans a line end, so converting the
+        // text read as lines gives the lines of the converted file.
+        loaded.LineCode = firstLineEnd;
+        text = loaded.CharCode == CODE_UTF8 ? Utf8Tosjis(asRead, &loaded.Replaced) : Utf8NTosjis(asRead, &loaded.Replaced);
+        DropAddedLineEnd(text, ends.EndedWithBreak);
+        return text;
+    }
+    if (inPlace) {
+        fileBytes = std::move(asRead);
+        RestoreLineEnds(fileBytes, ends);
+    }
+    loaded.LineCode = DetectLineCode(fileBytes, loaded.CharCode);
+    text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
+    DropAddedLineEnd(text, KeepsFinalLineEnd(fileBytes, loaded.CharCode));
+    return text;
+}
+
 }  // namespace
 
 std::string ConvertFromCode(std::string_view fileBytes, int code, bool* replaced) {
@@ -87,48 +139,27 @@ std::string ConvertFromCode(std::string_view fileBytes, int code, bool* replaced
     return text;
 }
 
-std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, const TCodeQuestion& ask) {
+std::optional<TLoadedText> LoadFileText(std::string fileBytes, TReadMode mode, const TCodeQuestion& ask) {
     TLoadedText loaded;
-    std::string text;
     if (mode == TReadMode::Ask) {
         const std::optional<int> chosen = ask();
         if (!chosen) return std::nullopt;
         loaded.CharCode = *chosen;
         loaded.LineCode = DetectLineCode(fileBytes, loaded.CharCode);
         loaded.LineCodeKnown = true;
-        text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
+        loaded.Text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
+        DropAddedLineEnd(loaded.Text, KeepsFinalLineEnd(fileBytes, loaded.CharCode));
     } else if (mode == TReadMode::Detect) {
-        bool asReadCut = false;
-        std::string asRead = ReadAsLines(fileBytes, &asReadCut);
-        loaded.LineCodeKnown = true;
-        if (asRead.empty()) {
-            loaded.CharCode = CODE_SJIS;
-            loaded.LineCode = RC_CRLF;
-        } else {
-            loaded.CharCode = InCodeCheckEx(asRead);
-            if (!Converted(loaded.CharCode)) {
-                const std::optional<int> chosen = asRead.size() > QuestionLength ? ask() : std::nullopt;
-                loaded.CharCode = chosen ? *chosen : CODE_SJIS;
-            }
-            loaded.LineCode = DetectLineCode(fileBytes, loaded.CharCode);
-            if (loaded.CharCode == CODE_SJIS) {
-                loaded.Replaced = asReadCut;
-                text = std::move(asRead);
-            } else if (loaded.CharCode == CODE_EUC || loaded.CharCode == CODE_JIS83) {
-                // These codes are converted after their lines are read: the text read for the
-                // test is already that input, so the file is not read a second time.
-                loaded.Replaced = asReadCut;
-                text = loaded.CharCode == CODE_EUC ? euc2sjis(asRead) : jis2sjis(asRead);
-            } else {
-                text = ConvertFromCode(fileBytes, loaded.CharCode, &loaded.Replaced);
-            }
-        }
+        loaded.Text = DetectAndRead(std::move(fileBytes), loaded, ask);
     } else {
         // Bytes read unconverted are saved back unconverted under "keep the page's code".
-        text = ReadAsLines(fileBytes, &loaded.Replaced);
+        loaded.Text = ReadAsLines(fileBytes, &loaded.Replaced);
         loaded.CharCode = CODE_SJIS;
+        DropAddedLineEnd(loaded.Text, KeepsFinalLineEnd(fileBytes, loaded.CharCode));
     }
-    DropAddedLineEnd(text, fileBytes, loaded.CharCode);
-    loaded.Text = std::move(text);
     return loaded;
+}
+
+std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, const TCodeQuestion& ask) {
+    return LoadFileText(std::string(fileBytes), mode, ask);
 }

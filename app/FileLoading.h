@@ -24,6 +24,12 @@ enum class TReadMode { Ask, Detect, Unconverted };
 // path reads the text as lines, so its line ends are CR+LF whatever the line-end setting says;
 // the last line ends with one only when it did in the file (or the text was cut at a zero).
 std::optional<TLoadedText> LoadText(std::string_view fileBytes, TReadMode mode, const TCodeQuestion& ask);
+// The same for a file's bytes the page may take over: read as lines within their own buffer where
+// it has the room (see platform::ReadWholeFile's spare), a large Shift-JIS file needs no copy.
+std::optional<TLoadedText> LoadFileText(std::string fileBytes, TReadMode mode, const TCodeQuestion& ask);
+// The room to leave after a file's bytes for reading it as lines in place: a CR or LF added to
+// every line of eight bytes or more.
+inline std::size_t LineEndRoom(std::size_t fileSize) { return fileSize / 8 + 2; }
 
 // The file's bytes converted from `code` into the text model's Shift-JIS text, read as lines.
 std::string ConvertFromCode(std::string_view fileBytes, int code, bool* replaced);

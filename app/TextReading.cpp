@@ -1,6 +1,7 @@
 #include "app/TextReading.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "textlib/codes/CodeNumbers.h"
 #include "textlib/codes/ReturnCode.h"
@@ -30,6 +31,69 @@ std::string ReadAsLines(std::string_view bytes, bool* cut) {
         text += "\r\n";
     }
     return text;
+}
+
+namespace {
+
+std::size_t CountCrLf(std::string_view text) {
+    std::size_t pairs = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++pairs;
+    return pairs;
+}
+
+// The one kind of line end of a text, 0 when it has none and '?' when it has several.
+char LineEndKind(std::string_view text) {
+    const auto crs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    const auto lfs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (crs == 0) return lfs == 0 ? 0 : '\n';
+    if (lfs == 0) return '\r';
+    return crs == lfs && CountCrLf(text) == crs ? 'B' : '?';
+}
+
+}  // namespace
+
+bool ReadAsLinesInPlace(std::string& text, TLineEnds& ends) {
+    if (text.empty() || std::memchr(text.data(), '\0', text.size())) return false;
+    const char kind = LineEndKind(text);
+    if (kind == '?') return false;
+    const bool endedWithBreak = text.back() == '\r' || text.back() == '\n';
+    const std::size_t single = kind == '\r' || kind == '\n' ? static_cast<std::size_t>(std::count(text.begin(), text.end(), kind)) : 0;
+    const std::size_t grown = text.size() + single + (endedWithBreak ? 0 : 2);
+    if (grown > text.capacity()) return false;
+    ends = {kind, endedWithBreak};
+    std::size_t from = text.size();
+    text.resize(grown);
+    std::size_t to = grown;
+    if (!endedWithBreak) {
+        text[--to] = '\n';
+        text[--to] = '\r';
+    }
+    // From the end backwards, each lone line end becoming CR+LF, so nothing unread is overwritten.
+    while (to != from) {
+        const char c = text[--from];
+        if (c == kind) {
+            text[--to] = '\n';
+            text[--to] = '\r';
+        } else {
+            text[--to] = c;
+        }
+    }
+    return true;
+}
+
+void RestoreLineEnds(std::string& text, const TLineEnds& ends) {
+    if (!ends.EndedWithBreak) text.resize(text.size() - 2);
+    if (ends.Kind != '\r' && ends.Kind != '\n') return;
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < text.size(); ++from) {
+        if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n') {
+            text[to++] = ends.Kind;
+            ++from;
+        } else {
+            text[to++] = text[from];
+        }
+    }
+    text.resize(to);
 }
 
 int DetectLineCode(std::string_view fileBytes, int charCode) {

@@ -5,14 +5,18 @@
 // three sizes shows how each scales.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "script/engine/SymbolTable.h"
 #include "script/lang/ParserList.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 #include "script/lang/vuvEdevad/VuvEdevadParser.h"
 #include "script/lang/testkit/RecordingScripter.h"
+#include "script/lang/zodOvavo/ZodOvavoParser.h"
 
 namespace {
 
@@ -53,6 +57,21 @@ std::string DezAStringConstants(int count) {
     return text;
 }
 
+std::string ZodOvavoRoutines(int routines) {
+    std::string text;
+    for (int r = 0; r < routines; ++r) {
+        const std::string n = std::to_string(r);
+        text += "Function F" + n + "(a, b)\n";
+        text += "  Dim total = 0, i, s As String = \"item " + n + "\"\n";
+        text += "  For i = 0 To a - 1\n    If i Mod 2 = 0 Then\n      total += i * b\n";
+        text += "    Else\n      total -= i\n    End If\n  Next\n";
+        text += "  Do While total > 100\n    total = total / 2\n  Loop\n";
+        text += "  Select Case total\n    Case 1\n      total = 2\n    Case Else\n      total += 1\n  End Select\n";
+        text += "  Return total\nEnd Function\n";
+    }
+    return text;
+}
+
 std::string VuvEdevadRoutines(int routines) {
     std::string text;
     for (int r = 0; r < routines; ++r) {
@@ -68,6 +87,49 @@ std::string VuvEdevadRoutines(int routines) {
         text += "  if total > 50 then\n    total := 50;\n  s := s + 'x';\n";
         text += "  Result := total;\nend;\n";
     }
+    return text;
+}
+
+// Each routine holds a function literal every 10 lines; the first of the two reads arguments.
+std::string VezAderAzarirRoutines(int routines) {
+    std::string text;
+    for (int r = 0; r < routines; ++r) {
+        const std::string n = std::to_string(r);
+        text += "function f" + n + "(a, b) {\n";
+        text += "  var total = 0, s = \"item " + n + "\";\n";
+        text += "  var g = function (x) { return x + arguments.length; };\n";
+        text += "  for (var i = 0; i < a; i++) {\n    if (i % 2 == 0) total += g(i) * b;\n";
+        text += "    else total -= i;\n  }\n";
+        text += "  while (total > 100) total = total / 2;\n";
+        text += "  switch (total) {\n    case 1: total = 2; break;\n    default: total++;\n  }\n";
+        text += "  var h = function (y) { return y * 2; };\n";
+        text += "  try {\n    total = total + h(f" + n + "(1, 2)) * 0;\n  } catch (e) {\n    total = -1;\n  }\n";
+        text += "  return total;\n}\n";
+    }
+    return text;
+}
+
+std::string ZodOvavoVariables(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "Dim v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    return text;
+}
+
+std::string ZodOvavoStringConstants(int count) {
+    std::string text = "Dim s As String\n";
+    for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\"\n";
+    return text;
+}
+
+std::string VezAderAzarirVariables(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "var v" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+    return text;
+}
+
+std::string VezAderAzarirStringConstants(int count) {
+    std::string text = "var s;\n";
+    for (int i = 0; i < count; ++i) text += "s = \"constant " + std::to_string(i) + "\";\n";
     return text;
 }
 
@@ -88,14 +150,24 @@ const std::vector<TFrontEndSources>& FrontEnds() {
     static const std::vector<TFrontEndSources> frontEnds = {
         {"dezA", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVOVCParser>()); }, DezARoutines,
          DezAVariables, DezAStringConstants},
+        {"zodOvavo", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TZODOvavoParser>()); }, ZodOvavoRoutines,
+         ZodOvavoVariables, ZodOvavoStringConstants},
+        {"vezAderAzarir", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVezAderAzarirParser>()); },
+         VezAderAzarirRoutines, VezAderAzarirVariables, VezAderAzarirStringConstants},
         {"vuvEdevad", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVUVEdevadParser>()); },
          VuvEdevadRoutines, VuvEdevadVariables, VuvEdevadStringConstants},
     };
     return frontEnds;
 }
 
-void Compile(const TVOVParserFactory& factory, const std::string& text) {
+// Compiles the text; the number of routines it declared.
+int Compile(const TVOVParserFactory& factory, const std::string& text) {
     TRecordingScripter scripter;
+    // The class functions that read arguments make their array of.
+    TRecordingScripter::ClassRecord array;
+    array.ClassID = -1;
+    array.Name = "Array";
+    scripter.Classes.push_back(array);
     const std::unique_ptr<TVOVParser> parser = factory();
     parser->SetScripter(&scripter);
     parser->ModuleIndex = 0;
@@ -103,6 +175,36 @@ void Compile(const TVOVParserFactory& factory, const std::string& text) {
     parser->Call_SCANNER();
     parser->Parse_Program();
     benchmark::DoNotOptimize(scripter.Rows.Card);
+    int routines = 0;
+    for (std::int32_t id = 1; id <= scripter.Table.Card(); ++id) routines += scripter.Table.GetKind(id) == KindSUB;
+    return routines;
+}
+
+// The language's front end and dezA's on the same program in their own texts, timed in turn in
+// each iteration: "ratio" is dezA's time over the language's (above 1: the language is faster).
+// Both must have declared every routine (function literals count as routines too).
+void TimeAgainstDezA(benchmark::State& state, const TFrontEndSources& frontEnd, const TFrontEndSources& dezA) {
+    const auto routines = static_cast<int>(state.range(0));
+    const std::string text = frontEnd.Routines(routines), dezAText = dezA.Routines(routines);
+    double languageSeconds = 0, dezASeconds = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const int declared = Compile(frontEnd.Parser, text);
+        const auto middle = Clock::now();
+        const int dezADeclared = Compile(dezA.Parser, dezAText);
+        const auto end = Clock::now();
+        if (declared < routines || dezADeclared != routines) {
+            state.SkipWithError("the two front ends did not declare every routine");
+            return;
+        }
+        languageSeconds += std::chrono::duration<double>(middle - start).count();
+        dezASeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double lines = static_cast<double>(routines) * 20 * static_cast<double>(state.iterations());
+    state.counters["lines/s"] = lines / languageSeconds;
+    state.counters["dezA lines/s"] = lines / dezASeconds;
+    state.counters["ratio"] = dezASeconds / languageSeconds;
 }
 
 // Times compiling the generated text; `lines` is how many lines of the program it holds.
@@ -134,6 +236,14 @@ void RegisterFrontEnd(const TFrontEndSources& frontEnd) {
 
 int main(int argc, char** argv) {
     for (const TFrontEndSources& frontEnd : FrontEnds()) RegisterFrontEnd(frontEnd);
+    const TFrontEndSources& dezA = FrontEnds().front();
+    for (const TFrontEndSources& frontEnd : FrontEnds()) {
+        if (&frontEnd == &dezA) continue;
+        benchmark::RegisterBenchmark(("FrontEndRoutinesAgainstDezA/" + std::string(frontEnd.Language)).c_str(),
+                                     [frontEnd, dezA](benchmark::State& state) { TimeAgainstDezA(state, frontEnd, dezA); })
+            ->Arg(500)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/FileLoading.h"
 #include "app/FileSaving.h"
@@ -61,9 +62,9 @@ void Open(benchmark::State& state, const TCodeCase& c) {
     for (auto _ : state) {
         TEditorScreenStrings model;
         const auto start = std::chrono::steady_clock::now();
-        const std::optional<TLoadedText> loaded =
-            LoadText(platform::ReadWholeFile(input), TReadMode::Detect, [] { return std::optional<int>(); });
-        model.SetTextStr(loaded->Text);
+        std::optional<TLoadedText> loaded = LoadFileText(platform::ReadWholeFile(input, LineEndRoom), TReadMode::Detect,
+                                                         [] { return std::optional<int>(); });
+        model.TakeText(std::move(loaded->Text));
         seconds += SecondsSince(start);
         state.PauseTiming();
         if (loaded->CharCode != c.Code) bench::Fail(state, "detected code " + std::to_string(loaded->CharCode));

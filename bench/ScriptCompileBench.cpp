@@ -1,7 +1,8 @@
 // Compiling through the script component: the first compile of a one-line module in a fresh
 // engine while the process holds host registrations of the size the application's bindings make
 // (3,000 classes, 60,000 definitions), and page scripts of 500 to 5,000 lines compiled, checked
-// and linked, reported per line so that the growth shows.
+// and linked, reported per line so that the growth shows; a 300-line vezAderAzarir page the same
+// way.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/core/Component.h"
 #include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
+#include "script/lang/testkit/LanguageHost.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/DezAScripter.h"
 
@@ -85,6 +87,68 @@ void PageScriptCompile(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PageScriptCompile)->Arg(300)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same page in zodOvavo, through the component beside all four language components.
+std::string ZodOvavoPageScript(int lines) {
+    std::string text = "Dim i\n";
+    for (int block = 0, written = 1; written < lines; ++block, written += 10) {
+        const std::string n = std::to_string(block);
+        text += "Dim count" + n + " As Integer = " + n + "\n";
+        text += "Dim title" + n + " As String = \"Section " + n + "\"\n";
+        text += "Function Item" + n + "(index As Integer, name As String)\n";
+        text += "  Dim width As Integer = index * 2 + count" + n + "\n";
+        text += "  If width > 10 Then : width = width - 10 : End If\n";
+        text += "  Return name & \": \" & width\n";
+        text += "End Function\n";
+        text += "For i = 0 To 2\n";
+        text += "  print Item" + n + "(i, title" + n + ")\n";
+        text += "Next\n";
+    }
+    return text;
+}
+
+// The same page in vezAderAzarir: globals, a routine with locals, a function literal, a loop.
+std::string VezAderAzarirPageScript(int lines) {
+    std::string text;
+    for (int block = 0, written = 0; written < lines; ++block, written += 10) {
+        const std::string n = std::to_string(block);
+        text += "var count" + n + " = " + n + ";\n";
+        text += "var title" + n + " = \"Section " + n + "\";\n";
+        text += "function item" + n + "(index, name) {\n";
+        text += "  var width = index * 2 + count" + n + ";\n";
+        text += "  if (width > 10) { width = width - 10; }\n";
+        text += "  return name + \": \" + width;\n";
+        text += "}\n";
+        text += "var twice" + n + " = function (k) { return item" + n + "(k, title" + n + ") + k; };\n";
+        text += "for (var i = 0; i < 3; i++) print twice" + n + "(i);\n";
+        text += "\n";
+    }
+    return text;
+}
+
+// Compiles the page in the language through the component, beside all four language components.
+void CompileLanguagePage(benchmark::State& state, const char* language, const std::string& text) {
+    Unit();
+    for (auto _ : state) {
+        TLanguageHost host(language, text);
+        host.AssignScript(nullptr);
+        if (!host.Scripter->Compile(false)) {
+            state.SkipWithError(host.Scripter->GetErrorDescription().c_str());
+            return;
+        }
+    }
+    state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
+void ZodOvavoPageScriptCompile(benchmark::State& state) {
+    CompileLanguagePage(state, "zodOvavo", ZodOvavoPageScript(static_cast<int>(state.range(0))));
+}
+
+void VezAderAzarirPageScriptCompile(benchmark::State& state) {
+    CompileLanguagePage(state, "vezAderAzarir", VezAderAzarirPageScript(static_cast<int>(state.range(0))));
+}
+BENCHMARK(ZodOvavoPageScriptCompile)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(VezAderAzarirPageScriptCompile)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void FirstCompileBesideTheApplicationsRegistrations(benchmark::State& state) {
     Unit().AddStandInRegistrations();

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/core/BitmapFile.h"
 #include "framework/core/MemoryStream.h"
+#include "theme/data/QuickIni.h"
 #include "theme/data/SkinArchive.h"
+#include "theme/data/SkinDescription.h"
 #include "theme/data/SkinReader.h"
 
 namespace {
@@ -97,6 +100,78 @@ void PackThemeArchive(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(writer.ArchiveBytes().size()));
 }
 BENCHMARK(PackThemeArchive)->Unit(benchmark::kMillisecond);
+
+// A theme laid out as the engine reads one: every object section, the caption buttons and the
+// colour scheme, each naming a picture of the archive.
+TSkinWriter DescribedTheme() {
+    TSkinWriter writer;
+    std::string ini = "[TitlebarSkin]\r\nSkinName=Bench\r\n[Colours]\r\nButtonFace=236 233 216\r\n"
+                      "ButtonText=0 0 0\r\n[Personality]\r\n";
+    for (const char* border : {"Left", "Right", "Top", "Bottom"}) {
+        const std::string name = std::string(border) + ".bmp";
+        writer.Add(name, Bitmap(border[0] == 'T' || border[0] == 'B' ? 96 : 8, 60, 1));
+        ini += std::string(border) + "=" + name + "\r\n" + border + "TopHeight=20\r\n" + border + "Frame=2\r\n";
+    }
+    const char* sections[] = {"Buttons", "Progress.Chunk", "GroupBoxEdge", "Tabs", "StatusBarEdges", "Tab.Pane",
+                              "ToolBars", "ComboButton", "SunkEdge", "ExtraImages", "Headerbar", "MenuItem",
+                              "MenuBackground", "Scrollbar", "HorzScroll", "VertScroll", "HorzScrollThumb",
+                              "VertScrollThumb", "Trackbar.ThumbHorz", "UpDownHorz", "Track", "TRACKVERT"};
+    int seed = 0;
+    for (const char* section : sections) {
+        const std::string name = std::string(section) + ".bmp";
+        writer.Add(name, Bitmap(100, 21, ++seed));
+        ini += "[" + std::string(section) + "]\r\nImage=" + name + "\r\nBitmap=" + name +
+               "\r\nLeftWidth=3\r\nRightWidth=3\r\nTopHeight=3\r\nBottomHeight=3\r\nFrame=4\r\nTrans=1\r\n"
+               "NormalColour2=1 2 3\r\n";
+    }
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "button" + std::to_string(i) + ".bmp";
+        writer.Add(name, Bitmap(126, 21, i));
+        ini += "[Button" + std::to_string(i) + "]\r\nAction=" + std::to_string(i) + "\r\nButtonImage=" + name +
+               "\r\nXcoord=" + std::to_string(20 * i) + "\r\n";
+    }
+    writer.Add("skin.ini", ini);
+    return writer;
+}
+
+// The portable share of reading a theme: decoding, the INI text, the description of every object
+// and the checks of every picture (target: 15 ms natively for our product theme's size).
+void ReadThemeDescription(benchmark::State& state) {
+    const TSkinWriter writer = DescribedTheme();
+    TMemoryStream stream;
+    writer.SaveToStream(stream);
+    std::size_t pictures = 0;
+    for (auto _ : state) {
+        TSkinReader reader;
+        reader.Loadfromstream(stream);
+        TMemoryStream entry;
+        std::string name;
+        reader.readIni(".ini", entry, name);
+        TQuickIni ini;
+        ini.LoadFromStream(&entry);
+        const TSkinDescription theme = ReadSkinDescription(ini);
+        pictures = 0;
+        auto check = [&](const std::string& image) {
+            const std::string file = BitmapEntryName(image);
+            if (file.empty()) return;
+            TMemoryStream bytes;
+            reader.readfile(file, bytes);
+            pictures += ReadBitmapFile(bytes.Bytes()).Valid;
+        };
+        for (const auto& border : theme.Borders) check(border.Image);
+        for (const auto& button : theme.SysButtons) check(button.Image);
+        for (const auto* object : {&theme.ProgressChunk, &theme.GroupBoxEdge, &theme.Tabs, &theme.StatusBarEdges,
+                                   &theme.TabPane, &theme.ToolBars, &theme.ComboButton, &theme.SunkEdge,
+                                   &theme.ExtraImages, &theme.Headerbar, &theme.MenuItem, &theme.MenuBackground,
+                                   &theme.Scrollbar, &theme.HorzScroll, &theme.VertScroll, &theme.HorzScrollThumb,
+                                   &theme.VertScrollThumb, &theme.TrackThumbHorz, &theme.Track, &theme.TrackVert})
+            if (*object) check((*object)->Image);
+        check(theme.Buttons.Image);
+    }
+    if (pictures != 4 + 5 + 21) state.SkipWithError("not every picture was read");
+    state.counters["pictures"] = static_cast<double>(pictures);
+}
+BENCHMARK(ReadThemeDescription)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,6 +47,10 @@ set(TESS_UNITY_SKIP
   script/host/tests/TypedAdaptorTest.cpp
   script/scripter/tests/ProgramRunTest.cpp
 )
+# The counting operator new and delete are compiled where no caller sees their bodies: inlined into
+# a batch, GCC pairs a new-expression with the std::free inside the replacement delete and reports
+# a mismatched deallocation that cannot happen.
+list(APPEND TESS_UNITY_SKIP bench/AllocationCounter.cpp)
 # tess_unity_skips(target) - keeps the target's sources named in TESS_UNITY_SKIP out of its batches.
 function(tess_unity_skips target)
   get_target_property(sources ${target} SOURCES)
@@ -126,6 +130,15 @@ function(tess_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# tess_test_code(target) - the compile options of test code. In a batch a test source is an
+# included file, and GCC warns that a TEST_F class (external linkage) derives from a fixture in the
+# source's anonymous namespace; compiled alone, that is the usual pattern and draws no warning.
+function(tess_test_code target)
+  if(TESS_UNITY_BUILD)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # tess_test(name [WIN32] [GUI] SOURCES ... [DEPS ...])
 # A portable test runs natively under the sanitizers and again as a Win64 program under Wine;
 # WIN32 tests run under Wine only.
@@ -145,6 +158,7 @@ function(tess_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   tess_unity_skips(${name})
+  tess_test_code(${name})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gmock GTest::gtest)
   else()

@@ -108,6 +108,9 @@ public:
     // The framework's text setter: rows split at CR LF, CR or LF, all raCrlf; a zero byte ends
     // the text.
     void SetTextStr(std::string_view text) override;
+    // The same, keeping the text's own buffer as the rows' bytes: a loaded file is not copied
+    // once more (under Windows every fresh page of a large copy costs a page fault).
+    void TakeText(std::string text);
     // The logical text, as SetTextStr takes it: wrapped rows are joined, each line ends in CR LF.
     std::string GetTextStr() const override;
     // Loads a text file as it is (no code conversion): the whole file is read at once, the

@@ -128,6 +128,10 @@ void TEditorStrings::SetTextStr(std::string_view text) {
     WithinUpdate(*this, [&] { Model().SetTextStr(text); });
 }
 
+void TEditorStrings::TakeText(std::string text) {
+    WithinUpdate(*this, [&] { Model().TakeText(std::move(text)); });
+}
+
 void TEditorStrings::Assign(const TPersistent* source) {
     const auto* strings = dynamic_cast<const TStrings*>(source);
     if (!strings) {

@@ -44,6 +44,8 @@ public:
     void Insert(int index, const std::string& s) override;
     std::string GetTextStr() const override;
     void SetTextStr(std::string_view text) override;
+    // SetText for a text the page may keep as it is, without copying it.
+    void TakeText(std::string text);
     // From any string list: its text, then the caret goes below the last row.
     void Assign(const TPersistent* source) override;
     void LoadFromFile(const std::string& fileName) override;

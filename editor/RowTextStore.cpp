@@ -33,8 +33,9 @@ void Free(char* data, std::size_t size) {
 }  // namespace
 
 TRowTextStore::TRowTextStore(TRowTextStore&& other) noexcept
-    : FBlocks(std::move(other.FBlocks)), FUsed(std::exchange(other.FUsed, 0)), FSize(std::exchange(other.FSize, 0)) {
+    : FBlocks(std::move(other.FBlocks)), FAdopted(std::move(other.FAdopted)), FUsed(std::exchange(other.FUsed, 0)), FSize(std::exchange(other.FSize, 0)) {
     other.FBlocks.clear();
+    other.FAdopted.clear();
 }
 
 TRowTextStore& TRowTextStore::operator=(TRowTextStore&& other) noexcept {
@@ -42,6 +43,8 @@ TRowTextStore& TRowTextStore::operator=(TRowTextStore&& other) noexcept {
         Clear();
         FBlocks = std::move(other.FBlocks);
         other.FBlocks.clear();
+        FAdopted = std::move(other.FAdopted);
+        other.FAdopted.clear();
         FUsed = std::exchange(other.FUsed, 0);
         FSize = std::exchange(other.FSize, 0);
     }
@@ -82,9 +85,23 @@ char* TRowTextStore::Reserve(std::size_t size) {
     return data;
 }
 
+std::string_view TRowTextStore::Adopt(std::string&& text) {
+    if (text.size() < HeapBlock) {
+        char* data = Reserve(text.size());
+        if (!text.empty()) std::memcpy(data, text.data(), text.size());
+        return {data, text.size()};
+    }
+    FAdopted.reserve(FAdopted.size() + 1);
+    FAdopted.push_back(std::move(text));
+    const std::string& kept = FAdopted.back();
+    FSize += kept.size();
+    return kept;
+}
+
 void TRowTextStore::Clear() {
     for (const Block& block : FBlocks) Free(block.Data, block.Size);
     FBlocks.clear();
+    FAdopted.clear();
     FUsed = 0;
     FSize = 0;
 }

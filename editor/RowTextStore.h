@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // A block of its own for `size` bytes that a reader fills (or fills in part); it stays
     // until Clear.
     char* Reserve(std::size_t size);
+    // Keeps a whole text without copying it: its own buffer becomes a block (a short text is
+    // copied, as its bytes may live inside the string itself). Answers where the bytes lie.
+    std::string_view Adopt(std::string&& text);
     void Clear();
     // The bytes handed out so far.
     std::size_t Size() const { return FSize; }
@@ -33,6 +37,9 @@ private:
     char* NewBlock(std::size_t size);
 
     std::vector<Block> FBlocks;
+    // Texts kept whole by Adopt; the blocks show their buffers, which stay where they are
+    // however the strings are moved.
+    std::vector<std::string> FAdopted;
     std::size_t FUsed = 0;  // bytes used of the last block
     std::size_t FSize = 0;
 };

@@ -106,6 +106,8 @@ protected:
     // Room in the text store for `size` bytes that rows added by AddStored may show: a loader
     // reads a whole text there, and its rows then cost no allocation and no copy each.
     char* ReserveText(std::size_t size) { return FText.Reserve(size); }
+    // Keeps a whole text in the store without copying it, for rows added by AddStored.
+    std::string_view AdoptText(std::string&& text) { return FText.Adopt(std::move(text)); }
     // Appends an entry showing bytes of ReserveText, with its first attribute word, notifying
     // like Add.
     int AddStored(std::string_view text, std::uint32_t item);

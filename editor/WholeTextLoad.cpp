@@ -4,6 +4,8 @@
 // written twice.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/EditorClient.h"
@@ -50,6 +52,14 @@ void TEditorScreenStrings::SetTextStr(std::string_view text) {
     char* stored = ReserveText(text.size());
     if (!text.empty()) std::memcpy(stored, text.data(), text.size());
     AddTextRows({stored, text.size()});
+    InitBrackets();
+}
+
+void TEditorScreenStrings::TakeText(std::string text) {
+    TUpdateScope update(*this);
+    Clear();
+    const std::size_t length = std::min(text.size(), text.find('\0'));
+    AddTextRows(AdoptText(std::move(text)).substr(0, length));
     InitBrackets();
 }
 

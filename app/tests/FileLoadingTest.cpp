@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "textlib/codes/ReturnCode.h"
 
 namespace {
@@ -27,6 +31,40 @@ TEST(TextReading, ReadAsLines) {
     } cases[] = {{"", ""},         {"a", "a\r\n"},          {"a\rb\nc\r\nd", "a\r\nb\r\nc\r\nd\r\n"},
                  {"\r\n\r", "\r\n\r\n"}, {std::string("ab\0c\nd", 6), "ab\r\n"}, {"\n\n", "\r\n\r\n"}};
     for (const auto& c : cases) EXPECT_EQ(ReadAsLines(c.bytes), c.text);
+}
+
+// Read as lines within its own buffer, a text of one kind of line end becomes what ReadAsLines
+// gives, and gets its own bytes back; a text it cannot read so is left as it was.
+TEST(TextReading, InPlaceReadingGivesTheLinesAndCanBeUndone) {
+    const struct {
+        std::string bytes;
+        bool inPlace;
+    } cases[] = {
+        {"a", true}, {"a\n", true}, {"a\nb", true}, {"\n\n", true}, {"a\rb\r", true}, {"\r", true},
+        {"a\r\nb\r\n", true}, {"a\r\nb", true}, {"\r\n", true}, {std::string(300, 'x') + "\n\x82\xa0\n", true},
+        {"", false}, {"a\rb\n", false}, {"a\r\nb\n", false}, {std::string("a\0b\n", 4), false},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.bytes;
+        text.reserve(2 * text.size() + 2);
+        TLineEnds ends;
+        ASSERT_EQ(ReadAsLinesInPlace(text, ends), c.inPlace) << c.bytes;
+        if (!c.inPlace) {
+            EXPECT_EQ(text, c.bytes);
+            continue;
+        }
+        EXPECT_EQ(text, ReadAsLines(c.bytes)) << c.bytes;
+        RestoreLineEnds(text, ends);
+        EXPECT_EQ(text, c.bytes);
+    }
+    // Without the room for its added bytes, the text stays as it was.
+    std::string tight(200, 'y');
+    for (std::size_t i = 0; i < tight.size(); i += 4) tight[i] = '\n';
+    tight.shrink_to_fit();
+    const std::string before = tight;
+    TLineEnds ends;
+    EXPECT_FALSE(ReadAsLinesInPlace(tight, ends));
+    EXPECT_EQ(tight, before);
 }
 
 TEST(TextReading, LineCodeOfUtf16IsFoundPerUnit) {
@@ -186,6 +224,38 @@ TEST(FileLoading, RoundTripsKeepEveryByteAndTheLastLinesEnd) {
                 EXPECT_EQ(SavedBytes(loaded.Text, loaded.CharCode, loaded.LineCode), c.mark + c.typed + body)
                     << c.code << " " << lineCode << " " << final;
             }
+        }
+    }
+}
+
+// A file's bytes read with room to spare are read as lines in place; every code, line end and
+// question gives what reading them as a copy gives.
+TEST(FileLoading, BytesReadInPlaceLoadAsACopyDoes) {
+    const std::string ascii = std::string(150, 'a') + "\nb\n";
+    std::vector<std::string> files = {"", "\r\n", ascii, std::string("\x82\xa0\n\0\x82\xa0\n", 7),
+                                      "\xEF\xBB\xBF" "a\xE3\x81\nb\xE3\n\xF0\x9F\n\xEF\xA3\xB0\n\xE3\x81\xB2",
+                                      "\xE3\x81\xB2\r\xE3\x81\r\xC3\r\xEF\xA3\xB1",
+                                      "\xFF\xFE" + fixtures::Utf16Le, "\xFE\xFF" + fixtures::Utf16Be};
+    for (const std::string& text : {fixtures::Sjis, fixtures::Euc, fixtures::Utf8, "\xEF\xBB\xBF" + fixtures::Utf8})
+        for (int lineCode : {1, 2, 3}) {
+            const std::string lines = codes::StrictConvertReturnCode(text, 3, lineCode);
+            files.push_back(lines);
+            files.push_back(lines.substr(0, lines.size() - (lineCode == 1 ? 2 : 1)));
+        }
+    for (const std::string& file : files) {
+        for (const std::optional<int> answer : {std::optional<int>(), std::optional<int>(7), std::optional<int>(4), std::optional<int>(10)}) {
+            const auto ask = [&] { return answer; };
+            std::string roomy = file;
+            roomy.reserve(file.size() + LineEndRoom(file.size()));
+            const auto inPlace = LoadFileText(std::move(roomy), TReadMode::Detect, ask);
+            std::string tight(file);
+            tight.shrink_to_fit();
+            const auto copied = LoadFileText(std::move(tight), TReadMode::Detect, ask);
+            ASSERT_TRUE(inPlace && copied);
+            EXPECT_EQ(inPlace->Text, copied->Text) << file;
+            EXPECT_EQ(inPlace->CharCode, copied->CharCode) << file;
+            EXPECT_EQ(inPlace->LineCode, copied->LineCode) << file;
+            EXPECT_EQ(inPlace->Replaced, copied->Replaced) << file;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ const std::string Sep(1, platform::PathSeparator());
 class GrepRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        FRoot = (std::filesystem::temp_directory_path() / ("tess-grep-run-" + std::string(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()))).string();
+        // A name of its own per run, so two test runs on one machine never share a folder.
+        FRoot = (std::filesystem::temp_directory_path() /
+                 ("tess-grep-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(std::random_device{}()))).string();
         std::filesystem::remove_all(FRoot);
         for (const char* folder : {"sub", "dir.txt"}) std::filesystem::create_directories(FRoot + Sep + folder);
         Write("a.txt", "x\r\ny\r\nxabc\r\n");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 
 #include "app/FileFilter.h"
 #include "app/FileLoading.h"
@@ -65,9 +66,9 @@ bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, 
     SetCodeSelForOpening(*FormCodeSel);
     std::optional<TLoadedText> loaded;
     try {
-        const std::string bytes = platform::ReadWholeFile(path);
+        std::string bytes = platform::ReadWholeFile(path, LineEndRoom);
         const TReadMode mode = ask ? TReadMode::Ask : detect ? TReadMode::Detect : TReadMode::Unconverted;
-        loaded = LoadText(bytes, mode, [] { return FormCodeSel->AskCode(); });
+        loaded = LoadFileText(std::move(bytes), mode, [] { return FormCodeSel->AskCode(); });
     } catch (const std::exception& e) {
         Warn(OpenFailed, path.empty() ? named : path, e);
         return false;
@@ -76,7 +77,7 @@ bool TForm1::LoadFileIntoPage(EDITOR_INFO& info, std::string path, bool detect, 
     info.CharCode = loaded->CharCode;
     if (loaded->LineCodeKnown) info.LineCode = loaded->LineCode;
     info.Replaced = loaded->Replaced;
-    info.Editor->Lines()->SetText(loaded->Text);
+    info.Editor->Lines()->TakeText(std::move(loaded->Text));
     info.Editor->SetModified(false);
     info.Path = path;
     info.Title = ExtractFileName(path);

@@ -103,3 +103,26 @@ TEST(TextLoading, WrappingWhileLoadingOrSettingGivesTheRowsOfARewrap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text the model keeps as it is gives the rows of the same text copied in, short or long,
+// with a zero byte ending it; editing afterwards leaves the kept bytes to the rows not edited.
+TEST(TextLoading, TakenTextGivesTheRowsOfASetText) {
+    const std::string cases[] = {"", "a\r\nb", "a\rb\nc\r\n", std::string("ab\0cd\r\nef", 9),
+                                 std::string(40000, 'q') + "\r\n\x93\xfa\x96\x7b\nend",
+                                 std::string("x\r\n", 3) + std::string(70000, 'y') + std::string("\0z", 2)};
+    for (const std::string& text : cases) {
+        TEditorScreenStrings set, taken;
+        set.SetTextStr(text);
+        taken.TakeText(text);
+        EXPECT_EQ(Rows(taken), Rows(set)) << text.size();
+        EXPECT_EQ(taken.GetTextStr(), set.GetTextStr()) << text.size();
+        if (taken.Count() < 2) continue;
+        taken.UpdateList(0, 1, "new\r\n");
+        set.UpdateList(0, 1, "new\r\n");
+        EXPECT_EQ(Rows(taken), Rows(set)) << text.size();
+    }
+}
+
+}  // namespace

@@ -27,9 +27,10 @@ Registries& TheRegistries() {
 }  // namespace
 
 TClassInfo::TClassInfo(const char* name, TClass parent, std::size_t instanceSize, TObjectFactory factory,
-                       std::span<const TPropInfo> properties, std::span<const TMethodEntry> methods)
+                       std::span<const TPropInfo> properties, std::span<const TMethodEntry> methods,
+                       std::span<const TConstructorEntry> constructors)
     : Name(name), Parent(parent), InstanceSize(instanceSize), Factory(factory), Properties(properties),
-      Methods(methods) {
+      Methods(methods), Constructors(constructors) {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);
     r.Classes.insert(this);
@@ -126,4 +127,8 @@ TObject* CreateObject(TClass cls, TObject* arg) {
     TObject* object = cls->Factory ? cls->Factory(arg) : nullptr;
     if (!object) throw EClassNotFound("Class " + std::string(cls->Name) + " cannot be created");
     return object;
+}
+
+void NoConstructor(TClass cls) {
+    throw EClassNotFound("Class " + std::string(cls->Name) + " cannot be created");
 }

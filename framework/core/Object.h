@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/core/FilerErrors.h"
@@ -22,12 +23,20 @@ using TClass = const TClassInfo*;
 // owner of a component, the collection of a collection item) or null.
 using TObjectFactory = TObject* (*)(TObject* arg);
 
+// A constructor of a class beside its factory, known by its parameter types: `Make` is a
+// TObject* (*)(A...) and `Signature` the type of TObject*(A...).
+struct TConstructorEntry {
+    const std::type_info* Signature;
+    void (*Make)();
+};
+
 // Everything the framework knows about a class at run time: its exact name, its parent, its
-// size, how to create one, and its own published properties and methods (the parent's are
-// reached through `Parent`).
+// size, how to create one, its own published properties and methods (the parent's are reached
+// through `Parent`) and its constructors of other signatures than the factory's.
 struct TClassInfo {
     TClassInfo(const char* name, TClass parent, std::size_t instanceSize, TObjectFactory factory,
-               std::span<const TPropInfo> properties, std::span<const TMethodEntry> methods);
+               std::span<const TPropInfo> properties, std::span<const TMethodEntry> methods,
+               std::span<const TConstructorEntry> constructors = {});
     TClassInfo(const TClassInfo&) = delete;
     TClassInfo& operator=(const TClassInfo&) = delete;
 
@@ -37,6 +46,7 @@ struct TClassInfo {
     TObjectFactory Factory;
     std::span<const TPropInfo> Properties;
     std::span<const TMethodEntry> Methods;
+    std::span<const TConstructorEntry> Constructors;
 
     bool InheritsFrom(TClass ancestor) const;
 };
@@ -86,8 +96,15 @@ TObject* CreateInstanceOf(TObject* arg) {
 // Builds the class-info record of T; used once, inside T::StaticClass().
 template <class T>
 TClassInfo ClassInfoOf(const char* name, TClass parent, std::span<const TPropInfo> properties = {},
-                       std::span<const TMethodEntry> methods = {}) {
-    return TClassInfo(name, parent, sizeof(T), &CreateInstanceOf<T>, properties, methods);
+                       std::span<const TMethodEntry> methods = {}, std::span<const TConstructorEntry> constructors = {}) {
+    return TClassInfo(name, parent, sizeof(T), &CreateInstanceOf<T>, properties, methods, constructors);
+}
+
+// The entry of T's constructor taking A...
+template <class T, class... A>
+TConstructorEntry ConstructorOf() {
+    TObject* (*make)(A...) = [](A... args) -> TObject* { return new T(args...); };
+    return {&typeid(TObject*(A...)), reinterpret_cast<void (*)()>(make)};
 }
 
 // The class registry by name, for creating objects named in stored descriptions. Names are
@@ -115,3 +132,21 @@ std::size_t LiveObjectCount();
 // Creates an instance of a class through its factory; raises EClassNotFound when the class
 // cannot be created.
 TObject* CreateObject(TClass cls, TObject* arg = nullptr);
+
+// Creates an instance of exactly `cls` with the constructor of those parameter types: one of the
+// class's own constructor entries, else its factory (which serves no arguments and the one
+// object argument its class takes). EClassNotFound when the class has no such constructor.
+[[noreturn]] void NoConstructor(TClass cls);
+template <class... A>
+TObject* ConstructObject(TClass cls, A... args) {
+    for (const TConstructorEntry& entry : cls->Constructors)
+        if (*entry.Signature == typeid(TObject*(A...)))
+            return reinterpret_cast<TObject* (*)(A...)>(entry.Make)(args...);
+    if constexpr (sizeof...(A) == 0) {
+        return CreateObject(cls);
+    } else if constexpr (sizeof...(A) == 1 && (std::is_convertible_v<A, TObject*> && ...)) {
+        return CreateObject(cls, static_cast<TObject*>(args)...);
+    } else {
+        NoConstructor(cls);
+    }
+}

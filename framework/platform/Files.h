@@ -11,7 +11,9 @@ namespace platform {
 // The folder separator of the platform: "\" on Windows, "/" on POSIX.
 char PathSeparator();
 
-std::string ReadWholeFile(const std::string& path);
+// With `room`, the string has room for room(size) bytes more, not yet written: a reader that
+// grows the text in place (adding line ends) then needs no second buffer.
+std::string ReadWholeFile(const std::string& path, std::size_t (*room)(std::size_t size) = nullptr);
 
 // Receives the bytes of a file being written safely.
 class FileWriter {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/core/Properties.h"
+#include "framework/core/BitmapFile.h"
+#include "framework/ui/GdiCount.h"
 #include "framework/ui/GdiObjects.h"
 
 namespace {
@@ -85,7 +87,7 @@ TBitmapCanvas::~TBitmapCanvas() { FreeContext(); }
 
 void TBitmapCanvas::CreateHandle() {
     if (FContext) return;
-    FContext = CreateCompatibleDC(nullptr);
+    FContext = gdi::Made(CreateCompatibleDC(nullptr));
     if (FBitmap && FBitmap->FHandle) FOldBitmap = SelectObject(FContext, FBitmap->FHandle);
     SetHandle(FContext);
 }
@@ -95,7 +97,7 @@ void TBitmapCanvas::FreeContext() {
     SetHandle(nullptr);
     if (FOldBitmap) SelectObject(FContext, FOldBitmap);
     FOldBitmap = nullptr;
-    DeleteDC(FContext);
+    gdi::DeleteContext(FContext);
     FContext = nullptr;
 }
 
@@ -113,12 +115,12 @@ TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() {
     FCanvas.reset();
-    if (FHandle) DeleteObject(FHandle);
+    if (FHandle) gdi::Delete(FHandle);
 }
 
 void TBitmap::Replace(HBITMAP bitmap, int width, int height, TPixelFormat format, void* bits) {
     if (FCanvas) FCanvas->FreeContext();
-    if (FHandle && FHandle != bitmap) DeleteObject(FHandle);
+    if (FHandle && FHandle != bitmap) gdi::Delete(FHandle);
     FHandle = bitmap;
     FWidth = width;
     FHeight = height;
@@ -144,12 +146,12 @@ void TBitmap::MakeSection(TPixelFormat format) {
         return;
     }
     void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP section = gdi::Made(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!section) throw EInvalidGraphicOperation("Out of system resources");
     if (FHandle) {
         // Keep the picture: GDI converts it into the new format.
-        HDC from = CreateCompatibleDC(nullptr);
-        HDC to = CreateCompatibleDC(nullptr);
+        HDC from = gdi::Made(CreateCompatibleDC(nullptr));
+        HDC to = gdi::Made(CreateCompatibleDC(nullptr));
         if (FCanvas) FCanvas->FreeContext();
         HGDIOBJ oldFrom = SelectObject(from, FHandle);
         HGDIOBJ oldTo = SelectObject(to, section);
@@ -159,8 +161,8 @@ void TBitmap::MakeSection(TPixelFormat format) {
         BitBlt(to, 0, 0, std::min<int>(FWidth, old.bmWidth), std::min<int>(FHeight, old.bmHeight), from, 0, 0, SRCCOPY);
         SelectObject(from, oldFrom);
         SelectObject(to, oldTo);
-        DeleteDC(from);
-        DeleteDC(to);
+        gdi::DeleteContext(from);
+        gdi::DeleteContext(to);
     } else {
         std::memset(bits, 0xFF, static_cast<std::size_t>(StrideOf(FWidth, info.Header.biBitCount)) * FHeight);
     }
@@ -202,6 +204,7 @@ void TBitmap::SetHandle(HBITMAP bitmap) {
     if (b.bmBitsPixel == 1) format = TPixelFormat::pf1bit;
     else if (isSection) format = FormatOf(b.bmBitsPixel, section.dsBitfields[1] == 0x07E0);
     // Only top-down sections made here have rows where ScanLine looks; others are converted then.
+    gdi::Made(bitmap);
     Replace(bitmap, b.bmWidth, b.bmHeight, format, nullptr);
     Changed();
 }
@@ -209,6 +212,7 @@ void TBitmap::SetHandle(HBITMAP bitmap) {
 HBITMAP TBitmap::ReleaseHandle() {
     HBITMAP handle = FHandle;
     if (FCanvas) FCanvas->FreeContext();
+    if (handle) gdi::NoteDeleted();  // the caller's now
     FHandle = nullptr;
     FBits = nullptr;
     FWidth = FHeight = 0;
@@ -221,7 +225,7 @@ TCanvas* TBitmap::Canvas() {
 }
 
 void TBitmap::LoadMonochrome(int width, int height, const void* bits) {
-    HBITMAP bitmap = CreateBitmap(width, height, 1, 1, bits);
+    HBITMAP bitmap = CreateBitmap(width, height, 1, 1, bits);  // counted when SetHandle takes it
     if (!bitmap) throw EInvalidGraphicOperation("Out of system resources");
     SetHandle(bitmap);
 }
@@ -261,70 +265,51 @@ void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) 
 }
 
 void TBitmap::LoadFromStream(TStream& stream) {
+    const std::int64_t start = stream.Position();
+    const std::int64_t rest = stream.Size() - start;
+    if (rest < static_cast<std::int64_t>(sizeof(BITMAPFILEHEADER))) throw EInvalidGraphic(InvalidBitmap);
+    std::string bytes(static_cast<std::size_t>(rest), '\0');
+    stream.ReadBuffer(bytes.data(), rest);
+    // A file that says how long it is ends there, so whatever follows it in the stream stays.
     BITMAPFILEHEADER file{};
-    stream.ReadBuffer(&file, sizeof file);
-    if (file.bfType != 0x4D42) throw EInvalidGraphic(InvalidBitmap);
-    const std::int64_t rest = stream.Size() - stream.Position();
-    if (rest < static_cast<std::int64_t>(sizeof(BITMAPINFOHEADER))) throw EInvalidGraphic(InvalidBitmap);
-    std::int64_t length = file.bfSize > sizeof file ? file.bfSize - static_cast<std::int64_t>(sizeof file) : rest;
-    length = std::min(length, rest);
-    std::string data(static_cast<std::size_t>(length), '\0');
-    stream.ReadBuffer(data.data(), length);
-
-    BITMAPINFOHEADER header{};
-    std::memcpy(&header, data.data(), std::min<std::size_t>(data.size(), sizeof header));
-    const int bits = header.biBitCount;
-    const bool knownBits = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    if (header.biSize < sizeof header || header.biWidth <= 0 || header.biHeight == 0 || header.biPlanes != 1 ||
-        !knownBits || header.biWidth > 32768 || std::abs(header.biHeight) > 32768)
+    std::memcpy(&file, bytes.data(), sizeof file);
+    const std::int64_t length = file.bfSize > sizeof file && file.bfSize < rest ? file.bfSize : rest;
+    const TBitmapFileCheck check = ReadBitmapFile(bytes);
+    if (!check.Valid) {
+        stream.SetPosition(start);
         throw EInvalidGraphic(InvalidBitmap);
-    const int height = std::abs(header.biHeight);
-    std::size_t colors = header.biClrUsed ? header.biClrUsed : (bits <= 8 ? (1u << bits) : 0);
-    if (colors > 256) throw EInvalidGraphic(InvalidBitmap);
-    std::size_t tableBytes = colors * sizeof(RGBQUAD);
-    if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof header) tableBytes += 3 * sizeof(DWORD);
-    const std::size_t infoBytes = header.biSize + tableBytes;
-    const std::size_t pixelOffset =
-        file.bfOffBits >= sizeof file ? file.bfOffBits - sizeof file : infoBytes;
-    std::size_t pixelBytes = static_cast<std::size_t>(StrideOf(header.biWidth, bits)) * height;
-    if (header.biCompression == BI_RLE8 || header.biCompression == BI_RLE4) pixelBytes = header.biSizeImage;
-    else if (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS)
-        throw EInvalidGraphic(InvalidBitmap);
-    if (infoBytes > data.size() || pixelOffset > data.size() || pixelBytes > data.size() - pixelOffset)
-        throw EInvalidGraphic(InvalidBitmap);
-
-    // A top-down section in the file's format and palette; GDI decodes the file's rows into it.
-    TBitmapInfo target;
-    std::memcpy(&target, data.data(), std::min(infoBytes, sizeof target));
-    target.Header.biSize = sizeof(BITMAPINFOHEADER);
-    if (header.biSize > sizeof header) {
-        std::memcpy(target.Colors, data.data() + header.biSize, std::min(tableBytes, sizeof target.Colors));
-        if (header.biCompression == BI_BITFIELDS) {
-            auto* masks = reinterpret_cast<DWORD*>(target.Colors);
-            std::memcpy(masks, data.data() + sizeof header, 3 * sizeof(DWORD));
-        }
     }
-    target.Header.biHeight = -height;
-    target.Header.biSizeImage = 0;
-    if (header.biCompression == BI_RLE8 || header.biCompression == BI_RLE4) target.Header.biCompression = BI_RGB;
+    stream.SetPosition(start + length);
+    LoadFileImage(check.Image);
+}
+
+void TBitmap::LoadFileImage(const TBitmapFileImage& image) {
+    // A top-down section in the file's depth, palette and masks, so its rows are the file's rows.
+    TBitmapInfo info;
+    info.Header.biSize = sizeof(BITMAPINFOHEADER);
+    info.Header.biWidth = image.Width;
+    info.Header.biHeight = -image.Height;
+    info.Header.biPlanes = 1;
+    info.Header.biBitCount = static_cast<WORD>(image.BitsPerPixel);
+    info.Header.biCompression = BI_RGB;
+    const bool standard32 = image.BitsPerPixel == 32 &&
+                            image.Masks == std::array<std::uint32_t, 3>{0xFF0000, 0x00FF00, 0x0000FF};
+    if (image.HasMasks && !standard32) {
+        info.Header.biCompression = BI_BITFIELDS;
+        std::memcpy(info.Colors, image.Masks.data(), sizeof image.Masks);
+    }
+    for (std::size_t i = 0; i < image.Palette.size(); ++i) {
+        const auto& entry = image.Palette[i];
+        info.Colors[i] = {entry[0], entry[1], entry[2], 0};
+    }
+    info.Header.biClrUsed = static_cast<DWORD>(image.Palette.size());
     void* sectionBits = nullptr;
-    HBITMAP section = CreateDIBSection(nullptr, target.Info(), DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+    HBITMAP section = gdi::Made(CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, &sectionBits, nullptr, 0));
     if (!section) throw EInvalidGraphic(InvalidBitmap);
-    TBitmapInfo source;
-    std::memcpy(&source, data.data(), std::min(infoBytes, sizeof source));
-    source.Header.biSize = sizeof(BITMAPINFOHEADER);
-    std::memcpy(source.Colors, target.Colors, sizeof source.Colors);
-    HDC dc = GetDC(nullptr);
-    const int rows = SetDIBits(dc, section, 0, height, data.data() + pixelOffset, source.Info(), DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    if (rows == 0) {
-        DeleteObject(section);
-        throw EInvalidGraphic(InvalidBitmap);
-    }
+    std::memcpy(sectionBits, image.Rows.data(), image.Rows.size());
     GdiFlush();
-    bool is565 = false;
-    if (bits == 16 && header.biCompression == BI_BITFIELDS) is565 = reinterpret_cast<DWORD*>(target.Colors)[1] == 0x07E0;
-    Replace(section, header.biWidth, height, FormatOf(bits, is565), sectionBits);
+    const bool is565 = image.BitsPerPixel == 16 && image.HasMasks && image.Masks[1] == 0x07E0;
+    Replace(section, image.Width, image.Height, FormatOf(image.BitsPerPixel, is565), sectionBits);
     Changed();
 }
 
@@ -403,4 +388,51 @@ void TBitmap::Draw(TCanvas* canvas, const TRect& rect) {
                canvas->CopyMode());
     SetTextColor(dest, oldText);
     SetBkColor(dest, oldBack);
+}
+
+void TBitmap::TakeOver(TBitmap& other) {
+    if (other.FCanvas) other.FCanvas->FreeContext();
+    Replace(other.FHandle, other.FWidth, other.FHeight, other.FPixelFormat, other.FBits);
+    other.FHandle = nullptr;
+    other.FBits = nullptr;
+    other.FWidth = other.FHeight = 0;
+}
+
+void TBitmap::Mask(TColor transparentColor) {
+    if (!FHandle) return;
+    const COLORREF key = ColorRef(transparentColor);
+    const std::uint32_t keyPixel = GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key);
+    TBitmap pixels;
+    pixels.Assign(this);
+    pixels.SetPixelFormat(TPixelFormat::pf32bit);
+    TBitmap mask;
+    mask.SetPixelFormat(TPixelFormat::pf1bit);
+    mask.SetSize(FWidth, FHeight);
+    for (int y = 0; y < FHeight; ++y) {
+        const auto* from = static_cast<const std::uint32_t*>(pixels.ScanLine(y));
+        auto* to = static_cast<std::uint8_t*>(mask.ScanLine(y));
+        for (int x = 0; x < FWidth; ++x) {
+            const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+            if ((from[x] & 0xFFFFFF) == keyPixel) to[x / 8] |= bit;
+            else to[x / 8] &= static_cast<std::uint8_t>(~bit);
+        }
+    }
+    GdiFlush();
+    TakeOver(mask);
+    Changed();
+}
+
+std::unique_ptr<TBitmap> MakePatternBitmap(TColor background, TColor foreground) {
+    auto pattern = std::make_unique<TBitmap>();
+    pattern->SetPixelFormat(TPixelFormat::pf24bit);
+    pattern->SetSize(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pattern->Canvas()->SetPixels(x, y, (x + y) % 2 ? foreground : background);
+    return pattern;
+}
+
+HBRUSH CreatePatternBrushOf(TColor background, TColor foreground) {
+    const std::unique_ptr<TBitmap> pattern = MakePatternBitmap(background, foreground);
+    // The brush keeps its own copy of the pattern.
+    return gdi::Made(CreatePatternBrush(pattern->Handle()));
 }

@@ -10,6 +10,7 @@ enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf
 enum class TTransparentMode { tmAuto, tmFixed };
 
 class TBitmap;
+struct TBitmapFileImage;
 
 // The canvas of a bitmap: a memory device context with the bitmap selected into it.
 class TBitmapCanvas : public TCanvas {
@@ -63,8 +64,12 @@ public:
     TTransparentMode TransparentMode() const { return FTransparentMode; }
     void SetTransparentMode(TTransparentMode mode);
 
-    // The bytes of one pixel row (the top row is 0); a row outside the bitmap raises
-    // EInvalidGraphicOperation.
+    // Turns the bitmap into its monochrome mask: pixels of `transparentColor` white, all others
+    // black.
+    void Mask(TColor transparentColor);
+
+    // The bytes of one pixel row (the top row is 0; the distance from row 0 to row 1 is the
+    // stride); a row outside the bitmap raises EInvalidGraphicOperation.
     void* ScanLine(int row);
 
     void LoadFromResourceName(HINSTANCE instance, const std::string& name);
@@ -76,6 +81,9 @@ public:
 private:
     friend class TBitmapCanvas;
     void Replace(HBITMAP bitmap, int width, int height, TPixelFormat format, void* bits);
+    // Takes the picture of `other`, which is left empty.
+    void TakeOver(TBitmap& other);
+    void LoadFileImage(const TBitmapFileImage& image);
     // Turns the bitmap into a section of `format` with pixels readable in memory.
     void MakeSection(TPixelFormat format);
     int BitsPerPixel() const;
@@ -90,3 +98,8 @@ private:
     TTransparentMode FTransparentMode = TTransparentMode::tmAuto;
     std::unique_ptr<TBitmapCanvas> FCanvas;
 };
+
+// An 8 x 8 pattern of two colours in alternate pixels, and a brush of it (counted; the caller
+// deletes it with gdi::Delete).
+std::unique_ptr<TBitmap> MakePatternBitmap(TColor background, TColor foreground);
+HBRUSH CreatePatternBrushOf(TColor background, TColor foreground);

@@ -5,6 +5,7 @@
 #include "framework/core/Properties.h"
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/GdiCount.h"
 #include "framework/ui/GdiObjects.h"
 #include "framework/ui/Graphic.h"
 #include "framework/ui/WinControl.h"
@@ -43,9 +44,9 @@ TCanvas::TCanvas()
 
 TCanvas::~TCanvas() {
     SetHandle(nullptr);
-    if (FPenHandle) DeleteObject(FPenHandle);
-    if (FBrushHandle) DeleteObject(FBrushHandle);
-    if (FFontHandle) DeleteObject(FFontHandle);
+    if (FPenHandle) gdi::Delete(FPenHandle);
+    if (FBrushHandle) gdi::Delete(FBrushHandle);
+    if (FFontHandle) gdi::Delete(FFontHandle);
 }
 
 // Code that draws on the handle itself finds the pen, brush and font selected.
@@ -78,7 +79,7 @@ void TCanvas::DeselectHandles() {
 void TCanvas::RequirePen() {
     RequireHandle();
     if (FOldPen) return;
-    if (!FPenHandle) FPenHandle = CreatePenHandle(*FPen);
+    if (!FPenHandle) FPenHandle = gdi::Made(CreatePenHandle(*FPen));
     FOldPen = SelectObject(FHandle, FPenHandle);
     static constexpr int modes[] = {R2_BLACK, R2_WHITE, R2_NOP, R2_NOT, R2_COPYPEN, R2_NOTCOPYPEN, R2_MERGEPENNOT,
                                     R2_MASKPENNOT, R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN, R2_NOTMERGEPEN,
@@ -89,7 +90,7 @@ void TCanvas::RequirePen() {
 void TCanvas::RequireBrush() {
     RequireHandle();
     if (FOldBrush) return;
-    if (!FBrushHandle) FBrushHandle = CreateBrushHandle(*FBrush);
+    if (!FBrushHandle) FBrushHandle = gdi::Made(CreateBrushHandle(*FBrush));
     FOldBrush = SelectObject(FHandle, FBrushHandle);
     UnrealizeObject(FBrushHandle);
     SetBkColor(FHandle, ColorRef(FBrush->Color()));
@@ -99,7 +100,7 @@ void TCanvas::RequireBrush() {
 void TCanvas::RequireFont() {
     RequireHandle();
     if (FOldFont) return;
-    if (!FFontHandle) FFontHandle = CreateFontHandle(*FFont);
+    if (!FFontHandle) FFontHandle = gdi::Made(CreateFontHandle(*FFont));
     FOldFont = SelectObject(FHandle, FFontHandle);
     SetTextColor(FHandle, ColorRef(FFont->Color()));
 }
@@ -109,7 +110,7 @@ void TCanvas::PenChanged(TObject*) {
         SelectObject(FHandle, FOldPen);
         FOldPen = nullptr;
     }
-    if (FPenHandle) DeleteObject(FPenHandle);
+    if (FPenHandle) gdi::Delete(FPenHandle);
     FPenHandle = nullptr;
 }
 
@@ -118,7 +119,7 @@ void TCanvas::BrushChanged(TObject*) {
         SelectObject(FHandle, FOldBrush);
         FOldBrush = nullptr;
     }
-    if (FBrushHandle) DeleteObject(FBrushHandle);
+    if (FBrushHandle) gdi::Delete(FBrushHandle);
     FBrushHandle = nullptr;
 }
 
@@ -127,7 +128,7 @@ void TCanvas::FontChanged(TObject*) {
         SelectObject(FHandle, FOldFont);
         FOldFont = nullptr;
     }
-    if (FFontHandle) DeleteObject(FFontHandle);
+    if (FFontHandle) gdi::Delete(FFontHandle);
     FFontHandle = nullptr;
 }
 
@@ -305,14 +306,14 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& sourceR
     RequireBrush();
     const int w = sourceRect.Width(), h = sourceRect.Height();
     HDC source = bitmap->Canvas()->Handle();
-    HDC copyDc = CreateCompatibleDC(FHandle);
-    HBITMAP copy = CreateCompatibleBitmap(FHandle, w, h);
+    HDC copyDc = gdi::Made(CreateCompatibleDC(FHandle));
+    HBITMAP copy = gdi::Made(CreateCompatibleBitmap(FHandle, w, h));
     HGDIOBJ oldCopy = SelectObject(copyDc, copy);
-    HDC maskDc = CreateCompatibleDC(FHandle);
-    HBITMAP mask = CreateBitmap(w, h, 1, 1, nullptr);
+    HDC maskDc = gdi::Made(CreateCompatibleDC(FHandle));
+    HBITMAP mask = gdi::Made(CreateBitmap(w, h, 1, 1, nullptr));
     HGDIOBJ oldMask = SelectObject(maskDc, mask);
-    HDC paintDc = CreateCompatibleDC(FHandle);
-    HBITMAP paint = CreateCompatibleBitmap(FHandle, w, h);
+    HDC paintDc = gdi::Made(CreateCompatibleDC(FHandle));
+    HBITMAP paint = gdi::Made(CreateCompatibleBitmap(FHandle, w, h));
     HGDIOBJ oldPaint = SelectObject(paintDc, paint);
 
     BitBlt(copyDc, 0, 0, w, h, source, sourceRect.Left, sourceRect.Top, SRCCOPY);
@@ -332,14 +333,14 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& sourceR
     StretchBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), copyDc, 0, 0, w, h, SRCCOPY);
 
     SelectObject(paintDc, oldPaint);
-    DeleteObject(paint);
-    DeleteDC(paintDc);
+    gdi::Delete(paint);
+    gdi::DeleteContext(paintDc);
     SelectObject(maskDc, oldMask);
-    DeleteObject(mask);
-    DeleteDC(maskDc);
+    gdi::Delete(mask);
+    gdi::DeleteContext(maskDc);
     SelectObject(copyDc, oldCopy);
-    DeleteObject(copy);
-    DeleteDC(copyDc);
+    gdi::Delete(copy);
+    gdi::DeleteContext(copyDc);
     Changed();
 }
 

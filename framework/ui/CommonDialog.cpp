@@ -1,5 +1,6 @@
 #include "framework/ui/CommonDialog.h"
 
+#include "framework/core/AbstractError.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/DialogWindow.h"
 
@@ -22,4 +23,10 @@ bool TCommonDialog::RunModal(const std::function<bool(HWND owner)>& show) {
     }
     DoClose();
     return accepted;
+}
+
+bool TCommonDialog::Execute() { throw EAbstractError(); }
+
+void TCommonDialog::DefaultHandler(TMessage& message) {
+    if (FHandle) message.Result = SendMessageA(FHandle, message.Msg, message.WParam, message.LParam);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/core/Component.h"
+#include "framework/ui/Messages.h"
 
 // The root of the system's standard dialogs placed on forms: Execute shows the dialog and
 // answers whether the user accepted it. OnShow runs as the dialog opens and OnClose after it
@@ -13,7 +14,10 @@ class TCommonDialog : public TComponent {
 public:
     explicit TCommonDialog(TComponent* owner) : TComponent(owner) {}
 
-    virtual bool Execute() = 0;
+    // Each kind of dialog shows itself; the root raises the framework's abstract error.
+    virtual bool Execute();
+    // A message nobody handled: the open dialog's window gets it; without a window it is dropped.
+    virtual void DefaultHandler(TMessage& message);
     HWND Handle() const { return FHandle; }
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int value) { FHelpContext = value; }

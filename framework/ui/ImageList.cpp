@@ -79,6 +79,16 @@ int TImageList::AddIcon(TIcon* icon) {
     return index;
 }
 
+bool TImageList::LoadResourceBitmap(HINSTANCE instance, const std::string& name, TColor maskColor) {
+    TBitmap strip;
+    try {
+        strip.LoadFromResourceName(instance, name);
+    } catch (const EInvalidGraphic&) {
+        return false;
+    }
+    return AddMasked(&strip, maskColor) >= 0;
+}
+
 void TImageList::Delete(int index) {
     CheckIndex(index);
     ImageList_Remove(FHandle, index);

@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "framework/core/Component.h"
 #include "framework/ui/ControlTypes.h"
 
@@ -28,6 +30,9 @@ public:
     int Add(TBitmap* image, TBitmap* mask);
     int AddMasked(TBitmap* image, TColor maskColor);
     int AddIcon(TIcon* icon);
+    // Adds the images of a bitmap resource of the module, `maskColor` transparent; false when the
+    // module has no bitmap of that name.
+    bool LoadResourceBitmap(HINSTANCE instance, const std::string& name, TColor maskColor);
     void Delete(int index);
     void Clear();
     void Draw(TCanvas* canvas, int x, int y, int index, bool enabled = true);

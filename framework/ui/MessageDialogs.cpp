@@ -1,10 +1,14 @@
 #include "framework/ui/MessageDialogs.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "framework/ui/Application.h"
+#include "framework/ui/Button.h"
 #include "framework/ui/DialogWindow.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/Label.h"
 
 namespace {
 
@@ -159,6 +163,48 @@ constexpr TTypeInfo MsgDlgType = EnumTypeInfo("TMsgDlgType", MsgDlgTypeNames);
 constexpr TTypeInfo MsgDlgBtn = EnumTypeInfo("TMsgDlgBtn", MsgDlgBtnNames);
 constexpr TTypeInfo MsgDlgButtons = SetTypeInfo("TMsgDlgButtons", MsgDlgBtn);
 }  // namespace TypeInfos
+
+TForm* CreateMessageDialog(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons) {
+    static const char* const ButtonNames[] = {"Yes", "No", "OK", "Cancel", "Abort", "Retry", "Ignore", "All"};
+    auto form = std::make_unique<TForm>(Application);
+    const TypeKind& kind = TypeKinds[static_cast<int>(type)];
+    form->SetCaption(kind.Caption ? kind.Caption : (Application ? Application->Title() : ""));
+    form->SetBorderStyle(TFormBorderStyle::bsDialog);
+    form->SetPosition(TPosition::poScreenCenter);
+    auto* text = new TLabel(form.get());
+    text->SetName("Message");
+    text->SetParent(form.get());
+    text->SetCaption(msg);
+    text->SetLeft(Margin);
+    text->SetTop(Margin);
+    std::vector<const ButtonKind*> shown;
+    for (const ButtonKind& b : ButtonKinds)
+        if (buttons.Contains(b.Button)) shown.push_back(&b);
+    if (shown.empty()) shown.push_back(&ButtonKinds[2]);
+    const bool hasOk = buttons.Contains(TMsgDlgBtn::mbOK), hasYes = buttons.Contains(TMsgDlgBtn::mbYes);
+    const TModalResult cancel = buttons.Contains(TMsgDlgBtn::mbCancel) ? mrCancel
+                                : buttons.Contains(TMsgDlgBtn::mbNo)   ? mrNo
+                                : hasOk                                ? mrOk
+                                                                       : mrNone;
+    const int rowWidth = ButtonRowWidth(shown.size());
+    const int width = std::max({rowWidth, text->Width(), 200}) + 2 * Margin;
+    const int buttonTop = Margin + text->Height() + 2 * Gap;
+    int left = (width - rowWidth) / 2;
+    for (const ButtonKind* b : shown) {
+        auto* button = new TButton(form.get());
+        button->SetName(ButtonNames[static_cast<int>(b->Button)]);
+        button->SetParent(form.get());
+        button->SetCaption(b->Caption);
+        button->SetModalResult(b->Result);
+        button->SetBounds(left, buttonTop, ButtonWidth, ButtonHeight);
+        button->SetDefault(hasOk ? b->Result == mrOk : hasYes ? b->Result == mrYes : b == shown.front());
+        button->SetCancel(b->Result == cancel);
+        left += ButtonWidth + Gap;
+    }
+    form->SetClientWidth(width);
+    form->SetClientHeight(buttonTop + ButtonHeight + Margin);
+    return form.release();
+}
 
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, long helpContext) {
     return MessageDlgPos(msg, type, buttons, helpContext, -1, -1);

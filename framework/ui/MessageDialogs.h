@@ -31,6 +31,11 @@ int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons butto
 // The same; the help file is kept for callers that name one.
 int MessageDlgPosHelp(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, long helpContext, int x,
                       int y, const std::string& helpFileName);
+// The message box as a form of its own, not shown: the caller shows it (ShowModal answers the
+// modal result of the button pressed) and frees it. Its caption, buttons and their keys are those
+// of MessageDlg; the buttons are named after their kind ("Yes", "No", "OK", …).
+class TForm;
+TForm* CreateMessageDialog(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons);
 // The plain box: the message and OK, captioned with the application's title.
 void ShowMessage(const std::string& msg);
 void ShowMessagePos(const std::string& msg, int x, int y);

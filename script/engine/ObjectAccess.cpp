@@ -60,6 +60,8 @@ void* CopyOfDynamicArray(const TZOVOrovuzObject& object) {
 // own, whatever the source's type: the host's memory may go before the copy does.
 bool CopyStorage(const TZOVOrovuzObject& object, TZOVOrovuzObject& copy) {
     if (!object.ExtraPtr) return false;
+    // A new copy of a record type comes with zeroed storage of its own, which the copy replaces.
+    if (&object != &copy) copy.FreeExtraPtr();
     if (object.ExtraPtrSize > 0) {
         void* bytes = std::malloc(static_cast<std::size_t>(object.ExtraPtrSize));
         if (!bytes) throw std::bad_alloc();

@@ -1,5 +1,7 @@
 #include "script/engine/ScriptSets.h"
 
+#include <algorithm>
+
 #include <cstring>
 #include <vector>
 
@@ -156,6 +158,33 @@ bool InSet(const Variant& x, const Variant& s) {
 Variant UnaryPlus(const Variant& v) {
     if (TVOVArray* array = VovArrayOf(v)) return array->Duplicate();
     return v;
+}
+
+void ScriptValueToSetMask(const Variant& v, std::uint8_t* mask) {
+    std::fill(mask, mask + kSetMaskBytes, std::uint8_t{0});
+    if (!VovArrayOf(v)) {
+        const auto bits = static_cast<std::uint32_t>(ToInteger(v));
+        for (int byte = 0; byte < 4; ++byte) mask[byte] = static_cast<std::uint8_t>(bits >> (8 * byte));
+        return;
+    }
+    for (const Variant& m : Members(v)) {
+        const std::int32_t n = ToInteger(m);
+        if (n < 0 || n >= 8 * kSetMaskBytes) throw TZOVOrovuzFailure("Incompatible types");
+        mask[n / 8] |= static_cast<std::uint8_t>(1u << (n % 8));
+    }
+}
+
+Variant SetMaskToVovArray(const std::uint8_t* mask, TVOVClassEngine& engine) {
+    std::vector<std::int32_t> members;
+    for (std::int32_t n = 0; n < 8 * kSetMaskBytes; ++n)
+        if (mask[n / 8] >> (n % 8) & 1u) members.push_back(n);
+    const std::int32_t bounds[] = {static_cast<std::int32_t>(members.size()) - 1};
+    Variant result = NewScriptArray(engine, bounds);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::int32_t index[] = {static_cast<std::int32_t>(i)};
+        ArrayOf(result).Put(index, Variant(members[i]));
+    }
+    return result;
 }
 
 std::uint32_t VovArrayToByteSet(const Variant& v) {

@@ -27,6 +27,12 @@ bool InSet(const Variant& x, const Variant& s);
 // A copy of a script array; any other value copied.
 Variant UnaryPlus(const Variant& v);
 
+// A set as native code holds it: 256 bits, bit n (byte n / 8, bit n % 8) for the member n; its
+// first four bytes are the 32-bit small set below. A script array gives its members (numbers
+// outside 0..255 raise "Incompatible types"); an integer is taken as the mask of members 0..31.
+constexpr int kSetMaskBytes = 32;
+void ScriptValueToSetMask(const Variant& v, std::uint8_t* mask);
+Variant SetMaskToVovArray(const std::uint8_t* mask, TVOVClassEngine& engine);
 // The host's 32-bit small set (bit n for the number n) and back.
 std::uint32_t VovArrayToByteSet(const Variant& v);
 Variant ByteSetToVovArray(std::uint32_t set, TVOVClassEngine& engine);

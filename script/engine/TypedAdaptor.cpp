@@ -7,6 +7,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/NativeDynamicArray.h"
 #include "script/engine/NativeValues.h"
+#include "script/engine/ScriptSets.h"
 
 namespace {
 
@@ -77,6 +78,17 @@ void AdaptorWriteText(void* slot, std::int32_t nativeType, const std::string& te
 std::vector<std::int32_t> AdaptorReadIntegers(const void* slot) {
     const auto* data = *static_cast<const std::int32_t* const*>(slot);
     return std::vector<std::int32_t>(data, data + DynamicArrayLength(data));
+}
+
+std::uint64_t AdaptorReadSetMask(const void* slot) {
+    std::uint64_t mask = 0;
+    std::memcpy(&mask, slot, sizeof mask);  // members 0..63, little-endian as the bytes hold them
+    return mask;
+}
+
+void AdaptorWriteSetMask(void* slot, std::uint64_t mask) {
+    std::memset(slot, 0, kSetMaskBytes);
+    std::memcpy(slot, &mask, sizeof mask);
 }
 
 std::vector<Variant> AdaptorReadValues(const void* slot, std::int32_t elemType) {

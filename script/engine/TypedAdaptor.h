@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -9,6 +10,7 @@
 
 #include "framework/core/Interface.h"
 #include "framework/core/Object.h"
+#include "framework/core/Set.h"
 #include "framework/core/Variant.h"
 #include "script/engine/TypeTables.h"
 
@@ -47,8 +49,13 @@ struct TVOVTypedAdaptor {
     std::vector<bool> OpenArrays;
     // The byte size of a record parameter (declared as a structure class), -1 for other types.
     std::vector<std::int32_t> RecordSizes;
+    // Whether the parameter is a value the framework holds as a number (a handle, a colour, a
+    // type of a later unit): a script integer passes through unchanged. Every other object
+    // parameter takes objects and nil only.
+    std::vector<bool> Handles;
     // The declared result types its C++ result writes; 0 for a procedure.
     TVOVAdaptorTypes ResultTypes = 0;
+    bool ResultHandle = false;
     explicit operator bool() const { return Invoke != nullptr; }
 };
 
@@ -69,6 +76,17 @@ struct TVOVUntyped {
     std::int32_t NativeType;
 };
 
+// A value of a type the engine does not know when the heading is registered: what the framework
+// holds as a number (a window handle, a colour, a cursor). It travels as 64 bits.
+struct TVOVHandle {
+    std::int64_t Value = 0;
+};
+
+// A record type adaptors take and give by value, `const` and `var`; the engine knows it as a
+// registered structure of the same size. A record type says so by specialising this.
+template <class T>
+inline constexpr bool IsAdaptorRecord = false;
+
 // Raised when an object argument or receiver is not of the adaptor's C++ class.
 [[noreturn]] void AdaptorIncompatibleTypes();
 std::string AdaptorReadText(const void* slot, std::int32_t nativeType);
@@ -76,6 +94,10 @@ void AdaptorWriteText(void* slot, std::int32_t nativeType, const std::string& te
 // The elements of an open array's native dynamic array (the slot holds its data pointer), of
 // the native element type: INTEGER, VARIANT or TVarRec.
 std::vector<std::int32_t> AdaptorReadIntegers(const void* slot);
+// A set's native value: the mask of its members (the engine's sets hold up to 256 members; a
+// framework set at most 64).
+std::uint64_t AdaptorReadSetMask(const void* slot);
+void AdaptorWriteSetMask(void* slot, std::uint64_t mask);
 std::vector<Variant> AdaptorReadValues(const void* slot, std::int32_t elemType);
 
 namespace adaptor_detail {
@@ -95,6 +117,26 @@ struct Native<std::uint32_t> {
     static std::uint32_t& Read(void* p, std::int32_t) { return *static_cast<std::uint32_t*>(p); }
     static void Write(void* p, std::int32_t, std::uint32_t v) { *static_cast<std::uint32_t*>(p) = v; }
 };
+// Narrow integers: the engine hands over BYTE and WORD in 32 bits and SHORTINT and SMALLINT in
+// their own width; each is read and written as its low bytes.
+template <class N, std::int32_t... Ids>
+struct NarrowNative {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({Ids...});
+    static N Read(void* p, std::int32_t) {
+        N value;
+        std::memcpy(&value, p, sizeof value);
+        return value;
+    }
+    static void Write(void* p, std::int32_t, N v) { std::memcpy(p, &v, sizeof v); }
+};
+template <>
+struct Native<std::uint8_t> : NarrowNative<std::uint8_t, typeBYTE> {};
+template <>
+struct Native<std::int8_t> : NarrowNative<std::int8_t, typeSHORTINT> {};
+template <>
+struct Native<std::uint16_t> : NarrowNative<std::uint16_t, typeWORD> {};
+template <>
+struct Native<std::int16_t> : NarrowNative<std::int16_t, typeSMALLINT> {};
 template <>
 struct Native<std::int64_t> {
     static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeINT64});
@@ -134,6 +176,8 @@ struct Native<Variant> {
 };
 template <class T>
 inline constexpr std::int32_t RecordSizeOf = -1;
+template <class T>
+inline constexpr bool IsHandle = false;
 // A record declared by its registered structure type: the native value is the record itself.
 template <>
 struct Native<TGUID> {
@@ -182,6 +226,43 @@ struct Native<TVOVUntyped> {
     static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeVOID});
     static TVOVUntyped Read(void* p, std::int32_t type) { return {p, type}; }
 };
+// A record the engine knows by its registered structure type of the same size: the native value
+// is the record itself. Its type declares itself one with `IsAdaptorRecord`.
+template <class T>
+    requires IsAdaptorRecord<T>
+struct Native<T> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCLASS, typeRECORD});
+    static T& Read(void* p, std::int32_t) { return *static_cast<T*>(p); }
+    static void Write(void* p, std::int32_t, const T& v) { std::memcpy(p, &v, sizeof(T)); }
+};
+template <class T>
+    requires IsAdaptorRecord<T>
+inline constexpr std::int32_t RecordSizeOf<T> = sizeof(T);
+// A value of a type the engine does not know (a handle, a colour): 64 bits, an object's instance
+// or a script integer, unchanged.
+template <>
+struct Native<TVOVHandle> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCLASS, typePOINTER});
+    static TVOVHandle Read(void* p, std::int32_t) { return {*static_cast<std::int64_t*>(p)}; }
+    static void Write(void* p, std::int32_t, TVOVHandle v) { *static_cast<std::int64_t*>(p) = v.Value; }
+};
+template <>
+inline constexpr bool IsHandle<TVOVHandle> = true;
+// A set of up to 64 members: the engine's set mask, bit n for member n.
+template <class E>
+struct Native<TSet<E>> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeSET});
+    static TSet<E> Read(void* p, std::int32_t) { return TSet<E>::FromMask(AdaptorReadSetMask(p)); }
+    static void Write(void* p, std::int32_t, TSet<E> v) { AdaptorWriteSetMask(p, v.Mask()); }
+};
+// An enumeration of the framework: its ordinal (the engine passes enumerations as 32 bits).
+template <class E>
+    requires std::is_enum_v<E>
+struct Native<E> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeENUMERATION, typeINTEGER, typeBYTE});
+    static E Read(void* p, std::int32_t) { return static_cast<E>(*static_cast<const std::int32_t*>(p)); }
+    static void Write(void* p, std::int32_t, E v) { *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(v); }
+};
 // Framework objects of any class: the native value is the instance pointer.
 template <class T>
     requires std::is_base_of_v<TObject, T>
@@ -201,6 +282,26 @@ template <class A>
 constexpr bool IsByRef = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
 template <class A>
 constexpr bool IsUntyped = std::is_same_v<std::remove_cvref_t<A>, TVOVUntyped>;
+
+// One argument as the routine takes it. A native value that Read gives as a reference is passed
+// as that reference (the routine reads and writes the native value itself); one Read gives as a
+// value is kept here, and for a by-reference parameter written back after the call.
+template <class A>
+struct ArgHolder {
+    using B = std::remove_cvref_t<A>;
+    using ReadType = decltype(Native<B>::Read(nullptr, 0));
+    static constexpr bool ReadsReference = std::is_lvalue_reference_v<ReadType>;
+    using Stored = std::conditional_t<ReadsReference, ReadType, std::remove_cvref_t<ReadType>>;
+
+    ArgHolder(void* slot, std::int32_t type) : Slot(slot), Type(type), Value(Native<B>::Read(slot, type)) {}
+    void WriteBack() {
+        if constexpr (IsByRef<A> && !ReadsReference) Native<B>::Write(Slot, Type, Value);
+    }
+
+    void* Slot;
+    std::int32_t Type;
+    Stored Value;
+};
 
 template <class F>
 struct Signature;
@@ -240,33 +341,39 @@ struct Adapted {
     template <std::size_t I>
     using Bare = std::remove_cvref_t<Arg<I>>;
 
-    template <std::size_t... I>
-    static decltype(auto) Run(const TVOVAdaptorCall& call, std::index_sequence<I...>) {
+    template <class Holders, std::size_t... I>
+    static decltype(auto) Call(const TVOVAdaptorCall& call, Holders& holders, std::index_sequence<I...>) {
         if constexpr (Kind == SelfKind::None)
-            return Pointer(Native<Bare<I>>::Read(call.Args[I], call.Types[I])...);
+            return Pointer(std::get<I>(holders).Value...);
         else
-            return Pointer(SelfOf<Kind, std::tuple_element_t<0, Args>>(call),
-                           Native<Bare<I>>::Read(call.Args[I], call.Types[I])...);
+            return Pointer(SelfOf<Kind, std::tuple_element_t<0, Args>>(call), std::get<I>(holders).Value...);
     }
-    static void Invoke(const TVOVAdaptorCall& call) {
+    template <std::size_t... I>
+    static void Run(const TVOVAdaptorCall& call, std::index_sequence<I...> seq) {
+        std::tuple<ArgHolder<Arg<I>>...> holders{ArgHolder<Arg<I>>(call.Args[I], call.Types[I])...};
         if constexpr (std::is_void_v<R>)
-            Run(call, std::make_index_sequence<Count>());
+            Call(call, holders, seq);
         else
-            Native<std::remove_cvref_t<R>>::Write(call.Result, call.Types[Count],
-                                                  Run(call, std::make_index_sequence<Count>()));
+            Native<std::remove_cvref_t<R>>::Write(call.Result, call.Types[Count], Call(call, holders, seq));
+        (std::get<I>(holders).WriteBack(), ...);
     }
+    static void Invoke(const TVOVAdaptorCall& call) { Run(call, std::make_index_sequence<Count>()); }
     template <std::size_t... I>
     static void Describe(TVOVTypedAdaptor& adaptor, std::index_sequence<I...>) {
         ((adaptor.ParamTypes.push_back(Native<Bare<I>>::Types),
           adaptor.ByRefs.push_back(IsByRef<Arg<I>> || IsUntyped<Arg<I>>),
-          adaptor.OpenArrays.push_back(IsOpenArray<Bare<I>>), adaptor.RecordSizes.push_back(RecordSizeOf<Bare<I>>)),
+          adaptor.OpenArrays.push_back(IsOpenArray<Bare<I>>), adaptor.RecordSizes.push_back(RecordSizeOf<Bare<I>>),
+          adaptor.Handles.push_back(IsHandle<Bare<I>>)),
          ...);
     }
     static TVOVTypedAdaptor Make() {
         TVOVTypedAdaptor adaptor;
         adaptor.Invoke = &Invoke;
         Describe(adaptor, std::make_index_sequence<Count>());
-        if constexpr (!std::is_void_v<R>) adaptor.ResultTypes = Native<std::remove_cvref_t<R>>::Types;
+        if constexpr (!std::is_void_v<R>) {
+            adaptor.ResultTypes = Native<std::remove_cvref_t<R>>::Types;
+            adaptor.ResultHandle = IsHandle<std::remove_cvref_t<R>>;
+        }
         return adaptor;
     }
 };

@@ -73,6 +73,10 @@ public:
     TVOVMethodDefinition* AddAdaptedMethod(const std::string& header, const TVOVTypedAdaptor& adaptor,
                                            TVOVDefinition* owner, TClass cls, bool isStatic);
     TVOVMethodDefinition* AddFakeMethod(TClass cls, const std::string& header, void* address);
+    // An accessor routine of our own framework called through its typed adaptor: the adaptor
+    // takes the script's arguments only (the instance comes from _Self), or, for a heading with
+    // "__", the instance as its first parameter.
+    TVOVMethodDefinition* AddAdaptedFakeMethod(TClass cls, const std::string& header, const TVOVTypedAdaptor& adaptor);
     TVOVPropertyDefinition* AddProperty1(TClass cls, const std::string& name, TVOVMethodImpl getProc,
                                          std::int32_t getParamCount, TVOVMethodImpl putProc,
                                          std::int32_t putParamCount, bool isDefault);
@@ -143,6 +147,7 @@ private:
     TVOVMethodDefinition* AddInterfaceMethod(std::unique_ptr<TVOVMethodDefinition> def);
     TVOVPropertyDefinition* AddDeclaredProperty(std::unique_ptr<TVOVPropertyDefinition> def,
                                                 const std::string& className);
+    TVOVMethodDefinition* MarkFake(TVOVMethodDefinition* def, TClass cls);
     void AddAccessorWrappers(TVOVClassDefinition& def, TVOVMethodImpl getProc, TVOVMethodImpl putProc);
     void RegisterEnumValue(const std::string& name, std::int32_t value, TVOVDefinition* enumDef);
     void RebuildPositions();

@@ -132,7 +132,16 @@ TVOVMethodDefinition* TVOVDefinitionList::AddAdaptedMethod(const std::string& he
 }
 
 TVOVMethodDefinition* TVOVDefinitionList::AddFakeMethod(TClass cls, const std::string& header, void* address) {
-    TVOVMethodDefinition* def = AddMethod2(cls, header, address);
+    return MarkFake(AddMethod2(cls, header, address), cls);
+}
+
+TVOVMethodDefinition* TVOVDefinitionList::AddAdaptedFakeMethod(TClass cls, const std::string& header,
+                                                                const TVOVTypedAdaptor& adaptor) {
+    return MarkFake(AddAdaptedMethod(header, adaptor, FindClassDef(cls), cls, false), cls);
+}
+
+// A fake constructor is also known under the class's name and as "New".
+TVOVMethodDefinition* TVOVDefinitionList::MarkFake(TVOVMethodDefinition* def, TClass cls) {
     def->IsFake = true;
     if (def->TypeSub == tsConstructor)
         for (const std::string& name : {std::string(cls->Name), std::string("New")}) {

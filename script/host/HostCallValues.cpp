@@ -141,7 +141,10 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
     case typeCARDINAL: SlotAs<std::uint32_t>(slot) = static_cast<std::uint32_t>(WholeNumber(v)); return;
     case typeINT64: SlotAs<std::int64_t>(slot) = WholeNumber(v); return;
     case typePOINTER: SlotAs<void*>(slot) = IsObject(v) ? static_cast<void*>(InstanceOf(v)) : reinterpret_cast<void*>(VarToInt64(v)); return;
-    case typeCLASS: PrepareObject(j, v); return;
+    case typeCLASS:
+        if (!IsObject(v) && method.Adaptor) return PrepareNumberAsObject(method, j, v);
+        PrepareObject(j, v);
+        return;
     case typeCLASSREF: SlotAs<TClass>(slot) = ClassReferenceOf(v); return;
     case typeINTERFACE: {
         IInterface* intf = IsObject(v) ? ReceiverInterface(cell) : nullptr;
@@ -157,6 +160,7 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
         return;
     }
     case typeSTRING: PutVariantValue(&FEngine, slot, Variant(ToString(v)), typeSTRING); return;
+    case typeSET: ScriptValueToSetMask(v, static_cast<std::uint8_t*>(slot)); return;
     default: PutVariantValue(&FEngine, slot, v, type); return;
     }
 }
@@ -240,6 +244,21 @@ void TVOVHostCalls::PrepareObject(int j, const Variant& v) {
     SlotAs<void*>(slot) = object->Instance();
 }
 
+// A value that is no object at an object position of our own framework's routine: a handle
+// takes the number as it is (64 bits); any other object type takes nil only, so no script number
+// ever becomes an object's, a routine's or a buffer's address.
+void TVOVHostCalls::PrepareNumberAsObject(const TVOVMethodDefinition& method, int j, const Variant& v) {
+    const auto at = static_cast<std::size_t>(j);
+    void* slot = FSlots[at].Bytes;
+    const bool isHandle = at < method.Adaptor.Handles.size() && method.Adaptor.Handles[at];
+    if (isHandle) {
+        SlotAs<std::int64_t>(slot) = IsUndefined(v) ? 0 : WholeNumber(v);
+        return;
+    }
+    if (IsUndefined(v) || (v.VType == varInteger && v.VInteger == 0)) return;
+    throw TZOVOrovuzFailure("Incompatible types");
+}
+
 void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
@@ -273,6 +292,7 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
         return;
     }
     case typeCHAR: *cell = Variant(std::string(1, SlotAs<char>(slot))); return;
+    case typeSET: *cell = SetMaskToVovArray(static_cast<const std::uint8_t*>(slot), FEngine); return;
     case typeWIDECHAR: *cell = Variant(std::u16string_view(&SlotAs<char16_t>(slot), 1)); return;
     case typeRECORD:
         if (isResult) *cell = RecordObject(typeName, slot, FSizes[at]);
@@ -299,13 +319,21 @@ void TVOVHostCalls::WriteBackObject(const TVOVMethodDefinition& method, int j, V
                                     const std::string& typeName) {
     void* p = SlotAs<void*>(FSlots[static_cast<std::size_t>(j)].Bytes);
     const bool isClass = FTypes[static_cast<std::size_t>(j)] == typeCLASS;
-    if (isClass && !typeName.empty() && !FEngine.ClassList().FindClassByName(typeName)) {
+    // Our own framework's routines say which positions are handles; for others a type the engine
+    // does not know stands for one.
+    const auto at = static_cast<std::size_t>(j);
+    const bool handle = method.Adaptor ? (isResult ? method.Adaptor.ResultHandle
+                                                   : at < method.Adaptor.Handles.size() && method.Adaptor.Handles[at])
+                                       : !typeName.empty() && !FEngine.ClassList().FindClassByName(typeName);
+    if (isClass && handle) {
         *cell = Variant::Int64(reinterpret_cast<std::intptr_t>(p));
         return;
     }
     TZOVOrovuzObject* object = nullptr;
     if (p && IsLiveObject(p)) {
-        object = DelphiInstanceToScriptObject(static_cast<TObject*>(p), FEngine, false);
+        // Our own framework's objects are always wrapped: by their class or nearest registered
+        // ancestor, else the script learns that the class is not imported.
+        object = DelphiInstanceToScriptObject(static_cast<TObject*>(p), FEngine, static_cast<bool>(method.Adaptor));
     } else if (p && IsFrameworkClass(p)) {
         const auto cls = static_cast<TClass>(p);
         if (FEngine.ClassList().FindClassByName(cls->Name)) object = FEngine.WrapClass(cls);

@@ -48,20 +48,31 @@ void AsScriptError(F call) {
     }
 }
 
-// The engine-wide write lock, held for the whole call when taken, also when the call fails.
+// The engine-wide write lock, held for the whole call when taken, also when the call fails; the
+// holder may take it again. The current-object pair is put back as it was when the call ends:
+// framework setters fire events whose script handlers call other accessors, and the outer
+// accessor must go on with its own object.
 class TShimLock {
 public:
     explicit TShimLock(bool take) : FTaken(take) {
-        if (FTaken) EngineLock().BeginWrite();
+        if (!FTaken) return;
+        EngineLock().BeginWrite();
+        FSelf = __Self;
+        FScripter = __Scripter;
     }
     ~TShimLock() {
-        if (FTaken) EngineLock().EndWrite();
+        if (!FTaken) return;
+        __Self = FSelf;
+        __Scripter = FScripter;
+        EngineLock().EndWrite();
     }
     TShimLock(const TShimLock&) = delete;
     TShimLock& operator=(const TShimLock&) = delete;
 
 private:
     bool FTaken;
+    TObject* FSelf = nullptr;
+    TObject* FScripter = nullptr;
 };
 
 }  // namespace
@@ -144,7 +155,27 @@ void TVOVHostCalls::AdoptConstructed(Variant* self, TObject* created) {
     if (res > 0) FEngine.SymbolTable().PutVariant(res, *cell);
 }
 
+TVOVHostCalls::TNestedCallScope::TNestedCallScope(TVOVHostCalls& calls) : FCalls(calls) {
+    if (FCalls.FCallDepth++ > 0)
+        FOuter.reset(new TCallState{FCalls.FSlots, FCalls.FCells, FCalls.FParams, FCalls.FTypes, FCalls.FKinds,
+                                    FCalls.FByRefs, FCalls.FSizes, FCalls.FIntfTypeName});
+}
+
+TVOVHostCalls::TNestedCallScope::~TNestedCallScope() {
+    --FCalls.FCallDepth;
+    if (!FOuter) return;
+    FCalls.FSlots = FOuter->Slots;
+    FCalls.FCells = FOuter->Cells;
+    FCalls.FParams = std::move(FOuter->Params);
+    FCalls.FTypes = std::move(FOuter->Types);
+    FCalls.FKinds = std::move(FOuter->Kinds);
+    FCalls.FByRefs = std::move(FOuter->ByRefs);
+    FCalls.FSizes = std::move(FOuter->Sizes);
+    FCalls.FIntfTypeName = std::move(FOuter->IntfTypeName);
+}
+
 void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result) {
+    const TNestedCallScope nested(*this);
     const int count = paramCount;
     for (int j = count - 1; j >= 0; --j) FCells[static_cast<std::size_t>(j)] = GetTerminal(static_cast<Variant*>(FCode.Stack.PopPointer()));
     FCells[static_cast<std::size_t>(count)] = result;
@@ -187,11 +218,12 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         const TShimLock shimLock(method.IsFake && !method.ExplicitSelf);
         if (method.IsFake) {
             TObject* receiverInstance = self ? InstanceOf(*GetTerminal(self)) : nullptr;
-            if (method.ExplicitSelf)
+            if (method.ExplicitSelf) {
                 instance = receiverInstance;
-            else
+            } else {
                 __Self = receiverInstance;
-            __Scripter = Owner;
+                __Scripter = Owner;
+            }
         }
         AsScriptError([&] {
             // Our own framework's routines get the same native values through their adaptor.

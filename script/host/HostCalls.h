@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ private:
     void PrepareResult(const TVOVMethodDefinition& method, int j, Variant* cell);
     void PrepareUntyped(int j, Variant* cell);
     void PrepareObject(int j, const Variant& v);
+    void PrepareNumberAsObject(const TVOVMethodDefinition& method, int j, const Variant& v);
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
     void WriteBackObject(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult, const std::string& typeName);
     void WriteBackInterface(int j, Variant* cell, const std::string& typeName);
@@ -77,4 +79,30 @@ private:
     // The interface class an interface-class argument named: interface positions without a
     // type name of their own are wrapped as that class.
     std::string FIntfTypeName;
+
+    // A host routine may run script code that calls the host again (a framework setter firing an
+    // event a script handles): such a nested call keeps the outer call's argument state here and
+    // puts it back when it ends, so the outer call writes back and releases its own arguments.
+    struct TCallState {
+        std::array<TSlot, kMaxParams + 1> Slots;
+        std::array<Variant*, kMaxParams + 1> Cells;
+        std::vector<void*> Params;
+        std::vector<std::int32_t> Types;
+        std::vector<std::int32_t> Kinds;
+        std::vector<bool> ByRefs;
+        std::vector<std::int32_t> Sizes;
+        std::string IntfTypeName;
+    };
+    class TNestedCallScope {
+    public:
+        explicit TNestedCallScope(TVOVHostCalls& calls);
+        ~TNestedCallScope();
+        TNestedCallScope(const TNestedCallScope&) = delete;
+        TNestedCallScope& operator=(const TNestedCallScope&) = delete;
+
+    private:
+        TVOVHostCalls& FCalls;
+        std::unique_ptr<TCallState> FOuter;
+    };
+    int FCallDepth = 0;
 };

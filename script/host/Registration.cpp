@@ -160,6 +160,12 @@ void RegisterMethod(TClass cls, const std::string& header, const TVOVTypedAdapto
                  userData);
 }
 
+void RegisterMethod(TClass cls, const std::string& header, const TVOVTypedAdaptor& adaptor, bool fake,
+                    std::int32_t userData) {
+    if (!fake) return RegisterMethod(cls, header, adaptor, userData);
+    WithUserData(DefinitionList->AddAdaptedFakeMethod(cls, header, adaptor), userData);
+}
+
 void RegisterBCBMethod(TClass cls, const std::string& header, void* addressRef, bool fake, std::int32_t userData) {
     RegisterMethod(cls, header, fake ? addressRef : *static_cast<void**>(addressRef), fake, userData);
 }

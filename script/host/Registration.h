@@ -45,6 +45,11 @@ void RegisterMethod(TClass cls, const std::string& header, void* address, bool f
 // A method of our own framework, called through its typed adaptor; a heading the adaptor does not
 // fit is refused with an Exception and adds nothing.
 void RegisterMethod(TClass cls, const std::string& header, const TVOVTypedAdaptor& adaptor, std::int32_t userData);
+// With `fake` an accessor routine of the framework, called through its typed adaptor with the
+// instance available through _Self (or, for a heading holding "__", as the adaptor's first
+// parameter).
+void RegisterMethod(TClass cls, const std::string& header, const TVOVTypedAdaptor& adaptor, bool fake,
+                    std::int32_t userData);
 // The method at the address stored at `addressRef`; with `fake` the location itself.
 void RegisterBCBMethod(TClass cls, const std::string& header, void* addressRef, bool fake, std::int32_t userData);
 // A method of an interface given by its type information or its GUID; a positive `index` is its
@@ -87,7 +92,8 @@ void RegisterVariable(const std::string& name, const std::string& typeName, void
                       std::int32_t userData);
 
 // The host instance and the script component of the host call in progress: process-wide, set by
-// the engine (under the engine-wide write lock) just before it calls an accessor routine.
+// the engine (under the engine-wide write lock) just before it calls an accessor routine, and put
+// back as they were when that call returns or fails.
 extern TObject* __Self;
 extern TObject* __Scripter;
 TObject* _Self();

@@ -12,7 +12,7 @@ void TCFamilyScanner::ScanCharacter() {
     case '"': case '\'': ScanString(Ch); return;
     case '$': ScanHexDigits(); return;
     case '/': ScanSlash(); return;
-    case '#': ScanHash(); return;
+    case '#': ScanHashDirective(); return;
     case '<': ScanLess(); return;
     case '?':
     case '%': ScanClosingTag(); return;
@@ -42,8 +42,6 @@ void TCFamilyScanner::ScanCharacter() {
     else if (IsDigit(Ch)) ScanDigits();
     else IllegalCharacter();  // "\", "`", "@", control characters and every byte from 0x80 up
 }
-
-void TCFamilyScanner::IllegalCharacter() { throw TZOVOrovuzFailure("Illegal character"); }
 
 void TCFamilyScanner::ReadToken() {
     TVOVScanner::ReadToken();
@@ -81,37 +79,6 @@ void TCFamilyScanner::ScanBlockComment() {
             TakeDoubleByte(skipped);
         }
     }
-}
-
-void TCFamilyScanner::ScanLineComment() {
-    // The line break stays: it is the next token.
-    while (!IsEndAt(1) && LA(1) != '\r' && LA(1) != '\n') GetNextChar();
-}
-
-void TCFamilyScanner::ScanHash() {
-    // A look-ahead carries out no directive: it reads past the line. Conditional directives are
-    // followed, though (the look-ahead restores their stack), or the token shown would come
-    // from a region that is skipped.
-    if (LookingAhead && !StartsConditionalDirective()) {
-        ScanLineComment();
-        return;
-    }
-    ScanCondDir('#', IdentifierChars());
-    // The directive word took the line break that ended it (and counted it): the break still
-    // starts a new line for the rows.
-    if (Ch == '\r' || Ch == '\n') {
-        Token.Text.clear();
-        Token.TokenClass = tcSeparator;
-        Token.ID = LineNumber;
-    }
-}
-
-bool TCFamilyScanner::StartsConditionalDirective() const {
-    std::string word;
-    for (int n = 1; !IsEndAt(n) && IdentifierChars().test(LA(n)); ++n) word += static_cast<char>(LA(n));
-    for (const char* conditional : {"ifdef", "ifndef", "else", "endif"})
-        if (StrEql(word, conditional)) return true;
-    return false;
 }
 
 void TCFamilyScanner::ScanLess() {

@@ -45,7 +45,6 @@ protected:
     void ScanOperator(std::int32_t single, std::int32_t doubled, std::int32_t assigning);
     // Appends the next character to the current special token and gives it the id.
     void Extend(std::int32_t id);
-        [[noreturn]] static void IllegalCharacter();
     static bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
     static bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -53,11 +52,8 @@ private:
     // Scans the token that starts at the current character (none for white space and comments).
     void ScanCharacter();
     void ScanSlash();
-    void ScanHash();
     void ScanLess();
     void ScanClosingTag();
     void ScanGreater();
     void ScanBlockComment();
-    void ScanLineComment();
-    bool StartsConditionalDirective() const;
 };

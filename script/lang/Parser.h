@@ -218,7 +218,23 @@ public:
     // A field of the class record; "Redeclared identifier %s" when the record has a member of
     // that name.
     void DeclareField(std::int32_t klass, std::int32_t variable, TVOVModifierList modifiers);
-    // The object of a with-statement opened: a call's result is held, so that the call runs once.
+    // The value a variable of a base type starts with; empty for types that start undefined.
+    static Variant DefaultValueOfType(std::int32_t type);
+    // The assignment of a constant where it stands, and as a member's static initialisation code
+    // (its first row recorded, ending in HALT) when `staticInit`.
+    void GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit);
+    // The same as static initialisation code fenced off from the main code.
+    void GenStaticInitialValue(std::int32_t variable, std::int32_t constant);
+    // After an enumeration member's name: its static initialisation piece, with "=" and the value
+    // `parseValue` parses, or counting on from the member before (from 0). `counter` is the
+    // enumeration's counter, 0 until a member needs it.
+    void Parse_EnumMemberValue(std::int32_t enumeration, std::int32_t member, std::int32_t& counter,
+                               const TParseAlone& parseValue);
+    // At the word or sign that takes an address: the address of the operand `parseOperand` parses.
+    // A name with "(" or "[" after it is called or indexed, and the address is of what that gives.
+    std::int32_t Parse_AddressOf(const TParseAlone& parseOperand);
+    // Opens a with-scope for the object; a property or call result is held first, so that it is
+    // read once. The object the scope holds.
     std::int32_t GenBeginWithObject(std::int32_t object);
 
     // Code that stands at the top level of a module: in the root namespace, outside routines,
@@ -235,6 +251,19 @@ public:
 
     std::int32_t OpResultType(std::int32_t type1, std::int32_t type2) const;
     void AddExtraCode(const std::string& text, const std::string& name);
+
+    // Sets InArgumentList for as long as it lives, then puts back what it was.
+    class TArgumentListScope {
+    public:
+        TArgumentListScope(TVOVParser& parser, bool inList) : FFlag(parser.InArgumentList), FSaved(FFlag) { FFlag = inList; }
+        ~TArgumentListScope() { FFlag = FSaved; }
+        TArgumentListScope(const TArgumentListScope&) = delete;
+        TArgumentListScope& operator=(const TArgumentListScope&) = delete;
+
+    private:
+        bool& FFlag;
+        bool FSaved;
+    };
 
     // Counts one level of nesting for as long as it lives.
     class TNestingGuard {
@@ -267,9 +296,10 @@ public:
     // The continue labels of the open loops, innermost last; a switch has none.
     std::vector<std::int32_t> LoopContinueLabels;
     std::int32_t TempCount = 0;
-    // The row the last label placed names: no assignment folds into the row before it.
-    std::int32_t LabelledRow = 0;
     int NestingDepth = 0;
+    // The row the last placed label stands at: an assignment there is a jump target and is not
+    // folded into the row before it.
+    std::int32_t LabelRow = 0;
     bool DeclarationMode = false;
     bool FieldNameMode = false;
     bool StringNameMode = false;

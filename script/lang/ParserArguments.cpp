@@ -7,12 +7,7 @@
 #include "script/lang/Parser.h"
 
 int TVOVParser::Parse_ArgumentList(std::int32_t sub, std::int32_t& mask, bool recordPositions, bool methodCall) {
-    struct TFlag {
-        bool& Flag;
-        bool Saved;
-        ~TFlag() { Flag = Saved; }
-    } inList{InArgumentList, InArgumentList};
-    InArgumentList = true;
+    const TArgumentListScope inList(*this, true);
     mask = 0;
     auto record = std::make_unique<TVovCallRec>();
     record->Position = Scanner->Column;

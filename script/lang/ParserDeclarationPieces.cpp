@@ -1,10 +1,12 @@
-// Declaration rules every language shares: literal default values of parameters and where
-// top-level code runs.
+// Declaration rules every language shares: literal default values of parameters, the values
+// variables start with, enumeration members, and where top-level code runs.
 #include "framework/core/Format.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/Code.h"
+#include "script/engine/Operations.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
 #include "script/lang/Parser.h"
 
 namespace {
@@ -69,4 +71,49 @@ bool TVOVParser::AtTopLevel() const {
 // static initialisation, as a member of a namespace does, or it would never get its value.
 bool TVOVParser::RunsWhereItStands() const {
     return AtTopLevel() && (ModuleIndex == 0 || CurrClassID() != SymbolTable->RootNamespaceID());
+}
+
+Variant TVOVParser::DefaultValueOfType(std::int32_t type) {
+    switch (type) {
+        case typeBYTE: case typeINTEGER: case typeCARDINAL: case typeWORD: case typeSHORTINT:
+        case typeSMALLINT: case typeINT64:
+            return Variant(0);
+        case typeBOOLEAN: return Variant(false);
+        case typeDOUBLE: return Variant(0.0);
+        case typeSTRING: return Variant(std::string());
+        default: return Variant();
+    }
+}
+
+void TVOVParser::GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit) {
+    Gen(OP_NOP, 0, 0, 0);
+    if (staticInit) Scripter->SetInitPos(CurrClassID(), variable, Code->Card);
+    Gen(OP_SKIP, 0, 0, 0);
+    Gen(OP_ASSIGN, variable, constant, variable);
+    if (staticInit) Gen(OP_HALT, 0, 0, 0);
+}
+
+void TVOVParser::GenStaticInitialValue(std::int32_t variable, std::int32_t constant) {
+    Gen(OP_SKIP, 0, 0, 0);
+    const std::int32_t after = NewLabel();
+    Gen(OP_GO, after, 0, 0);
+    GenInitialValue(variable, constant, true);
+    SetLabelHere(after);
+}
+
+void TVOVParser::Parse_EnumMemberValue(std::int32_t enumeration, std::int32_t member, std::int32_t& counter,
+                                       const TParseAlone& parseValue) {
+    Scripter->SetInitPos(enumeration, member, Gen(OP_NOP, 0, 0, 0));
+    if (IsCurrText("=")) {
+        Call_SCANNER();
+        const std::int32_t value = parseValue();
+        if (counter == 0) counter = NewVar();
+        Gen(OP_ASSIGN, counter, value, counter);
+    } else if (counter == 0) {
+        counter = NewVar();
+        Gen(OP_ASSIGN, counter, NewConst(Variant(0)), counter);
+    }
+    Gen(OP_ASSIGN, member, counter, member);
+    Gen(OP_PLUS, counter, NewConst(Variant(1)), counter);
+    Gen(OP_HALT, 0, 0, 0);
 }

@@ -75,7 +75,7 @@ std::int32_t TVOVParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t ar
         while (Code->Card > 0 && Code->Row(Code->Card).Op == OP_NOP) --Code->Card;
     // A jump to a label placed after the last row must find the assignment there, not folded
     // into the row before it: '(a > 0) and (b < 0)' jumps over the right side's row.
-    if (op == OP_ASSIGN && Code->Card > 0 && IsTemporary(arg2) && LabelledRow != Code->Card + 1) {
+    if (op == OP_ASSIGN && Code->Card > 0 && IsTemporary(arg2) && LabelRow != Code->Card + 1) {
         // Only a temporary of the parser is read by nothing but this assignment: a named source
         // keeps its own value, and the target gets its own row.
         TVOVCodeRec& last = Code->Row(Code->Card);
@@ -198,8 +198,8 @@ void TVOVParser::SetLabelHere(std::int32_t label) {
     // A label after a construct lands before the print rows of HTML text that reading the next
     // token emitted.
     const bool afterHtml = Code->Card > 0 && Code->Row(Code->Card).Op == OP_PRINT_HTML;
-    LabelledRow = afterHtml ? Code->Row(Code->Card).Res : Code->Card + 1;
-    SetVariant(label, Variant(LabelledRow));
+    LabelRow = afterHtml ? Code->Row(Code->Card).Res : Code->Card + 1;
+    SetVariant(label, Variant(LabelRow));
 }
 
 void TVOVParser::GenDestroyTempObjects() {

@@ -1,5 +1,5 @@
 // Statement pieces every language shares: print lists, short-circuit operators, with-scopes,
-// calling conventions and the reduced assignment.
+// addresses, calling conventions and the reduced assignment.
 #include <array>
 
 #include "framework/base/Exception.h"
@@ -70,6 +70,25 @@ std::int32_t TVOVParser::GenBeginWithObject(std::int32_t object) {
     WithStack.Push(TVOVStackItem(object));
     Gen(OP_BEGIN_WITH, object, 0, 0);
     return object;
+}
+
+std::int32_t TVOVParser::Parse_AddressOf(const TParseAlone& parseOperand) {
+    TNestingGuard guard(*this);
+    const std::int32_t address = NewVar();
+    Call_SCANNER();
+    // A call row before the word belongs to another operand (f(1) + &x): it stays.
+    TVOVToken next;
+    NextToken(next);
+    const bool keepsCall = next.TokenClass == tcSpecial && (next.Text == "[" || next.Text == "(");
+    std::int32_t operand = parseOperand();
+    std::int32_t callee = 0, count = 0, result = 0;
+    if (!keepsCall && IsCallOperator(callee, count, result)) {
+        RemoveLastOperator();
+        // The address of the member or routine itself, not of the value its call gave.
+        if (result == operand) operand = callee;
+    }
+    Gen(OP_ASSIGN_ADDRESS, address, operand, address);
+    return address;
 }
 
 void TVOVParser::GenEndWith(int count) {

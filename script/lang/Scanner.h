@@ -106,12 +106,17 @@ public:
     void ScanFormatString();
     void ScanHtmlString(const std::string& start);
     void GetRegExpr(std::string& text);
-    // At "<" in text state: "<?vov" or "<%" opens a code island ("<%=" prints what follows), "<"
-    // before a letter starts HTML text; anything else is an illegal character.
-    void ScanOpeningTag();
     void ScanCondDir(unsigned char directiveChar, const TCharSet& terminators);
     // At a CR or LF: takes the line break (CR with an LF after it), counts the line.
     void TakeLineBreak();
+    [[noreturn]] static void IllegalCharacter();
+    // Skips up to the line break, which stays the next token.
+    void ScanLineComment();
+    // At "#": a directive line; while looking ahead only the conditional ones are followed.
+    void ScanHashDirective();
+    // At "<" in text state: "<?vov" or "<%" opens a code island ("<%=" queues "print"), "<" and
+    // a letter starts HTML text; anything else is an illegal character.
+    void ScanOpeningTag();
     // At a lead byte: appends it and its trail byte, unless no trail byte follows.
     void TakeDoubleByte(std::string& text);
 
@@ -126,6 +131,7 @@ private:
     // At a backslash: an escape, a format item, or the backslash itself.
     void TakeEscape(std::string& text, bool quotes);
     void SetLineBreakToken();
+    bool StartsConditionalDirective() const;
     std::string ReadDirectiveWord(const TCharSet& terminators);
     void SkipToIdentifier(std::string* skipped = nullptr);
     std::string ReadName(const TCharSet& chars);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "script/lib/bindings/BindingUnits.h"
 #include "script/lib/languages/DezALibrary.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // Graphics, Menus, StdCtrls, sysutils, buttons, classes, comctrls, contnrs), then the run-time
 // libraries: vuvEdevad, vezAderAzarir, the automation objects, zodOvavo, dezA.
 constexpr TScriptLibraryUnit Units[] = {
+    {"bindings", &InitBindingUnits, &FinishBindingUnits},
     {"dezA", &InitDezALibrary, &FinishDezALibrary},
 };
 

@@ -62,6 +62,7 @@ private:
     // Whether the routine can take `count` arguments, and whether they fit its parameters.
     bool AcceptsCount(std::int32_t routine, int count) const;
     bool AcceptsArguments(std::int32_t routine, const TVovCallRec& call, std::size_t candidates) const;
+    bool TakesNumberAs(std::int32_t routine, int position, std::int32_t formal, std::int32_t actual) const;
     std::int32_t ActualType(std::int32_t argument) const;
     std::int32_t FormalType(std::int32_t routine, int position) const;
     // The class name a host routine declares for a parameter; empty for a script routine.

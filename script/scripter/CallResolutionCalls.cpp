@@ -146,6 +146,7 @@ bool TVOVCallResolution::AcceptsArguments(std::int32_t routine, const TVovCallRe
         const std::int32_t argument = code.Row(pushRow).Arg1;
         const std::int32_t actual = ActualType(argument);
         const std::int32_t formal = FormalType(routine, i + 1);
+        if (TakesNumberAs(routine, i + 1, formal, actual)) continue;
         if (!MatchAssignment(formal, actual)) return false;
         if (formal == typeVARIANT && actual == typeCLASS && routine < 0 && candidates > 1) return false;
         if (formal == typeCLASS && actual == typeCLASS &&
@@ -153,6 +154,19 @@ bool TVOVCallResolution::AcceptsArguments(std::int32_t routine, const TVovCallRe
             return false;
     }
     return true;
+}
+
+// A host routine's enumeration takes the integer constants its value names are; a type the
+// engine does not know (a handle, a colour) takes a number.
+bool TVOVCallResolution::TakesNumberAs(std::int32_t routine, int position, std::int32_t formal,
+                                       std::int32_t actual) const {
+    if (routine >= 0) return false;
+    const bool integer = actual == typeINTEGER || actual == typeBYTE || actual == typeWORD || actual == typeSHORTINT ||
+                         actual == typeSMALLINT || actual == typeCARDINAL || actual == typeINT64;
+    if (formal == typeENUMERATION) return integer;
+    if (formal != typeCLASS || !(integer || actual == typeDOUBLE)) return false;
+    const std::string name = FormalClassName(routine, position);
+    return !name.empty() && !FEngine.Classes.FindClassByName(name);
 }
 
 std::string TVOVCallResolution::FormalClassName(std::int32_t routine, int position) const {

@@ -7,6 +7,8 @@
 #include "framework/core/Properties.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/zodOvavo/ZodOvavoParser.h"
+#include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 #include "script/lang/vuvEdevad/VuvEdevadParser.h"
 #include "script/scripter/ScriptComponent.h"
 
@@ -109,24 +111,6 @@ void TVovLanguage::SetIncludeFileExt(const std::string& ext) {
 
 namespace {
 
-// The parser of a language whose front end this program does not have: binding, extension
-// lookups and directives work as for any language, and compiling a module ends in a compile
-// error naming the language (the engine records and shows it like any parse failure).
-class TMissingFrontEnd : public TVOVParser {
-public:
-    explicit TMissingFrontEnd(bool upCase) {
-        Scanner = std::make_unique<TVOVScanner>(this);
-        UpCase = upCase;
-    }
-    void Parse_Program() override {
-        throw EAbstractError("No compiler for %s scripts is available", {LanguageName});
-    }
-};
-
-TVOVParserFactory MissingFrontEnd(bool upCase) {
-    return [upCase] { return std::unique_ptr<TVOVParser>(std::make_unique<TMissingFrontEnd>(upCase)); };
-}
-
 // The two properties every language class publishes itself.
 std::array<TPropInfo, 2> NameAndExtension() {
     using L = TVovOwnNamesLanguage;
@@ -164,7 +148,9 @@ TVezAderAzarir::TVezAderAzarir(TComponent* owner) : TVovOwnNamesLanguage(owner, 
     DeclareVariables = false;
 }
 
-TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const { return MissingFrontEnd(false); }
+TVOVParserFactory TVezAderAzarir::GetVOVParserClass() const {
+    return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVezAderAzarirParser>()); };
+}
 
 const TClassInfo& TZodOvavo::StaticClass() {
     static const auto named = NameAndExtension();
@@ -182,7 +168,9 @@ TZodOvavo::TZodOvavo(TComponent* owner) : TVovOwnNamesLanguage(owner, "zodOvavo"
     DeclareVariables = true;
 }
 
-TVOVParserFactory TZodOvavo::GetVOVParserClass() const { return MissingFrontEnd(true); }
+TVOVParserFactory TZodOvavo::GetVOVParserClass() const {
+    return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TZODOvavoParser>()); };
+}
 
 const TClassInfo& TVuvEdevad::StaticClass() {
     static const auto named = NameAndExtension();

@@ -254,6 +254,31 @@ std::string jis2euc(std::string_view text) {
 // block's output always fits the sink's stage, and write through a local pointer.
 constexpr size_t kBlock = platform::StagedOutput<char>::kStageUnits / 2 - 1;
 
+namespace {
+
+// Converts the EUC-JP characters that begin in [p, stop) to Shift-JIS at `next` (a pair may end
+// one byte past `stop`; the text ends at `end`). No character grows, so `next` may be `p` itself:
+// each character is read before its bytes are written.
+char* EucToSjis(const unsigned char*& p, const unsigned char* stop, const unsigned char* end, char* next) {
+    while (p < stop) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            platform::CopyAsciiRun(p, stop, next);
+        } else if (c == 0x80 || c == 0xFF || p + 1 == end) {
+            *next++ = static_cast<char>(*p++);
+        } else if (c == kSingleShift2) {
+            *next++ = static_cast<char>(p[1]);
+            p += 2;
+        } else {
+            next = PutPair(next, JisToSjisPair(c & 0x7F, p[1] & 0x7F));
+            p += 2;
+        }
+    }
+    return next;
+}
+
+}  // namespace
+
 std::string euc2sjis(std::string_view text) {
     // Never more bytes than the EUC form.
     ByteSink out(text.size());
@@ -261,24 +286,16 @@ std::string euc2sjis(std::string_view text) {
     const unsigned char* const end = p + text.size();
     while (p < end) {
         const unsigned char* const blockEnd = end - p > static_cast<std::ptrdiff_t>(kBlock) ? p + kBlock : end;
-        char* next = out.Room(kBlock + 1);
-        while (p < blockEnd) {
-            const unsigned char c = *p;
-            if (c < 0x80) {
-                platform::CopyAsciiRun(p, blockEnd, next);
-            } else if (c == 0x80 || c == 0xFF || p + 1 == end) {
-                *next++ = static_cast<char>(*p++);
-            } else if (c == kSingleShift2) {
-                *next++ = static_cast<char>(p[1]);
-                p += 2;
-            } else {
-                next = PutPair(next, JisToSjisPair(c & 0x7F, p[1] & 0x7F));
-                p += 2;
-            }
-        }
-        out.Commit(next);
+        out.Commit(EucToSjis(p, blockEnd, end, out.Room(kBlock + 1)));
     }
     return out.Finish();
+}
+
+void euc2sjisInPlace(std::string& text) {
+    const unsigned char* p = Bytes(text);
+    const unsigned char* const end = p + text.size();
+    char* const begin = text.data();
+    text.resize(static_cast<size_t>(EucToSjis(p, end, end, begin) - begin));
 }
 
 std::string sjis2euc(std::string_view text, bool* replaced) {

@@ -14,6 +14,9 @@ namespace codes {
 std::string jis2sjis(std::string_view text);
 std::string jis2euc(std::string_view text);
 std::string euc2sjis(std::string_view text);
+// The same within the text's own buffer, as Shift-JIS is never longer: a whole file read needs no
+// second one.
+void euc2sjisInPlace(std::string& text);
 std::string euc2jis83(std::string_view text);
 std::string sjis2euc(std::string_view text, bool* replaced = nullptr);
 std::string sjis2jis83(std::string_view text, bool* replaced = nullptr);

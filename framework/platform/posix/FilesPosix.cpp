@@ -96,13 +96,16 @@ bool WalkBelow(const std::string& folder, const std::function<bool(const FolderE
 
 char PathSeparator() { return '/'; }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, std::size_t (*room)(std::size_t size)) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) RaiseLastOSError("cannot open \"" + path + "\"");
     // Read straight into a string of the file's size; a file that grows meanwhile is read on. The
     // spare byte takes the end-of-file read, so a file of the expected size is never copied again.
     struct stat info;
-    std::string bytes((::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0) + 1, '\0');
+    const size_t expected = ::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    std::string bytes;
+    bytes.reserve(expected + 1 + (room ? room(expected) : 0));
+    bytes.resize(expected + 1);
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);

@@ -110,14 +110,17 @@ bool WalkBelow(const std::string& folder, const std::function<bool(const FolderE
 
 char PathSeparator() { return '\\'; }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, std::size_t (*room)(std::size_t size)) {
     Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) RaiseLastOSError("cannot open \"" + path + "\"");
     // Read straight into a string of the file's size; a file that grows meanwhile is read on. The
     // spare byte takes the end-of-file read, so a file of the expected size is never copied again.
     LARGE_INTEGER size{};
-    std::string bytes((GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) : 0) + 1, '\0');
+    const size_t expected = GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) : 0;
+    std::string bytes;
+    bytes.reserve(expected + 1 + (room ? room(expected) : 0));
+    bytes.resize(expected + 1);
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);

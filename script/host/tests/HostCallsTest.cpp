@@ -82,7 +82,11 @@ const TClassInfo& TBox::StaticClass() {
 // A constructor wrapper: makes the host object the called script object stands for.
 void MakeBox(TVOVMethodBody& body) { body.SetSelf(new TBox); }
 
-extern "C" std::int32_t BoxWidth() { return static_cast<TBox*>(_Self())->Width; }
+TObject* ScripterSeenByBoxWidth = nullptr;
+extern "C" std::int32_t BoxWidth() {
+    ScripterSeenByBoxWidth = _Scripter();
+    return static_cast<TBox*>(_Self())->Width;
+}
 extern "C" void BoxSetWidth(std::int32_t width) { static_cast<TBox*>(_Self())->Width = width; }
 
 extern "C" std::int32_t CountedOnce(IInterface* intf) { return intf ? static_cast<std::int32_t>(intf->AddRef()) : -1; }
@@ -219,7 +223,10 @@ TEST_F(HostCallsTest, AccessorShimsSeeTheirObjectAsTheCurrentOne) {
     Calls.Owner = &box;
     Calls.CallHostSub(*width, &receiver, 0, &result);
     EXPECT_EQ(VarToInteger(result), 7);
-    EXPECT_EQ(_Scripter(), &box);
+    EXPECT_EQ(ScripterSeenByBoxWidth, &box);
+    // The current-object pair is what it was before the call.
+    EXPECT_EQ(_Self(), nullptr);
+    EXPECT_EQ(_Scripter(), nullptr);
     // The object is no argument of the shim's own.
     TVOVMethodDefinition* setWidth =
         List().AddFakeMethod(&TBox::StaticClass(), "procedure SetWidth(Value: Integer);", reinterpret_cast<void*>(&BoxSetWidth));

@@ -104,19 +104,7 @@ std::int32_t TVOVCParser::Parse_EnumStmt() {
         SetTypeID(member, enumeration);
         Call_SCANNER();
         // Values count up from 0 or from the last explicit value.
-        Scripter->SetInitPos(enumeration, member, Gen(OP_NOP, 0, 0, 0));
-        if (IsCurrText("=")) {
-            Call_SCANNER();
-            const std::int32_t value = Parse_AssignmentExpression();
-            if (counter == 0) counter = NewVar();
-            Gen(OP_ASSIGN, counter, value, counter);
-        } else if (counter == 0) {
-            counter = NewVar();
-            Gen(OP_ASSIGN, counter, NewConst(Variant(0)), counter);
-        }
-        Gen(OP_ASSIGN, member, counter, member);
-        Gen(OP_PLUS, counter, NewConst(Variant(1)), counter);
-        Gen(OP_HALT, 0, 0, 0);
+        Parse_EnumMemberValue(enumeration, member, counter, [this] { return Parse_AssignmentExpression(); });
         if (!IsCurrText(",")) break;
     }
     Match("}");

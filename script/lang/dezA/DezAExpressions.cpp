@@ -6,15 +6,12 @@
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/dezA/DezAScanner.h"
 
-namespace {
-
-struct TCompound {
-    std::int32_t Token;
-    std::int32_t Op;
-};
-
-// Filled when first used: the operation codes are set at start-up.
-std::int32_t CompoundOperation(std::int32_t token) {
+std::int32_t TVOVCParser::CompoundOperation(std::int32_t token) {
+    struct TCompound {
+        std::int32_t Token;
+        std::int32_t Op;
+    };
+    // Made when first used: the operation codes are set at start-up.
     const TCompound compounds[] = {{ID_PLUS_ASSIGN, OP_PLUS},
                                    {ID_MINUS_ASSIGN, OP_MINUS},
                                    {ID_MULT_ASSIGN, OP_MULT},
@@ -29,8 +26,6 @@ std::int32_t CompoundOperation(std::int32_t token) {
         if (compound.Token == token) return compound.Op;
     return 0;
 }
-
-}  // namespace
 
 std::int32_t TVOVCParser::Parse_Expression() {
     std::int32_t value = Parse_AssignmentExpression();
@@ -64,6 +59,8 @@ std::int32_t TVOVCParser::Parse_AssignmentExpression() {
     return Parse_ConditionalExpression(target);
 }
 
+std::int32_t TVOVCParser::ElementReadOperation() const { return OP_GET_ITEM; }
+
 std::int32_t TVOVCParser::Parse_Store(std::int32_t target, bool reduced) {
     Call_SCANNER();
     if (reduced) {
@@ -72,13 +69,14 @@ std::int32_t TVOVCParser::Parse_Store(std::int32_t target, bool reduced) {
     }
     std::int32_t callee = 0, count = 0, result = 0;
     if (!IsCallOperator(callee, count, result)) {
+        DeclareAssigned(target);
         Gen(OP_ASSIGN, target, Parse_AssignmentExpression(), target);
         return target;
     }
     // The left side read a property or an element: the assignment stores it instead.
     const std::int32_t callRow = LastCodeLine();
     if (IsSpecial(ID_BIT_AND) && count > 0) {
-        Code->Row(callRow).Op = OP_GET_ITEM;
+        Code->Row(callRow).Op = ElementReadOperation();
         Parse_AssignmentExpression();
         Code->Row(LastCodeLine()).Res = result;
         return result;
@@ -185,7 +183,7 @@ std::int32_t TVOVCParser::Parse_BinaryLevel(std::int32_t left, std::initializer_
 }
 
 std::int32_t TVOVCParser::Parse_EqualityExpression(std::int32_t left) {
-    return Parse_BinaryLevel(left, {OP_EQ, OP_NE, OP_IN, OP_INSTANCEOF},
+    return Parse_BinaryLevel(left, {OP_EQ, OP_NE, OP_ID, OP_NI, OP_IN, OP_INSTANCEOF},
                              [this](std::int32_t l) { return Parse_RelationalExpression(l); });
 }
 

@@ -89,7 +89,7 @@ std::int32_t TVOVCParser::Parse_PrimaryExpression() {
     // Object literals have no dezA form: the enclosing construct fails on the "{".
     if (IsSpecial(ID_LEFT_BRACE)) return 0;
     if (IsSpecial(OP_DIV)) return Parse_RegExpr("RegExp");
-    if (IsSpecial(ID_BIT_AND)) return Parse_Address();
+    if (IsSpecial(ID_BIT_AND)) return Parse_AddressOf([this] { return Parse_MemberExpression(); });
     if (IsSpecial(OP_MULT)) {
         TNestingGuard guard(*this);
         Call_SCANNER();
@@ -133,23 +133,4 @@ std::int32_t TVOVCParser::Parse_MemberOf(std::int32_t access) {
     const std::int32_t member = Parse_Ident();
     GenRef(CurrThisID(), access, member);
     return member;
-}
-
-std::int32_t TVOVCParser::Parse_Address() {
-    TNestingGuard guard(*this);
-    const std::int32_t address = NewVar();
-    Call_SCANNER();
-    // A call row before the "&" belongs to another operand (f(1) + &x): it stays.
-    TVOVToken second;
-    NextToken(second);
-    const bool keepsCall = second.TokenClass == tcSpecial && (second.Text == "[" || second.Text == "(");
-    std::int32_t operand = Parse_MemberExpression();
-    std::int32_t callee = 0, count = 0, result = 0;
-    if (!keepsCall && IsCallOperator(callee, count, result)) {
-        RemoveLastOperator();
-        // The address of the member or routine itself, not of the value its call gave.
-        if (result == operand) operand = callee;
-    }
-    Gen(OP_ASSIGN_ADDRESS, address, operand, address);
-    return address;
 }

@@ -24,7 +24,7 @@ public:
     void ScanFIELD();
 
     std::int32_t Parse_Expression();
-    std::int32_t Parse_AssignmentExpression();
+    virtual std::int32_t Parse_AssignmentExpression();
     std::int32_t Parse_ConditionalExpression(std::int32_t left);
     std::int32_t Parse_LogicalORExpression(std::int32_t left);
     std::int32_t Parse_LogicalANDExpression(std::int32_t left);
@@ -36,14 +36,14 @@ public:
     std::int32_t Parse_ShiftExpression(std::int32_t left);
     std::int32_t Parse_AdditiveExpression(std::int32_t left);
     std::int32_t Parse_MultiplicativeExpression(std::int32_t left);
-    std::int32_t Parse_UnaryExpression(std::int32_t left);
+    virtual std::int32_t Parse_UnaryExpression(std::int32_t left);
     std::int32_t Parse_PostfixExpression(std::int32_t left);
-    std::int32_t Parse_LeftHandSideExpression();
+    virtual std::int32_t Parse_LeftHandSideExpression();
     std::int32_t Parse_NewExpression();
     // The calls, members and elements after the value `value`.
     std::int32_t Parse_MemberLoop(std::int32_t value, bool constructorCall);
-    std::int32_t Parse_MemberExpression();
-    std::int32_t Parse_PrimaryExpression();
+    virtual std::int32_t Parse_MemberExpression();
+    virtual std::int32_t Parse_PrimaryExpression();
 
     // Statements. Each routine is entered at its first token and leaves the token after it.
     void Parse_Program() override;
@@ -52,22 +52,27 @@ public:
     void Parse_Statement();
     // At "{": the statements up to the "}", which stays the current token.
     void Parse_Block();
-    TVOVModifierList Parse_ModifierList();
+    virtual TVOVModifierList Parse_ModifierList();
     void Parse_IfStmt();
     void Parse_WhileStmt();
     void Parse_DoStmt();
-    void Parse_ForStmt();
+    virtual void Parse_ForStmt();
+    // After the initialiser of for (init; cond; step), at the first ";": the rest of the loop;
+    // `tempClass` is the scope the initialiser opened (0 for none).
+    void Parse_ForClauses(std::int32_t test, std::int32_t end, std::int32_t tempClass);
     void Parse_SwitchStmt();
     void Parse_BreakStmt();
     void Parse_ContinueStmt();
     // After break or continue: where it jumps, for the label named next (read past) or for none
     // at the ";".
     std::int32_t Parse_JumpLabel(bool continueLabel);
-    void Parse_ReturnStmt();
+    virtual void Parse_ReturnStmt();
     void Parse_ThrowStmt();
     void Parse_TryStmt();
     void Parse_WithStmt();
-    void Parse_ExpressionStmt();
+    virtual void Parse_ExpressionStmt();
+    // The declarations a statement may begin with; false when the current token starts none.
+    virtual bool Parse_Declaration(TVOVModifierList modifiers);
 
     // Declarations.
     // At "function" or the result type: a routine, a method, a destructor, an operator or a
@@ -84,13 +89,22 @@ public:
     std::int32_t TypeNamed(std::int32_t id) const;
     std::int32_t Parse_VariableDeclaration(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop);
 
-private:
+protected:
+    // try takes a finally clause without any catch clause.
+    bool FinallyAlone = false;
     bool IsSpecial(std::int32_t id) const { return CurrToken.TokenClass == tcSpecial && CurrToken.ID == id; }
     bool IsSpecial(std::initializer_list<std::int32_t> ids) const;
     // The dezA meaning of a word just bound: null, type words, type aliases.
     void BindWord();
     std::int32_t Parse_Store(std::int32_t target, bool reduced);
+    // What a plain assignment does to its target before the store: nothing in dezA, where every
+    // name is declared.
+    virtual void DeclareAssigned(std::int32_t) {}
+    // The element read an assignment through "&" turns its call row into.
+    virtual std::int32_t ElementReadOperation() const;
     std::int32_t Parse_CompoundStore(std::int32_t target, std::int32_t op, std::int32_t start);
+    // The operation of a compound assignment token ("+=" ...); 0 for any other token.
+    static std::int32_t CompoundOperation(std::int32_t token);
     // A bitwise level: both operands converted to integers, the right one first.
     template <typename Next>
     std::int32_t Parse_BitwiseLevel(std::int32_t left, std::int32_t token, std::int32_t op, Next next);
@@ -101,10 +115,9 @@ private:
     // The operand of a prefix operator or a cast: one more level of nesting.
     std::int32_t Parse_PrefixOperand();
     std::int32_t Parse_MemberOf(std::int32_t access);
-    std::int32_t Parse_Address();
     bool InsideMethod() const;
     // The statement starts with a type and a name: a declaration, not an expression.
-    bool AtDeclaration();
+    virtual bool AtDeclaration();
     // A word of the grammar ("default" is no keyword, so names count too).
     bool IsWord(std::string_view word) const {
         return (CurrToken.TokenClass == tcKeyword || CurrToken.TokenClass == tcId) && CurrToken.Text == word;
@@ -112,6 +125,10 @@ private:
     bool AtEnd() const { return CurrToken.TokenClass == tcSeparator && CurrToken.ID == ID_EOF; }
     // Statements of the kind introduced by a keyword; false when the current token is none.
     bool Parse_KeywordStatement(TVOVModifierList modifiers);
+    // A symbol of the routine or scope `level` named `name`, made after the ones before it.
+    std::int32_t AppSymbol(const std::string& name, std::int32_t level);
+
+private:
     // The name after "class", "structure", "enum" or "namespace", read in declaration mode: a
     // type; the token after it is current.
     std::int32_t Parse_FencedTypeName();
@@ -128,8 +145,6 @@ private:
     // The type word before a name, read past; VARIANT when the type is not declared.
     std::int32_t Parse_TypeBeforeName();
     void Parse_Accessor(std::int32_t property, TVOVModifierList modifiers, const std::vector<TIndexParameter>& indexes);
-    // A symbol of the routine or scope `level` named `name`, made after the ones before it.
-    std::int32_t AppSymbol(const std::string& name, std::int32_t level);
     // What a routine declaration declares besides a plain routine.
     struct TRoutineForm {
         bool Destructor = false;
@@ -147,8 +162,4 @@ private:
     // The value a variable of a base type starts with, where it is declared and, when `preset`,
     // also before the program starts.
     void Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit, bool preset);
-    // The assignment of a constant, as a member's static initialisation code when `staticInit`.
-    void GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit);
-    // The same as static initialisation code fenced off from the main code.
-    void GenStaticInitialValue(std::int32_t variable, std::int32_t constant);
 };

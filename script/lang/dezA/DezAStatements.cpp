@@ -64,21 +64,15 @@ bool TVOVCParser::Parse_KeywordStatement(TVOVModifierList modifiers) {
     if (IsCurrText("{") && CurrToken.TokenClass == tcSpecial) {
         Parse_Block();
         Call_SCANNER();
-    } else if (IsCurrText(";") && CurrToken.TokenClass == tcSpecial) {
+        return true;
+    }
+    if (IsCurrText(";") && CurrToken.TokenClass == tcSpecial) {
         Call_SCANNER();
-    } else if (CurrToken.TokenClass != tcKeyword) {
-        return false;
-    } else if (IsWord("namespace")) {
-        Parse_NamespaceStmt(modifiers);
-    } else if (IsWord("class") || IsWord("structure")) {
-        Parse_ClassStmt(modifiers, IsWord("class") ? ckClass : ckStructure);
-    } else if (IsWord("enum")) {
-        Parse_EnumStmt();
-    } else if (IsWord("function")) {
-        Parse_FunctionStmt(modifiers, typeVARIANT, "");
-    } else if (IsWord("extern")) {
-        Parse_ExternStmt(modifiers);
-    } else if (IsWord("goto")) {
+        return true;
+    }
+    if (CurrToken.TokenClass != tcKeyword) return false;
+    if (Parse_Declaration(modifiers)) return true;
+    if (IsWord("goto")) {
         Parse_GoToStmt();
         Match(";");
         Call_SCANNER();
@@ -88,10 +82,6 @@ bool TVOVCParser::Parse_KeywordStatement(TVOVModifierList modifiers) {
         Parse_ThrowStmt();
     } else if (IsWord("try")) {
         Parse_TryStmt();
-    } else if (IsWord("var")) {
-        Parse_VarStmt(false, modifiers, typeVARIANT, false);
-        Match(";");
-        Call_SCANNER();
     } else if (IsWord("return")) {
         Parse_ReturnStmt();
         Match(";");
@@ -115,6 +105,27 @@ bool TVOVCParser::Parse_KeywordStatement(TVOVModifierList modifiers) {
     } else if (IsWord("print") || IsWord("println")) {
         if (IsWord("print")) Parse_PrintList();
         else Parse_PrintlnList();
+        Match(";");
+        Call_SCANNER();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool TVOVCParser::Parse_Declaration(TVOVModifierList modifiers) {
+    if (IsWord("namespace")) {
+        Parse_NamespaceStmt(modifiers);
+    } else if (IsWord("class") || IsWord("structure")) {
+        Parse_ClassStmt(modifiers, IsWord("class") ? ckClass : ckStructure);
+    } else if (IsWord("enum")) {
+        Parse_EnumStmt();
+    } else if (IsWord("function")) {
+        Parse_FunctionStmt(modifiers, typeVARIANT, "");
+    } else if (IsWord("extern")) {
+        Parse_ExternStmt(modifiers);
+    } else if (IsWord("var")) {
+        Parse_VarStmt(false, modifiers, typeVARIANT, false);
         Match(";");
         Call_SCANNER();
     } else {
@@ -215,8 +226,6 @@ void TVOVCParser::Parse_ForStmt() {
     LevelStack.Save();
     const std::int32_t test = NewLabel();
     const std::int32_t end = NewLabel();
-    const std::int32_t body = NewLabel();
-    const std::int32_t step = NewLabel();
     Call_SCANNER();
     Match("(");
     Call_SCANNER();
@@ -229,6 +238,12 @@ void TVOVCParser::Parse_ForStmt() {
     } else if (!IsCurrText(";")) {
         Parse_Expression();
     }
+    Parse_ForClauses(test, end, tempClass);
+}
+
+void TVOVCParser::Parse_ForClauses(std::int32_t test, std::int32_t end, std::int32_t tempClass) {
+    const std::int32_t body = NewLabel();
+    const std::int32_t step = NewLabel();
     Match(";");
     SetLabelHere(test);
     Call_SCANNER();
@@ -349,7 +364,7 @@ void TVOVCParser::Parse_TryStmt() {
     Call_SCANNER();
     const std::int32_t afterCatches = NewLabel();
     Gen(OP_GO, afterCatches, 0, 0);
-    Match("catch");
+    if (!FinallyAlone || !IsWord("finally")) Match("catch");
     while (IsWord("catch")) {
         Call_SCANNER();
         Match("(");

@@ -12,19 +12,6 @@ namespace {
 
 bool IsClassType(std::int32_t type) { return type >= VOVTypes.Count(); }
 
-// The value a variable of a base type starts with; empty for types that start undefined.
-Variant DefaultValue(std::int32_t type) {
-    switch (type) {
-        case typeBYTE: case typeINTEGER: case typeCARDINAL: case typeWORD: case typeSHORTINT:
-        case typeSMALLINT: case typeINT64:
-            return Variant(0);
-        case typeBOOLEAN: return Variant(false);
-        case typeDOUBLE: return Variant(0.0);
-        case typeSTRING: return Variant(std::string());
-        default: return Variant();
-    }
-}
-
 }  // namespace
 
 void TVOVCParser::Parse_VarStmt(bool isField, TVOVModifierList modifiers, std::int32_t type, bool forLoop) {
@@ -141,25 +128,9 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
 }
 
 void TVOVCParser::Parse_DefaultValue(std::int32_t variable, std::int32_t type, bool staticInit, bool preset) {
-    const Variant value = DefaultValue(type);
+    const Variant value = DefaultValueOfType(type);
     if (value.VType == varEmpty) return;
     const std::int32_t constant = NewConst(value);
     GenInitialValue(variable, constant, staticInit);
     if (preset) GenStaticInitialValue(variable, constant);
-}
-
-void TVOVCParser::GenInitialValue(std::int32_t variable, std::int32_t constant, bool staticInit) {
-    Gen(OP_NOP, 0, 0, 0);
-    if (staticInit) Scripter->SetInitPos(CurrClassID(), variable, Code->Card);
-    Gen(OP_SKIP, 0, 0, 0);
-    Gen(OP_ASSIGN, variable, constant, variable);
-    if (staticInit) Gen(OP_HALT, 0, 0, 0);
-}
-
-void TVOVCParser::GenStaticInitialValue(std::int32_t variable, std::int32_t constant) {
-    Gen(OP_SKIP, 0, 0, 0);
-    const std::int32_t after = NewLabel();
-    Gen(OP_GO, after, 0, 0);
-    GenInitialValue(variable, constant, true);
-    SetLabelHere(after);
 }

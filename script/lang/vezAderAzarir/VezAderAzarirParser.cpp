@@ -22,6 +22,8 @@ TVezAderAzarirParser::TVezAderAzarirParser() {
     Scanner = std::make_unique<TvezAderAzarirScanner>(this);
     UpCase = false;
     JavaScriptOperators = true;
+    FinallyAlone = true;
+    Keywords = TKeywordList();
     for (const char* keyword : kKeywords) Keywords.Add(keyword);
 }
 
@@ -31,6 +33,7 @@ TvezAderAzarirScanner& TVezAderAzarirParser::VezScanner() const {
 
 void TVezAderAzarirParser::Call_SCANNER() {
     const std::int32_t line = Scanner->LineNumber;
+    // The plain binding: dezA's type words are names here.
     TVOVParser::Call_SCANNER();
     NewLineBefore = Scanner->LineNumber > line;
     if (CurrToken.TokenClass == tcId && CurrToken.Text == "null") CurrToken.ID = UndefinedID();

@@ -77,24 +77,10 @@ std::int32_t TVUVEdevadParser::Parse_Factor() {
     }
     // A set is an array of its elements.
     if (IsSpecial(ID_LEFT_BRACKET)) return Parse_ArrayLiteral();
-    if (IsSpecial(ID_ADDRESS)) return Parse_Address();
+    if (IsSpecial(ID_ADDRESS)) return Parse_AddressOf([this] { return Parse_Designator(); });
     // There are no methods without classes: "inherited" never stands inside one here.
     if (IsWord("inherited")) throw TZOVOrovuzFailure("Statement is not allowed here");
     return Parse_Designator();
-}
-
-std::int32_t TVUVEdevadParser::Parse_Address() {
-    const std::int32_t value = NewVar();
-    Call_SCANNER();
-    if (IsCallOperator()) RemoveLastOperator();
-    TVOVToken next;
-    NextToken(next);
-    const bool argumentsFollow = next.Text == "[" || next.Text == "(";
-    const std::int32_t operand = Parse_Designator();
-    // The routine itself, not the call its bare name made.
-    if (IsCallOperator() && !argumentsFollow) RemoveLastOperator();
-    Gen(OP_ASSIGN_ADDRESS, value, operand, value);
-    return value;
 }
 
 std::int32_t TVUVEdevadParser::Parse_Designator(std::int32_t start) {

@@ -79,7 +79,6 @@ private:
     // type aliases.
     void BindWord();
 
-    std::int32_t Parse_Address();
     std::int32_t Parse_Call(std::int32_t operand);
     std::int32_t Parse_Member(std::int32_t operand);
     std::int32_t Parse_Element(std::int32_t operand, int rank);

@@ -277,10 +277,7 @@ void TVUVEdevadParser::Parse_WithStmt() {
     Match("do");
     Call_SCANNER();
     Parse_Statement();
-    for (int i = 0; i < count; ++i) {
-        Gen(OP_END_WITH, 0, 0, 0);
-        WithStack.Pop();
-    }
+    GenEndWith(count);
 }
 
 void TVUVEdevadParser::Parse_TryStmt() {

@@ -13,17 +13,6 @@ namespace {
 
 bool IsEngineBaseType(std::int32_t type) { return type >= 0 && type < VOVTypes.Count(); }
 
-// The value a variable of a base type starts with; empty for the types that start undefined.
-Variant PascalStartValue(std::int32_t type) {
-    for (const std::int32_t integer : {typeBYTE, typeINTEGER, typeCARDINAL, typeWORD, typeSHORTINT, typeSMALLINT, typeINT64})
-        if (type == integer) return Variant(0);
-    for (const std::int32_t real : {typeDOUBLE, typeSINGLE, typeCURRENCY})
-        if (type == real) return Variant(0.0);
-    if (type == typeBOOLEAN) return Variant(false);
-    if (type == typeSTRING) return Variant(std::string());
-    return Variant();
-}
-
 }  // namespace
 
 std::int32_t TVUVEdevadParser::Parse_TypeID() {
@@ -170,11 +159,8 @@ std::int32_t TVUVEdevadParser::Parse_VariableDeclaration(bool inClassBody, TVOVM
 }
 
 void TVUVEdevadParser::GenDefaultValue(std::int32_t variable, std::int32_t type, bool isField) {
-    const Variant value = PascalStartValue(type);
+    // The single and currency types start at 0.0 as reals do here.
+    const Variant value = type == typeSINGLE || type == typeCURRENCY ? Variant(0.0) : DefaultValueOfType(type);
     if (value.VType == varEmpty) return;
-    Gen(OP_NOP, 0, 0, 0);
-    if (isField) Scripter->SetInitPos(CurrClassID(), variable, Code->Card);
-    Gen(OP_SKIP, 0, 0, 0);
-    Gen(OP_ASSIGN, variable, NewConst(value), variable);
-    if (isField) Gen(OP_HALT, 0, 0, 0);
+    GenInitialValue(variable, NewConst(value), isField);
 }

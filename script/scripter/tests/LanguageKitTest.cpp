@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Component.h"
+#include "framework/core/StringList.h"
 #include "script/host/DefinitionList.h"
 #include "script/lang/testkit/Algorithms.h"
 #include "script/lang/testkit/LanguageHost.h"
@@ -49,8 +50,9 @@ TEST(LibraryStandInTest, ALanguageModuleCallsTheRoutinesOfItsNamespace) {
 TEST(LibraryStandInTest, AHostClassBecomesAMemberOfTheNamespace) {
     TScriptUnitScope unit;
     TLibraryStandIn library("dezANamespace");
-    library.AddClass(&TComponent::StaticClass());
-    const TVOVClassDefinition* def = DefinitionList->FindClassDefByName("TComponent");
+    // A class no binding unit registers at start-up (the dialogs unit registers TComponent).
+    library.AddClass(&TStringList::StaticClass());
+    const TVOVClassDefinition* def = DefinitionList->FindClassDefByName("TStringList");
     ASSERT_NE(def, nullptr);
     ASSERT_NE(def->Owner, nullptr);
     EXPECT_EQ(def->Owner->Name, "dezANamespace");

@@ -8,6 +8,7 @@
 #include "script/engine/MessageReporter.h"
 #include "script/lang/Parser.h"
 #include "script/lang/dezA/DezAParser.h"
+#include "script/lang/KeywordList.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/ScripterUnit.h"
@@ -172,21 +173,42 @@ TEST_F(LanguagesTest, TheFourLanguagesBindInEitherOrderWithTheirDefaults) {
     }
 }
 
-TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
+TEST_F(LanguagesTest, ZodOvavoIsCaseBlindWithItsKeywordList) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    MakeTheFourLanguages(Owner.get());
+    const TVovLanguage* language = scripter->FindLanguage("zodOvavo");
+    ASSERT_NE(language, nullptr);
+    const TKeywordList* keywords = language->GetKeywords();
+    ASSERT_NE(keywords, nullptr);
+    // "INHERITS" stands twice.
+    EXPECT_EQ(keywords->Count(), 74);
+    EXPECT_EQ(keywords->Get(0), "ALIAS");
+    EXPECT_EQ(keywords->Get(24), "INHERITS");
+    EXPECT_EQ(keywords->Get(29), "INHERITS");
+    EXPECT_EQ(keywords->Get(73), "PRINTLN");
+    EXPECT_FALSE(language->GetCaseSensitive());
+    scripter->AddModule("main", "zodOvavo");
+    scripter->AddCode("main", "DIM Total\r\nif TOTAL = 0 THEN\r\n  total = 1\r\nEnd iF\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
+}
+
+TEST_F(LanguagesTest, AModuleCompilesOnlyWhileItsLanguageComponentExists) {
     TRecordingReporter reporter;
     SetMessageReporter(&reporter);
     auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
     MakeTheFourLanguages(Owner.get());
-    for (const char* language : {"zodOvavo", "vezAderAzarir"}) {
+    const std::pair<const char*, const char*> modules[] = {
+        {"zodOvavo", "Dim x\r\nx = 1\r\n"},
+        {"vuvEdevad", "var x: Integer;\r\nx := 1;\r\n"},
+    };
+    for (const auto& [language, code] : modules) {
         SCOPED_TRACE(language);
         scripter->ResetScripter();
         scripter->AddModule("main", language);
-        scripter->AddCode("main", "x = 1\r\n");
-        EXPECT_FALSE(scripter->Compile(false));
-        EXPECT_EQ(scripter->GetErrorDescription(), std::string("No compiler for ") + language + " scripts is available");
-        EXPECT_EQ(scripter->GetErrorModuleName(), "main");
+        scripter->AddCode("main", code);
+        EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
     }
-    EXPECT_EQ(reporter.Shown.size(), 2u);
+    EXPECT_TRUE(reporter.Shown.empty());
     // Without the language component the module's language is unknown to the component.
     delete scripter->FindLanguage("zodOvavo");
     EXPECT_EQ(scripter->FindLanguage("zodOvavo"), nullptr);
@@ -199,4 +221,20 @@ TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
         EXPECT_EQ(e.Message(), "Unregistered language");
     }
     SetMessageReporter(nullptr);
+}
+
+TEST_F(LanguagesTest, VezAderAzarirModulesCompileWithTheLanguagesKeywords) {
+    auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
+    MakeTheFourLanguages(Owner.get());
+    const TVovLanguage* language = scripter->FindLanguage("vezAderAzarir");
+    ASSERT_NE(language, nullptr);
+    ASSERT_NE(language->GetKeywords(), nullptr);
+    EXPECT_EQ(language->GetKeywords()->Count(), 42);
+    EXPECT_EQ(language->GetKeywords()->Get(0), "base");
+    EXPECT_EQ(language->GetKeywords()->Get(41), "property");
+    EXPECT_EQ(language->GetKeywords()->IndexOf("this"), -1);
+    EXPECT_TRUE(language->GetCaseSensitive());
+    scripter->AddModule("main", "vezAderAzarir");
+    scripter->AddCode("main", "x = 1\r\nfunction f(a) { return a + x }\r\n");
+    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
 }

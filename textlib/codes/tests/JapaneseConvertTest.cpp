@@ -126,6 +126,23 @@ TEST(JapaneseConvert, ShiftJisWithoutJisFormBecomesGetaInEveryLeadByteRange) {
     }
 }
 
+// Converted within its own buffer, EUC-JP gives the bytes of a copied conversion: every lead
+// byte with trail bytes of both halves, single shifts, runs of ASCII of every length around
+// them (the eight-byte copy catching up on the shrinking text) and a lone last byte.
+TEST(JapaneseConvert, EucToShiftJisInPlaceWritesWhatACopyWrites) {
+    std::string euc;
+    for (int lead = 0x80; lead <= 0xFF; ++lead)
+        for (const int trail : {0x41, 0xA1, 0xDF, 0xFE}) {
+            euc += std::string(static_cast<std::size_t>(lead % 19), 'a');
+            euc += {static_cast<char>(lead), static_cast<char>(trail)};
+        }
+    for (const std::string& text : {euc, euc + "\xA4", std::string("\x8E"), std::string("abc\r\n")}) {
+        std::string inPlace = text;
+        euc2sjisInPlace(inPlace);
+        EXPECT_EQ(inPlace, euc2sjis(text)) << Hex(text);
+    }
+}
+
 // Bytes that begin no Shift-JIS character are one geta mark each; what follows is read anew.
 TEST(JapaneseConvert, BytesBeginningNoCharacterBecomeGeta) {
     struct Case {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        FRoot = std::filesystem::temp_directory_path() / (std::string("tess-grep-") + info->name());
+        // A name of its own per run, so two test runs on one machine never share a folder.
+        FRoot = std::filesystem::temp_directory_path() /
+                (std::string("tess-grep-") + info->name() + "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(FRoot);
         std::filesystem::create_directories(FRoot);
         FGrep.OnMatch = [this](TGrep&, const RE_LineInfo_t& info) { FFound.emplace_back(info.LineNo, info.Line); };

@@ -80,20 +80,32 @@ const char* const kForm =
     "  end\n"
     "end\n";
 
-TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
+// A script component with the language's component, both owned by `owner`.
+ROvaVuzozude* CreateScripter(TComponent& owner, const std::string& language) {
+    if (language == "zodOvavo") {
+        CreateComponent<TZodOvavo>(&owner);
+        return CreateComponent<ROvaVuzozude>(&owner);
+    }
+    return CreateDezAScripter(owner);
+}
+
+// Converts the description to the language, runs it with `creation` after it and checks the form
+// the script built.
+void CheckConvertedFormBuilds(const std::string& language, const std::string& creation) {
     testkit::StartFramework();
     InitScripterUnit();
     TRecordingReporter reporter;
     SetMessageReporter(&reporter);
     RegisterFormClasses();
     TStringList converted;
-    ConvDFMStringtoScript(kForm, nullptr, converted, false, "Unit1.dfm", nullptr, "dezA");
+    ConvDFMStringtoScript(kForm, nullptr, converted, false, "Unit1.dfm", nullptr, language);
     {
         TComponent host(nullptr);
         TComponent forms(nullptr);
-        ROvaVuzozude* scripter = CreateDezAScripter(host);
+        ROvaVuzozude* scripter = CreateScripter(host, language);
         scripter->RegisterObject("Forms", &forms, -1);
-        LoadMainModule(*scripter, converted.Text() + "Form1 = new TForm1(Forms);\n");
+        scripter->AddModule("main", language);
+        scripter->AddCode("main", converted.Text() + creation);
         scripter->Run(0, "", 0);
         ASSERT_FALSE(scripter->IsError()) << scripter->GetErrorDescription() << " at " << scripter->GetErrorLine() << "\n"
                                           << converted.Text();
@@ -123,6 +135,14 @@ TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
     }
     SetMessageReporter(nullptr);
     FinishScripterUnit();
+}
+
+TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
+    CheckConvertedFormBuilds("dezA", "Form1 = new TForm1(Forms);\n");
+}
+
+TEST(FormScript, TheZodOvavoConversionBuildsTheFormItDescribes) {
+    CheckConvertedFormBuilds("zodOvavo", "Form1 = New TForm1(Forms)\r\n");
 }
 
 }  // namespace

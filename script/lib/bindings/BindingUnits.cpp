@@ -1,0 +1,31 @@
+#include "script/lib/bindings/BindingUnits.h"
+
+#include "script/lib/bindings/BindingUnit.h"
+
+std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
+    return {
+        nullptr,      // controls
+        DialogsUnit,  // dialogs
+        nullptr,      // extctrls
+        nullptr,      // Forms
+        nullptr,      // Graphics
+        nullptr,      // Menus
+        nullptr,      // StdCtrls
+        nullptr,      // sysutils
+        nullptr,      // buttons
+        nullptr,      // classes
+        nullptr,      // comctrls
+        nullptr,      // contnrs
+    };
+}
+
+void InitBindingUnits() {
+    for (TBindingUnit* unit : BindingUnits())
+        if (unit) unit->Initialization();
+}
+
+void FinishBindingUnits() {
+    const auto units = BindingUnits();
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
+        if (*unit) (*unit)->Finalization();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <array>
+
+class TBindingUnit;
+
+// The twelve binding units in start-up order: controls, dialogs, extctrls, Forms, Graphics,
+// Menus, StdCtrls, sysutils, buttons, classes, comctrls, contnrs. A unit not built (or, for the
+// units of windows, not built on this platform) is an empty slot.
+constexpr int kBindingUnitCount = 12;
+std::array<TBindingUnit*, kBindingUnitCount> BindingUnits();
+
+// Initialises every unit in order; finalisation goes the opposite way.
+void InitBindingUnits();
+void FinishBindingUnits();
+
+// The units that exist only where the framework has windows; null elsewhere.
+extern TBindingUnit* const DialogsUnit;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/base/Exception.h"
+#include "script/host/DefinitionList.h"
+#include "script/lib/ScriptLibraries.h"
+#include "script/lib/bindings/BindingUnits.h"
+#include "script/lib/bindings/testkit/BindingTestKit.h"
+#include "script/lib/bindings/tests/Gadgets.h"
+
+namespace {
+
+using bindingtest::RegistrationsAfter;
+
+TEST(BindingTable, RowsRegisterInTheirOrderOnceAndFinishingWithdrawsNothing) {
+    bindingtest::TBindingEngine engine({&GadgetsUnit});
+    std::vector<std::string> registered = RegistrationsAfter("gadgets");
+    // The first unit that names an ancestor registers it; where the dialogs unit runs, it did.
+    std::erase(registered, "class TComponent");
+    // An enumeration's values are constants at the top level and in its type; a class brings its
+    // unregistered ancestors first; a property follows its shims.
+    const std::vector<std::string> first(registered.begin(), registered.begin() + 19);
+    EXPECT_EQ(first, (std::vector<std::string>{
+                         "constant GadgetLimit", "constant GadgetHuge", "type TGadgetMode", "class TGadgetMode",
+                         "constant gmIdle", "constant gmBusy", "constant gmBroken", "constant TGadgetMode.gmIdle",
+                         "constant TGadgetMode.gmBusy", "constant TGadgetMode.gmBroken", "type TGadgetModes",
+                         "class TGadgetModes", "class TGadget", "method TGadget.Create",
+                         "method TGadget.Destroy", "shim TGadget.TGadget_GetLevel", "shim TGadget.TGadget_PutLevel",
+                         "property TGadget.Level", "shim TGadget.TGadget_GetWhere"}));
+    EXPECT_EQ(registered.back(), "method GadgetCount");
+
+    const int count = DefinitionList->Count();
+    GadgetsUnit.Initialization();
+    EXPECT_EQ(DefinitionList->Count(), count);
+    GadgetsUnit.Finalization();
+    std::vector<std::string> after = RegistrationsAfter("gadgets");
+    std::erase(after, "class TComponent");
+    EXPECT_EQ(after, registered);
+}
+
+TEST(BindingTable, AHeadingItsAdaptorDoesNotFitIsRefusedAtRegistration) {
+    bindingtest::TBindingEngine engine;
+    const TBindingTable misfits[] = {
+        {bindings::Namespace("misfits"), bindings::Class(&TGadget::StaticClass()),
+         bindings::Method("function Moved(P: TPoint): Integer;",
+                          MakeMethodAdaptor<[](TGadget*, TGadgetPoint p) { return p; }>())},
+        {bindings::Namespace("misfits"), bindings::Class(&TGadget::StaticClass()),
+         bindings::Shim("procedure TGadget_PutLevel(var Value: Integer);",
+                        MakeRoutineAdaptor<[](std::int32_t) {}>())},
+        {bindings::Namespace("misfits"),
+         bindings::Routine("function Twice(H: Integer): Integer;", MakeRoutineAdaptor<[](TVOVHandle h) { return h; }>())},
+    };
+    for (const TBindingTable& table : misfits) {
+        try {
+            RegisterBindingTable(table);
+            ADD_FAILURE() << table.back().Text << " was accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.Message()).rfind("Adaptor does not fit " + table.back().Text, 0), 0u) << e.Message();
+        }
+    }
+}
+
+TEST(BindingTable, MembersBeforeAnyClassAreRefused) {
+    bindingtest::TBindingEngine engine;
+    EXPECT_THROW(RegisterBindingTable({bindings::Property("property Level:Integer read GetLevel;")}), Exception);
+}
+
+TEST(BindingUnits, TheTwelveUnitsStartBeforeTheRunTimeLibrariesWithEmptySlotsForUnitsNotBuilt) {
+    const auto units = BindingUnits();
+    ASSERT_EQ(units.size(), 12u);
+    const char* const names[] = {"controls", "dialogs", "extctrls", "Forms", "Graphics", "Menus",
+                                 "StdCtrls", "sysutils", "buttons", "classes", "comctrls", "contnrs"};
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (!units[i]) continue;
+        EXPECT_STREQ(units[i]->Name, names[i]);
+    }
+#ifdef _WIN32
+    EXPECT_NE(units[1], nullptr);
+#else
+    EXPECT_EQ(units[1], nullptr);  // no windows, no dialogs
+#endif
+    const auto libraries = ScriptLibraryUnits();
+    ASSERT_GE(libraries.size(), 2u);
+    EXPECT_STREQ(libraries.front().Name, "bindings");
+}
+
+}  // namespace
