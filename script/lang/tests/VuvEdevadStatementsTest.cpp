@@ -639,7 +639,7 @@ TEST_F(VuvEdevadRows, Failures) {
         {"procedure P;\nvar x: Integer; x: Integer;\nbegin end;", "Redeclared identifier x @2"},
         {"var x: Integer;\nvar x: String;", "Redeclared identifier x @2"},
         {"procedure P; operator @(a, b: Integer): Integer; begin end; begin end;", "Overloadable operator expected @1"},
-        {"procedure P; type T = Integer; begin end;", "begin expected. @1"},
+        {"procedure P; goto x; begin end;", "begin expected. @1"},
         {"procedure TFoo.Bar; begin end;", "Undeclared identifier TFoo @1"},
         {"var c: Char;", "type Char not found @1"},
         {deepBrackets, "Nesting too deep @1"},

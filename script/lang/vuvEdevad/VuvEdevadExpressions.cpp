@@ -78,8 +78,7 @@ std::int32_t TVUVEdevadParser::Parse_Factor() {
     // A set is an array of its elements.
     if (IsSpecial(ID_LEFT_BRACKET)) return Parse_ArrayLiteral();
     if (IsSpecial(ID_ADDRESS)) return Parse_AddressOf([this] { return Parse_Designator(); });
-    // There are no methods without classes: "inherited" never stands inside one here.
-    if (IsWord("inherited")) throw TZOVOrovuzFailure("Statement is not allowed here");
+    if (IsWord("inherited")) return Parse_InheritedMember(false);
     return Parse_Designator();
 }
 

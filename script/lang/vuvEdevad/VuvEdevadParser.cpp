@@ -54,6 +54,7 @@ void TVUVEdevadParser::Reset() {
     ForwardRows.clear();
     EnumIds.Clear();
     InterfaceSection = false;
+    InClassBody = false;
 }
 
 void TVUVEdevadParser::Call_SCANNER() {

@@ -8,6 +8,17 @@
 #include "script/engine/IdList.h"
 #include "script/lang/Parser.h"
 
+// The bound texts of one dimension of a static array type.
+struct TArrayBounds {
+    std::string Low;
+    std::string High;
+};
+
+// The source of the record type a static array type compiles to, from the bound texts, the
+// element type and its name.
+std::string StaticArraySource(const std::string& name, const std::vector<TArrayBounds>& bounds,
+                              std::int32_t elementType, const std::string& elementName, bool initArrays);
+
 // The vuvEdevad translator: Pascal with three binary levels, case-blind names and statements
 // separated by ";". Every expression routine returns the symbol that holds its value.
 class TVUVEdevadParser : public TVOVParser {
@@ -50,7 +61,22 @@ public:
                                            bool isConst);
     // At "procedure", "function", "operator", "constructor" or "destructor".
     std::int32_t Parse_FunctionStmt(std::int32_t typeSub, TVOVModifierList modifiers);
+    // At "type": the definitions of the section, up to the ";" after the last, which stays current.
+    void Parse_TypeStmt();
+    // At "class" or "record" (`id` -1: the name follows) or at the word that opens the body of
+    // the type `id`; leaves the token after "end".
+    std::int32_t Parse_ClassStmt(TVOVModifierList modifiers, TVOVClassKind kind, std::int32_t id);
+    // At "enum" (`id` -1: the name follows) or at the "(" of a type definition.
+    std::int32_t Parse_EnumStmt(std::int32_t id);
+    // At "property" in a class body.
+    void Parse_PropertyStmt(TVOVModifierList modifiers);
+    // At "array", the type `array` made: the array type the declaration gives it.
+    void Parse_ArrayStmt(std::int32_t array);
+    // At "of" after "array".
+    void Parse_DynamicArrayType(std::int32_t array);
     void Parse_ProgramStmt();
+    void Parse_UnitStmt();
+    void Parse_NamespaceStmt(TVOVModifierList modifiers);
 
     // The routines and classes declared ahead of their definition, with the row count at each
     // declaration; the enumeration types of the module.
@@ -62,6 +88,8 @@ public:
     std::vector<std::int32_t> MultiplicativeOperators;
     // While on, routine headings are forward declarations.
     bool InterfaceSection = false;
+    // While on, a routine heading without a body is a method declared for a later definition.
+    bool InClassBody = false;
 
 private:
     std::string NextText() {
@@ -99,6 +127,38 @@ private:
     void Parse_WithStmt();
     void Parse_TryStmt();
     void Parse_RaiseStmt();
+    // The instance of the method being compiled, for "inherited"; "Statement is not allowed
+    // here" outside an instance method.
+    std::int32_t InheritingSelf() const;
+    // At "inherited" starting a statement.
+    void Parse_InheritedStmt();
+    // At "inherited" before a member name: the call of the ancestor's member, as a statement or
+    // for its value.
+    std::int32_t Parse_InheritedMember(bool statement);
+    void Parse_ClassMember(TVOVModifierList visibility);
+    // At "program" or "unit": the static class the name opens, its name read past.
+    std::int32_t OpenModuleClass();
+    // The module class's scope opened for the code that follows.
+    void UseModuleClass(std::int32_t klass);
+    // At "(" after the program's name.
+    void Parse_ProgramParameters(std::int32_t program);
+    // A word that starts a declaration of a unit's sections.
+    bool AtUnitDeclaration() const;
+    // At "initialization" or "finalization": the section's statements up to `next` or "end",
+    // entered in `rows`.
+    void Parse_UnitSection(TVOVIds& rows, const char* next);
+    // At "[" after "array".
+    void Parse_StaticArrayType(std::int32_t array);
+    // At a bound: its expression's rows, and its text as written.
+    std::string Parse_BoundText();
+    // Compiles the record type from generated text in place of the declaration.
+    void Parse_GeneratedRecord(std::int32_t record, const std::string& text);
+    // The engine's upper-case name of a base type; the symbol's name of any other.
+    std::string TypeName(std::int32_t type) const;
+    // At the first index name of a property: the number of index parameters, up to "]".
+    int Parse_PropertyIndexes();
+    // After "read" or "write": the accessor member of the class named by the current token.
+    std::int32_t Parse_Accessor(std::int32_t klass);
     // The routine at the current keyword, of the kind that keyword declares.
     void Parse_RoutineStatement();
     // "var" or "const" at the current token: the section with its final ";" current.
@@ -119,6 +179,7 @@ private:
         bool Forwarded = false;  // declared earlier, defined here
         std::int32_t Card = 0;   // the symbol count when the definition found its declaration
         int Height = 0;          // the level stack's height before the routine
+        std::int32_t Class = 0;  // the class of a qualified name ('TFoo.Bar')
     };
     void Parse_RoutineName(std::int32_t typeSub, TVOVModifierList modifiers, TRoutineHeading& heading);
     // The parameters of a definition whose declaration came first are read and dropped.
@@ -129,6 +190,7 @@ private:
     void Parse_RoutineBody(std::int32_t sub, bool isFunction, std::int32_t typeSub, const TRoutineHeading& heading);
     void Parse_LocalDeclarations(std::int32_t sub);
     void AddForward(std::int32_t id);
-    int ForwardIndex(std::string_view name) const;
+    // The forward entry of that name declared at that level; -1 when there is none.
+    int ForwardIndex(std::string_view name, std::int32_t level) const;
     void LeaveRoutine(int height);
 };

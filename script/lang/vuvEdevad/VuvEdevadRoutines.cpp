@@ -44,9 +44,10 @@ void TVUVEdevadParser::Parse_RoutineStatement() {
     }
 }
 
-int TVUVEdevadParser::ForwardIndex(std::string_view name) const {
+int TVUVEdevadParser::ForwardIndex(std::string_view name, std::int32_t level) const {
+    // Two classes may each declare a method of the same name: the level tells them apart.
     for (std::size_t i = 0; i < ForwardIds.size(); ++i)
-        if (SameText(GetName(ForwardIds[i]), name)) return static_cast<int>(i);
+        if (SameText(GetName(ForwardIds[i]), name) && GetLevel(ForwardIds[i]) == level) return static_cast<int>(i);
     return -1;
 }
 
@@ -96,21 +97,17 @@ std::int32_t TVUVEdevadParser::Parse_FunctionStmt(std::int32_t typeSub, TVOVModi
         SetName(result, "result");
         SetTypeID(result, resultType);
     }
-    if (InterfaceSection) {
-        AddForward(sub);
-        LeaveRoutine(heading.Height);
-        return sub;
-    }
     const std::int32_t self = CurrThisID();
     if (self != 0) {
         SetName(self, "Self");
         SetTypeID(self, CurrClassID());
-        // A heading in a class body: the method is defined further on.
-        if (!StartsRoutineBody(NextText())) {
-            AddForward(sub);
-            LeaveRoutine(heading.Height);
-            return sub;
-        }
+    }
+    // A heading in a unit's interface or in a class body (also of a class method, which has no
+    // instance): the routine is defined further on.
+    if (InterfaceSection || (InClassBody && !StartsRoutineBody(NextText()))) {
+        AddForward(sub);
+        LeaveRoutine(heading.Height);
+        return sub;
     }
     Call_SCANNER();
     if (IsWord("forward")) {
@@ -133,14 +130,19 @@ std::int32_t TVUVEdevadParser::Parse_FunctionStmt(std::int32_t typeSub, TVOVModi
 
 void TVUVEdevadParser::Parse_RoutineName(std::int32_t typeSub, TVOVModifierList modifiers, TRoutineHeading& heading) {
     (void)typeSub;
+    if (Next2Text() == ".") {
+        // 'procedure TFoo.Bar': a method of a class declared before.
+        Call_SCANNER();
+        if (CurrToken.TokenClass != tcId || NewIdentifier || GetKind(CurrToken.ID) != KindTYPE)
+            throw TZOVOrovuzFailure(Format("Undeclared identifier %s", {CurrToken.Text}));
+        heading.Class = CurrToken.ID;
+        Call_SCANNER();
+        LevelStack.Push(TVOVStackItem(heading.Class));
+        modifiers &= static_cast<TVOVModifierList>(~ModifierBit(modSTATIC));
+    }
     TVOVToken name;
     NextToken(name);
-    // A qualified name defines a method of a class: there are no classes to hold one here.
-    if (Next2Text() == ".") {
-        const std::string className = name.Text;
-        throw TZOVOrovuzFailure(Format("Undeclared identifier %s", {className}));
-    }
-    const int forward = ForwardIndex(name.Text);
+    const int forward = ForwardIndex(name.Text, CurrLevel());
     if (forward >= 0 && name.TokenClass == tcId) {
         heading.Sub = ForwardIds[static_cast<std::size_t>(forward)];
         heading.Forwarded = true;
@@ -237,10 +239,11 @@ void TVUVEdevadParser::Parse_ParameterGroup(std::int32_t sub, bool forwarded) {
 }
 
 void TVUVEdevadParser::Parse_RoutineDirectives(std::int32_t sub) {
-    (void)sub;
     TVOVToken next;
     for (NextToken(next); IsRoutineDirective(next.Text); NextToken(next)) {
         Call_SCANNER();
+        // Calls of a virtual method find the override of the object's class when they run.
+        if (IsWord("virtual") || IsWord("override")) Scripter->AddMemberModifiers(CurrClassID(), sub, ModifierBit(modVIRTUAL));
         Call_SCANNER();
         Match(";");
     }
@@ -272,6 +275,9 @@ void TVUVEdevadParser::Parse_External(std::int32_t sub, const TRoutineHeading& h
 
 void TVUVEdevadParser::Parse_RoutineBody(std::int32_t sub, bool isFunction, std::int32_t typeSub,
                                          const TRoutineHeading& heading) {
+    // A method written out in a class body holds routines with bodies of their own.
+    const bool inClassBody = InClassBody;
+    InClassBody = false;
     Gen(OP_SKIP, 0, 0, 0);
     const std::int32_t end = NewLabel();
     Gen(OP_GO, end, 0, 0);
@@ -293,6 +299,7 @@ void TVUVEdevadParser::Parse_RoutineBody(std::int32_t sub, bool isFunction, std:
     SetLabelHere(end);
     LeaveRoutine(heading.Height);
     LinkVariables(sub, isFunction);
+    InClassBody = inClassBody;
     Call_SCANNER();
 }
 
@@ -304,6 +311,12 @@ void TVUVEdevadParser::Parse_LocalDeclarations(std::int32_t sub) {
             Parse_VarSection(false, 0);
         } else if (IsWord("label")) {
             Parse_LabelStmt();
+        } else if (IsWord("class") || IsWord("record")) {
+            Parse_ClassStmt(0, IsWord("class") ? ckClass : ckStructure, -1);
+        } else if (IsWord("enum")) {
+            Parse_EnumStmt(-1);
+        } else if (IsWord("type")) {
+            Parse_TypeStmt();
         } else {
             Match("begin");
         }

@@ -7,8 +7,6 @@
 #include "script/lang/vuvEdevad/VuvEdevadScanner.h"
 
 void TVUVEdevadParser::Parse_SimpleStatement() {
-    // There are no methods without classes: "inherited" never stands inside one here.
-    if (IsWord("inherited")) throw TZOVOrovuzFailure("Statement is not allowed here");
     if (IsWord("print") || IsWord("println")) {
         if (IsWord("print")) Parse_PrintList();
         else Parse_PrintlnList();

@@ -2,10 +2,21 @@
 #include "framework/core/Variant.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/EngineStrings.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
 #include "script/lang/vuvEdevad/VuvEdevadParser.h"
 #include "script/lang/vuvEdevad/VuvEdevadScanner.h"
+
+namespace {
+
+bool IsRoutineWord(const std::string& word) {
+    for (const char* routine : {"function", "procedure", "operator", "constructor", "destructor"})
+        if (StrEql(word, routine)) return true;
+    return false;
+}
+
+}  // namespace
 
 void TVUVEdevadParser::Parse_StmtList() {
     // Every statement ends with ";", also the last one before "end", "except" and "finally".
@@ -76,8 +87,24 @@ bool TVUVEdevadParser::Parse_KeywordStatement() {
         Parse_RoutineStatement();
     } else if (IsWord("var") || IsWord("const")) {
         Parse_VarSection(false, ModifierBit(modPUBLIC));
+    } else if (IsWord("class") && IsRoutineWord(NextText())) {
+        // 'class function TFoo.Bar': the definition of a class method.
+        Call_SCANNER();
+        Parse_RoutineStatement();
+    } else if (IsWord("class") || IsWord("record")) {
+        Parse_ClassStmt(ModifierBit(modPUBLIC), IsWord("class") ? ckClass : ckStructure, -1);
+    } else if (IsWord("type")) {
+        Parse_TypeStmt();
+    } else if (IsWord("enum")) {
+        Parse_EnumStmt(-1);
+    } else if (IsWord("inherited")) {
+        Parse_InheritedStmt();
     } else if (IsWord("program")) {
         Parse_ProgramStmt();
+    } else if (IsWord("unit")) {
+        Parse_UnitStmt();
+    } else if (IsWord("namespace")) {
+        Parse_NamespaceStmt(ModifierBit(modPUBLIC));
     } else {
         return false;
     }

@@ -15,24 +15,6 @@ bool IsEngineBaseType(std::int32_t type) { return type >= 0 && type < VOVTypes.C
 
 }  // namespace
 
-std::int32_t TVUVEdevadParser::Parse_TypeID() {
-    if (IsWord("record") || IsWord("array")) throw TZOVOrovuzFailure(Format("type %s not found", {CurrToken.Text}));
-    if (IsWord("set")) {
-        // The element type is not recorded.
-        Call_SCANNER();
-        if (IsWord("of")) {
-            Call_SCANNER();
-            Call_SCANNER();
-        }
-        return typeSET;
-    }
-    const std::string name = CurrToken.Text;
-    const std::int32_t type = Parse_Designator();
-    if (IsEngineBaseType(type) && (SupportedVovTypes & TypeBit(type)) == 0)
-        throw TZOVOrovuzFailure(Format("type %s not found", {name}));
-    return type;
-}
-
 void TVUVEdevadParser::Parse_VarSection(bool inClassBody, TVOVModifierList modifiers) {
     const bool isConst = IsWord("const");
     DeclarationMode = true;
