@@ -88,6 +88,8 @@ void TVUVEdevadParser::Parse_DynamicArrayType(std::int32_t array) {
 }
 
 std::string TVUVEdevadParser::TypeName(std::int32_t type) const {
+    // An alias names the type it stands for.
+    type = Scripter->MapId(type);
     return type >= 0 && type < VOVTypes.Count() ? VOVTypes.GetName(type) : GetName(type);
 }
 

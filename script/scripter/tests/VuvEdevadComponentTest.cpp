@@ -44,6 +44,8 @@ TEST_F(VuvEdevadComponent, ErrorsNameTheirLine) {
         // Reported at the declaration that was never satisfied.
         {"procedure A; begin end;\nprocedure P(x: Integer); forward;\nprocedure Q;\nbegin A; end;\nbegin Q; end.",
          "error@2: Unsatisfied forward declaration P\n"},
+        {"type T = class\n  procedure Foo;\nend;\nbegin end.", "error@2: Unsatisfied forward declaration Foo\n"},
+        {"type\n  T = class;\nbegin end.", "error@2: Unsatisfied forward declaration T\n"},
         {"var x: Integer;\nbegin\n  x := 1\nend.", "error@4: ; expected.\n"},
         {"begin\n  writeln(1);\n  x := #1G;\nend.", "error@3: '1G' is not a valid integer value\n"},
         // A run-time failure, at the line that raised it.

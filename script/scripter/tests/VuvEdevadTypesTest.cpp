@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "framework/core/Variant.h"
+#include "framework/core/VariantConvert.h"
+
 #include "script/lang/testkit/LanguageHost.h"
 #include "script/scripter/tests/VuvEdevadLibraryDoubles.h"
 
@@ -163,7 +166,9 @@ const TTypeProgram kTypePrograms[] = {
      "end.",
      "0 5 6 1\nin\n"},
     {"StaticArrays",
-     "type TVec = array[1..3] of Integer;\n"
+     "type TVec = array[1..3 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0"
+     " + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0"
+     " + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0] of Integer;\n"
      "const N = 2;\n"
      "var v: TVec; m: array[-1..N, 0..2 * N] of String; i, s: Integer;\n"
      "begin\n"
@@ -186,6 +191,49 @@ const TTypeProgram kTypePrograms[] = {
      "end.",
      "10 4\n"},
 };
+
+TEST_F(VuvEdevadTypes, AUsedUnitInitialisesBeforeAndFinalisesAfterTheMainCode) {
+    TLanguageHost host("vuvEdevad",
+                       "uses Shapes;\n"
+                       "begin\n"
+                       "  writeln('main ', Area(3), ' ', Made);\n"
+                       "end.");
+    host.UsedModules["Shapes"] =
+        "unit Shapes;\n"
+        "interface\n"
+        "var Made: Integer;\n"
+        "function Area(side: Integer): Integer;\n"
+        "implementation\n"
+        "function Area(side: Integer): Integer;\n"
+        "begin Made := Made + 1; Result := side * side; end;\n"
+        "initialization\n"
+        "  writeln('init');\n"
+        "  Made := 10;\n"
+        "finalization\n"
+        "  writeln('done ', Made);\n"
+        "end.";
+    const std::string reported = host.RunPrinted();
+    EXPECT_EQ(Library.Printed + reported, "init\nmain 9 11\ndone 11\n");
+}
+
+TEST_F(VuvEdevadTypes, NamespacesAndProgramParameters) {
+    TLanguageHost host("vuvEdevad",
+                       "program Demo(Total, Name);\n"
+                       "namespace Tools\n"
+                       "  function Twice(x: Integer): Integer; begin Result := 2 * x; end;\n"
+                       "end;\n"
+                       "begin\n"
+                       "  writeln(Name, ' ', Tools.Twice(Total));\n"
+                       "  Total := Total + 1;\n"
+                       "  Name := 'changed';\n"
+                       "end.");
+    host.Scripter->SetParam("Total", Variant(20));
+    host.Scripter->SetParam("Name", Variant(std::string("host")));
+    const std::string reported = host.RunPrinted();
+    EXPECT_EQ(Library.Printed + reported, "host 40\n");
+    EXPECT_EQ(host.Scripter->GetParam("Total").VInteger, 21);
+    EXPECT_EQ(VarToText(host.Scripter->GetParam("Name")), "changed");
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadTypes, ::testing::ValuesIn(kTypePrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
