@@ -420,6 +420,13 @@ TEST(VuvEdevadArraySource, TheDeclarationsScannerTakesOverAgain) {
     EXPECT_EQ(body.substr(body.size() - std::string(":=(x, 1, x)\n").size()), ":=(x, 1, x)\n");
 }
 
+TEST(VuvEdevadTypeRows, ADynamicArrayTypeTakesNoNameTheHostHolds) {
+    const auto hostClass = [](TVOVParser&, TRecordingScripter& scripter) { scripter.HostTypeNames.insert("TStrings"); };
+    const TFrontEndCompile compiled = CompileFrontEnd(MakeParser, "type TStrings = array of Integer;", hostClass);
+    EXPECT_EQ(compiled.FailureText(), "Redeclared identifier TStrings @1");
+    EXPECT_EQ(compiled.Scripter->DynamicArrayTypes.count("TStrings"), 0u);
+}
+
 TEST(VuvEdevadTypeRows, Failures) {
     std::string elevenDimensions = "type A = array[";
     for (int i = 0; i < 11; ++i) elevenDimensions += std::string(i ? "," : "") + "0..1";

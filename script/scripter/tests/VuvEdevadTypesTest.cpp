@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/core/MemoryStream.h"
 #include "framework/core/Variant.h"
 #include "framework/core/VariantConvert.h"
 
@@ -233,6 +234,26 @@ TEST_F(VuvEdevadTypes, NamespacesAndProgramParameters) {
     EXPECT_EQ(Library.Printed + reported, "host 40\n");
     EXPECT_EQ(host.Scripter->GetParam("Total").VInteger, 21);
     EXPECT_EQ(VarToText(host.Scripter->GetParam("Name")), "changed");
+}
+
+TEST_F(VuvEdevadTypes, AProgramWithADynamicArrayTypeRunsFromItsStream) {
+    TLanguageHost host("vuvEdevad",
+                       "type TInts = array of Integer;\n"
+                       "var a: TInts; i: Integer;\n"
+                       "begin SetLength(a, 3); for i := 0 to 2 do a[i] := i * i; writeln(a[2], ' ', Length(a)); end.");
+    const std::string fromSource = Library.Printed + host.RunPrinted();
+    ASSERT_EQ(fromSource, "4 3\n");
+    TMemoryStream stream;
+    host.Scripter->SaveToStream(stream);
+
+    Library.Printed.clear();
+    TLanguageHost fresh("vuvEdevad", "");
+    fresh.Scripter->OnAssignScript = nullptr;
+    stream.SetPosition(0);
+    fresh.Scripter->LoadFromStream(stream);
+    fresh.Scripter->Run(0, "", 0);
+    EXPECT_FALSE(fresh.Scripter->IsError()) << fresh.Scripter->GetErrorDescription();
+    EXPECT_EQ(Library.Printed, fromSource);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadTypes, ::testing::ValuesIn(kTypePrograms),
