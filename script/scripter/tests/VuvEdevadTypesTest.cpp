@@ -29,6 +29,10 @@ TEST_P(VuvEdevadTypes, WriteWhatTheyShould) {
     TLanguageHost host("vuvEdevad", GetParam().Text);
     const std::string reported = host.RunPrinted();
     EXPECT_EQ(Library.Printed + reported, GetParam().Printed);
+    // Run again in the same component, as a page is: types registered by the first run are reused.
+    Library.Printed.clear();
+    const std::string again = host.RunPrinted();
+    EXPECT_EQ(Library.Printed + again, GetParam().Printed) << "second run";
 }
 
 const TTypeProgram kTypePrograms[] = {
