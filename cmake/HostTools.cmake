@@ -2,10 +2,10 @@
 # project before anything needs them. Commands that run one depend on the target host_tools and
 # on the program's path.
 include(ExternalProject)
-set(TESS_HOST_DIR ${CMAKE_BINARY_DIR}/host)
-set(TESS_FORM_COMPILER ${TESS_HOST_DIR}/formcompiler)
-set(TESS_SKIN_PACKER ${TESS_HOST_DIR}/skinpack CACHE INTERNAL "the theme packer of the build machine")
-set(TESS_THEME_GENERATOR ${TESS_HOST_DIR}/themegen/themegen)
+set(TESS_HOST_DIR ${CMAKE_BINARY_DIR}/host-tools)
+set(TESS_FORM_COMPILER ${TESS_HOST_DIR}/bin/formcompiler)
+set(TESS_SKIN_PACKER ${TESS_HOST_DIR}/bin/skinpack CACHE INTERNAL "the theme packer of the build machine")
+set(TESS_THEME_GENERATOR ${TESS_HOST_DIR}/bin/themegen)
 ExternalProject_Add(host_tools
   SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/host
   BINARY_DIR ${TESS_HOST_DIR}
