@@ -1,6 +1,8 @@
 // The theme manager under Wine: what its creation hook costs each window made and destroyed
 // (hidden windows, with the hook against without it, in the same run; target: at most 20 µs more
-// a window), and a theme component loading the product theme from its file (target: 80 ms).
+// a window), and a theme component loading the product theme from its file (target: 80 ms). A
+// hook that only passes on runs in the same loop too, so what Wine's hook calls cost apart from
+// the manager's own work shows (`bare_us`, `own_us`).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,20 +51,26 @@ void HookCostPerWindow(benchmark::State& state) {
     data.LoadFromFile(ThemesDir + "/product.skn");
     data.Loaded();
     constexpr int Windows = 200;
-    double hooked = 0, plain = 0;
-    int madeHooked = 0, madePlain = 0;
+    double hooked = 0, plain = 0, bare = 0;
+    int madeHooked = 0, madePlain = 0, madeBare = 0;
     for (auto _ : state) {
+        plain += MakeAndDestroy(Windows, madePlain);
         SkinManager->InstallHook();
         hooked += MakeAndDestroy(Windows, madeHooked);
         UnhookWindowsHookEx(SkinManager->CBTHook);
         SkinManager->CBTHook = nullptr;
-        plain += MakeAndDestroy(Windows, madePlain);
+        HHOOK passOn = SetWindowsHookExA(WH_CBT, &SkinHookCallRet, nullptr, GetCurrentThreadId());
+        bare += MakeAndDestroy(Windows, madeBare);
+        UnhookWindowsHookEx(passOn);
     }
-    if (madeHooked != madePlain || madePlain == 0) state.SkipWithError("the two runs made different windows");
+    if (madeHooked != madePlain || madeBare != madePlain || madePlain == 0)
+        state.SkipWithError("the runs made different windows");
     const double n = static_cast<double>(madePlain);
     state.counters["hooked_us"] = hooked / n * 1e6;
     state.counters["plain_us"] = plain / n * 1e6;
+    state.counters["bare_us"] = bare / n * 1e6;
     state.counters["extra_us"] = (hooked - plain) / n * 1e6;
+    state.counters["own_us"] = (hooked - bare) / n * 1e6;
     state.counters["ratio"] = plain > 0 ? hooked / plain : 0;
     delete SkinManager;
     SkinManager = nullptr;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Properties.h"
+#include "theme/data/SkinControlList.h"
 #include "theme/data/SkinRules.h"
 #include "theme/data/SkinSettings.h"
 
@@ -154,6 +156,17 @@ TEST(SkinSettings, TheForeignControlRowsKeepTheirOrderAndTheirThreeRepeats) {
     };
     EXPECT_EQ(first("TLMDGROUPBOX"), "Groupbox");
     for (const char* row : rows) EXPECT_NE(std::string(row).find('='), std::string::npos) << row;
+}
+
+TEST(SkinSettings, AControlListCopiesTheListsItIsGiven) {
+    TSkinControlList list;
+    TStringList given;
+    given.Add("TMyEdit");
+    list.SetEdit(&given);
+    given.Add("later");
+    ASSERT_EQ(list.Edit()->Count(), 1);
+    EXPECT_EQ(list.Edit()->Strings(0), "TMyEdit");
+    for (const char* name : {"Edit", "Checkbox", "Radiobutton", "Combobox"}) EXPECT_NE(GetPropInfo(&list, name), nullptr) << name;
 }
 
 }  // namespace

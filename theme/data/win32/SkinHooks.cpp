@@ -1,4 +1,6 @@
 // The creation hooks by which the theme manager sees windows come, activate and go.
+#include <string_view>
+
 #include "framework/ui/Application.h"
 #include "theme/data/win32/SkinManage.h"
 #include "theme/data/win32/Skinners.h"
@@ -15,6 +17,13 @@ std::string ClassOf(HWND window) {
 void TakeInSizeGrip(TSkinManage& manager, HWND window, const CREATESTRUCTA& create) {
     if (!(create.style & SBS_SIZEGRIP) || ClassOf(window) != "ScrollBar") return;
     if (TFormSkinner* parent = manager.FindSkinForm(create.hwndParent)) parent->AddControlh(window);
+}
+
+// The popup menu's class, by its atom or its name, without asking the system (every window made
+// passes through here).
+bool IsPopupMenuClass(LPCSTR className) {
+    if (IS_INTRESOURCE(className)) return LOWORD(reinterpret_cast<ULONG_PTR>(className)) == 0x8000;
+    return className && std::string_view(className) == "#32768";
 }
 
 void Activated(TSkinManage& manager, HWND window) {
@@ -51,7 +60,8 @@ LRESULT CALLBACK SkinHookCBT(int code, WPARAM wParam, LPARAM lParam) {
             case HCBT_CREATEWND: {
                 const CREATESTRUCTA& create = *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
                 TakeInSizeGrip(manager, window, create);
-                if (!(create.style & WS_CHILD) && ClassOf(window) == "#32768" && !manager.Host) manager.AddMenu(window);
+                if (!(create.style & WS_CHILD) && IsPopupMenuClass(create.lpszClass) && !manager.Host)
+                    manager.AddMenu(window);
                 if (create.dwExStyle & WS_EX_MDICHILD) manager.AddForm(window);
                 break;
             }
@@ -73,7 +83,7 @@ LRESULT CALLBACK SkinHookCBT2(int code, WPARAM wParam, LPARAM lParam) {
             case HCBT_CREATEWND: {
                 const CREATESTRUCTA& create = *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
                 TakeInSizeGrip(manager, window, create);
-                if (ClassOf(window) == "#32768") manager.AddMenu(window);
+                if (IsPopupMenuClass(create.lpszClass)) manager.AddMenu(window);
                 break;
             }
             case HCBT_DESTROYWND:

@@ -35,7 +35,9 @@ void Erase(std::vector<T*>* list, T* item) {
     list->erase(std::remove(list->begin(), list->end(), item), list->end());
 }
 
-bool IsSkinner(TFormSkinner* skinner) { return IsLiveObject(skinner); }
+// Every skinner leaves the lists as it is freed, so an entry is always a live skinner. (The object
+// registry cannot tell: a library module's skinners are registered in that module's own.)
+bool IsSkinner(TFormSkinner* skinner) { return skinner != nullptr; }
 }  // namespace
 
 const TClassInfo& TSkinManage::StaticClass() {
@@ -68,9 +70,10 @@ TSkinManage::~TSkinManage() {
         if (!SubManagers.empty() || !SkinForms->empty()) DeleteAllForms();
         DeleteAllMenus();
         DeleteAllSub();
-    } else if (CBTHook && Host) {
+    } else if (Host) {
+        // Always out of the host's list, hooked or not, so the host never reaches a freed manager.
         Host->DeleteSub(this);
-        DeleteSubForm(Instance);
+        if (CBTHook) DeleteSubForm(Instance);
     }
     if (CBTHook) UnhookWindowsHookEx(CBTHook);
     CBTHook = nullptr;
@@ -348,8 +351,8 @@ void TSkinManage::DeleteAllMenus() {
 void TSkinManage::DeleteAllSub() {
     const std::vector<TSkinActionQueue*> subs = std::move(SubManagers);
     SubManagers.clear();
-    for (TSkinActionQueue* sub : subs)
-        if (IsLiveObject(static_cast<TSkinManage*>(sub))) static_cast<TSkinManage*>(sub)->AssignData(nullptr);
+    // A sub-manager leaves this list as it is freed, so every entry is live.
+    for (TSkinActionQueue* sub : subs) static_cast<TSkinManage*>(sub)->AssignData(nullptr);
 }
 
 void TSkinManage::DeleteSub(TSkinManage* subManager) {

@@ -181,20 +181,22 @@ TEST_F(SkinDataTest, WithoutTrackMouseEventNoLeaveIsAskedFor) {
     RegisterClassA(&cls);
     HWND window = CreateWindowExA(0, cls.lpszClassName, "", WS_POPUP | WS_VISIBLE, 600, 500, 100, 80, nullptr, nullptr,
                                   cls.hInstance, nullptr);
-    auto enterTrackLeave = [&] {
+    // The system notices the leave on a timer of its own: wait for the first one, a while.
+    auto enterTrackLeave = [&](int waitMs) {
         Leaves = 0;
         SetCursorPos(650, 540);
         testkit::PumpUntilIdle(200);
         DoTrackMouse(window);
         SetCursorPos(5, 5);
-        testkit::PumpFor(600);
+        for (int waited = 0; waited < waitMs && Leaves == 0; waited += 100) testkit::PumpFor(100);
+        testkit::PumpFor(200);
         return Leaves;
     };
     OptionalUser32().TrackMouseEvent = nullptr;
-    EXPECT_EQ(enterTrackLeave(), 0);
+    EXPECT_EQ(enterTrackLeave(1500), 0);
     LookUpOptionalUser32();
     ASSERT_NE(OptionalUser32().TrackMouseEvent, nullptr);
-    EXPECT_EQ(enterTrackLeave(), 1);
+    EXPECT_EQ(enterTrackLeave(5000), 1);
     DestroyWindow(window);
 }
 

@@ -161,6 +161,11 @@ TEST_F(SkinManagerTest, DialogsAndOwnFormsGetTheirOwnComponents) {
     ownData->Loaded();
     EXPECT_EQ(SkinManager->State, 3);  // counted up by both
     EXPECT_EQ(SkinManager->MainSkinData, Data);
+    testkit::PumpFor(400);  // the loads' own re-applications
+    Data->LoadFromFile(ThemesDir + "/product.skn");  // a State above 1 is running too
+    EXPECT_TRUE(SkinManager->TimerEnabled());
+    EXPECT_EQ(SkinManager->Action, saThemeChanged);
+    EXPECT_EQ(SkinManager->ActionSkinData, Data);
 
     own.Show();
     Activate(own.Handle());
@@ -298,6 +303,94 @@ TEST_F(SkinManagerTest, WindowsThatGoLeaveNoEntryAndTheManagerCanBeMadeAgain) {
     Activate(Main->Handle());
     Activate(later.Handle());
     EXPECT_EQ(ThemedWith(later.Handle()), Data);
+}
+
+TEST_F(SkinManagerTest, ASubManagerSharesTheHostsListsAndLeavesThemWhenItGoes) {
+    Main->Show();
+    Activate(Main->Handle());
+    auto* sub = new TSkinManage(true);
+    sub->AssignData(SkinManager);
+    EXPECT_EQ(sub->Instance, myinstance);
+    EXPECT_EQ(sub->SkinForms, SkinManager->SkinForms);
+    EXPECT_EQ(sub->SkinDatas, SkinManager->SkinDatas);
+    EXPECT_EQ(sub->MainSkinData, Data);
+    EXPECT_TRUE(sub->Enabled);
+    EXPECT_EQ(sub->State, 1);
+    ASSERT_EQ(SkinManager->SubManagers, (std::vector<TSkinActionQueue*>{sub}));
+
+    // The host's switch reaches it: off, then on with its own, later request.
+    Data->SetActive(false);
+    EXPECT_FALSE(sub->Enabled);
+    EXPECT_EQ(sub->ActionSkinData, Data);
+    testkit::PumpFor(400);
+    Data->SetActive(true);
+    EXPECT_TRUE(sub->Enabled);
+    EXPECT_EQ(sub->Action, saSkinAll);
+    EXPECT_EQ(sub->Interval(), SubManagerActionDelay);
+    testkit::PumpFor(600);  // the host's action, then the sub-manager's
+    EXPECT_NE(SkinManager->FindSkinForm(Main->Handle()), nullptr);
+
+    // What the sub-manager themes is its module's: it goes with it.
+    HWND plain = PlainWindow();  // hidden, so the host's hook does not theme it on activation
+    ASSERT_TRUE(sub->AddForm(plain));
+    TFormSkinner* own = sub->FindSkinForm(plain);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Manager, myinstance);
+    sub->CBTHook = SetWindowsHookExA(WH_CBT, &SkinHookCallRet, nullptr, GetCurrentThreadId());  // as SkinDll's
+    delete sub;
+    EXPECT_TRUE(SkinManager->SubManagers.empty());
+    EXPECT_EQ(SkinManager->FindSkinForm(plain), nullptr);
+    EXPECT_NE(SkinManager->FindSkinForm(Main->Handle()), nullptr);
+    EXPECT_TRUE(AllLive());
+    DestroyWindow(plain);
+
+    // A host that goes first detaches its sub-managers.
+    auto* orphan = new TSkinManage(true);
+    orphan->AssignData(SkinManager);
+    delete SkinManager;
+    SkinManager = nullptr;
+    EXPECT_EQ(orphan->SkinForms, nullptr);
+    EXPECT_EQ(orphan->State, 4);
+    EXPECT_FALSE(orphan->Enabled);
+    EXPECT_FALSE(orphan->AddForm(Main->Handle()));
+    delete orphan;
+}
+
+TEST_F(SkinManagerTest, ALibraryModuleJoinsTheHostsManagerWithASubManager) {
+    Main->Show();
+    Activate(Main->Handle());
+    HMODULE library = LoadLibraryA("theme_test_library.dll");
+    ASSERT_NE(library, nullptr);
+    auto open = reinterpret_cast<HWND (*)(TSkinManage*)>(reinterpret_cast<void*>(GetProcAddress(library, "OpenLibraryWindow")));
+    auto themedWith =
+        reinterpret_cast<TSkinData* (*)(HWND)>(reinterpret_cast<void*>(GetProcAddress(library, "LibraryThemedWith")));
+    auto manager = reinterpret_cast<TSkinManage* (*)()>(reinterpret_cast<void*>(GetProcAddress(library, "LibraryManager")));
+    auto close = reinterpret_cast<void (*)()>(reinterpret_cast<void*>(GetProcAddress(library, "CloseLibrary")));
+    ASSERT_TRUE(open && themedWith && manager && close);
+
+    HWND window = open(SkinManager);
+    testkit::PumpUntilIdle(300);
+    TSkinManage* sub = manager();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_NE(sub, SkinManager);
+    EXPECT_EQ(SkinManager->SubManagers, (std::vector<TSkinActionQueue*>{sub}));
+    EXPECT_EQ(sub->Instance, library);
+    EXPECT_EQ(sub->State, 2);  // joined, then counted up
+    // The host leaves the library's window alone; the library's manager themes it with the
+    // host's component, into the shared list.
+    EXPECT_EQ(Factory->LastFor(window), nullptr);
+    EXPECT_EQ(themedWith(window), Data);
+    TFormSkinner* skinner = SkinManager->FindSkinForm(window);
+    ASSERT_NE(skinner, nullptr);
+    EXPECT_EQ(skinner->Manager, library);
+    EXPECT_NE(SkinManager->FindSkinForm(Main->Handle()), nullptr);
+
+    close();  // the library's end frees its manager and what it themed
+    EXPECT_TRUE(SkinManager->SubManagers.empty());
+    EXPECT_EQ(SkinManager->FindSkinForm(window), nullptr);
+    EXPECT_NE(SkinManager->FindSkinForm(Main->Handle()), nullptr);
+    EXPECT_TRUE(AllLive());
+    FreeLibrary(library);
 }
 
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
