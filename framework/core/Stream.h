@@ -10,13 +10,14 @@ class TComponent;
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
 // A sequence of bytes with a position. Read and Write move as many bytes as they can and say
-// how many; ReadBuffer and WriteBuffer move all or raise EReadError / EWriteError.
+// how many; ReadBuffer and WriteBuffer move all or raise EReadError / EWriteError. Read, Write
+// and Seek are a descendant's: the base raises EAbstractError.
 class TStream : public TObject {
     TESS_CLASS(TStream)
 public:
-    virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
-    virtual std::int64_t Write(const void* buffer, std::int64_t count) = 0;
-    virtual std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) = 0;
+    virtual std::int64_t Read(void* buffer, std::int64_t count);
+    virtual std::int64_t Write(const void* buffer, std::int64_t count);
+    virtual std::int64_t Seek(std::int64_t offset, TSeekOrigin origin);
 
     void ReadBuffer(void* buffer, std::int64_t count);
     void WriteBuffer(const void* buffer, std::int64_t count);
