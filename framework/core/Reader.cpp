@@ -141,15 +141,9 @@ std::string TReader::ReadString() {
     switch (ReadValue()) {
     case TValueType::vaString: return ReadStr();
     case TValueType::vaLString: return ReadBytes(ReadLE<std::int32_t>());
-    case TValueType::vaWString: {
-        const std::int64_t count = ReadLE<std::int32_t>();
-        const std::string bytes = ReadBytes(count * 2);
-        std::u16string wide(static_cast<std::size_t>(count), u'\0');
-        for (std::size_t i = 0; i < wide.size(); ++i)
-            wide[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
-                                            (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
-        return platform::WideToAnsi(wide);
-    }
+    case TValueType::vaWString:
+        FStream.Seek(-1, TSeekOrigin::soCurrent);
+        return platform::WideToAnsi(ReadWideString());
     default: InvalidValue();
     }
 }
@@ -190,6 +184,47 @@ double TReader::ReadFloat() {
     }
     default: InvalidValue();
     }
+}
+
+void TReader::CheckValue(TValueType value) {
+    if (NextValue() != value) InvalidValue();
+    ReadValue();
+}
+
+float TReader::ReadSingle() {
+    if (IsIntegerValue(NextValue())) return static_cast<float>(ReadInteger());
+    CheckValue(TValueType::vaSingle);
+    const std::uint32_t bits = ReadLE<std::uint32_t>();
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+double TReader::ReadCurrency() {
+    if (IsIntegerValue(NextValue())) return static_cast<double>(ReadInteger());
+    CheckValue(TValueType::vaCurrency);
+    return static_cast<double>(ReadLE<std::int64_t>()) / 10000.0;
+}
+
+double TReader::ReadDate() {
+    if (IsIntegerValue(NextValue())) return static_cast<double>(ReadInteger());
+    CheckValue(TValueType::vaDate);
+    const std::uint64_t bits = ReadLE<std::uint64_t>();
+    double value;
+    std::memcpy(&value, &bits, 8);
+    return value;
+}
+
+std::u16string TReader::ReadWideString() {
+    if (NextValue() != TValueType::vaWString) return platform::AnsiToWide(ReadString());
+    ReadValue();
+    const std::int64_t count = ReadLE<std::int32_t>();
+    const std::string bytes = ReadBytes(count * 2);
+    std::u16string wide(static_cast<std::size_t>(count), u'\0');
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        wide[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                        (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+    return wide;
 }
 
 std::string TReader::ReadBinary() {
@@ -341,7 +376,7 @@ void TReader::ReadComponentsInto(TComponent* owner, TComponent* parent, const st
 }
 
 void TReader::FinishLoading() {
-    FixupReferences();
+    ResolveReferences();
     for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
     const std::vector<TComponent*> loaded = std::move(FLoaded);
     FLoaded.clear();
@@ -560,7 +595,16 @@ TComponent* TReader::FindComponentReference(const std::string& name) const {
     return nullptr;
 }
 
-void TReader::FixupReferences() {
+void TReader::BeginReferences() {
+    FLoaded.clear();
+    FFixups.clear();
+}
+
+void TReader::EndReferences() { AbandonLoading(); }
+
+void TReader::FixupReferences() { FinishLoading(); }
+
+void TReader::ResolveReferences() {
     const std::vector<Fixup> fixups = std::move(FFixups);
     FFixups.clear();
     for (const Fixup& fixup : fixups) {
