@@ -5,6 +5,7 @@
 #include "framework/core/Collection.h"
 #include "framework/core/Component.h"
 #include "framework/core/Extended.h"
+#include "framework/core/GlobalFixups.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/core/Properties.h"
@@ -380,7 +381,12 @@ void TReader::FinishLoading() {
     for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
     const std::vector<TComponent*> loaded = std::move(FLoaded);
     FLoaded.clear();
-    for (TComponent* component : loaded) component->Loaded();
+    // Within a global loading span Loaded waits for NotifyGlobalLoading.
+    const bool global = GlobalLoadingActive();
+    for (TComponent* component : loaded) {
+        if (global) AddGlobalLoaded(component);
+        else component->Loaded();
+    }
 }
 
 void TReader::AbandonLoading() {
@@ -612,8 +618,15 @@ void TReader::ResolveReferences() {
         if (LiveObjectSerial(static_cast<TObject*>(fixup.Instance)) != fixup.Serial) continue;
         TComponent* component = FindComponentReference(fixup.Name);
         TClass cls = fixup.Prop->PropType->ClassType();
-        // A name that names nothing here (another form, a component since removed) stays unset.
-        if (component && cls && component->InheritsFrom(cls)) SetObjectProp(fixup.Instance, *fixup.Prop, component);
+        if (component) {
+            if (cls && component->InheritsFrom(cls)) SetObjectProp(fixup.Instance, *fixup.Prop, component);
+            continue;
+        }
+        // "Form2.Button1" with no Form2 here names another root: it waits for that root.
+        const std::size_t dot = fixup.Name.find('.');
+        if (dot != std::string::npos && !SameIdent(fixup.Name.substr(0, dot), FRoot->Name()) &&
+            !FRoot->FindComponent(fixup.Name.substr(0, dot)))
+            AddGlobalFixup(FRoot, fixup.Instance, fixup.Prop, fixup.Name.substr(0, dot), fixup.Name.substr(dot + 1));
     }
 }
 
