@@ -91,5 +91,9 @@ private:
     TPersistent* FOwner;
 };
 
+// Whether two collections of one class hold the same items with the same stored values (two
+// nulls are equal, a null and a collection are not).
+bool CollectionsEqual(const TCollection* c1, const TCollection* c2);
+
 // The list index error for `index`.
 [[noreturn]] void RaiseListIndexError(long long index);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/BasicAction.h"
 #include "framework/core/Collection.h"
+#include "framework/core/Interface.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/Properties.h"
 
@@ -114,6 +116,31 @@ void TComponent::DestroyComponents() {
         Remove(component);
         delete component;
     }
+}
+
+void TComponent::BeforeDestruction() {
+    if (!FComponentState.Contains(TComponentStateFlag::csDestroying)) Destroying();
+}
+
+bool TComponent::ExecuteAction(TBasicAction* action) {
+    if (!action || !action->HandlesTarget(this)) return false;
+    action->ExecuteTarget(this);
+    return true;
+}
+
+bool TComponent::UpdateAction(TBasicAction* action) {
+    if (!action || !action->HandlesTarget(this)) return false;
+    action->UpdateTarget(this);
+    return true;
+}
+
+IInterface* TComponent::ComObject() const {
+    if (!FFrameworkComObject) throw EComponentError(ClassName() + " has not been registered as a COM class");
+    return static_cast<IInterface*>(FFrameworkComObject);
+}
+
+std::int32_t TComponent::SafeCallException(const Exception*, void*) {
+    return static_cast<std::int32_t>(0x8000FFFFu);  // E_UNEXPECTED
 }
 
 void TComponent::Destroying() { FComponentState.Include(TComponentStateFlag::csDestroying); }

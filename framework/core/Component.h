@@ -12,6 +12,8 @@
 
 class TReader;
 class TWriter;
+class TBasicAction;
+class IInterface;
 
 enum class TComponentStateFlag {
     csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
@@ -87,6 +89,27 @@ public:
     // Called when every component of a stored description has been read and its references
     // resolved; the base ends the loading state.
     virtual void Loaded();
+    // Sets csDestroying, unless a destruction already under way has set it.
+    virtual void BeforeDestruction();
+
+    // An action asks the component to carry it out or bring it up to date; true when the
+    // action handles this component and has done so.
+    virtual bool ExecuteAction(TBasicAction* action);
+    virtual bool UpdateAction(TBasicAction* action);
+
+    // The system object that stands for this component, if one was attached; ComObject raises
+    // EComponentError when there is none.
+    IInterface* ComObject() const;
+    void* FrameworkComObject() const { return FFrameworkComObject; }
+    void SetFrameworkComObject(void* object) { FFrameworkComObject = object; }
+    // Leaves the component's life to its system object, if it has one; nothing else here.
+    void FreeOnRelease() {}
+    // The result code a failed call of the system object reports: E_UNEXPECTED.
+    virtual std::int32_t SafeCallException(const Exception* exception, void* exceptAddr);
+    // Where a designer placed the component; the framework keeps it and does nothing with it.
+    std::int32_t DesignInfo() const { return FDesignInfo; }
+    void SetDesignInfo(std::int32_t info) { FDesignInfo = info; }
+
     // Runs once, right after construction, where the derived class's own virtual operations are
     // whole (a constructor cannot reach them); the reader calls it for every component it
     // makes, code that makes a component calls it through CreateComponent. The base does nothing.
@@ -109,6 +132,8 @@ private:
     std::vector<TComponent*> FFreeNotifies;
     std::int64_t FTag = 0;
     TComponentState FComponentState;
+    void* FFrameworkComObject = nullptr;
+    std::int32_t FDesignInfo = 0;
 };
 
 // Makes a component of class T owned by `owner` and runs its after-construction step.

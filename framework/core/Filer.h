@@ -35,6 +35,9 @@ class TFiler : public TObject {
     TESS_CLASS(TFiler)
 public:
     explicit TFiler(TStream& stream) : FStream(stream) {}
+    // The filer reads and writes the stream directly, so the buffer size is only kept.
+    TFiler(TStream& stream, int bufSize) : FStream(stream), FBufSize(bufSize) {}
+    int BufSize() const { return FBufSize; }
 
     TStream& Stream() const { return FStream; }
     TComponent* Root() const { return FRoot; }
@@ -46,6 +49,18 @@ public:
     TComponent* LookupRoot() const { return FLookupRoot; }
     // The component whose published methods events are bound to and named by.
     void SetLookupRoot(TComponent* root) { FLookupRoot = root; }
+
+    // The object whose values a descendant is stored against: a value equal to the ancestor's
+    // is not written again.
+    TPersistent* Ancestor() const { return FAncestor; }
+    void SetAncestor(TPersistent* ancestor) { FAncestor = ancestor; }
+    // When set, a component is written without its children.
+    bool IgnoreChildren() const { return FIgnoreChildren; }
+    void SetIgnoreChildren(bool ignore) { FIgnoreChildren = ignore; }
+
+    // The filer holds nothing back from the stream, so there is nothing to flush; kept for
+    // callers that hand the stream on after filing.
+    void FlushBuffer() {}
 
     // A property written and read through the filer's own value operations; it is written only
     // when hasData is true.
@@ -59,4 +74,7 @@ protected:
     TStream& FStream;
     TComponent* FRoot = nullptr;
     TComponent* FLookupRoot = nullptr;
+    TPersistent* FAncestor = nullptr;
+    bool FIgnoreChildren = false;
+    int FBufSize = 4096;
 };

@@ -8,6 +8,11 @@ const TGUID IID_ImplementingObject = {0x6B1E0C5A, 0x93D4, 0x4F1B, {0x8A, 0x57, 0
 
 bool operator==(const TGUID& a, const TGUID& b) { return std::memcmp(&a, &b, sizeof(TGUID)) == 0; }
 
+const TClassInfo& TInterfacedObject::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TInterfacedObject>("TInterfacedObject", &TObject::StaticClass());
+    return info;
+}
+
 bool IsEqualGUID(const TGUID& a, const TGUID& b) { return a == b; }
 
 std::int32_t TInterfacedObject::QueryInterface(const TGUID& iid, void** object) {

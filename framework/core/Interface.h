@@ -39,6 +39,7 @@ extern const TGUID IID_ImplementingObject;
 // A framework object that implements interfaces: reference counted from 0, freed when the last
 // reference goes; it answers the base interface and the implementing-object query.
 class TInterfacedObject : public TObject, public IInterface {
+    TESS_CLASS(TInterfacedObject)
 public:
     std::int32_t QueryInterface(const TGUID& iid, void** object) override;
     std::uint32_t AddRef() override;

@@ -11,7 +11,9 @@ const TClassInfo& TList::StaticClass() {
 
 TList::~TList() { Clear(); }
 
-void TList::Error(const char* message, int data) { throw EListError(Format(message, {data})); }
+void TList::Error(const std::string& message, int data) const { throw EListError(Format(message, {data})); }
+
+void TList::Error(PResStringRec message, int data) { throw EListError(Format(LoadResString(message), {data})); }
 
 void TList::CheckIndex(int index) const {
     if (index < 0 || index >= Count()) Error(SListIndexError, index);

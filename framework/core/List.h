@@ -1,8 +1,10 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "framework/core/ListErrors.h"
 #include "framework/core/Object.h"
+#include "framework/core/ResString.h"
 
 enum TListNotification { lnAdded, lnExtracted, lnDeleted };
 
@@ -50,7 +52,12 @@ public:
     int Capacity() const { return FCapacity; }
     void SetCapacity(int capacity);
 
-    [[noreturn]] static void Error(const char* message, int data);
+    // The items themselves, Count() of them (null while the list is empty).
+    void** List() { return FList.data(); }
+
+    // Raise EListError with `data` formatted into the message.
+    [[noreturn]] virtual void Error(const std::string& message, int data) const;
+    [[noreturn]] static void Error(PResStringRec message, int data);
 
 protected:
     virtual void Notify(void* item, TListNotification action);

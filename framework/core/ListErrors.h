@@ -22,3 +22,11 @@ constexpr const char* SListCapacityError = "List capacity out of bounds (%d)";
 constexpr const char* SListCountError = "List count out of bounds (%d)";
 constexpr const char* SDuplicateString = "String list does not allow duplicates";
 constexpr const char* SSortedListError = "Operation not allowed on sorted string list";
+constexpr const char* SDuplicateItem = "List does not allow duplicates ($0%x)";
+constexpr const char* SBitsIndexError = "Bits index out of range";
+
+// A bit index outside a bit set, or a negative size.
+class EBitsError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "framework/core/ClassRegistry.h"
 #include "framework/core/Identifiers.h"
+#include "framework/platform/Modules.h"
 
 namespace {
 
@@ -74,6 +76,27 @@ void UnRegisterClass(TClass cls) {
     std::lock_guard guard(r.Lock);
     auto found = r.ClassesByName.find(IdentKey(cls->Name));
     if (found != r.ClassesByName.end() && found->second == cls) r.ClassesByName.erase(found);
+}
+
+void RegisterClassAlias(TClass cls, std::string_view alias) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    r.ClassesByName.emplace(IdentKey(alias), cls);
+}
+
+void UnRegisterClasses(std::initializer_list<TClass> classes) {
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    for (TClass cls : classes)
+        std::erase_if(r.ClassesByName, [cls](const auto& entry) { return entry.second == cls; });
+}
+
+void UnRegisterModuleClasses(void* module) {
+    void* const target = module ? module : platform::ProgramModule();
+    Registries& r = TheRegistries();
+    std::lock_guard guard(r.Lock);
+    std::erase_if(r.ClassesByName,
+                  [target](const auto& entry) { return platform::ModuleOfAddress(entry.second) == target; });
 }
 
 TClass GetClass(std::string_view name) {

@@ -29,6 +29,10 @@ TParser::TParser(TStream& stream) {
     NextToken();
 }
 
+void TParser::ErrorFmt(const std::string& message, std::initializer_list<TVarRec> args) const {
+    Error(Format(message, args));
+}
+
 void TParser::Error(const std::string& message) const {
     throw EParserError(message + " on line " + std::to_string(FSourceLine));
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/core/Format.h"
 #include "framework/core/Object.h"
 
 class TStream;
@@ -38,6 +39,9 @@ public:
     void CheckToken(char token) const;
     void CheckTokenSymbol(const std::string& symbol) const;
     [[noreturn]] void Error(const std::string& message) const;
+    // The same with the arguments formatted into the message, and under its other name.
+    [[noreturn]] void ErrorFmt(const std::string& message, std::initializer_list<TVarRec> args) const;
+    [[noreturn]] void ErrorStr(const std::string& message) const { Error(message); }
     // Hexadecimal digits up to the next '}' (spaces and line ends between them are ignored),
     // written as bytes; leaves the '}' as the next token.
     void HexToBinary(TStream& stream);

@@ -5,6 +5,7 @@
 #include "framework/core/Collection.h"
 #include "framework/core/Component.h"
 #include "framework/core/Extended.h"
+#include "framework/core/GlobalFixups.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/core/Properties.h"
@@ -141,15 +142,9 @@ std::string TReader::ReadString() {
     switch (ReadValue()) {
     case TValueType::vaString: return ReadStr();
     case TValueType::vaLString: return ReadBytes(ReadLE<std::int32_t>());
-    case TValueType::vaWString: {
-        const std::int64_t count = ReadLE<std::int32_t>();
-        const std::string bytes = ReadBytes(count * 2);
-        std::u16string wide(static_cast<std::size_t>(count), u'\0');
-        for (std::size_t i = 0; i < wide.size(); ++i)
-            wide[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
-                                            (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
-        return platform::WideToAnsi(wide);
-    }
+    case TValueType::vaWString:
+        FStream.Seek(-1, TSeekOrigin::soCurrent);
+        return platform::WideToAnsi(ReadWideString());
     default: InvalidValue();
     }
 }
@@ -190,6 +185,47 @@ double TReader::ReadFloat() {
     }
     default: InvalidValue();
     }
+}
+
+void TReader::CheckValue(TValueType value) {
+    if (NextValue() != value) InvalidValue();
+    ReadValue();
+}
+
+float TReader::ReadSingle() {
+    if (IsIntegerValue(NextValue())) return static_cast<float>(ReadInteger());
+    CheckValue(TValueType::vaSingle);
+    const std::uint32_t bits = ReadLE<std::uint32_t>();
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+double TReader::ReadCurrency() {
+    if (IsIntegerValue(NextValue())) return static_cast<double>(ReadInteger());
+    CheckValue(TValueType::vaCurrency);
+    return static_cast<double>(ReadLE<std::int64_t>()) / 10000.0;
+}
+
+double TReader::ReadDate() {
+    if (IsIntegerValue(NextValue())) return static_cast<double>(ReadInteger());
+    CheckValue(TValueType::vaDate);
+    const std::uint64_t bits = ReadLE<std::uint64_t>();
+    double value;
+    std::memcpy(&value, &bits, 8);
+    return value;
+}
+
+std::u16string TReader::ReadWideString() {
+    if (NextValue() != TValueType::vaWString) return platform::AnsiToWide(ReadString());
+    ReadValue();
+    const std::int64_t count = ReadLE<std::int32_t>();
+    const std::string bytes = ReadBytes(count * 2);
+    std::u16string wide(static_cast<std::size_t>(count), u'\0');
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        wide[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                        (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+    return wide;
 }
 
 std::string TReader::ReadBinary() {
@@ -341,11 +377,16 @@ void TReader::ReadComponentsInto(TComponent* owner, TComponent* parent, const st
 }
 
 void TReader::FinishLoading() {
-    FixupReferences();
+    ResolveReferences();
     for (TComponent* component : FLoaded) component->SetState(TComponentStateFlag::csReading, false);
     const std::vector<TComponent*> loaded = std::move(FLoaded);
     FLoaded.clear();
-    for (TComponent* component : loaded) component->Loaded();
+    // Within a global loading span Loaded waits for NotifyGlobalLoading.
+    const bool global = GlobalLoadingActive();
+    for (TComponent* component : loaded) {
+        if (global) AddGlobalLoaded(component);
+        else component->Loaded();
+    }
 }
 
 void TReader::AbandonLoading() {
@@ -560,7 +601,16 @@ TComponent* TReader::FindComponentReference(const std::string& name) const {
     return nullptr;
 }
 
-void TReader::FixupReferences() {
+void TReader::BeginReferences() {
+    FLoaded.clear();
+    FFixups.clear();
+}
+
+void TReader::EndReferences() { AbandonLoading(); }
+
+void TReader::FixupReferences() { FinishLoading(); }
+
+void TReader::ResolveReferences() {
     const std::vector<Fixup> fixups = std::move(FFixups);
     FFixups.clear();
     for (const Fixup& fixup : fixups) {
@@ -568,8 +618,15 @@ void TReader::FixupReferences() {
         if (LiveObjectSerial(static_cast<TObject*>(fixup.Instance)) != fixup.Serial) continue;
         TComponent* component = FindComponentReference(fixup.Name);
         TClass cls = fixup.Prop->PropType->ClassType();
-        // A name that names nothing here (another form, a component since removed) stays unset.
-        if (component && cls && component->InheritsFrom(cls)) SetObjectProp(fixup.Instance, *fixup.Prop, component);
+        if (component) {
+            if (cls && component->InheritsFrom(cls)) SetObjectProp(fixup.Instance, *fixup.Prop, component);
+            continue;
+        }
+        // "Form2.Button1" with no Form2 here names another root: it waits for that root.
+        const std::size_t dot = fixup.Name.find('.');
+        if (dot != std::string::npos && !SameIdent(fixup.Name.substr(0, dot), FRoot->Name()) &&
+            !FRoot->FindComponent(fixup.Name.substr(0, dot)))
+            AddGlobalFixup(FRoot, fixup.Instance, fixup.Prop, fixup.Name.substr(0, dot), fixup.Name.substr(dot + 1));
     }
 }
 

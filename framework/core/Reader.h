@@ -20,6 +20,7 @@ class TReader : public TFiler {
     TESS_CLASS(TReader)
 public:
     explicit TReader(TStream& stream) : TFiler(stream) {}
+    TReader(TStream& stream, int bufSize) : TFiler(stream, bufSize) {}
 
     void ReadSignature();
     // Reads a whole description into `root`, or into a new component of the stored class when
@@ -66,6 +67,25 @@ public:
     double ReadFloat();
     std::string ReadBinary();
     std::int64_t ReadSet(const TTypeInfo& elementType);
+    // An integer value of any width, vaInt64 among them.
+    std::int64_t ReadInt64() { return ReadInteger(); }
+    // Each takes its own value type or an integer.
+    float ReadSingle();
+    double ReadCurrency();
+    double ReadDate();
+    // Any string value, as UTF-16 (a narrow one converted from the system code page).
+    std::u16string ReadWideString();
+    // Takes the next value type, raising EReadError (the position left before it) when it is
+    // another.
+    void CheckValue(TValueType value);
+    // Copies one value of any type, lists and collections whole, to the writer.
+    void CopyValue(TWriter& writer);
+    // Starts and ends a span in which components read are collected for Loaded and reference
+    // fixing; the reading routines start and end their own.
+    void BeginReferences();
+    void EndReferences();
+    // Resolves the references read so far and calls Loaded on the components read.
+    void FixupReferences();
     // Without value type: a length byte and that many bytes.
     std::string ReadStr();
     void ReadPrefix(std::uint8_t& flags, int& childPos);
@@ -84,7 +104,7 @@ private:
     void ReadPropValue(TPersistent* instance, const TPropInfo& prop);
     void ReadObjectValue(TPersistent* instance, const TPropInfo& prop);
     void ReadMethodValue(TPersistent* instance, const TPropInfo& prop);
-    void FixupReferences();
+    void ResolveReferences();
     TComponent* FindComponentReference(const std::string& name) const;
     std::string ReadBytes(std::int64_t count);
     template <class T> T ReadLE();

@@ -1,6 +1,8 @@
 #include "framework/core/Resources.h"
 
 #include "framework/core/Component.h"
+#include "framework/core/FileStream.h"
+#include "framework/core/ModuleResources.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/StringStream.h"
 
@@ -36,4 +38,26 @@ bool InitClass(const TResourceSource& resources, TComponent* instance, TClass cl
 
 bool InitInheritedComponent(const TResourceSource& resources, TComponent* instance, TClass rootAncestor) {
     return InitClass(resources, instance, instance->ClassType(), rootAncestor);
+}
+
+bool InitComponentRes(const TResourceSource& resources, std::string_view resName, TComponent* instance) {
+    std::optional<std::string> bytes = resources.Find(resName);
+    if (!bytes) return false;
+    TStringStream stream(std::move(*bytes));
+    stream.ReadComponent(instance);
+    return true;
+}
+
+TComponent* ReadComponentResEx(void* module, std::string_view resName) {
+    return ReadComponentRes(TModuleResources(module), resName, nullptr);
+}
+
+TComponent* ReadComponentResFile(const std::string& fileName, TComponent* instance) {
+    TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
+    return stream.ReadComponentRes(instance);
+}
+
+void WriteComponentResFile(const std::string& fileName, TComponent* instance) {
+    TFileStream stream(fileName, fmCreate);
+    stream.WriteComponentRes(instance->ClassName(), instance);
 }

@@ -41,3 +41,14 @@ TComponent* ReadComponentRes(const TResourceSource& resources, std::string_view 
 // down to the instance's own class, each kept under its class name, so a derived form first
 // gets its ancestor's parts and then its own. Returns whether any was found.
 bool InitInheritedComponent(const TResourceSource& resources, TComponent* instance, TClass rootAncestor);
+
+// Reads the stored description named `resName` into `instance`; false (and nothing read) when
+// there is none.
+bool InitComponentRes(const TResourceSource& resources, std::string_view resName, TComponent* instance);
+// A new component of the class the module's stored description `resName` names (the program's
+// own module when `module` is null).
+TComponent* ReadComponentResEx(void* module, std::string_view resName);
+
+// A file that holds one description in its resource form, named after the root's class.
+TComponent* ReadComponentResFile(const std::string& fileName, TComponent* instance);
+void WriteComponentResFile(const std::string& fileName, TComponent* instance);

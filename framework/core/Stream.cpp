@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/core/AbstractError.h"
+
 const TClassInfo& TStream::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TStream>("TStream", &TObject::StaticClass());
     return info;
 }
+
+std::int64_t TStream::Read(void*, std::int64_t) { throw EAbstractError(); }
+std::int64_t TStream::Write(const void*, std::int64_t) { throw EAbstractError(); }
+std::int64_t TStream::Seek(std::int64_t, TSeekOrigin) { throw EAbstractError(); }
 
 void TStream::ReadBuffer(void* buffer, std::int64_t count) {
     if (count != 0 && Read(buffer, count) != count) throw EReadError(SReadError);

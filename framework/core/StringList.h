@@ -2,10 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Duplicates.h"
 #include "framework/core/Method.h"
 #include "framework/core/Strings.h"
-
-enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 class TStringList;
 // Negative, zero or positive, as the line at index1 sorts before, with or after that at index2.

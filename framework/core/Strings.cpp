@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/AbstractError.h"
 #include "framework/core/FileStream.h"
 #include "framework/core/Format.h"
 #include "framework/core/MemoryStream.h"
@@ -241,6 +242,26 @@ void TStrings::SaveToStream(TStream& stream) const {
 }
 
 TObject* TStrings::GetObject(int) const { return nullptr; }
+
+std::string TStrings::Get(int) const { throw EAbstractError(); }
+int TStrings::GetCount() const { throw EAbstractError(); }
+void TStrings::Insert(int, const std::string&) { throw EAbstractError(); }
+void TStrings::Delete(int) { throw EAbstractError(); }
+void TStrings::Clear() { throw EAbstractError(); }
+
+TStrings::~TStrings() { SetStringsAdapter(nullptr); }
+
+void TStrings::SetStringsAdapter(IStringsAdapter* adapter) {
+    if (adapter == FAdapter) return;
+    if (adapter) adapter->AddRef();
+    IStringsAdapter* old = FAdapter;
+    FAdapter = adapter;
+    if (old) {
+        old->ReleaseStrings();
+        old->Release();
+    }
+    if (adapter) adapter->ReferenceStrings(this);
+}
 
 void TStrings::Put(int index, const std::string& s) {
     TObject* object = GetObject(index);

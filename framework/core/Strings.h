@@ -4,12 +4,13 @@
 
 #include "framework/core/ListErrors.h"
 #include "framework/core/Persistent.h"
+#include "framework/core/StringsAdapter.h"
 #include "framework/core/TypeInfo.h"
 
 class TStream;
 
 // A list of text lines, each with an object beside it. The storage belongs to a descendant,
-// which supplies Get, GetCount, Insert, Delete and Clear (and the object column, the capacity and
+// which supplies Get, GetCount, Insert, Delete and Clear (the base raises EAbstractError for them) (and the object column, the capacity and
 // the update notification if it keeps them); everything else works through those.
 //
 // Text searches (IndexOf, IndexOfName, Values) ignore the case of ASCII letters and step over
@@ -17,6 +18,10 @@ class TStream;
 class TStrings : public TPersistent {
     TESS_CLASS(TStrings)
 public:
+    TStrings() = default;
+    // Lets go of the adapter.
+    ~TStrings() override;
+
     virtual int Add(const std::string& s);
     virtual int AddObject(const std::string& s, TObject* object);
     void Append(const std::string& s) { Add(s); }
@@ -27,10 +32,10 @@ public:
     // Nest; the descendant's SetUpdateState is told only when the outermost pair starts and ends.
     void BeginUpdate();
     void EndUpdate();
-    virtual void Clear() = 0;
-    virtual void Delete(int index) = 0;
+    virtual void Clear();
+    virtual void Delete(int index);
     virtual void Exchange(int index1, int index2);
-    virtual void Insert(int index, const std::string& s) = 0;
+    virtual void Insert(int index, const std::string& s);
     void InsertObject(int index, const std::string& s, TObject* object);
     virtual int IndexOf(const std::string& s) const;
     int IndexOfName(const std::string& name) const;
@@ -58,6 +63,8 @@ public:
     // The getter writes CR+LF after every line. The setter replaces the lines: a line ends at
     // CR, LF or CR+LF, and a NUL byte ends the whole text.
     std::string Text() const { return GetTextStr(); }
+    // The text as one buffer of its own.
+    virtual std::string GetText() const { return GetTextStr(); }
     void SetText(std::string_view text) { SetTextStr(text); }
     virtual std::string GetTextStr() const;
     virtual void SetTextStr(std::string_view text);
@@ -77,11 +84,16 @@ public:
     virtual void SaveToStream(TStream& stream) const;
     int UpdateCount() const { return FUpdateCount; }
 
+    // The adapter holds a reference while it is set; the one it replaces is told to release the
+    // list and is let go.
+    IStringsAdapter* StringsAdapter() const { return FAdapter; }
+    virtual void SetStringsAdapter(IStringsAdapter* adapter);
+
     [[noreturn]] void Error(const char* message, int data) const;
 
 protected:
-    virtual std::string Get(int index) const = 0;
-    virtual int GetCount() const = 0;
+    virtual std::string Get(int index) const;
+    virtual int GetCount() const;
     virtual TObject* GetObject(int index) const;
     // Replaces the line, keeping its object (by deleting and inserting it again).
     virtual void Put(int index, const std::string& s);
@@ -92,6 +104,7 @@ protected:
 
 private:
     int FUpdateCount = 0;
+    IStringsAdapter* FAdapter = nullptr;
 };
 
 namespace TypeInfos {

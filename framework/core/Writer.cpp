@@ -10,6 +10,7 @@
 #include "framework/core/Extended.h"
 #include "framework/core/FilerErrors.h"
 #include "framework/core/Identifiers.h"
+#include "framework/core/MemoryStream.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Stream.h"
 
@@ -163,6 +164,22 @@ void TWriter::WriteRootComponent(TComponent* root) {
     WriteComponent(root);
 }
 
+void TWriter::WriteDescendent(TComponent* root, TComponent* ancestor) {
+    FRootAncestor = ancestor;
+    FAncestor = ancestor;
+    WriteRootComponent(root);
+}
+
+std::int64_t TWriter::Position() const { return FStream.Position(); }
+
+void TWriter::SetPosition(std::int64_t position) { FStream.SetPosition(position); }
+
+const TPersistent* TWriter::AncestorWith(const TPropInfo& prop) const {
+    if (!FAncestor) return nullptr;
+    const TPropInfo* own = GetPropInfo(FAncestor, prop.Name);
+    return own == &prop ? FAncestor : nullptr;
+}
+
 void TWriter::WriteComponent(TComponent* component) {
     component->SetState(TComponentStateFlag::csWriting, true);
     try {
@@ -175,13 +192,26 @@ void TWriter::WriteComponent(TComponent* component) {
 }
 
 void TComponent::WriteState(TWriter& writer) {
-    writer.WritePrefix(0, 0);
+    TPersistent* const ancestor = writer.Ancestor();
+    writer.WritePrefix(ancestor ? ffInherited : 0, 0);
     writer.WriteStr(ClassName());
     writer.WriteStr(FName);
     writer.WriteProperties(this);
     writer.WriteListEnd();
     TComponent* root = writer.Root();
-    GetChildren([&writer](TComponent* child) { writer.WriteComponent(child); }, root);
+    TComponent* rootAncestor = writer.RootAncestor();
+    if (!writer.IgnoreChildren()) {
+        GetChildren(
+            [&writer, rootAncestor](TComponent* child) {
+                // A child the ancestor has under the same name is stored against it.
+                TComponent* childAncestor = rootAncestor ? rootAncestor->FindComponent(child->Name()) : nullptr;
+                if (childAncestor && childAncestor->ClassType() != child->ClassType()) childAncestor = nullptr;
+                writer.SetAncestor(childAncestor);
+                writer.WriteComponent(child);
+            },
+            root);
+        writer.SetAncestor(ancestor);
+    }
     writer.WriteListEnd();
 }
 
@@ -204,23 +234,34 @@ void TWriter::WriteProperty(const TPersistent* instance, const TPropInfo& prop) 
     case TTypeKind::tkInt64: {
         const std::int64_t value = GetOrdProp(instance, prop);
         const std::int64_t defaultValue = prop.Default == NoDefault && prop.PropType->Kind == TTypeKind::tkInt64 ? 0 : prop.Default;
-        if (value != defaultValue) WriteOrdinal(prop, value);
+        if (const TPersistent* ancestor = AncestorWith(prop)) {
+            if (value != GetOrdProp(ancestor, prop)) WriteOrdinal(prop, value);
+        } else if (value != defaultValue) {
+            WriteOrdinal(prop, value);
+        }
         break;
     }
     case TTypeKind::tkFloat: {
         const double value = GetFloatProp(instance, prop);
-        if (value != 0) WriteFloatProperty(prop, value);
+        const TPersistent* ancestor = AncestorWith(prop);
+        if (value != (ancestor ? GetFloatProp(ancestor, prop) : 0.0)) WriteFloatProperty(prop, value);
         break;
     }
     case TTypeKind::tkString: {
         const std::string value = GetStrProp(instance, prop);
-        if (!value.empty()) {
+        const TPersistent* ancestor = AncestorWith(prop);
+        if (ancestor ? value != GetStrProp(ancestor, prop) : !value.empty()) {
             WritePropName(prop.Name);
             WriteString(value);
         }
         break;
     }
-    case TTypeKind::tkClass: WriteObjectProperty(prop, GetObjectProp(instance, prop)); break;
+    case TTypeKind::tkClass: {
+        const TPersistent* ancestor = AncestorWith(prop);
+        WriteObjectProperty(prop, GetObjectProp(instance, prop), ancestor ? GetObjectProp(ancestor, prop) : nullptr,
+                            ancestor != nullptr);
+        break;
+    }
     case TTypeKind::tkMethod: {
         const TMethod method = GetMethodProp(instance, prop);
         if (!method || !FLookupRoot) break;
@@ -262,27 +303,35 @@ void TWriter::WriteFloatProperty(const TPropInfo& prop, double value) {
     }
 }
 
-void TWriter::WriteObjectProperty(const TPropInfo& prop, TObject* value) {
+void TWriter::WriteObjectProperty(const TPropInfo& prop, TObject* value, TObject* ancestorValue, bool hasAncestor) {
     if (!value) return;
     if (auto* component = dynamic_cast<TComponent*>(value)) {
         // A reference is stored only where the reader can set it again.
         const std::string reference = prop.Set ? ComponentReference(component) : std::string();
         if (reference.empty()) return;
+        auto* ancestorComponent = dynamic_cast<TComponent*>(ancestorValue);
+        if (ancestorComponent && SameIdent(ancestorComponent->Name(), component->Name())) return;
         WritePropName(prop.Name);
         WriteIdent(reference);
     } else if (auto* collection = dynamic_cast<TCollection*>(value)) {
+        if (hasAncestor && CollectionsEqual(collection, dynamic_cast<TCollection*>(ancestorValue))) return;
         WritePropName(prop.Name);
         WriteCollection(collection);
     } else if (auto* persistent = dynamic_cast<TPersistent*>(value)) {
         const std::string saved = FPropPath;
+        TPersistent* const savedAncestor = FAncestor;
+        // The nested object's values are stored against the ancestor's nested object.
+        FAncestor = hasAncestor ? dynamic_cast<TPersistent*>(ancestorValue) : nullptr;
         FPropPath += std::string(prop.Name) + ".";
         try {
             WriteProperties(persistent);
         } catch (...) {
             FPropPath = saved;
+            FAncestor = savedAncestor;
             throw;
         }
         FPropPath = saved;
+        FAncestor = savedAncestor;
     }
 }
 
@@ -298,7 +347,10 @@ std::string TWriter::ComponentReference(const TComponent* component) const {
 void TWriter::WriteCollection(const TCollection* collection) {
     WriteValue(TValueType::vaCollection);
     const std::string saved = FPropPath;
+    TPersistent* const savedAncestor = FAncestor;
+    // Items are stored whole, each against its own defaults.
     FPropPath.clear();
+    FAncestor = nullptr;
     try {
         for (int i = 0; i < collection->Count(); ++i) {
             WriteListBegin();
@@ -307,9 +359,11 @@ void TWriter::WriteCollection(const TCollection* collection) {
         }
     } catch (...) {
         FPropPath = saved;
+        FAncestor = savedAncestor;
         throw;
     }
     FPropPath = saved;
+    FAncestor = savedAncestor;
     WriteListEnd();
 }
 
@@ -334,4 +388,17 @@ void TWriter::DefineBinaryProperty(const std::string& name, const std::function<
     FStream.SetPosition(lengthAt);
     WriteLE(length);
     FStream.SetPosition(end);
+}
+
+bool CollectionsEqual(const TCollection* c1, const TCollection* c2) {
+    if (c1 == c2) return true;
+    if (!c1 || !c2 || c1->ClassType() != c2->ClassType() || c1->Count() != c2->Count()) return false;
+    // Equal when they store the same: the same items with the same values.
+    auto stored = [](const TCollection* collection) {
+        TMemoryStream stream;
+        TWriter writer(stream);
+        writer.WriteCollection(collection);
+        return std::string(stream.Bytes());
+    };
+    return stored(c1) == stored(c2);
 }

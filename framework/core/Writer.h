@@ -16,10 +16,20 @@ class TWriter : public TFiler {
     TESS_CLASS(TWriter)
 public:
     explicit TWriter(TStream& stream) : TFiler(stream) {}
+    TWriter(TStream& stream, int bufSize) : TFiler(stream, bufSize) {}
 
     void WriteSignature();
     // The signature, then `root` and everything it stores.
     void WriteRootComponent(TComponent* root);
+    // The signature, then `root` stored against `ancestor` (a component of the ancestor's class
+    // holding what the ancestor's own description gives): only values that differ from the
+    // ancestor's are written, and a child the ancestor has too is written as inherited.
+    void WriteDescendent(TComponent* root, TComponent* ancestor);
+    // The ancestor of the root being written, null for a description of its own.
+    TComponent* RootAncestor() const { return FRootAncestor; }
+    void SetRootAncestor(TComponent* ancestor) { FRootAncestor = ancestor; }
+    std::int64_t Position() const;
+    void SetPosition(std::int64_t position);
     // One component: prefix, class name, name, properties, children.
     void WriteComponent(TComponent* component);
     void WriteProperties(const TPersistent* instance);
@@ -35,6 +45,7 @@ public:
     void WriteListBegin() { WriteValue(TValueType::vaList); }
     void WriteListEnd() { WriteValue(TValueType::vaNull); }
     // In the smallest integer type that holds the value.
+    void WriteInteger(std::int32_t value) { WriteInteger(std::int64_t{value}); }
     void WriteInteger(std::int64_t value);
     void WriteBoolean(bool value);
     void WriteChar(char value);
@@ -61,9 +72,15 @@ private:
     void WriteProperty(const TPersistent* instance, const TPropInfo& prop);
     void WriteOrdinal(const TPropInfo& prop, std::int64_t value);
     void WriteFloatProperty(const TPropInfo& prop, double value);
-    void WriteObjectProperty(const TPropInfo& prop, TObject* value);
+    // `ancestorValue` is the ancestor's object for the property, `hasAncestor` whether the
+    // ancestor has the property at all.
+    void WriteObjectProperty(const TPropInfo& prop, TObject* value, TObject* ancestorValue, bool hasAncestor);
     std::string ComponentReference(const TComponent* component) const;
     template <class T> void WriteLE(T value);
 
+    // The ancestor's value of the property, when there is an ancestor that has it.
+    const TPersistent* AncestorWith(const TPropInfo& prop) const;
+
     std::string FPropPath;
+    TComponent* FRootAncestor = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "framework/core/AbstractError.h"
 #include "framework/core/FileStream.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/core/StringStream.h"
@@ -115,6 +116,41 @@ TEST(FileStream, SaveToFileReplacesTheWholeFile) {
     back.LoadFromFile(path);
     EXPECT_EQ(back.Bytes(), "lon");
     std::remove(path.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// A memory stream over a fixed block, as a descendant that only reads would make.
+class TFixedMemoryStream : public TCustomMemoryStream {
+public:
+    explicit TFixedMemoryStream(std::string bytes) : FBytes(std::move(bytes)) {
+        SetPointer(FBytes.data(), static_cast<std::int64_t>(FBytes.size()));
+    }
+
+private:
+    std::string FBytes;
+};
+
+TEST(CustomMemoryStream, ReadsSeeksAndSavesItsBlockButDoesNotWrite) {
+    TFixedMemoryStream fixed("abcdef");
+    EXPECT_EQ(fixed.Seek(-2, TSeekOrigin::soEnd), 4);
+    char buffer[4] = {};
+    EXPECT_EQ(fixed.Read(buffer, 4), 2);
+    EXPECT_EQ(std::string(buffer, 2), "ef");
+    EXPECT_EQ(std::string(fixed.Memory(), 3), "abc");
+    EXPECT_THROW(fixed.WriteBuffer("x", 1), EAbstractError);
+    TMemoryStream copy;
+    fixed.SaveToStream(copy);  // the whole block, whatever the position
+    EXPECT_EQ(copy.Bytes(), "abcdef");
+    const std::string path = ::testing::TempDir() + "custom_memory_stream.bin";
+    fixed.SaveToFile(path);
+    TMemoryStream loaded;
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(loaded.Bytes(), "abcdef");
+    std::remove(path.c_str());
+    EXPECT_TRUE(TMemoryStream::StaticClass().InheritsFrom(&TCustomMemoryStream::StaticClass()));
 }
 
 }  // namespace

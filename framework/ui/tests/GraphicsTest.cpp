@@ -7,6 +7,7 @@
 #include "framework/ui/ImageList.h"
 #include "framework/ui/Metafile.h"
 #include "framework/ui/Picture.h"
+#include "framework/ui/PointRoutines.h"
 
 namespace {
 
@@ -306,6 +307,18 @@ TEST_F(GraphicsTest, BitmapsIconsAndCursorsComeFromTheProgramsResources) {
     testkit::MoveMouse(pad, {5, 5});
     testkit::MoveMouse(pad, {6, 6});
     EXPECT_EQ(GetCursor(), own) << "a control shows the program's own cursor by its number";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PointRoutines, PointsAndRectanglesFromTheirParts) {
+    EXPECT_EQ(Point(3, -4), (TPoint{3, -4}));
+    EXPECT_EQ(SmallPoint(-32768, 32767), (TSmallPoint{-32768, 32767}));
+    const TRect r = Rect(1, 2, 11, 22);
+    EXPECT_EQ(r, Bounds(1, 2, 10, 20));
+    EXPECT_EQ(r.Width(), 10);
 }
 
 }  // namespace
