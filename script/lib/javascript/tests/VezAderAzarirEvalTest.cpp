@@ -14,6 +14,8 @@ TEST_F(VezAderAzarirEval, GivesTheValueOfTheText) {
         // Text that sets no value gives undefined, whatever an earlier evaluation gave.
         {"print eval(\"1\"); print eval(\"var w = 2\") == null, eval(\"\") == null;", "1\ntrue\ntrue\n"},
         {"print eval(\"eval('6 * 7') + 1\");", "43\n"},
+        {"var s = 0;\nfor (var i = 0; i < 3; i++) s = s + eval('i * 2 + 1');\nprint s;", "9\n"},
+        {"var s = 0;\nfor (var i = 0; i < 300; i++) s = s + eval('i * 2 + 1');\nprint s;", "90000\n"},
     });
 }
 
