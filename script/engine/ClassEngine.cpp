@@ -34,6 +34,8 @@ bool TVOVClassEngine::IsForbiddenClass(TClass cls) const {
     return std::find(FForbiddenClasses.begin(), FForbiddenClasses.end(), cls) != FForbiddenClasses.end();
 }
 
+TVOVParser* TVOVClassEngine::ParserForEvaluation(const std::string&) { return nullptr; }
+
 void TVOVClassEngine::InstallEventHandler(TZOVOrovuzObject&, const TPropInfo&, const Variant&) {
     throw TZOVOrovuzFailure("Incompatible types");
 }

@@ -21,6 +21,8 @@ struct TPropInfo;
 // What class records, the class list and script objects ask of the engine that owns them. The
 // engine object implements it; tests use a small stand-in over a real symbol table. The value
 // services of the conversions are answered here from the class list and the object registry.
+class TVOVParser;
+
 class TVOVClassEngine : public TVOVValueEngine {
 public:
     TVOVClassEngine();
@@ -55,6 +57,13 @@ public:
     virtual void InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine);
     // Writes the engine's dump files when the dump switch is on (nothing otherwise).
     virtual void WriteDumps() const = 0;
+    // The engine's parser of a language (named without regard to case), bound to this engine for
+    // compiling text into the running program; null when the engine has none.
+    virtual TVOVParser* ParserForEvaluation(const std::string& languageName);
+    // Brackets text compiled and run inside the running program: meanwhile run-time errors name
+    // no module or line, and functions compiled take the program's shared prototype.
+    virtual void EnterEvaluation() {}
+    virtual void LeaveEvaluation() {}
 
     // How many engines exist in the process: registrations repeated once one exists return the
     // member registered before instead of adding a second one.

@@ -167,6 +167,10 @@ public:
     // Stack; returns the id of the symbol holding its result. `self` (when given) is the cell of
     // the object the routine runs on (an accessor's object).
     std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr);
+    // Runs rows compiled into the running program, from the row after `from` to their HALT, on a
+    // nested run. An error they leave pending is raised again in the enclosing run, where the
+    // script can catch it.
+    void RunEvaluation(std::int32_t from);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).

@@ -67,6 +67,15 @@ std::int32_t TVOVCode::EvalGetFunction(std::int32_t subID, std::int32_t paramCou
     return TVOVSymbolTable::GetResultID(subID);
 }
 
+void TVOVCode::RunEvaluation(std::int32_t from) {
+    const int errors = FErrorsRecorded;
+    N = from;
+    Optimization = false;
+    Terminated = false;
+    Run(0, 0);
+    PassOnNestedError(errors);
+}
+
 void TVOVCode::PassOnNestedError(int errorsBefore) {
     if (RunDepth == 0 || FErrorsRecorded == errorsBefore || !IsError()) return;
     RaiseLastErrorAgain();

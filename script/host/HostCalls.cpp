@@ -138,7 +138,22 @@ void TVOVHostCalls::CallWrapper(TVOVMethodDefinition& method, Variant* self, int
         TObject* returned = FBody.Result->GetAsTObject();
         *result = returned ? ScriptObjectToVariant(FEngine.WrapInstance(returned)) : Variant();
     }
-    if (receiver && !hadInstance && instance) AdoptConstructed(self, nullptr);
+    if (receiver && !hadInstance && instance) {
+        if (auto* made = dynamic_cast<TZOVOrovuzObject*>(instance); made && made != receiver)
+            GiveConstructedObject(*receiver, *made, result);
+        else
+            AdoptConstructed(self, nullptr);
+    }
+}
+
+// A constructor that made a script object which is its own host instance gives that object as
+// the call's value; the object the row made for the call stands for nothing.
+void TVOVHostCalls::GiveConstructedObject(TZOVOrovuzObject& receiver, TZOVOrovuzObject& made, Variant* result) {
+    receiver.SetInstance(nullptr);
+    const Variant value = ScriptObjectToVariant(&made);
+    if (result) *result = value;
+    const std::int32_t res = FCode.Row(FCode.N).Res;
+    if (res > 0) FEngine.SymbolTable().PutVariant(res, value);
 }
 
 // The receiver now stands for the object a constructor made; the row's result gets it too.

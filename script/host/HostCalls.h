@@ -64,6 +64,7 @@ private:
     static IInterface* ReceiverInterface(Variant* self);
     static TObject* InstanceOf(const Variant& v);
     void AdoptConstructed(Variant* self, TObject* created);
+    void GiveConstructedObject(TZOVOrovuzObject& receiver, TZOVOrovuzObject& made, Variant* result);
 
     TVOVCode& FCode;
     TVOVClassEngine& FEngine;

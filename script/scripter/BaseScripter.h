@@ -232,6 +232,9 @@ public:
     void AddDynamicArrayType(const std::string& name, const std::string& elemTypeName) override;
     Variant* ParamCell(const std::string& name) override { return Params.GetAddress(name); }
     bool IsEvaluating() override { return EvalCount > 0; }
+    TVOVParser* ParserForEvaluation(const std::string& languageName) override;
+    void EnterEvaluation() override { ++EvalCount; }
+    void LeaveEvaluation() override { --EvalCount; }
     std::int32_t ClassIdOfName(const std::string& name) override;
 
     // Compiled modules: one record holds the module header, extra data, the module's rows and

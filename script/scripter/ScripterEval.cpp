@@ -5,31 +5,14 @@
 #include "script/engine/Operations.h"
 #include "script/engine/RoutineValues.h"
 #include "script/lang/Parser.h"
+#include "script/lang/RunSource.h"
 #include "script/scripter/BaseScripter.h"
 
-namespace {
-
-// The parser's scopes from the machine's frames: 0, then per running routine its class (for a
-// method) and the routine; the root namespace when no routine runs.
-void OpenFrameScopes(TVOVBaseScripter& engine, TVOVParser& parser) {
-    parser.LevelStack.Push(TVOVStackItem(0));
-    bool pushed = false;
-    const TVOVFastStack& routines = engine.Rows.SubStack;
-    for (int i = 1; i <= routines.Count(); ++i) {
-        const auto sub = static_cast<std::int32_t>(routines.GetItem(i));
-        if (sub <= 0 || sub > engine.Symbols.Card()) continue;
-        const std::int32_t owner = engine.Symbols.GetLevel(sub);
-        if (owner > 0 && engine.Symbols.GetKind(owner) == KindTYPE && engine.Classes.FindClass(owner))
-            parser.LevelStack.Push(owner);
-        parser.LevelStack.Push(sub);
-        pushed = true;
-    }
-    if (!pushed) parser.LevelStack.Push(engine.Symbols.RootNamespaceID());
-    for (int i = 1; i <= engine.Rows.NamespaceStack.Count(); ++i) parser.UsingStack.Push(engine.Rows.NamespaceStack.GetItem(i));
-    for (int i = 1; i <= engine.Rows.WithStack.Count(); ++i) parser.WithStack.Push(engine.Rows.WithStack.GetItem(i));
+TVOVParser* TVOVBaseScripter::ParserForEvaluation(const std::string& languageName) {
+    TVOVParser* parser = Parsers.FindParser(languageName);
+    if (parser) parser->SetScripter(this);
+    return parser;
 }
-
-}  // namespace
 
 bool TVOVBaseScripter::EvalText(const std::string& text, TVOVParser& parser, bool statements, Variant* result) {
     parser.SetScripter(this);
@@ -44,7 +27,7 @@ bool TVOVBaseScripter::EvalText(const std::string& text, TVOVParser& parser, boo
     std::int32_t temporary = 0;
     try {
         parser.Scanner->SetSourceCode(text);
-        OpenFrameScopes(*this, parser);
+        PushCallerScopes(*this, parser);
         temporary = parser.NewVar();
         parser.Call_SCANNER();
         if (statements) {

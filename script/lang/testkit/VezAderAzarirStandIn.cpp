@@ -18,7 +18,7 @@
 namespace {
 
 // The host classes of the library's objects: only their names count.
-constexpr const char* kClassNames[] = {"Function", "Object", "Array"};
+constexpr const char* kClassNames[] = {"Function", "Array"};
 
 template <int Kind>
 class TStandInHost : public TObject {
@@ -31,8 +31,7 @@ public:
 };
 
 using TFunctionStandIn = TStandInHost<0>;
-using TObjectStandIn = TStandInHost<1>;
-using TArrayStandIn = TStandInHost<2>;
+using TArrayStandIn = TStandInHost<1>;
 
 bool IsIndex(const std::string& name) {
     if (name.empty()) return false;
@@ -64,8 +63,7 @@ void Write(TZOVOrovuzObject& object, std::int32_t nameIndex, const Variant& valu
     slot->PutValue(indexCount, value);
 }
 
-// An object that keeps what a script writes: the objects of script functions, which the engine
-// makes for classes deriving from Function, and those the Object and Array constructors make.
+// An object that keeps what a script writes: those the Array constructor makes.
 class TWrittenPropertiesObject : public TZOVOrovuzObject {
 public:
     using TZOVOrovuzObject::TZOVOrovuzObject;
@@ -125,10 +123,8 @@ std::vector<std::string>& TVezAderAzarirStandIn::Constructions() {
 
 TVezAderAzarirStandIn::TVezAderAzarirStandIn() {
     RegisterStandInClass<TFunctionStandIn>(FLibrary.NamespaceIndex());
-    RegisterStandInClass<TObjectStandIn>(FLibrary.NamespaceIndex());
     RegisterStandInClass<TArrayStandIn>(FLibrary.NamespaceIndex());
-    FunctionClass = &ScriptObjectClassOf<TWrittenPropertiesObject>;
     Constructions().clear();
 }
 
-TVezAderAzarirStandIn::~TVezAderAzarirStandIn() { FunctionClass = nullptr; }
+TVezAderAzarirStandIn::~TVezAderAzarirStandIn() = default;

@@ -1,6 +1,6 @@
 // Whole vezAderAzarir programs through the script component, on the test kit's host with the
-// stand-ins of the language's run-time library: compiled, linked and run to their printed output,
-// with rows rewritten into fast forms and without.
+// run-time library and stand-ins of the classes it does not give yet: compiled, linked and run to
+// their printed output, with rows rewritten into fast forms and without.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,10 +53,11 @@ const TLanguageProgram Programs[] = {
      "Point.prototype.sum = function (k) { return this.x + this.y + k; };\n"
      "var p = new Point(3, 4);\nprint p.x, p.sum(10), p instanceof Point, typeof p.x;",
      "3\n17\ntrue\nnumber\n"},
+    // Every object has its own "constructor" first, so for-in lists it too.
     {"Literals",
      "var o = {a: 1, b: \"two\", 3: [4, 5]};\nvar names = \"\";\nfor (var k in o) names = names + k + \";\";\n"
      "print names, o.b, o[3][1], \"a\" in o, \"z\" in o;\nvar e = [];\nprint e.length;",
-     "a;b;3;\ntwo\n5\ntrue\nfalse\n0\n"},
+     "constructor;a;b;3;\ntwo\n5\ntrue\nfalse\n0\n"},
     {"Arguments",
      "function sum() { var s = 0; for (var i = 0; i < arguments.length; i++) s += arguments[i]; return s; }\n"
      "print sum(), sum(1, 2, 3), sum(4, 5, 6, 7, 8, 9, 10, 11, 12, 13);",

@@ -1,0 +1,76 @@
+#include "script/lib/javascript/VezAderAzarirLibrary.h"
+
+#include <initializer_list>
+
+#include "script/engine/ClassList.h"
+#include "script/engine/ScriptValue.h"
+#include "script/host/DefinitionList.h"
+#include "script/lib/javascript/VezAderAzarirGlobals.h"
+#include "script/lib/javascript/VezAderAzarirMembers.h"
+#include "script/lib/javascript/VezAderAzarirObject.h"
+
+namespace {
+
+int InitCount = 0;
+
+using namespace vezAderAzarir;
+
+void SetBoxingClasses() {
+    BooleanClass = &ScriptObjectClassOf<TVEZAderAzarirBooleanObject>;
+    NumberClass = &ScriptObjectClassOf<TVEZAderAzarirNumberObject>;
+    StringClass = &ScriptObjectClassOf<TVEZAderAzarirStringObject>;
+    DateClass = &ScriptObjectClassOf<TVEZAderAzarirDateObject>;
+    FunctionClass = &ScriptObjectClassOf<TVEZAderAzarirFunctionObject>;
+}
+
+// A class with its member hooks; every member takes any number of arguments.
+class TClassRegistration {
+public:
+    TClassRegistration(const char* name, TVOVDefinition* space, TVOVMethodImpl read, TVOVMethodImpl write)
+        : FName(name), FClass(DefinitionList->AddClass1(name, space, nullptr, read, write)) {}
+
+    // Under the class's name, "Create" and "New".
+    const TClassRegistration& Constructor(TVOVMethodImpl proc) const {
+        for (const char* name : {FName, "Create", "New"}) DefinitionList->AddMethod3(name, proc, -1, FClass, false);
+        return *this;
+    }
+    const TClassRegistration& Member(const char* name, TVOVMethodImpl proc) const {
+        DefinitionList->AddMethod3(name, proc, -1, FClass, false);
+        return *this;
+    }
+
+private:
+    const char* FName;
+    TVOVClassDefinition* FClass;
+};
+
+void RegisterVezAderAzarirLibrary() {
+    TVOVDefinitionList& list = *DefinitionList;
+    TVOVClassDefinition* space = list.AddNamespace("vezAderAzarirNamespace", nullptr);
+    list.AddMethod3("alert", &Alert, 1, space, true);
+    list.AddMethod3("eval", &Eval, 1, space, true);
+    list.AddMethod3("parseInt", &ParseInt, -1, space, true);
+    list.AddMethod3("parseFloat", &ParseFloat, -1, space, true);
+    list.AddMethod3("isNaN", &IsNaNRoutine, -1, space, true);
+    list.AddConstant("NaN", Variant(NaN), space, true, TVOVClassKind::ckNone, nullptr);
+    TClassRegistration("Object", space, &ReadMember, &WriteMember)
+        .Constructor(&ConstructObject)
+        .Member("toString", &ToStringMember)
+        .Member("valueOf", &ValueOfMember);
+    TClassRegistration("Boolean", space, &ReadMember, &WriteMember)
+        .Constructor(&ConstructBoolean)
+        .Member("toString", &ToStringMember)
+        .Member("valueOf", &ValueOfMember);
+}
+
+}  // namespace
+
+void InitVezAderAzarirLibrary() {
+    if (InitCount++ > 0) return;
+    SetBoxingClasses();
+    RegisterVezAderAzarirLibrary();
+}
+
+void FinishVezAderAzarirLibrary() {
+    if (InitCount > 0) --InitCount;
+}

@@ -1,0 +1,85 @@
+// vezAderAzarir scripts against the command-line interpreter of standard JavaScript (duk, from
+// the duktape package): where the library follows the standard both print the same; where it
+// deliberately differs, ours prints what the library promises and the standard result stands
+// beside it. Native build only: the interpreter is not there under Wine.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "script/lib/javascript/tests/LibraryPrograms.h"
+
+namespace {
+
+class AgainstStandardJavaScript : public LibraryPrograms {
+protected:
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the standard interpreter runs natively only";
+#endif
+    }
+
+    static std::string RunStandard(const std::string& text) {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "vezaderazarir_differential.js";
+        std::ofstream(file) << text;
+        std::FILE* pipe = popen(("duk '" + file.string() + "' 2>&1").c_str(), "r");
+        EXPECT_NE(pipe, nullptr) << "duk is missing: scripts/install-deps installs it";
+        std::string output;
+        char chunk[4096];
+        while (pipe && std::fgets(chunk, sizeof chunk, pipe)) output += chunk;
+        if (pipe) pclose(pipe);
+        std::filesystem::remove(file);
+        return output;
+    }
+};
+
+// Scripts both run alike.
+const char* const Agreeing[] = {
+    "var o = new Object(); o.a = 1; o.b = 'x'; o.a = o.a + 1; print(o.a); print(o.b);",
+    "print(parseInt('42abc')); print(parseInt('-3.9')); print(parseInt('  17')); print(isNaN(parseInt('abc')));",
+    "print(parseFloat('2.5')); print(isNaN('abc')); print(isNaN('12')); print(isNaN(NaN));",
+    "print(eval(5)); print(eval('1 + 2')); eval('var q = 7'); print(q + 1);",
+    "function f(x) { var y = x + 1; return eval('x * y'); }\nprint(f(3));",
+    "function g() { var n = 1; eval('n = n + 5'); return n; }\nprint(g());",
+    "var b = new Boolean(); print(b.valueOf()); print(new Boolean('x').valueOf()); print(new Boolean(0).toString());",
+    "function P(x) { this.x = x; }\nP.prototype.get = function () { return this.x; };\nprint(new P(4).get());",
+    "try { eval(\"throw 'bad'\"); } catch (e) { print('caught ' + e); }\nprint(eval('3'));",
+    "print(true.toString()); print(false.valueOf());",
+    "eval('function twice(n) { return n * 2; }'); print(twice(21));",
+    "print(eval(\"eval('6 * 7') + 1\"));",
+};
+
+TEST_F(AgainstStandardJavaScript, AgreeWhereTheLibraryFollowsTheStandard) {
+    for (const char* text : Agreeing) EXPECT_EQ(Run(text), RunStandard(text)) << text;
+}
+
+// Scripts where the library keeps a rule of its own: what it prints, and what the standard prints.
+struct TDiffering {
+    const char* Text;
+    const char* Ours;
+    const char* Standard;
+};
+
+const TDiffering Differing[] = {
+    // parseInt reads a decimal floating-point number and ignores the radix.
+    {"print(parseInt('2.5e3x'));", "2500\n", "2\n"},
+    {"print(isNaN(parseInt('ff', 16)));", "true\n", "false\n"},
+    // An own property named "prototype" is followed by every lookup.
+    {"var p = new Object(); p.x = 1; var o = new Object(); o.prototype = p; print(o.x);", "1\n", "undefined\n"},
+    // Every object has an own "constructor", which for-in lists.
+    {"var o = {a: 1}; var names = ''; for (var k in o) names = names + k + ';'; print(names);", "constructor;a;\n",
+     "a;\n"},
+    // A write reaches the property where the lookup finds it, even in a prototype.
+    {"function C() {}\nC.prototype.n = 1;\nvar a = new C(); var b = new C(); a.n = 5; print(b.n);", "5\n", "1\n"},
+};
+
+TEST_F(AgainstStandardJavaScript, DifferWhereTheLibraryKeepsItsOwnRule) {
+    for (const TDiffering& d : Differing) {
+        EXPECT_EQ(Run(d.Text), d.Ours) << d.Text;
+        EXPECT_EQ(RunStandard(d.Text), d.Standard) << d.Text;
+    }
+}
+
+}  // namespace
