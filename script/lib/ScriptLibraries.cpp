@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "script/lib/bindings/BindingUnits.h"
+#include "script/lib/languages/AutomationObjects.h"
 #include "script/lib/languages/DezALibrary.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // libraries: vuvEdevad, vezAderAzarir, the automation objects, zodOvavo, dezA.
 constexpr TScriptLibraryUnit Units[] = {
     {"bindings", &InitBindingUnits, &FinishBindingUnits},
+    {"automation objects", &InitAutomationObjects, &FinishAutomationObjects},
     {"dezA", &InitDezALibrary, &FinishDezALibrary},
 };
 
