@@ -7,13 +7,17 @@
  * without a display driver, every window it makes fails, and the desktop made in its place never
  * gets one either. Started here, the desktop process is waited for as long as it takes.
  * scripts/wine-exec runs this beside each program it runs in a slot of its own, and ends it with
- * the slot's wineserver. */
+ * the slot's wineserver.
+ *
+ * Given a size ("1024x768"), the desktop is a virtual desktop of that size: one window on the
+ * display inside which Wine draws every window, frames and captions included. */
 #include <windows.h>
 
 #include <stdio.h>
 
-int main(void) {
-    char command[] = "C:\\windows\\system32\\explorer.exe /desktop";
+int main(int argc, char** argv) {
+    char command[128] = "C:\\windows\\system32\\explorer.exe /desktop";
+    if (argc > 1) snprintf(command, sizeof command, "C:\\windows\\system32\\explorer.exe /desktop=Default,%s", argv[1]);
     STARTUPINFOA startup = {sizeof startup};
     PROCESS_INFORMATION process;
     if (!CreateProcessA(NULL, command, NULL, NULL, FALSE, DETACHED_PROCESS, NULL, "C:\\windows\\system32",

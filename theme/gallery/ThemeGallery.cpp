@@ -1,0 +1,219 @@
+// theme_gallery <theme file> <folder>: opens every window of the gallery with a theme component
+// holding the given theme and the theme manager watching, writes a picture of each window into
+// the folder, and reports for each window the component it got beside the one the theming rules
+// choose. Exits 1 when a window got another component than the rules choose, 2 on bad arguments.
+#include "framework/ui/WinApi.h"
+
+#include <commdlg.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/testkit/PngImage.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/MainMenu.h"
+#include "framework/ui/MenuItem.h"
+#include "framework/ui/testkit/GuiTestKit.h"
+#include "theme/data/win32/SkinData.h"
+#include "theme/data/win32/SkinDataUnit.h"
+#include "theme/data/win32/SkinManage.h"
+#include "theme/gallery/GalleryForms.h"
+#include "theme/testkit/win32/RecordingSkinners.h"
+
+namespace {
+
+std::string ClassOf(HWND window) {
+    char name[64] = "?";
+    if (window) GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)); }
+
+struct TShown {
+    std::string Name;
+    HWND Window = nullptr;
+    std::string ClassName;
+    DWORD Style = 0;
+    TSkinData* Expected = nullptr;
+};
+
+class TGallery {
+public:
+    TGallery(const std::string& theme, const std::string& folder);
+    ~TGallery();
+    bool Loaded() const { return !FMainData->Empty; }
+    void ShowAll();
+    int Report() const;
+
+private:
+    void Shoot(const std::string& name, HWND window, TSkinData* expected);
+    // A modal window shown by `open`: pictured from another thread, then closed with `closeWith`.
+    void ShootModal(const std::string& name, const std::string& caption, WPARAM closeWith, void (*open)());
+    TSkinData* DialogChoice(DWORD style) const { return style & DS_SETFOREGROUND ? nullptr : FDialogData; }
+    std::string NameOf(TSkinData* data) const { return data ? data->Name() : std::string("none"); }
+
+    std::string FFolder;
+    TRecordingSkinnerFactory FRecorder;
+    TForm* FMain = nullptr;
+    TSkinData* FMainData = nullptr;
+    TForm* FDialogHolder = nullptr;
+    TSkinData* FDialogData = nullptr;
+    TForm* FControls = nullptr;
+    std::vector<TShown> FShown;
+};
+
+TGallery::TGallery(const std::string& theme, const std::string& folder) : FFolder(folder) {
+    FMain = new TForm(nullptr);
+    FMain->SetCaption("Theme gallery");
+    FMain->SetBounds(10, 10, 320, 200);
+    auto* menu = new TMainMenu(FMain);
+    for (const char* caption : {"&File", "&Edit", "&Help"}) {
+        auto* item = new TMenuItem(FMain);
+        item->SetCaption(caption);
+        auto* sub = new TMenuItem(FMain);
+        sub->SetCaption("Item");
+        item->Add(sub);
+        menu->Items()->Add(item);
+    }
+    FMain->SetMenu(menu);
+    FMainData = new TSkinData(FMain);
+    FMainData->SetName("SkinData1");
+    FMainData->LoadFromFile(theme);
+    FMainData->SetActive(true);
+
+    FDialogHolder = new TForm(nullptr);
+    FDialogData = new TSkinData(FDialogHolder);
+    FDialogData->SetName("DialogSkinData");
+    FDialogData->SkinFormtype = TSkinFormType::sfDialog;
+    FDialogData->LoadFromFile(theme);
+    FDialogData->Loaded();
+}
+
+TGallery::~TGallery() {
+    delete FControls;
+    delete FDialogHolder;
+    delete FMain;
+}
+
+void TGallery::Shoot(const std::string& name, HWND window, TSkinData* expected) {
+    testkit::WritePng((std::filesystem::path(FFolder) / (name + ".png")).string(), testkit::CaptureWindowWithFrame(window));
+    FShown.push_back({name, window, ClassOf(window), StyleOf(window), expected});
+}
+
+void TGallery::ShootModal(const std::string& name, const std::string& caption, WPARAM closeWith, void (*open)()) {
+    std::atomic<HWND> found{nullptr};
+    std::atomic<bool> done{false};
+    std::string className;  // read while the window lives, handed over by the join
+    DWORD style = 0;
+    std::thread watcher([&] {
+        HWND window = nullptr;
+        for (int i = 0; i < 1000 && !window; ++i) {
+            window = FindWindowA("#32770", caption.c_str());
+            if (!window) Sleep(20);
+        }
+        if (!window) return;
+        Sleep(500);  // its first paint
+        className = ClassOf(window);
+        style = StyleOf(window);
+        found = window;
+        testkit::WritePng((std::filesystem::path(FFolder) / (name + ".png")).string(),
+                          testkit::CaptureWindowWithFrame(window));
+        while (!done && IsWindow(window)) {
+            PostMessageA(window, WM_COMMAND, closeWith, 0);
+            Sleep(200);
+        }
+    });
+    open();
+    done = true;
+    watcher.join();
+    FShown.push_back({name, found, className, style, DialogChoice(style)});
+}
+
+void OpenMessageBox() { MessageBoxA(nullptr, "A message of the gallery.", "Gallery message", MB_OK | MB_ICONINFORMATION); }
+
+void OpenFileDialog() {
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA open{};
+    open.lStructSize = sizeof open;
+    open.lpstrFilter = "Themes\0*.skn\0All files\0*.*\0";
+    open.lpstrFile = file;
+    open.nMaxFile = MAX_PATH;
+    open.lpstrTitle = "Gallery open";
+    open.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST;
+    GetOpenFileNameA(&open);
+}
+
+void TGallery::ShowAll() {
+    FMain->Show();
+    testkit::PumpUntilIdle(500);
+    Shoot("main", FMain->Handle(), FMainData);
+
+    FControls = MakeControlsForm();
+    FControls->Show();
+    testkit::PumpUntilIdle(500);
+    Shoot("controls", FControls->Handle(), FMainData);
+
+    HWND dialog = MakeTemplateDialog();
+    ShowWindow(dialog, SW_SHOW);
+    SetActiveWindow(dialog);
+    testkit::PumpUntilIdle(500);
+    Shoot("dialog", dialog, DialogChoice(StyleOf(dialog)));
+
+    HWND frame = MakeMdiFrame();
+    ShowWindow(frame, SW_SHOW);
+    SetActiveWindow(frame);
+    testkit::PumpUntilIdle(500);
+    Shoot("mdi-frame", frame, FMainData);
+    HWND client = FindWindowExA(frame, nullptr, "MDICLIENT", nullptr);
+    int n = 0;
+    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        Shoot("mdi-child-" + std::to_string(++n), child, FMainData);
+
+    ShootModal("message-box", "Gallery message", IDOK, &OpenMessageBox);
+    ShootModal("open-dialog", "Gallery open", IDCANCEL, &OpenFileDialog);
+    testkit::PumpUntilIdle(300);
+}
+
+int TGallery::Report() const {
+    int wrong = 0;
+    std::printf("%-14s %-22s %-10s %-16s %s\n", "window", "class", "style", "themed with", "rules choose");
+    for (const TShown& shown : FShown) {
+        const TSkinnerRecord* record = shown.Window ? FRecorder.LastFor(shown.Window) : nullptr;
+        TSkinData* got = record ? record->SkinData : nullptr;
+        const bool right = shown.Window && got == shown.Expected;
+        if (!right) ++wrong;
+        std::printf("%-14s %-22s %08lX   %-16s %s%s\n", shown.Name.c_str(), shown.ClassName.c_str(), static_cast<unsigned long>(shown.Style),
+                    NameOf(got).c_str(), NameOf(shown.Expected).c_str(), right ? "" : "   <- differs");
+    }
+    return wrong;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: theme_gallery <theme file> <folder for the pictures>\n");
+        return 2;
+    }
+    static const TStartupStep steps[] = {UserInterfaceStep, ThemeEngineStep};
+    RunStartup(steps);
+    std::filesystem::create_directories(argv[2]);
+    int wrong = 0;
+    {
+        TGallery gallery(argv[1], argv[2]);
+        if (!gallery.Loaded()) {
+            std::fprintf(stderr, "theme_gallery: %s holds no theme\n", argv[1]);
+            return 2;
+        }
+        gallery.ShowAll();
+        wrong = gallery.Report();
+    }
+    FinishThemeEngine();
+    return wrong == 0 ? 0 : 1;
+}
