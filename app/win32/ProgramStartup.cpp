@@ -24,6 +24,7 @@
 #include "framework/ui/Application.h"
 #include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/Calculator.h"
+#include "theme/data/win32/SkinDataUnit.h"
 #include "widgets/win32/WidgetsStartup.h"
 
 namespace {
@@ -44,7 +45,10 @@ void StartProgram() {
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
 constexpr TStartupStep ProgramStep{"program", &StartProgram};
 
-constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep, WidgetsStep, ProgramStep};
+// The theme engine's units come before the program's classes: the main form's theme component is
+// read with them.
+constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep, WidgetsStep, ThemeEngineStep,
+                                  ProgramStep};
 
 }  // namespace
 

@@ -161,6 +161,11 @@ TEST_F(SkinManagerTest, DialogsAndOwnFormsGetTheirOwnComponents) {
     ownData->Loaded();
     EXPECT_EQ(SkinManager->State, 3);  // counted up by both
     EXPECT_EQ(SkinManager->MainSkinData, Data);
+    testkit::PumpFor(400);  // the loads' own re-applications
+    Data->LoadFromFile(ThemesDir + "/product.skn");  // a State above 1 is running too
+    EXPECT_TRUE(SkinManager->TimerEnabled());
+    EXPECT_EQ(SkinManager->Action, saThemeChanged);
+    EXPECT_EQ(SkinManager->ActionSkinData, Data);
 
     own.Show();
     Activate(own.Handle());
