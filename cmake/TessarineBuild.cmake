@@ -20,48 +20,10 @@ if(TESS_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
-# Sources compiled on their own, as their file-local names are also those of another source of
-# their target (paths from the top of the tree).
-set(TESS_UNITY_SKIP
-  framework/core/Reader.cpp
-  framework/core/tests/ObjectTest.cpp
-  framework/core/tests/StringListTest.cpp
-  framework/core/tests/StringRoutinesTest.cpp
-  textlib/codes/BinHex.cpp
-  textlib/codes/JapaneseConvert.cpp
-  textlib/codes/tests/FixtureTest.cpp
-  framework/ui/FindDialog.cpp
-  framework/ui/tests/CanvasTest.cpp
-  editor/fountains/Fountain.cpp
-  editor/win32/EditorProperties.cpp
-  editor/tests/OptionObjectsTest.cpp
-  editor/tests/WordWrapTest.cpp
-  editor/tests/EditorEditingTest.cpp
-  widgets/tests/GlyphEffectsTest.cpp
-  widgets/win32/Region.cpp
-  widgets/win32/ShineSpeedButton.cpp
-  script/engine/PropertySlots.cpp
-  script/engine/FastRows.cpp
-  script/engine/tests/ContainersTest.cpp
-  script/engine/tests/ScriptArraysTest.cpp
-  script/host/tests/TypedAdaptorTest.cpp
-  script/scripter/tests/ProgramRunTest.cpp
-)
-# The counting operator new and delete are compiled where no caller sees their bodies: inlined into
-# a batch, GCC pairs a new-expression with the std::free inside the replacement delete and reports
-# a mismatched deallocation that cannot happen.
-list(APPEND TESS_UNITY_SKIP bench/AllocationCounter.cpp)
-# tess_unity_skips(target) - keeps the target's sources named in TESS_UNITY_SKIP out of its batches.
-function(tess_unity_skips target)
-  get_target_property(sources ${target} SOURCES)
-  foreach(source ${sources})
-    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
-    if(path IN_LIST TESS_UNITY_SKIP)
-      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkips.cmake)
+
+# The optimisation of test code (tess_test_code) and of GoogleTest, after the build's own flags.
+set(TESS_TEST_CODE_OPTIMIZE -Og CACHE STRING "optimisation flag of the tests' own sources")
 
 set(TESS_WIN64 OFF)
 # The benchmark programs: measured in the bench build, built in the native one too.
@@ -105,6 +67,9 @@ function(tess_add_googletest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  foreach(library gtest gtest_main gmock gmock_main)
+    target_compile_options(${library} PRIVATE ${TESS_TEST_CODE_OPTIMIZE})
+  endforeach()
 endfunction()
 
 # tess_library(name [WIN32] SOURCES ... [WIN32_SOURCES ...] [POSIX_SOURCES ...] [DEPS ...])
@@ -133,7 +98,11 @@ endfunction()
 # tess_test_code(target) - the compile options of test code. In a batch a test source is an
 # included file, and GCC warns that a TEST_F class (external linkage) derives from a fixture in the
 # source's anonymous namespace; compiled alone, that is the usual pattern and draws no warning.
+# The tests' own sources are optimised for debugging: they are most of what a build compiles, and
+# at -Og they compile in little more than half the time of -O1 or -O2 and keep the warnings that
+# need data flow; the code they test keeps its build's flags.
 function(tess_test_code target)
+  target_compile_options(${target} PRIVATE ${TESS_TEST_CODE_OPTIMIZE})
   if(TESS_UNITY_BUILD)
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()

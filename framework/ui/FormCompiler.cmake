@@ -1,15 +1,6 @@
-# The form compiler, built for the build machine, and tess_forms, which compiles the stored
-# descriptions of a program's forms into resources linked into the program.
-include(ExternalProject)
-set(TESS_FORM_COMPILER ${CMAKE_BINARY_DIR}/host/formcompiler/formcompiler)
-ExternalProject_Add(form_compiler
-  SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/tools/formcompiler
-  BINARY_DIR ${CMAKE_BINARY_DIR}/host/formcompiler
-  CMAKE_ARGS -DCMAKE_CXX_COMPILER=g++ -DTESS_ROOT=${PROJECT_SOURCE_DIR} -DCMAKE_BUILD_TYPE=
-             -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
-  BUILD_ALWAYS ON
-  INSTALL_COMMAND ""
-  BUILD_BYPRODUCTS ${TESS_FORM_COMPILER})
+# tess_forms, which compiles the stored descriptions of a program's forms into resources linked
+# into the program with the form compiler (tools/formcompiler, built for the build machine by
+# cmake/HostTools.cmake).
 
 # tess_forms(target description...) - each description (a text form file) becomes a resource
 # of the target named after the form's class. Several programs of one folder may take the same forms;
@@ -26,7 +17,7 @@ function(tess_forms target)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
         COMMAND ${TESS_FORM_COMPILER} ${path} ${dir}/${base}.bin ${dir}/${base}.rc
         COMMAND ${CMAKE_RC_COMPILER} -O coff -i ${dir}/${base}.rc -o ${object}
-        DEPENDS ${path} form_compiler ${TESS_FORM_COMPILER}
+        DEPENDS ${path} host_tools ${TESS_FORM_COMPILER}
         COMMENT "Compiling form ${base}"
         VERBATIM)
       set_source_files_properties(${object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
