@@ -14,6 +14,7 @@
 #include "script/lang/ParserList.h"
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
+#include "script/lang/vuvEdevad/VuvEdevadParser.h"
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/zodOvavo/ZodOvavoParser.h"
 
@@ -71,6 +72,51 @@ std::string ZodOvavoRoutines(int routines) {
     return text;
 }
 
+// A vuvEdevad routine of 20 lines named f<n>.
+std::string VuvEdevadRoutine(const std::string& n) {
+    std::string text = "function f" + n + "(a, b: Integer): Integer;\n";
+    text += "var total, i: Integer;\n  s: String;\nbegin\n";
+    text += "  total := 0; s := 'item " + n + "';\n";
+    text += "  for i := 0 to a - 1 do\n    if i mod 2 = 0 then total := total + i * b\n";
+    text += "    else total := total - i;\n";
+    text += "  while total > 100 do total := total div 2;\n";
+    text += "  repeat total := total + 1 until total > 3;\n";
+    text += "  case total of\n    1: total := 2;\n    4..9: total := 3;\n  else total := total + 1;\n  end;\n";
+    text += "  if total > 50 then\n    total := 50;\n  s := s + 'x';\n";
+    text += "  Result := total;\nend;\n";
+    return text;
+}
+
+std::string VuvEdevadRoutines(int routines) {
+    std::string text;
+    for (int r = 0; r < routines; ++r) text += VuvEdevadRoutine(std::to_string(r));
+    return text;
+}
+
+// `lines` lines of vuvEdevad in blocks of 100: each opens with a static array type, every other
+// one also with a class whose three methods are declared in its body and defined after it; the
+// rest of a block is routines of 20 lines and single statements.
+std::string VuvEdevadTypedProgram(int lines) {
+    std::string text = "var v: Integer;\n";
+    int routine = 0;
+    for (int block = 0; block < lines / 100; ++block) {
+        const std::string b = std::to_string(block);
+        text += "type TA" + b + " = array[1..10, 0..v + 3] of Integer;\n";
+        int used = 1;
+        if (block % 2 == 0) {
+            text += "type TC" + b + " = class\n  F: Integer;\n  procedure SetF(x: Integer);\n  function GetF: Integer;\n";
+            text += "  function Twice: Integer;\nend;\n";
+            text += "procedure TC" + b + ".SetF(x: Integer); begin F := x; end;\n";
+            text += "function TC" + b + ".GetF: Integer; begin Result := F; end;\n";
+            text += "function TC" + b + ".Twice: Integer; begin Result := 2 * F; end;\n";
+            used += 9;
+        }
+        for (; used + 20 <= 100; used += 20) text += VuvEdevadRoutine(std::to_string(routine++));
+        for (; used < 100; ++used) text += "v := v + 1;\n";
+    }
+    return text;
+}
+
 // Each routine holds a function literal every 10 lines; the first of the two reads arguments.
 std::string VezAderAzarirRoutines(int routines) {
     std::string text;
@@ -114,6 +160,18 @@ std::string VezAderAzarirStringConstants(int count) {
     return text;
 }
 
+std::string VuvEdevadVariables(int count) {
+    std::string text = "var\n";
+    for (int i = 0; i < count; ++i) text += "  v" + std::to_string(i) + ": Integer = " + std::to_string(i) + ";\n";
+    return text;
+}
+
+std::string VuvEdevadStringConstants(int count) {
+    std::string text = "var s: String;\n";
+    for (int i = 0; i < count; ++i) text += "s := 'constant " + std::to_string(i) + "';\n";
+    return text;
+}
+
 // A language adds its entry here.
 const std::vector<TFrontEndSources>& FrontEnds() {
     static const std::vector<TFrontEndSources> frontEnds = {
@@ -123,6 +181,8 @@ const std::vector<TFrontEndSources>& FrontEnds() {
          ZodOvavoVariables, ZodOvavoStringConstants},
         {"vezAderAzarir", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVezAderAzarirParser>()); },
          VezAderAzarirRoutines, VezAderAzarirVariables, VezAderAzarirStringConstants},
+        {"vuvEdevad", [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVUVEdevadParser>()); },
+         VuvEdevadRoutines, VuvEdevadVariables, VuvEdevadStringConstants},
     };
     return frontEnds;
 }
@@ -201,6 +261,32 @@ void RegisterFrontEnd(const TFrontEndSources& frontEnd) {
 
 }  // namespace
 
+// vuvEdevad with static array types and classes against dezA routines of as many lines, timed in
+// turn in each iteration; both must have compiled every routine.
+void TimeTypedVuvEdevadAgainstDezA(benchmark::State& state, const TFrontEndSources& vuvEdevad, const TFrontEndSources& dezA) {
+    const auto lines = static_cast<int>(state.range(0));
+    const std::string text = VuvEdevadTypedProgram(lines), dezAText = dezA.Routines(lines / 20);
+    double vuvEdevadSeconds = 0, dezASeconds = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const int declared = Compile(vuvEdevad.Parser, text);
+        const auto middle = Clock::now();
+        const int dezADeclared = Compile(dezA.Parser, dezAText);
+        const auto end = Clock::now();
+        if (declared < lines / 100 * 4 || dezADeclared != lines / 20) {
+            state.SkipWithError("a front end did not declare every routine");
+            return;
+        }
+        vuvEdevadSeconds += std::chrono::duration<double>(middle - start).count();
+        dezASeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double total = static_cast<double>(lines) * static_cast<double>(state.iterations());
+    state.counters["lines/s"] = total / vuvEdevadSeconds;
+    state.counters["dezA lines/s"] = total / dezASeconds;
+    state.counters["ratio"] = dezASeconds / vuvEdevadSeconds;
+}
+
 int main(int argc, char** argv) {
     for (const TFrontEndSources& frontEnd : FrontEnds()) RegisterFrontEnd(frontEnd);
     const TFrontEndSources& dezA = FrontEnds().front();
@@ -211,6 +297,11 @@ int main(int argc, char** argv) {
             ->Arg(500)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const TFrontEndSources& frontEnd : FrontEnds())
+        if (std::string(frontEnd.Language) == "vuvEdevad")
+            benchmark::RegisterBenchmark("FrontEndTypesAgainstDezA/vuvEdevad", [frontEnd, dezA](benchmark::State& state) {
+                TimeTypedVuvEdevadAgainstDezA(state, frontEnd, dezA);
+            })->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

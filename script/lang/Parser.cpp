@@ -22,6 +22,7 @@ void TVOVParser::Reset() {
     StringNameMode = false;
     InArgumentList = false;
     TempCount = 0;
+    LabelRow = 0;
     NestingDepth = 0;
     LevelStack.Clear();
     WithStack.Clear();

@@ -116,6 +116,8 @@ public:
     std::int32_t ToBoolean(std::int32_t id);
     std::int32_t ToString(std::int32_t id);
     void SetVars(std::int32_t mask);
+    // A call record for a call row without arguments, which the call resolution checks.
+    void RecordCall(std::int32_t row);
     std::int32_t LastCodeLine() const;
     bool IsCallOperator() const;
     bool IsCallOperator(std::int32_t& callee, std::int32_t& count, std::int32_t& result) const;
@@ -210,6 +212,12 @@ public:
     // since `card` and `rows` (taken before the "=" was read past) are taken away again.
     Variant Parse_DefaultParameterValue(std::int32_t card, std::int32_t rows);
 
+    // A variable of the current routine; "Redeclared identifier %s" when the routine has one of
+    // that name, compared without regard to case.
+    void DeclareLocal(std::int32_t variable);
+    // A field of the class record; "Redeclared identifier %s" when the record has a member of
+    // that name.
+    void DeclareField(std::int32_t klass, std::int32_t variable, TVOVModifierList modifiers);
     // The value a variable of a base type starts with; empty for types that start undefined.
     static Variant DefaultValueOfType(std::int32_t type);
     // The assignment of a constant where it stands, and as a member's static initialisation code

@@ -39,6 +39,13 @@ int TVOVParser::Parse_ArgumentList(std::int32_t sub, std::int32_t& mask, bool re
     return count;
 }
 
+void TVOVParser::RecordCall(std::int32_t row) {
+    auto record = std::make_unique<TVovCallRec>();
+    record->N = row;
+    record->Position = Scanner->Column;
+    Scripter->CallRecords().AddObject(row, std::move(record));
+}
+
 std::int32_t TVOVParser::Parse_ArrayLiteral() {
     Match("[");
     Call_SCANNER();

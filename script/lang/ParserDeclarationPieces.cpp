@@ -1,5 +1,6 @@
 // Declaration rules every language shares: literal default values of parameters, the values
 // variables start with, enumeration members, and where top-level code runs.
+#include "framework/core/Format.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
@@ -34,6 +35,24 @@ Variant TVOVParser::Parse_DefaultParameterValue(std::int32_t card, std::int32_t 
     SymbolTable->EraseTail(card);
     Code->Card = rows;
     return value;
+}
+
+void TVOVParser::DeclareLocal(std::int32_t variable) {
+    const std::string name = GetName(variable);
+    const std::int32_t level = GetLevel(variable);
+    SetLevel(variable, -1);
+    const std::int32_t earlier = SymbolTable->LookUpID(name, level, true);
+    SetLevel(variable, level);
+    if (earlier != 0) throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
+    SymbolTable->SetLocal(variable);
+    LocalVars.Add(variable);
+}
+
+void TVOVParser::DeclareField(std::int32_t klass, std::int32_t variable, TVOVModifierList modifiers) {
+    const std::string name = GetName(variable);
+    if (Scripter->FindMember(klass, name, UpCase, false).Found)
+        throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
+    Scripter->AddField(klass, variable, modifiers);
 }
 
 // Top-level code includes the bodies of top-level loops: the scope a loop variable lives in is

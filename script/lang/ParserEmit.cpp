@@ -73,6 +73,8 @@ std::int32_t TVOVParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t ar
     if (op == OP_SET_TYPE && (arg2 == 0 || IsBaseType(SymbolTable->NameList().Get(arg2)))) return Code->Card;
     if (op == OP_GO || IsValueOperation(op))
         while (Code->Card > 0 && Code->Row(Code->Card).Op == OP_NOP) --Code->Card;
+    // A jump to a label placed after the last row must find the assignment there, not folded
+    // into the row before it: '(a > 0) and (b < 0)' jumps over the right side's row.
     if (op == OP_ASSIGN && Code->Card > 0 && IsTemporary(arg2) && LabelRow != Code->Card + 1) {
         // Only a temporary of the parser is read by nothing but this assignment: a named source
         // keeps its own value, and the target gets its own row.

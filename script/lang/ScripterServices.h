@@ -46,6 +46,9 @@ public:
     // The number of index parameters of a property member (an accessor declared in function form
     // takes them as its parameters).
     virtual void SetPropertyIndexCount(std::int32_t classId, std::int32_t propId, int count) = 0;
+    // Adds modifiers to a member already in the class record (a method marked virtual by a
+    // directive after its heading).
+    virtual void AddMemberModifiers(std::int32_t classId, std::int32_t memberId, TVOVModifierList modifiers) = 0;
     // The routine that destroys objects of the class (0 when the class declares none).
     virtual void SetDestructor(std::int32_t classId, std::int32_t subId) = 0;
     // The first row of a member's static initialisation code, which ends with a HALT row.

@@ -197,6 +197,7 @@ public:
     void AddProperty(std::int32_t classId, std::int32_t propId, TVOVModifierList modifiers) override;
     void SetPropertyAccessor(std::int32_t classId, std::int32_t propId, std::int32_t subId, bool write) override;
     void SetPropertyIndexCount(std::int32_t classId, std::int32_t propId, int count) override;
+    void AddMemberModifiers(std::int32_t classId, std::int32_t memberId, TVOVModifierList modifiers) override;
     void SetDestructor(std::int32_t classId, std::int32_t subId) override;
     void SetInitPos(std::int32_t classId, std::int32_t memberId, std::int32_t row) override;
     void AddIdToCheck(std::int32_t id, std::int32_t position) override;

@@ -9,6 +9,7 @@
 #include "script/lang/dezA/DezAParser.h"
 #include "script/lang/zodOvavo/ZodOvavoParser.h"
 #include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
+#include "script/lang/vuvEdevad/VuvEdevadParser.h"
 #include "script/scripter/ScriptComponent.h"
 
 const TClassInfo& TVovBaseLanguage::StaticClass() {
@@ -110,24 +111,6 @@ void TVovLanguage::SetIncludeFileExt(const std::string& ext) {
 
 namespace {
 
-// The parser of a language whose front end this program does not have: binding, extension
-// lookups and directives work as for any language, and compiling a module ends in a compile
-// error naming the language (the engine records and shows it like any parse failure).
-class TMissingFrontEnd : public TVOVParser {
-public:
-    explicit TMissingFrontEnd(bool upCase) {
-        Scanner = std::make_unique<TVOVScanner>(this);
-        UpCase = upCase;
-    }
-    void Parse_Program() override {
-        throw EAbstractError("No compiler for %s scripts is available", {LanguageName});
-    }
-};
-
-TVOVParserFactory MissingFrontEnd(bool upCase) {
-    return [upCase] { return std::unique_ptr<TVOVParser>(std::make_unique<TMissingFrontEnd>(upCase)); };
-}
-
 // The two properties every language class publishes itself.
 std::array<TPropInfo, 2> NameAndExtension() {
     using L = TVovOwnNamesLanguage;
@@ -207,5 +190,7 @@ TVuvEdevad::TVuvEdevad(TComponent* owner) : TVovOwnNamesLanguage(owner, "vuvEdev
     InitArrays = true;
 }
 
-TVOVParserFactory TVuvEdevad::GetVOVParserClass() const { return MissingFrontEnd(true); }
+TVOVParserFactory TVuvEdevad::GetVOVParserClass() const {
+    return [] { return std::unique_ptr<TVOVParser>(std::make_unique<TVUVEdevadParser>()); };
+}
 

@@ -65,6 +65,10 @@ void TVOVBaseScripter::SetPropertyIndexCount(std::int32_t classId, std::int32_t 
     if (TVOVMemberRec* member = MemberByID(classId, propId)) member->IndexCount = count;
 }
 
+void TVOVBaseScripter::AddMemberModifiers(std::int32_t classId, std::int32_t memberId, TVOVModifierList modifiers) {
+    if (TVOVMemberRec* member = MemberByID(classId, memberId)) member->Modifiers |= modifiers;
+}
+
 void TVOVBaseScripter::SetDestructor(std::int32_t classId, std::int32_t subId) {
     if (TVOVClassRec* record = Classes.FindClass(classId)) record->DestructorID = subId;
 }

@@ -77,13 +77,6 @@ std::int32_t TVOVCParser::Parse_MemberLoop(std::int32_t value, bool constructorC
     }
 }
 
-void TVOVCParser::RecordCall(std::int32_t row) {
-    auto record = std::make_unique<TVovCallRec>();
-    record->N = row;
-    record->Position = Scanner->Column;
-    Scripter->CallRecords().AddObject(row, std::move(record));
-}
-
 std::int32_t TVOVCParser::Parse_PrimaryExpression() {
     if (IsSpecial(ID_LEFT_ROUND_BRACKET)) return Parse_Parenthesised();
     if (IsCurrText("base")) return Parse_MemberOf(maMyBase);

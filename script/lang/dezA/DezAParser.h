@@ -115,8 +115,6 @@ protected:
     // The operand of a prefix operator or a cast: one more level of nesting.
     std::int32_t Parse_PrefixOperand();
     std::int32_t Parse_MemberOf(std::int32_t access);
-    // A call record for a call row without arguments.
-    void RecordCall(std::int32_t row);
     bool InsideMethod() const;
     // The statement starts with a type and a name: a declaration, not an expression.
     virtual bool AtDeclaration();

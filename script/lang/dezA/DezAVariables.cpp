@@ -50,21 +50,8 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
     const std::int32_t sub = CurrSubID();
     const std::int32_t klass = CurrClassID();
     const bool inPlace = RunsWhereItStands();
-    if (sub != 0 && !isField) {
-        // Locals are compared without regard to case.
-        const std::int32_t level = GetLevel(variable);
-        SetLevel(variable, -1);
-        const std::int32_t earlier = SymbolTable->LookUpID(name, level, true);
-        SetLevel(variable, level);
-        if (earlier != 0) throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
-        SymbolTable->SetLocal(variable);
-        LocalVars.Add(variable);
-    } else {
-        if (Scripter->FindMember(klass, name, UpCase, false).Found)
-            throw TZOVOrovuzFailure(Format("Redeclared identifier %s", {name}));
-        if (!isField) modifiers |= ModifierBit(modSTATIC);
-        Scripter->AddField(klass, variable, modifiers);
-    }
+    if (sub != 0 && !isField) DeclareLocal(variable);
+    else DeclareField(klass, variable, isField ? modifiers : modifiers | ModifierBit(modSTATIC));
     // Members of classes and namespaces start through static initialisation code, each part
     // ending with a HALT row; the program's top-level code and loop headers run where they stand.
     const bool staticInit = !forLoop && sub == 0 && !inPlace;

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kModeRows = 4;
+// At most four mode rows start a program: some languages set fewer of the switches.
+constexpr int kMaxModeRows = 4;
 
 bool IsModeRow(std::int32_t op) {
     for (const std::int32_t mode : {OP_DECLARE_ON, OP_DECLARE_OFF, OP_VBARRAYS_ON, OP_VBARRAYS_OFF, OP_UPCASE_ON,
@@ -42,10 +43,10 @@ std::string TFrontEndCompile::FailureText() const {
 std::string TFrontEndCompile::Body() const {
     const TVOVCode& rows = Scripter->Rows;
     const std::string all = DumpRowsWithLabels(rows, Scripter->Table, 1);
-    bool modes = rows.Card >= kModeRows;
-    for (std::int32_t row = 1; modes && row <= kModeRows; ++row) modes = IsModeRow(rows.Row(row).Op);
-    if (!modes) return "modes missing:\n" + all;
-    return all.substr(LeadingLines(all, kModeRows));
+    int modes = 0;
+    while (modes < kMaxModeRows && modes < rows.Card && IsModeRow(rows.Row(modes + 1).Op)) ++modes;
+    if (modes == 0) return "modes missing:\n" + all;
+    return all.substr(LeadingLines(all, modes));
 }
 
 TFrontEndCompile CompileFrontEnd(const TVOVParserFactory& parserFactory, const std::string& text,

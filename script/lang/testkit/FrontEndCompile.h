@@ -21,7 +21,7 @@ struct TFrontEndCompile {
 
     // "<text> @<line>", or "no failure".
     std::string FailureText() const;
-    // The rows after the four mode rows every program starts with, labels shown where they
+    // The rows after the mode rows (up to four) every program starts with, labels shown where they
     // stand, separators left out; "modes missing:" and all rows when they are not there.
     std::string Body() const;
 };

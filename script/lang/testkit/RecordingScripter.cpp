@@ -88,6 +88,14 @@ void TRecordingScripter::SetPropertyIndexCount(std::int32_t classId, std::int32_
     Events.push_back("IndexCount " + Table.GetName(propId) + " " + std::to_string(count));
 }
 
+void TRecordingScripter::AddMemberModifiers(std::int32_t classId, std::int32_t memberId, TVOVModifierList modifiers) {
+    ClassRecord* record = FindClass(classId);
+    if (!record || record->Members.count(memberId) == 0) return;
+    record->Members[memberId] |= modifiers;
+    Events.push_back("AddMemberModifiers " + Table.GetName(memberId) +
+                     (HasModifier(modifiers, modVIRTUAL) ? " virtual" : ""));
+}
+
 void TRecordingScripter::SetDestructor(std::int32_t classId, std::int32_t subId) {
     ClassRecord* record = FindClass(classId);
     if (!record) return;

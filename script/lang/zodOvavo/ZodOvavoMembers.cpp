@@ -68,13 +68,6 @@ std::int32_t TZODOvavoParser::Parse_CallOrElement(std::int32_t operand, int rank
     return result;
 }
 
-void TZODOvavoParser::RecordCall(std::int32_t row) {
-    auto record = std::make_unique<TVovCallRec>();
-    record->N = row;
-    record->Position = Scanner->Column;
-    Scripter->CallRecords().AddObject(row, std::move(record));
-}
-
 std::int32_t TZODOvavoParser::Parse_MemberName() {
     if (CurrToken.TokenClass != tcKeyword) return Parse_Ident();
     // A keyword after "." is a member name.

@@ -107,7 +107,6 @@ private:
     // The member read where no call or element follows.
     std::int32_t ReadMember(std::int32_t object, std::int32_t access);
     std::int32_t Parse_CallOrElement(std::int32_t operand, int rank);
-    void RecordCall(std::int32_t row);
     bool InsideMethod() const;
     void Parse_Assignment(std::int32_t target, bool reduced);
     void Parse_CompoundAssignment(std::int32_t target, std::int32_t op, std::int32_t start);

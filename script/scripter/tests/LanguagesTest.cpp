@@ -192,26 +192,23 @@ TEST_F(LanguagesTest, ZodOvavoIsCaseBlindWithItsKeywordList) {
     EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
 }
 
-TEST_F(LanguagesTest, AModuleInALanguageWithoutItsCompilerFailsToCompile) {
+TEST_F(LanguagesTest, AModuleCompilesOnlyWhileItsLanguageComponentExists) {
     TRecordingReporter reporter;
     SetMessageReporter(&reporter);
     auto* scripter = CreateComponent<ROvaVuzozude>(Owner.get());
     MakeTheFourLanguages(Owner.get());
-    for (const char* language : {"vuvEdevad"}) {
+    const std::pair<const char*, const char*> modules[] = {
+        {"zodOvavo", "Dim x\r\nx = 1\r\n"},
+        {"vuvEdevad", "var x: Integer;\r\nx := 1;\r\n"},
+    };
+    for (const auto& [language, code] : modules) {
         SCOPED_TRACE(language);
         scripter->ResetScripter();
         scripter->AddModule("main", language);
-        scripter->AddCode("main", "x = 1\r\n");
-        EXPECT_FALSE(scripter->Compile(false));
-        EXPECT_EQ(scripter->GetErrorDescription(), std::string("No compiler for ") + language + " scripts is available");
-        EXPECT_EQ(scripter->GetErrorModuleName(), "main");
+        scripter->AddCode("main", code);
+        EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
     }
-    EXPECT_EQ(reporter.Shown.size(), 1u);
-    // zodOvavo has its compiler.
-    scripter->ResetScripter();
-    scripter->AddModule("main", "zodOvavo");
-    scripter->AddCode("main", "Dim x\r\nx = 1\r\n");
-    EXPECT_TRUE(scripter->Compile(false)) << scripter->GetErrorDescription();
+    EXPECT_TRUE(reporter.Shown.empty());
     // Without the language component the module's language is unknown to the component.
     delete scripter->FindLanguage("zodOvavo");
     EXPECT_EQ(scripter->FindLanguage("zodOvavo"), nullptr);

@@ -74,15 +74,15 @@ TEST_F(Projects, TheLastResultOutlivesTheSymbolsAProjectDrops) {
 TEST_F(Projects, OneShotRunsTellWhetherTheyFailed) {
     EXPECT_FALSE(RunString("print \"once\";", "dezA"));
     EXPECT_TRUE(RunString("print (;", "dezA"));
-    // Every language binds; one without a compiler here fails like a compile error.
-    EXPECT_TRUE(RunString("x := 1;", "vuvEdevad"));
+    // A text in another language that does not compile fails the run.
+    EXPECT_TRUE(RunString("x := ;", "vuvEdevad"));
     Write("one.pc", "print \"file\";");
     Write("app.prj", "one.pc\r\n");
     EXPECT_FALSE(RunFile("app.prj"));
     // Without a print handler the texts go to the message box.
     ASSERT_EQ(Reporter.Shown.size(), 4u);
     EXPECT_EQ(Reporter.Shown[0], "ZOVOrovuz|once");
-    EXPECT_EQ(Reporter.Shown[2].find("No compiler for vuvEdevad scripts is available"), 10u) << Reporter.Shown[2];
+    EXPECT_EQ(Reporter.Shown[2].find("Identifier expected"), 10u) << Reporter.Shown[2];
     EXPECT_EQ(Reporter.Shown[3], "ZOVOrovuz|file");
 }
 

@@ -86,6 +86,10 @@ ROvaVuzozude* CreateScripter(TComponent& owner, const std::string& language) {
         CreateComponent<TZodOvavo>(&owner);
         return CreateComponent<ROvaVuzozude>(&owner);
     }
+    if (language == "vuvEdevad") {
+        CreateComponent<TVuvEdevad>(&owner);
+        return CreateComponent<ROvaVuzozude>(&owner);
+    }
     return CreateDezAScripter(owner);
 }
 
@@ -143,6 +147,10 @@ TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
 
 TEST(FormScript, TheZodOvavoConversionBuildsTheFormItDescribes) {
     CheckConvertedFormBuilds("zodOvavo", "Form1 = New TForm1(Forms)\r\n");
+}
+
+TEST(FormScript, TheVuvEdevadConversionBuildsTheFormItDescribes) {
+    CheckConvertedFormBuilds("vuvEdevad", "Form1 := TForm1.Create(Forms);\r\n");
 }
 
 }  // namespace
