@@ -27,6 +27,14 @@ bool IsDelegateObject(const Variant& v) {
     return object && dynamic_cast<const TVOVDelegate*>(object->Instance()) != nullptr;
 }
 
+// An object whose class hands unknown members to a catch-all read routine (an automation object
+// calls its server): such a member is called even where the call's result goes unused, or a
+// statement like "doc.Save();" would do nothing at all.
+bool ReadsUnknownMembers(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.IsImported() ? object.GetClassDef() : nullptr;
+    return def && def->GetProcDef;
+}
+
 }  // namespace
 
 [[noreturn]] void TVOVCode::PropertyNotFound(std::int32_t id) const {
@@ -210,10 +218,10 @@ void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
             if (held && IsFunctionClass(held->ClassRec)) return CallSub(held->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
             if (IsDelegateObject(value)) return CallFunctionValue(Variant(value), row.Arg2, self, row.Res);
         }
-        if (row.Res >= 1) {
+        if (row.Res >= 1 || ReadsUnknownMembers(object)) {
             Variant result;
             object.GetProperty(nameIndex, row.Arg2, result);
-            StoreCopy(row.Res, result);
+            if (row.Res >= 1) StoreCopy(row.Res, result);
         } else {
             DropArguments(row.Arg2);
         }

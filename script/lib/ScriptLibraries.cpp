@@ -4,6 +4,7 @@
 
 #include "script/lib/bindings/BindingUnits.h"
 #include "script/lib/javascript/VezAderAzarirLibrary.h"
+#include "script/lib/languages/AutomationObjects.h"
 #include "script/lib/languages/DezALibrary.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr TScriptLibraryUnit Units[] = {
     {"bindings", &InitBindingUnits, &FinishBindingUnits},
     {"vezAderAzarir", &InitVezAderAzarirLibrary, &FinishVezAderAzarirLibrary},
+    {"automation objects", &InitAutomationObjects, &FinishAutomationObjects},
     {"dezA", &InitDezALibrary, &FinishDezALibrary},
 };
 

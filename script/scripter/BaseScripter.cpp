@@ -5,6 +5,7 @@
 #include "framework/core/Format.h"
 #include "script/engine/DeclarationLists.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/EngineHeapObjects.h"
 #include "script/engine/EngineLock.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/MessageReporter.h"
@@ -111,6 +112,8 @@ void TVOVBaseScripter::ClearCompiledCode() {
     IdAssociations.clear();
     LastResultID = 0;  // its symbol went with the program
     ObjectList().ResetRunStage();
+    // The automation objects of the run release their servers' interfaces.
+    AutomationHolders().Clear();
     ReleasePausedCallObjects();
     FPausedCallCells.clear();  // no symbol that pointed at them is left
 }
@@ -122,6 +125,8 @@ void TVOVBaseScripter::ResetRunStage() {
     Symbols.ResetRunStage();
     Rows.ResetRunStage();
     ObjectList().ResetRunStage();
+    // The automation objects of the run release their servers' interfaces.
+    AutomationHolders().Clear();
     ReleasePausedCallObjects();
     RunList.Clear();
     TempObjects.Clear();
