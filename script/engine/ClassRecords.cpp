@@ -22,12 +22,20 @@ namespace {
 // Ids up to this one are the engine's own; a compilation adds the ones above.
 constexpr std::int32_t kLastReservedID = 46;
 
-std::int32_t Shifted(std::int32_t value, std::int32_t delta) { return value > 0 ? value + delta : value; }
+// A stored module may carry any number here: the sum is kept in range rather than overflowing.
+std::int32_t Shifted(std::int32_t value, std::int32_t delta) {
+    if (value <= 0) return value;
+    const std::int64_t sum = std::int64_t{value} + delta;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 
 // A negative InitPos is a piece of a global that the main code of its module runs where it
-// stands; it moves with the rows as a positive one does.
+// stands; it moves with the rows as a positive one does. The most negative number has no
+// positive twin and stays as it is.
 std::int32_t ShiftedInitPos(std::int32_t value, std::int32_t delta) {
-    return value < 0 ? -Shifted(-value, delta) : Shifted(value, delta);
+    if (value >= 0) return Shifted(value, delta);
+    if (value == INT32_MIN) return value;
+    return -Shifted(-value, delta);
 }
 
 }  // namespace

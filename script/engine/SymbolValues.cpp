@@ -16,8 +16,11 @@ bool IsHostBound(std::int32_t kind) { return kind == KindHVAR || kind == KindHCO
 TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     Variant held;
     table.GetVariant(id, held);
-    if (!IsObject(held)) throw TZOVOrovuzFailure("Incompatible types");
-    return VariantToScriptObject(held);
+    // A member of a variable holding null (`o = null; o.x = 1`) has no object to go to: the same
+    // error as a member of a value that is not an object.
+    TZOVOrovuzObject* object = IsObject(held) ? VariantToScriptObject(held) : nullptr;
+    if (!object) throw TZOVOrovuzFailure("Incompatible types");
+    return object;
 }
 
 // The host definition number a host-bound entry's cell holds (a host id names it itself).

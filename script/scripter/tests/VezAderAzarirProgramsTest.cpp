@@ -71,6 +71,7 @@ const TLanguageProgram Programs[] = {
     {"ShortCircuitAfterShortCircuit", "var a = 1, z = 0;\nprint (a || z) && \"yes\", (z && a) || \"no\";", "yes\nno\n"},
     {"CompileErrorAtItsLine", "x = 1;\ny = x + `a`;", "error@2: Illegal character\n"},
     {"RunErrorAtItsLine", "var o = {a: 1};\nprint o.a;\nif (o.a) throw \"boom\";", "1\nerror@3: boom\n"},
+    {"MemberOfNullIsARunError", "var o = null;\nprint 1;\no.x = 1;", "1\nerror@3: Incompatible types\n"},
     // Text after the last program block ends with a line break.
     {"TemplatePage", "<b><?vov var n = 2; print n * 3; ?></b><% print \"!\"; %><i>", "<b>\n6\n</b>\n!\n<i>\r\n\n"},
 };
