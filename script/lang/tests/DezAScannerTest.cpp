@@ -6,32 +6,14 @@
 #include "script/engine/EngineFailure.h"
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/TokenTrace.h"
+#include "script/lang/tests/ScanningTest.h"
 #include "script/lang/tests/DezADriver.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class DezAScanning : public ::testing::Test {
-protected:
-    Strings Tokens(const std::string& text) {
-        Strings tokens = TraceScan(Parser, Scripter, text, false).Tokens;
-        tokens.pop_back();  // EOF
-        return tokens;
-    }
-    // The message and the 1-based line of the failure scanning the text raises.
-    std::string Failure(const std::string& text) {
-        try {
-            Tokens(text);
-        } catch (const std::exception& e) {
-            return std::string(e.what()) + " @" + std::to_string(Parser.Scanner->LineNumber + 1);
-        }
-        return "no failure";
-    }
-
-    TRecordingScripter Scripter;
-    TDezADriver Parser;
-};
+class DezAScanning : public TScanningTest<TDezADriver> {};
 
 TEST_F(DezAScanning, OperatorsTakeTheLongestToken) {
     EXPECT_EQ(Tokens("x = == > >= >> >>= >>> >>>= < <= << <<="),

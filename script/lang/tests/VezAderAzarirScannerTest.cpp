@@ -7,6 +7,7 @@
 #include "script/engine/Operations.h"
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/TokenTrace.h"
+#include "script/lang/tests/ScanningTest.h"
 #include "script/lang/vezAderAzarir/VezAderAzarirParser.h"
 #include "script/lang/vezAderAzarir/VezAderAzarirScanner.h"
 
@@ -14,22 +15,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class VezAderAzarirScanning : public ::testing::Test {
+class VezAderAzarirScanning : public TScanningTest<TVezAderAzarirParser> {
 protected:
-    Strings Tokens(const std::string& text) {
-        Strings tokens = TraceScan(Parser, Scripter, text, false).Tokens;
-        tokens.pop_back();  // EOF
-        return tokens;
-    }
-    // The message and the 1-based line of the failure scanning the text raises.
-    std::string Failure(const std::string& text) {
-        try {
-            Tokens(text);
-        } catch (const std::exception& e) {
-            return std::string(e.what()) + " @" + std::to_string(Parser.Scanner->LineNumber + 1);
-        }
-        return "no failure";
-    }
     // Reads the text through the parser up to its first "{" and asks whether the block uses s.
     bool UsesIdent(const std::string& text, const std::string& s) {
         Start(text);
@@ -41,9 +28,6 @@ protected:
         Parser.Scanner->SetSourceCode(text);
         Parser.Call_SCANNER();
     }
-
-    TRecordingScripter Scripter;
-    TVezAderAzarirParser Parser;
 };
 
 TEST_F(VezAderAzarirScanning, OperatorsTakeTheLongestToken) {

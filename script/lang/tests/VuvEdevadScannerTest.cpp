@@ -7,32 +7,16 @@
 #include "script/engine/Operations.h"
 #include "script/lang/testkit/RecordingScripter.h"
 #include "script/lang/testkit/TokenTrace.h"
+#include "script/lang/tests/ScanningTest.h"
 #include "script/lang/vuvEdevad/VuvEdevadParser.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class VuvEdevadScanning : public ::testing::Test {
+class VuvEdevadScanning : public TScanningTest<TVUVEdevadParser> {
 protected:
-    Strings Tokens(const std::string& text) {
-        Strings tokens = TraceScan(Parser, Scripter, text, false).Tokens;
-        tokens.pop_back();  // EOF
-        return tokens;
-    }
-    // The message and the 1-based line of the failure scanning the text raises.
-    std::string Failure(const std::string& text) {
-        try {
-            Tokens(text);
-        } catch (const std::exception& e) {
-            return std::string(e.what()) + " @" + std::to_string(Parser.Scanner->LineNumber + 1);
-        }
-        return "no failure";
-    }
     static std::string Special(const std::string& text, std::int32_t id) { return "special " + text + " #" + std::to_string(id); }
-
-    TRecordingScripter Scripter;
-    TVUVEdevadParser Parser;
 };
 
 TEST_F(VuvEdevadScanning, PunctuationAndOperators) {
