@@ -2,7 +2,7 @@
 // from C++ in the same run (GetIDsOfNames and Invoke per access, as a script's access makes them),
 // against the tests' own in-process server. Both sides must arrive at the same value before
 // anything counts. Reported: each side's milliseconds, script / direct (the target is 4 or less),
-// and, for reads of an object-valued property, the bytes the run's automation objects keep until
+// and, for reads of an object-valued property, the holders (and their own bytes) kept until
 // the run-stage reset.
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/ScriptBenchUnit.h"
-#include "framework/platform/ProcessStatus.h"
+#include "script/engine/EngineHeapObjects.h"
 #include "script/lang/testkit/LanguageHost.h"
 
 namespace {
@@ -116,7 +116,9 @@ void Compare(benchmark::State& state, const std::string& script, bool writes) {
 void PropertyReads(benchmark::State& state) { Compare(state, ScriptOf("t = t + s.IntValue;", "print t;"), false); }
 void PropertyWrites(benchmark::State& state) { Compare(state, ScriptOf("s.IntValue = i;", "print s.IntValue;"), true); }
 
-// Every read of an object-valued property makes an automation object that lives until the reset.
+// Every read of an object-valued property makes an automation holder that lives until the reset:
+// counted in the engine's own holder list (the process's memory figures move by whole pages and
+// see the heap reuse what the previous reset freed, so they cannot show it).
 void ObjectReadsKept(benchmark::State& state) {
     if (!Registration().Ready()) return state.SkipWithError("the test server did not load");
     TScriptBenchUnit unit;
@@ -124,12 +126,13 @@ void ObjectReadsKept(benchmark::State& state) {
     double kept = 0;
     for (auto _ : state) {
         host.Scripter->ResetScripter();
-        const double before = platform::AllocatedBytes();
         host.RunPrinted();
-        kept += platform::AllocatedBytes() - before;
+        kept += host.Scripter->Scripter().AutomationHolders().Count();
     }
     host.Scripter->ResetScripter();
-    state.counters["bytes_kept/read"] = kept / static_cast<double>(state.iterations()) / kCalls;
+    const double perRead = kept / static_cast<double>(state.iterations()) / kCalls;
+    state.counters["holders_kept/read"] = perRead;
+    state.counters["bytes_kept/read"] = perRead * sizeof(ActiveXObject);
 }
 
 }  // namespace
