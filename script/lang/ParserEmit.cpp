@@ -60,12 +60,13 @@ std::int32_t ScriptRuleTwin(std::int32_t op) {
 
 void TVOVParser::ReserveForSource() {
     // Measured on generated modules, a byte of text makes between a fifth and two thirds of a
-    // row and between a twentieth and a sixth of a symbol. Taking the room once keeps a big
+    // row and between a twentieth and a quarter of a symbol (vezAderAzarir's function literals,
+    // with their argument slots, make the most). Taking the room once keeps a big
     // module's rows and symbols from being copied (and fresh pages touched) at every doubling of
     // the buffers; room never written costs address space only.
     const std::int32_t bytes = Scanner->SourceLength();
     Code->Reserve(bytes / 3 * 2);
-    SymbolTable->Reserve(bytes / 5);
+    SymbolTable->Reserve(bytes / 4);
 }
 
 std::int32_t TVOVParser::Gen(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res) {

@@ -28,10 +28,23 @@ void TRecordingScripter::AddClass(std::int32_t classId, const std::string& name,
     Events.push_back("AddClass " + name + (ownerName.empty() ? "" : " in " + ownerName));
 }
 
+void TRecordingScripter::IndexNewClasses() {
+    if (Classes.size() < FIndexedClasses) {
+        FClassById.clear();
+        FClassByName.clear();
+        FIndexedClasses = 0;
+    }
+    for (; FIndexedClasses < Classes.size(); ++FIndexedClasses) {
+        const ClassRecord& record = Classes[FIndexedClasses];
+        FClassById[record.ClassID] = FIndexedClasses;
+        FClassByName[AnsiLowerCase(record.Name)] = FIndexedClasses;
+    }
+}
+
 TRecordingScripter::ClassRecord* TRecordingScripter::FindClass(std::int32_t classId) {
-    for (auto it = Classes.rbegin(); it != Classes.rend(); ++it)
-        if (it->ClassID == classId) return &*it;
-    return nullptr;
+    IndexNewClasses();
+    const auto found = FClassById.find(classId);
+    return found == FClassById.end() ? nullptr : &Classes[found->second];
 }
 
 TVOVModifierList TRecordingScripter::ClassModifiers(std::int32_t classId) {
@@ -214,7 +227,7 @@ Variant* TRecordingScripter::ParamCell(const std::string& name) {
 }
 
 std::int32_t TRecordingScripter::ClassIdOfName(const std::string& name) {
-    for (auto it = Classes.rbegin(); it != Classes.rend(); ++it)
-        if (SameText(it->Name, name)) return it->ClassID;
-    return 0;
+    IndexNewClasses();
+    const auto found = FClassByName.find(AnsiLowerCase(name));
+    return found == FClassByName.end() ? 0 : Classes[found->second].ClassID;
 }

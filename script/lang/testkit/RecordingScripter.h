@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "script/engine/Code.h"
@@ -120,4 +121,15 @@ public:
     std::string Pending;
     std::int32_t Lines = 0;
     bool LongStrings = true;
+
+private:
+    // Where the newest record of each class id, and of each name folded to lower case (the names
+    // SameText holds equal fold alike), stands in Classes: a script of thousands of functions
+    // makes as many classes, and a scan per look-up would make its compile quadratic. Tests
+    // append records of their own, so the index catches up with the records added since it was
+    // last used; records are never renamed, and a shortened list is indexed again.
+    void IndexNewClasses();
+    std::unordered_map<std::int32_t, std::size_t> FClassById;
+    std::unordered_map<std::string, std::size_t> FClassByName;
+    std::size_t FIndexedClasses = 0;
 };

@@ -51,4 +51,27 @@ TEST(RecordingServices, CellsFlagAndClassIds) {
     EXPECT_EQ(scripter.ClassIdOfName("Nothing"), 0);
 }
 
+// Look-ups see the records tests append to Classes themselves, between and after earlier
+// look-ups; the newest record of a name or an id answers, and a list cut back forgets the rest.
+TEST(RecordingServices, ClassLookUpsFollowTheClassList) {
+    TRecordingScripter scripter;
+    scripter.AddClass(70, "Box", "", "", 0, ckClass, false);
+    EXPECT_EQ(scripter.ClassIdOfName("Array"), 0);
+    TRecordingScripter::ClassRecord array;
+    array.ClassID = -7;
+    array.Name = "Array";
+    scripter.Classes.push_back(array);
+    EXPECT_EQ(scripter.ClassIdOfName("ARRAY"), -7);
+    ASSERT_NE(scripter.FindClass(-7), nullptr);
+    EXPECT_EQ(scripter.FindClass(-7)->Name, "Array");
+    scripter.AddClass(71, "box", "", "", 0, ckClass, false);
+    scripter.AddClass(70, "Crate", "", "", 0, ckClass, false);
+    EXPECT_EQ(scripter.ClassIdOfName("Box"), 71);
+    EXPECT_EQ(scripter.FindClass(70)->Name, "Crate");
+    scripter.Classes.resize(1);
+    EXPECT_EQ(scripter.ClassIdOfName("Array"), 0);
+    EXPECT_EQ(scripter.FindClass(-7), nullptr);
+    EXPECT_EQ(scripter.ClassIdOfName("Box"), 70);
+}
+
 }  // namespace
