@@ -38,10 +38,9 @@ TFrameSize ThemedWindowSize(int clientWidth, int clientHeight, const TFrameMetri
             clientHeight + frame.FrameTop + frame.FrameBottom + menuBarHeight};
 }
 
-TFrameSize GivenBackWindowSize(TFrameSize current, TFrameSize systemFrame, const TFrameMetrics& frame,
-                               int menuBarHeight) {
+TFrameSize GivenBackWindowSize(TFrameSize current, TFrameSize systemFrame, const TFrameMetrics& frame) {
     return {current.Width + systemFrame.Width - frame.FrameLeft - frame.FrameRight,
-            current.Height + systemFrame.Height - frame.FrameTop - frame.FrameBottom - menuBarHeight};
+            current.Height + systemFrame.Height - frame.FrameTop - frame.FrameBottom};
 }
 
 int MessageBoxChildShift(int width, int needed) { return width < needed ? (needed - width) / 2 : 0; }

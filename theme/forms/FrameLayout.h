@@ -45,9 +45,10 @@ struct TFrameSize {
     bool operator==(const TFrameSize&) const = default;
 };
 TFrameSize ThemedWindowSize(int clientWidth, int clientHeight, const TFrameMetrics& frame, int menuBarHeight);
-// The size a window goes back to when the theme lets go: its own frame replaces the theme's.
-TFrameSize GivenBackWindowSize(TFrameSize current, TFrameSize systemFrame, const TFrameMetrics& frame,
-                               int menuBarHeight);
+// The size a window goes back to when the theme lets go: its own frame (`systemFrame`, measured
+// with its menu detached) replaces the theme's, and its menu goes back into the system's frame in
+// place of the theme's menu row.
+TFrameSize GivenBackWindowSize(TFrameSize current, TFrameSize systemFrame, const TFrameMetrics& frame);
 // How far a message box's controls move right when the box widens to `needed` (0 when it is wide
 // enough already).
 int MessageBoxChildShift(int width, int needed);

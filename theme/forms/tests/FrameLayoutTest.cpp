@@ -32,8 +32,10 @@ TEST(FrameLayout, TheClientAreaLiesInsideTheThemesFrameAndItsMenuBar) {
     const TFrameRect client = ThemedClientRect(0, 0, themed.Width, themed.Height, frame, 19);
     EXPECT_EQ(client.Width(), 386);
     EXPECT_EQ(client.Height(), 246);
-    // The system's frame took 16 × 58 (caption, menu and borders): the window gives back its client.
-    EXPECT_EQ(GivenBackWindowSize(themed, {16, 58}, frame, 19), (TFrameSize{386 + 16, 246 + 58}));
+    // The system's frame takes 16 × 39 without the menu; the menu's row (19) comes back into it,
+    // so the client area stays 386 × 246.
+    const TFrameSize back = GivenBackWindowSize(themed, {16, 39}, frame);
+    EXPECT_EQ(back, (TFrameSize{386 + 16, 246 + 39 + 19}));
 }
 
 TEST(FrameLayout, HitTestsNameTheThemesCaptionAndMenuBarWhereTheSystemSeesNothing) {
