@@ -15,6 +15,7 @@
 #include "script/engine/ScriptComparisons.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
+#include "script/lib/javascript/VezAderAzarirCalls.h"
 #include "script/lib/javascript/VezAderAzarirSlices.h"
 
 TVEZAderAzarirArrayObject::TVEZAderAzarirArrayObject(TVOVClassRec* classRec)
@@ -88,10 +89,6 @@ TVEZAderAzarirArrayObject& CalledArray(const TVOVMethodBody& body) {
     return *self;
 }
 
-Variant Argument(const TVOVMethodBody& body, int i) { return body.GetParameter(i).GetAsVariant(); }
-
-void Give(TVOVMethodBody& body, TVEZAderAzarirArrayObject& array) { body.Result->SetAsVariant(ScriptObjectToVariant(&array)); }
-
 // The elements an argument of concat contributes.
 void AppendElements(const Variant& value, std::vector<Variant>& items) {
     TZOVOrovuzObject* object = LiveScriptObject(value);
@@ -133,16 +130,14 @@ void WriteArrayMember(TVOVMethodBody& body) {
         self.PutItem(StrToInt(body.Name), value);
         return;
     }
+    // "length" stays no property of its own: the engine would read and write such a property
+    // directly from then on, and the array's length would no longer follow its elements.
+    if (body.Name == "length") return self.SetLength(VarToInteger(value));
     self.SetProperty(CreateNameIndex(body.Name, *body.Scripter), value);
-    if (body.Name == "length") self.SetLength(VarToInt(value));
 }
 
 void ConstructArray(TVOVMethodBody& body) {
-    TVOVClassRec* record = body.Scripter->ClassList().FindClassByName("Array");
-    if (!record) throw TZOVOrovuzFailure("Class \"Array\" not found");
-    auto* made = new TVEZAderAzarirArrayObject(record);
-    made->RunStage = 1;
-    body.SetSelf(made);
+    auto* made = ConstructCalled<TVEZAderAzarirArrayObject>(body, "Array");
     if (body.ParamCount == 0) {
         made->SetLength(0);
     } else if (body.ParamCount == 1 && IsNumericString(ToString(Argument(body, 0)))) {
@@ -159,7 +154,7 @@ void ArrayToString(TVOVMethodBody& body) { body.Result->SetAsString(CalledArray(
 void ArrayConcat(TVOVMethodBody& body) {
     std::vector<Variant> items = CalledArray(body).Items();
     for (int i = 0; i < body.ParamCount; ++i) AppendElements(Argument(body, i), items);
-    Give(body, *NewVezAderAzarirArray(*body.Scripter, items));
+    GiveObject(body, *NewVezAderAzarirArray(*body.Scripter, items));
 }
 
 void ArrayJoin(TVOVMethodBody& body) {
@@ -192,7 +187,7 @@ void ArrayReverse(TVOVMethodBody& body) {
     std::vector<Variant> items = self.Items();
     std::reverse(items.begin(), items.end());
     self.SetItems(items);
-    Give(body, self);
+    GiveObject(body, self);
 }
 
 void ArrayShift(TVOVMethodBody& body) {
@@ -212,7 +207,7 @@ void ArraySlice(TVOVMethodBody& body) {
     if (bounds.Count <= 0) return;
     std::vector<Variant> items;
     for (std::int32_t k = 0; k < bounds.Count; ++k) items.push_back(self.GetItem(bounds.Start + k));
-    Give(body, *NewVezAderAzarirArray(*body.Scripter, items));
+    GiveObject(body, *NewVezAderAzarirArray(*body.Scripter, items));
 }
 
 void ArraySort(TVOVMethodBody& body) {
@@ -221,7 +216,7 @@ void ArraySort(TVOVMethodBody& body) {
     if (items.empty()) return;
     SortVariants(items.data(), static_cast<int>(items.size()) - 1);
     self.SetItems(items);
-    Give(body, self);
+    GiveObject(body, self);
 }
 
 void ArrayUnshift(TVOVMethodBody& body) {
@@ -230,7 +225,7 @@ void ArrayUnshift(TVOVMethodBody& body) {
     for (int i = 0; i < body.ParamCount; ++i) items.push_back(Argument(body, i));
     for (const Variant& item : self.Items()) items.push_back(item);
     self.SetItems(items);
-    Give(body, self);
+    GiveObject(body, self);
 }
 
 }  // namespace vezAderAzarir

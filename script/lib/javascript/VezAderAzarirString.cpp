@@ -8,6 +8,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/ScriptConversions.h"
+#include "script/lib/javascript/VezAderAzarirCalls.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
 #include "script/lib/javascript/VezAderAzarirSlices.h"
 #include "script/lib/javascript/VezAderAzarirTexts.h"
@@ -16,51 +17,42 @@ namespace vezAderAzarir {
 
 namespace {
 
-// The text of the called object.
-std::string S(const TVOVMethodBody& body) { return ToString(body.DefaultValue()); }
-
-Variant Argument(const TVOVMethodBody& body, int i) { return body.GetParameter(i).GetAsVariant(); }
 std::string TextArgument(const TVOVMethodBody& body, int i) { return ToString(Argument(body, i)); }
 std::int32_t NumberArgument(const TVOVMethodBody& body, int i) { return ToInteger(Argument(body, i)); }
 
-// A new object of the class made the call's Self and its value, holding `value`.
+// A new object of the class, made the call's Self, holding `value`, which is also the call's result.
 template <class T>
-void Construct(TVOVMethodBody& body, const char* className, const Variant& value) {
-    TVOVClassRec* record = body.Scripter->ClassList().FindClassByName(className);
-    if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not found", {className}));
-    auto* made = new T(record);
-    made->RunStage = 1;
-    made->SetDefaultValue(value);
-    body.SetSelf(made);
-    body.Result->SetAsVariant(ScriptObjectToVariant(made));
+void ConstructHolding(TVOVMethodBody& body, const char* className, const Variant& value) {
+    ConstructCalled<T>(body, className)->SetDefaultValue(value);
+    body.Result->SetAsVariant(value);
 }
 
 void Wrap(TVOVMethodBody& body, const char* opening, const char* closing) {
-    body.Result->SetAsString(std::string(opening) + S(body) + closing);
+    body.Result->SetAsString(std::string(opening) + CalledText(body) + closing);
 }
 
 // An opening tag with the parameter between double quotes ("undefined" when it is missing).
 void WrapWith(TVOVMethodBody& body, const char* start, const char* closing) {
     const std::string parameter = body.ParamCount > 0 ? TextArgument(body, 0) : "undefined";
-    body.Result->SetAsString(std::string(start) + "\"" + parameter + "\">" + S(body) + closing);
+    body.Result->SetAsString(std::string(start) + "\"" + parameter + "\">" + CalledText(body) + closing);
 }
 
 }  // namespace
 
 void ConstructString(TVOVMethodBody& body) {
-    Construct<TVEZAderAzarirStringObject>(body, "String",
+    ConstructHolding<TVEZAderAzarirStringObject>(body, "String",
                                           Variant(body.ParamCount == 1 ? TextArgument(body, 0) : std::string()));
 }
 
 void ConstructNumber(TVOVMethodBody& body) {
     Variant value{std::string()};
     if (body.ParamCount == 1) ToNumber(Argument(body, 0), value);
-    Construct<TVEZAderAzarirNumberObject>(body, "Number", value);
+    ConstructHolding<TVEZAderAzarirNumberObject>(body, "Number", value);
 }
 
 void ReadStringMember(TVOVMethodBody& body) {
     if (body.Name == "length") {
-        body.Result->SetAsInteger(static_cast<std::int32_t>(S(body).size()));
+        body.Result->SetAsInteger(static_cast<std::int32_t>(CalledText(body).size()));
         return;
     }
     Variant value;
@@ -70,17 +62,17 @@ void ReadStringMember(TVOVMethodBody& body) {
     body.SelfCell = nullptr;
 }
 
-void StringValueOf(TVOVMethodBody& body) { body.Result->SetAsString(S(body)); }
+void StringValueOf(TVOVMethodBody& body) { body.Result->SetAsString(CalledText(body)); }
 
 void CharAt(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     const std::int32_t i = body.ParamCount > 0 ? NumberArgument(body, 0) : -1;
     body.Result->SetAsString(i >= 0 && i < static_cast<std::int32_t>(s.size()) ? s.substr(static_cast<std::size_t>(i), 1)
                                                                                 : std::string());
 }
 
 void CharCodeAt(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     const std::int32_t i = body.ParamCount > 0 ? NumberArgument(body, 0) : -1;
     body.Result->SetAsInteger(i >= 0 && i < static_cast<std::int32_t>(s.size())
                                   ? static_cast<unsigned char>(s[static_cast<std::size_t>(i)])
@@ -88,7 +80,7 @@ void CharCodeAt(TVOVMethodBody& body) {
 }
 
 void StringConcat(TVOVMethodBody& body) {
-    std::string s = S(body);
+    std::string s = CalledText(body);
     for (int i = 0; i < body.ParamCount; ++i) s += TextArgument(body, i);
     body.Result->SetAsString(s);
 }
@@ -102,17 +94,17 @@ void FromCharCode(TVOVMethodBody& body) {
 void IndexOf(TVOVMethodBody& body) {
     if (body.ParamCount == 0) return body.Result->SetAsInteger(-1);
     const std::int32_t from = body.ParamCount > 1 ? NumberArgument(body, 1) : 1;
-    body.Result->SetAsInteger(PositionOf(S(body), TextArgument(body, 0), from, false));
+    body.Result->SetAsInteger(PositionOf(CalledText(body), TextArgument(body, 0), from, false));
 }
 
 void LastIndexOf(TVOVMethodBody& body) {
     if (body.ParamCount == 0) return body.Result->SetAsInteger(-1);
     const std::int32_t from = body.ParamCount > 1 ? NumberArgument(body, 1) : 1;
-    body.Result->SetAsInteger(PositionOf(S(body), TextArgument(body, 0), from, true));
+    body.Result->SetAsInteger(PositionOf(CalledText(body), TextArgument(body, 0), from, true));
 }
 
 void StringSlice(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     const TSliceBounds bounds = SliceBounds(static_cast<std::int32_t>(s.size()), body.ParamCount,
                                             body.ParamCount > 0 ? NumberArgument(body, 0) : 0,
                                             body.ParamCount > 1 ? NumberArgument(body, 1) : 0);
@@ -121,14 +113,14 @@ void StringSlice(TVOVMethodBody& body) {
 }
 
 void Substr(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     const std::int32_t start = body.ParamCount > 0 ? NumberArgument(body, 0) : 1;
     const std::int32_t count = body.ParamCount > 1 ? NumberArgument(body, 1) : static_cast<std::int32_t>(s.size());
     body.Result->SetAsString(Copy(s, start, count));
 }
 
-void ToLowerCase(TVOVMethodBody& body) { body.Result->SetAsString(FoldAscii(S(body), false)); }
-void ToUpperCase(TVOVMethodBody& body) { body.Result->SetAsString(FoldAscii(S(body), true)); }
+void ToLowerCase(TVOVMethodBody& body) { body.Result->SetAsString(FoldAscii(CalledText(body), false)); }
+void ToUpperCase(TVOVMethodBody& body) { body.Result->SetAsString(FoldAscii(CalledText(body), true)); }
 
 void Anchor(TVOVMethodBody& body) { WrapWith(body, "<A NAME=", "</A>"); }
 void Big(TVOVMethodBody& body) { Wrap(body, "<BIG>", "</BIG>"); }

@@ -10,6 +10,7 @@
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
 #include "script/lib/javascript/VezAderAzarirArray.h"
+#include "script/lib/javascript/VezAderAzarirCalls.h"
 #include "script/lib/javascript/VezAderAzarirString.h"
 #include "script/lib/javascript/VezAderAzarirTexts.h"
 #include "script/lib/regexp/RegExp.h"
@@ -17,8 +18,6 @@
 namespace vezAderAzarir {
 
 namespace {
-
-std::string S(const TVOVMethodBody& body) { return ToString(body.DefaultValue()); }
 
 // The RegExp a script value holds; null for any other value.
 RegExp* RegExpOf(const Variant& v) {
@@ -39,7 +38,7 @@ std::string PatternOf(const Variant& v) {
 // The RegExp of replace and search: the argument's, else a temporary one over its text.
 class TPatternArgument {
 public:
-    TPatternArgument(const TVOVMethodBody& body) : FRegExp(RegExpOf(FirstArgument(body))) {
+    explicit TPatternArgument(const TVOVMethodBody& body) : FRegExp(RegExpOf(FirstArgument(body))) {
         if (FRegExp) return;
         FOwn = std::make_unique<RegExp>();
         FOwn->SetSource(_ToStr(*body.Scripter, FirstArgument(body)));
@@ -57,12 +56,10 @@ void SetNamed(TVEZAderAzarirObject& object, TVOVClassEngine& engine, const char*
     object.SetProperty(CreateNameIndex(name, engine), value);
 }
 
-void Give(TVOVMethodBody& body, TVEZAderAzarirArrayObject& array) { body.Result->SetAsVariant(ScriptObjectToVariant(&array)); }
-
 }  // namespace
 
 void Match(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     const Variant argument = FirstArgument(body);
     const RegExp* regexp = RegExpOf(argument);
     const bool global = regexp && regexp->GetGlobal();
@@ -75,11 +72,11 @@ void Match(TVOVMethodBody& body) {
     SetNamed(array, *body.Scripter, "index", Variant(position));
     SetNamed(array, *body.Scripter, "lastIndex", Variant(position + expression.GetMatchLen(0)));
     SetNamed(array, *body.Scripter, "input", Variant(s));
-    Give(body, array);
+    GiveObject(body, array);
 }
 
 void Replace(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     const Variant replacement = body.ParamCount > 1 ? body.GetParameter(1).GetAsVariant() : Variant();
     const TPatternArgument regexp(body);
     body.Result->SetAsString(regexp->Replace(Variant(s), Variant(ToString(replacement))));
@@ -87,7 +84,7 @@ void Replace(TVOVMethodBody& body) {
 
 // The match from the RegExp's search position on, as an Array of its texts with "index".
 void Search(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     const TPatternArgument regexp(body);
     const std::unique_ptr<TVOVArray> texts(regexp->Exec(Variant(s)));
     std::vector<Variant> items;
@@ -102,7 +99,7 @@ void Search(TVOVMethodBody& body) {
 }
 
 void Split(TVOVMethodBody& body) {
-    const std::string s = S(body);
+    const std::string s = CalledText(body);
     TRegExpr expression;
     expression.SetExpression(PatternOf(FirstArgument(body)));
     std::vector<Variant> pieces;
@@ -113,7 +110,7 @@ void Split(TVOVMethodBody& body) {
         from = position + expression.GetMatchLen(0);
     }
     pieces.emplace_back(Copy(s, from, static_cast<std::int32_t>(s.size()) - from + 1));
-    Give(body, *NewVezAderAzarirArray(*body.Scripter, pieces));
+    GiveObject(body, *NewVezAderAzarirArray(*body.Scripter, pieces));
 }
 
 }  // namespace vezAderAzarir
