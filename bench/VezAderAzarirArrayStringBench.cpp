@@ -36,10 +36,10 @@ const std::string StringLoop =
     "  u = c.toUpperCase().concat('x');\n"
     "}\nprint(n); print(u);";
 
-// Numbers from 1000 to 9999 of a fixed sequence.
+// Numbers from 1000 to 9999 of a fixed pseudo-random sequence (every product stays below 2^31).
 std::string Sort(int count) {
     return "var a = new Array(); var x = 7;\n"
-           "for (var i = 0; i < " + std::to_string(count) + "; i++) { x = (x * 1103 + 12345) % 9000; a.push(1000 + x); }\n"
+           "for (var i = 0; i < " + std::to_string(count) + "; i++) { x = (x * 7919 + 12345) % 100003; a.push(1000 + x % 9000); }\n"
            "a.sort();\nprint(a.join());";
 }
 
