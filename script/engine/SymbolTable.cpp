@@ -57,6 +57,12 @@ void TVOVSymbolTable::Reserve(std::int32_t count) {
     ReserveRoom(FEntries, static_cast<std::size_t>(FCard) + static_cast<std::size_t>(count) + 64);
     FNameIndex.Reserve(count);
     FConstIndex.Reserve(count);
+    // Their value cells too: each growth of the value memory moves every cell and makes the code
+    // walk all its rows, which in a big module reach far beyond the processor's caches. Running
+    // code keeps its cells where they are.
+    const std::int64_t wanted = std::int64_t{FMemBoundVar} + std::int64_t{count} * kCellSize + kMemoryReserve;
+    if (!Running && wanted > MemorySize() && wanted <= INT32_MAX)
+        ReallocateMem(std::max(static_cast<std::int32_t>(wanted), MemorySize() + MemorySize() / 2));
 }
 
 void TVOVSymbolTable::EraseTail(std::int32_t k) {

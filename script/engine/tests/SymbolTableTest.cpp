@@ -171,6 +171,25 @@ TEST_F(SymbolTable, MemoryGrowsByFixedStepsThenByHalf) {
     EXPECT_EQ(sizes, (std::vector<std::int32_t>{35200, 67200, 100800, 151200, 226800}));
 }
 
+// Room taken for a module's symbols holds their cells as well: the memory moves once, at the
+// reservation, and not while they are added; running code keeps its memory as it is.
+TEST_F(SymbolTable, ReservedSymbolsGetTheirCellsAtOnce) {
+    int moves = 0;
+    Table.OnMemoryMoved = [&] { ++moves; };
+    Table.Running = true;
+    Table.Reserve(5000);
+    EXPECT_EQ(Table.MemorySize(), 3200);
+    Table.Running = false;
+    Table.Reserve(5000);
+    EXPECT_EQ(moves, 1);
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < 5000; ++i) ids.push_back(Table.AppVariant(Variant(i), true));
+    EXPECT_EQ(moves, 1);
+    Variant v;
+    Table.GetVariant(ids.back(), v);
+    EXPECT_EQ(v.VInteger, 4999);
+}
+
 TEST_F(SymbolTable, GrowthWhileRunningStopsTheRun) {
     Table.Running = true;
     try {
