@@ -49,6 +49,8 @@ const char* const Agreeing[] = {
     "print(true.toString()); print(false.valueOf());",
     "eval('function twice(n) { return n * 2; }'); print(twice(21));",
     "print(eval(\"eval('6 * 7') + 1\"));",
+    "function f(x) { return x * 3; }\nprint(eval('f(2)')); var s = 0; for (var i = 0; i < 2000; i++) s = s + eval('i % 7');\n"
+    "print(s);",
     "var a = new Array(1, 2, 3); a.push(4); print(a.join('-')); print(a.length); print(a.pop());\n"
     "print(a.reverse().toString()); print(a.shift()); print(a);",
     "var a = new Array(3); print(a.length); a[5] = 'x'; print(a.length);\n"
