@@ -60,6 +60,8 @@ const char* const Agreeing[] = {
     "print('a,b,,c'.split(',').length); print('a1b22c'.split(/[0-9]+/).join('|')); print('aXbX'.replace(/X/g, '-'));\n"
     "print('abc'.match(/b/).length);",
     "print(new Number('2.5') * 2); print(new Number(7).toString());",
+    "print(Math.abs(-2.5)); print(Math.pow(2, 10)); print(Math.floor(-1.5)); print(Math.ceil(-1.5));\n"
+    "print(Math.max(3, 7, 5)); print(Math.min(3, 7, 5)); print(Math.sqrt(16)); print(Math.round(Math.atan(10) * 10000));",
 };
 
 TEST_F(AgainstStandardJavaScript, AgreeWhereTheLibraryFollowsTheStandard) {
@@ -90,6 +92,8 @@ const TDiffering Differing[] = {
     // push gives nothing back; sort compares by "<", so numbers sort as numbers.
     {"var a = new Array(); print(a.push(7) == null); print(new Array(10, 9, 1).sort().join());", "true\n1,9,10\n",
      "false\n1,10,9\n"},
+    // Math.round takes a tie to the even neighbour.
+    {"print(Math.round(0.5)); print(Math.round(2.5)); print(Math.round(3.5));", "0\n2\n4\n", "1\n3\n4\n"},
     // A replacement text is taken as it is; a text pattern is a regular expression.
     {"print('ab'.replace('a', '[$&]')); print('a.b'.split('.').length);", "[$&]b\n4\n", "[a]b\n2\n"},
 };
