@@ -25,6 +25,7 @@
 #include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/Calculator.h"
 #include "theme/data/win32/SkinDataUnit.h"
+#include "theme/forms/FormSkinners.h"
 #include "widgets/win32/WidgetsStartup.h"
 
 namespace {
@@ -47,8 +48,8 @@ constexpr TStartupStep ProgramStep{"program", &StartProgram};
 
 // The theme engine's units come before the program's classes: the main form's theme component is
 // read with them.
-constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep, WidgetsStep, ThemeEngineStep,
-                                  ProgramStep};
+constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep,     WidgetsStep,
+                                  ThemeEngineStep,   FormSkinnersStep,  ProgramStep};
 
 }  // namespace
 

@@ -28,6 +28,14 @@ void SendKey(WORD key, bool shift = false, bool ctrl = false, bool alt = false) 
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Input goes to the foreground window, which another process's window becomes only when the system
+// gets to it: a loaded machine gets there later than any fixed pause.
+void BringToFront(HWND window) {
+    SetForegroundWindow(window);
+    for (int i = 0; i < 100 && GetForegroundWindow() != window; ++i) TProgramDriver::Wait(50);
+    TProgramDriver::Wait(200);
+}
+
 struct Search {
     DWORD Process;
     bool (*Matches)(HWND);
@@ -91,8 +99,7 @@ HWND TProgramDriver::WaitForText(const std::string& text) {
 void TProgramDriver::PressKey(WORD key, bool shift, bool ctrl) {
     HWND main = MainWindow();
     if (!main) return;
-    SetForegroundWindow(main);
-    Wait(200);
+    BringToFront(main);
     SendKey(key, shift, ctrl);
     Settle();
     Wait(200);
@@ -101,8 +108,7 @@ void TProgramDriver::PressKey(WORD key, bool shift, bool ctrl) {
 void TProgramDriver::ChooseMenu(char menu, const std::string& items) {
     HWND main = MainWindow();
     if (!main) return;
-    SetForegroundWindow(main);
-    Wait(200);
+    BringToFront(main);
     SendKey(static_cast<WORD>(menu), false, false, true);
     Settle();
     Wait(200);
@@ -112,8 +118,7 @@ void TProgramDriver::ChooseMenu(char menu, const std::string& items) {
 void TProgramDriver::RightClick(HWND child) {
     HWND main = MainWindow();
     if (!main || !child) return;
-    SetForegroundWindow(main);
-    Wait(200);
+    BringToFront(main);
     RECT r{};
     GetWindowRect(child, &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -127,8 +132,7 @@ void TProgramDriver::RightClick(HWND child) {
 
 void TProgramDriver::RightStroke(HWND child, POINT from, const std::string& steps) {
     if (!child) return;
-    SetForegroundWindow(GetAncestor(child, GA_ROOT));
-    Wait(200);
+    BringToFront(GetAncestor(child, GA_ROOT));
     ClientToScreen(child, &from);
     const auto give = [this](DWORD flags, POINT at) {
         SetCursorPos(at.x, at.y);

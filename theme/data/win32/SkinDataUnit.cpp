@@ -7,6 +7,7 @@
 #include "theme/data/SkinStore.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinManage.h"
+#include "theme/forms/SharedScratch.h"
 
 bool Win32PlatformIsUnicode = false;
 UINT DefaultUserCodePage = 0;
@@ -93,6 +94,10 @@ void StartThemeEngine() {
     DefaultUserCodePage = 0;
     StartSkinManagerUnit();
     RegisterSkinDataClasses();
+    TPainterUnit::Start();
 }
 
-void FinishThemeEngine() { FinishSkinManagerUnit(); }
+void FinishThemeEngine() {
+    FinishSkinManagerUnit();
+    TPainterUnit::End();
+}

@@ -211,6 +211,7 @@ bool TSkinManage::AddMenu(HWND window) {
     TSkinnerFactory* factory = SkinnerFactory();
     if (!factory) return false;
     TMenuSkinner* skinner = factory->CreateMenuSkinner();
+    if (!skinner) return false;  // popup menus keep the system's look
     skinner->WindowHandle = window;
     skinner->InitSkin(window, component, 0);
     SkinMenus->push_back(skinner);

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "framework/core/Component.h"
+#include "theme/data/SkinFormKinds.h"
 
 class TBitmap;
 class TControl;
 class TSkinData;
 class TWinControl;
-
-enum class TSkinFormStyle { sfsNormal, sfsMDIform, sfsMDIChild, sfsChild };
-enum class TSkinWindowState { swsNormal, swsMax, swsMin };
 
 // What the theme manager asks of the skinner of one window. The window skinners proper plug in
 // through a TSkinnerFactory; tests plug in recording ones. A skinner belongs to the form it themes

@@ -1,0 +1,190 @@
+#pragma once
+#include "framework/ui/WinApi.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/Control.h"
+#include "theme/data/win32/Skinners.h"
+#include "theme/forms/CaptionLayout.h"
+#include "theme/forms/NCObjects.h"
+
+class TBitmap;
+class TCustomForm;
+class TFont;
+class TTimer;
+
+// The skinner of one top-level window (a framework form, a message box or a plain dialog): it
+// takes the window's procedure over (and the form's WindowProc), paints the frame, caption and
+// caption buttons from the theme, keeps the window's region, and gives everything back when the
+// window goes or theming is switched off.
+class TDovUrurForm : public TFormSkinner {
+    TESS_CLASS(TDovUrurForm)
+public:
+    explicit TDovUrurForm(TComponent* owner);
+    ~TDovUrurForm() override;
+
+    // Take-over and give-back, as the manager asks for them.
+    void InitTform(TSkinData* skinData, TControl* form) override;
+    void InitDlg(TSkinData* skinData) override;
+    void InitSkin(TSkinData* skinData);
+    void InitSkinData() override;
+    void SkinChange() override;
+    void UnSubclass() override;
+    void UnSubclass2();
+    void UnSubclass3() override;
+    void DeleteControls();
+    void ResizeForm(bool keepClient);
+    void RePaint() override;
+    void Refresh() override;
+    void Cropwindow() override;
+    void Uncropwindow() override;
+    void EnableSysbtn(bool on) override;
+    void DeleteSysbtn() override;
+    void UpdateStyle(bool on);
+    void KeepClient();
+    static std::string GetWindowClassname(HWND window);
+    // Control discovery and the themed menus come with their own skinners; the manager's calls
+    // find nothing to do yet.
+    void AddControlh(HWND) override {}
+    void InitNestform(TWinControl*) override {}
+    void InitControls(TControl*) override {}
+    void InitPopMenu() override {}
+    void UpdataBtn() override {}
+    void DeleteGraphicControl(TControl*) override {}
+
+    // The window procedures.
+    void WinWndProc(TMessage& message);
+    void NewWndProc(TMessage& message);
+    void WinMDIProc(TMessage& message);
+    void Default(TMessage& message);
+    void DefaultMDI(TMessage& message);
+
+    // Frame painting.
+    void UpdateNc(HDC dc = nullptr);
+    void Drawborder(int index, const RECT& r, HDC dc);
+    void DrawFLine(HDC dc);
+    void DrawLine(HDC dc, const RECT& r);
+
+    // Caption buttons.
+    void SetSysbtnRect();
+    bool SysBtnVisible(int index);
+    void DrawAllSysbtn(HDC dc, const RECT& r);
+    void DrawSysbtn(TWinSysButton* button, int state);
+    void DrawIcon(HDC dc, const RECT& r);
+    TWinSysButton* FindBtn(POINT windowPoint);
+    void SysBtnAction(int x, int y);
+    void Maximize();
+    void Restore();
+    void Minimize();
+    void MDIChildAction(WPARAM command);
+    bool CheckSysmenu();
+    void PopSysmenu(POINT screenPoint);
+    void GetIcon();
+    void OnTimer(TObject* sender);
+    TNCObject* ObjectAt(POINT windowPoint);
+    POINT GetWinXY(int screenX, int screenY);
+    void ForgetObject(TNCObject* object);
+    bool IsLiveObject(TNCObject* object) const;
+
+    // State (names as the theme engine has always used them).
+    TWndMethod OldWindowProc;
+    WNDPROC OldWndProc = nullptr;
+    WNDPROC WndProcInstance = nullptr;
+    WNDPROC OldMDIClientProc = nullptr;
+    WNDPROC MDIClientProcInstance = nullptr;
+    std::unique_ptr<TFont> TitleFont;
+    std::unique_ptr<TTimer> HoverTimer;
+    std::wstring CaptionText;
+    std::wstring PaddingText = L"  ";
+    std::string WindowClass;
+    bool MDIMenuFlag = false;
+    bool FrameSkinned = false;
+    RECT ClientRect{};
+    DWORD LastClick = 0;
+    int CaptionTextWidth = 0;
+    UINT DoubleClickTime = 0;
+    HWND OwnerWindow = nullptr;
+    HICON IconHandle = nullptr;
+    int IconSize = 16;
+    int FrameLeft = 0, FrameTop = 0, FrameRight = 0, FrameBottom = 0;
+    RECT SystemFrameSize{};
+    int MenuBarHeight = 0;
+    bool RightToLeft = false, IsUnicode = false, IsMessageBox = false, IsChild = false;
+    HWND MDIClient = nullptr;
+    HMENU MenuHandle = nullptr;
+    HMENU SysMenuHandle = nullptr;
+    TColor OldColor = clNone;
+    LONG_PTR WindowStyle = 0;
+    TNCObject* HotObject = nullptr;
+    HRGN Region = nullptr;
+    std::unique_ptr<TBitmap> IconBitmap, CaptionBitmap;
+    std::unique_ptr<TBitmap> CaptionBack;  // the caption strip without its buttons
+    std::vector<std::unique_ptr<TWinSysButton>> CaptionButtons;
+    int IsActive = 1;
+    TSkinFormBorder BorderStyle = TSkinFormBorder::sbsSizeable;
+    TSkinFormIcons Icons;
+    bool MenuTracking = false;
+    RECT CaptionRect{};
+    RECT WindowRect{};
+    SIZE WindowSize{};
+    SIZE RegionSize{};
+    int RightmostButtonLeft = 0;
+
+    // The form's framework-level form, when it is one.
+    TCustomForm* FrameworkForm() const;
+
+private:
+    void Activate();
+    void AfterSkin();
+    bool Maximized() const { return WindowState == TSkinWindowState::swsMax; }
+    bool Minimized() const { return WindowState == TSkinWindowState::swsMin; }
+    bool MDIChild() const { return FormStyle == TSkinFormStyle::sfsMDIChild; }
+    bool MaximizedMDIChild() const { return MDIChild() && Maximized(); }
+    bool TakenOver() const { return WndProcInstance != nullptr; }
+    void ReadWindowState();
+    void RestoreWindowProcedures();
+    void FreeRegion();
+    TCaptionWindow CaptionWindow() const;
+    LONG_PTR Style() const;
+    void SetStyle(LONG_PTR style);
+    // Stage 2 and 3 of the window procedure, and its single-message handlers.
+    void FrameStage(TMessage& message);
+    void PaintStage(TMessage& message);
+    void WMSize(TMessage& message);
+    void WMGetMinMaxInfo(TMessage& message);
+    void WMCommand(TMessage& message);
+    void WMSysCommand(TMessage& message);
+    void WMCtlcolor(TMessage& message);
+    void WMERASEBKGND(TMessage& message);
+    void WMNCCalcSize(TMessage& message);
+    void WMNCHitTest(TMessage& message);
+    void WMNCPaint(TMessage& message);
+    void WMNCActive(TMessage& message);
+    void WMNCMouseMove(TMessage& message);
+    void WMNCLButtonDown(TMessage& message);
+    void WMNCLButtonUp(TMessage& message);
+    void WMNCLBUTTONDBLCLK(TMessage& message);
+    void WMNCRButtonUp(TMessage& message);
+    void WMMenuChanged(TMessage& message);
+    void WMSetText(TMessage& message);
+    HRGN BorderRegion(int index, int width, int height, int x, int y);
+    RECT WindowRectOrigin() const;
+
+    TCustomForm* FForm = nullptr;
+    bool FMDIClientTaken = false;
+};
+
+// Messages of the theme engine a skinned window answers or posts.
+inline constexpr UINT SkinApplyThemeMessage = 0x3401;
+inline constexpr UINT SkinRepaintFrameMessage = 0x3502;
+inline constexpr UINT SkinCaptionButtonMessage = 0x3514;
+inline constexpr UINT SkinButtonVisibleMessage = 0x3515;
+inline constexpr UINT SkinRedrawMDIFrameMessage = 0x3516;
+inline constexpr UINT SkinReattachScrollbarMessage = 0x3517;
+inline constexpr UINT SkinOpenMenuAtMessage = 0x3518;
+inline constexpr UINT SkinPaintFrameIntoMessage = 0xBC4B;
+inline constexpr UINT SkinAskFormMessage = 0xBC4D;
+inline constexpr UINT SkinActivatedMessage = 0xBC4E;
+inline constexpr LPARAM SkinMessageMark = 16802;

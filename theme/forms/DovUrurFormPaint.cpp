@@ -1,0 +1,201 @@
+// The themed frame's pixels: borders, caption strip and text, and the window region their
+// transparent pixels cut.
+#include "framework/ui/Bitmap.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/GdiCount.h"
+#include "framework/ui/GdiObjects.h"
+#include "theme/data/win32/SkinData.h"
+#include "theme/forms/BitmapRegion.h"
+#include "theme/forms/DovUrurForm.h"
+#include "theme/forms/FramePainters.h"
+#include "theme/forms/SharedScratch.h"
+
+namespace {
+
+// The caption as the window holds it, widened for wide-text drawing.
+std::wstring WindowCaption(HWND window, bool unicode) {
+    if (unicode) {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+        return text;
+    }
+    std::string bytes(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    bytes.resize(static_cast<std::size_t>(GetWindowTextA(window, bytes.data(), static_cast<int>(bytes.size()))));
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+void TDovUrurForm::UpdateNc(HDC dc) {
+    if (!BG() || (SkinState != 1 && SkinState != 3) || BorderStyle == TSkinFormBorder::sbsNone || MaximizedMDIChild() ||
+        !SkinData || SkinData->Empty)
+        return;
+    const bool own = dc == nullptr;
+    if (own) dc = GetWindowDC(WindowHandle);
+    if (!dc) return;
+    try {
+        GetWindowRect(WindowHandle, &WindowRect);
+        WindowSize = {WindowRect.right - WindowRect.left, WindowRect.bottom - WindowRect.top};
+        const int w = WindowSize.cx, h = WindowSize.cy;
+        if (Minimized()) {
+            DrawFLine(dc);
+        } else {
+            Drawborder(1, {0, 0, FrameLeft, h}, dc);
+            Drawborder(2, {w - FrameRight, 0, w, h}, dc);
+            Drawborder(4, {FrameLeft, h - FrameBottom, w - FrameRight, h}, dc);
+            DrawFLine(dc);
+            if (MenuBarHeight > 0) {
+                // The painted menu bar fills this row once it exists.
+                const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
+                FillRect(dc, &row, SkinData->FaceBrush);
+            }
+        }
+    } catch (...) {
+        // A frame that cannot be painted stays as it was; the window goes on working.
+    }
+    if (own) ReleaseDC(WindowHandle, dc);
+    HotObject = nullptr;
+}
+
+void TDovUrurForm::Drawborder(int index, const RECT& r, HDC dc) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return;
+    const auto& border = SkinData->Borders[static_cast<std::size_t>(index - 1)];
+    if (!border || !border->Bitmap || border->Bitmap->Empty()) return;
+    const int count = border->Frame < 1 ? 1 : border->Frame;
+    const int frame = count == 1 ? 1 : (IsActive ? 1 : 2);
+    const bool vertical = index == 3 || index == 4;
+    const auto map = GetHMap({0, 0, w, h}, border->Bitmap.get(), border->Margins, frame, count, border->Tile != 1, vertical);
+    if (map) BitBlt(dc, r.left, r.top, w, h, map->Canvas()->Handle(), 0, 0, SRCCOPY);
+}
+
+void TDovUrurForm::DrawFLine(HDC dc) {
+    const int w = WindowSize.cx, h = WindowSize.cy;
+    RECT top{};
+    HDC strip = nullptr;
+    if (Minimized()) {
+        CaptionBitmap->SetSize(w, h);
+        strip = CaptionBitmap->Canvas()->Handle();
+        HBRUSH face = gdi::Made(CreateSolidBrush(ColorRef(SkinData->Colors[csButtonFace])));
+        const RECT all{0, 0, w, h};
+        FillRect(strip, &all, face);
+        gdi::Delete(face);
+        top = {0, 0, w, FrameTop};
+    } else {
+        CaptionBitmap->SetSize(w, FrameTop);
+        strip = CaptionBitmap->Canvas()->Handle();
+        BitBlt(strip, 0, 0, w, FrameTop, dc, 0, 0, SRCCOPY);
+        top = {FrameLeft, 0, w - FrameRight, FrameTop};
+    }
+    Drawborder(3, top, strip);
+    DrawLine(strip, top);
+    // What lies under the caption buttons, for redrawing one of them alone.
+    CaptionBack->SetSize(CaptionBitmap->Width(), CaptionBitmap->Height());
+    BitBlt(CaptionBack->Canvas()->Handle(), 0, 0, CaptionBitmap->Width(), CaptionBitmap->Height(), strip, 0, 0, SRCCOPY);
+    SetSysbtnRect();
+    DrawAllSysbtn(strip, {0, 0, w, FrameTop});
+    BitBlt(dc, 0, 0, CaptionBitmap->Width(), CaptionBitmap->Height(), strip, 0, 0, SRCCOPY);
+    SetBkMode(dc, OPAQUE);
+}
+
+void TDovUrurForm::DrawLine(HDC dc, const RECT& r) {
+    const TDataSkinTitle& title = *SkinData->Title;
+    const std::wstring text = PaddingText + WindowCaption(WindowHandle, IsUnicode) + L" ";
+    HFONT font = gdi::Made(CreateFontHandle(*TitleFont));
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT measured = r;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_NOCLIP);
+
+    TCaptionTextStyle style;
+    style.TextShift = title.Margins.Left;
+    style.TextShiftVert = title.Margins.Top;
+    style.TextRightClip = title.Margins.Right;
+    style.TextAlignment = title.TextAlignment;
+    style.TXTBackleft = title.TXTBackleft;
+    style.TXTBackRight = title.TXTBackRight;
+    style.RightToLeft = RightToLeft;
+    style.Popup = (Style() & WS_POPUP) != 0;
+    style.DialogBorder = BorderStyle == TSkinFormBorder::sbsDialog;
+    style.RightmostButtonLeft = RightmostButtonLeft;
+    const TFrameRect place = CaptionTextRect({r.left, r.top, r.right, r.bottom}, measured.right - measured.left,
+                                             measured.bottom - measured.top, style);
+    CaptionRect = {place.Left, place.Top, place.Right, place.Bottom};
+
+    if (title.Bitmap && !title.Bitmap->Empty()) {
+        TCanvas canvas;
+        canvas.SetHandle(dc);
+        DrawRectTile(&canvas, {place.Left, r.top, place.Right, r.bottom}, title.Bitmap.get(),
+                     {title.TXTBackleft, 0, title.TXTBackRight, 0}, IsActive ? 1 : 2, 2, true, true);
+        canvas.SetHandle(nullptr);
+    }
+    // The background's painter leaves the context's own font and colours behind: set them now.
+    SelectObject(dc, font);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColorRef(SkinData->Colors[IsActive ? csTitleTextActive : csTitleTextNoActive]));
+    RECT textRect{place.Left + title.TXTBackleft, place.Top, place.Right - title.TXTBackRight, place.Bottom};
+    const UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS | (RightToLeft ? DT_RIGHT : 0u);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, flags);
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, oldFont);
+    gdi::Delete(font);
+}
+
+HRGN TDovUrurForm::BorderRegion(int index, int width, int height, int x, int y) {
+    const auto& border = SkinData->Borders[static_cast<std::size_t>(index - 1)];
+    const bool sides = index == 1 || index == 2;
+    const bool cut = border && border->Trans == 1 && width > 0 && height > 0 &&
+                     (sides ? height > 1 : (index == 4 ? FrameBottom > 1 : FrameTop > 1));
+    if (!cut) return gdi::Made(CreateRectRgn(x, y, x + width, y + height));
+    TBitmap piece;
+    piece.SetSize(width, height);
+    Drawborder(index, {0, 0, width, height}, piece.Canvas()->Handle());
+    return BitmapToRegion(&piece, x, y, SkinTransparentColor, 1, 1, 1);
+}
+
+void TDovUrurForm::Cropwindow() {
+    if (SkinState == 6 || !FrameSkinned || !SkinData || SkinData->Empty || !IsWindow(WindowHandle)) return;
+    RECT window{};
+    GetWindowRect(WindowHandle, &window);
+    const int w = window.right - window.left, h = window.bottom - window.top;
+    if (w <= 0 || h <= 0) return;
+    if (MDIChild() && (Minimized() || Maximized())) return;
+    if (!MDIChild() && SkinState != 3 && RegionOwned && w == RegionSize.cx && h == RegionSize.cy) return;
+    FreeRegion();
+    bool transparent = false;
+    for (const auto& border : SkinData->Borders)
+        if (border && border->Trans == 1) transparent = true;
+    HRGN region = nullptr;
+    if (!transparent) {
+        region = gdi::Made(CreateRectRgn(0, 0, w, h));
+    } else {
+        RegionSize = {w, h};
+        region = gdi::Made(CreateRectRgn(FrameLeft, FrameTop, w - FrameRight, h - FrameBottom));
+        if (BorderStyle != TSkinFormBorder::sbsNone) {
+            const int middle = w - FrameLeft - FrameRight;
+            const HRGN pieces[] = {BorderRegion(1, FrameLeft, h, 0, 0), BorderRegion(2, FrameRight, h, w - FrameRight, 0),
+                                   BorderRegion(4, middle, FrameBottom, FrameLeft, h - FrameBottom),
+                                   BorderRegion(3, middle, FrameTop, FrameLeft, 0)};
+            for (HRGN piece : pieces) {
+                if (!piece) continue;
+                CombineRgn(region, region, piece, RGN_OR);
+                gdi::Delete(piece);
+            }
+        }
+    }
+    // From here the window owns the region.
+    if (SetWindowRgn(WindowHandle, region, TRUE)) {
+        gdi::NoteDeleted();
+        Region = region;
+        RegionOwned = true;
+    } else {
+        gdi::Delete(region);
+    }
+}
+
+void TDovUrurForm::Uncropwindow() {
+    FreeRegion();
+    if (IsWindow(WindowHandle)) SetWindowRgn(WindowHandle, nullptr, MDIChild());
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "framework/ui/WinApi.h"
+
+class TDataSkinSysButton;
+class TDovUrurForm;
+
+// Something in a themed frame that reacts to the mouse. Its rectangle is in window coordinates;
+// State is 1 normal, 2 pressed, 3 hot.
+class TNCObject {
+public:
+    explicit TNCObject(TDovUrurForm* owner) : Owner(owner) {}
+    virtual ~TNCObject() = default;
+    TNCObject(const TNCObject&) = delete;
+    TNCObject& operator=(const TNCObject&) = delete;
+
+    virtual void MouseDown();
+    virtual void MouseUp();
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+    virtual void Draw() {}
+
+    TDovUrurForm* Owner;
+    RECT Rect{};
+    bool Visible = false;
+    int State = 1;
+    bool Enabled = true;
+};
+
+// A caption button drawn from one of the theme's caption-button descriptions.
+class TWinSysButton : public TNCObject {
+public:
+    TWinSysButton(TDovUrurForm* owner, TDataSkinSysButton* description) : TNCObject(owner), Description(description) {}
+    void Draw() override;
+
+    TDataSkinSysButton* Description;
+    bool IconButton = false;  // shows the window's icon
+};

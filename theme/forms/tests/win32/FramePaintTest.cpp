@@ -1,0 +1,231 @@
+// A themed window's frame: what its pixels show (read back through the probe theme, whose every
+// slice of every frame has a colour of its own), the region its transparent pixels cut, and its
+// answers to the non-client and private messages.
+#include "framework/ui/Bitmap.h"
+#include "framework/ui/GdiObjects.h"
+#include "framework/ui/MainMenu.h"
+#include "framework/ui/MenuItem.h"
+#include "theme/forms/tests/win32/ThemedWindowKit.h"
+#include "theme/testkit/ProbeColour.h"
+
+namespace {
+
+using namespace themedkit;
+
+std::string Named(std::uint32_t colour) {
+    const auto hit = DecodeProbeColour(colour);
+    if (!hit) return "not a probe colour";
+    return hit->Picture + " frame " + std::to_string(hit->Frame) + " " + ProbeSliceName(hit->Slice);
+}
+
+std::string Probe(const char* picture, int frame, TProbeSlice slice = TProbeSlice::Centre) {
+    return Named(ProbeColour(ProbePictureIndex(picture), frame, slice));
+}
+
+class FramePaintTest : public ThemedWindowTest {
+protected:
+    TForm* ShowForm(const char* caption = "Probe window") {
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetCaption(caption);
+        Form->SetBounds(150, 120, 360, 240);
+        Form->Show();
+        Activate(Form->Handle());
+        return Form.get();
+    }
+    std::unique_ptr<TForm> Form;
+};
+
+TEST_F(FramePaintTest, BordersShowTheActiveFrameAndTheInactiveOne) {
+    HWND window = ShowForm()->Handle();
+    ASSERT_NE(SkinnerOf(window), nullptr);
+    const RECT box = WindowBox(window);
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    struct Spot {
+        int X, Y;
+        const char* Picture;
+    } const spots[] = {{1, h / 2, "left.bmp"}, {w - 2, h / 2, "right.bmp"}, {w / 2, h - 2, "bottom.bmp"}, {w / 2, 1, "top.bmp"}};
+    testkit::Image image = testkit::CaptureWindowWithFrame(window);
+    for (const Spot& s : spots) EXPECT_EQ(Named(image.At(s.X, s.Y)), Probe(s.Picture, 1)) << s.X << "," << s.Y;
+
+    // Another window active: the inactive frames.
+    TForm other(nullptr);
+    other.SetBounds(600, 500, 200, 150);
+    other.Show();
+    Activate(other.Handle());
+    ASSERT_EQ(SkinnerOf(window)->IsActive, 0);
+    image = testkit::CaptureWindowWithFrame(window);
+    for (const Spot& s : spots) EXPECT_EQ(Named(image.At(s.X, s.Y)), Probe(s.Picture, 2)) << s.X << "," << s.Y;
+}
+
+TEST_F(FramePaintTest, CaptionTextTakesTheSchemesActiveAndInactiveColours) {
+    HWND window = ShowForm("MMMMMMMM HHHHHHHH")->Handle();
+    TDovUrurForm* skinner = SkinnerOf(window);
+    ASSERT_NE(skinner, nullptr);
+    const std::uint32_t active = testkit::Rgb(Data->Colors[csTitleTextActive]);
+    const std::uint32_t inactive = testkit::Rgb(Data->Colors[csTitleTextNoActive]);
+    ASSERT_NE(active, inactive);
+    const TRect caption = TRect::From(skinner->CaptionRect);
+    ASSERT_GT(caption.Width(), 40);
+    testkit::Image image = testkit::CaptureWindowWithFrame(window);
+    EXPECT_GT(testkit::CountPixels(image, caption, active), 20);
+    EXPECT_EQ(testkit::CountPixels(image, caption, inactive), 0);
+    // The text starts at the title's shift and lies inside the caption strip.
+    EXPECT_EQ(caption.Left, skinner->FrameLeft + Data->Title->Margins.Left);
+    EXPECT_LE(caption.Bottom, skinner->FrameTop);
+
+    TForm other(nullptr);
+    other.SetBounds(600, 500, 200, 150);
+    other.Show();
+    Activate(other.Handle());
+    image = testkit::CaptureWindowWithFrame(window);
+    EXPECT_GT(testkit::CountPixels(image, caption, inactive), 20);
+    EXPECT_EQ(testkit::CountPixels(image, caption, active), 0);
+}
+
+TEST_F(FramePaintTest, ANewCaptionIsPaintedByTheThemeNotTheSystem) {
+    HWND window = ShowForm("Short")->Handle();
+    TDovUrurForm* skinner = SkinnerOf(window);
+    ASSERT_NE(skinner, nullptr);
+    const int before = skinner->CaptionRect.right - skinner->CaptionRect.left;
+    Form->SetCaption("A considerably longer caption");
+    testkit::PumpUntilIdle(300);
+    EXPECT_GT(skinner->CaptionRect.right - skinner->CaptionRect.left, before);
+    const testkit::Image image = testkit::CaptureWindowWithFrame(window);
+    EXPECT_EQ(Named(image.At(skinner->FrameLeft + 1, 1)), Probe("top.bmp", 1, TProbeSlice::Left));
+    EXPECT_GT(testkit::CountPixels(image, TRect::From(skinner->CaptionRect), testkit::Rgb(Data->Colors[csTitleTextActive])), 20);
+}
+
+TEST_F(FramePaintTest, NonClientMessagesAnswerWithTheThemesFrame) {
+    HWND window = ShowForm()->Handle();
+    TDovUrurForm* skinner = SkinnerOf(window);
+    ASSERT_NE(skinner, nullptr);
+    // WM_NCCALCSIZE: the client rectangle inside the theme's frame; wParam 0 answers 0.
+    WINDOWPOS pos{window, nullptr, 10, 20, 300, 200, 0};
+    NCCALCSIZE_PARAMS params{};
+    params.rgrc[0] = {10, 20, 310, 220};
+    params.lppos = &pos;
+    EXPECT_EQ(SendMessageA(window, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params)), WVR_VALIDRECTS);
+    const RECT expected{10 + 4, 20 + 26, 310 - 4, 220 - 4};
+    EXPECT_TRUE(EqualRect(&params.rgrc[0], &expected));
+    EXPECT_TRUE(EqualRect(&params.rgrc[1], &expected));
+    RECT plain{10, 20, 310, 220};
+    EXPECT_EQ(SendMessageA(window, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&plain)), 0);
+
+    // WM_NCHITTEST: the theme's caption where the system sees none; borders and client stay.
+    const RECT box = WindowBox(window);
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    struct Case {
+        int X, Y;
+        LRESULT Expected;
+    } const cases[] = {
+        {w / 2 - 40, 12, HTCAPTION}, {w / 2, h / 2, HTCLIENT}, {0, h / 2, HTLEFT},
+        {w - 1, h / 2, HTRIGHT},     {w / 2, h - 1, HTBOTTOM},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(box.left + c.X, box.top + c.Y)), c.Expected)
+            << c.X << "," << c.Y;
+}
+
+TEST_F(FramePaintTest, AMenuRowSitsBelowTheCaptionAndHitsAsTheMenu) {
+    Form = std::make_unique<TForm>(nullptr);
+    auto* menu = new TMainMenu(Form.get());
+    auto* item = new TMenuItem(Form.get());
+    item->SetCaption("&File");
+    menu->Items()->Add(item);
+    Form->SetMenu(menu);
+    Form->SetBounds(150, 120, 360, 240);
+    Form->Show();
+    Activate(Form->Handle());
+    HWND window = Form->Handle();
+    TDovUrurForm* skinner = SkinnerOf(window);
+    ASSERT_NE(skinner, nullptr);
+    ASSERT_EQ(skinner->MenuBarHeight, GetSystemMetrics(SM_CYMENU));
+    const RECT box = WindowBox(window);
+    EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(box.left + 100, box.top + 26 + 4)), HTMENU);
+    // Until the painted menu bar exists the row shows the theme's face colour.
+    const testkit::Image image = testkit::CaptureWindowWithFrame(window);
+    EXPECT_EQ(image.At(100, 26 + 4), testkit::Rgb(Data->Colors[csButtonFace]));
+}
+
+TEST_F(FramePaintTest, PrivateMessagesAreAnsweredAsTheEngineDefinesThem) {
+    HWND window = ShowForm()->Handle();
+    TDovUrurForm* skinner = SkinnerOf(window);
+    ASSERT_NE(skinner, nullptr);
+    struct Case {
+        UINT Message;
+        WPARAM WParam;
+        LPARAM LParam;
+        LRESULT Expected;
+    } const cases[] = {
+        {SkinIsSkinnedMessage, 0, 0, 1},
+        {SkinAskFormMessage, 0, SkinMessageMark, SkinMessageMark},
+        {SkinAskFormMessage, 0, 5, 1},
+        {SkinPaintFrameIntoMessage, 0, SkinMessageMark, SkinMessageMark},
+        {SkinRepaintFrameMessage, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SendMessageA(window, c.Message, c.WParam, c.LParam), c.Expected) << std::hex << c.Message;
+
+    // 0xBC4B paints the frame into the given context.
+    const RECT box = WindowBox(window);
+    TBitmap target;
+    target.SetSize(box.right - box.left, box.bottom - box.top);
+    EXPECT_EQ(SendMessageA(window, SkinPaintFrameIntoMessage, reinterpret_cast<WPARAM>(target.Canvas()->Handle()),
+                           SkinMessageMark),
+              SkinMessageMark);
+    EXPECT_EQ(Named(static_cast<std::uint32_t>(testkit::Rgb(target.Canvas()->Pixels(1, 100)))), Probe("left.bmp", 1));
+
+    // 0x3401 applies the theme again, the client area kept.
+    const SIZE client = ClientSize(window);
+    SendMessageA(window, SkinApplyThemeMessage, 0, 0);
+    EXPECT_EQ(skinner->SkinState, 1);
+    EXPECT_TRUE(SameSize(ClientSize(window), client));
+}
+
+class VariantFrameTest : public FramePaintTest {
+protected:
+    std::string ThemeFile() const override { return "variant.skn"; }
+};
+
+TEST_F(VariantFrameTest, TheRegionCutsExactlyTheTransparentCornerPixels) {
+    HWND window = ShowForm()->Handle();
+    TDovUrurForm* skinner = SkinnerOf(window);
+    ASSERT_NE(skinner, nullptr);
+    ASSERT_TRUE(skinner->RegionOwned);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(window, region), ERROR);
+    const RECT box = WindowBox(window);
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    // The left border picture's first frame, top rows unscaled: transparent where magenta.
+    TBitmap* left = Data->Borders[0]->Bitmap.get();
+    int cut = 0;
+    for (int y = 0; y < skinner->FrameTop; ++y)
+        for (int x = 0; x < skinner->FrameLeft; ++x) {
+            const bool transparent = left->Canvas()->Pixels(x, y) == clFuchsia;
+            cut += transparent;
+            EXPECT_EQ(PtInRegion(region, x, y) != 0, !transparent) << x << "," << y;
+            EXPECT_EQ(PtInRegion(region, w - 1 - x, y) != 0, !transparent) << "mirrored " << x << "," << y;
+        }
+    EXPECT_GT(cut, 4);
+    EXPECT_TRUE(PtInRegion(region, w / 2, 0));
+    EXPECT_TRUE(PtInRegion(region, 0, h - 1));
+    EXPECT_TRUE(PtInRegion(region, w / 2, h / 2));
+    DeleteObject(region);
+}
+
+TEST_F(FramePaintTest, OpaqueBordersGiveARectangularRegion) {
+    HWND window = ShowForm()->Handle();
+    ASSERT_NE(SkinnerOf(window), nullptr);
+    for (auto& border : Data->Borders) border->Trans = 0;
+    SendMessageA(window, SkinApplyThemeMessage, 0, 0);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(window, region), ERROR);
+    RECT bounds{};
+    EXPECT_EQ(GetRgnBox(region, &bounds), SIMPLEREGION);
+    const RECT box = WindowBox(window);
+    const RECT whole{0, 0, box.right - box.left, box.bottom - box.top};
+    EXPECT_TRUE(EqualRect(&bounds, &whole));
+    DeleteObject(region);
+}
+
+}  // namespace
