@@ -30,9 +30,9 @@ int NativeLoop() {
 }
 
 const std::string ScriptLoop = "using classes;\nTStringList s = new TStringList();\ns.Sorted = true;\n"
-                               "for (int i = 0; i < " + std::to_string(kTexts) + "; i++) s.Add('k' + i);\n"
+                               "for (int i = 0; i < " + std::to_string(kTexts) + "; i++) s.Add('k' + string(i));\n"
                                "var found = 0;\nvar at = 0;\n"
-                               "for (int i = 0; i < " + std::to_string(kTexts) + "; i++) if (s.Find('k' + i, at)) found++;\n"
+                               "for (int i = 0; i < " + std::to_string(kTexts) + "; i++) if (s.Find('k' + string(i), at)) found++;\n"
                                "print found;\ns.Free();";
 
 double Seconds(std::chrono::steady_clock::time_point start) {
