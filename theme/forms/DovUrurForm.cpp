@@ -218,6 +218,8 @@ void TDovUrurForm::Activate() {
     GetWindowRect(WindowHandle, &window);
     GetClientRect(WindowHandle, &client);
     SystemFrameSize = {0, 0, SizeOf(window).cx - client.right, SizeOf(window).cy - client.bottom};
+    // A window taken over while it was made (an MDI child) had no client area to keep yet.
+    if (IsRectEmpty(&ClientRect)) ClientRect = client;
     if (IsIconic(WindowHandle)) {
         // A minimized window has no client area to measure its frame by.
         RECT frame{0, 0, 0, 0};

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +24,7 @@
 #include "theme/data/win32/SkinDataUnit.h"
 #include "theme/data/win32/SkinManage.h"
 #include "theme/gallery/GalleryForms.h"
-#include "theme/testkit/win32/RecordingSkinners.h"
+#include "theme/forms/FormSkinners.h"
 
 namespace {
 
@@ -43,6 +44,31 @@ struct TShown {
     TSkinData* Expected = nullptr;
 };
 
+// Which component themed each window, as the components report it when a window's theming ends.
+class TThemedLog : public TObject {
+public:
+    void Watch(TSkinData* data, bool main) {
+        if (main) {
+            FMain = data;
+            data->OnAfterSkinForm.Bind<&TThemedLog::MainThemed>(this);
+        } else {
+            FDialog = data;
+            data->OnAfterSkinForm.Bind<&TThemedLog::DialogThemed>(this);
+        }
+    }
+    TSkinData* Got(HWND window) const {
+        const auto it = FGot.find(window);
+        return it == FGot.end() ? nullptr : it->second;
+    }
+
+private:
+    void MainThemed(TObject*, HWND window, std::string) { FGot[window] = FMain; }
+    void DialogThemed(TObject*, HWND window, std::string) { FGot[window] = FDialog; }
+    TSkinData* FMain = nullptr;
+    TSkinData* FDialog = nullptr;
+    std::map<HWND, TSkinData*> FGot;
+};
+
 class TGallery {
 public:
     TGallery(const std::string& theme, const std::string& folder);
@@ -59,7 +85,7 @@ private:
     std::string NameOf(TSkinData* data) const { return data ? data->Name() : std::string("none"); }
 
     std::string FFolder;
-    TRecordingSkinnerFactory FRecorder;
+    TThemedLog FThemed;
     TForm* FMain = nullptr;
     TSkinData* FMainData = nullptr;
     TForm* FDialogHolder = nullptr;
@@ -84,6 +110,7 @@ TGallery::TGallery(const std::string& theme, const std::string& folder) : FFolde
     FMain->SetMenu(menu);
     FMainData = new TSkinData(FMain);
     FMainData->SetName("SkinData1");
+    FThemed.Watch(FMainData, true);
     FMainData->LoadFromFile(theme);
     FMainData->SetActive(true);
 
@@ -91,6 +118,7 @@ TGallery::TGallery(const std::string& theme, const std::string& folder) : FFolde
     FDialogData = new TSkinData(FDialogHolder);
     FDialogData->SetName("DialogSkinData");
     FDialogData->SkinFormtype = TSkinFormType::sfDialog;
+    FThemed.Watch(FDialogData, false);
     FDialogData->LoadFromFile(theme);
     FDialogData->Loaded();
 }
@@ -184,8 +212,7 @@ int TGallery::Report() const {
     int wrong = 0;
     std::printf("%-14s %-22s %-10s %-16s %s\n", "window", "class", "style", "themed with", "rules choose");
     for (const TShown& shown : FShown) {
-        const TSkinnerRecord* record = shown.Window ? FRecorder.LastFor(shown.Window) : nullptr;
-        TSkinData* got = record ? record->SkinData : nullptr;
+        TSkinData* got = shown.Window ? FThemed.Got(shown.Window) : nullptr;
         const bool right = shown.Window && got == shown.Expected;
         if (!right) ++wrong;
         std::printf("%-14s %-22s %08lX   %-16s %s%s\n", shown.Name.c_str(), shown.ClassName.c_str(), static_cast<unsigned long>(shown.Style),
@@ -201,7 +228,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: theme_gallery <theme file> <folder for the pictures>\n");
         return 2;
     }
-    static const TStartupStep steps[] = {UserInterfaceStep, ThemeEngineStep};
+    static const TStartupStep steps[] = {UserInterfaceStep, ThemeEngineStep, FormSkinnersStep};
     RunStartup(steps);
     std::filesystem::create_directories(argv[2]);
     int wrong = 0;

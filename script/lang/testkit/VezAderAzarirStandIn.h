@@ -4,11 +4,10 @@
 
 #include "script/lang/testkit/LibraryStandIn.h"
 
-// Stand-ins for the classes every vezAderAzarir program needs of its run-time library that the
-// library does not give yet, for tests only: "Function" and "Array" in "vezAderAzarirNamespace",
-// each constructed under its own name, "Create" and "New". An Array keeps the properties a script
-// writes, listed in the order written; its elements are the properties named by their indexes,
-// and its length counts them. The library replaces them as it grows.
+// A stand-in for the class every vezAderAzarir program needs of its run-time library that the
+// library does not give yet, for tests only: "Function" in "vezAderAzarirNamespace", constructed
+// under its own name, "Create" and "New". Its objects keep what a script writes as their own
+// properties. The library replaces it when it gives Function.
 class TVezAderAzarirStandIn {
 public:
     TVezAderAzarirStandIn();
@@ -16,7 +15,7 @@ public:
     TVezAderAzarirStandIn(const TVezAderAzarirStandIn&) = delete;
     TVezAderAzarirStandIn& operator=(const TVezAderAzarirStandIn&) = delete;
 
-    // The class name of each construction, in order.
+    // "Function" for each construction, in order.
     static std::vector<std::string>& Constructions();
 
 private:

@@ -5,9 +5,11 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/ScriptValue.h"
 #include "script/host/DefinitionList.h"
+#include "script/lib/javascript/VezAderAzarirArray.h"
 #include "script/lib/javascript/VezAderAzarirGlobals.h"
 #include "script/lib/javascript/VezAderAzarirMembers.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
+#include "script/lib/javascript/VezAderAzarirString.h"
 
 namespace {
 
@@ -60,6 +62,55 @@ void RegisterVezAderAzarirLibrary() {
     TClassRegistration("Boolean", space, &ReadMember, &WriteMember)
         .Constructor(&ConstructBoolean)
         .Member("toString", &ToStringMember)
+        .Member("valueOf", &ValueOfMember);
+    TClassRegistration("String", space, &ReadStringMember, &WriteMember)
+        .Constructor(&ConstructString)
+        .Member("anchor", &Anchor)
+        .Member("big", &Big)
+        .Member("blink", &Blink)
+        .Member("bold", &Bold)
+        .Member("charAt", &CharAt)
+        .Member("charCodeAt", &CharCodeAt)
+        .Member("concat", &StringConcat)
+        .Member("fixed", &Fixed)
+        .Member("fontcolor", &FontColor)
+        .Member("fontsize", &FontSize)
+        .Member("fromCharCode", &FromCharCode)
+        .Member("indexOf", &IndexOf)
+        .Member("lastIndexOf", &LastIndexOf)
+        .Member("italics", &Italics)
+        .Member("link", &Link)
+        .Member("match", &Match)
+        .Member("replace", &Replace)
+        .Member("search", &Search)
+        .Member("slice", &StringSlice)
+        .Member("small", &Small)
+        .Member("strike", &Strike)
+        .Member("sub", &Sub)
+        .Member("sup", &Sup)
+        .Member("split", &Split)
+        .Member("substr", &Substr)
+        .Member("substring", &Substr)
+        .Member("toLowerCase", &ToLowerCase)
+        .Member("toUpperCase", &ToUpperCase)
+        .Member("toString", &ToStringMember)
+        .Member("valueOf", &StringValueOf);
+    TClassRegistration("Number", space, &ReadMember, &WriteMember)
+        .Constructor(&ConstructNumber)
+        .Member("toString", &ToStringMember)
+        .Member("valueOf", &ValueOfMember);
+    TClassRegistration("Array", space, &ReadArrayMember, &WriteArrayMember)
+        .Constructor(&ConstructArray)
+        .Member("toString", &ArrayToString)
+        .Member("concat", &ArrayConcat)
+        .Member("join", &ArrayJoin)
+        .Member("pop", &ArrayPop)
+        .Member("push", &ArrayPush)
+        .Member("reverse", &ArrayReverse)
+        .Member("shift", &ArrayShift)
+        .Member("slice", &ArraySlice)
+        .Member("sort", &ArraySort)
+        .Member("unshift", &ArrayUnshift)
         .Member("valueOf", &ValueOfMember);
 }
 

@@ -7,6 +7,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/ScriptConversions.h"
+#include "script/lib/javascript/VezAderAzarirCalls.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
 
 namespace vezAderAzarir {
@@ -15,17 +16,6 @@ namespace {
 
 TVEZAderAzarirObject* CalledObject(const TVOVMethodBody& body) {
     return dynamic_cast<TVEZAderAzarirObject*>(body.GetSelf());
-}
-
-// A new object of the engine's class record of that name, made the call's Self.
-template <class T>
-T* Construct(TVOVMethodBody& body, const char* className) {
-    TVOVClassRec* record = body.Scripter->ClassList().FindClassByName(className);
-    if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not found", {className}));
-    auto* made = new T(record);
-    made->RunStage = 1;
-    body.SetSelf(made);
-    return made;
 }
 
 }  // namespace
@@ -49,12 +39,12 @@ void ToStringMember(TVOVMethodBody& body) { body.Result->SetAsString(ToString(bo
 
 void ValueOfMember(TVOVMethodBody& body) { body.Result->SetAsVariant(body.DefaultValue()); }
 
-void ConstructObject(TVOVMethodBody& body) { Construct<TVEZAderAzarirObject>(body, "Object"); }
+void ConstructObject(TVOVMethodBody& body) { ConstructCalled<TVEZAderAzarirObject>(body, "Object"); }
 
 void ConstructBoolean(TVOVMethodBody& body) {
     Variant value(false);
     if (body.ParamCount > 0) ToBoolean(body.GetParameter(0).GetAsVariant(), value);
-    Construct<TVEZAderAzarirBooleanObject>(body, "Boolean")->SetDefaultValue(value);
+    ConstructCalled<TVEZAderAzarirBooleanObject>(body, "Boolean")->SetDefaultValue(value);
 }
 
 }  // namespace vezAderAzarir

@@ -36,7 +36,7 @@ public:
 TVEZAderAzarirObject* VezAderAzarirObjectOf(const Variant& v);
 TVEZAderAzarirObject* VezAderAzarirObjectOf(TZOVOrovuzObject* object);
 
-// The kinds of object the engine boxes primitives into, and the array.
+// The kinds of object the engine boxes primitives into (the Array has a file of its own).
 class TVEZAderAzarirDateObject : public TVEZAderAzarirObject {
 public:
     using TVEZAderAzarirObject::TVEZAderAzarirObject;
@@ -58,11 +58,6 @@ public:
 };
 
 class TVEZAderAzarirNumberObject : public TVEZAderAzarirObject {
-public:
-    using TVEZAderAzarirObject::TVEZAderAzarirObject;
-};
-
-class TVEZAderAzarirArrayObject : public TVEZAderAzarirObject {
 public:
     using TVEZAderAzarirObject::TVEZAderAzarirObject;
 };

@@ -49,6 +49,15 @@ const char* const Agreeing[] = {
     "print(true.toString()); print(false.valueOf());",
     "eval('function twice(n) { return n * 2; }'); print(twice(21));",
     "print(eval(\"eval('6 * 7') + 1\"));",
+    "var a = new Array(1, 2, 3); a.push(4); print(a.join('-')); print(a.length); print(a.pop());\n"
+    "print(a.reverse().toString()); print(a.shift()); print(a);",
+    "var a = new Array(3); print(a.length); a[5] = 'x'; print(a.length);\n"
+    "print(new Array('a', 'b').concat('c', new Array('d')).toString()); print(new Array(3, 1, 2).sort().join());",
+    "var s = 'Hello'; print(s.length); print(s.charAt(1)); print(s.charCodeAt(0)); print(s.toUpperCase());\n"
+    "print(s.toLowerCase()); print(s.concat(' ', 'there')); print(new String('ab').length);",
+    "print('a,b,,c'.split(',').length); print('a1b22c'.split(/[0-9]+/).join('|')); print('aXbX'.replace(/X/g, '-'));\n"
+    "print('abc'.match(/b/).length);",
+    "print(new Number('2.5') * 2); print(new Number(7).toString());",
 };
 
 TEST_F(AgainstStandardJavaScript, AgreeWhereTheLibraryFollowsTheStandard) {
@@ -73,6 +82,14 @@ const TDiffering Differing[] = {
      "a;\n"},
     // A write reaches the property where the lookup finds it, even in a prototype.
     {"function C() {}\nC.prototype.n = 1;\nvar a = new C(); var b = new C(); a.n = 5; print(b.n);", "5\n", "1\n"},
+    // Text positions count from 1 (charAt and slice from 0), and slices include their end.
+    {"print('abcabc'.indexOf('b')); print('abc'.search('c')); print('abcdef'.substr(2, 3));", "2\n3\nbcd\n", "1\n2\ncde\n"},
+    {"print('abcdef'.slice(1, 3)); print(new Array(5, 1, 4).slice(0, 1).toString());", "bcd\n5,1\n", "bc\n5\n"},
+    // push gives nothing back; sort compares by "<", so numbers sort as numbers.
+    {"var a = new Array(); print(a.push(7) == null); print(new Array(10, 9, 1).sort().join());", "true\n1,9,10\n",
+     "false\n1,10,9\n"},
+    // A replacement text is taken as it is; a text pattern is a regular expression.
+    {"print('ab'.replace('a', '[$&]')); print('a.b'.split('.').length);", "[$&]b\n4\n", "[a]b\n2\n"},
 };
 
 TEST_F(AgainstStandardJavaScript, DifferWhereTheLibraryKeepsItsOwnRule) {

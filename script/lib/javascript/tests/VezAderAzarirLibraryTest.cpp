@@ -50,6 +50,7 @@ TEST_F(VezAderAzarirLibrary, TheNamespaceHoldsTheGlobalsAndClassesInOrder) {
     const std::vector<TEntry> expected = {
         {"alert", "static", 1}, {"eval", "static", 1}, {"parseInt", "static", -1}, {"parseFloat", "static", -1},
         {"isNaN", "static", -1}, {"NaN", "const", 0}, {"Object", "class", 0}, {"Boolean", "class", 0},
+        {"String", "class", 0}, {"Number", "class", 0}, {"Array", "class", 0},
     };
     // The stand-ins of the classes still to come follow the library's own.
     ASSERT_GE(globals.size(), expected.size());

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/lib/javascript/VezAderAzarirObject.h"
+
+class TVOVArray;
+class TVOVMethodBody;
+
+// An Array of vezAderAzarir scripts: its elements live in an engine array of one dimension,
+// indexed from 0. Reads and writes past the end lengthen it.
+class TVEZAderAzarirArrayObject : public TVEZAderAzarirObject {
+public:
+    explicit TVEZAderAzarirArrayObject(TVOVClassRec* classRec);
+    ~TVEZAderAzarirArrayObject() override;
+
+    // The elements joined with ","; an undefined element gives the empty text.
+    std::string ToString() override;
+    Variant DefaultValue() const override;
+    TObject* ExtraInstance() const override;
+
+    std::int32_t GetLength() const;
+    // A negative length counts as 0.
+    void SetLength(std::int32_t n);
+    void PutItem(std::int32_t i, const Variant& value);
+    Variant GetItem(std::int32_t i);
+    std::vector<Variant> Items();
+    void SetItems(const std::vector<Variant>& items);
+
+    std::unique_ptr<TVOVArray> FArray;
+};
+
+// A new Array of the engine's "Array" class holding the items.
+TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, const std::vector<Variant>& items);
+
+namespace vezAderAzarir {
+
+void ReadArrayMember(TVOVMethodBody& body);
+void WriteArrayMember(TVOVMethodBody& body);
+void ConstructArray(TVOVMethodBody& body);
+void ArrayToString(TVOVMethodBody& body);
+void ArrayConcat(TVOVMethodBody& body);
+void ArrayJoin(TVOVMethodBody& body);
+void ArrayPop(TVOVMethodBody& body);
+void ArrayPush(TVOVMethodBody& body);
+void ArrayReverse(TVOVMethodBody& body);
+void ArrayShift(TVOVMethodBody& body);
+void ArraySlice(TVOVMethodBody& body);
+void ArraySort(TVOVMethodBody& body);
+void ArrayUnshift(TVOVMethodBody& body);
+
+}  // namespace vezAderAzarir
