@@ -21,6 +21,10 @@ TEST(Lists, ListsAndBitSetsWorkThroughTheirDefaultProperties) {
         {"TList l = new TList();\nl.Add(5); l.Count = 3;\nprint l.Count, l[2];\nl.Pack();\nprint l.Count;\n"
          "l.Capacity = 10;\nprint l.Capacity, l.List != 0;\nl.Clear();\nprint l.Count;\nl.Free();",
          "3\n0\n1\n10\ntrue\n0\n"},
+        // An interface list's Count is writable too: growing adds nil items.
+        {"TInterfaceList l = new TInterfaceList();\nl.Count = 2;\nprint l.Count, l[0] == NULL;\nl.Delete(0);\n"
+         "print l.Count;\nl.Clear();\nprint l.Count;\nl.Free();",
+         "2\ntrue\n1\n0\n"},
         {"TBits b = new TBits();\nb[3] = true;\nprint b.Size, b[3], b.Bits[0], b.OpenBit();\n"
          "b.Size = 40; b[0] = true; b[1] = true; b[2] = true;\nprint b.OpenBit(), b[39];\nb.Free();",
          "4\ntrue\nfalse\n0\n4\nfalse\n"},
