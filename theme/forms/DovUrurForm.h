@@ -13,6 +13,7 @@
 class TBitmap;
 class TCustomForm;
 class TFont;
+class TMenuItem;
 class TTimer;
 
 // The skinner of one top-level window (a framework form, a message box or a plain dialog): it
@@ -60,6 +61,11 @@ public:
     void WinMDIProc(TMessage& message);
     void Default(TMessage& message);
     void DefaultMDI(TMessage& message);
+
+    // The window's own menus drawn by the theme: every item owner-drawn, and a Win32 item read
+    // into a framework item the menu painters measure and draw.
+    static void WMINITMENU(HMENU menu);
+    static std::unique_ptr<TMenuItem> CreateMenuItem(HMENU menu, int position);
 
     // Frame painting.
     void UpdateNc(HDC dc = nullptr);
