@@ -176,10 +176,13 @@ private:
     void WMMenuChanged(TMessage& message);
     void WMSetText(TMessage& message);
     HRGN BorderRegion(int index, int width, int height, int x, int y);
+    std::unique_ptr<TBitmap> BorderMap(int index, int w, int h);
     RECT WindowRectOrigin() const;
 
     TCustomForm* FForm = nullptr;
-    bool FMDIClientTaken = false;
+    HFONT FTitleFontHandle = nullptr;
+    HICON FIconCopy = nullptr, FIconCopyOf = nullptr;
+    std::unique_ptr<TBitmap> FSideBorders[2];  // while the frame is painted
 };
 
 // Messages of the theme engine a skinned window answers or posts.
