@@ -95,9 +95,10 @@ void TVOVCode::ReplaceID(std::int32_t oldID, std::int32_t newID) {
     for (std::int32_t n = 1; n <= Card; ++n) {
         TVOVCodeRec& row = Row(n);
         if ((row.Op == OP_CALL || row.Op == OP_CREATE_REF || row.Op == OP_BEGIN_WITH) && row.Arg1 == oldID) row.Arg1 = newID;
+        // Bound for good: a stored program keeps the row as bound, since its name is gone.
         if (row.Op == OP_EVAL_WITH && row.Res == oldID) {
             row.Res = 0;
-            row.Op = OP_NOP;
+            row.Op = row.SavedOp = OP_NOP;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "framework/core/Stream.h"
 #include "script/engine/Code.h"
@@ -60,16 +62,42 @@ TLoadedPiece ReadPiece(TStream& stream) {
     return piece;
 }
 
+void SaveIdsWithin(const TVOVIds& rows, std::int32_t from, std::int32_t to, TStream& stream) {
+    TVOVIds within;
+    for (int i = 0; i < rows.Count(); ++i)
+        if (rows.GetID(i) >= from && rows.GetID(i) <= to) within.Add(rows.GetID(i));
+    within.SaveToStream(stream);
+}
+
+// The array types rows from..to declare, by name: their symbols.
+std::map<std::string, std::int32_t> DeclaredArrayTypes(const TVOVCode& code, const TVOVSymbolTable& symbols,
+                                                       std::int32_t from, std::int32_t to) {
+    std::map<std::string, std::int32_t> types;
+    for (std::int32_t k = from; k <= to; ++k)
+        if (code.Row(k).Op == OP_CREATE_DYNAMIC_ARRAY_TYPE) types[symbols.GetName(code.Row(k).Arg1)] = code.Row(k).Arg1;
+    return types;
+}
+
 }  // namespace
 
 void TVOVCode::SkipPiece(TStream& stream) { (void)ReadPiece(stream); }
 
 void TVOVCode::SaveToStream(TStream& stream, std::int32_t from, std::int32_t to) const {
+    // An array type the module declares is registered again by each process that loads it, at
+    // an index of that process: a row naming its definition is stored with the type's symbol,
+    // which the run resolves by name as it does before the type is bound.
+    const std::map<std::string, std::int32_t> arrayTypes = DeclaredArrayTypes(*this, FSymbolTable, from, to);
+    const auto stored = [&](std::int32_t id) {
+        if (id >= 0 || arrayTypes.empty() || FSymbolTable.GetKind(id) != KindTYPE) return id;
+        const auto found = arrayTypes.find(FSymbolTable.GetName(id));
+        return found == arrayTypes.end() ? id : found->second;
+    };
     SaveInteger(from, stream);
     SaveInteger(to, stream);
     for (std::int32_t k = from; k <= to; ++k) {
         const TVOVCodeRec& row = Row(k);
-        for (std::int32_t word : {row.SavedOp, row.Arg1, row.Arg2, row.Res, row.RefMask, row.AltID}) SaveInteger(word, stream);
+        for (std::int32_t word : {row.SavedOp, stored(row.Arg1), stored(row.Arg2), stored(row.Res), row.RefMask, stored(row.AltID)})
+            SaveInteger(word, stream);
         if (row.Op == OP_CREATE_DYNAMIC_ARRAY_TYPE) {
             SaveString(FSymbolTable.GetName(row.Arg1), stream);
             SaveString(FSymbolTable.GetName(row.Arg2), stream);
@@ -80,8 +108,10 @@ void TVOVCode::SaveToStream(TStream& stream, std::int32_t from, std::int32_t to)
             SaveString("", stream);
         }
     }
-    InitRows.SaveToStream(stream);
-    FinalRows.SaveToStream(stream);
+    // Only the sections of these rows: a program of several modules keeps every module's
+    // sections in one list, and each module's record adds its own back when it is loaded.
+    SaveIdsWithin(InitRows, from, to, stream);
+    SaveIdsWithin(FinalRows, from, to, stream);
 }
 
 namespace {

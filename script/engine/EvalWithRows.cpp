@@ -170,11 +170,12 @@ bool TVOVCode::ResolveInNamespace(std::int32_t entry, std::int32_t res) {
     const std::int32_t memberKind = id > 0 ? FSymbolTable.GetKind(id) : KindNONE;
     if (memberKind == KindSUB || memberKind == KindHOBJECT) {
         ReplaceID(res, id);  // every use of the name, this row included, is bound from now on
-        CurrentRow().Op = OP_NOP;
+        CurrentRow().Op = CurrentRow().SavedOp = OP_NOP;
         return true;
     }
+    // The row becomes a reference for good, also in a stored program.
     TVOVCodeRec& row = CurrentRow();
-    row.Op = OP_CREATE_REF;
+    row.Op = row.SavedOp = OP_CREATE_REF;
     row.Arg1 = entry;
     row.Arg2 = 0;
     return true;

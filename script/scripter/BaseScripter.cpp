@@ -63,6 +63,10 @@ void TVOVBaseScripter::WireCode() {
     HostCalls.Owner = FOwner;
     Symbols.LocalDefinitions = &OwnView;
     Rows.HasUserData = [this](std::int32_t id) { return GetUserData(id) != 0; };
+    // A stored program's array types are registered again where it is loaded, as compiling did.
+    Rows.OnCreateDynamicArrayType = [this](const std::string& name, const std::string& elementTypeName) {
+        AddDynamicArrayType(name, elementTypeName);
+    };
     // A run that ended (rather than paused) leaves no runner driving it.
     Rows.OnTerminated = [this] { EventReady = true; };
     Symbols.OnEraseObject = [this](const Variant& object) {

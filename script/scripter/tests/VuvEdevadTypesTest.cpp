@@ -2,6 +2,7 @@
 // through the script component.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "framework/core/MemoryStream.h"
@@ -240,25 +241,86 @@ TEST_F(VuvEdevadTypes, NamespacesAndProgramParameters) {
     EXPECT_EQ(VarToText(host.Scripter->GetParam("Name")), "changed");
 }
 
-TEST_F(VuvEdevadTypes, AProgramWithADynamicArrayTypeRunsFromItsStream) {
-    TLanguageHost host("vuvEdevad",
-                       "type TInts = array of Integer;\n"
-                       "var a: TInts; i: Integer;\n"
-                       "begin SetLength(a, 3); for i := 0 to 2 do a[i] := i * i; writeln(a[2], ' ', Length(a)); end.");
-    const std::string fromSource = Library.Printed + host.RunPrinted();
-    ASSERT_EQ(fromSource, "4 3\n");
-    TMemoryStream stream;
-    host.Scripter->SaveToStream(stream);
+// A program saved as compiled modules after its run from source, then run from that stream in a
+// fresh component of a new process: the engine unit is finished and started again in between,
+// so the types and library routines the compile registered are gone and loading registers them.
+struct TStoredProgram {
+    const char* Name;
+    const char* Text;
+    std::map<std::string, std::string> Used;
+    const char* Printed;
+};
 
-    Library.Printed.clear();
+class VuvEdevadStoredPrograms : public ::testing::TestWithParam<TStoredProgram> {};
+
+std::string RunFromSourceAndSave(const TStoredProgram& program, TMemoryStream& stream) {
+    TScriptUnitScope unit;
+    TVuvEdevadLibraryDoubles library;
+    TLanguageHost host("vuvEdevad", program.Text);
+    host.UsedModules = program.Used;
+    const std::string printed = library.Printed + host.RunPrinted();
+    host.Scripter->SaveToStream(stream);
+    return printed;
+}
+
+std::string RunFromStream(TMemoryStream& stream) {
+    TScriptUnitScope unit;
+    TVuvEdevadLibraryDoubles library;
     TLanguageHost fresh("vuvEdevad", "");
     fresh.Scripter->OnAssignScript = nullptr;
     stream.SetPosition(0);
     fresh.Scripter->LoadFromStream(stream);
     fresh.Scripter->Run(0, "", 0);
-    EXPECT_FALSE(fresh.Scripter->IsError()) << fresh.Scripter->GetErrorDescription();
-    EXPECT_EQ(Library.Printed, fromSource);
+    std::string printed = library.Printed;
+    if (fresh.Scripter->IsError()) printed += "error: " + fresh.Scripter->GetErrorDescription();
+    return printed;
 }
+
+TEST_P(VuvEdevadStoredPrograms, RunFromTheirStreamAsFromSource) {
+    TMemoryStream stream;
+    ASSERT_EQ(RunFromSourceAndSave(GetParam(), stream), GetParam().Printed);
+    EXPECT_EQ(RunFromStream(stream), GetParam().Printed);
+}
+
+const TStoredProgram kStoredPrograms[] = {
+    {"DynamicArrayType",
+     "type TInts = array of Integer;\n"
+     "var a: TInts; i: Integer;\n"
+     "begin SetLength(a, 3); for i := 0 to 2 do a[i] := i * i; writeln(a[2], ' ', Length(a)); end.",
+     {},
+     "4 3\n"},
+    {"UnitWithVariableFunctionAndClass",
+     "uses Shapes;\n"
+     "var s: TSquare;\n"
+     "begin\n"
+     "  s := TSquare.Create(4);\n"
+     "  writeln('main ', Area(3), ' ', Made, ' ', s.Side);\n"
+     "end.",
+     {{"Shapes",
+       "unit Shapes;\n"
+       "interface\n"
+       "type TSquare = class\n"
+       "  Side: Integer;\n"
+       "  constructor Create(n: Integer);\n"
+       "end;\n"
+       "var Made: Integer;\n"
+       "function Area(side: Integer): Integer;\n"
+       "implementation\n"
+       "constructor TSquare.Create(n: Integer);\n"
+       "begin Side := n; end;\n"
+       "function Area(side: Integer): Integer;\n"
+       "begin Made := Made + 1; Result := side * side; end;\n"
+       "initialization\n"
+       "  writeln('init');\n"
+       "  Made := 10;\n"
+       "finalization\n"
+       "  writeln('done ', Made);\n"
+       "end."}},
+     "init\nmain 9 11 4\ndone 11\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadStoredPrograms, ::testing::ValuesIn(kStoredPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadTypes, ::testing::ValuesIn(kTypePrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
