@@ -210,3 +210,22 @@ function(tess_split_debug_info target)
     COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug $<TARGET_FILE:${target}>
     VERBATIM)
 endfunction()
+
+# tess_windows_manifest(target) - links the application manifest that states the Windows versions
+# the program supports into a Win64 program (nothing in other builds).
+function(tess_windows_manifest target)
+  if(NOT TESS_WIN64)
+    return()
+  endif()
+  set(object ${CMAKE_BINARY_DIR}/SupportedVersions.res.o)
+  if(NOT TARGET tess_windows_manifest_object)
+    set(dir ${PROJECT_SOURCE_DIR}/cmake/windows)
+    add_custom_command(OUTPUT ${object}
+      COMMAND ${CMAKE_RC_COMPILER} -O coff -I ${dir} -i ${dir}/SupportedVersions.rc -o ${object}
+      DEPENDS ${dir}/SupportedVersions.rc ${dir}/SupportedVersions.manifest
+      VERBATIM)
+    add_custom_target(tess_windows_manifest_object DEPENDS ${object})
+  endif()
+  add_dependencies(${target} tess_windows_manifest_object)
+  target_link_libraries(${target} PRIVATE ${object})
+endfunction()

@@ -59,7 +59,8 @@ void TCollectionItem::Changed(bool allItems) {
 }
 
 const TClassInfo& TCollection::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TCollection>("TCollection", &TPersistent::StaticClass());
+    static const TConstructorEntry constructors[] = {ConstructorOf<TCollection, TClass>()};
+    static const TClassInfo info = ClassInfoOf<TCollection>("TCollection", &TPersistent::StaticClass(), {}, {}, constructors);
     return info;
 }
 
@@ -71,6 +72,7 @@ TCollection::~TCollection() {
 }
 
 TCollectionItem* TCollection::Add() {
+    if (!FItemClass) throw EConvertError("The collection has no item class");
     if (!FItemClass->InheritsFrom(&TCollectionItem::StaticClass()))
         throw EConvertError(std::string(FItemClass->Name) + " is not a collection item class");
     return static_cast<TCollectionItem*>(CreateObject(FItemClass, this));
@@ -162,6 +164,8 @@ void TCollection::RemoveItem(TCollectionItem* item) {
 }
 
 const TClassInfo& TOwnedCollection::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TOwnedCollection>("TOwnedCollection", &TCollection::StaticClass());
+    static const TConstructorEntry constructors[] = {ConstructorOf<TOwnedCollection, TPersistent*, TClass>()};
+    static const TClassInfo info =
+        ClassInfoOf<TOwnedCollection>("TOwnedCollection", &TCollection::StaticClass(), {}, {}, constructors);
     return info;
 }

@@ -257,6 +257,15 @@ void PutVariantValue(TVOVClassEngine* engine, void* address, const Variant& valu
             StoreRaw<TObject*>(address, object ? object->Instance() : nullptr);
         }
         break;
+    case typeCLASSREF:
+        // A class object stands for its host class (an element of an array of class references).
+        if (engine) {
+            const TZOVOrovuzObject* object = VariantToScriptObject(value);
+            TClass cls = object ? object->HostClass : nullptr;
+            if (!cls && object && object->ClassRec) cls = object->ClassRec->DelphiClass();
+            StoreRaw<TClass>(address, cls);
+        }
+        break;
     case typeWORD: case typeSMALLINT:
         StoreRaw<std::uint16_t>(address, static_cast<std::uint16_t>(VarToInteger(value)));
         break;

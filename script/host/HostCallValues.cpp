@@ -62,10 +62,15 @@ std::int64_t WholeNumber(const Variant& v) {
     }
 }
 
-// The framework class registered under the name of an object's class; nil for anything else.
+// The framework class a script's class object stands for; nil for anything else.
 TClass ClassReferenceOf(const Variant& v) {
     const TZOVOrovuzObject* object = LiveScriptObject(v);
-    return object && object->ClassRec ? GetClass(object->ClassRec->Name) : nullptr;
+    if (!object) return nullptr;
+    if (object->HostClass) return object->HostClass;
+    if (!object->ClassRec) return nullptr;
+    // A registered host class is its own reference; a name the class registry knows otherwise.
+    if (TClass cls = object->ClassRec->DelphiClass()) return cls;
+    return GetClass(object->ClassRec->Name);
 }
 
 // The storage of a script array's elements (element 0), nil for an empty one.
@@ -302,6 +307,7 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
         return;
     case typeINTERFACE: WriteBackInterface(j, cell, typeName.empty() ? FIntfTypeName : typeName); return;
     case typePOINTER:
+    case typeCLASSREF:
     case typeCLASS: WriteBackObject(method, j, cell, isResult, typeName); return;
     default: {
         Variant v;
@@ -318,7 +324,7 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
 void TVOVHostCalls::WriteBackObject(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult,
                                     const std::string& typeName) {
     void* p = SlotAs<void*>(FSlots[static_cast<std::size_t>(j)].Bytes);
-    const bool isClass = FTypes[static_cast<std::size_t>(j)] == typeCLASS;
+    const bool isClass = FTypes[static_cast<std::size_t>(j)] == typeCLASS || FTypes[static_cast<std::size_t>(j)] == typeCLASSREF;
     // Our own framework's routines say which positions are handles; for others a type the engine
     // does not know stands for one.
     const auto at = static_cast<std::size_t>(j);

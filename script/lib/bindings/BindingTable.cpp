@@ -1,6 +1,7 @@
 #include "script/lib/bindings/BindingTable.h"
 
 #include "framework/base/Exception.h"
+#include "script/engine/TypeAliases.h"
 #include "script/host/Registration.h"
 
 namespace bindings {
@@ -95,6 +96,12 @@ TBindingRow Variable(const char* name, const char* typeName, void* address) {
     return row;
 }
 
+TBindingRow TypeAlias(const char* name, const char* typeName) {
+    TBindingRow row = Row(TBindingRowKind::brTypeAlias, name);
+    row.TypeName = typeName;
+    return row;
+}
+
 }  // namespace bindings
 
 namespace {
@@ -136,6 +143,7 @@ void RegisterRow(TWalk& walk, const TBindingRow& row) {
         RegisterStdMethod(CurrentClass(walk, row), row.Text, row.Proc, count, userData);
         return;
     case TBindingRowKind::brVariable: RegisterVariable(row.Text, row.TypeName, row.Address, walk.Owner, userData); return;
+    case TBindingRowKind::brTypeAlias: AddTypeAlias(row.Text, row.TypeName); return;
     }
 }
 

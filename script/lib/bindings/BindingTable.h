@@ -16,7 +16,7 @@ struct TTypeInfo;
 // belong to; a record row the record its field rows fill.
 enum class TBindingRowKind {
     brNamespace, brConstant, brInt64Constant, brType, brRecord, brRecordField, brClass, brMethod, brShim,
-    brProperty, brRoutine, brWrapperRoutine, brWrapperMethod, brVariable
+    brProperty, brRoutine, brWrapperRoutine, brWrapperMethod, brVariable, brTypeAlias
 };
 
 struct TBindingRow {
@@ -53,6 +53,9 @@ TBindingRow WrapperRoutine(const char* name, TVOVMethodImpl proc, std::int32_t p
 TBindingRow WrapperMethod(const char* name, TVOVMethodImpl proc, std::int32_t paramCount);
 // A variable of the engine type `typeName` whose value lives at `address`.
 TBindingRow Variable(const char* name, const char* typeName, void* address);
+// A second name of an engine type, for headings that name a framework type the engine knows
+// under another name.
+TBindingRow TypeAlias(const char* name, const char* typeName);
 
 }  // namespace bindings
 

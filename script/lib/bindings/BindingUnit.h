@@ -7,7 +7,7 @@
 // again, into whatever definition list the engine has then.
 class TBindingUnit {
 public:
-    TBindingUnit(const char* name, TBindingTable (*table)()) : Name(name), FTable(table) {}
+    constexpr TBindingUnit(const char* name, TBindingTable (*table)()) : Name(name), FTable(table) {}
 
     void Initialization();
     void Finalization();

@@ -13,9 +13,9 @@ std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
         nullptr,      // StdCtrls
         nullptr,      // sysutils
         nullptr,      // buttons
-        nullptr,      // classes
+        ClassesUnit,  // classes
         nullptr,      // comctrls
-        nullptr,      // contnrs
+        ContnrsUnit,  // contnrs
     };
 }
 

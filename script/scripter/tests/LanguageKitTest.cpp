@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Component.h"
-#include "framework/core/StringList.h"
+#include "framework/core/IniFiles.h"
 #include "script/host/DefinitionList.h"
 #include "script/lang/testkit/Algorithms.h"
 #include "script/lang/testkit/LanguageHost.h"
@@ -50,9 +50,9 @@ TEST(LibraryStandInTest, ALanguageModuleCallsTheRoutinesOfItsNamespace) {
 TEST(LibraryStandInTest, AHostClassBecomesAMemberOfTheNamespace) {
     TScriptUnitScope unit;
     TLibraryStandIn library("dezANamespace");
-    // A class no binding unit registers at start-up (the dialogs unit registers TComponent).
-    library.AddClass(&TStringList::StaticClass());
-    const TVOVClassDefinition* def = DefinitionList->FindClassDefByName("TStringList");
+    // A class no binding unit registers at start-up.
+    library.AddClass(&TMemIniFile::StaticClass());
+    const TVOVClassDefinition* def = DefinitionList->FindClassDefByName("TMemIniFile");
     ASSERT_NE(def, nullptr);
     ASSERT_NE(def->Owner, nullptr);
     EXPECT_EQ(def->Owner->Name, "dezANamespace");

@@ -67,11 +67,16 @@ void CountMember(const TVOVDefinition& def, TDefinitionCounts& counts) {
 
 }  // namespace
 
-TDefinitionCounts CountDefinitions(const std::string& namespaceName) {
+TDefinitionCounts CountDefinitions(const std::string& namespaceName, const std::vector<std::string>& sharedClasses) {
     TDefinitionCounts counts;
     const TVOVDefinition* ns = FindNamespace(namespaceName);
     if (!ns) return counts;
     std::vector<const TVOVDefinition*> classes;
+    for (const std::string& name : sharedClasses)
+        if (const TVOVDefinition* cls = DefinitionList->FindClassDefByName(name); cls && cls->Owner != ns) {
+            ++counts.Classes;
+            classes.push_back(cls);
+        }
     for (int i = 0; i < DefinitionList->Count(); ++i) {
         const TVOVDefinition* d = DefinitionList->GetRecord(i);
         if (!d || d->Owner != ns) continue;

@@ -59,7 +59,9 @@ struct TDefinitionCounts {
     int Classes = 0, Methods = 0, Shims = 0, Properties = 0, Routines = 0, Constants = 0, Variables = 0;
     bool operator==(const TDefinitionCounts&) const = default;
 };
-TDefinitionCounts CountDefinitions(const std::string& namespaceName);
+// Classes named in `sharedClasses` that were registered first elsewhere (by another unit or the
+// engine) and got their members from this unit count as the unit's too.
+TDefinitionCounts CountDefinitions(const std::string& namespaceName, const std::vector<std::string>& sharedClasses = {});
 std::string Describe(const TDefinitionCounts& counts);
 
 // Each registration after the namespace of that name as "kind name" in list order (classes by

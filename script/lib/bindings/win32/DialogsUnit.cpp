@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/VariantConvert.h"
 #include "framework/ui/ColorDialog.h"
 #include "framework/ui/FileDialogs.h"
 #include "framework/ui/FindDialog.h"
@@ -11,9 +10,11 @@
 #include "framework/ui/Form.h"
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/PrintDialogs.h"
+#include "script/lib/bindings/BindingRows.h"
 #include "script/lib/bindings/BindingUnit.h"
 #include "script/lib/bindings/BindingUnits.h"
 #include "script/lib/bindings/Constructors.h"
+#include "script/lib/bindings/FormatArguments.h"
 #include "script/lib/bindings/ShimSelf.h"
 #include "script/lib/bindings/win32/FrameworkRecords.h"
 
@@ -22,7 +23,6 @@ namespace {
 using namespace bindings;
 
 constexpr const char* CreateHeading = "constructor Create(AOwner: TComponent); override;";
-constexpr const char* DestroyHeading = "destructor Destroy; override;";
 constexpr const char* ExecuteHeading = "function Execute: Boolean; override;";
 
 TVOVTypedAdaptor Constructor() { return MakeClassAdaptor<&CreateWithOwner>(); }
@@ -43,22 +43,7 @@ void DefaultHandler(TCommonDialog* self, TVOVUntyped message) {
 
 TVOVHandle DialogHandle() { return {reinterpret_cast<std::intptr_t>(ShimSelf<TCommonDialog>()->Handle())}; }
 
-// ShowMessageFmt's arguments as Format takes them: numbers, Booleans and texts as themselves.
-TVarRec FormatArgument(const Variant& v) {
-    switch (v.Type()) {
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: return TVarRec(VarToInteger(v));
-    case varLongWord: case varInt64: return TVarRec(VarToInt64(v));
-    case varSingle: case varDouble: case varCurrency: case varDate: return TVarRec(VarToDouble(v));
-    case varBoolean: return TVarRec(VarToBoolean(v));
-    default: return TVarRec(VarToText(v));
-    }
-}
-
-void ShowMessageFmtOf(const std::string& msg, std::vector<Variant> params) {
-    std::vector<TVarRec> args;
-    for (const Variant& v : params) args.push_back(FormatArgument(v));
-    ShowMessageFmt(msg, args);
-}
+void ShowMessageFmtOf(const std::string& msg, std::vector<Variant> params) { ShowMessageFmt(msg, FormatArguments(params)); }
 
 TBindingTable CommonDialogRows() {
     return {
@@ -193,10 +178,6 @@ TBindingTable MessageRoutineRows() {
                     return InputQuery(caption, prompt, value);
                 }>()),
     };
-}
-
-void Append(TBindingTable& table, TBindingTable rows) {
-    for (TBindingRow& row : rows) table.push_back(std::move(row));
 }
 
 TBindingTable DialogsTable() {

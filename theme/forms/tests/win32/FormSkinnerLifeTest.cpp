@@ -1,6 +1,7 @@
 // A window's life under the theme: taken over at activation, kept at its client size through
 // activation and theme changes, given back exactly as it was, and forgotten when it goes.
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -101,6 +102,10 @@ const TWindowKind Kinds[] = {
 using FormSkinnerLifeTest = ThemedWindowTest;
 
 TEST_F(FormSkinnerLifeTest, ClientAreasStayThroughTakeOverThemeChangeAndGiveBack) {
+    // The program states the versions it supports; which caption rule that brings is recorded.
+    const DWORD version = GetVersion();
+    RecordProperty("GetVersion", std::to_string(version & 0xFF) + "." + std::to_string(version >> 8 & 0xFF));
+    std::printf("GetVersion answers %lu.%lu\n", version & 0xFF, version >> 8 & 0xFF);
     std::vector<std::unique_ptr<TForm>> keep;
     struct TShown {
         const char* Name;
@@ -129,6 +134,10 @@ TEST_F(FormSkinnerLifeTest, ClientAreasStayThroughTakeOverThemeChangeAndGiveBack
             << kind.Name << ": " << ClientSize(window).cx << "x" << ClientSize(window).cy;
         EXPECT_EQ(GetMenu(window), nullptr) << kind.Name << ": the painted bar takes the menu";
         EXPECT_EQ(skinner->MenuBarHeight > 0, shown.back().Before.Menu != nullptr) << kind.Name;
+        // The caption counts as a button by the version the system reports to this program.
+        const bool caption = CaptionIconApplies(GetVersion(), static_cast<std::uint32_t>(shown.back().Before.ExStyle),
+                                                GetWindow(window, GW_OWNER) != nullptr, false);
+        EXPECT_EQ(skinner->Icons.Contains(TSkinFormIcon::sbicaption), caption) << kind.Name;
     }
 
     // Other border widths: every window keeps its client area under the wider frame.
