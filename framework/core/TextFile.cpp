@@ -33,8 +33,10 @@ THandle OpenExisting(const std::string& name, unsigned mode) {
     return InOut([&] { return platform::FileHandle::Open(name, mode | fmShareDenyNone); });
 }
 
-THandle CreateEmpty(const std::string& name) {
-    return InOut([&] { return platform::FileHandle::Create(name); });
+// Made (or emptied), then opened again sharing it, so other readers may look while it is written.
+THandle CreateEmpty(const std::string& name, unsigned mode) {
+    platform::FileHandle::Close(InOut([&] { return platform::FileHandle::Create(name); }));
+    return OpenExisting(name, mode);
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ void TTextFile::Open(THandle handle, TMode mode) {
 
 void TTextFile::Reset() { Open(OpenExisting(FName, fmOpenRead), TMode::Input); }
 
-void TTextFile::Rewrite() { Open(CreateEmpty(FName), TMode::Output); }
+void TTextFile::Rewrite() { Open(CreateEmpty(FName, fmOpenWrite), TMode::Output); }
 
 void TTextFile::Append() {
     const THandle handle = OpenExisting(FName, fmOpenWrite);
@@ -210,7 +212,7 @@ void TUntypedFile::Open(THandle handle) {
 
 void TUntypedFile::Reset() { Open(OpenExisting(FName, fmOpenReadWrite)); }
 
-void TUntypedFile::Rewrite() { Open(CreateEmpty(FName)); }
+void TUntypedFile::Rewrite() { Open(CreateEmpty(FName, fmOpenReadWrite)); }
 
 void TUntypedFile::Close() {
     if (FHandle == -1) return;

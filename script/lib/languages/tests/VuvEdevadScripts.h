@@ -19,12 +19,11 @@ protected:
     // an error. Without `printHandler` the component has none.
     static std::string Run(const std::string& text, bool printHandler = true) {
         TLanguageHost host("vuvEdevad", text);
-        if (!printHandler) host.Scripter->Scripter().OnPrint = nullptr;
+        std::string printed;
+        if (printHandler) host.Scripter->Scripter().OnPrint = [&](TObject*, const std::string& t) { printed += t; };
+        else host.Scripter->Scripter().OnPrint = nullptr;
         host.Scripter->ResetScripter();
         host.Scripter->Run(0, "", 0);
-        std::string printed;
-        for (const std::string& entry : host.Log)
-            if (entry != "assign" && entry.rfind("error@", 0) != 0) printed += entry;
         if (host.Scripter->IsError())
             printed += "error@" + std::to_string(host.Scripter->GetErrorLine()) + ": " + host.Scripter->GetErrorDescription();
         return printed;
