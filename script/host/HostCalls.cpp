@@ -249,7 +249,11 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         });
         for (int j = 0; j < count; ++j)
             if (FByRefs[static_cast<std::size_t>(j)]) WriteBack(method, j, FCells[static_cast<std::size_t>(j)], false);
-        if (result && FTypes[static_cast<std::size_t>(count)] != typeVOID) WriteBack(method, count, result, true);
+        // A constructor's receiver that has no object yet (new X) becomes the object made, and is
+        // the call's value: a wrapper of its own would make the object two script objects.
+        const TZOVOrovuzObject* receiver = constructor && self ? LiveScriptObject(*GetTerminal(self)) : nullptr;
+        const bool adopts = receiver && !receiver->Instance() && !receiver->HostClass;
+        if (result && FTypes[static_cast<std::size_t>(count)] != typeVOID && !adopts) WriteBack(method, count, result, true);
         if (constructor && self) AdoptConstructed(self, *reinterpret_cast<TObject**>(FSlots[static_cast<std::size_t>(count)].Bytes));
     } catch (...) {
         ReleaseSlots(method, count);

@@ -83,7 +83,7 @@ void TDovUrurForm::DrawAllSysbtn(HDC dc, const RECT&) {
         }
         const int count = FramesOf(*button->Description);
         const int frame = count < 4 || (IsActive && button->Enabled) ? 1 : 4;
-        DrawRect1(dc, r, button->Description->Bitmap.get(), frame, count, true);
+        button->DrawFrame(dc, r.Left, r.Top, frame);
     }
 }
 
@@ -107,7 +107,7 @@ void TDovUrurForm::DrawSysbtn(TWinSysButton* button, int state) {
     if (button->IconButton)
         DrawIcon(cellDC, {0, 0, w, h});
     else
-        DrawRect1(cellDC, {0, 0, w, h}, button->Description->Bitmap.get(), frame, count, true);
+        button->DrawFrame(cellDC, 0, 0, frame);
     HDC dc = GetWindowDC(WindowHandle);
     BitBlt(dc, r.left, r.top, w, h, cellDC, 0, 0, SRCCOPY);
     ReleaseDC(WindowHandle, dc);
@@ -115,9 +115,14 @@ void TDovUrurForm::DrawSysbtn(TWinSysButton* button, int state) {
 
 void TDovUrurForm::DrawIcon(HDC dc, const RECT& r) {
     if (IconHandle) {
-        if (HICON copy = static_cast<HICON>(CopyImage(IconHandle, IMAGE_ICON, IconSize, IconSize, LR_COPYFROMRESOURCE))) {
-            DrawIconEx(dc, r.left, r.top, copy, 0, 0, 0, nullptr, DI_NORMAL);
-            DestroyIcon(copy);
+        // The copy at the caption's icon size is made once for each icon the window shows.
+        if (FIconCopyOf != IconHandle) {
+            if (FIconCopy) DestroyIcon(FIconCopy);
+            FIconCopy = static_cast<HICON>(CopyImage(IconHandle, IMAGE_ICON, IconSize, IconSize, LR_COPYFROMRESOURCE));
+            FIconCopyOf = IconHandle;
+        }
+        if (FIconCopy) {
+            DrawIconEx(dc, r.left, r.top, FIconCopy, 0, 0, 0, nullptr, DI_NORMAL);
             return;
         }
     }

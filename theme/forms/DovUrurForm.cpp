@@ -55,6 +55,8 @@ TDovUrurForm::~TDovUrurForm() {
     DeleteSysbtn();
     if (HoverTimer) HoverTimer->SetEnabled(false);
     FreeRegion();
+    if (FTitleFontHandle) gdi::Delete(FTitleFontHandle);
+    if (FIconCopy) DestroyIcon(FIconCopy);
 }
 
 TCustomForm* TDovUrurForm::FrameworkForm() const { return FForm; }

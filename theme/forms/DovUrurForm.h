@@ -13,6 +13,7 @@
 class TBitmap;
 class TCustomForm;
 class TFont;
+class TMenuItem;
 class TTimer;
 
 // The skinner of one top-level window (a framework form, a message box or a plain dialog): it
@@ -60,6 +61,11 @@ public:
     void WinMDIProc(TMessage& message);
     void Default(TMessage& message);
     void DefaultMDI(TMessage& message);
+
+    // The window's own menus drawn by the theme: every item owner-drawn, and a Win32 item read
+    // into a framework item the menu painters measure and draw.
+    static void WMINITMENU(HMENU menu);
+    static std::unique_ptr<TMenuItem> CreateMenuItem(HMENU menu, int position);
 
     // Frame painting.
     void UpdateNc(HDC dc = nullptr);
@@ -170,10 +176,13 @@ private:
     void WMMenuChanged(TMessage& message);
     void WMSetText(TMessage& message);
     HRGN BorderRegion(int index, int width, int height, int x, int y);
+    std::unique_ptr<TBitmap> BorderMap(int index, int w, int h);
     RECT WindowRectOrigin() const;
 
     TCustomForm* FForm = nullptr;
-    bool FMDIClientTaken = false;
+    HFONT FTitleFontHandle = nullptr;
+    HICON FIconCopy = nullptr, FIconCopyOf = nullptr;
+    std::unique_ptr<TBitmap> FSideBorders[2];  // while the frame is painted
 };
 
 // Messages of the theme engine a skinned window answers or posts.

@@ -43,10 +43,16 @@ void TDovUrurForm::UpdateNc(HDC dc) {
         if (Minimized()) {
             DrawFLine(dc);
         } else {
-            Drawborder(1, {0, 0, FrameLeft, h}, dc);
-            Drawborder(2, {w - FrameRight, 0, w, h}, dc);
+            // The side borders go to the window and, their top rows, under the caption strip, which
+            // is composed off the screen (reading the screen back is slow).
+            FSideBorders[0] = BorderMap(1, FrameLeft, h);
+            FSideBorders[1] = BorderMap(2, FrameRight, h);
+            if (FSideBorders[0]) BitBlt(dc, 0, 0, FrameLeft, h, FSideBorders[0]->Canvas()->Handle(), 0, 0, SRCCOPY);
+            if (FSideBorders[1]) BitBlt(dc, w - FrameRight, 0, FrameRight, h, FSideBorders[1]->Canvas()->Handle(), 0, 0, SRCCOPY);
             Drawborder(4, {FrameLeft, h - FrameBottom, w - FrameRight, h}, dc);
             DrawFLine(dc);
+            FSideBorders[0].reset();
+            FSideBorders[1].reset();
             if (MenuBarHeight > 0) {
                 // The painted menu bar fills this row once it exists.
                 const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
@@ -60,16 +66,19 @@ void TDovUrurForm::UpdateNc(HDC dc) {
     HotObject = nullptr;
 }
 
-void TDovUrurForm::Drawborder(int index, const RECT& r, HDC dc) {
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    if (w <= 0 || h <= 0) return;
+std::unique_ptr<TBitmap> TDovUrurForm::BorderMap(int index, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
     const auto& border = SkinData->Borders[static_cast<std::size_t>(index - 1)];
-    if (!border || !border->Bitmap || border->Bitmap->Empty()) return;
+    if (!border || !border->Bitmap || border->Bitmap->Empty()) return nullptr;
     const int count = border->Frame < 1 ? 1 : border->Frame;
     const int frame = count == 1 ? 1 : (IsActive ? 1 : 2);
     const bool vertical = index == 3 || index == 4;
-    const auto map = GetHMap({0, 0, w, h}, border->Bitmap.get(), border->Margins, frame, count, border->Tile != 1, vertical);
-    if (map) BitBlt(dc, r.left, r.top, w, h, map->Canvas()->Handle(), 0, 0, SRCCOPY);
+    return GetHMap({0, 0, w, h}, border->Bitmap.get(), border->Margins, frame, count, border->Tile != 1, vertical);
+}
+
+void TDovUrurForm::Drawborder(int index, const RECT& r, HDC dc) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (const auto map = BorderMap(index, w, h)) BitBlt(dc, r.left, r.top, w, h, map->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 void TDovUrurForm::DrawFLine(HDC dc) {
@@ -87,7 +96,12 @@ void TDovUrurForm::DrawFLine(HDC dc) {
     } else {
         CaptionBitmap->SetSize(w, FrameTop);
         strip = CaptionBitmap->Canvas()->Handle();
-        BitBlt(strip, 0, 0, w, FrameTop, dc, 0, 0, SRCCOPY);
+        if (FSideBorders[0] && FSideBorders[1]) {
+            BitBlt(strip, 0, 0, FrameLeft, FrameTop, FSideBorders[0]->Canvas()->Handle(), 0, 0, SRCCOPY);
+            BitBlt(strip, w - FrameRight, 0, FrameRight, FrameTop, FSideBorders[1]->Canvas()->Handle(), 0, 0, SRCCOPY);
+        } else {
+            BitBlt(strip, 0, 0, w, FrameTop, dc, 0, 0, SRCCOPY);
+        }
         top = {FrameLeft, 0, w - FrameRight, FrameTop};
     }
     Drawborder(3, top, strip);
@@ -104,7 +118,8 @@ void TDovUrurForm::DrawFLine(HDC dc) {
 void TDovUrurForm::DrawLine(HDC dc, const RECT& r) {
     const TDataSkinTitle& title = *SkinData->Title;
     const std::wstring text = PaddingText + WindowCaption(WindowHandle, IsUnicode) + L" ";
-    HFONT font = gdi::Made(CreateFontHandle(*TitleFont));
+    if (!FTitleFontHandle) FTitleFontHandle = gdi::Made(CreateFontHandle(*TitleFont));
+    HFONT font = FTitleFontHandle;
     const HGDIOBJ oldFont = SelectObject(dc, font);
     RECT measured = r;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_NOCLIP);
@@ -140,7 +155,6 @@ void TDovUrurForm::DrawLine(HDC dc, const RECT& r) {
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, flags);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
-    gdi::Delete(font);
 }
 
 HRGN TDovUrurForm::BorderRegion(int index, int width, int height, int x, int y) {
@@ -168,10 +182,10 @@ void TDovUrurForm::Cropwindow() {
     for (const auto& border : SkinData->Borders)
         if (border && border->Trans == 1) transparent = true;
     HRGN region = nullptr;
+    RegionSize = {w, h};
     if (!transparent) {
         region = gdi::Made(CreateRectRgn(0, 0, w, h));
     } else {
-        RegionSize = {w, h};
         region = gdi::Made(CreateRectRgn(FrameLeft, FrameTop, w - FrameRight, h - FrameBottom));
         if (BorderStyle != TSkinFormBorder::sbsNone) {
             const int middle = w - FrameLeft - FrameRight;

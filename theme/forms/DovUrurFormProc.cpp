@@ -4,6 +4,7 @@
 
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/MenuItem.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Timer.h"
 #include "theme/data/win32/SkinData.h"
@@ -458,4 +459,34 @@ void TDovUrurForm::OnTimer(TObject*) {
     TNCObject* object = HotObject;
     HotObject = nullptr;
     if (IsLiveObject(object)) object->MouseLeave();
+}
+
+void TDovUrurForm::WMINITMENU(HMENU menu) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        if (!GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info)) continue;
+        // Only the type changes: the item keeps its text for measuring and drawing.
+        info.fMask = MIIM_FTYPE;
+        info.fType |= MFT_OWNERDRAW;
+        SetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
+        if (info.hSubMenu) WMINITMENU(info.hSubMenu);
+    }
+}
+
+std::unique_ptr<TMenuItem> TDovUrurForm::CreateMenuItem(HMENU menu, int position) {
+    char text[81] = "";
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STATE | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = sizeof text - 1;
+    auto item = std::make_unique<TMenuItem>(nullptr);
+    if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) return item;
+    item->SetCaption(text[0] ? text : "-");
+    item->SetEnabled(!(info.fState & (MFS_GRAYED | MFS_DISABLED)));
+    item->SetChecked((info.fState & MFS_CHECKED) != 0);
+    return item;
 }

@@ -1,6 +1,11 @@
 #pragma once
 #include "framework/ui/WinApi.h"
 
+#include <map>
+#include <memory>
+
+#include "framework/ui/Bitmap.h"
+
 class TDataSkinSysButton;
 class TDovUrurForm;
 
@@ -32,6 +37,16 @@ public:
     TWinSysButton(TDovUrurForm* owner, TDataSkinSysButton* description) : TNCObject(owner), Description(description) {}
     void Draw() override;
 
+    // Draws one frame of the button's picture unscaled at (x, y), magenta transparent. Each frame
+    // is cut and masked once, when first drawn: hovering redraws a button many times.
+    void DrawFrame(HDC dc, int x, int y, int frame);
+
     TDataSkinSysButton* Description;
     bool IconButton = false;  // shows the window's icon
+
+private:
+    struct TCell {
+        std::unique_ptr<TBitmap> Picture, Mask;
+    };
+    std::map<int, TCell> FCells;
 };

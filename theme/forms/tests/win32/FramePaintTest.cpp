@@ -87,8 +87,23 @@ TEST_F(FramePaintTest, ANewCaptionIsPaintedByTheThemeNotTheSystem) {
     TDovUrurForm* skinner = SkinnerOf(window);
     ASSERT_NE(skinner, nullptr);
     const int before = skinner->CaptionRect.right - skinner->CaptionRect.left;
+    // Input waiting in the queue while the caption changes is handled once, neither lost nor twice.
+    struct TCounter : TObject {
+        TWndMethod Below;
+        int Seen = 0;
+        void Count(TMessage& m) {
+            if (m.Msg == WM_KEYDOWN && m.WParam == VK_F9) ++Seen;
+            Below(m);
+        }
+    } counter;
+    counter.Below = skinner->OldWindowProc;
+    skinner->OldWindowProc = TWndMethod::Of<&TCounter::Count>(&counter);
+    PostMessageA(window, WM_KEYDOWN, VK_F9, 1);
+    PostMessageA(window, WM_KEYDOWN, VK_F9, 1);
     Form->SetCaption("A considerably longer caption");
     testkit::PumpUntilIdle(300);
+    EXPECT_EQ(counter.Seen, 2);
+    skinner->OldWindowProc = counter.Below;
     EXPECT_GT(skinner->CaptionRect.right - skinner->CaptionRect.left, before);
     const testkit::Image image = testkit::CaptureWindowWithFrame(window);
     EXPECT_EQ(Named(image.At(skinner->FrameLeft + 1, 1)), Probe("top.bmp", 1, TProbeSlice::Left));
@@ -180,6 +195,39 @@ TEST_F(FramePaintTest, PrivateMessagesAreAnsweredAsTheEngineDefinesThem) {
     SendMessageA(window, SkinApplyThemeMessage, 0, 0);
     EXPECT_EQ(skinner->SkinState, 1);
     EXPECT_TRUE(SameSize(ClientSize(window), client));
+}
+
+TEST_F(FramePaintTest, AWindowsMenusBecomeOwnerDrawnAndTheirItemsAreRead) {
+    HMENU bar = CreateMenu(), sub = CreatePopupMenu(), deeper = CreatePopupMenu();
+    AppendMenuA(deeper, MF_STRING, 3, "Deep");
+    AppendMenuA(sub, MF_STRING | MF_CHECKED, 1, "&Open");
+    AppendMenuA(sub, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(sub, MF_STRING | MF_GRAYED, 2, "Gone");
+    AppendMenuA(sub, MF_POPUP, reinterpret_cast<UINT_PTR>(deeper), "More");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&File");
+    TDovUrurForm::WMINITMENU(bar);
+    for (HMENU menu : {bar, sub, deeper})
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            MENUITEMINFOA info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_FTYPE;
+            GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
+            EXPECT_TRUE(info.fType & MFT_OWNERDRAW) << i;
+        }
+    struct Case {
+        int Position;
+        const char* Caption;
+        bool Enabled, Checked;
+    } const cases[] = {{0, "&Open", true, true}, {1, "-", true, false}, {2, "Gone", false, false}, {3, "More", true, false}};
+    for (const Case& c : cases) {
+        const auto item = TDovUrurForm::CreateMenuItem(sub, c.Position);
+        EXPECT_EQ(item->Caption(), c.Caption);
+        // A separator is enabled or not as the system reports its state.
+        const bool enabled = c.Position == 1 ? !(GetMenuState(sub, 1, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) : c.Enabled;
+        EXPECT_EQ(item->Enabled(), enabled) << c.Caption;
+        EXPECT_EQ(item->Checked(), c.Checked) << c.Caption;
+    }
+    DestroyMenu(bar);
 }
 
 class VariantFrameTest : public FramePaintTest {

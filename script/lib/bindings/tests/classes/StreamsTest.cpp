@@ -85,4 +85,14 @@ TEST(Streams, AFormDescriptionGoesFromTextToBinaryAndBackLeavingTheFormatAlone) 
               "2\n2\n1\nobject Form1: TForm\r\n  Left = 10\r\n  Caption = 'Hi'\r\nend\r\n\n0\n");
 }
 
+TEST(Streams, TheParserCutsAStreamIntoTokens) {
+    bindingtest::TBindingEngine engine;
+    EXPECT_EQ(RunScript("TStringStream t = new TStringStream('Left = 12 + $1F');\nTParser p = new TParser(t);\n"
+                        "print p.TokenString(), p.TokenSymbolIs('left'), p.SourceLine, p.NextToken();\n"
+                        "p.NextToken();\nprint p.TokenInt();\np.NextToken(); p.NextToken();\nprint p.TokenInt();\n"
+                        "try { p.CheckToken('x'); } catch (e) { print e.Description; }\n"
+                        "try { p.ErrorFmt('bad %s %d', ['thing', 3]); } catch (e) { print e.Description; }\np.Free(); t.Free();"),
+              "Left\ntrue\n1\n=\n12\n31\n'x' expected on line 1\nbad thing 3 on line 1\n");
+}
+
 }  // namespace
