@@ -29,12 +29,10 @@ const TVezAderAzarirProgram ThreeLevelChain{
     "var s = 0;\nfor (var i = 0; i < 200000; i++) s = s + c.x;\n"
     "print(s);"};
 
-// Evaluated text keeps its temporaries while the program runs, and the value memory cannot grow
-// then: a run evaluates some hundreds of texts at most.
 const TVezAderAzarirProgram EvalLoop{
-    "var s = 0;\nfor (var i = 0; i < 200; i++) s = s + eval('i * 2 + 1');\n"
+    "var s = 0;\nfor (var i = 0; i < 20000; i++) s = s + eval('i * 2 + 1');\n"
     "print(s);",
-    "var s = 0;\nfor (var i = 0; i < 200; i++) s = s + eval('i * 2 + 1');\n"
+    "var s = 0;\nfor (var i = 0; i < 20000; i++) s = s + eval('i * 2 + 1');\n"
     "print(s);"};
 
 void Beside(benchmark::State& state, const TVezAderAzarirProgram& program) {

@@ -165,6 +165,11 @@ void TVOVSymbolTable::RestoreState() {
     if (memBound < FMemBoundVar) FMemBoundVar = memBound;
 }
 
+void TVOVSymbolTable::DropState() {
+    FSavedStates.Pop();
+    FSavedStates.Pop();
+}
+
 void TVOVSymbolTable::InitGlobalVars() {
     for (std::int32_t id = 1; id <= FCard; ++id) {
         const TVOVSymbolRec& rec = Rec(id);

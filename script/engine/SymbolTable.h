@@ -184,6 +184,8 @@ public:
     // matching SaveState and gives back their value memory.
     void SaveState();
     void RestoreState();
+    // Forgets the last saved state: the entries added since it stay.
+    void DropState();
     int SavedStateCount() const { return FSavedStates.Count() / 2; }
     // Typed global variables still empty get the zero of their type.
     void InitGlobalVars();

@@ -69,6 +69,23 @@ bool DeclaresRoutine(TVOVSymbolTable& symbols, int symbolsBefore) {
     return false;
 }
 
+int MemberCount(const TVOVClassList& classes) {
+    int count = 0;
+    for (int i = 0; i < classes.Count(); ++i) count += classes.GetRecord(i)->MemberList.Count();
+    return count;
+}
+
+// Whether the text declared what the program may still reach after it: a routine, a class, a
+// local of the calling routine, or a member (a top-level variable joins its class as one).
+bool DeclaresNames(TVOVClassEngine& engine, int symbolsBefore, int membersBefore) {
+    TVOVSymbolTable& symbols = engine.SymbolTable();
+    for (std::int32_t id = symbolsBefore + 1; id <= symbols.Card(); ++id) {
+        const std::int32_t kind = symbols.GetKind(id);
+        if (kind == KindSUB || kind == KindTYPE || symbols.IsLocal(id)) return true;
+    }
+    return MemberCount(engine.ClassList()) != membersBefore;
+}
+
 // The evaluation depth, raised for as long as the object lives.
 class TEvaluationScope {
 public:
@@ -89,6 +106,7 @@ Variant RunSourceInEngine(TVOVClassEngine& engine, TVOVParser& parser, const std
     TVOVSymbolTable& symbols = engine.SymbolTable();
     const int symbolsBefore = symbols.Card();
     const int classesBefore = engine.ClassList().Count();
+    const int membersBefore = MemberCount(engine.ClassList());
     const int argumentTop = code.Stack.Count();
     code.SaveState();
     const std::int32_t firstRow = code.Card;
@@ -96,6 +114,7 @@ Variant RunSourceInEngine(TVOVClassEngine& engine, TVOVParser& parser, const std
     std::exception_ptr failure;
     {
         const TEvaluationScope depth(engine);
+        symbols.SaveState();
         parser.Scanner->SetSourceCode(source);
         PushCallerScopes(engine, parser);
         if (Compile(parser, statements) && Prepare(engine, firstRow, symbolsBefore, classesBefore)) {
@@ -109,6 +128,11 @@ Variant RunSourceInEngine(TVOVClassEngine& engine, TVOVParser& parser, const std
             }
             code.LastResult = Variant();
         }
+        // The temporaries of a text that declared nothing go again, with their value memory, which
+        // cannot grow while the program runs. The objects they held stay in the engine's list (an
+        // evaluation is still on), so the value given back stays alive.
+        if (DeclaresNames(engine, symbolsBefore, membersBefore)) symbols.DropState();
+        else symbols.RestoreState();
     }
     const std::int32_t lastRow = code.Card;
     code.RestoreState();

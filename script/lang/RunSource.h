@@ -18,7 +18,8 @@ using TVOVStatementsEntry = void (*)(TVOVParser& parser);
 // Compiles `source` with the engine's own parser of its language onto the end of the running
 // code, in the scope of the code that runs, and runs it on a nested run. The value is what the
 // machine's last-result register holds afterwards (undefined when nothing set it). A text that
-// does not parse runs nothing and gives undefined. Declarations stay in the symbol table; the
+// does not parse runs nothing and gives undefined. What a text declares (a routine, a class, a
+// variable) stays in the symbol table; a text that declares nothing leaves no entries behind. The
 // rows go again unless the text declared a routine, whose body must stay callable. The machine's
 // position and flags come back as they were, also when the run fails; an error of the run then
 // reaches the enclosing run as a script error.

@@ -2,6 +2,7 @@
 // rows every program starts with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -466,6 +467,21 @@ TEST(VezAderAzarirRows, Statements) {
          "PRINT(2, 0, 0)\n"
          "PRINT(\"\\r\\n\", 0, 0)\n"},
     });
+}
+
+TEST(VezAderAzarirRows, EvaluatedTextSavesTheValueOfACall) {
+    // A program discards the value of a call statement; evaluated text saves it, as its value.
+    for (const bool evaluating : {false, true}) {
+        const TFrontEndCompile compiled =
+            CompileFrontEnd(MakeVezAderAzarirParser, "f(1);", [evaluating](TVOVParser& parser, TRecordingScripter& scripter) {
+                WithArrayClass(parser, scripter);
+                scripter.Evaluating = evaluating;
+            });
+        EXPECT_EQ(compiled.FailureText(), "no failure");
+        const std::string rows = compiled.Body();
+        const std::string call = evaluating ? "CALL(f, 1, $$3)\nSAVE RESULT($$3, 0, 0)\n" : "CALL(f, 1, 0)\n";
+        EXPECT_EQ(rows.substr(rows.size() - std::min(rows.size(), call.size())), call) << rows;
+    }
 }
 
 TEST(VezAderAzarirRows, Functions) {

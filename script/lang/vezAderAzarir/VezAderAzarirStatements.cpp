@@ -68,8 +68,9 @@ void TVezAderAzarirParser::Parse_ExpressionStmt() {
     const std::int32_t value = Parse_Expression();
     std::int32_t callee = 0, count = 0, result = 0;
     // A call whose value nothing takes: its result is discarded, not saved. A call folded into an
-    // assignment (x = f(1)) writes the variable and is kept.
-    if (IsCallOperator(callee, count, result) && result == value && IsTemporary(result)) {
+    // assignment (x = f(1)) writes the variable and is kept. Evaluated text saves it all the same:
+    // its last statement's value is what eval gives, a call's too.
+    if (!Scripter->IsEvaluating() && IsCallOperator(callee, count, result) && result == value && IsTemporary(result)) {
         SetLevel(result, 0);
         Code->Row(LastCodeLine()).Res = 0;
     } else {

@@ -7,6 +7,7 @@
 #include "script/host/DefinitionList.h"
 #include "script/lib/javascript/VezAderAzarirArray.h"
 #include "script/lib/javascript/VezAderAzarirGlobals.h"
+#include "script/lib/javascript/VezAderAzarirMath.h"
 #include "script/lib/javascript/VezAderAzarirMembers.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
 #include "script/lib/javascript/VezAderAzarirString.h"
@@ -40,6 +41,10 @@ public:
         DefinitionList->AddMethod3(name, proc, -1, FClass, false);
         return *this;
     }
+    const TClassRegistration& StaticMember(const char* name, TVOVMethodImpl proc) const {
+        DefinitionList->AddMethod3(name, proc, -1, FClass, true);
+        return *this;
+    }
 
 private:
     const char* FName;
@@ -63,6 +68,25 @@ void RegisterVezAderAzarirLibrary() {
         .Constructor(&ConstructBoolean)
         .Member("toString", &ToStringMember)
         .Member("valueOf", &ValueOfMember);
+    TClassRegistration("Math", space, &ReadMember, &WriteMember)
+        .StaticMember("abs", &MathAbs)
+        .StaticMember("acos", &MathAcos)
+        .StaticMember("asin", &MathAsin)
+        .StaticMember("atan", &MathAtan)
+        .StaticMember("atan2", &MathAtan2)
+        .StaticMember("ceil", &MathCeil)
+        .StaticMember("cos", &MathCos)
+        .StaticMember("exp", &MathExp)
+        .StaticMember("floor", &MathFloor)
+        .StaticMember("log", &MathLog)
+        .StaticMember("max", &MathMax)
+        .StaticMember("min", &MathMin)
+        .StaticMember("pow", &MathPow)
+        .StaticMember("random", &MathRandom)
+        .StaticMember("round", &MathRound)
+        .StaticMember("sin", &MathSin)
+        .StaticMember("sqrt", &MathSqrt)
+        .StaticMember("tan", &MathTan);
     TClassRegistration("String", space, &ReadStringMember, &WriteMember)
         .Constructor(&ConstructString)
         .Member("anchor", &Anchor)

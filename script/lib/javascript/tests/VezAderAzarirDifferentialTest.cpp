@@ -49,6 +49,8 @@ const char* const Agreeing[] = {
     "print(true.toString()); print(false.valueOf());",
     "eval('function twice(n) { return n * 2; }'); print(twice(21));",
     "print(eval(\"eval('6 * 7') + 1\"));",
+    "function f(x) { return x * 3; }\nprint(eval('f(2)')); var s = 0; for (var i = 0; i < 2000; i++) s = s + eval('i % 7');\n"
+    "print(s);",
     "var a = new Array(1, 2, 3); a.push(4); print(a.join('-')); print(a.length); print(a.pop());\n"
     "print(a.reverse().toString()); print(a.shift()); print(a);",
     "var a = new Array(3); print(a.length); a[5] = 'x'; print(a.length);\n"
@@ -58,6 +60,8 @@ const char* const Agreeing[] = {
     "print('a,b,,c'.split(',').length); print('a1b22c'.split(/[0-9]+/).join('|')); print('aXbX'.replace(/X/g, '-'));\n"
     "print('abc'.match(/b/).length);",
     "print(new Number('2.5') * 2); print(new Number(7).toString());",
+    "print(Math.abs(-2.5)); print(Math.pow(2, 10)); print(Math.floor(-1.5)); print(Math.ceil(-1.5));\n"
+    "print(Math.max(3, 7, 5)); print(Math.min(3, 7, 5)); print(Math.sqrt(16)); print(Math.round(Math.atan(10) * 10000));",
 };
 
 TEST_F(AgainstStandardJavaScript, AgreeWhereTheLibraryFollowsTheStandard) {
@@ -88,6 +92,8 @@ const TDiffering Differing[] = {
     // push gives nothing back; sort compares by "<", so numbers sort as numbers.
     {"var a = new Array(); print(a.push(7) == null); print(new Array(10, 9, 1).sort().join());", "true\n1,9,10\n",
      "false\n1,10,9\n"},
+    // Math.round takes a tie to the even neighbour.
+    {"print(Math.round(0.5)); print(Math.round(2.5)); print(Math.round(3.5));", "0\n2\n4\n", "1\n3\n4\n"},
     // A replacement text is taken as it is; a text pattern is a regular expression.
     {"print('ab'.replace('a', '[$&]')); print('a.b'.split('.').length);", "[$&]b\n4\n", "[a]b\n2\n"},
 };

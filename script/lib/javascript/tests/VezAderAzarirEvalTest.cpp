@@ -16,6 +16,15 @@ TEST_F(VezAderAzarirEval, GivesTheValueOfTheText) {
         {"print eval(\"eval('6 * 7') + 1\");", "43\n"},
         {"var s = 0;\nfor (var i = 0; i < 3; i++) s = s + eval('i * 2 + 1');\nprint s;", "9\n"},
         {"var s = 0;\nfor (var i = 0; i < 300; i++) s = s + eval('i * 2 + 1');\nprint s;", "90000\n"},
+        // Text that declares nothing leaves nothing behind, so a run evaluates as many as it likes.
+        {"var s = 0;\nfor (var i = 0; i < 5000; i++) s = s + eval('i * 2 + 1');\nprint s;", "25000000\n"},
+        {"var o = new Object(); var n = 0;\nfor (var i = 0; i < 3000; i++) { o.k = i; n = n + eval('o.k + 1') - i; }\nprint n;",
+         "3000\n"},
+        // An object the text made outlives the text's temporaries.
+        {"var t = 0;\nfor (var i = 0; i < 2000; i++) { var a = eval(\"new Array(i, 1)\"); t = t + a[0]; }\nprint t;",
+         "1999000\n"},
+        // The value of a call is the value of the text.
+        {"function f(x) { return x * 3; }\nprint eval(\"f(2)\"), eval(\"1; f(3);\");", "6\n9\n"},
     });
 }
 

@@ -50,7 +50,7 @@ TEST_F(VezAderAzarirLibrary, TheNamespaceHoldsTheGlobalsAndClassesInOrder) {
     const std::vector<TEntry> expected = {
         {"alert", "static", 1}, {"eval", "static", 1}, {"parseInt", "static", -1}, {"parseFloat", "static", -1},
         {"isNaN", "static", -1}, {"NaN", "const", 0}, {"Object", "class", 0}, {"Boolean", "class", 0},
-        {"String", "class", 0}, {"Number", "class", 0}, {"Array", "class", 0},
+        {"Math", "class", 0},    {"String", "class", 0}, {"Number", "class", 0}, {"Array", "class", 0},
     };
     // The stand-ins of the classes still to come follow the library's own.
     ASSERT_GE(globals.size(), expected.size());
@@ -66,6 +66,11 @@ TEST_F(VezAderAzarirLibrary, TheNamespaceHoldsTheGlobalsAndClassesInOrder) {
                                              {"valueOf", "member", -1}};
         EXPECT_EQ(EntriesOf(cls), members) << name;
     }
+    std::vector<TEntry> math;
+    for (const char* name : {"abs", "acos", "asin", "atan", "atan2", "ceil", "cos", "exp", "floor", "log", "max", "min",
+                             "pow", "random", "round", "sin", "sqrt", "tan"})
+        math.push_back({name, "static", -1});
+    EXPECT_EQ(EntriesOf(DefinitionList->FindClassDefByName("Math")), math);
 }
 
 TEST_F(VezAderAzarirLibrary, StartsOnceBeforeDezA) {
