@@ -14,6 +14,7 @@
 
 TVOVClassEngine::TVOVClassEngine()
     : FAutomationHolders(std::make_unique<TVOVAutomationHolders>()),
+      FRunObjects(std::make_unique<TVOVRunObjects>()),
       FHeap(std::make_unique<TVOVCompileTimeHeap>()),
       FObjects(std::make_unique<TZOVOrovuzObjectList>(*this)),
       FFieldList(std::make_unique<TVOVFieldList>()) {
@@ -28,6 +29,7 @@ void TVOVClassEngine::FreeObjects() {
     FObjects->Clear();
     FHeap->Clear();
     FAutomationHolders->Clear();
+    FRunObjects->Clear();
 }
 
 bool TVOVClassEngine::IsForbiddenClass(TClass cls) const {

@@ -14,6 +14,7 @@ class TVOVSymbolTable;
 class TZOVOrovuzObjectList;
 class TVOVCompileTimeHeap;
 class TVOVAutomationHolders;
+class TVOVRunObjects;
 class TVOVFieldList;
 class TVOVCode;
 struct TPropInfo;
@@ -64,6 +65,10 @@ public:
     // no module or line, and functions compiled take the program's shared prototype.
     virtual void EnterEvaluation() {}
     virtual void LeaveEvaluation() {}
+    // The host's print handler and read handler (a line of input), when the host set them; false
+    // when it did not.
+    virtual bool PrintToHost(const std::string&) { return false; }
+    virtual bool ReadFromHost(std::string&) { return false; }
 
     // How many engines exist in the process: registrations repeated once one exists return the
     // member registered before instead of adding a second one.
@@ -75,6 +80,7 @@ public:
     TZOVOrovuzObjectList& ObjectList() { return *FObjects; }
     TVOVCompileTimeHeap& CompileTimeHeap() { return *FHeap; }
     TVOVAutomationHolders& AutomationHolders() { return *FAutomationHolders; }
+    TVOVRunObjects& RunObjects() { return *FRunObjects; }
     // The host fields registered by object name: an object made under that name has them in
     // host memory.
     TVOVFieldList& FieldList() { return *FFieldList; }
@@ -98,6 +104,7 @@ protected:
 private:
     static std::atomic<int> LiveEngines;
     std::unique_ptr<TVOVAutomationHolders> FAutomationHolders;
+    std::unique_ptr<TVOVRunObjects> FRunObjects;
     std::unique_ptr<TVOVCompileTimeHeap> FHeap;
     std::unique_ptr<TZOVOrovuzObjectList> FObjects;
     std::unique_ptr<TVOVFieldList> FFieldList;

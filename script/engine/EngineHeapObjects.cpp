@@ -41,6 +41,25 @@ const TClassInfo& ActiveXObject::StaticClass() {
     return info;
 }
 
+bool TVOVRunObjects::Free(const TObject* object) {
+    for (auto item = FItems.begin(); item != FItems.end(); ++item)
+        if (item->get() == object) {
+            // Out of the list first: freeing it may call back into the engine.
+            std::unique_ptr<TObject> owned = std::move(*item);
+            FItems.erase(item);
+            return true;
+        }
+    return false;
+}
+
+void TVOVRunObjects::Clear() {
+    // The last made goes first, as a script's own closing would.
+    while (!FItems.empty()) {
+        std::unique_ptr<TObject> owned = std::move(FItems.back());
+        FItems.pop_back();
+    }
+}
+
 ActiveXObject::ActiveXObject(TVOVClassEngine* engine) {
     if (engine) engine->AutomationHolders().Add(this);
 }

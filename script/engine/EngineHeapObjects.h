@@ -73,6 +73,19 @@ private:
     std::vector<std::unique_ptr<ActiveXObject>> FItems;
 };
 
+// Host objects a script library made for a script that the script may leave behind (its open
+// files): freed, which closes them, at every run-stage and compile-stage reset and with the engine.
+class TVOVRunObjects {
+public:
+    void Add(std::unique_ptr<TObject> object) { FItems.push_back(std::move(object)); }
+    // Frees the object; false when the list does not hold it.
+    bool Free(const TObject* object);
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<TObject>> FItems;
+};
+
 // The engine's error record.
 class TVOVError : public TPersistent {
     TESS_CLASS(TVOVError)

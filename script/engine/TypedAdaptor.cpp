@@ -75,6 +75,14 @@ void AdaptorWriteText(void* slot, std::int32_t nativeType, const std::string& te
     PutVariantValue(nullptr, slot, Variant(text), nativeType);
 }
 
+double AdaptorReadExtended(const void* slot) {
+    Variant value;
+    GetVariantValue(nullptr, slot, typeEXTENDED, "", value);
+    return VarToDouble(value);
+}
+
+void AdaptorWriteExtended(void* slot, double value) { PutVariantValue(nullptr, slot, Variant(value), typeEXTENDED); }
+
 std::vector<std::int32_t> AdaptorReadIntegers(const void* slot) {
     const auto* data = *static_cast<const std::int32_t* const*>(slot);
     return std::vector<std::int32_t>(data, data + DynamicArrayLength(data));

@@ -70,6 +70,11 @@ std::string AdaptorMismatch(const TVOVTypedAdaptor& adaptor, std::int32_t paramC
 // Routines the call recognises by this mark instead of calling them.
 enum class TVOVFrameworkRoutine : std::uint8_t { frNone, frClassName, frClassType };
 
+// An Extended parameter: the engine holds it in the 10-byte form; the routine sees a Double.
+struct TVOVExtended {
+    double Value;
+};
+
 // An untyped by-reference parameter ("var X"): the native value's address and native type.
 struct TVOVUntyped {
     void* Address;
@@ -91,6 +96,8 @@ inline constexpr bool IsAdaptorRecord = false;
 [[noreturn]] void AdaptorIncompatibleTypes();
 std::string AdaptorReadText(const void* slot, std::int32_t nativeType);
 void AdaptorWriteText(void* slot, std::int32_t nativeType, const std::string& text);
+double AdaptorReadExtended(const void* slot);
+void AdaptorWriteExtended(void* slot, double value);
 // The elements of an open array's native dynamic array (the slot holds its data pointer), of
 // the native element type: INTEGER, VARIANT or TVarRec.
 std::vector<std::int32_t> AdaptorReadIntegers(const void* slot);
@@ -161,6 +168,12 @@ struct Native<double> {
     static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeDOUBLE});
     static double& Read(void* p, std::int32_t) { return *static_cast<double*>(p); }
     static void Write(void* p, std::int32_t, double v) { *static_cast<double*>(p) = v; }
+};
+template <>
+struct Native<TVOVExtended> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeEXTENDED});
+    static TVOVExtended Read(void* p, std::int32_t) { return {AdaptorReadExtended(p)}; }
+    static void Write(void* p, std::int32_t, TVOVExtended v) { AdaptorWriteExtended(p, v.Value); }
 };
 template <>
 struct Native<std::string> {

@@ -6,6 +6,7 @@
 #include "script/lib/javascript/VezAderAzarirLibrary.h"
 #include "script/lib/languages/AutomationObjects.h"
 #include "script/lib/languages/DezALibrary.h"
+#include "script/lib/languages/VuvEdevadLibrary.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ namespace {
 // libraries: vuvEdevad, vezAderAzarir, the automation objects, zodOvavo, dezA.
 constexpr TScriptLibraryUnit Units[] = {
     {"bindings", &InitBindingUnits, &FinishBindingUnits},
+    {"vuvEdevad", &InitVuvEdevadLibrary, &FinishVuvEdevadLibrary},
     {"vezAderAzarir", &InitVezAderAzarirLibrary, &FinishVezAderAzarirLibrary},
     {"automation objects", &InitAutomationObjects, &FinishAutomationObjects},
     {"dezA", &InitDezALibrary, &FinishDezALibrary},

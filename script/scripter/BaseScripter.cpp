@@ -74,6 +74,18 @@ void TVOVBaseScripter::WireCode() {
     };
 }
 
+bool TVOVBaseScripter::PrintToHost(const std::string& text) {
+    if (!OnPrint) return false;
+    OnPrint(FOwner, text);
+    return true;
+}
+
+bool TVOVBaseScripter::ReadFromHost(std::string& text) {
+    if (!OnReadLine) return false;
+    OnReadLine(FOwner, text);
+    return true;
+}
+
 void TVOVBaseScripter::RegisterErrorClass() {
     // As for any registered object, the classes of the error record and of the routine values
     // join the global list, so that scripts reach them.
@@ -118,6 +130,8 @@ void TVOVBaseScripter::ClearCompiledCode() {
     ObjectList().ResetRunStage();
     // The automation objects of the run release their servers' interfaces.
     AutomationHolders().Clear();
+    // Files a script left open are written out and closed.
+    RunObjects().Clear();
     ReleasePausedCallObjects();
     FPausedCallCells.clear();  // no symbol that pointed at them is left
 }
@@ -131,6 +145,8 @@ void TVOVBaseScripter::ResetRunStage() {
     ObjectList().ResetRunStage();
     // The automation objects of the run release their servers' interfaces.
     AutomationHolders().Clear();
+    // Files a script left open are written out and closed.
+    RunObjects().Clear();
     ReleasePausedCallObjects();
     RunList.Clear();
     TempObjects.Clear();

@@ -54,6 +54,8 @@ public:
     std::function<void(TObject* sender, const std::string& name)> OnDefine;
     // Unassigned, a printed text is shown in the engine's message box.
     std::function<void(TObject* sender, const std::string& text)> OnPrint;
+    // The read handler: a line of input for the run-time library's read and readln.
+    std::function<void(TObject* sender, std::string& text)> OnReadLine;
     std::function<void(TObject* sender, const std::string& moduleName, const std::string& fullName, std::string& source)>
         OnUsedModule;
 
@@ -234,6 +236,8 @@ public:
     bool IsEvaluating() override { return EvalCount > 0; }
     TVOVParser* ParserForEvaluation(const std::string& languageName) override;
     void EnterEvaluation() override { ++EvalCount; }
+    bool PrintToHost(const std::string& text) override;
+    bool ReadFromHost(std::string& text) override;
     void LeaveEvaluation() override { --EvalCount; }
     std::int32_t ClassIdOfName(const std::string& name) override;
 

@@ -41,12 +41,23 @@ void TLanguageHost::AssignScript(TObject*) {
     Scripter->AddCode("main", Text);
 }
 
-void TLanguageHost::Print(TObject*, const std::string& text) { Log.push_back(text); }
+void TLanguageHost::Print(TObject*, const std::string& text) {
+    if (LanguageName != "vuvEdevad") return Log.push_back(text);
+    if (text == "\r\n") {
+        if (!FLineOpen) Log.emplace_back();
+        FLineOpen = false;
+        return;
+    }
+    if (FLineOpen) Log.back() += text;
+    else Log.push_back(text);
+    FLineOpen = true;
+}
 
 void TLanguageHost::ChangeState(TObject*, std::int32_t, std::int32_t state) { States += std::to_string(state); }
 
 std::string TLanguageHost::RunPrinted() {
     Log.clear();
+    FLineOpen = false;
     Scripter->ResetScripter();
     Scripter->Run(0, "", 0);
     std::string printed;

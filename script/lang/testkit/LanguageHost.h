@@ -25,9 +25,15 @@ public:
     // Sources of the modules the program uses, by module name.
     std::map<std::string, std::string> UsedModules;
     // "assign" for each call of the assign handler, the printed texts, "error@<line>" per shown error.
+    // A vuvEdevad program prints its own line ends ("\r\n" from writeln): its texts join into one
+    // entry up to each line end.
     std::vector<std::string> Log;
     // The digits of the states the component passed through.
     std::string States;
+
+private:
+    bool FLineOpen = false;
+public:
 
     // The handlers, bound to the component's events.
     void AssignScript(TObject* sender);

@@ -3,26 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "script/lang/KeywordList.h"
 #include "script/lang/testkit/LanguageHost.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/tests/VuvEdevadLibraryDoubles.h"
 
 namespace {
 
 class VuvEdevadComponent : public ::testing::Test {
 protected:
-    // What the program writes, then what the component's run reported.
-    std::string Run(const std::string& text) {
-        TLanguageHost host("vuvEdevad", text);
-        const std::string reported = host.RunPrinted();
-        return Library.Printed + reported;
-    }
+    // What the program writes through the run-time library, then what the run reported.
+    static std::string Run(const std::string& text) { return TLanguageHost("vuvEdevad", text).RunPrinted(); }
 
     TScriptUnitScope Unit;
-    TVuvEdevadLibraryDoubles Library;
 };
 
 TEST_F(VuvEdevadComponent, TheLanguageListsItsKeywordsAndCompilesItsModules) {
@@ -51,10 +46,7 @@ TEST_F(VuvEdevadComponent, ErrorsNameTheirLine) {
         // A run-time failure, at the line that raised it.
         {"procedure Boom;\nbegin\n  raise 'broken';\nend;\nbegin Boom; end.", "error@3: broken\n"},
     };
-    for (const auto& [text, expected] : cases) {
-        Library.Printed.clear();
-        EXPECT_EQ(Run(text), expected) << text;
-    }
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Run(text), expected) << text;
 }
 
 TEST_F(VuvEdevadComponent, EvaluationAtABreakpointSeesTheRunningScope) {
@@ -75,13 +67,19 @@ TEST_F(VuvEdevadComponent, EvaluationAtABreakpointSeesTheRunningScope) {
     EXPECT_TRUE(host.Scripter->EvalStatementList("g := 7;", "vuvEdevad"));
     host.Scripter->RemoveAllBreakpoints();
     host.Scripter->Run(0, "", 0);
-    EXPECT_EQ(Library.Printed, "20\n20\n7\n");
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"assign", "20", "20", "7"}));
 }
 
-TEST_F(VuvEdevadComponent, TheLibraryDoublesReadAndChangeTheirArguments) {
-    Library.Input = {Variant(41), Variant(std::string("x"))};
-    EXPECT_EQ(Run("var n: Integer; s: String;\nbegin readln(n); read(s); Inc(n); Inc(n); Dec(n); write(n, s); writeln; end."),
-              "42x\n");
+TEST_F(VuvEdevadComponent, TheLibraryReadsAndChangesTheCallersVariables) {
+    TLanguageHost host("vuvEdevad",
+                       "var n: Integer; s: String;\nbegin n := 0; s := ''; readln(n); read(s); Inc(n); Inc(n); Dec(n);"
+                       " write(n, s); writeln; end.");
+    std::vector<std::string> input{"x", "41"};
+    host.Scripter->Scripter().OnReadLine = [&](TObject*, std::string& text) {
+        text = input.back();
+        input.pop_back();
+    };
+    EXPECT_EQ(host.RunPrinted(), "42x\n");
 }
 
 TEST_F(VuvEdevadComponent, WithOpensTheScopeOfAHostObject) {

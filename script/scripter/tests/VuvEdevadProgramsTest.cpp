@@ -7,7 +7,6 @@
 
 #include "script/lang/testkit/Algorithms.h"
 #include "script/lang/testkit/LanguageHost.h"
-#include "script/scripter/tests/VuvEdevadLibraryDoubles.h"
 
 namespace {
 
@@ -20,19 +19,12 @@ struct TCase {
 class VuvEdevadPrograms : public ::testing::TestWithParam<TCase> {
 protected:
     TScriptUnitScope Unit;
-    TVuvEdevadLibraryDoubles Library;
 };
 
-// What the program writes, then what the component's run reported: printed texts and errors.
-std::string RunVuvEdevad(TVuvEdevadLibraryDoubles& library, const char* text) {
-    TLanguageHost host("vuvEdevad", text);
-    const std::string reported = host.RunPrinted();
-    return library.Printed + reported;
-}
+// What the program writes through the run-time library, then what the run reported.
+std::string RunVuvEdevad(const char* text) { return TLanguageHost("vuvEdevad", text).RunPrinted(); }
 
-TEST_P(VuvEdevadPrograms, WriteWhatTheyShould) {
-    EXPECT_EQ(RunVuvEdevad(Library, GetParam().Text), GetParam().Printed);
-}
+TEST_P(VuvEdevadPrograms, WriteWhatTheyShould) { EXPECT_EQ(RunVuvEdevad(GetParam().Text), GetParam().Printed); }
 
 const TCase kPrograms[] = {
     {"Assignments", "var x: Integer;\nbegin\n  x := 2 + 3 * 4;\n  writeln(x);\nend.", "14\n"},
@@ -173,7 +165,7 @@ std::map<std::string, const char*> VuvEdevadAlgorithmTexts() {
     return {
         {"Gcd",
          "function gcd(a, b: Integer): Integer;\nvar t: Integer;\nbegin\n  while b <> 0 do begin\n    t := a mod b;\n"
-         "    a := b;\n    b := t;\n  end;\n  Result := a;\nend;\nprint gcd(1071, 462);\nprint gcd(17, 5);\n"},
+         "    a := b;\n    b := t;\n  end;\n  Result := a;\nend;\nwriteln(gcd(1071, 462));\nwriteln(gcd(17, 5));\n"},
         {"PrimesBelowFifty",
          "var count, n, d: Integer; prime: Boolean;\nbegin\n  count := 0;\n  for n := 2 to 49 do begin\n"
          "    prime := True;\n    d := 2;\n    while d * d <= n do begin\n"
@@ -189,7 +181,7 @@ std::map<std::string, const char*> VuvEdevadAlgorithmTexts() {
         {"DigitSumAndReversal",
          "var n, sum, reversed, digit: Integer;\nbegin\n  n := 987654321; sum := 0; reversed := 0;\n"
          "  while n > 0 do begin\n    digit := n mod 10;\n    sum := sum + digit;\n"
-         "    reversed := reversed * 10 + digit;\n    n := n div 10;\n  end;\n  print sum;\n  print reversed;\nend.\n"},
+         "    reversed := reversed * 10 + digit;\n    n := n div 10;\n  end;\n  writeln(sum);\n  writeln(reversed);\nend.\n"},
         {"RecursiveFactorial",
          "function fact(k: Integer): Integer;\nbegin\n  if k <= 1 then fact := 1 else fact := k * fact(k - 1);\nend;\n"
          "print fact(12);\n"},

@@ -10,7 +10,6 @@
 #include "framework/core/VariantConvert.h"
 
 #include "script/lang/testkit/LanguageHost.h"
-#include "script/scripter/tests/VuvEdevadLibraryDoubles.h"
 
 namespace {
 
@@ -23,17 +22,15 @@ struct TTypeProgram {
 class VuvEdevadTypes : public ::testing::TestWithParam<TTypeProgram> {
 protected:
     TScriptUnitScope Unit;
-    TVuvEdevadLibraryDoubles Library;
 };
 
 TEST_P(VuvEdevadTypes, WriteWhatTheyShould) {
     TLanguageHost host("vuvEdevad", GetParam().Text);
     const std::string reported = host.RunPrinted();
-    EXPECT_EQ(Library.Printed + reported, GetParam().Printed);
+    EXPECT_EQ(reported, GetParam().Printed);
     // Run again in the same component, as a page is: types registered by the first run are reused.
-    Library.Printed.clear();
     const std::string again = host.RunPrinted();
-    EXPECT_EQ(Library.Printed + again, GetParam().Printed) << "second run";
+    EXPECT_EQ(again, GetParam().Printed) << "second run";
 }
 
 const TTypeProgram kTypePrograms[] = {
@@ -219,7 +216,7 @@ TEST_F(VuvEdevadTypes, AUsedUnitInitialisesBeforeAndFinalisesAfterTheMainCode) {
         "  writeln('done ', Made);\n"
         "end.";
     const std::string reported = host.RunPrinted();
-    EXPECT_EQ(Library.Printed + reported, "init\nmain 9 11\ndone 11\n");
+    EXPECT_EQ(reported, "init\nmain 9 11\ndone 11\n");
 }
 
 TEST_F(VuvEdevadTypes, NamespacesAndProgramParameters) {
@@ -236,7 +233,7 @@ TEST_F(VuvEdevadTypes, NamespacesAndProgramParameters) {
     host.Scripter->SetParam("Total", Variant(20));
     host.Scripter->SetParam("Name", Variant(std::string("host")));
     const std::string reported = host.RunPrinted();
-    EXPECT_EQ(Library.Printed + reported, "host 40\n");
+    EXPECT_EQ(reported, "host 40\n");
     EXPECT_EQ(host.Scripter->GetParam("Total").VInteger, 21);
     EXPECT_EQ(VarToText(host.Scripter->GetParam("Name")), "changed");
 }
@@ -255,23 +252,22 @@ class VuvEdevadStoredPrograms : public ::testing::TestWithParam<TStoredProgram> 
 
 std::string RunFromSourceAndSave(const TStoredProgram& program, TMemoryStream& stream) {
     TScriptUnitScope unit;
-    TVuvEdevadLibraryDoubles library;
     TLanguageHost host("vuvEdevad", program.Text);
     host.UsedModules = program.Used;
-    const std::string printed = library.Printed + host.RunPrinted();
+    const std::string printed = host.RunPrinted();
     host.Scripter->SaveToStream(stream);
     return printed;
 }
 
 std::string RunFromStream(TMemoryStream& stream) {
     TScriptUnitScope unit;
-    TVuvEdevadLibraryDoubles library;
     TLanguageHost fresh("vuvEdevad", "");
     fresh.Scripter->OnAssignScript = nullptr;
     stream.SetPosition(0);
     fresh.Scripter->LoadFromStream(stream);
     fresh.Scripter->Run(0, "", 0);
-    std::string printed = library.Printed;
+    std::string printed;
+    for (const std::string& line : fresh.Log) printed += line + "\n";
     if (fresh.Scripter->IsError()) printed += "error: " + fresh.Scripter->GetErrorDescription();
     return printed;
 }

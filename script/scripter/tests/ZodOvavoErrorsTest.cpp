@@ -23,7 +23,7 @@ TEST(ZodOvavoErrors, EachFailureNamesItsLine) {
         {"Dim x\nx = 1;", "error@2: Illegal character\n"},
         {"Dim x\nDim o As TUnknown", "error@2: Undeclared identifier TUnknown\n"},
         {"Dim x\nx = 1\ny = 2", "error@3: Property \"y\" not found\n"},
-        {"Dim x As TextFile", "error@1: type TextFile not found\n"},
+        {"Dim x As File", "error@1: type File not found\n"},
         {"Class C\n  Operator Foo(a, b)\n  End Operator\nEnd Class", "error@2: Overloadable operator expected\n"},
         {"Dim x As Integer, y\ny = x(1)", "error@2: Cannot apply [] to a scalar variable\n"},
         {"Dim a(10) As Integer", "error@1: Rank mismatch\n"},
