@@ -175,11 +175,12 @@ function(tess_fuzz name)
   if(NOT EXISTS ${seeds})
     message(FATAL_ERROR "fuzz target ${name} has no seed corpus in ${seeds}")
   endif()
-  # New inputs go to the first folder, so the seed corpus in the tree is never written.
+  # New inputs go to the first folder, so the seed corpus in the tree is never written; the folder
+  # is emptied before each run (scripts/fuzz-run).
   set(found ${CMAKE_CURRENT_BINARY_DIR}/${name}.found)
-  file(MAKE_DIRECTORY ${found})
   add_test(NAME fuzz.${name}
-           COMMAND ${name} -runs=${ARG_RUNS} -seed=1 -max_total_time=120 -max_len=65536 ${found} ${seeds})
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/fuzz-run ${found} $<TARGET_FILE:${name}>
+                   -runs=${ARG_RUNS} -seed=1 -max_total_time=120 -max_len=65536 ${found} ${seeds})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
 endfunction()
 
