@@ -70,10 +70,15 @@ std::int32_t TVOVSymbolTable::GetSubCount() const {
 }
 
 // The link-time frame: ordinary cells of the value memory, so it lives as long as the program.
+// Linking chains a routine's symbols in ascending order; a stored module whose chain steps back
+// (a damaged one) would loop here, taking cells until memory runs out, so it is refused.
 void TVOVSymbolTable::AllocateSubroutines() {
     for (std::int32_t sub = 1; sub <= FCard; ++sub) {
         if (Rec(sub).Kind != KindSUB) continue;
-        for (std::int32_t id = Rec(sub).Next; id > 0; id = Rec(id).Next) AllocateVar(id);
+        for (std::int32_t previous = sub, id = Rec(sub).Next; id > 0; previous = id, id = Rec(id).Next) {
+            if (id <= previous || id > FCard) throw TZOVOrovuzFailure("Corrupt compiled module");
+            AllocateVar(id);
+        }
     }
 }
 

@@ -197,6 +197,23 @@ TEST_F(CallRows, ChainedResultAndThisLeaveTheCallersCellsAlone) {
     EXPECT_EQ(Table.GetAddr(TVOVSymbolTable::GetThisID(f)), own);
 }
 
+// A routine's chain that steps back (a damaged stored module) is refused instead of taking cells
+// round the loop for ever.
+TEST_F(CallRows, AChainThatStepsBackIsRefusedAtLink) {
+    const std::int32_t f = Routine("f", 0);
+    Body(f);
+    Add(OP_RET);
+    Table.LinkVariables(Code, f, true);
+    ASSERT_EQ(Table.Rec(f).Next, Result(f));
+    Table.Rec(Result(f)).Next = Result(f);
+    try {
+        Table.AllocateSubroutines();
+        FAIL() << "a looping chain was allocated";
+    } catch (const TZOVOrovuzFailure& e) {
+        EXPECT_EQ(e.Message(), "Corrupt compiled module");
+    }
+}
+
 TEST_F(CallRows, ParameterCountAndParametersOfTheRoutine) {
     const std::int32_t f = Routine("f", 1);
     const std::int32_t count = Local(f, "count");
