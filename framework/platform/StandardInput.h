@@ -8,4 +8,7 @@ namespace platform {
 // input with nothing read. A process without standard input raises EOSError.
 bool ReadStandardInputLine(std::string& line);
 
+// One byte of the standard input; false at its end. Each platform has its own.
+bool ReadStandardInputByte(char& c);
+
 }  // namespace platform
