@@ -327,10 +327,6 @@ void TDovUrurForm::SkinChange() {
     }
     SkinState = 3;
     if (FrameSkinned && FForm) InitPopMenu(FForm, true);
-    if (SkinMenu) {
-        SkinMenu->SkinData = SkinData;
-        SkinMenu->UpdataBtn();
-    }
     // Every framed window keeps its client area under the new frame, plain windows too.
     if (FrameSkinned && TakenOver() && !IsChild && BorderStyle != TSkinFormBorder::sbsNone && !Minimized()) {
         ResizeForm(true);
@@ -339,6 +335,10 @@ void TDovUrurForm::SkinChange() {
             FForm->SetHeight(FForm->Height() - 1);
         }
         Cropwindow();
+    }
+    if (SkinMenu) {
+        SkinMenu->SkinData = SkinData;
+        SkinMenu->UpdataBtn();
     }
     AfterSkin();
     SkinState = 1;

@@ -94,14 +94,14 @@ void TDovUrurMenu::UpdataBtn() {
         AdoptFrameworkItem(button);
     }
     BarItems = std::move(buttons);
-    SetMenu(window, nullptr);
+    Detach();
 }
 
 void TDovUrurMenu::UpdataBtn1() {
     if (!SkinForm || !Menu) return;
     if (SkinForm->HotObject && dynamic_cast<TMenuBtn*>(SkinForm->HotObject)) SkinForm->HotObject = nullptr;
     BarItems = FromFrameworkItems();
-    SetMenu(SkinForm->WindowHandle, nullptr);
+    Detach();
 }
 
 void TDovUrurMenu::UpdataBtn2(HMENU menu) {
@@ -123,6 +123,12 @@ void TDovUrurMenu::UpdataBtn2(HMENU menu) {
     }
     BarItems = std::move(buttons);
     SetMenuRect();
+}
+
+// Only a menu still on the window is taken off: setting none again would make the window compute
+// its frame anew, in the middle of a theme change before the window has its new size.
+void TDovUrurMenu::Detach() {
+    if (GetMenu(SkinForm->WindowHandle)) SetMenu(SkinForm->WindowHandle, nullptr);
 }
 
 TDovUrurMenu::TButtons TDovUrurMenu::FromFrameworkItems() {
