@@ -4,6 +4,7 @@
 
 #include "script/engine/ClassList.h"
 #include "script/engine/ObjectRegistry.h"
+#include "script/lib/javascript/VezAderAzarirDate.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
 #include "script/lib/javascript/tests/LibraryPrograms.h"
 
