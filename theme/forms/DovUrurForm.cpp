@@ -198,6 +198,7 @@ void TDovUrurForm::GetIcon() {
     if (!IconHandle) IconHandle = reinterpret_cast<HICON>(SendMessageA(WindowHandle, WM_GETICON, ICON_BIG, 0));
     if (!IconHandle) IconHandle = reinterpret_cast<HICON>(GetClassLongPtrA(WindowHandle, GCLP_HICONSM));
     if (!IconHandle) IconHandle = reinterpret_cast<HICON>(GetClassLongPtrA(WindowHandle, GCLP_HICON));
+    FIconPicture.reset();
     IconBitmap->SetSize(IconSize, height);
     HDC dc = IconBitmap->Canvas()->Handle();
     RECT all{0, 0, IconSize, height};

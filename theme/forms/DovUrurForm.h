@@ -182,6 +182,7 @@ private:
     TCustomForm* FForm = nullptr;
     HFONT FTitleFontHandle = nullptr;
     HICON FIconCopy = nullptr, FIconCopyOf = nullptr;
+    std::unique_ptr<TMaskedPicture> FIconPicture;  // IconBitmap cut and masked, made at its first draw
     std::unique_ptr<TBitmap> FSideBorders[2];  // while the frame is painted
 };
 

@@ -6,6 +6,7 @@
 #include "script/engine/ScriptValue.h"
 #include "script/host/DefinitionList.h"
 #include "script/lib/javascript/VezAderAzarirArray.h"
+#include "script/lib/javascript/VezAderAzarirDate.h"
 #include "script/lib/javascript/VezAderAzarirGlobals.h"
 #include "script/lib/javascript/VezAderAzarirMath.h"
 #include "script/lib/javascript/VezAderAzarirMembers.h"
@@ -67,6 +68,46 @@ void RegisterVezAderAzarirLibrary() {
     TClassRegistration("Boolean", space, &ReadMember, &WriteMember)
         .Constructor(&ConstructBoolean)
         .Member("toString", &ToStringMember)
+        .Member("valueOf", &ValueOfMember);
+    TClassRegistration("Date", space, &ReadMember, &WriteMember)
+        .Constructor(&ConstructDate)
+        .Member("valueOf", &ValueOfMember)
+        .Member("getTime", &GetTime)
+        .Member("getYear", &GetFullYear)
+        .Member("getFullYear", &GetFullYear)
+        .Member("getUTCFullYear", &GetUTCFullYear)
+        .Member("getMonth", &GetMonth)
+        .Member("getUTCMonth", &GetUTCMonth)
+        .Member("getDate", &GetDate)
+        .Member("getUTCDate", &GetUTCDate)
+        .Member("getDay", &GetDay)
+        .Member("getUTCDay", &GetUTCDay)
+        .Member("getHours", &GetHours)
+        .Member("getUTCHours", &GetUTCHours)
+        .Member("getMinutes", &GetMinutes)
+        .Member("getUTCMinutes", &GetUTCMinutes)
+        .Member("getSeconds", &GetSeconds)
+        .Member("getUTCSeconds", &GetUTCSeconds)
+        .Member("getMilliseconds", &GetMilliseconds)
+        .Member("getUTCMilliseconds", &GetUTCMilliseconds)
+        .Member("setTime", &SetTime)
+        .Member("setMilliseconds", &SetMilliseconds)
+        .Member("setUTCMilliseconds", &SetUTCMilliseconds)
+        .Member("setSeconds", &SetSeconds)
+        .Member("setUTCSeconds", &SetUTCSeconds)
+        .Member("setMinutes", &SetMinutes)
+        .Member("setUTCMinutes", &SetUTCMinutes)
+        .Member("setHours", &SetHours)
+        .Member("setUTCHours", &SetUTCHours)
+        .Member("setDate", &SetDate)
+        .Member("setUTCDate", &SetUTCDate)
+        .Member("setMonth", &SetMonth)
+        .Member("setUTCMonth", &SetUTCMonth)
+        .Member("setFullYear", &SetFullYear)
+        .Member("setUTCFullYear", &SetUTCFullYear)
+        .Member("toString", &DateToString)
+        .Member("toGMTString", &ToGMTString)
+        .Member("getTimezoneOffset", &GetTimezoneOffset)
         .Member("valueOf", &ValueOfMember);
     TClassRegistration("Math", space, &ReadMember, &WriteMember)
         .StaticMember("abs", &MathAbs)
