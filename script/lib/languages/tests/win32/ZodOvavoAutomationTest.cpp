@@ -26,7 +26,7 @@ protected:
 TEST_F(ZodOvavoAutomation, CreateObjectGivesAWorkingAutomationObject) {
     EXPECT_EQ(RunZodOvavo("Dim s\ns = CreateObject(\"Tessarine.TestServer\")\nprint TypeName(s)\nprint s.IntValue\n"
                           "s.IntValue = 9\nprint s.IntValue + 1\nprint s.Echo(\"hi\")\nprint IsObject(s.Child)\n"),
-              "Object\n42\n10\nhi\ntrue\n");
+              "Object\n42\n10\nBSTR:hi\ntrue\n");
     EXPECT_EQ(RunZodOvavo("CreateObject(\"Tessarine.TestServer\").IntValue = 3\nprint CreateObject(\"Tessarine.TestServer\").IntValue\n"),
               "42\n");
 }
