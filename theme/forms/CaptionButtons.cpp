@@ -26,7 +26,7 @@ TCaptionWindow TDovUrurForm::CaptionWindow() const {
     w.Active = IsActive != 0;
     w.IsMessageBox = IsMessageBox;
     // A maximized MDI child's buttons sit in the frame's painted menu bar.
-    w.MDIChildMaximizedInMenuBar = false;
+    w.MDIChildMaximizedInMenuBar = MDIButtonsInBar();
     return w;
 }
 
