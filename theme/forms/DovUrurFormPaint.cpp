@@ -1,5 +1,7 @@
 // The themed frame's pixels: borders, caption strip and text, and the window region their
 // transparent pixels cut.
+#include <utility>
+
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/GdiCount.h"
@@ -51,13 +53,13 @@ void TDovUrurForm::UpdateNc(HDC dc) {
             if (FSideBorders[1]) BitBlt(dc, w - FrameRight, 0, FrameRight, h, FSideBorders[1]->Canvas()->Handle(), 0, 0, SRCCOPY);
             Drawborder(4, {FrameLeft, h - FrameBottom, w - FrameRight, h}, dc);
             DrawFLine(dc);
-            FSideBorders[0].reset();
-            FSideBorders[1].reset();
-            if (MenuBarHeight > 0) {
-                // The painted menu bar fills this row once it exists.
-                const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
+            GiveBackScratch(std::move(FSideBorders[0]));
+            GiveBackScratch(std::move(FSideBorders[1]));
+            const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
+            if (SkinMenu)
+                SkinMenu->DrawMenu(dc, row);
+            else if (MenuBarHeight > 0)
                 FillRect(dc, &row, SkinData->FaceBrush);
-            }
         }
     } catch (...) {
         // A frame that cannot be painted stays as it was; the window goes on working.
@@ -78,15 +80,20 @@ std::unique_ptr<TBitmap> TDovUrurForm::BorderMap(int index, int w, int h) {
 
 void TDovUrurForm::Drawborder(int index, const RECT& r, HDC dc) {
     const int w = r.right - r.left, h = r.bottom - r.top;
-    if (const auto map = BorderMap(index, w, h)) BitBlt(dc, r.left, r.top, w, h, map->Canvas()->Handle(), 0, 0, SRCCOPY);
+    if (auto map = BorderMap(index, w, h)) {
+        BitBlt(dc, r.left, r.top, w, h, map->Canvas()->Handle(), 0, 0, SRCCOPY);
+        GiveBackScratch(std::move(map));
+    }
 }
 
 void TDovUrurForm::DrawFLine(HDC dc) {
     const int w = WindowSize.cx, h = WindowSize.cy;
     RECT top{};
     HDC strip = nullptr;
+    // The strip and what lies under its buttons are kept scratches: a resize changes their size at
+    // every step, and a bitmap resized keeps its picture through a fresh copy.
+    GiveBackScratch(std::exchange(CaptionBitmap, TakeScratch(w, Minimized() ? h : FrameTop)));
     if (Minimized()) {
-        CaptionBitmap->SetSize(w, h);
         strip = CaptionBitmap->Canvas()->Handle();
         HBRUSH face = gdi::Made(CreateSolidBrush(ColorRef(SkinData->Colors[csButtonFace])));
         const RECT all{0, 0, w, h};
@@ -94,7 +101,6 @@ void TDovUrurForm::DrawFLine(HDC dc) {
         gdi::Delete(face);
         top = {0, 0, w, FrameTop};
     } else {
-        CaptionBitmap->SetSize(w, FrameTop);
         strip = CaptionBitmap->Canvas()->Handle();
         if (FSideBorders[0] && FSideBorders[1]) {
             BitBlt(strip, 0, 0, FrameLeft, FrameTop, FSideBorders[0]->Canvas()->Handle(), 0, 0, SRCCOPY);
@@ -107,7 +113,7 @@ void TDovUrurForm::DrawFLine(HDC dc) {
     Drawborder(3, top, strip);
     DrawLine(strip, top);
     // What lies under the caption buttons, for redrawing one of them alone.
-    CaptionBack->SetSize(CaptionBitmap->Width(), CaptionBitmap->Height());
+    GiveBackScratch(std::exchange(CaptionBack, TakeScratch(CaptionBitmap->Width(), CaptionBitmap->Height())));
     BitBlt(CaptionBack->Canvas()->Handle(), 0, 0, CaptionBitmap->Width(), CaptionBitmap->Height(), strip, 0, 0, SRCCOPY);
     SetSysbtnRect();
     DrawAllSysbtn(strip, {0, 0, w, FrameTop});
@@ -163,10 +169,12 @@ HRGN TDovUrurForm::BorderRegion(int index, int width, int height, int x, int y) 
     const bool cut = border && border->Trans == 1 && width > 0 && height > 0 &&
                      (sides ? height > 1 : (index == 4 ? FrameBottom > 1 : FrameTop > 1));
     if (!cut) return gdi::Made(CreateRectRgn(x, y, x + width, y + height));
-    TBitmap piece;
-    piece.SetSize(width, height);
-    Drawborder(index, {0, 0, width, height}, piece.Canvas()->Handle());
-    return BitmapToRegion(&piece, x, y, SkinTransparentColor, 1, 1, 1);
+    // Drawn at the depth the region is read from, so nothing is converted.
+    auto piece = TakeScratch(width, height, TPixelFormat::pf32bit);
+    Drawborder(index, {0, 0, width, height}, piece->Canvas()->Handle());
+    HRGN region = BitmapToRegion(piece.get(), x, y, SkinTransparentColor, 1, 1, 1);
+    GiveBackScratch(std::move(piece));
+    return region;
 }
 
 void TDovUrurForm::Cropwindow() {

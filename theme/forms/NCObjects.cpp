@@ -42,16 +42,7 @@ void TWinSysButton::DrawFrame(HDC dc, int x, int y, int frame) {
     const int count = Description->Frame < 1 ? 1 : Description->Frame;
     const int w = picture->Width() / count, h = picture->Height();
     if (w <= 0 || h <= 0) return;
-    TCell& cell = FCells[frame];
-    if (!cell.Picture) {
-        cell.Picture = std::make_unique<TBitmap>();
-        cell.Picture->SetSize(w, h);
-        BitBlt(cell.Picture->Canvas()->Handle(), 0, 0, w, h, picture->Canvas()->Handle(), (frame - 1) * w, 0, SRCCOPY);
-        cell.Mask = std::make_unique<TBitmap>();
-        cell.Mask->Assign(cell.Picture.get());
-        cell.Mask->Mask(SkinTransparentColor);
-    }
-    // White in the mask keeps the target, black copies the picture.
-    MaskBlt(dc, x, y, w, h, cell.Picture->Canvas()->Handle(), 0, 0, cell.Mask->Handle(), 0, 0,
-            MAKEROP4(0x00AA0029, SRCCOPY));
+    std::unique_ptr<TMaskedPicture>& cell = FCells[frame];
+    if (!cell) cell = std::make_unique<TMaskedPicture>(picture, TRect{(frame - 1) * w, 0, frame * w, h}, SkinTransparentColor);
+    cell->Draw(dc, x, y, w, h);
 }
