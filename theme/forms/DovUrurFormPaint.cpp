@@ -55,11 +55,11 @@ void TDovUrurForm::UpdateNc(HDC dc) {
             DrawFLine(dc);
             GiveBackScratch(std::move(FSideBorders[0]));
             GiveBackScratch(std::move(FSideBorders[1]));
-            if (MenuBarHeight > 0) {
-                // The painted menu bar fills this row once it exists.
-                const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
+            const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
+            if (SkinMenu)
+                SkinMenu->DrawMenu(dc, row);
+            else if (MenuBarHeight > 0)
                 FillRect(dc, &row, SkinData->FaceBrush);
-            }
         }
     } catch (...) {
         // A frame that cannot be painted stays as it was; the window goes on working.

@@ -7,6 +7,7 @@
 #include "script/host/DefinitionList.h"
 #include "script/lib/javascript/VezAderAzarirArray.h"
 #include "script/lib/javascript/VezAderAzarirDate.h"
+#include "script/lib/javascript/VezAderAzarirFunction.h"
 #include "script/lib/javascript/VezAderAzarirGlobals.h"
 #include "script/lib/javascript/VezAderAzarirMath.h"
 #include "script/lib/javascript/VezAderAzarirMembers.h"
@@ -128,6 +129,9 @@ void RegisterVezAderAzarirLibrary() {
         .StaticMember("sin", &MathSin)
         .StaticMember("sqrt", &MathSqrt)
         .StaticMember("tan", &MathTan);
+    TClassRegistration("Function", space, &ReadMember, &WriteMember)
+        .Constructor(&ConstructFunction)
+        .Member("valueOf", &ValueOfMember);
     TClassRegistration("String", space, &ReadStringMember, &WriteMember)
         .Constructor(&ConstructString)
         .Member("anchor", &Anchor)

@@ -64,6 +64,10 @@ const char* const Agreeing[] = {
     "print(new Number('2.5') * 2); print(new Number(7).toString());",
     "print(Math.abs(-2.5)); print(Math.pow(2, 10)); print(Math.floor(-1.5)); print(Math.ceil(-1.5));\n"
     "print(Math.max(3, 7, 5)); print(Math.min(3, 7, 5)); print(Math.sqrt(16)); print(Math.round(Math.atan(10) * 10000));",
+    "var add = new Function('a', 'b', 'return a + b'); var one = new Function('return 1');\n"
+    "print(add(2, 3)); print(one()); print(add(one(), 4)); print(new Function('n', 'return n * n')(7));",
+    "function make(k) { return new Function('n', 'return n + ' + k); }\nvar a = make(1); var b = make(10);\n"
+    "print(eval('2 * 3')); print(a(5)); print(b(5)); print(new Function('a, b', 'return a - b')(9, 4));",
 };
 
 TEST_F(AgainstStandardJavaScript, AgreeWhereTheLibraryFollowsTheStandard) {
@@ -128,6 +132,9 @@ const TDiffering Differing[] = {
     {"print(Math.round(0.5)); print(Math.round(2.5)); print(Math.round(3.5));", "0\n2\n4\n", "1\n3\n4\n"},
     // A replacement text is taken as it is; a text pattern is a regular expression.
     {"print('ab'.replace('a', '[$&]')); print('a.b'.split('.').length);", "[$&]b\n4\n", "[a]b\n2\n"},
+    // new Function() is an empty object; text that does not compile gives undefined, not an error.
+    {"print(typeof new Function()); print(typeof new Function('return 1'));", "object\nfunction\n", "function\nfunction\n"},
+    {"try { print(new Function('return (') == null); } catch (e) { print('refused'); }", "true\n", "refused\n"},
 };
 
 // Dates under a zone nine hours ahead on both sides.
