@@ -7,7 +7,6 @@
 #include "theme/data/win32/SkinManage.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/FramePainters.h"
-#include "theme/forms/TransparentCopy.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ TCaptionWindow TDovUrurForm::CaptionWindow() const {
     w.Active = IsActive != 0;
     w.IsMessageBox = IsMessageBox;
     // A maximized MDI child's buttons sit in the frame's painted menu bar.
-    w.MDIChildMaximizedInMenuBar = false;
+    w.MDIChildMaximizedInMenuBar = MDIButtonsInBar();
     return w;
 }
 
@@ -126,7 +125,11 @@ void TDovUrurForm::DrawIcon(HDC dc, const RECT& r) {
             return;
         }
     }
-    DrawTranmap(dc, TRect::From(r), IconBitmap.get(), SkinTransparentColor);
+    // The theme's own icon picture, cut and masked once (GetIcon makes it anew).
+    if (!FIconPicture)
+        FIconPicture = std::make_unique<TMaskedPicture>(IconBitmap.get(), TRect{0, 0, IconBitmap->Width(), IconBitmap->Height()},
+                                                        SkinTransparentColor);
+    FIconPicture->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 TWinSysButton* TDovUrurForm::FindBtn(POINT windowPoint) {
