@@ -209,20 +209,3 @@ bool TDovUrurForm::CheckSysmenu() {
     return menu && GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) != static_cast<UINT>(-1);
 }
 
-// The system menu, as the system draws it, until the themed menus draw it themselves; a second
-// click on the icon within the double-click time closes the window.
-void TDovUrurForm::PopSysmenu(POINT screenPoint) {
-    const DWORD now = GetTickCount();
-    if (now - LastClick > DoubleClickTime) {
-        if (SkinManager) SkinManager->MenuKind = 2;
-        LastClick = now;
-        HMENU menu = SysMenuHandle ? SysMenuHandle : GetSystemMenu(WindowHandle, FALSE);
-        if (!menu) return;
-        const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, screenPoint.x,
-                                           screenPoint.y, 0, WindowHandle, nullptr);
-        if (command) PostMessageA(WindowHandle, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
-    } else if (HotObject) {
-        if (HoverTimer) HoverTimer->SetEnabled(false);
-        PostMessageA(WindowHandle, WM_CLOSE, 0, 0);
-    }
-}

@@ -121,7 +121,13 @@ public:
     void Minimize();
     void MDIChildAction(WPARAM command);
     bool CheckSysmenu();
+    // The system menu in the theme's drawing: a framework popup menu built from the window's.
     void PopSysmenu(POINT screenPoint);
+    void CreateSysmenu2();
+    void CreateSysmenu();
+    void AddSysMenuitem(const std::string& caption, int tag);
+    void DoSysMenu(TObject* sender);
+    void DoSysMenu2(TObject* sender);
     void GetIcon();
     void OnTimer(TObject* sender);
     TNCObject* ObjectAt(POINT windowPoint);

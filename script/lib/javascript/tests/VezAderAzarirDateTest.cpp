@@ -28,6 +28,10 @@ TEST_F(VezAderAzarirDate, BuildsFromADayCountOrTheThreeFields) {
          "0\n86400000\n-86400000\n"},
         {"new Date(\"soon\");", "error@1: Could not convert variant of type (String) into type (Double)\n"},
         {"new Date(2024, 12, 1);", "error@1: Invalid argument to date encode\n"},
+        // A day count or time value beyond any date is refused, not wrapped round.
+        {"new Date(1e300);", "error@1: Invalid date value\n"},
+        {"var d = new Date(2024, 0, 31);\nd.setTime(NaN);\nprint isNaN(d.getTime());\nprint d.getDate();",
+         "true\nerror@4: Invalid date value\n"},
     });
 }
 

@@ -1,7 +1,14 @@
 // Functions of vezAderAzarir scripts built from text: their parameters, calls long after the
-// constructor returned and after later compilations, text that does not compile, and the empty
-// function object.
+// constructor returned and after later compilations, text that does not compile, the empty
+// function object, and the engine's dumps each construction writes first.
 #include "script/lib/javascript/tests/LibraryPrograms.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "script/engine/EngineFailure.h"
 
 namespace {
 
@@ -50,6 +57,38 @@ TEST_F(VezAderAzarirFunction, WithoutArgumentsIsAnEmptyFunctionObject) {
         {"var f = new Function();\nprint typeof f, f == null, f.valueOf() == null;\nf.x = 4;\nprint f.x;",
          "object\nfalse\ntrue\n4\n"},
     });
+}
+
+// The engine's symbol listing written while the script runs with the dump switch on, in a
+// folder of its own.
+std::string SymbolDumpOf(const std::string& text) {
+    const std::filesystem::path saved = std::filesystem::current_path();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("vezaderazarir-function-dumps-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    _IsDump = true;
+    const std::string printed = TLanguageHost("vezAderAzarir", text).RunPrinted();
+    _IsDump = false;
+    std::stringstream dump;
+    dump << std::ifstream("SymbolTable.dmp", std::ios::binary).rdbuf();
+    std::filesystem::current_path(saved);
+    std::filesystem::remove_all(folder);
+    return printed + dump.str();
+}
+
+// Each construction first writes the dump files, before it compiles: only a second construction's
+// listing holds the function the first one compiled.
+TEST_F(VezAderAzarirFunction, WritesTheEnginesDumpsBeforeCompilingWhenTheSwitchIsOn) {
+    const std::string once = SymbolDumpOf("var f = new Function(\"return 1\");\nprint f();");
+    const std::string twice =
+        SymbolDumpOf("var f = new Function(\"return 1\");\nvar g = new Function(\"return 2\");\nprint f() + g();");
+    EXPECT_EQ(once.substr(0, 2), "1\n");
+    EXPECT_EQ(twice.substr(0, 2), "3\n");
+    EXPECT_EQ(once.find("_Function"), std::string::npos);
+    EXPECT_NE(twice.find("_Function"), std::string::npos);
 }
 
 }  // namespace
