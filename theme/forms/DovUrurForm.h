@@ -13,6 +13,7 @@
 
 class TBitmap;
 class TCanvas;
+class TControlDiscovery;
 class TCustomForm;
 class TFont;
 class TMenuItem;
@@ -49,10 +50,13 @@ public:
     void UpdateStyle(bool on);
     void KeepClient();
     static std::string GetWindowClassname(HWND window);
-    // Control discovery comes with the control skinners; the manager's calls find nothing to do yet.
-    void AddControlh(HWND) override {}
-    void InitNestform(TWinControl*) override {}
-    void InitControls(TControl*) override {}
+    // Control discovery: the skinners of the window's controls.
+    void AddControlh(HWND control) override;
+    void InitNestform(TWinControl* nested) override;
+    void InitControls(TControl* control) override;
+    void InitHwndControls(HWND window);
+    void DeleteSkinDeleted();
+    TControlDiscovery& Discovery() { return *FDiscovery; }
     void DeleteGraphicControl(TControl*) override {}
     // The form's popup menus drawn by the theme again, and the painted menu bar rebuilt.
     void InitPopMenu() override;
@@ -228,6 +232,7 @@ private:
     HICON FIconCopy = nullptr, FIconCopyOf = nullptr;
     std::unique_ptr<TMaskedPicture> FIconPicture;  // IconBitmap cut and masked, made at its first draw
     std::unique_ptr<TBitmap> FSideBorders[2];  // while the frame is painted
+    std::unique_ptr<TControlDiscovery> FDiscovery;
 };
 
 // Messages of the theme engine a skinned window answers or posts.
