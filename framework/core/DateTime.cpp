@@ -11,11 +11,9 @@
 namespace {
 
 // The Japanese locale's names and formats.
-const char* const kShortDateFormat = "yyyy/mm/dd";
 // "yyyy'年'm'月'd'日'"
 const char* const kLongDateFormat = "yyyy'\x94\x4e'm'\x8c\x8e'd'\x93\xfa'";
 const char* const kShortTimeFormat = "h:mm";
-const char* const kLongTimeFormat = "h:mm:ss";
 const char* const kTimeAMString = "\x8c\xdf\x91\x4f";  // 午前
 const char* const kTimePMString = "\x8c\xdf\x8c\xe3";  // 午後
 // 日 月 火 水 木 金 土
@@ -75,7 +73,7 @@ public:
                 else if (run == 2) out += TwoDigits(FDay);
                 else if (run == 3) out += kShortDayNames[FDayOfWeek - 1];
                 else if (run == 4) out += kLongDayNames[FDayOfWeek - 1];
-                else if (run == 5) Write(kShortDateFormat, out, depth + 1);
+                else if (run == 5) Write(ShortDateFormat, out, depth + 1);
                 else Write(kLongDateFormat, out, depth + 1);
                 break;
             case 'h': {
@@ -92,12 +90,12 @@ public:
                 out += ms;
                 break;
             }
-            case 't': Write(run == 1 ? kShortTimeFormat : kLongTimeFormat, out, depth + 1); break;
+            case 't': Write(run == 1 ? std::string(kShortTimeFormat) : LongTimeFormat, out, depth + 1); break;
             case 'c':
-                Write(kShortDateFormat, out, depth + 1);
+                Write(ShortDateFormat, out, depth + 1);
                 if (FHasTime) {
                     out += ' ';
-                    Write(kLongTimeFormat, out, depth + 1);
+                    Write(LongTimeFormat, out, depth + 1);
                 }
                 break;
             default: out += format[i]; break;
@@ -162,6 +160,9 @@ TDateTime FromLocalTime(const platform::LocalTime& time, bool withDate, bool wit
 }
 
 }  // namespace
+
+std::string ShortDateFormat = "yyyy/mm/dd";
+std::string LongTimeFormat = "h:mm:ss";
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 

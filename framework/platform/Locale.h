@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // The local clock and the local number format.
 namespace platform {
@@ -21,5 +22,10 @@ int LocalTimeBiasMinutes();
 
 // The user's decimal separator ("." where the locale gives nothing usable).
 char LocaleDecimalSeparator();
+// The user's short date format in the letters FormatDateTime reads ("yyyy/mm/dd" in Japan), and
+// the long time format made from the user's hour settings ("h:mm:ss", with " AMPM" for a 12-hour
+// clock).
+std::string LocaleShortDateFormat();
+std::string LocaleLongTimeFormat();
 
 }  // namespace platform
