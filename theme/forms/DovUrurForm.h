@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ui/Control.h"
+#include "framework/ui/ToolBar.h"
 #include "theme/data/win32/Skinners.h"
 #include "theme/forms/CaptionLayout.h"
 #include "theme/forms/MenuBar.h"
@@ -88,6 +89,9 @@ public:
     void DrawMenuCaption(TCanvas* canvas, TRect r);
     void DrawItemText(TMenuItem* item, TCanvas* canvas, TRect r, bool selected);
     void DoDrawText(TMenuItem* item, TCanvas* canvas, const std::wstring& text, RECT& r, bool selected, UINT flags);
+    // Tool bars in the theme's pictures (the default drawing is left on for images and captions).
+    void ToolBarDrawBackground(TToolBar* toolBar, TRect r, bool& defaultDraw);
+    void ToolBarDrawButton(TToolBar* toolBar, TToolButton* button, TCustomDrawState state, bool& defaultDraw);
     void WMMEASUREITEM(TMessage& message);
     void WMMEASUREITEMH(TMessage& message);
     void WMDRAWITEM(TMessage& message);
