@@ -6,6 +6,7 @@
 #include "framework/core/Properties.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Mouse.h"
 #include "framework/ui/ModelessDialogs.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/WinControl.h"
@@ -85,6 +86,7 @@ LRESULT CALLBACK TApplication::AppWindowProc(HWND window, UINT msg, WPARAM wPara
         }
         return 0;
     }
+    if (msg == WM_SETTINGCHANGE && Mouse) Mouse->SettingChanged(static_cast<int>(wParam));
     if (msg == WM_TIMER && Application && (wParam == HintPauseTimer || wParam == HintHideTimer)) {
         try {
             Application->HintTimerExpired(wParam);

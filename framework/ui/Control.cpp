@@ -4,7 +4,9 @@
 #include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/ControlActionLink.h"
+#include "framework/ui/DockForm.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Mouse.h"
 #include "framework/ui/WinControl.h"
 
 namespace {
@@ -76,6 +78,7 @@ const TClassInfo& TControl::StaticClass() {
 TControl::TControl(TComponent* owner)
     : TComponent(owner), FConstraints(std::make_unique<TSizeConstraints>()), FFont(std::make_unique<TFont>()) {
     WindowProc = TWndMethod::Of<&TControl::WndProc>(this);
+    FFloatingDockSiteClass = &TCustomDockForm::StaticClass();
     FControlStyle = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
                      TControlStyleFlag::csSetCaption, TControlStyleFlag::csDoubleClicks};
     FFont->OnChange.Bind<&TControl::FontChangedHandler>(this);
@@ -86,6 +89,7 @@ TControl::~TControl() {
     Destroying();
     FActionLink.reset();
     if (Application) Application->ControlDestroyed(this);
+    if (FHostDockSite) FHostDockSite->LoseDockClient(this);
     SetParent(nullptr);
 }
 
@@ -294,7 +298,7 @@ void TControl::WndProc(TMessage& message) {
     if (DragMessage(message)) return;
     if ((message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) && FDragMode == dmAutomatic &&
         !ComponentState().Contains(TComponentStateFlag::csDesigning)) {
-        BeginDrag(true);
+        BeginDrag(!Mouse || Mouse->DragImmediate(), -1);
         return;
     }
     if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {

@@ -64,6 +64,16 @@ constexpr TTypeInfo DragOverEvent = MethodTypeInfo<TDragOverEvent>("TDragOverEve
 constexpr TTypeInfo StartDragEvent = MethodTypeInfo<TStartDragEvent>("TStartDragEvent", StartDragEventParams);
 constexpr TTypeInfo StartDockEvent = MethodTypeInfo<TStartDragEvent>("TStartDockEvent", StartDragEventParams);
 constexpr TTypeInfo EndDragEvent = MethodTypeInfo<TEndDragEvent>("TEndDragEvent", EndDragEventParams);
+constexpr TParamInfo DockDropEventParams[] = {
+    {0, "Sender", "TObject"}, {0, "Source", "TDragDockObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"}};
+constexpr TParamInfo DockOverEventParams[] = {{0, "Sender", "TObject"}, {0, "Source", "TDragDockObject"},
+                                              {0, "X", "Integer"},      {0, "Y", "Integer"},
+                                              {0, "State", "TDragState"}, {pfVar, "Accept", "Boolean"}};
+constexpr TParamInfo UnDockEventParams[] = {{0, "Sender", "TObject"}, {0, "Client", "TControl"},
+                                            {0, "NewTarget", "TWinControl"}, {pfVar, "Allow", "Boolean"}};
+constexpr TTypeInfo DockDropEvent = MethodTypeInfo<TDockDropEvent>("TDockDropEvent", DockDropEventParams);
+constexpr TTypeInfo DockOverEvent = MethodTypeInfo<TDockOverEvent>("TDockOverEvent", DockOverEventParams);
+constexpr TTypeInfo UnDockEvent = MethodTypeInfo<TUnDockEvent>("TUnDockEvent", UnDockEventParams);
 constexpr TTypeInfo KeyEvent = MethodTypeInfo<TKeyEvent>("TKeyEvent", KeyEventParams);
 constexpr TTypeInfo KeyPressEvent = MethodTypeInfo<TKeyPressEvent>("TKeyPressEvent", KeyPressEventParams);
 constexpr TTypeInfo MouseEvent = MethodTypeInfo<TMouseEvent>("TMouseEvent", MouseEventParams);

@@ -76,12 +76,20 @@ using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
 using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
 using TStartDragEvent = TEvent<TObject*, TDragObject*&>;
 using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
+class TDragDockObject;
+class TControl;
+class TWinControl;
+// Dock events of a dock site: a dock drag moves over it or is dropped on it, and a docked
+// control leaves for another site (NewTarget, null when it floats); clearing Allow keeps it.
+using TDockDropEvent = TEvent<TObject*, TDragDockObject*, int, int>;
+using TDockOverEvent = TEvent<TObject*, TDragDockObject*, int, int, TDragState, bool&>;
+using TUnDockEvent = TEvent<TObject*, TControl*, TWinControl*, bool&>;
 
 namespace TypeInfos {
 extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult, DragKind;
 extern const TTypeInfo KeyEvent, KeyPressEvent, MouseEvent, MouseMoveEvent, MouseWheelEvent, ContextPopupEvent;
 extern const TTypeInfo MouseWheelUpDownEvent, CanResizeEvent, DragDropEvent, DragOverEvent, StartDragEvent,
-    StartDockEvent, EndDragEvent;
+    StartDockEvent, EndDragEvent, DockDropEvent, DockOverEvent, UnDockEvent;
 }  // namespace TypeInfos
 
 // The limits of a control's size; 0 means no limit.

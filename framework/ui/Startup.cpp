@@ -7,6 +7,7 @@
 #include "framework/base/Exception.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/Mouse.h"
 #include "framework/ui/Printer.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/UiClasses.h"
@@ -45,6 +46,7 @@ void RunShutdown() {
 void StartUserInterface() {
     RegisterUserInterfaceClasses();
     if (!Screen) Screen = new TScreen(nullptr);
+    if (!Mouse) Mouse = new TMouse();
     if (!Application) Application = new TApplication(nullptr);
 }
 
@@ -55,4 +57,6 @@ void FinishUserInterface() {
     Application = nullptr;
     delete Screen;
     Screen = nullptr;
+    delete Mouse;
+    Mouse = nullptr;
 }

@@ -111,10 +111,15 @@ void SetCaptureControl(TControl* control) {
 const TClassInfo& TWinControl::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TWinControl::Ctl3D, &TWinControl::SetCtl3D>("Ctl3D", TypeInfos::Boolean, 1),
+        Property<&TWinControl::DockSite, &TWinControl::SetDockSite>("DockSite", TypeInfos::Boolean, 0),
         Property<&TWinControl::ImeMode, &TWinControl::SetImeMode>("ImeMode", TypeInfos::ImeMode, 3),
         Property<&TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D>("ParentCtl3D", TypeInfos::Boolean, 1),
         Property<&TWinControl::TabOrder, &TWinControl::SetTabOrder>("TabOrder", TypeInfos::Integer, -1),
         Property<&TWinControl::TabStop, &TWinControl::SetTabStop>("TabStop", TypeInfos::Boolean, 0),
+        Property<&TWinControl::UseDockManager, &TWinControl::SetUseDockManager>("UseDockManager",
+                                                                                TypeInfos::Boolean, 0),
+        Property<&TWinControl::OnDockDrop, &TWinControl::OnDockDrop>("OnDockDrop", TypeInfos::DockDropEvent),
+        Property<&TWinControl::OnDockOver, &TWinControl::OnDockOver>("OnDockOver", TypeInfos::DockOverEvent),
         Property<&TWinControl::OnEnter, &TWinControl::OnEnter>("OnEnter", TypeInfos::NotifyEvent),
         Property<&TWinControl::OnExit, &TWinControl::OnExit>("OnExit", TypeInfos::NotifyEvent),
         Property<&TWinControl::OnKeyDown, &TWinControl::OnKeyDown>("OnKeyDown", TypeInfos::KeyEvent),
@@ -125,6 +130,7 @@ const TClassInfo& TWinControl::StaticClass() {
                                                                                  TypeInfos::MouseWheelUpDownEvent),
         Property<&TWinControl::OnMouseWheelUp, &TWinControl::OnMouseWheelUp>("OnMouseWheelUp",
                                                                              TypeInfos::MouseWheelUpDownEvent),
+        Property<&TWinControl::OnUnDock, &TWinControl::OnUnDock>("OnUnDock", TypeInfos::UnDockEvent),
     };
     static const TClassInfo info = ClassInfoOf<TWinControl>("TWinControl", &TControl::StaticClass(), props);
     return info;
@@ -134,6 +140,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
     Destroying();
+    ForgetDockClients();
     if (FParent) SetParent(nullptr);
     DestroyHandle();
     // Child controls go with their parent; owned components that are not children follow.
@@ -428,6 +435,7 @@ void TWinControl::Realign() {
     TRect rect = ClientRect();
     AdjustClientRect(rect);
     AlignControls(nullptr, rect);
+    if (FDockManager) FDockManager->ResetBounds();
 }
 
 void TWinControl::EnableAlign() {
@@ -707,6 +715,12 @@ void TWinControl::WndProc(TMessage& message) {
         case WM_MBUTTONDBLCLK: {
             // Mouse messages over a graphic child, or while one holds the mouse, are its own.
             TPoint p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+            // A press on a docked control's grabber drags the control out.
+            if (message.Msg == WM_LBUTTONDOWN && FDockManager)
+                if (TControl* client = FDockManager->GrabberAt(p); client && client->DragKind() == TDragKind::dkDock) {
+                    client->BeginDrag(false);
+                    return;
+                }
             TControl* target = GetCaptureControl();
             if (target == this) target = nullptr;
             if (target && target->Parent() != this) target = nullptr;
@@ -819,7 +833,8 @@ void TWinControl::DefaultHandler(TMessage& message) {
 void TWinControl::WMPaint(TMessage& message) {
     const bool hasGraphicChildren =
         std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return !dynamic_cast<TWinControl*>(c); });
-    if (!hasGraphicChildren && !FControlState.Contains(TControlStateFlag::csCustomPaint) && !message.WParam) {
+    if (!hasGraphicChildren && !FDockManager && !FControlState.Contains(TControlStateFlag::csCustomPaint) &&
+        !message.WParam) {
         DefaultHandler(message);
         return;
     }
@@ -842,6 +857,7 @@ void TWinControl::PaintHandler(TMessage& message) {
         PaintWindow(dc);
         RestoreDC(dc, saved);
         PaintControls(dc, nullptr);
+        if (FDockManager) FDockManager->PaintSite(dc);
     } catch (...) {
         RestoreDC(dc, outer);
         if (!message.WParam) EndPaint(FHandle, &paint);

@@ -78,6 +78,21 @@ public:
     void SetCtl3D(bool value);
     bool ParentCtl3D() const { return FParentCtl3D; }
     void SetParentCtl3D(bool value);
+    // Docking: a dock site takes controls dragged onto it with DragKind dkDock; with a dock
+    // manager (UseDockManager) they share it in zones, else each keeps the place it was dropped at.
+    bool DockSite() const { return FDockSite; }
+    void SetDockSite(bool value);
+    bool UseDockManager() const { return FUseDockManager; }
+    void SetUseDockManager(bool value);
+    TDockTree* DockManager() const { return FDockManager; }
+    int DockClientCount() const { return static_cast<int>(FDockClients.size()); }
+    TControl* DockClients(int index) const { return FDockClients.at(index); }
+    int VisibleDockClientCount() const;
+    // A dock drag moves over the site: where the control would go is put into the dock object,
+    // then OnDockOver may refuse it.
+    virtual void DockOver(TDragDockObject* source, int x, int y, TDragState state, bool& accept);
+    // A dock drag is dropped on the site: the control docks at the dock object's rectangle.
+    virtual void DockDrop(TDragDockObject* source, int x, int y);
     // Registers the window as a drop target for files from the shell (WM_DROPFILES).
     bool AcceptsDroppedFiles() const { return FAcceptFiles; }
     void SetAcceptsDroppedFiles(bool value);
@@ -104,6 +119,9 @@ public:
     TMouseWheelEvent OnMouseWheel;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
+    TDockDropEvent OnDockDrop;
+    TDockOverEvent OnDockOver;
+    TUnDockEvent OnUnDock;
 
 protected:
     std::string GetText() const override;
@@ -117,6 +135,13 @@ protected:
     virtual void AlignControls(TControl* control, TRect& rect);
     virtual void AdjustClientRect(TRect&) const {}
     virtual void PaintWindow(HDC dc);
+    // A control comes to be docked in the site at a rectangle of its client area, or leaves it.
+    virtual void DoAddDockClient(TControl* client, const TRect& rect);
+    virtual void DoRemoveDockClient(TControl* client);
+    // Whether a docked control may leave for `newTarget` (OnUnDock).
+    virtual bool DoUnDock(TWinControl* newTarget, TControl* client);
+    // Puts the dock rectangle, side and neighbour for the pointer into a dock drag's object.
+    void PositionDockRect(TDragDockObject* source);
     void PaintHandler(TMessage& message);
     // Registers a window class built on a system class (BUTTON, EDIT, …) for this control.
     static void CreateSubClass(TCreateParams& params, const char* baseClassName);
@@ -176,6 +201,9 @@ protected:
 
 private:
     friend class TControl;
+    void UpdateDockManager();
+    void LoseDockClient(TControl* client);
+    void ForgetDockClients();
     friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
     void AlignOne(TControl* control, TRect& rect);
     void NotifyChildren(UINT msg);
@@ -198,4 +226,11 @@ private:
     TColor FBrushColor = clNone;
     HFONT FFontHandle = nullptr;
     int FWheelAccumulator = 0;
+    std::vector<TControl*> FDockClients;
+    bool FDockSite = false;
+    bool FUseDockManager = false;
+    TDockTree* FDockManager = nullptr;  // holds a reference
 };
+
+// The dock sites that show, for a dock drag to look for one under the pointer.
+const std::vector<TWinControl*>& DockSites();
