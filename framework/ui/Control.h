@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/Alignment.h"
+#include "framework/core/BiDiMode.h"
 #include "framework/core/Component.h"
 #include "framework/core/GraphicsObjects.h"
 #include "framework/ui/ControlTypes.h"
@@ -118,11 +120,32 @@ public:
     void SetShowHint(bool value);
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool value);
+    // Right-to-left layout: the reading order and how far the control's alignment, scroll bar
+    // and text flags follow it. ParentBiDiMode takes the parent's mode.
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode value);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool value);
+    bool IsRightToLeft() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    bool UseRightToLeftScrollBar() const { return FBiDiMode == bdRightToLeft || FBiDiMode == bdRightToLeftNoAlign; }
+    // DrawText flags for the mode: left and right alignment swapped where the alignment follows
+    // it (centred text stays), and right-to-left reading where the text reads so.
+    int DrawTextBiDiModeFlags(int flags) const;
+    int DrawTextBiDiModeFlagsReadingOnly() const;
+    // The alignment of the control's contents; left unless a class aligns them otherwise.
+    virtual TAlignment GetControlsAlignment() const { return TAlignment::taLeftJustify; }
     // The text (Caption of labels and forms, Text of edits): the window text of windowed controls.
     std::string Text() const;
     void SetText(const std::string& text);
     std::string Caption() const { return Text(); }
     void SetCaption(const std::string& text) { SetText(text); }
+    // The text through the window-text messages, as another window reads and writes it: copied
+    // into a buffer of `bufSize` bytes with its terminating zero, answering the bytes copied.
+    int GetTextBuf(char* buffer, int bufSize);
+    int GetTextLen();
+    void SetTextBuf(const char* buffer);
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* menu);
 
@@ -239,7 +262,8 @@ public:
     TStartDragEvent OnStartDrag;
 
 protected:
-    virtual void ChangeScale(int, int) {}
+    // Scales position, size and a font of the control's own by m/d.
+    virtual void ChangeScale(int m, int d);
     virtual void Resize() { OnResize(this); }
     // Whether the control may take a new size; the handler may change the size asked for.
     virtual bool CanResize(int& width, int& height);
@@ -258,7 +282,7 @@ protected:
     void UpdateAnchorRules();
     virtual void DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
     virtual std::string GetText() const { return FText; }
-    virtual void SetTextBuf(const std::string& text);
+    virtual void StoreText(const std::string& text);
     void Notification(TComponent* component, TOperation operation) override;
     // The link a control of this class keeps with its action; descendants that follow more of
     // the action (a check mark, an image) make their own.
@@ -287,6 +311,7 @@ protected:
     void CMMouseEnter(TMessage& message);
     void CMMouseLeave(TMessage& message);
     void CMHitTest(TMessage& message);
+    void CMParentBiDiModeChanged(TMessage& message);
 
     std::string FText;
     TControlStyle FControlStyle;
@@ -320,6 +345,8 @@ private:
     std::string FHint;
     bool FShowHint = false;
     bool FParentShowHint = true;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
     TComponent* FPopupMenu = nullptr;
     TCursor FDragCursor = crDrag;
     TDragKind FDragKind = TDragKind::dkDrag;
@@ -349,8 +376,17 @@ TWinControl* FindFrameworkWindow(const TPoint& pos);
 // The control a drag at a screen point is over: a windowless child there, else the windowed
 // control; disabled children count when `allowDisabled`.
 TControl* FindDragTarget(const TPoint& pos, bool allowDisabled);
+// Left and right justification swapped; centred stays.
+void ChangeBiDiModeAlignment(TAlignment& alignment);
 // Cancels the drag that runs, if one does.
 void CancelDrag();
+// The window procedure every framework window starts with: it joins the window being created to
+// its control and hands each message to the control's WindowProc.
+LRESULT CALLBACK InitWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+// Sends a message to the application's window; 0 without one.
+LRESULT SendAppMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+// Moves the origin of a device context by (dx, dy): what is drawn at (0, 0) lands at (dx, dy).
+void MoveWindowOrg(HDC dc, int dx, int dy);
 // The window property by which FindControl finds a window's control: its name ("ControlOfs",
 // then this module's instance in 16 and the thread id in 8 upper-case hexadecimal digits) and
 // the global atom of that name, under which the property is set.

@@ -52,6 +52,12 @@ enum class TBorderStyle { bsNone, bsSingle };
 enum class TDragKind { dkDrag, dkDock };
 // Where a drag stands over a control: it came in, it left, or it moved within.
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+// The steps of a drag as a target hears of them.
+enum class TDragMessage { dmDragEnter, dmDragLeave, dmDragMove, dmDragDrop, dmDragCancel, dmFindTarget };
+// The edges a windowed control's bevel is drawn on, and how.
+enum class TBevelEdge { beLeft, beTop, beRight, beBottom };
+using TBevelEdges = TSet<TBevelEdge>;
+enum class TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
                        mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO, mrAll = mrNo + 1;
@@ -87,6 +93,7 @@ using TUnDockEvent = TEvent<TObject*, TControl*, TWinControl*, bool&>;
 
 namespace TypeInfos {
 extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult, DragKind;
+extern const TTypeInfo MouseButton, DragState, DragMessage, BevelEdge, BevelEdges, BevelKind;
 extern const TTypeInfo KeyEvent, KeyPressEvent, MouseEvent, MouseMoveEvent, MouseWheelEvent, ContextPopupEvent;
 extern const TTypeInfo MouseWheelUpDownEvent, CanResizeEvent, DragDropEvent, DragOverEvent, StartDragEvent,
     StartDockEvent, EndDragEvent, DockDropEvent, DockOverEvent, UnDockEvent;

@@ -5,6 +5,13 @@
 #include "framework/ui/GdiObjects.h"
 #include "framework/ui/WinControl.h"
 
+namespace {
+constexpr const char* DockOrientationNames[] = {"doNoOrient", "doHorizontal", "doVertical"};
+}
+namespace TypeInfos {
+constexpr TTypeInfo DockOrientation = EnumTypeInfo("TDockOrientation", DockOrientationNames);
+}
+
 const TClassInfo& TDockZone::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TDockZone>("TDockZone", &TObject::StaticClass());
     return info;

@@ -15,6 +15,10 @@ class TDockTree;
 // vertical lines) or stacked down its width (doHorizontal).
 enum class TDockOrientation { doNoOrient, doHorizontal, doVertical };
 
+namespace TypeInfos {
+extern const TTypeInfo DockOrientation;
+}
+
 // A part of a dock site: either one docked control or children that split it along the zone's
 // orientation. A child's limit is where it ends along its parent's orientation, in the site's
 // client coordinates; the last child always reaches its parent's end.

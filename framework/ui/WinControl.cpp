@@ -54,7 +54,7 @@ ATOM ControlAtom() {
     return atom;
 }
 
-LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK InitWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* control = static_cast<TWinControl*>(GetPropA(window, ControlProperty()));
     if (!control && CreationControl) {
         control = CreationControl;
@@ -184,7 +184,7 @@ std::string TWinControl::GetText() const {
     return text;
 }
 
-void TWinControl::SetTextBuf(const std::string& text) {
+void TWinControl::StoreText(const std::string& text) {
     FText = text;
     if (FHandle) SetWindowTextA(FHandle, text.c_str());
 }
@@ -225,10 +225,10 @@ void TWinControl::CreateWnd() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA registered{};
     const bool known = GetClassInfoA(instance, params.WinClassName.c_str(), &registered);
-    if (!known || registered.lpfnWndProc != ControlWindowProc) {
+    if (!known || registered.lpfnWndProc != InitWndProc) {
         if (known) UnregisterClassA(params.WinClassName.c_str(), instance);
         WNDCLASSA windowClass = params.WindowClass;
-        windowClass.lpfnWndProc = ControlWindowProc;
+        windowClass.lpfnWndProc = InitWndProc;
         windowClass.hInstance = instance;
         windowClass.lpszClassName = params.WinClassName.c_str();
         if (!RegisterClassA(&windowClass)) throw Exception("Cannot register the window class " + params.WinClassName);
@@ -317,6 +317,7 @@ void TWinControl::InsertControl(TControl* control) {
         if (FHandle && !ComponentState().Contains(TComponentStateFlag::csLoading)) win->UpdateControlState();
     }
     if (!control->ComponentState().Contains(TComponentStateFlag::csReading)) {
+        control->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
         control->Perform(CM_PARENTCOLORCHANGED, 0, 0);
         control->Perform(CM_PARENTFONTCHANGED, 0, 0);
         control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
@@ -788,6 +789,7 @@ void TWinControl::Dispatch(TMessage& message) {
         {CM_FONTCHANGED, &TWinControl::CMFontChanged},
         {CM_CTL3DCHANGED, &TWinControl::CMCtl3DChanged},
         {CM_RECREATEWND, &TWinControl::CMRecreateWnd},
+        {CM_BIDIMODECHANGED, &TWinControl::CMBiDiModeChanged},
     };
     if (!DispatchTo(this, table, message)) TControl::Dispatch(message);
 }
@@ -844,6 +846,10 @@ void TWinControl::WMPaint(TMessage& message) {
 // A device context in WParam is painted into as it is (its origin, its clipping) and handed back
 // as it came; without one the window paints its invalid part on its own.
 void TWinControl::PaintHandler(TMessage& message) {
+    if (FDoubleBuffered && !message.WParam) {
+        PaintDoubleBuffered();
+        return;
+    }
     HDC dc = reinterpret_cast<HDC>(message.WParam);
     PAINTSTRUCT paint{};
     if (!dc) dc = BeginPaint(FHandle, &paint);
@@ -865,6 +871,33 @@ void TWinControl::PaintHandler(TMessage& message) {
     }
     RestoreDC(dc, outer);
     if (!message.WParam) EndPaint(FHandle, &paint);
+}
+
+// The background is erased and the window painted into a bitmap, which then goes to the screen
+// in one piece. The erase into the bitmap carries its device context in both parameters.
+void TWinControl::PaintDoubleBuffered() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(FHandle, &paint);
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    try {
+        Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(memory));
+        Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
+        BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    } catch (...) {
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        EndPaint(FHandle, &paint);
+        throw;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(FHandle, &paint);
 }
 
 // A window of no system class has nothing the system would paint; its default procedure would
@@ -918,6 +951,11 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
 }
 
 void TWinControl::WMEraseBkgnd(TMessage& message) {
+    // Painted through a bitmap, the window is erased there and not on the screen.
+    if (FDoubleBuffered && message.WParam != static_cast<WPARAM>(message.LParam)) {
+        message.Result = 1;
+        return;
+    }
     RECT r;
     GetClientRect(FHandle, &r);
     FillRect(reinterpret_cast<HDC>(message.WParam), &r, BrushHandle());
@@ -1061,7 +1099,9 @@ bool TWinControl::DoMouseWheelUp(TShiftState shift, TPoint mousePos) {
     return handled;
 }
 
-void TWinControl::WMMouseWheel(TMessage& message) {
+void TWinControl::WMMouseWheel(TMessage& message) { MouseWheelHandler(message); }
+
+void TWinControl::MouseWheelHandler(TMessage& message) {
     const TPoint pos{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
     const int delta = GET_WHEEL_DELTA_WPARAM(message.WParam);
     if (DoMouseWheel(KeysToShiftState(GET_KEYSTATE_WPARAM(message.WParam)), delta, pos)) {

@@ -32,6 +32,16 @@ public:
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
 
+    // A control whose window sits in a window that is not the framework's (no parent control).
+    template <class T>
+    static T* CreateParented(HWND parentWindow) {
+        T* control = new T(nullptr);
+        control->SetParentWindow(parentWindow);
+        return control;
+    }
+    // The same for a class known by its class reference.
+    static TWinControl* CreateParentedControl(TClass cls, HWND parentWindow);
+
     HWND Handle();
     bool HandleAllocated() const { return FHandle != nullptr; }
     void HandleNeeded();
@@ -43,6 +53,10 @@ public:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     bool ContainsControl(const TControl* control) const;
+    // Hands a message to each child in turn until one answers it with a non-zero result.
+    void Broadcast(TMessage& message);
+    // The direct child of that name (letter case ignored), or null.
+    TControl* FindChildControl(const std::string& name) const;
     // The child control under a point of the client area, or null.
     TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls = false) const;
 
@@ -54,6 +68,8 @@ public:
     void Update() override;
     void Repaint() override;
 
+    // Mirrors the children's places across the client area (and theirs too, with allLevels).
+    void FlipChildren(bool allLevels);
     // Lays the aligned and anchored children out again.
     void Realign();
     void DisableAlign() { ++FAlignLevel; }
@@ -97,6 +113,19 @@ public:
     bool AcceptsDroppedFiles() const { return FAcceptFiles; }
     void SetAcceptsDroppedFiles(bool value);
 
+    // A wheel message: OnMouseWheel and the steps first, else on to the parent window.
+    virtual void MouseWheelHandler(TMessage& message);
+    // Paints the control and its windowed children into a device context with the control's
+    // corner at (x, y), as they show on the screen.
+    void PaintTo(HDC dc, int x, int y);
+    // Scales the control's size, and its children's places, sizes and own fonts, by m/d.
+    void ScaleBy(int m, int d);
+    // Scrolls the client area's contents and moves the children with them.
+    void ScrollBy(int deltaX, int deltaY);
+    // Paints through a bitmap of the client area, so the screen never shows a half-painted window.
+    bool DoubleBuffered() const { return FDoubleBuffered; }
+    void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
+
     void RecreateWnd();
     void DestroyHandle();
 
@@ -125,7 +154,7 @@ public:
 
 protected:
     std::string GetText() const override;
-    void SetTextBuf(const std::string& text) override;
+    void StoreText(const std::string& text) override;
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     virtual void CreateWindowHandle(const TCreateParams& params);
@@ -133,6 +162,8 @@ protected:
     virtual void DestroyWnd();
     virtual void DestroyWindowHandle();
     virtual void AlignControls(TControl* control, TRect& rect);
+    void ChangeScale(int m, int d) override;
+    std::unique_ptr<TActionLink> CreateActionLink() override;
     virtual void AdjustClientRect(TRect&) const {}
     virtual void PaintWindow(HDC dc);
     // A control comes to be docked in the site at a rectangle of its client area, or leaves it.
@@ -193,6 +224,7 @@ protected:
     void CMFontChanged(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
     void CMRecreateWnd(TMessage& message);
+    void CMBiDiModeChanged(TMessage& message);
 
     // The brush the background is erased with, in the control's colour.
     HBRUSH BrushHandle();
@@ -204,11 +236,12 @@ private:
     void UpdateDockManager();
     void LoseDockClient(TControl* client);
     void ForgetDockClients();
-    friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK InitWndProc(HWND, UINT, WPARAM, LPARAM);
     void AlignOne(TControl* control, TRect& rect);
     void NotifyChildren(UINT msg);
     void UpdateBounds();
     void ReleaseGdiObjects();
+    void PaintDoubleBuffered();
 
     HWND FHandle = nullptr;
     HWND FParentWindow = nullptr;
@@ -226,6 +259,7 @@ private:
     TColor FBrushColor = clNone;
     HFONT FFontHandle = nullptr;
     int FWheelAccumulator = 0;
+    bool FDoubleBuffered = false;
     std::vector<TControl*> FDockClients;
     bool FDockSite = false;
     bool FUseDockManager = false;
