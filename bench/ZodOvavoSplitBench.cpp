@@ -12,8 +12,7 @@
 #include <map>
 #include <string>
 
-#include <lua.hpp>
-
+#include "bench/LuaChunk.h"
 #include "bench/ScriptBenchUnit.h"
 #include "bench/kit/Report.h"
 #include "script/lang/testkit/LanguageHost.h"
@@ -39,11 +38,7 @@ std::string RunOurs(const std::string& text) {
 }
 
 std::string RunLua(const std::string& text) {
-    lua_State* state = luaL_newstate();
-    luaL_openlibs(state);
-    lua_pushlstring(state, text.data(), text.size());
-    lua_setglobal(state, "Text");
-    const char* program =
+    const char* chunk =
         "local pieces, n, start = {}, 0, 1\n"
         "while true do\n"
         "  local at = string.find(Text, ',', start, true)\n"
@@ -53,20 +48,7 @@ std::string RunLua(const std::string& text) {
         "if start <= #Text then n = n + 1; pieces[n] = string.sub(Text, start) end\n"
         "local j = table.concat(pieces, ',')\n"
         "return n .. ' ' .. #j\n";
-    std::string printed;
-    if (luaL_loadstring(state, program) != LUA_OK || lua_pcall(state, 0, 1, 0) != LUA_OK)
-        printed = std::string("error: ") + lua_tostring(state, -1);
-    else
-        printed = lua_tostring(state, -1);
-    lua_close(state);
-    return printed;
-}
-
-template <typename Run>
-double Timed(Run run, std::string& printed) {
-    const auto start = std::chrono::steady_clock::now();
-    printed = run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return RunLuaChunk(chunk, {{"Text", text}});
 }
 
 // Our best time per text size, for the scaling figure.
