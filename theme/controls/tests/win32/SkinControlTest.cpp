@@ -32,8 +32,10 @@ struct TRecorder : TObject {
 
 class SkinControlTest : public SkinnerFixture {
 protected:
-    // A button on the form whose WindowProc first passes through a recorder.
-    TButton* RecordedButton(TRecorder& recorder) {
+    // A button on the form whose WindowProc first passes through a recorder. The recorder is the
+    // fixture's, so it outlives the button, which the form frees at tear-down.
+    TButton* RecordedButton() {
+        TRecorder& recorder = Recorder;
         auto* button = new TButton(Form.get());
         button->SetParent(Form.get());
         button->SetBounds(20, 20, 120, 40);
@@ -42,11 +44,11 @@ protected:
         button->WindowProc = TWndMethod::Of<&TRecorder::Record>(&recorder);
         return button;
     }
+    TRecorder Recorder;
 };
 
 TEST_F(SkinControlTest, AFrameworkControlIsTakenOverAndGivenBackExactly) {
-    TRecorder recorder;
-    TButton* button = RecordedButton(recorder);
+    TButton* button = RecordedButton();
     const TWndMethod before = button->WindowProc;
     const TColor colour = button->Color();
     auto* skinner = new TProbeSkinner(button, Log);
@@ -73,8 +75,8 @@ TEST_F(SkinControlTest, AFrameworkControlIsTakenOverAndGivenBackExactly) {
 }
 
 TEST_F(SkinControlTest, TheSkinPaintsOverTheControlAndIsSwitchedOffAndOn) {
-    TRecorder recorder;
-    TButton* button = RecordedButton(recorder);
+    TRecorder& recorder = Recorder;
+    TButton* button = RecordedButton();
     auto* skinner = new TProbeSkinner(button, Log);
     skinner->Init(&FormSkinner, Data.get(), Canvas.get(), false);
     testkit::PumpUntilIdle(300);
@@ -105,8 +107,8 @@ TEST_F(SkinControlTest, TheSkinPaintsOverTheControlAndIsSwitchedOffAndOn) {
 }
 
 TEST_F(SkinControlTest, AControlFreedTakesItsSkinnerAlongAndLeavesNothingBehind) {
-    TRecorder recorder;
-    TButton* button = RecordedButton(recorder);
+    TRecorder& recorder = Recorder;
+    TButton* button = RecordedButton();
     auto* skinner = new TProbeSkinner(button, Log);
     skinner->Init(&FormSkinner, Data.get(), Canvas.get(), true);
     testkit::PumpUntilIdle(300);
@@ -138,9 +140,12 @@ TEST_F(SkinControlTest, APlainWindowIsTakenOverThroughItsProcedureAndGivenBackEx
         const LONG_PTR now = unicode ? GetWindowLongPtrW(window, GWLP_WNDPROC) : GetWindowLongPtrA(window, GWLP_WNDPROC);
         EXPECT_EQ(now, reinterpret_cast<LONG_PTR>(skinner->FObjectInstance));
         EXPECT_EQ(SendMessageA(window, CN_IsSkinned, 0, 0), 1);
+        // The text reaches the window's own procedure, which then repaints at once.
         PlainMessages().clear();
         SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Next"));
-        EXPECT_EQ(PlainMessages(), std::vector<UINT>{WM_SETTEXT});
+        ASSERT_FALSE(PlainMessages().empty());
+        EXPECT_EQ(PlainMessages().front(), UINT(WM_SETTEXT));
+        EXPECT_NE(std::find(PlainMessages().begin(), PlainMessages().end(), UINT(WM_PAINT)), PlainMessages().end());
         delete skinner;
         const LONG_PTR after = unicode ? GetWindowLongPtrW(window, GWLP_WNDPROC) : GetWindowLongPtrA(window, GWLP_WNDPROC);
         EXPECT_EQ(after, before);
@@ -166,8 +171,8 @@ TEST_F(SkinControlTest, APlainWindowDestroyedIsReleasedAndItsProcedureLeftAlone)
 }
 
 TEST_F(SkinControlTest, AFailingSkinNeverBreaksTheControl) {
-    TRecorder recorder;
-    TButton* button = RecordedButton(recorder);
+    TRecorder& recorder = Recorder;
+    TButton* button = RecordedButton();
     auto* skinner = new TProbeSkinner(button, Log);
     skinner->Init(&FormSkinner, Data.get(), Canvas.get(), false);
     skinner->Throw = true;

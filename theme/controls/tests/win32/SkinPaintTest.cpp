@@ -19,31 +19,29 @@ namespace {
 
 using namespace skincontrolkit;
 
-// The bounding box of the pixels that are not `background`; empty when there are none.
-TRect Ink(TBitmap* bitmap, TColor background) {
+// The bounding box of the pixels `wanted` picks; {0, 0, 0, 0} when there are none.
+template <typename Wanted>
+TRect BoxOf(TBitmap* bitmap, Wanted wanted) {
     TRect box{bitmap->Width(), bitmap->Height(), 0, 0};
     for (int y = 0; y < bitmap->Height(); ++y)
         for (int x = 0; x < bitmap->Width(); ++x)
-            if (bitmap->Canvas()->Pixels(x, y) != background) {
+            if (wanted(bitmap->Canvas()->Pixels(x, y))) {
                 box.Left = std::min(box.Left, x);
                 box.Top = std::min(box.Top, y);
                 box.Right = std::max(box.Right, x + 1);
                 box.Bottom = std::max(box.Bottom, y + 1);
             }
-    return box;
+    return box.Right == 0 ? TRect{} : box;
 }
 
+// The pixels that are not `background`.
+TRect Ink(TBitmap* bitmap, TColor background) {
+    return BoxOf(bitmap, [background](TColor pixel) { return pixel != background; });
+}
+
+// The pixels of `colour`.
 TRect InkOf(TBitmap* bitmap, TColor colour) {
-    TRect box{bitmap->Width(), bitmap->Height(), 0, 0};
-    for (int y = 0; y < bitmap->Height(); ++y)
-        for (int x = 0; x < bitmap->Width(); ++x)
-            if (bitmap->Canvas()->Pixels(x, y) == colour) {
-                box.Left = std::min(box.Left, x);
-                box.Top = std::min(box.Top, y);
-                box.Right = std::max(box.Right, x + 1);
-                box.Bottom = std::max(box.Bottom, y + 1);
-            }
-    return box;
+    return BoxOf(bitmap, [colour](TColor pixel) { return pixel == colour; });
 }
 
 // The size the canvas's font gives the text.
