@@ -103,6 +103,10 @@ extern const TTypeInfo MouseWheelUpDownEvent, CanResizeEvent, DragDropEvent, Dra
 class TSizeConstraints : public TPersistent {
     TESS_CLASS(TSizeConstraints)
 public:
+    // The limits of `control` (null for limits that belong to no control yet).
+    explicit TSizeConstraints(TControl* control = nullptr) : FControl(control) {}
+    TControl* Control() const { return FControl; }
+
     int MinWidth() const { return FMinWidth; }
     void SetMinWidth(int value) { Store(FMinWidth, value); }
     int MinHeight() const { return FMinHeight; }
@@ -121,6 +125,7 @@ public:
 private:
     void Store(int& field, int value);
 
+    TControl* FControl = nullptr;
     int FMinWidth = 0;
     int FMinHeight = 0;
     int FMaxWidth = 0;

@@ -126,6 +126,11 @@ public:
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
 
+    // Shows or hides the window as the control and its parents say.
+    void UpdateControlState();
+    // A brush of the control's colour, the one its background is erased with.
+    TBrush* Brush();
+
     void RecreateWnd();
     void DestroyHandle();
 
@@ -176,7 +181,6 @@ protected:
     void PaintHandler(TMessage& message);
     // Registers a window class built on a system class (BUTTON, EDIT, …) for this control.
     static void CreateSubClass(TCreateParams& params, const char* baseClassName);
-    void UpdateControlState();
     void UpdateShowing();
 
     virtual bool DoKeyDown(TMessage& message);
@@ -260,6 +264,7 @@ private:
     HFONT FFontHandle = nullptr;
     int FWheelAccumulator = 0;
     bool FDoubleBuffered = false;
+    std::unique_ptr<TBrush> FBrushObject;
     std::vector<TControl*> FDockClients;
     bool FDockSite = false;
     bool FUseDockManager = false;

@@ -15,6 +15,12 @@ TWinControl* TWinControl::CreateParentedControl(TClass cls, HWND parentWindow) {
     return control;
 }
 
+TBrush* TWinControl::Brush() {
+    if (!FBrushObject) FBrushObject = std::make_unique<TBrush>();
+    FBrushObject->SetColor(Color());
+    return FBrushObject.get();
+}
+
 void TWinControl::Broadcast(TMessage& message) {
     for (TControl* child : std::vector<TControl*>(FControls)) {
         child->WindowProc(message);

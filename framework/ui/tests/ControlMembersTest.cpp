@@ -137,6 +137,15 @@ TEST_F(ControlMembersTest, ScaleByAndScrollByMoveTheChildren) {
                                         padBefore.Top * 3 / 2 + 36}));
 }
 
+TEST_F(ControlMembersTest, TheBrushAndTheConstraintsBelongToTheirControl) {
+    pad->SetColor(clMaroon);
+    EXPECT_EQ(pad->Brush()->Color(), clMaroon);
+    pad->SetColor(clTeal);
+    EXPECT_EQ(pad->Brush()->Color(), clTeal);
+    EXPECT_EQ(pad->Constraints()->Control(), pad);
+    EXPECT_EQ(TSizeConstraints().Control(), nullptr);
+}
+
 TEST_F(ControlMembersTest, WindowedControlsLinkTheirActionsThroughTheirOwnLink) {
     TAction action(form.get());
     action.SetCaption("Run");
@@ -226,6 +235,10 @@ TEST_F(ControlMembersTest, RightToLeftFlagsAndAlignmentFollowTheMode) {
         EXPECT_EQ(pad->DrawTextBiDiModeFlags(DT_CENTER), c.CenterFlags) << c.Mode;
         EXPECT_EQ(pad->DrawTextBiDiModeFlagsReadingOnly(), c.Reading ? DT_RTLREADING : 0) << c.Mode;
         EXPECT_EQ(pad->GetControlsAlignment(), TAlignment::taLeftJustify);
+        // The control's canvas writes its text in that reading order.
+        auto* canvas = static_cast<TControlCanvas*>(pad->Canvas());
+        EXPECT_EQ((GetTextAlign(canvas->Handle()) & TA_RTLREADING) != 0, c.Reading) << c.Mode;
+        canvas->FreeHandle();
     }
     const std::pair<TAlignment, TAlignment> swaps[] = {{TAlignment::taLeftJustify, TAlignment::taRightJustify},
                                                        {TAlignment::taRightJustify, TAlignment::taLeftJustify},
