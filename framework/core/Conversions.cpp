@@ -6,11 +6,6 @@
 
 #include "framework/core/ConvertError.h"
 #include "framework/core/FloatText.h"
-#include "framework/platform/Locale.h"
-
-char DecimalSeparator = '.';
-
-void GetFormatSettings() { DecimalSeparator = platform::LocaleDecimalSeparator(); }
 
 namespace {
 

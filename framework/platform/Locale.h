@@ -1,6 +1,6 @@
 #pragma once
 
-// The local clock and the local number format.
+// The local clock.
 namespace platform {
 
 struct LocalTime {
@@ -17,8 +17,5 @@ LocalTime CurrentLocalTime();
 
 // The local time zone's bias in minutes: UTC = local time + bias (-540 in Japan).
 int LocalTimeBiasMinutes();
-
-// The user's decimal separator ("." where the locale gives nothing usable).
-char LocaleDecimalSeparator();
 
 }  // namespace platform

@@ -63,8 +63,6 @@ LocalTime CurrentLocalTime() {
     return ToLocalTime(now.tv_sec, now.tv_nsec);
 }
 
-char LocaleDecimalSeparator() { return '.'; }
-
 int LocalTimeBiasMinutes() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -64,12 +64,6 @@ int LocalTimeBiasMinutes() {
     return static_cast<int>(bias);
 }
 
-char LocaleDecimalSeparator() {
-    char buffer[8] = {};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) > 1 && buffer[0]) return buffer[0];
-    return '.';
-}
-
 std::string FullPathName(const std::string& path) {
     const std::wstring wide = WidePath(path);
     std::vector<wchar_t> buffer(MAX_PATH);
