@@ -16,6 +16,7 @@
 #include "theme/data/win32/SkinTheme.h"
 #include "theme/forms/BitmapRegion.h"
 #include "theme/forms/FramePainters.h"
+#include "theme/forms/SharedScratch.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::unique_ptr<TBitmap> FrameStrip() {
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void NineSliceAgainstBitBlt(benchmark::State& state) {
+    TPainterUnit::Start();  // as the program has it while themes are on
     const auto strip = FrameStrip();
     const auto plain = Picture(700, 500, 0xC0C0C0);
     auto target = Picture(700, 500, clWhite);
@@ -66,6 +68,7 @@ void NineSliceAgainstBitBlt(benchmark::State& state) {
     state.counters["DrawRect2_ms"] = sliced / n * 1000;
     state.counters["BitBlt_ms"] = blitted / n * 1000;
     state.counters["ratio"] = blitted > 0 ? sliced / blitted : 0;
+    TPainterUnit::End();
 }
 BENCHMARK(NineSliceAgainstBitBlt)->Unit(benchmark::kMillisecond);
 

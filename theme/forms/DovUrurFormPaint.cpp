@@ -51,8 +51,8 @@ void TDovUrurForm::UpdateNc(HDC dc) {
             if (FSideBorders[1]) BitBlt(dc, w - FrameRight, 0, FrameRight, h, FSideBorders[1]->Canvas()->Handle(), 0, 0, SRCCOPY);
             Drawborder(4, {FrameLeft, h - FrameBottom, w - FrameRight, h}, dc);
             DrawFLine(dc);
-            FSideBorders[0].reset();
-            FSideBorders[1].reset();
+            GiveBackScratch(std::move(FSideBorders[0]));
+            GiveBackScratch(std::move(FSideBorders[1]));
             if (MenuBarHeight > 0) {
                 // The painted menu bar fills this row once it exists.
                 const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
@@ -78,7 +78,10 @@ std::unique_ptr<TBitmap> TDovUrurForm::BorderMap(int index, int w, int h) {
 
 void TDovUrurForm::Drawborder(int index, const RECT& r, HDC dc) {
     const int w = r.right - r.left, h = r.bottom - r.top;
-    if (const auto map = BorderMap(index, w, h)) BitBlt(dc, r.left, r.top, w, h, map->Canvas()->Handle(), 0, 0, SRCCOPY);
+    if (auto map = BorderMap(index, w, h)) {
+        BitBlt(dc, r.left, r.top, w, h, map->Canvas()->Handle(), 0, 0, SRCCOPY);
+        GiveBackScratch(std::move(map));
+    }
 }
 
 void TDovUrurForm::DrawFLine(HDC dc) {

@@ -4,19 +4,12 @@
 
 #include "theme/forms/FrameGeometry.h"
 #include "theme/forms/PaintJournal.h"
+#include "theme/forms/SharedScratch.h"
 #include "theme/forms/TransparentCopy.h"
 
 namespace {
 
 bool HasPicture(TBitmap* picture) { return picture && !picture->Empty(); }
-
-std::unique_ptr<TBitmap> Scratch(int width, int height) {
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetPixelFormat(TPixelFormat::pf24bit);
-    bitmap->SetSize(std::max(width, 0), std::max(height, 0));
-    SetStretchBltMode(bitmap->Canvas()->Handle(), COLORONCOLOR);
-    return bitmap;
-}
 
 void Copy(TBitmap* to, const TRect& dest, TBitmap* from, const TRect& source) {
     to->Canvas()->CopyRect(dest, from->Canvas(), source);
@@ -43,7 +36,7 @@ TSkinMargins Drawable(const TSkinMargins& m) {
 std::unique_ptr<TBitmap> GetHMap(const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index, int count,
                                  bool tile, bool vertical) {
     const int w = std::max(r.Width(), 0), h = std::max(r.Height(), 0);
-    auto map = Scratch(w, h);
+    auto map = TakeScratch(w, h);
     if (!HasPicture(picture) || w == 0 || h == 0) return map;
     TPaintScope scope({"GetHMap", picture, index, count, r, false});
     const TFrame f = FrameOf(picture, index, count, vertical);
@@ -72,27 +65,30 @@ void DrawRect2(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& mar
                bool transparent, bool tile, bool vertical) {
     if (IsInverted(r) || !HasPicture(picture)) return;
     TPaintScope scope({"DrawRect2", picture, index, count, r, transparent});
-    const std::unique_ptr<TBitmap> map = GetHMap(r, picture, margins, index, count, tile, vertical);
+    std::unique_ptr<TBitmap> map = GetHMap(r, picture, margins, index, count, tile, vertical);
     Put(dc, r, map.get(), transparent);
+    GiveBackScratch(std::move(map));
 }
 
 void DrawRect1(HDC dc, const TRect& r, TBitmap* picture, int index, int count, bool transparent) {
     if (IsInverted(r) || !HasPicture(picture)) return;
     TPaintScope scope({"DrawRect1", picture, index, count, r, transparent});
-    const auto scratch = Scratch(r.Width(), r.Height());
+    auto scratch = TakeScratch(r.Width(), r.Height());
     Copy(scratch.get(), {0, 0, r.Width(), r.Height()}, picture, FrameOf(picture, index, count, false).Rect());
     Put(dc, r, scratch.get(), transparent);
+    GiveBackScratch(std::move(scratch));
 }
 
 void DrawRect3(HDC dc, const TRect& r, TBitmap* picture, int index, int count, bool transparent) {
     if (IsInverted(r) || !HasPicture(picture)) return;
     TPaintScope scope({"DrawRect3", picture, index, count, r, transparent});
     const TFrame f = FrameOf(picture, index, count, false);
-    const auto scratch = Scratch(f.Width, f.Height);
+    auto scratch = TakeScratch(f.Width, f.Height);
     Copy(scratch.get(), {0, 0, f.Width, f.Height}, picture, f.Rect());
     const int x = r.Left + (r.Width() - f.Width) / 2;
     const int y = r.Top + (r.Height() - f.Height) / 2;
     Put(dc, {x, y, x + f.Width, y + f.Height}, scratch.get(), transparent);
+    GiveBackScratch(std::move(scratch));
 }
 
 void DrawRectH(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index, int count,
@@ -136,7 +132,7 @@ void DrawRectTile(TCanvas* canvas, const TRect& r, TBitmap* picture, const TSkin
     if (IsInverted(r) || !HasPicture(picture)) return;
     TPaintScope scope({"DrawRectTile", picture, index, count, r, transparent});
     const int w = r.Width(), h = r.Height();
-    const auto bar = Scratch(w, h);
+    auto bar = TakeScratch(w, h);
     const TFrame f = FrameOf(picture, index, count, vertical);
     const int mL = std::max(margins.Left, 0), mR = std::max(margins.Right, 0);
     const int middle = f.Width - mL - mR;
@@ -155,6 +151,7 @@ void DrawRectTile(TCanvas* canvas, const TRect& r, TBitmap* picture, const TSkin
         canvas->Draw(r.Left, r.Top, bar.get());
     } else {
         BitBlt(canvas->Handle(), r.Left, r.Top, w, h, bar->Canvas()->Handle(), 0, 0, SRCCOPY);
+        GiveBackScratch(std::move(bar));  // a transparent bar was changed: it goes with the call
     }
 }
 
@@ -187,7 +184,7 @@ void DrawBorder(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& ma
 std::unique_ptr<TBitmap> GetThumbMap(const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index,
                                      int count, bool /*unused*/, bool blank) {
     const int w = std::max(r.Width(), 0), h = std::max(r.Height(), 0);
-    auto map = Scratch(w, h);
+    auto map = TakeScratch(w, h);
     if (blank || !HasPicture(picture) || w == 0 || h == 0) return map;
     TPaintScope scope({"GetThumbMap", picture, index, count, r, false});
     const TFrame f = FrameOf(picture, index, count, false);
@@ -202,10 +199,11 @@ void DrawBGbmp(TCanvas* canvas, const TRect& target, TBitmap* picture, const TRe
     const int sw = source.Width(), sh = source.Height();
     if (!HasPicture(picture) || sw < 0 || sh < 0 || sw * sh == 0) return;
     TPaintScope scope({"DrawBGbmp", picture, 0, 0, target, false});
-    const auto tile = Scratch(sw, sh);
+    auto tile = TakeScratch(sw, sh);
     Copy(tile.get(), {0, 0, sw, sh}, picture, source);
     for (int x = target.Left; x < target.Right; x += sw)
         for (int y = target.Top; y < target.Bottom; y += sh) canvas->Draw(x, y, tile.get());
+    GiveBackScratch(std::move(tile));
 }
 
 void Bitmapdraw(HDC dc, const TRect& r, TBitmap* bitmap) {

@@ -46,12 +46,23 @@ void TWinSysButton::DrawFrame(HDC dc, int x, int y, int frame) {
     if (!cell.Picture) {
         cell.Picture = std::make_unique<TBitmap>();
         cell.Picture->SetSize(w, h);
-        BitBlt(cell.Picture->Canvas()->Handle(), 0, 0, w, h, picture->Canvas()->Handle(), (frame - 1) * w, 0, SRCCOPY);
+        HDC ink = cell.Picture->Canvas()->Handle();
+        BitBlt(ink, 0, 0, w, h, picture->Canvas()->Handle(), (frame - 1) * w, 0, SRCCOPY);
         cell.Mask = std::make_unique<TBitmap>();
         cell.Mask->Assign(cell.Picture.get());
         cell.Mask->Mask(SkinTransparentColor);
+        // The picture keeps only its ink: black where the mask is white (D and not S).
+        SetTextColor(ink, RGB(0, 0, 0));
+        SetBkColor(ink, RGB(255, 255, 255));
+        BitBlt(ink, 0, 0, w, h, cell.Mask->Canvas()->Handle(), 0, 0, 0x00220326);
     }
-    // White in the mask keeps the target, black copies the picture.
-    MaskBlt(dc, x, y, w, h, cell.Picture->Canvas()->Handle(), 0, 0, cell.Mask->Handle(), 0, 0,
-            MAKEROP4(0x00AA0029, SRCCOPY));
+    // The target cleared where the mask is black, then the ink laid in: what a masked copy gives,
+    // in two plain copies. Under Wine a masked copy makes scratch bitmaps at every call and costs a
+    // caption's whole paint several times over.
+    const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+    BitBlt(dc, x, y, w, h, cell.Mask->Canvas()->Handle(), 0, 0, SRCAND);
+    BitBlt(dc, x, y, w, h, cell.Picture->Canvas()->Handle(), 0, 0, SRCPAINT);
+    SetTextColor(dc, text);
+    SetBkColor(dc, back);
 }

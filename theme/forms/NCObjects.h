@@ -46,7 +46,7 @@ public:
 
 private:
     struct TCell {
-        std::unique_ptr<TBitmap> Picture, Mask;
+        std::unique_ptr<TBitmap> Picture, Mask;  // the frame black where transparent; its mask
     };
     std::map<int, TCell> FCells;
 };

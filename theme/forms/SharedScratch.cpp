@@ -1,12 +1,25 @@
 #include "theme/forms/SharedScratch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/core/StringList.h"
 #include "framework/ui/Bitmap.h"
 
 namespace {
 std::unique_ptr<TBitmap> background;
 std::unique_ptr<TStringList> log;
+std::vector<std::unique_ptr<TBitmap>> givenBack;  // oldest first
 int starts = 0;
+
+// A frame paints a handful of sizes (four borders, a caption strip, buttons), two sets of them while
+// a window is resized: more, or more pixels than a few full screens, are not kept.
+constexpr std::size_t KeptScratches = 16;
+constexpr std::size_t KeptBytes = 16 << 20;
+
+std::size_t BytesOf(const TBitmap& scratch) {  // 24 bits a pixel, rows padded to four bytes
+    return static_cast<std::size_t>((scratch.Width() * 3 + 3) / 4 * 4) * static_cast<std::size_t>(scratch.Height());
+}
 }  // namespace
 
 void TPainterUnit::Start() {
@@ -20,9 +33,42 @@ void TPainterUnit::End() {
     if (starts == 0 || --starts > 0) return;
     background.reset();
     log.reset();
+    givenBack.clear();
 }
 
 TBitmap* BG() { return background.get(); }
 TStringList* Logstring() { return log.get(); }
 
 void SkinAddLog(const std::string&) {}
+
+std::unique_ptr<TBitmap> TakeScratch(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    const auto kept = std::find_if(givenBack.begin(), givenBack.end(), [&](const std::unique_ptr<TBitmap>& b) {
+        return b->Width() == width && b->Height() == height;
+    });
+    if (kept != givenBack.end()) {
+        std::unique_ptr<TBitmap> scratch = std::move(*kept);
+        givenBack.erase(kept);
+        HDC dc = scratch->Canvas()->Handle();
+        PatBlt(dc, 0, 0, width, height, WHITENESS);
+        SetStretchBltMode(dc, COLORONCOLOR);
+        return scratch;
+    }
+    auto scratch = std::make_unique<TBitmap>();
+    scratch->SetPixelFormat(TPixelFormat::pf24bit);
+    scratch->SetSize(width, height);
+    SetStretchBltMode(scratch->Canvas()->Handle(), COLORONCOLOR);
+    return scratch;
+}
+
+void GiveBackScratch(std::unique_ptr<TBitmap> scratch) {
+    if (starts == 0 || !scratch || scratch->Empty() || BytesOf(*scratch) > KeptBytes) return;
+    std::size_t bytes = BytesOf(*scratch);
+    for (const auto& kept : givenBack) bytes += BytesOf(*kept);
+    while (!givenBack.empty() && (givenBack.size() >= KeptScratches || bytes > KeptBytes)) {
+        bytes -= BytesOf(*givenBack.front());
+        givenBack.erase(givenBack.begin());
+    }
+    givenBack.push_back(std::move(scratch));
+}

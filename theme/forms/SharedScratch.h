@@ -6,13 +6,21 @@ class TBitmap;
 class TStringList;
 
 // What the painters' unit keeps from its start to its end: the off-screen bitmap the painted menu
-// bar and the frame painting draw on (resized by them), and a debug log nothing fills.
+// bar and the frame painting draw on (resized by them), the scratch bitmaps given back, and a
+// debug log nothing fills.
 struct TPainterUnit {
     static void Start();  // once, however often it is called
-    static void End();    // frees both; BG is null afterwards, and the frame paints nothing then
+    static void End();    // frees them all; BG is null afterwards, and the frame paints nothing then
 };
 TBitmap* BG();
 TStringList* Logstring();
+
+// A white 24-bit bitmap of the given size that stretches COLORONCOLOR, for the picture of one
+// painter call. Drawing on a fresh bitmap costs a page fault for every 4 KB of it, which under Wine
+// outweighs the drawing itself; so while the unit lives, a scratch given back unchanged (only
+// drawn on and read from) is kept for the next call of its size.
+std::unique_ptr<TBitmap> TakeScratch(int width, int height);
+void GiveBackScratch(std::unique_ptr<TBitmap> scratch);
 
 // Accepts a debug line and discards it.
 void SkinAddLog(const std::string& line);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "framework/core/StringList.h"
+#include "framework/ui/GdiCount.h"
 #include "theme/forms/DovUrurSpy.h"
 #include "theme/forms/FrameGeometry.h"
 #include "theme/forms/FramePainters.h"
@@ -251,6 +252,42 @@ TEST_F(FramePaintersTest, TheSharedScratchBitmapLivesFromTheFirstStartToTheLastE
     EXPECT_EQ(BG(), nullptr);
     EXPECT_EQ(Max(3, -4), 3);
     EXPECT_EQ(Min(3, -4), -4);
+}
+
+TEST_F(FramePaintersTest, ScratchesGivenBackServeTheNextCallOfTheirSizeWhiteWhileTheUnitLives) {
+    const long before = gdi::LiveObjects();
+    auto scratch = TakeScratch(30, 20);
+    TBitmap* first = scratch.get();
+    scratch->Canvas()->Brush()->SetColor(clRed);
+    scratch->Canvas()->FillRect({0, 0, 30, 20});
+    GiveBackScratch(std::move(scratch));
+    EXPECT_EQ(gdi::LiveObjects(), before) << "without the unit nothing is kept";
+
+    TPainterUnit::Start();
+    scratch = TakeScratch(30, 20);
+    first = scratch.get();
+    scratch->Canvas()->Brush()->SetColor(clRed);
+    scratch->Canvas()->FillRect({0, 0, 30, 20});
+    GiveBackScratch(std::move(scratch));
+    EXPECT_NE(TakeScratch(31, 20).get(), first) << "another size is a bitmap of its own";
+    auto again = TakeScratch(30, 20);
+    EXPECT_EQ(again.get(), first);
+    EXPECT_EQ(again->Canvas()->Pixels(29, 19), clWhite) << "handed out white, as a new one";
+    EXPECT_EQ(GetStretchBltMode(again->Canvas()->Handle()), COLORONCOLOR);
+    GiveBackScratch(std::move(again));
+    // Painting a frame twice through the painters keeps what the first call drew on.
+    auto picture = Coded(30, 30);
+    auto target = Filled(40, 40, clWhite);
+    DrawRect2(target->Canvas()->Handle(), {0, 0, 40, 40}, picture.get(), {3, 3, 3, 3}, 1, 1, false, false, false);
+    const TColor drawn = target->Canvas()->Pixels(20, 20);
+    const long kept = gdi::LiveObjects();
+    DrawRect2(target->Canvas()->Handle(), {0, 0, 40, 40}, picture.get(), {3, 3, 3, 3}, 1, 1, false, false, false);
+    EXPECT_EQ(gdi::LiveObjects(), kept);
+    EXPECT_EQ(target->Canvas()->Pixels(20, 20), drawn);
+    picture.reset();
+    target.reset();
+    TPainterUnit::End();
+    EXPECT_EQ(gdi::LiveObjects(), before) << "the unit's end frees what it kept";
 }
 
 TEST_F(FramePaintersTest, TheSpyLivesAndDiesWithTheNestedFormThatOwnsIt) {
