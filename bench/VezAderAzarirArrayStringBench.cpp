@@ -11,7 +11,6 @@
 #include "bench/ScriptBenchUnit.h"
 #include "bench/VezAderAzarirBeside.h"
 #include "bench/kit/Report.h"
-#include "script/lang/testkit/VezAderAzarirStandIn.h"
 
 namespace {
 
@@ -45,13 +44,11 @@ std::string Sort(int count) {
 
 void Beside(benchmark::State& state, const std::string& text) {
     TScriptBenchUnit unit;
-    const TVezAderAzarirStandIn function;
     CompareWithDuktape(state, {text, text});
 }
 
 void PushGrowth(benchmark::State& state) {
     TScriptBenchUnit unit;
-    const TVezAderAzarirStandIn function;
     double small = 0;
     double large = 0;
     for (auto _ : state) {

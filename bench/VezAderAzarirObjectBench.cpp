@@ -9,7 +9,6 @@
 #include "bench/ScriptBenchUnit.h"
 #include "bench/VezAderAzarirBeside.h"
 #include "bench/kit/Report.h"
-#include "script/lang/testkit/VezAderAzarirStandIn.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ const TVezAderAzarirProgram EvalLoop{
 
 void Beside(benchmark::State& state, const TVezAderAzarirProgram& program) {
     TScriptBenchUnit unit;
-    const TVezAderAzarirStandIn function;
     CompareWithDuktape(state, program);
 }
 

@@ -15,7 +15,8 @@ struct LocalTime {
 
 LocalTime CurrentLocalTime();
 
-// The local time zone's bias in minutes: UTC = local time + bias (-540 in Japan).
+// The local time zone's standard bias in minutes: UTC = local standard time + bias (-540 in
+// Japan). Daylight saving is not applied, whatever the season.
 int LocalTimeBiasMinutes();
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include "theme/data/win32/SkinManage.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/FramePainters.h"
-#include "theme/forms/TransparentCopy.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ TCaptionWindow TDovUrurForm::CaptionWindow() const {
     w.Active = IsActive != 0;
     w.IsMessageBox = IsMessageBox;
     // A maximized MDI child's buttons sit in the frame's painted menu bar.
-    w.MDIChildMaximizedInMenuBar = false;
+    w.MDIChildMaximizedInMenuBar = MDIButtonsInBar();
     return w;
 }
 
@@ -126,7 +125,11 @@ void TDovUrurForm::DrawIcon(HDC dc, const RECT& r) {
             return;
         }
     }
-    DrawTranmap(dc, TRect::From(r), IconBitmap.get(), SkinTransparentColor);
+    // The theme's own icon picture, cut and masked once (GetIcon makes it anew).
+    if (!FIconPicture)
+        FIconPicture = std::make_unique<TMaskedPicture>(IconBitmap.get(), TRect{0, 0, IconBitmap->Width(), IconBitmap->Height()},
+                                                        SkinTransparentColor);
+    FIconPicture->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 TWinSysButton* TDovUrurForm::FindBtn(POINT windowPoint) {
@@ -206,20 +209,3 @@ bool TDovUrurForm::CheckSysmenu() {
     return menu && GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) != static_cast<UINT>(-1);
 }
 
-// The system menu, as the system draws it, until the themed menus draw it themselves; a second
-// click on the icon within the double-click time closes the window.
-void TDovUrurForm::PopSysmenu(POINT screenPoint) {
-    const DWORD now = GetTickCount();
-    if (now - LastClick > DoubleClickTime) {
-        if (SkinManager) SkinManager->MenuKind = 2;
-        LastClick = now;
-        HMENU menu = SysMenuHandle ? SysMenuHandle : GetSystemMenu(WindowHandle, FALSE);
-        if (!menu) return;
-        const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, screenPoint.x,
-                                           screenPoint.y, 0, WindowHandle, nullptr);
-        if (command) PostMessageA(WindowHandle, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
-    } else if (HotObject) {
-        if (HoverTimer) HoverTimer->SetEnabled(false);
-        PostMessageA(WindowHandle, WM_CLOSE, 0, 0);
-    }
-}

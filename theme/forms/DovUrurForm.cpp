@@ -4,6 +4,8 @@
 
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/PopupMenu.h"
 #include "framework/ui/GdiCount.h"
 #include "framework/ui/GdiObjects.h"
 #include "framework/ui/ObjectInstance.h"
@@ -52,6 +54,8 @@ TDovUrurForm::~TDovUrurForm() {
     // A window still taken over (the manager frees its skinners when it goes) is given back first.
     if (TakenOver() && IsWindow(WindowHandle)) UnSubclass3();
     DeleteControls();
+    SkinMenu.reset();
+    SysMenu.reset();
     DeleteSysbtn();
     if (HoverTimer) HoverTimer->SetEnabled(false);
     FreeRegion();
@@ -88,6 +92,7 @@ void TDovUrurForm::InitTform(TSkinData* skinData, TControl* form) {
     }
     OldColor = FForm->Color();
     FForm->SetColor(skinData->Colors[csButtonFace]);
+    if (skinData->SkinControls.Contains(TSkinControlType::xcMenuItem)) InitMainMenu(FForm, true);
 }
 
 void TDovUrurForm::InitDlg(TSkinData* skinData) { InitSkin(skinData); }
@@ -148,7 +153,11 @@ void TDovUrurForm::InitSkin(TSkinData* skinData) {
         MenuHandle = GetMenu(WindowHandle);
         if (MenuHandle && !MDIChild()) {
             // The painted menu bar takes the menu's place inside the frame.
+            SkinMenu = std::make_unique<TDovUrurMenu>(this);
+            SkinMenu->SkinData = skinData;
             MenuBarHeight = GetSystemMetrics(SM_CYMENU);
+            if (FForm) SkinMenu->Menu = dynamic_cast<TMenu*>(FForm->Menu());
+            SkinMenu->UpdataBtn();
             SetMenu(WindowHandle, nullptr);
         }
         const bool mdiMaximized = SkinManager && SkinManager->MDIMaximized;
@@ -198,6 +207,7 @@ void TDovUrurForm::GetIcon() {
     if (!IconHandle) IconHandle = reinterpret_cast<HICON>(SendMessageA(WindowHandle, WM_GETICON, ICON_BIG, 0));
     if (!IconHandle) IconHandle = reinterpret_cast<HICON>(GetClassLongPtrA(WindowHandle, GCLP_HICONSM));
     if (!IconHandle) IconHandle = reinterpret_cast<HICON>(GetClassLongPtrA(WindowHandle, GCLP_HICON));
+    FIconPicture.reset();
     IconBitmap->SetSize(IconSize, height);
     HDC dc = IconBitmap->Canvas()->Handle();
     RECT all{0, 0, IconSize, height};
@@ -216,6 +226,8 @@ void TDovUrurForm::ReadWindowState() {
 void TDovUrurForm::Activate() {
     SysMenuHandle = GetSystemMenu(WindowHandle, FALSE);
     GetIcon();
+    // Control discovery's share: the form's popup menus drawn by the theme.
+    InitPopMenu(FForm, true);
     RECT window{}, client{};
     GetWindowRect(WindowHandle, &window);
     GetClientRect(WindowHandle, &client);
@@ -315,6 +327,7 @@ void TDovUrurForm::SkinChange() {
             if (auto* owned = dynamic_cast<TCustomForm*>(FForm->Components(i))) owned->SetColor(face);
     }
     SkinState = 3;
+    if (FrameSkinned && FForm) InitPopMenu(FForm, true);
     // Every framed window keeps its client area under the new frame, plain windows too.
     if (FrameSkinned && TakenOver() && !IsChild && BorderStyle != TSkinFormBorder::sbsNone && !Minimized()) {
         ResizeForm(true);
@@ -323,6 +336,10 @@ void TDovUrurForm::SkinChange() {
             FForm->SetHeight(FForm->Height() - 1);
         }
         Cropwindow();
+    }
+    if (SkinMenu) {
+        SkinMenu->SkinData = SkinData;
+        SkinMenu->UpdataBtn();
     }
     AfterSkin();
     SkinState = 1;
@@ -355,6 +372,10 @@ void TDovUrurForm::RestoreWindowProcedures() {
 void TDovUrurForm::UnSubclass2() {
     if (HoverTimer) HoverTimer->SetEnabled(false);
     DeleteControls();
+    if (FForm && SkinState != 4) {
+        InitPopMenu(FForm, false);
+        if (SkinData && SkinData->SkinControls.Contains(TSkinControlType::xcMenuItem)) InitMainMenu(FForm, false);
+    }
     if (FForm && SkinState != 4 && OldColor != clNone) FForm->SetColor(OldColor);
     RestoreWindowProcedures();
     if (FForm && SkinState != 4)
@@ -367,18 +388,27 @@ void TDovUrurForm::UnSubclass() {
         UnSubclass2();
         return;
     }
+    SysMenu.reset();
     if (HoverTimer) HoverTimer->SetEnabled(false);
     if (!TakenOver()) return;
     HotObject = nullptr;
     RestoreWindowProcedures();
     DeleteControls();
+    if (FForm && SkinState != 4) {
+        InitPopMenu(FForm, false);
+        if (SkinData && SkinData->SkinControls.Contains(TSkinControlType::xcMenuItem)) InitMainMenu(FForm, false);
+    }
     if (FForm && SkinState != 4 && OldColor != clNone) FForm->SetColor(OldColor);
     UpdateStyle(false);
     EnableSysbtn(true);
     if (MenuHandle) {
-        SetMenu(WindowHandle, MenuHandle);
+        // The framework's menu may have been made anew while the bar showed it.
+        HMENU menu = MenuHandle;
+        if (auto* formMenu = FForm ? dynamic_cast<IFormMenu*>(FForm->Menu()) : nullptr) menu = formMenu->MenuHandle();
+        SetMenu(WindowHandle, menu);
         MenuHandle = nullptr;
     }
+    SkinMenu.reset();
     const bool keepsPlace = SkinState != 4 && !(IsChild && !MDIChild());
     if (keepsPlace && !IsIconic(WindowHandle) && !IsZoomed(WindowHandle)) {
         RECT window{};
@@ -416,10 +446,12 @@ void TDovUrurForm::UnSubclass3() {
         UnSubclass2();
         return;
     }
+    SysMenu.reset();
     if (HoverTimer) HoverTimer->SetEnabled(false);
     HotObject = nullptr;
     RestoreWindowProcedures();
     DeleteControls();
+    SkinMenu.reset();
 }
 
 void TDovUrurForm::DeleteControls() {

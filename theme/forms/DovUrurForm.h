@@ -8,12 +8,15 @@
 #include "framework/ui/Control.h"
 #include "theme/data/win32/Skinners.h"
 #include "theme/forms/CaptionLayout.h"
+#include "theme/forms/MenuBar.h"
 #include "theme/forms/NCObjects.h"
 
 class TBitmap;
+class TCanvas;
 class TCustomForm;
 class TFont;
 class TMenuItem;
+class TPopupMenu;
 class TTimer;
 
 // The skinner of one top-level window (a framework form, a message box or a plain dialog): it
@@ -46,14 +49,46 @@ public:
     void UpdateStyle(bool on);
     void KeepClient();
     static std::string GetWindowClassname(HWND window);
-    // Control discovery and the themed menus come with their own skinners; the manager's calls
-    // find nothing to do yet.
+    // Control discovery comes with the control skinners; the manager's calls find nothing to do yet.
     void AddControlh(HWND) override {}
     void InitNestform(TWinControl*) override {}
     void InitControls(TControl*) override {}
-    void InitPopMenu() override {}
-    void UpdataBtn() override {}
     void DeleteGraphicControl(TControl*) override {}
+    // The form's popup menus drawn by the theme again, and the painted menu bar rebuilt.
+    void InitPopMenu() override;
+    void UpdataBtn() override;
+
+    // The painted menu bar: opening an item's submenu and moving between the items while one is
+    // open, by mouse and keyboard.
+    bool CheckMenu(TMenuBtn* button);
+    void ClickButton(TMenuBtn* button);
+    void MenuSelect(TMessage& message);
+    TMenuBtn* FindButtonFromAccel(unsigned key);
+    void CancelMenu();
+    void CMDialogChar(TMessage& message);
+    bool MDIButtonsInBar() const;
+    int MDIButtonsLeft() const;
+    void DrawMDIButtonsInBar(HDC dc, const RECT& bar);
+    void ForgetBarItems();
+
+    // Owner-drawn menu items in the theme's colours and pictures: the handlers framework items
+    // get, and the window messages of Win32 items.
+    void InitMainMenu(TControl* control, bool on);
+    void InitPopMenu(TControl* control, bool on);
+    void InitToolbarMenu(TMenuItem* item, bool on);
+    void MeasureItem(TObject* sender, TCanvas* canvas, int& width, int& height);
+    void MeasureItemPop(TObject* sender, TCanvas* canvas, int& width, int& height);
+    void DrawMenuItem(TObject* sender, TCanvas* canvas, TRect r, bool selected);
+    void DrawHMenuItem2(HMENU menu, TMenuItem* item, TCanvas* canvas, TRect r, bool selected);
+    void DefaultMenuItem(TMenuItem* item, TCanvas* canvas, TRect r, bool selected);
+    void DrawMenuCaption(TCanvas* canvas, TRect r);
+    void DrawItemText(TMenuItem* item, TCanvas* canvas, TRect r, bool selected);
+    void DoDrawText(TMenuItem* item, TCanvas* canvas, const std::wstring& text, RECT& r, bool selected, UINT flags);
+    void WMMEASUREITEM(TMessage& message);
+    void WMMEASUREITEMH(TMessage& message);
+    void WMDRAWITEM(TMessage& message);
+    void WMDrawMenuitem(TMessage& message);
+    void WMDrawMenuitemH(TMessage& message);
 
     // The window procedures.
     void WinWndProc(TMessage& message);
@@ -86,7 +121,13 @@ public:
     void Minimize();
     void MDIChildAction(WPARAM command);
     bool CheckSysmenu();
+    // The system menu in the theme's drawing: a framework popup menu built from the window's.
     void PopSysmenu(POINT screenPoint);
+    void CreateSysmenu2();
+    void CreateSysmenu();
+    void AddSysMenuitem(const std::string& caption, int tag);
+    void DoSysMenu(TObject* sender);
+    void DoSysMenu2(TObject* sender);
     void GetIcon();
     void OnTimer(TObject* sender);
     TNCObject* ObjectAt(POINT windowPoint);
@@ -132,6 +173,9 @@ public:
     TSkinFormBorder BorderStyle = TSkinFormBorder::sbsSizeable;
     TSkinFormIcons Icons;
     bool MenuTracking = false;
+    HMENU TrackedPopup = nullptr;
+    std::unique_ptr<TDovUrurMenu> SkinMenu;
+    std::unique_ptr<TPopupMenu> SysMenu;
     RECT CaptionRect{};
     RECT WindowRect{};
     SIZE WindowSize{};
@@ -182,6 +226,7 @@ private:
     TCustomForm* FForm = nullptr;
     HFONT FTitleFontHandle = nullptr;
     HICON FIconCopy = nullptr, FIconCopyOf = nullptr;
+    std::unique_ptr<TMaskedPicture> FIconPicture;  // IconBitmap cut and masked, made at its first draw
     std::unique_ptr<TBitmap> FSideBorders[2];  // while the frame is painted
 };
 

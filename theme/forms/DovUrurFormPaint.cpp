@@ -1,5 +1,7 @@
 // The themed frame's pixels: borders, caption strip and text, and the window region their
 // transparent pixels cut.
+#include <utility>
+
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/GdiCount.h"
@@ -53,11 +55,11 @@ void TDovUrurForm::UpdateNc(HDC dc) {
             DrawFLine(dc);
             GiveBackScratch(std::move(FSideBorders[0]));
             GiveBackScratch(std::move(FSideBorders[1]));
-            if (MenuBarHeight > 0) {
-                // The painted menu bar fills this row once it exists.
-                const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
+            const RECT row{FrameLeft, FrameTop, w - FrameRight, FrameTop + MenuBarHeight};
+            if (SkinMenu)
+                SkinMenu->DrawMenu(dc, row);
+            else if (MenuBarHeight > 0)
                 FillRect(dc, &row, SkinData->FaceBrush);
-            }
         }
     } catch (...) {
         // A frame that cannot be painted stays as it was; the window goes on working.
@@ -88,8 +90,10 @@ void TDovUrurForm::DrawFLine(HDC dc) {
     const int w = WindowSize.cx, h = WindowSize.cy;
     RECT top{};
     HDC strip = nullptr;
+    // The strip and what lies under its buttons are kept scratches: a resize changes their size at
+    // every step, and a bitmap resized keeps its picture through a fresh copy.
+    GiveBackScratch(std::exchange(CaptionBitmap, TakeScratch(w, Minimized() ? h : FrameTop)));
     if (Minimized()) {
-        CaptionBitmap->SetSize(w, h);
         strip = CaptionBitmap->Canvas()->Handle();
         HBRUSH face = gdi::Made(CreateSolidBrush(ColorRef(SkinData->Colors[csButtonFace])));
         const RECT all{0, 0, w, h};
@@ -97,7 +101,6 @@ void TDovUrurForm::DrawFLine(HDC dc) {
         gdi::Delete(face);
         top = {0, 0, w, FrameTop};
     } else {
-        CaptionBitmap->SetSize(w, FrameTop);
         strip = CaptionBitmap->Canvas()->Handle();
         if (FSideBorders[0] && FSideBorders[1]) {
             BitBlt(strip, 0, 0, FrameLeft, FrameTop, FSideBorders[0]->Canvas()->Handle(), 0, 0, SRCCOPY);
@@ -110,7 +113,7 @@ void TDovUrurForm::DrawFLine(HDC dc) {
     Drawborder(3, top, strip);
     DrawLine(strip, top);
     // What lies under the caption buttons, for redrawing one of them alone.
-    CaptionBack->SetSize(CaptionBitmap->Width(), CaptionBitmap->Height());
+    GiveBackScratch(std::exchange(CaptionBack, TakeScratch(CaptionBitmap->Width(), CaptionBitmap->Height())));
     BitBlt(CaptionBack->Canvas()->Handle(), 0, 0, CaptionBitmap->Width(), CaptionBitmap->Height(), strip, 0, 0, SRCCOPY);
     SetSysbtnRect();
     DrawAllSysbtn(strip, {0, 0, w, FrameTop});
@@ -166,10 +169,12 @@ HRGN TDovUrurForm::BorderRegion(int index, int width, int height, int x, int y) 
     const bool cut = border && border->Trans == 1 && width > 0 && height > 0 &&
                      (sides ? height > 1 : (index == 4 ? FrameBottom > 1 : FrameTop > 1));
     if (!cut) return gdi::Made(CreateRectRgn(x, y, x + width, y + height));
-    TBitmap piece;
-    piece.SetSize(width, height);
-    Drawborder(index, {0, 0, width, height}, piece.Canvas()->Handle());
-    return BitmapToRegion(&piece, x, y, SkinTransparentColor, 1, 1, 1);
+    // Drawn at the depth the region is read from, so nothing is converted.
+    auto piece = TakeScratch(width, height, TPixelFormat::pf32bit);
+    Drawborder(index, {0, 0, width, height}, piece->Canvas()->Handle());
+    HRGN region = BitmapToRegion(piece.get(), x, y, SkinTransparentColor, 1, 1, 1);
+    GiveBackScratch(std::move(piece));
+    return region;
 }
 
 void TDovUrurForm::Cropwindow() {

@@ -95,7 +95,7 @@ void TDovUrurForm::FrameStage(TMessage& message) {
         if (!Form) SetBkMode(reinterpret_cast<HDC>(message.WParam), TRANSPARENT);
         return;
     case WM_CTLCOLORSTATIC: WMCtlcolor(message); return;
-    case SkinOpenMenuAtMessage: message.Result = 0; return;  // no painted menu bar yet
+    case SkinOpenMenuAtMessage: MenuSelect(message); return;
     case WM_ACTIVATE:
     case WM_NCACTIVATE:
         IsActive = static_cast<int>(LOWORD(message.WParam));
@@ -114,6 +114,8 @@ void TDovUrurForm::PaintStage(TMessage& message) {
     }
     switch (message.Msg) {
     case WM_SIZE: WMSize(message); return;
+    case WM_DRAWITEM: WMDRAWITEM(message); return;
+    case WM_MEASUREITEM: WMMEASUREITEM(message); return;
     case WM_NCCALCSIZE: WMNCCalcSize(message); return;
     case WM_NCHITTEST: WMNCHitTest(message); return;
     case WM_NCPAINT: WMNCPaint(message); return;
@@ -135,6 +137,7 @@ void TDovUrurForm::NewWndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_SETTEXT: WMSetText(message); return;
     case SkinApplyThemeMessage: SkinChange(); return;
+    case CM_DIALOGCHAR: CMDialogChar(message); return;
     case SkinPaintFrameIntoMessage:
         if (message.WParam) UpdateNc(reinterpret_cast<HDC>(message.WParam));
         message.Result = SkinMessageMark;
@@ -198,7 +201,10 @@ void TDovUrurForm::WinMDIProc(TMessage& message) {
             BOOL maximized = FALSE;
             const HWND active = reinterpret_cast<HWND>(SendMessageA(MDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
             SkinManager->MDIMaximized = active && maximized;
-            if (!active) SkinData->MenuUpdate = MDIMenuFlag;
+            if (!active && SkinMenu) {
+                SkinData->MenuUpdate = MDIMenuFlag;
+                SkinMenu->UpdataBtn();
+            }
         }
         return;
     case WM_MDITILE:
@@ -208,9 +214,12 @@ void TDovUrurForm::WinMDIProc(TMessage& message) {
         return;
     case WM_MDISETMENU:
         DefaultMDI(message);
-        if (FrameSkinned && GetMenu(WindowHandle)) {
-            MenuHandle = GetMenu(WindowHandle);
-            SetMenu(WindowHandle, nullptr);
+        if (FrameSkinned) {
+            if (message.WParam && SkinMenu) SkinMenu->UpdataBtn2(GetMenu(WindowHandle));
+            if (HMENU menu = GetMenu(WindowHandle)) {
+                MenuHandle = menu;
+                SetMenu(WindowHandle, nullptr);
+            }
         }
         return;
     case SkinRedrawMDIFrameMessage:
@@ -265,11 +274,42 @@ void TDovUrurForm::WMMenuChanged(TMessage& message) {
     if (HMENU menu = GetMenu(WindowHandle)) {
         // Kept to be given back; the painted menu bar shows it.
         MenuHandle = menu;
+        if (SkinMenu) {
+            if (SkinData->MenuUpdate) SkinMenu->MenuHandle = menu;
+            SkinMenu->UpdataBtn();
+        }
         SetMenu(WindowHandle, nullptr);
+        if (SkinMenu && SkinState != 0) UpdateNc(nullptr);
     }
 }
 
 void TDovUrurForm::WMSysCommand(TMessage& message) {
+    if ((message.WParam & 0xFFF0) == SC_KEYMENU && !MenuTracking) {
+        const auto key = static_cast<unsigned>(message.LParam);
+        if (key == ' ') {
+            RECT client{};
+            GetClientRect(WindowHandle, &client);
+            POINT origin{0, 0};
+            ClientToScreen(WindowHandle, &origin);
+            PopSysmenu(origin);
+        } else if (key != '-' && !GetCapture() && SkinMenu) {
+            TMenuBtn* button = nullptr;
+            if (key == 0) {
+                for (const auto& item : SkinMenu->BarItems)
+                    if (item->Visible && !item->Caption.empty()) {
+                        button = item.get();
+                        break;
+                    }
+            } else {
+                button = FindButtonFromAccel(key);
+            }
+            if (button) {
+                CheckMenu(button);
+                message.Result = 1;
+                return;
+            }
+        }
+    }
     switch (message.WParam & 0xFFF0) {
     case SC_MINIMIZE:
         WindowState = TSkinWindowState::swsMin;
@@ -365,7 +405,10 @@ POINT TDovUrurForm::GetWinXY(int screenX, int screenY) {
     return p;
 }
 
-TNCObject* TDovUrurForm::ObjectAt(POINT windowPoint) { return FindBtn(windowPoint); }
+TNCObject* TDovUrurForm::ObjectAt(POINT windowPoint) {
+    if (TNCObject* button = FindBtn(windowPoint)) return button;
+    return SkinMenu ? SkinMenu->FindBtn(windowPoint) : nullptr;
+}
 
 void TDovUrurForm::WMNCMouseMove(TMessage& message) {
     if (!IsActive) {
@@ -388,6 +431,10 @@ void TDovUrurForm::WMNCLButtonDown(TMessage& message) {
         if (!IsActive) SetForegroundWindow(WindowHandle);
         object->MouseDown();
         message.Result = 0;
+        if (auto* item = dynamic_cast<TMenuBtn*>(object)) {
+            CheckMenu(item);
+            if (IsLiveObject(item)) HotObject = item;
+        }
         return;
     }
     // An active maximized window is not moved by its caption.
@@ -443,6 +490,9 @@ void TDovUrurForm::WMNCRButtonUp(TMessage& message) {
 bool TDovUrurForm::IsLiveObject(TNCObject* object) const {
     for (const auto& button : CaptionButtons)
         if (button.get() == object) return true;
+    if (SkinMenu)
+        for (const auto& item : SkinMenu->BarItems)
+            if (item.get() == object) return true;
     return false;
 }
 

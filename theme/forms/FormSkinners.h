@@ -3,11 +3,11 @@
 #include "theme/data/win32/Skinners.h"
 
 // The skinners the theme manager makes for the windows it themes: a TDovUrurForm for every
-// top-level window. Popup menus keep the system's look until their own skinner exists.
+// top-level window and a TDovUrurPopMenu for every popup-menu window.
 class TDovUrurSkinnerFactory : public TSkinnerFactory {
 public:
     TFormSkinner* CreateFormSkinner(TComponent* owner) override;
-    TMenuSkinner* CreateMenuSkinner() override { return nullptr; }
+    TMenuSkinner* CreateMenuSkinner() override;
 };
 
 // Installs the factory (after the theme engine's own step) and takes it away at the end.

@@ -31,6 +31,14 @@ TSkinMargins Drawable(const TSkinMargins& m) {
     return {std::max(m.Left, 0), std::max(m.Top, 0), std::max(m.Right, 0), std::max(m.Bottom, 0)};
 }
 
+// Drawable margins for a W x H target: a pair that does not fit is dropped.
+TSkinMargins Fitted(const TSkinMargins& margins, int w, int h) {
+    TSkinMargins m = Drawable(margins);
+    if (w < m.Left + m.Right) m.Left = m.Right = 0;
+    if (h < m.Top + m.Bottom) m.Top = m.Bottom = 0;
+    return m;
+}
+
 }  // namespace
 
 std::unique_ptr<TBitmap> GetHMap(const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index, int count,
@@ -41,9 +49,7 @@ std::unique_ptr<TBitmap> GetHMap(const TRect& r, TBitmap* picture, const TSkinMa
     TPaintScope scope({"GetHMap", picture, index, count, r, false});
     const TFrame f = FrameOf(picture, index, count, vertical);
     const int x0 = f.X, y0 = f.Y, fw = f.Width, fh = f.Height;
-    TSkinMargins m = Drawable(margins);
-    if (w < m.Left + m.Right) m.Left = m.Right = 0;
-    if (h < m.Top + m.Bottom) m.Top = m.Bottom = 0;
+    const TSkinMargins m = Fitted(margins, w, h);
     const int mL = m.Left, mT = m.Top, mR = m.Right, mB = m.Bottom;
     TBitmap* to = map.get();
     if (mL * mT > 0) Copy(to, {0, 0, mL, mT}, picture, {x0, y0, x0 + mL, y0 + mT});
@@ -65,6 +71,18 @@ void DrawRect2(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& mar
                bool transparent, bool tile, bool vertical) {
     if (IsInverted(r) || !HasPicture(picture)) return;
     TPaintScope scope({"DrawRect2", picture, index, count, r, transparent});
+    if (!transparent && !tile) {
+        // A stretched centre never reaches past its piece, so the nine pieces go straight onto the
+        // context: the map's pixels without a picture of R's size made and copied.
+        const TSkinMargins m = Fitted(margins, r.Width(), r.Height());
+        const TFrame f = FrameOf(picture, index, count, vertical);
+        const int mode = GetStretchBltMode(dc);
+        DrawBorder(dc, r, picture, margins, index, count, false, vertical);
+        Stretch(dc, {r.Left + m.Left, r.Top + m.Top, r.Right - m.Right, r.Bottom - m.Bottom}, picture,
+                {f.X + m.Left, f.Y + m.Top, f.X + f.Width - m.Right, f.Y + f.Height - m.Bottom});
+        SetStretchBltMode(dc, mode);
+        return;
+    }
     std::unique_ptr<TBitmap> map = GetHMap(r, picture, margins, index, count, tile, vertical);
     Put(dc, r, map.get(), transparent);
     GiveBackScratch(std::move(map));
@@ -163,9 +181,7 @@ void DrawBorder(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& ma
     const TFrame f = FrameOf(picture, index, count, vertical);
     const int x0 = f.X, y0 = f.Y, fw = f.Width, fh = f.Height;
     const int w = r.Width(), h = r.Height();
-    TSkinMargins m = Drawable(margins);
-    if (w < m.Left + m.Right) m.Left = m.Right = 0;
-    if (h < m.Top + m.Bottom) m.Top = m.Bottom = 0;
+    const TSkinMargins m = Fitted(margins, w, h);
     const int mL = m.Left, mT = m.Top, mR = m.Right, mB = m.Bottom;
     auto piece = [&](TRect dest, const TRect& source) {
         dest = {dest.Left + r.Left, dest.Top + r.Top, dest.Right + r.Left, dest.Bottom + r.Top};

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/ui/Bitmap.h"
+#include "theme/forms/MaskedPicture.h"
 
 class TDataSkinSysButton;
 class TDovUrurForm;
@@ -45,8 +46,5 @@ public:
     bool IconButton = false;  // shows the window's icon
 
 private:
-    struct TCell {
-        std::unique_ptr<TBitmap> Picture, Mask;  // the frame black where transparent; its mask
-    };
-    std::map<int, TCell> FCells;
+    std::map<int, std::unique_ptr<TMaskedPicture>> FCells;
 };

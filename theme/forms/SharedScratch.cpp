@@ -12,13 +12,24 @@ std::unique_ptr<TStringList> log;
 std::vector<std::unique_ptr<TBitmap>> givenBack;  // oldest first
 int starts = 0;
 
-// A frame paints a handful of sizes (four borders, a caption strip, buttons), two sets of them while
-// a window is resized: more, or more pixels than a few full screens, are not kept.
-constexpr std::size_t KeptScratches = 16;
+// A frame paints a handful of sizes (four borders and their regions, a caption strip and what lies
+// under its buttons), two sets of them while a window is resized: more, or more pixels than a few
+// full screens, are not kept.
+constexpr std::size_t KeptScratches = 32;
 constexpr std::size_t KeptBytes = 16 << 20;
 
-std::size_t BytesOf(const TBitmap& scratch) {  // 24 bits a pixel, rows padded to four bytes
-    return static_cast<std::size_t>((scratch.Width() * 3 + 3) / 4 * 4) * static_cast<std::size_t>(scratch.Height());
+std::size_t BytesOf(const TBitmap& scratch) {  // rows padded to four bytes
+    const std::size_t bits = scratch.PixelFormat() == TPixelFormat::pf32bit ? 32 : 24;
+    return (static_cast<std::size_t>(scratch.Width()) * bits + 31) / 32 * 4 * static_cast<std::size_t>(scratch.Height());
+}
+
+// What a new bitmap's context starts with, as the painters rely on it.
+void Prepare(TBitmap& scratch) {
+    HDC dc = scratch.Canvas()->Handle();
+    SetStretchBltMode(dc, COLORONCOLOR);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, OPAQUE);
 }
 }  // namespace
 
@@ -41,24 +52,23 @@ TStringList* Logstring() { return log.get(); }
 
 void SkinAddLog(const std::string&) {}
 
-std::unique_ptr<TBitmap> TakeScratch(int width, int height) {
+std::unique_ptr<TBitmap> TakeScratch(int width, int height, TPixelFormat format) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     const auto kept = std::find_if(givenBack.begin(), givenBack.end(), [&](const std::unique_ptr<TBitmap>& b) {
-        return b->Width() == width && b->Height() == height;
+        return b->Width() == width && b->Height() == height && b->PixelFormat() == format;
     });
     if (kept != givenBack.end()) {
         std::unique_ptr<TBitmap> scratch = std::move(*kept);
         givenBack.erase(kept);
-        HDC dc = scratch->Canvas()->Handle();
-        PatBlt(dc, 0, 0, width, height, WHITENESS);
-        SetStretchBltMode(dc, COLORONCOLOR);
+        PatBlt(scratch->Canvas()->Handle(), 0, 0, width, height, WHITENESS);
+        Prepare(*scratch);
         return scratch;
     }
     auto scratch = std::make_unique<TBitmap>();
-    scratch->SetPixelFormat(TPixelFormat::pf24bit);
+    scratch->SetPixelFormat(format);
     scratch->SetSize(width, height);
-    SetStretchBltMode(scratch->Canvas()->Handle(), COLORONCOLOR);
+    Prepare(*scratch);
     return scratch;
 }
 

@@ -2,7 +2,8 @@
 #include <memory>
 #include <string>
 
-class TBitmap;
+#include "framework/ui/Bitmap.h"
+
 class TStringList;
 
 // What the painters' unit keeps from its start to its end: the off-screen bitmap the painted menu
@@ -15,11 +16,12 @@ struct TPainterUnit {
 TBitmap* BG();
 TStringList* Logstring();
 
-// A white 24-bit bitmap of the given size that stretches COLORONCOLOR, for the picture of one
-// painter call. Drawing on a fresh bitmap costs a page fault for every 4 KB of it, which under Wine
-// outweighs the drawing itself; so while the unit lives, a scratch given back unchanged (only
-// drawn on and read from) is kept for the next call of its size.
-std::unique_ptr<TBitmap> TakeScratch(int width, int height);
+// A white bitmap of the given size and depth (24 bits unless asked) that stretches COLORONCOLOR,
+// its context with black text on a white, opaque background, for the picture of one painter call
+// or one frame paint. Drawing on a fresh bitmap costs a page fault for every 4 KB of it, which under
+// Wine outweighs the drawing itself; so while the unit lives, a scratch given back is kept for the
+// next call of its size and depth.
+std::unique_ptr<TBitmap> TakeScratch(int width, int height, TPixelFormat format = TPixelFormat::pf24bit);
 void GiveBackScratch(std::unique_ptr<TBitmap> scratch);
 
 // Accepts a debug line and discards it.

@@ -64,10 +64,9 @@ LocalTime CurrentLocalTime() {
 }
 
 int LocalTimeBiasMinutes() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<int>(-local.tm_gmtoff / 60);
+    // tzset reads TZ afresh and sets the standard time's offset, in seconds west of UTC.
+    ::tzset();
+    return static_cast<int>(::timezone / 60);
 }
 
 std::string FullPathName(const std::string& path) {

@@ -57,11 +57,8 @@ LocalTime CurrentLocalTime() {
 
 int LocalTimeBiasMinutes() {
     TIME_ZONE_INFORMATION zone;
-    const DWORD kind = GetTimeZoneInformation(&zone);
-    LONG bias = zone.Bias;
-    if (kind == TIME_ZONE_ID_DAYLIGHT) bias += zone.DaylightBias;
-    if (kind == TIME_ZONE_ID_STANDARD) bias += zone.StandardBias;
-    return static_cast<int>(bias);
+    if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) return 0;
+    return static_cast<int>(zone.Bias);
 }
 
 std::string FullPathName(const std::string& path) {

@@ -141,7 +141,14 @@ TEST(EngineDates, EcmaTimeBothWays) {
     EXPECT_EQ(DelphiDateTimeToEcmaTime(25568.25), -86400000 + 21600000);
     EXPECT_EQ(EcmaTimeToDelphiDateTime(Variant(43200000.0)), 25569.5);
     EXPECT_EQ(EcmaTimeToDelphiDateTime(Variant(86400000.0 * 365)), 25569.0 + 365);
+    // Before 1970 the time of day still counts forward from midnight, and both ways agree.
+    EXPECT_EQ(EcmaTimeToDelphiDateTime(Variant(-64800000.0)), 25568.25);
+    EXPECT_EQ(EcmaTimeToDelphiDateTime(Variant(-1.0)), EncodeDate(1969, 12, 31) + EncodeTime(23, 59, 59, 999));
+    // Before 1899-12-30 a date value's fraction counts forward too: -1.25 is 1899-12-29 06:00.
+    EXPECT_EQ(DelphiDateTimeToEcmaTime(-1.25), DelphiDateTimeToEcmaTime(EncodeDate(1899, 12, 29)) + 21600000);
+    EXPECT_EQ(EcmaTimeToDelphiDateTime(Variant(double(DelphiDateTimeToEcmaTime(-1.25)))), -1.25);
     EXPECT_THROW(EcmaTimeToDelphiDateTime(Variant(1e300)), EConvertError);
+    EXPECT_THROW(DelphiDateTimeToEcmaTime(1e300), EConvertError);
     const double hours = GetGMTDifference();
     EXPECT_EQ(hours * 4, static_cast<int>(hours * 4));  // zones are whole quarter hours
 }

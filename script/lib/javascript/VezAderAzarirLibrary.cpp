@@ -6,6 +6,8 @@
 #include "script/engine/ScriptValue.h"
 #include "script/host/DefinitionList.h"
 #include "script/lib/javascript/VezAderAzarirArray.h"
+#include "script/lib/javascript/VezAderAzarirDate.h"
+#include "script/lib/javascript/VezAderAzarirFunction.h"
 #include "script/lib/javascript/VezAderAzarirGlobals.h"
 #include "script/lib/javascript/VezAderAzarirMath.h"
 #include "script/lib/javascript/VezAderAzarirMembers.h"
@@ -68,6 +70,46 @@ void RegisterVezAderAzarirLibrary() {
         .Constructor(&ConstructBoolean)
         .Member("toString", &ToStringMember)
         .Member("valueOf", &ValueOfMember);
+    TClassRegistration("Date", space, &ReadMember, &WriteMember)
+        .Constructor(&ConstructDate)
+        .Member("valueOf", &ValueOfMember)
+        .Member("getTime", &GetTime)
+        .Member("getYear", &GetFullYear)
+        .Member("getFullYear", &GetFullYear)
+        .Member("getUTCFullYear", &GetUTCFullYear)
+        .Member("getMonth", &GetMonth)
+        .Member("getUTCMonth", &GetUTCMonth)
+        .Member("getDate", &GetDate)
+        .Member("getUTCDate", &GetUTCDate)
+        .Member("getDay", &GetDay)
+        .Member("getUTCDay", &GetUTCDay)
+        .Member("getHours", &GetHours)
+        .Member("getUTCHours", &GetUTCHours)
+        .Member("getMinutes", &GetMinutes)
+        .Member("getUTCMinutes", &GetUTCMinutes)
+        .Member("getSeconds", &GetSeconds)
+        .Member("getUTCSeconds", &GetUTCSeconds)
+        .Member("getMilliseconds", &GetMilliseconds)
+        .Member("getUTCMilliseconds", &GetUTCMilliseconds)
+        .Member("setTime", &SetTime)
+        .Member("setMilliseconds", &SetMilliseconds)
+        .Member("setUTCMilliseconds", &SetUTCMilliseconds)
+        .Member("setSeconds", &SetSeconds)
+        .Member("setUTCSeconds", &SetUTCSeconds)
+        .Member("setMinutes", &SetMinutes)
+        .Member("setUTCMinutes", &SetUTCMinutes)
+        .Member("setHours", &SetHours)
+        .Member("setUTCHours", &SetUTCHours)
+        .Member("setDate", &SetDate)
+        .Member("setUTCDate", &SetUTCDate)
+        .Member("setMonth", &SetMonth)
+        .Member("setUTCMonth", &SetUTCMonth)
+        .Member("setFullYear", &SetFullYear)
+        .Member("setUTCFullYear", &SetUTCFullYear)
+        .Member("toString", &DateToString)
+        .Member("toGMTString", &ToGMTString)
+        .Member("getTimezoneOffset", &GetTimezoneOffset)
+        .Member("valueOf", &ValueOfMember);
     TClassRegistration("Math", space, &ReadMember, &WriteMember)
         .StaticMember("abs", &MathAbs)
         .StaticMember("acos", &MathAcos)
@@ -87,6 +129,9 @@ void RegisterVezAderAzarirLibrary() {
         .StaticMember("sin", &MathSin)
         .StaticMember("sqrt", &MathSqrt)
         .StaticMember("tan", &MathTan);
+    TClassRegistration("Function", space, &ReadMember, &WriteMember)
+        .Constructor(&ConstructFunction)
+        .Member("valueOf", &ValueOfMember);
     TClassRegistration("String", space, &ReadStringMember, &WriteMember)
         .Constructor(&ConstructString)
         .Member("anchor", &Anchor)

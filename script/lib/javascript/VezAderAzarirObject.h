@@ -36,12 +36,8 @@ public:
 TVEZAderAzarirObject* VezAderAzarirObjectOf(const Variant& v);
 TVEZAderAzarirObject* VezAderAzarirObjectOf(TZOVOrovuzObject* object);
 
-// The kinds of object the engine boxes primitives into (the Array has a file of its own).
-class TVEZAderAzarirDateObject : public TVEZAderAzarirObject {
-public:
-    using TVEZAderAzarirObject::TVEZAderAzarirObject;
-};
-
+// The kinds of object the engine boxes primitives into (the Date and the Array have files of
+// their own).
 class TVEZAderAzarirFunctionObject : public TVEZAderAzarirObject {
 public:
     using TVEZAderAzarirObject::TVEZAderAzarirObject;

@@ -1,6 +1,6 @@
 // Whole vezAderAzarir programs through the script component, on the test kit's host with the
-// run-time library and stand-ins of the classes it does not give yet: compiled, linked and run to
-// their printed output, with rows rewritten into fast forms and without.
+// run-time library: compiled, linked and run to their printed output, with rows rewritten into
+// fast forms and without.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,14 +12,12 @@
 
 #include "script/lang/testkit/Algorithms.h"
 #include "script/lang/testkit/LanguageHost.h"
-#include "script/lang/testkit/VezAderAzarirStandIn.h"
 
 namespace {
 
 class VezAderAzarirPrograms : public ::testing::TestWithParam<TLanguageProgram> {
 protected:
     TScriptUnitScope Unit;
-    TVezAderAzarirStandIn Library;
 };
 
 TEST_P(VezAderAzarirPrograms, PrintWhatTheyShould) {
@@ -107,7 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Algorithms, VezAderAzarirPrograms, ::testing::ValuesIn(
 // takes the program's shared prototype object, and an expression statement gives its value.
 TEST(VezAderAzarirEvaluation, SeesTheRunningScope) {
     TScriptUnitScope unit;
-    TVezAderAzarirStandIn library;
     TLanguageHost host("vezAderAzarir",
                        "var g = 5;\nfunction f(a, b) {\n  b = a * 2;\n  print b;\n  return b;\n}\nprint f(10, 0);\nprint g;\n");
     ROvaVuzozude& scripter = *host.Scripter;

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "script/lang/testkit/LanguageHost.h"
-#include "script/lang/testkit/VezAderAzarirStandIn.h"
 
-// vezAderAzarir programs run through the script component, as the editor runs a page script, with
-// the classes the library does not give yet standing in.
+// vezAderAzarir programs run through the script component, as the editor runs a page script.
 class LibraryPrograms : public ::testing::Test {
 protected:
     // The printed texts one a line, then "error@<line>: <description>" for an error.
@@ -24,5 +22,4 @@ protected:
     }
 
     TScriptUnitScope Unit;
-    TVezAderAzarirStandIn StandIn;
 };

@@ -50,11 +50,10 @@ TEST_F(VezAderAzarirLibrary, TheNamespaceHoldsTheGlobalsAndClassesInOrder) {
     const std::vector<TEntry> expected = {
         {"alert", "static", 1}, {"eval", "static", 1}, {"parseInt", "static", -1}, {"parseFloat", "static", -1},
         {"isNaN", "static", -1}, {"NaN", "const", 0}, {"Object", "class", 0}, {"Boolean", "class", 0},
-        {"Math", "class", 0},    {"String", "class", 0}, {"Number", "class", 0}, {"Array", "class", 0},
+        {"Date", "class", 0},    {"Math", "class", 0},  {"Function", "class", 0},   {"String", "class", 0},
+        {"Number", "class", 0},  {"Array", "class", 0},
     };
-    // The stand-ins of the classes still to come follow the library's own.
-    ASSERT_GE(globals.size(), expected.size());
-    EXPECT_EQ(std::vector<TEntry>(globals.begin(), globals.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(globals, expected);
     for (const char* name : {"Object", "Boolean"}) {
         const TVOVClassDefinition* cls = DefinitionList->FindClassDefByName(name);
         ASSERT_NE(cls, nullptr) << name;
@@ -71,6 +70,19 @@ TEST_F(VezAderAzarirLibrary, TheNamespaceHoldsTheGlobalsAndClassesInOrder) {
                              "pow", "random", "round", "sin", "sqrt", "tan"})
         math.push_back({name, "static", -1});
     EXPECT_EQ(EntriesOf(DefinitionList->FindClassDefByName("Math")), math);
+    std::vector<TEntry> date;
+    for (const char* name :
+         {"Date", "Create", "New", "valueOf", "getTime", "getYear", "getFullYear", "getUTCFullYear", "getMonth",
+          "getUTCMonth", "getDate", "getUTCDate", "getDay", "getUTCDay", "getHours", "getUTCHours", "getMinutes",
+          "getUTCMinutes", "getSeconds", "getUTCSeconds", "getMilliseconds", "getUTCMilliseconds", "setTime",
+          "setMilliseconds", "setUTCMilliseconds", "setSeconds", "setUTCSeconds", "setMinutes", "setUTCMinutes",
+          "setHours", "setUTCHours", "setDate", "setUTCDate", "setMonth", "setUTCMonth", "setFullYear",
+          "setUTCFullYear", "toString", "toGMTString", "getTimezoneOffset", "valueOf"})
+        date.push_back({name, "member", -1});
+    EXPECT_EQ(EntriesOf(DefinitionList->FindClassDefByName("Date")), date);
+    const std::vector<TEntry> function = {
+        {"Function", "member", -1}, {"Create", "member", -1}, {"New", "member", -1}, {"valueOf", "member", -1}};
+    EXPECT_EQ(EntriesOf(DefinitionList->FindClassDefByName("Function")), function);
 }
 
 TEST_F(VezAderAzarirLibrary, StartsOnceBeforeDezA) {

@@ -1,6 +1,7 @@
 // Objects of vezAderAzarir scripts: own properties, prototype chains, the class's shared
 // prototype, Object and Boolean, and primitives boxed into the library's objects.
 #include "script/engine/ClassList.h"
+#include "script/lib/javascript/VezAderAzarirDate.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
 #include "script/lib/javascript/tests/LibraryPrograms.h"
 

@@ -185,8 +185,6 @@ TEST_F(SkinDataTest, WithoutTrackMouseEventNoLeaveIsAskedFor) {
     auto enterTrackLeave = [&](int waitMs) {
         Leaves = 0;
         SetCursorPos(650, 540);
-        // A busy machine shows the window late: track only once the pointer is over it.
-        for (int waited = 0; waited < 5000 && WindowFromPoint({650, 540}) != window; waited += 50) testkit::PumpFor(50);
         testkit::PumpUntilIdle(200);
         DoTrackMouse(window);
         SetCursorPos(5, 5);

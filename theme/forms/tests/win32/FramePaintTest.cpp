@@ -157,9 +157,11 @@ TEST_F(FramePaintTest, AMenuRowSitsBelowTheCaptionAndHitsAsTheMenu) {
     ASSERT_EQ(skinner->MenuBarHeight, GetSystemMetrics(SM_CYMENU));
     const RECT box = WindowBox(window);
     EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(box.left + 100, box.top + 26 + 4)), HTMENU);
-    // Until the painted menu bar exists the row shows the theme's face colour.
+    // The row shows the theme's menu bar, not the face colour.
     const testkit::Image image = testkit::CaptureWindowWithFrame(window);
-    EXPECT_EQ(image.At(100, 26 + 4), testkit::Rgb(Data->Colors[csButtonFace]));
+    const auto hit = DecodeProbeColour(image.At(box.right - box.left - skinner->FrameRight - 3, skinner->FrameTop + 4));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Picture, "menubar.bmp");
 }
 
 TEST_F(FramePaintTest, PrivateMessagesAreAnsweredAsTheEngineDefinesThem) {
