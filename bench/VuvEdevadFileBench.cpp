@@ -13,8 +13,7 @@
 #include <limits>
 #include <string>
 
-#include <lua.hpp>
-
+#include "bench/LuaChunk.h"
 #include "bench/ScriptBenchUnit.h"
 #include "bench/kit/Report.h"
 #include "framework/platform/Files.h"
@@ -54,29 +53,13 @@ std::string RunOurs(const std::string& path) {
 }
 
 std::string RunLua(const std::string& path) {
-    lua_State* state = luaL_newstate();
-    luaL_openlibs(state);
-    const std::string text = "local name = " + Quoted(path) + "\n"
-                             "local f = io.open(name, 'wb')\n"
-                             "for i = 1, " + std::to_string(kLines) + " do f:write('line ', i, '\\r\\n') end\n"
-                             "f:close()\n"
-                             "local n = 0\n"
-                             "for line in io.lines(name) do n = n + 1 end\n"
-                             "return tostring(n)\n";
-    std::string printed;
-    if (luaL_loadstring(state, text.c_str()) != LUA_OK || lua_pcall(state, 0, 1, 0) != LUA_OK)
-        printed = std::string("error: ") + lua_tostring(state, -1);
-    else
-        printed = lua_tostring(state, -1);
-    lua_close(state);
-    return printed;
-}
-
-template <typename Run>
-double Timed(Run run, std::string& printed) {
-    const auto start = std::chrono::steady_clock::now();
-    printed = run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return RunLuaChunk("local name = " + Quoted(path) + "\n"
+                       "local f = io.open(name, 'wb')\n"
+                       "for i = 1, " + std::to_string(kLines) + " do f:write('line ', i, '\\r\\n') end\n"
+                       "f:close()\n"
+                       "local n = 0\n"
+                       "for line in io.lines(name) do n = n + 1 end\n"
+                       "return tostring(n)\n");
 }
 
 void WritelnAndReadlnBesideLua(benchmark::State& state) {

@@ -152,17 +152,25 @@ void DateTimeToString(std::string& result, std::string_view format, TDateTime da
     result = FormatDateTime(format, dateTime);
 }
 
-TDateTime StrToDate(std::string_view text) {
+bool TryStrToDate(std::string_view text, TDateTime& date) {
     DateScanner in(text);
+    return ScanDate(in, date) && in.AtEnd();
+}
+
+bool TryStrToTime(std::string_view text, TDateTime& time) {
+    DateScanner in(text);
+    return ScanTime(in, time) && in.AtEnd();
+}
+
+TDateTime StrToDate(std::string_view text) {
     TDateTime date = 0;
-    if (!ScanDate(in, date) || !in.AtEnd()) NotValid(text, "date");
+    if (!TryStrToDate(text, date)) NotValid(text, "date");
     return date;
 }
 
 TDateTime StrToTime(std::string_view text) {
-    DateScanner in(text);
     TDateTime time = 0;
-    if (!ScanTime(in, time) || !in.AtEnd()) NotValid(text, "time");
+    if (!TryStrToTime(text, time)) NotValid(text, "time");
     return time;
 }
 

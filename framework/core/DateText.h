@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "framework/core/DateTime.h"
+#include "framework/core/FormatSettings.h"
 
 // Dates and times as text in the format variables (ShortDateFormat, LongTimeFormat, the
 // separators, the morning and afternoon texts).
@@ -19,3 +20,6 @@ void DateTimeToString(std::string& result, std::string_view format, TDateTime da
 TDateTime StrToDate(std::string_view text);
 TDateTime StrToTime(std::string_view text);
 TDateTime StrToDateTime(std::string_view text);
+// The same readings without raising: false for a text that is no date or time.
+bool TryStrToDate(std::string_view text, TDateTime& date);
+bool TryStrToTime(std::string_view text, TDateTime& time);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Properties.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/CommonControls.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/PopupMenu.h"
@@ -199,8 +200,61 @@ void TToolBar::CNCommand(TMessage& message) {
     message.Result = 0;
 }
 
+namespace {
+TCustomDrawState CustomDrawStateOf(UINT state) {
+    TCustomDrawState result;
+    if (state & CDIS_SELECTED) result.Include(TCustomDrawStateFlag::cdsSelected);
+    if (state & CDIS_GRAYED) result.Include(TCustomDrawStateFlag::cdsGrayed);
+    if (state & CDIS_DISABLED) result.Include(TCustomDrawStateFlag::cdsDisabled);
+    if (state & CDIS_CHECKED) result.Include(TCustomDrawStateFlag::cdsChecked);
+    if (state & CDIS_FOCUS) result.Include(TCustomDrawStateFlag::cdsFocused);
+    if (state & CDIS_DEFAULT) result.Include(TCustomDrawStateFlag::cdsDefault);
+    if (state & CDIS_HOT) result.Include(TCustomDrawStateFlag::cdsHot);
+    return result;
+}
+}  // namespace
+
+// The system asks before it paints the bar, and (when asked to) before each button; a handler
+// that changes the font colour has the system draw the caption in it.
+LRESULT TToolBar::CustomDraw(LPARAM notify) {
+    NMTBCUSTOMDRAW& draw = *reinterpret_cast<NMTBCUSTOMDRAW*>(notify);
+    NMCUSTOMDRAW& nm = draw.nmcd;
+    if (nm.dwDrawStage != CDDS_PREPAINT && nm.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+    if (!FCanvas) FCanvas = std::make_unique<TCanvas>();
+    FCanvas->SetHandle(nm.hdc);
+    FCanvas->Font()->Assign(Font());
+    const TColor colour = FCanvas->Font()->Color();
+    bool defaultDraw = true;
+    LRESULT result = CDRF_DODEFAULT;
+    try {
+        if (nm.dwDrawStage == CDDS_PREPAINT) {
+            if (OnCustomDraw) OnCustomDraw(this, TRect::From(nm.rc), defaultDraw);
+            if (OnCustomDrawButton) result |= CDRF_NOTIFYITEMDRAW;
+        } else {
+            auto found = std::find_if(FButtons.begin(), FButtons.end(),
+                                      [&](TToolButton* b) { return static_cast<DWORD_PTR>(b->Command()) == nm.dwItemSpec; });
+            if (found != FButtons.end() && OnCustomDrawButton)
+                OnCustomDrawButton(this, *found, CustomDrawStateOf(nm.uItemState), defaultDraw);
+            if (FCanvas->Font()->Color() != colour) {
+                draw.clrText = static_cast<COLORREF>(ColorToRGB(FCanvas->Font()->Color()));
+                result |= CDRF_NEWFONT;
+            }
+        }
+    } catch (...) {
+        FCanvas->SetHandle(nullptr);
+        throw;
+    }
+    FCanvas->SetHandle(nullptr);
+    if (!defaultDraw) result |= CDRF_SKIPDEFAULT;
+    return result;
+}
+
 void TToolBar::CNNotify(TMessage& message) {
     const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
+    if (header->code == NM_CUSTOMDRAW && (OnCustomDraw || OnCustomDrawButton)) {
+        message.Result = CustomDraw(message.LParam);
+        return;
+    }
     if (header->code != TBN_DROPDOWN) {
         DefaultHandler(message);
         return;

@@ -1,10 +1,21 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "framework/ui/WinControl.h"
 
+class TCanvas;
 class TImageList;
+class TToolBar;
 class TToolButton;
+
+// What the system says of a button it is about to draw.
+enum class TCustomDrawStateFlag { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot };
+using TCustomDrawState = TSet<TCustomDrawStateFlag>;
+// Drawing the tool bar's background, and one button, before (or instead of) the system: the
+// handler draws on the tool bar's Canvas and clears DefaultDraw to leave the system nothing to do.
+using TTBCustomDrawEvent = TEvent<TToolBar*, TRect, bool&>;
+using TTBCustomDrawBtnEvent = TEvent<TToolBar*, TToolButton*, TCustomDrawState, bool&>;
 
 // A row of tool buttons on the system's tool-bar control: the buttons are the tool bar's child
 // TToolButton components, in the order they were added; the images come from Images.
@@ -37,6 +48,11 @@ public:
 
     void WndProc(TMessage& message) override;
 
+    // The device context the system draws on, while a custom-draw event runs.
+    TCanvas* Canvas() const { return FCanvas.get(); }
+    TTBCustomDrawEvent OnCustomDraw;
+    TTBCustomDrawBtnEvent OnCustomDrawButton;
+
 protected:
     friend class TToolButton;
     void CreateParams(TCreateParams& params) override;
@@ -54,10 +70,12 @@ private:
     void UpdateButtonBounds();
     void CNCommand(TMessage& message);
     void CNNotify(TMessage& message);
+    LRESULT CustomDraw(LPARAM notify);  // an NMTBCUSTOMDRAW
     void WMSize(TMessage& message);
     void PassToSystem(TMessage& message) { DefaultHandler(message); }
 
     std::vector<TToolButton*> FButtons;
+    std::unique_ptr<TCanvas> FCanvas;
     TImageList* FImages = nullptr;
     int FButtonWidth = 23;
     int FButtonHeight = 22;

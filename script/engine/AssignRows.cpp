@@ -173,7 +173,10 @@ void TVOVCode::OperDoNotDestroy() {
 
 void TVOVCode::SetRef(std::int32_t id, const Variant& value, std::int32_t access) {
     Variant object = value;
-    if (!IsObject(value)) ToObject(value, FValues, object);
+    if (IsObject(value))
+        FAccessBoxes.Forget();
+    else
+        FAccessBoxes.Box(id, value, FValues, object);
     FSymbolTable.SetReference(id, object, access);
     const TZOVOrovuzObject* held = LiveScriptObject(object);
     if (held && held->ClassRec && held->ClassRec->ClassKind == ckEnum) FSymbolTable.SetType(id, held->ClassRec->ClassID);

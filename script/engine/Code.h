@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/Variant.h"
+#include "script/engine/AccessBoxes.h"
 #include "script/engine/CodeRows.h"
 #include "script/engine/EngineLists.h"
 #include "script/engine/EngineStacks.h"
@@ -485,6 +486,7 @@ private:
     TVOVValueEngine& FValues;
     // FValues as the class engine, once a row has found it to be one (rows of objects ask often).
     mutable TVOVClassEngine* FClassEngine = nullptr;
+    TVOVAccessBoxes FAccessBoxes;
     std::vector<TVOVCodeRec> FProg;
     static constexpr std::size_t kHandlerSlots = 225;
     std::array<THandler, kHandlerSlots> FHandlers{};

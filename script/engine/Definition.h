@@ -56,6 +56,10 @@ public:
     // The import library whose registration call made the definition; -1 for none.
     std::int64_t LibHandle = -1;
     std::string TypeName;
+    // A host routine that reads no more of the object it is called on than the object's value,
+    // and keeps no hold of the object: a primitive boxed for such a call alone may lend its box
+    // to the next primitive (TVOVAccessBoxes).
+    bool ReadsCalledValueOnly = false;
 };
 
 // Calls a host routine definition as a member of `self`, with `indexCount` arguments on the

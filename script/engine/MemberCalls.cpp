@@ -133,6 +133,7 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
     FSymbolTable.GetVariant(row.Arg1, held);
     if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
     TZOVOrovuzObject& object = ScriptObjectOf(held);
+    const bool freshBox = FAccessBoxes.TakeFresh(row.Arg1, held);
     TVOVMemberRec* member = ReferencedMember(object, row.Arg1);
     if (!member) return UnknownMemberCall(row, object);
     if (row.AltID != 0 && row.AltID != member->ID)
@@ -141,7 +142,11 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
     if (member->IsPublished) return PublishedMemberCall(row, object);
     if (TVOVDefinition* def = member->Definition) {
-        if (def->Kind == dkMethod) return CallHostSub(*def, self, row.Arg2, ResultCell(row.Res));
+        if (def->Kind == dkMethod) {
+            CallHostSub(*def, self, row.Arg2, ResultCell(row.Res));
+            if (freshBox && def->ReadsCalledValueOnly) FAccessBoxes.Keep(held);
+            return;
+        }
         Variant result;
         object.GetProperty(nameIndex, row.Arg2, result);
         StoreCopy(row.Res, result);

@@ -3,7 +3,7 @@
 
 // How the engine shows a message to the user. The system implementation shows a modal box owned
 // by the active window; tests install a recording stand-in.
-enum class TVOVMessageIcon { Warning, Information };
+enum class TVOVMessageIcon { Warning, Information, None };
 
 class TVOVMessageReporter {
 public:

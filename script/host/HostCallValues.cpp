@@ -9,6 +9,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/core/Interface.h"
+#include "framework/core/MathErrors.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassKinds.h"
@@ -60,6 +61,19 @@ std::int64_t WholeNumber(const Variant& v) {
     case varDouble: return static_cast<std::int64_t>(std::nearbyint(v.VDouble));
     default: throw TZOVOrovuzFailure("Incompatible types");
     }
+}
+
+// A number beyond 32 bits reaching a 32-bit parameter would arrive cut: the script is told
+// instead. Patterns of 32 bits written unsigned ($FFFFFFFF) still pass, as the engine's
+// sentinels (NaN, the infinities) do.
+void RefuseBeyond32Bits(const Variant& v) {
+    Variant n;
+    ToNumber(v, n);
+    if (n.VType != varDouble && n.VType != varInt64 && n.VType != varLongWord) return;
+    const double d = VarToDouble(n);
+    if (d == NaN || d == POSITIVE_INFINITY || d == NEGATIVE_INFINITY || !std::isfinite(d)) return;
+    const double whole = std::nearbyint(d);
+    if (whole < -2147483648.0 || whole > 4294967295.0) throw EIntOverflow();
 }
 
 // The framework class a script's class object stands for; nil for anything else.
@@ -128,6 +142,7 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
     case typeINTEGER:
     case typeENUMERATION:
     case typeWORD: {
+        if (type == typeINTEGER) RefuseBeyond32Bits(v);
         Variant n;
         ToInt32(v, n);
         SlotAs<std::int32_t>(slot) = VarToInteger(n);

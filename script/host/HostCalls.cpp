@@ -75,6 +75,10 @@ private:
     TObject* FScripter = nullptr;
 };
 
+// A class itself: its class object, or a class value a routine handed out. A constructor called
+// on it makes an object of its own, and the class stays the class.
+bool StandsForClass(const TZOVOrovuzObject& object) { return object.IsClassObject || (object.HostClass && !object.Instance()); }
+
 }  // namespace
 
 TVOVHostCalls::TVOVHostCalls(TVOVCode& code, TVOVClassEngine& engine, TVOVDefinitionList& definitions)
@@ -129,6 +133,7 @@ void TVOVHostCalls::CallWrapper(TVOVMethodDefinition& method, Variant* self, int
     TZOVOrovuzObject* receiver = self ? LiveScriptObject(*GetTerminal(self)) : nullptr;
     FBody.SelfCell = receiver;
     const bool hadInstance = receiver && receiver->Instance();
+    const bool onClass = receiver && StandsForClass(*receiver);
     FBody.Name = method.Name;
     FBody.Result->Cell = result;
     if (!method.Proc) throw TZOVOrovuzFailure("Function not found");
@@ -139,10 +144,14 @@ void TVOVHostCalls::CallWrapper(TVOVMethodDefinition& method, Variant* self, int
         *result = returned ? ScriptObjectToVariant(FEngine.WrapInstance(returned)) : Variant();
     }
     if (receiver && !hadInstance && instance) {
-        if (auto* made = dynamic_cast<TZOVOrovuzObject*>(instance); made && made != receiver)
+        if (auto* made = dynamic_cast<TZOVOrovuzObject*>(instance); made && made != receiver) {
             GiveConstructedObject(*receiver, *made, result);
-        else
+        } else if (onClass) {
+            receiver->SetInstance(nullptr);
+            GiveNewObject(instance, result);
+        } else {
             AdoptConstructed(self, nullptr);
+        }
     }
 }
 
@@ -151,6 +160,14 @@ void TVOVHostCalls::CallWrapper(TVOVMethodDefinition& method, Variant* self, int
 void TVOVHostCalls::GiveConstructedObject(TZOVOrovuzObject& receiver, TZOVOrovuzObject& made, Variant* result) {
     receiver.SetInstance(nullptr);
     const Variant value = ScriptObjectToVariant(&made);
+    if (result) *result = value;
+    const std::int32_t res = FCode.Row(FCode.N).Res;
+    if (res > 0) FEngine.SymbolTable().PutVariant(res, value);
+}
+
+// A constructor called on a class: the call's value is the object made, in a script object of its own.
+void TVOVHostCalls::GiveNewObject(TObject* created, Variant* result) {
+    const Variant value = created ? ScriptObjectToVariant(FEngine.WrapInstance(created)) : Variant();
     if (result) *result = value;
     const std::int32_t res = FCode.Row(FCode.N).Res;
     if (res > 0) FEngine.SymbolTable().PutVariant(res, value);
@@ -252,9 +269,14 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         // A constructor's receiver that has no object yet (new X) becomes the object made, and is
         // the call's value: a wrapper of its own would make the object two script objects.
         const TZOVOrovuzObject* receiver = constructor && self ? LiveScriptObject(*GetTerminal(self)) : nullptr;
-        const bool adopts = receiver && !receiver->Instance() && !receiver->HostClass;
+        const bool onClass = receiver && StandsForClass(*receiver);
+        const bool adopts = receiver && !receiver->Instance() && !onClass;
         if (result && FTypes[static_cast<std::size_t>(count)] != typeVOID && !adopts) WriteBack(method, count, result, true);
-        if (constructor && self) AdoptConstructed(self, *reinterpret_cast<TObject**>(FSlots[static_cast<std::size_t>(count)].Bytes));
+        TObject* created = *reinterpret_cast<TObject**>(FSlots[static_cast<std::size_t>(count)].Bytes);
+        if (onClass)
+            GiveNewObject(created, result);
+        else if (constructor && self)
+            AdoptConstructed(self, created);
     } catch (...) {
         ReleaseSlots(method, count);
         throw;

@@ -64,6 +64,7 @@ private:
     static IInterface* ReceiverInterface(Variant* self);
     static TObject* InstanceOf(const Variant& v);
     void AdoptConstructed(Variant* self, TObject* created);
+    void GiveNewObject(TObject* created, Variant* result);
     void GiveConstructedObject(TZOVOrovuzObject& receiver, TZOVOrovuzObject& made, Variant* result);
 
     TVOVCode& FCode;

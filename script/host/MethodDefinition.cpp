@@ -56,6 +56,7 @@ std::unique_ptr<TVOVMethodDefinition> TVOVMethodDefinition::Duplicate() const {
     copy->ExplicitSelf = ExplicitSelf;
     copy->Adaptor = Adaptor;
     copy->Special = Special;
+    copy->ReadsCalledValueOnly = ReadsCalledValueOnly;
     return copy;
 }
 

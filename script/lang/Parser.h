@@ -141,6 +141,7 @@ public:
     std::int32_t LookUpID(std::string_view name) const;
     std::int32_t LookUpLocalID(std::string_view name) const;
     std::int32_t InUsing(std::string_view name) const;
+    bool IsWithMemberUse(std::int32_t id) const;
 
     // Grammar pieces every language shares.
     // At "(" after an object: fills its fields by position; a "(" element fills a nested one.

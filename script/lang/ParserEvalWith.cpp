@@ -19,10 +19,19 @@ bool TVOVParser::IsLocalOfCurrentRoutines(std::int32_t id) const {
     return false;
 }
 
+// A routine's name written as a value to set or compare ("Left = 8") inside a with block over an
+// object: the object's member of that name is meant, when it has one, so the row looks the name up
+// in the open with-scopes first when it runs.
+bool TVOVParser::IsWithMemberUse(std::int32_t id) const {
+    if (GetKind(id) != KindSUB || WithStack.Count() == 0 || !IsCurrText("=")) return false;
+    const auto innermost = static_cast<std::int32_t>(WithStack.Top());
+    return GetKind(innermost) != KindTYPE && !IsLocalOfCurrentRoutines(id);
+}
+
 std::int32_t TVOVParser::GenEvalWith(std::int32_t id) {
     const std::int32_t kind = GetKind(id);
-    const bool resolvedNow = GetLevel(id) == 0 || kind == KindCONST || kind == KindSUB ||
-                             IsParameterName(GetName(id)) || IsLocalOfCurrentRoutines(id);
+    const bool resolvedNow = !IsWithMemberUse(id) && (GetLevel(id) == 0 || kind == KindCONST || kind == KindSUB ||
+                                                     IsParameterName(GetName(id)) || IsLocalOfCurrentRoutines(id));
     if (!resolvedNow) {
         const std::int32_t used = InUsing(GetName(id));
         if (used == 0) {

@@ -68,13 +68,24 @@ std::int32_t TVOVParser::CurrResultID() const {
     return TVOVSymbolTable::GetResultID(sub);
 }
 
+// The members of the current class come first, then the namespaces in use, the last used first.
+// At the top level the root's own names (the host's top-level registrations) come after the
+// namespaces, so a language's library routine wins over a top-level name another library gave.
 std::int32_t TVOVParser::InUsing(std::string_view name) const {
-    const TVOVMemberInfo member = Scripter->FindMember(CurrClassID(), name, UpCase, true);
-    if (member.Found) return member.ID;
+    const std::int32_t current = CurrClassID();
+    const bool atRoot = current == SymbolTable->RootNamespaceID();
+    if (!atRoot) {
+        const TVOVMemberInfo member = Scripter->FindMember(current, name, UpCase, true);
+        if (member.Found) return member.ID;
+    }
     for (int i = UsingStack.Count(); i >= 1; --i) {
         const TVOVMemberInfo used =
             Scripter->FindMember(static_cast<std::int32_t>(UsingStack.GetItem(i)), name, UpCase, false);
         if (used.Found) return used.ID;
+    }
+    if (atRoot) {
+        const TVOVMemberInfo member = Scripter->FindMember(current, name, UpCase, true);
+        if (member.Found) return member.ID;
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "script/lib/languages/AutomationObjects.h"
 #include "script/lib/languages/DezALibrary.h"
 #include "script/lib/languages/VuvEdevadLibrary.h"
+#include "script/lib/languages/ZodOvavoLibrary.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr TScriptLibraryUnit Units[] = {
     {"vuvEdevad", &InitVuvEdevadLibrary, &FinishVuvEdevadLibrary},
     {"vezAderAzarir", &InitVezAderAzarirLibrary, &FinishVezAderAzarirLibrary},
     {"automation objects", &InitAutomationObjects, &FinishAutomationObjects},
+    {"zodOvavo", &InitZodOvavoLibrary, &FinishZodOvavoLibrary},
     {"dezA", &InitDezALibrary, &FinishDezALibrary},
 };
 

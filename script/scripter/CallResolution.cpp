@@ -141,6 +141,11 @@ TVOVClassRec* TVOVCallResolution::ClassRecOfType(std::int32_t type) const {
     return type >= FTypeCount ? FEngine.Classes.FindClass(type) : nullptr;
 }
 
+// A script class, or a host class (whose id is its definition's, below 0).
+bool TVOVCallResolution::IsClassType(std::int32_t type) const {
+    return (type < 0 || type >= FTypeCount) && FEngine.Classes.FindClass(type);
+}
+
 TVOVMethodDefinition* TVOVCallResolution::HostRoutine(std::int32_t id) const {
     return dynamic_cast<TVOVMethodDefinition*>(HostDefinition(id));
 }
@@ -207,11 +212,14 @@ void TVOVCallResolution::TypeBinary(TVOVCodeRec& row, const std::string& name) {
         return;
     } else {
         result = t1 == t2 ? t1 : t1 == typeVARIANT || t2 == typeVARIANT ? typeVARIANT : 0;
+        // Two object references compare as references, whatever their classes.
+        if (result == 0 && IsClassType(t1) && IsClassType(t2) && (name == "==" || name == "!=")) result = typeBOOLEAN;
         if (result == 0 && t1 > 0 && t2 > 0 && t1 < FTypeCount && t2 < FTypeCount) {
             result = OPResultType(t1, t2);
             if (result == 0) result = OPResultType(t2, t1);
         }
-        if (result <= 0) Fail(Format("Incompatible types %s and %s", {TypeName(t1), TypeName(t2)}), row.Position);
+        if (result == 0 || (result < 0 && !IsClassType(result)))
+            Fail(Format("Incompatible types %s and %s", {TypeName(t1), TypeName(t2)}), row.Position);
         if (RelationalOperators.IndexOf(name) >= 0) result = typeBOOLEAN;
     }
     if (row.Res > 0) FEngine.Symbols.SetType(row.Res, result);

@@ -37,6 +37,7 @@ private:
     void TypeUnary(TVOVCodeRec& row, const std::string& name);
     void CheckAssignment(const TVOVCodeRec& row);
     void BindReference(TVOVCodeRec& row);
+    void BindConstructor(std::int32_t reference, TVOVClassRec& record, const std::string& name);
     void BindWithName(TVOVCodeRec& row);
     void CheckClassRow(std::int32_t n);
     void CheckCreateRow(TVOVCodeRec& row);
@@ -51,6 +52,7 @@ private:
     // The class an object or reference denotes: the type map's entry, else the mapped id.
     std::int32_t ClassOf(std::int32_t id) const;
     TVOVClassRec* ClassRecOfType(std::int32_t type) const;
+    bool IsClassType(std::int32_t type) const;
     // The class record of an object, type or variable (and the host instance it stands for).
     TVOVClassRec* ClassRecOfObject(std::int32_t id, TObject*& instance) const;
     TVOVMethodDefinition* HostRoutine(std::int32_t id) const;
@@ -62,6 +64,9 @@ private:
     // Whether the routine can take `count` arguments, and whether they fit its parameters.
     bool AcceptsCount(std::int32_t routine, int count) const;
     bool AcceptsArguments(std::int32_t routine, const TVovCallRec& call, std::size_t candidates) const;
+    std::int32_t Fittest(const std::vector<std::int32_t>& candidates, const TVovCallRec& call) const;
+    bool Holds(std::int32_t formal, std::int32_t argument) const;
+    bool IsConstructor(std::int32_t routine) const;
     bool TakesNumberAs(std::int32_t routine, int position, std::int32_t formal, std::int32_t actual) const;
     std::int32_t ActualType(std::int32_t argument) const;
     std::int32_t FormalType(std::int32_t routine, int position) const;

@@ -1,9 +1,12 @@
 // Call resolution's part for call rows: the overloads of the called name, filtered by argument
 // count and argument types; the chosen one goes into the row.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "framework/core/Format.h"
 #include "framework/core/StringRoutines.h"
+#include "framework/core/VariantConvert.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Operations.h"
 #include "script/engine/TypeTables.h"
@@ -54,17 +57,19 @@ void TVOVCallResolution::ResolveCall(std::int32_t n, const TVovCallRec& call) {
         if (params != -1 && count > params) Fail("Too many parameters", call.Position);
         Fail("Incompatible types", call.Position);
     }
-    const std::int32_t chosen = candidates.front();
+    const std::int32_t chosen = Fittest(candidates, call);
     TVOVCodeRec& row = code.Row(n);
     row.AltID = IsVirtual(chosen) ? 0 : chosen;
     if (row.Res <= 0 || row.Res > symbols.Card()) return;
     const std::string name = NameOf(chosen);
     if (first != routine) {
-        if (symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, FEngine.GetTypeID(chosen));
+        // A constructor reached through a reference makes an object of the reference's class.
+        const std::int32_t made = IsConstructor(chosen) && IsClassType(TypeOf(first)) ? TypeOf(first) : 0;
+        if (symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, made ? made : FEngine.GetTypeID(chosen));
         if (SameText(name, "Create") && n < code.Card) {
             const TVOVCodeRec& next = code.Row(n + 1);
             if (next.Op == OP_ASSIGN && next.Arg2 == row.Res && next.Arg1 > 0 && next.Arg1 <= symbols.Card())
-                symbols.SetType(next.Arg1, TypeOf(Map(first)));
+                symbols.SetType(next.Arg1, made ? made : TypeOf(Map(first)));
         }
     }
     if (SameText(name, "New") && symbols.GetType(row.Res) == typeVARIANT) symbols.SetType(row.Res, TypeOf(Map(first)));
@@ -113,6 +118,65 @@ const std::vector<std::int32_t>& TVOVCallResolution::Overloads(TVOVClassRec& own
         }
     }
     return byName[nameIndex];
+}
+
+// The first candidate whose parameters hold every argument's value, else the first candidate:
+// a number wider than a parameter would be cut, so the overload that takes it whole wins.
+std::int32_t TVOVCallResolution::Fittest(const std::vector<std::int32_t>& candidates, const TVovCallRec& call) const {
+    const TVOVCode& code = FEngine.Rows;
+    for (std::int32_t candidate : candidates) {
+        bool holds = true;
+        for (int i = 0; i < call.Args.Count() && holds; ++i) {
+            const std::int32_t pushRow = call.Args.GetID(i);
+            if (pushRow > 0 && pushRow <= code.Card) holds = Holds(FormalType(candidate, i + 1), code.Row(pushRow).Arg1);
+        }
+        if (holds) return candidate;
+    }
+    return candidates.front();
+}
+
+namespace {
+
+struct TIntegerRange {
+    double Low, High;
+};
+
+// The values an integer type holds; none for other types.
+std::optional<TIntegerRange> IntegerRange(std::int32_t type) {
+    if (type == typeBYTE) return TIntegerRange{0, 255};
+    if (type == typeSHORTINT) return TIntegerRange{-128, 127};
+    if (type == typeWORD) return TIntegerRange{0, 65535};
+    if (type == typeSMALLINT) return TIntegerRange{-32768, 32767};
+    if (type == typeINTEGER) return TIntegerRange{-2147483648.0, 2147483647.0};
+    if (type == typeCARDINAL) return TIntegerRange{0, 4294967295.0};
+    if (type == typeINT64) return TIntegerRange{-9223372036854775808.0, 9223372036854775807.0};
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Whether a parameter of type `formal` takes the argument's value whole: a constant by its value,
+// anything else by the range of its type (a floating-point value by none).
+bool TVOVCallResolution::Holds(std::int32_t formal, std::int32_t argument) const {
+    const std::optional<TIntegerRange> takes = IntegerRange(formal);
+    if (!takes) return true;
+    const TVOVSymbolTable& symbols = FEngine.Symbols;
+    if (argument > 0 && argument <= symbols.Card() && symbols.GetKind(argument) == KindCONST) {
+        Variant value;
+        const_cast<TVOVSymbolTable&>(symbols).GetVariant(argument, value);
+        if (value.VType != varInteger && value.VType != varDouble && value.VType != varInt64) return true;
+        const double v = VarToDouble(value);
+        return v == std::trunc(v) && v >= takes->Low && v <= takes->High;
+    }
+    const std::int32_t actual = ActualType(argument);
+    if (actual == typeDOUBLE || actual == typeSINGLE || actual == typeEXTENDED || actual == typeCURRENCY) return false;
+    const std::optional<TIntegerRange> given = IntegerRange(actual);
+    return !given || (given->Low >= takes->Low && given->High <= takes->High);
+}
+
+bool TVOVCallResolution::IsConstructor(std::int32_t routine) const {
+    if (const TVOVMethodDefinition* method = HostRoutine(routine)) return method->TypeSub == tsConstructor;
+    return routine > 0 && FEngine.Symbols.GetTypeSub(routine) == tsConstructor;
 }
 
 std::int32_t TVOVCallResolution::ParamCount(std::int32_t routine) const {

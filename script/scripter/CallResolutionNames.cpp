@@ -82,6 +82,7 @@ void TVOVCallResolution::BindReference(TVOVCodeRec& row) {
     if (SameText(name, "New") || SameText(name, record->Name) || upper == "ACTIVEXOBJECT" || upper == "OBJECT" ||
         upper == "STRING" || upper == "ARRAY") {
         symbols.SetType(result, record->ClassID);
+        BindConstructor(result, *record, name);
         return;
     }
     if (name.find("$$") != std::string::npos) return;
@@ -92,6 +93,14 @@ void TVOVCallResolution::BindReference(TVOVCodeRec& row) {
     } else if (FDeclare) {
         Fail(Format("Property \"%s\" not found", {name}), row.Position);
     }
+}
+
+// "new X(...)" and "X.New(...)" on a host class reach its Create: bound to the host overloads
+// here, the call's resolution picks the one the arguments fit, as it does for "X.Create(...)".
+void TVOVCallResolution::BindConstructor(std::int32_t reference, TVOVClassRec& record, const std::string& name) {
+    if (!SameText(name, "New") && !SameText(name, record.Name)) return;
+    const std::vector<std::int32_t>& creates = Overloads(record, FEngine.Names.Add("Create"));
+    if (!creates.empty() && creates.front() < 0) FReferences[reference] = creates.front();
 }
 
 void TVOVCallResolution::BindWithName(TVOVCodeRec& row) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // The control skinners control discovery can choose, one per skinner class; skNone is no skinner.
@@ -21,3 +22,15 @@ constexpr std::string_view SkinnerClassName(TSkinnerKind kind) {
 
 // How a skinner takes its control over.
 enum class TSkinnerInit { siInit, siInitScrollbar, siInitGraphicControl, siInithwnd };
+
+// One skinner to make, as control discovery chose it.
+struct TSkinnerChoice {
+    TSkinnerKind Kind = TSkinnerKind::skNone;
+    bool ChangeColor = false;            // the colour flag: the control wears the face colour
+    int Mode = 0;                        // the skinner's mode member
+    int ImageKind = 0;                   // TSkinObjImage: 1 check box, 2 radio button, 3 check box
+    TSkinnerInit Init = TSkinnerInit::siInit;
+    std::string GlyphProperty;           // the glyph's property name, when not "Glyph"
+
+    bool operator==(const TSkinnerChoice&) const = default;
+};

@@ -48,18 +48,6 @@ struct TDiscoveryTheme {
     bool TabTheme() const { return Has(TSkinControlType::xcTab) && HasTabs; }
 };
 
-// One skinner to make.
-struct TSkinnerChoice {
-    TSkinnerKind Kind = TSkinnerKind::skNone;
-    bool ChangeColor = false;            // the colour flag: the control wears the face colour
-    int Mode = 0;                        // the skinner's mode member
-    int ImageKind = 0;                   // TSkinObjImage: 1 check box, 2 radio button, 3 check box
-    TSkinnerInit Init = TSkinnerInit::siInit;
-    std::string GlyphProperty;           // the glyph's property name, when not "Glyph"
-
-    bool operator==(const TSkinnerChoice&) const = default;
-};
-
 // What discovery does to a control or window, in order.
 enum class TDiscoveryAction {
     daAttach,            // Choice on the control (or window)
@@ -89,6 +77,7 @@ struct TDiscoveryStep {
 // What ended a decision.
 enum class TDiscoveryRule {
     drDisabled,    // the tag equals the disable tag
+    drEvent,       // the theme component's OnSkinControl gave a skinner
     drForeign,     // a Skin3rd line names the class
     drExcluded,    // a class that is never themed
     drTable,       // a row of the built-in table

@@ -12,6 +12,9 @@
 #include "framework/ui/Timer.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinManage.h"
+#include "theme/controls/win32/WinSubClass.h"
+#include "theme/forms/ControlDiscovery.h"
+#include "theme/forms/DovUrurSpy.h"
 #include "theme/forms/FrameLayout.h"
 
 namespace {
@@ -46,7 +49,8 @@ TDovUrurForm::TDovUrurForm(TComponent* owner)
       TitleFont(SystemCaptionFont()),
       IconBitmap(std::make_unique<TBitmap>()),
       CaptionBitmap(std::make_unique<TBitmap>()),
-      CaptionBack(std::make_unique<TBitmap>()) {
+      CaptionBack(std::make_unique<TBitmap>()),
+      FDiscovery(std::make_unique<TControlDiscovery>(*this)) {
     DoubleClickTime = GetDoubleClickTime();
 }
 
@@ -234,6 +238,10 @@ void TDovUrurForm::Activate() {
     SystemFrameSize = {0, 0, SizeOf(window).cx - client.right, SizeOf(window).cy - client.bottom};
     // A window taken over while it was made (an MDI child) had no client area to keep yet.
     if (IsRectEmpty(&ClientRect)) ClientRect = client;
+    if (Form)
+        InitControls(Form);
+    else
+        InitHwndControls(WindowHandle);
     if (IsIconic(WindowHandle)) {
         // A minimized window has no client area to measure its frame by.
         RECT frame{0, 0, 0, 0};
@@ -326,6 +334,7 @@ void TDovUrurForm::SkinChange() {
         for (int i = 0; i < FForm->ComponentCount(); ++i)
             if (auto* owned = dynamic_cast<TCustomForm*>(FForm->Components(i))) owned->SetColor(face);
     }
+    for (TSkinControl* skinner : std::vector<TSkinControl*>(ControlList)) skinner->SkinChange();
     SkinState = 3;
     if (FrameSkinned && FForm) InitPopMenu(FForm, true);
     // Every framed window keeps its client area under the new frame, plain windows too.
@@ -455,8 +464,39 @@ void TDovUrurForm::UnSubclass3() {
 }
 
 void TDovUrurForm::DeleteControls() {
-    // Control skinners join this list when control discovery themes a window's controls.
+    while (!ControlList.empty()) {
+        TSkinControl* skinner = ControlList.front();
+        ControlList.erase(ControlList.begin());
+        if (skinner->FStatus != 6) skinner->Unsubclass();
+        delete skinner;
+    }
 }
+
+void TDovUrurForm::DeleteSkinDeleted() {
+    for (std::size_t i = ControlList.size(); i-- > 0;) {
+        if (ControlList[i]->FStatus != 6) continue;
+        TSkinControl* skinner = ControlList[i];
+        ControlList.erase(ControlList.begin() + static_cast<std::ptrdiff_t>(i));
+        delete skinner;
+    }
+}
+
+void TDovUrurForm::InitControls(TControl* control) { FDiscovery->InitControls(control); }
+
+void TDovUrurForm::InitHwndControls(HWND window) { FDiscovery->InitHwndControls(window); }
+
+void TDovUrurForm::AddControlh(HWND control) { FDiscovery->AddControlh(control); }
+
+void TDovUrurForm::InitNestform(TWinControl* nested) {
+    if (!nested) return;
+    // The nested form carries a marker naming this skinner for as long as it lives.
+    bool marked = false;
+    for (int i = 0; i < nested->ComponentCount() && !marked; ++i)
+        if (auto* spy = dynamic_cast<TDovUrurSpy*>(nested->Components(i))) marked = spy->DovUrurForm == this;
+    if (!marked) (new TDovUrurSpy(nested))->DovUrurForm = this;
+    FDiscovery->InitNestform(nested);
+}
+
 
 void TDovUrurForm::FreeRegion() {
     // The system owns a region once SetWindowRgn took it; the skinner only forgets it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ui/Control.h"
+#include "framework/ui/ToolBar.h"
 #include "theme/data/win32/Skinners.h"
 #include "theme/forms/CaptionLayout.h"
 #include "theme/forms/MenuBar.h"
@@ -13,6 +14,7 @@
 
 class TBitmap;
 class TCanvas;
+class TControlDiscovery;
 class TCustomForm;
 class TFont;
 class TMenuItem;
@@ -49,10 +51,13 @@ public:
     void UpdateStyle(bool on);
     void KeepClient();
     static std::string GetWindowClassname(HWND window);
-    // Control discovery comes with the control skinners; the manager's calls find nothing to do yet.
-    void AddControlh(HWND) override {}
-    void InitNestform(TWinControl*) override {}
-    void InitControls(TControl*) override {}
+    // Control discovery: the skinners of the window's controls.
+    void AddControlh(HWND control) override;
+    void InitNestform(TWinControl* nested) override;
+    void InitControls(TControl* control) override;
+    void InitHwndControls(HWND window);
+    void DeleteSkinDeleted();
+    TControlDiscovery& Discovery() { return *FDiscovery; }
     void DeleteGraphicControl(TControl*) override {}
     // The form's popup menus drawn by the theme again, and the painted menu bar rebuilt.
     void InitPopMenu() override;
@@ -84,6 +89,9 @@ public:
     void DrawMenuCaption(TCanvas* canvas, TRect r);
     void DrawItemText(TMenuItem* item, TCanvas* canvas, TRect r, bool selected);
     void DoDrawText(TMenuItem* item, TCanvas* canvas, const std::wstring& text, RECT& r, bool selected, UINT flags);
+    // Tool bars in the theme's pictures (the default drawing is left on for images and captions).
+    void ToolBarDrawBackground(TToolBar* toolBar, TRect r, bool& defaultDraw);
+    void ToolBarDrawButton(TToolBar* toolBar, TToolButton* button, TCustomDrawState state, bool& defaultDraw);
     void WMMEASUREITEM(TMessage& message);
     void WMMEASUREITEMH(TMessage& message);
     void WMDRAWITEM(TMessage& message);
@@ -228,6 +236,7 @@ private:
     HICON FIconCopy = nullptr, FIconCopyOf = nullptr;
     std::unique_ptr<TMaskedPicture> FIconPicture;  // IconBitmap cut and masked, made at its first draw
     std::unique_ptr<TBitmap> FSideBorders[2];  // while the frame is painted
+    std::unique_ptr<TControlDiscovery> FDiscovery;
 };
 
 // Messages of the theme engine a skinned window answers or posts.

@@ -80,21 +80,26 @@ void TDovUrurMenu::UpdataBtn() {
     BarItems.clear();
     ButtonCount = GetMenuItemCount(MenuHandle);
     if (ButtonCount <= 0) return;
-    // Built aside: a framework item asked for its submenu may announce a menu change, which
-    // rebuilds the bar in between.
+    BarItems = ButtonsOf(MenuHandle, true);
+    Detach();
+}
+
+// One button for each item of MENU, built aside: a framework item asked for its submenu may
+// announce a menu change, which rebuilds the bar in between. Items take their framework item
+// always, or only when the menu gives them no text.
+TDovUrurMenu::TButtons TDovUrurMenu::ButtonsOf(HMENU menu, bool adoptEvery) {
     TButtons buttons;
     for (int i = 0; i < ButtonCount; ++i) {
         MENUITEMINFOW info{};
-        const std::wstring text = ItemText(MenuHandle, i, info);
+        const std::wstring text = ItemText(menu, i, info);
         TMenuBtn* button = AddButton(buttons, i);
         button->SubMenu = info.hSubMenu;
         button->ItemEnabled = !(info.fState & (MFS_GRAYED | MFS_DISABLED));
         button->Command = info.wID;
         button->Caption = text;
-        AdoptFrameworkItem(button);
+        if (adoptEvery || text.empty()) AdoptFrameworkItem(button);
     }
-    BarItems = std::move(buttons);
-    Detach();
+    return buttons;
 }
 
 void TDovUrurMenu::UpdataBtn1() {
@@ -110,18 +115,7 @@ void TDovUrurMenu::UpdataBtn2(HMENU menu) {
     if (SkinForm->HotObject && dynamic_cast<TMenuBtn*>(SkinForm->HotObject)) SkinForm->HotObject = nullptr;
     BarItems.clear();
     ButtonCount = GetMenuItemCount(menu);
-    TButtons buttons;
-    for (int i = 0; i < ButtonCount; ++i) {
-        MENUITEMINFOW info{};
-        const std::wstring text = ItemText(menu, i, info);
-        TMenuBtn* button = AddButton(buttons, i);
-        button->SubMenu = info.hSubMenu;
-        button->ItemEnabled = !(info.fState & (MFS_GRAYED | MFS_DISABLED));
-        button->Command = info.wID;
-        button->Caption = text;
-        if (text.empty()) AdoptFrameworkItem(button);
-    }
-    BarItems = std::move(buttons);
+    BarItems = ButtonsOf(menu, false);
     SetMenuRect();
 }
 

@@ -77,6 +77,7 @@ private:
     void Layout(TCanvas* canvas, const RECT& r, bool paint);
     TMenuBtn* AddButton(TButtons& buttons, int index);
     TButtons FromFrameworkItems();
+    TButtons ButtonsOf(HMENU menu, bool adoptEvery);
     void Detach();
     void AdoptFrameworkItem(TMenuBtn* button);
 };

@@ -43,6 +43,12 @@ public:
         DefinitionList->AddMethod3(name, proc, -1, FClass, false);
         return *this;
     }
+    // A member that reads only the value of the object it is called on and keeps no hold of it,
+    // so a call on a primitive may borrow the box of the previous such call.
+    const TClassRegistration& ValueMember(const char* name, TVOVMethodImpl proc) const {
+        DefinitionList->AddMethod3(name, proc, -1, FClass, false)->ReadsCalledValueOnly = true;
+        return *this;
+    }
     const TClassRegistration& StaticMember(const char* name, TVOVMethodImpl proc) const {
         DefinitionList->AddMethod3(name, proc, -1, FClass, true);
         return *this;
@@ -68,8 +74,8 @@ void RegisterVezAderAzarirLibrary() {
         .Member("valueOf", &ValueOfMember);
     TClassRegistration("Boolean", space, &ReadMember, &WriteMember)
         .Constructor(&ConstructBoolean)
-        .Member("toString", &ToStringMember)
-        .Member("valueOf", &ValueOfMember);
+        .ValueMember("toString", &ToStringMember)
+        .ValueMember("valueOf", &ValueOfMember);
     TClassRegistration("Date", space, &ReadMember, &WriteMember)
         .Constructor(&ConstructDate)
         .Member("valueOf", &ValueOfMember)
@@ -134,40 +140,40 @@ void RegisterVezAderAzarirLibrary() {
         .Member("valueOf", &ValueOfMember);
     TClassRegistration("String", space, &ReadStringMember, &WriteMember)
         .Constructor(&ConstructString)
-        .Member("anchor", &Anchor)
-        .Member("big", &Big)
-        .Member("blink", &Blink)
-        .Member("bold", &Bold)
-        .Member("charAt", &CharAt)
-        .Member("charCodeAt", &CharCodeAt)
-        .Member("concat", &StringConcat)
-        .Member("fixed", &Fixed)
-        .Member("fontcolor", &FontColor)
-        .Member("fontsize", &FontSize)
-        .Member("fromCharCode", &FromCharCode)
-        .Member("indexOf", &IndexOf)
-        .Member("lastIndexOf", &LastIndexOf)
-        .Member("italics", &Italics)
-        .Member("link", &Link)
-        .Member("match", &Match)
-        .Member("replace", &Replace)
-        .Member("search", &Search)
-        .Member("slice", &StringSlice)
-        .Member("small", &Small)
-        .Member("strike", &Strike)
-        .Member("sub", &Sub)
-        .Member("sup", &Sup)
-        .Member("split", &Split)
-        .Member("substr", &Substr)
-        .Member("substring", &Substr)
-        .Member("toLowerCase", &ToLowerCase)
-        .Member("toUpperCase", &ToUpperCase)
-        .Member("toString", &ToStringMember)
-        .Member("valueOf", &StringValueOf);
+        .ValueMember("anchor", &Anchor)
+        .ValueMember("big", &Big)
+        .ValueMember("blink", &Blink)
+        .ValueMember("bold", &Bold)
+        .ValueMember("charAt", &CharAt)
+        .ValueMember("charCodeAt", &CharCodeAt)
+        .ValueMember("concat", &StringConcat)
+        .ValueMember("fixed", &Fixed)
+        .ValueMember("fontcolor", &FontColor)
+        .ValueMember("fontsize", &FontSize)
+        .ValueMember("fromCharCode", &FromCharCode)
+        .ValueMember("indexOf", &IndexOf)
+        .ValueMember("lastIndexOf", &LastIndexOf)
+        .ValueMember("italics", &Italics)
+        .ValueMember("link", &Link)
+        .ValueMember("match", &Match)
+        .ValueMember("replace", &Replace)
+        .ValueMember("search", &Search)
+        .ValueMember("slice", &StringSlice)
+        .ValueMember("small", &Small)
+        .ValueMember("strike", &Strike)
+        .ValueMember("sub", &Sub)
+        .ValueMember("sup", &Sup)
+        .ValueMember("split", &Split)
+        .ValueMember("substr", &Substr)
+        .ValueMember("substring", &Substr)
+        .ValueMember("toLowerCase", &ToLowerCase)
+        .ValueMember("toUpperCase", &ToUpperCase)
+        .ValueMember("toString", &ToStringMember)
+        .ValueMember("valueOf", &StringValueOf);
     TClassRegistration("Number", space, &ReadMember, &WriteMember)
         .Constructor(&ConstructNumber)
-        .Member("toString", &ToStringMember)
-        .Member("valueOf", &ValueOfMember);
+        .ValueMember("toString", &ToStringMember)
+        .ValueMember("valueOf", &ValueOfMember);
     TClassRegistration("Array", space, &ReadArrayMember, &WriteArrayMember)
         .Constructor(&ConstructArray)
         .Member("toString", &ArrayToString)

@@ -104,17 +104,18 @@ INSTANTIATE_TEST_SUITE_P(Programs, ZodOvavoProgramsTest, ::testing::ValuesIn(Pro
 TEST(ZodOvavoLibraryCalls, RoutinesOfTheNamespaceWithAndWithoutParentheses) {
     TScriptUnitScope unit;
     TLibraryStandIn library("zodOvavoNamespace");
-    library.AddRoutine("MsgBox", -1, Variant(6));
-    library.AddRoutine("Len", 1, Variant(3));
-    library.AddRoutine("UCase", 1, Variant("ABC"));
+    // Names the real library does not have, which registers into the same namespace.
+    library.AddRoutine("AskUser", -1, Variant(6));
+    library.AddRoutine("Measure", 1, Variant(3));
+    library.AddRoutine("Shout", 1, Variant("ABC"));
     const TLanguageProgram program{
-        "", "Dim r\nr = MsgBox(\"Save?\", 4)\nprint r\nMsgBox \"hello\"\nMsgBox()\nprint Len(\"abc\") + 1\nprint UCase(\"abc\")\n"
-            "UCase \"x\"",
+        "", "Dim r\nr = AskUser(\"Save?\", 4)\nprint r\nAskUser \"hello\"\nAskUser()\nprint Measure(\"abc\") + 1\n"
+            "print Shout(\"abc\")\nShout \"x\"",
         "", {}};
     EXPECT_EQ(RunLanguageProgram("zodOvavo", program, false), "6\n4\nABC\n");
-    EXPECT_EQ(library.Calls, (std::vector<std::string>{"MsgBox(Save?, 4)", "MsgBox(hello)", "MsgBox()", "Len(abc)",
-                                                       "UCase(abc)", "UCase(x)", "MsgBox(Save?, 4)", "MsgBox(hello)",
-                                                       "MsgBox()", "Len(abc)", "UCase(abc)", "UCase(x)"}));
+    EXPECT_EQ(library.Calls, (std::vector<std::string>{"AskUser(Save?, 4)", "AskUser(hello)", "AskUser()", "Measure(abc)",
+                                                       "Shout(abc)", "Shout(x)", "AskUser(Save?, 4)", "AskUser(hello)",
+                                                       "AskUser()", "Measure(abc)", "Shout(abc)", "Shout(x)"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "theme/data/win32/Skinners.h"
 
+#include <algorithm>
+
 #include "theme/data/win32/SkinManage.h"
 
 namespace {
@@ -13,6 +15,17 @@ const TClassInfo& TFormSkinner::StaticClass() {
 
 TFormSkinner::~TFormSkinner() {
     if (SkinManager) SkinManager->ForgetSkinner(this);
+}
+
+bool TFormSkinner::AddControlList(TSkinControl* skinner) {
+    if (std::find(ControlList.begin(), ControlList.end(), skinner) != ControlList.end()) return true;
+    ControlList.push_back(skinner);
+    return false;
+}
+
+void TFormSkinner::DeleteControl(TSkinControl* skinner) {
+    auto found = std::find(ControlList.rbegin(), ControlList.rend(), skinner);
+    if (found != ControlList.rend()) ControlList.erase(std::next(found).base());
 }
 
 TMenuSkinner::~TMenuSkinner() {

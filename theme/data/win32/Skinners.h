@@ -2,12 +2,14 @@
 #include "framework/ui/WinApi.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/core/Component.h"
 #include "theme/data/SkinFormKinds.h"
 
 class TBitmap;
 class TControl;
+class TSkinControl;
 class TSkinData;
 class TWinControl;
 
@@ -29,6 +31,13 @@ public:
     TSkinFormStyle FormStyle = TSkinFormStyle::sfsNormal;
     TSkinWindowState WindowState = TSkinWindowState::swsNormal;
     bool RegionOwned = false;     // the window wears a region the skinner made
+    // The skinners of the window's controls, each once; they join and leave as they take their
+    // controls over and are freed.
+    std::vector<TSkinControl*> ControlList;
+    // Adds the skinner unless it is there; answers whether it was.
+    bool AddControlList(TSkinControl* skinner);
+    // Removes the skinner (the last entry that is it).
+    void DeleteControl(TSkinControl* skinner);
 
     // Taking the window over, for a framework form or a plain window (a dialog).
     virtual void InitTform(TSkinData* skinData, TControl* form) = 0;

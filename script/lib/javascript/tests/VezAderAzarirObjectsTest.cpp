@@ -1,6 +1,9 @@
 // Objects of vezAderAzarir scripts: own properties, prototype chains, the class's shared
 // prototype, Object and Boolean, and primitives boxed into the library's objects.
+#include <string>
+
 #include "script/engine/ClassList.h"
+#include "script/engine/ObjectRegistry.h"
 #include "script/lib/javascript/VezAderAzarirDate.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
 #include "script/lib/javascript/tests/LibraryPrograms.h"
@@ -85,6 +88,32 @@ TEST_F(VezAderAzarirObjects, PrimitivesBoxIntoTheLibrarysObjects) {
     EXPECT_EQ(StringClass, &ScriptObjectClassOf<TVEZAderAzarirStringObject>);
     EXPECT_EQ(DateClass, &ScriptObjectClassOf<TVEZAderAzarirDateObject>);
     EXPECT_EQ(FunctionClass, &ScriptObjectClassOf<TVEZAderAzarirFunctionObject>);
+}
+
+// The engine lends the box of one call on a primitive to the next where no script can tell: a
+// String object a script holds is never lent, and a property a box was given is not seen through
+// the next primitive.
+TEST_F(VezAderAzarirObjects, EveryMemberOfAPrimitiveIsReachedThroughABoxOfItsOwn) {
+    Expect({
+        {"var o = new String(\"abc\"); var c = \"xyz\".charAt(0); var b = o.charAt(1); var d = \"q\".toUpperCase();\n"
+         "print o.valueOf(), b, c, d, \"r\".toUpperCase(), o.valueOf();",
+         "abc\nb\nx\nQ\nR\nabc\n"},
+        {"var s = \"abc\"; s.charAt(0); s.x = 1; print s.x == null, \"d\".charAt(0), \"e\".x == null;", "true\nd\ntrue\n"},
+        {"var s = \"ab\"; print s.concat(s.charAt(1), \"x\".toUpperCase(), s.length);", "abbX2\n"},
+        {"print (1).toString(), \"a\".toUpperCase(), true.valueOf(), (2).valueOf(), \"b\".toUpperCase(), false.toString();",
+         "1\nA\ntrue\n2\nB\nfalse\n"},
+    });
+}
+
+// Nor do calls on primitives in a loop leave an object each in the engine until the run ends.
+TEST_F(VezAderAzarirObjects, CallsOnPrimitivesInALoopLeaveNoObjectEach) {
+    const auto objectsAfter = [](int rounds) {
+        TLanguageHost host("vezAderAzarir", "var s = \"ab\"; var n = 0;\nfor (var i = 0; i < " + std::to_string(rounds) +
+                                                "; i++) n = n + s.charCodeAt(i % 2) + s.toUpperCase().indexOf(\"B\") + (i).valueOf();");
+        EXPECT_EQ(host.RunPrinted(), "");
+        return host.Scripter->Scripter().ObjectList().Count();
+    };
+    EXPECT_EQ(objectsAfter(1000), objectsAfter(10));
 }
 
 }  // namespace

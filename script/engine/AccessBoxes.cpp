@@ -1,0 +1,63 @@
+#include "script/engine/AccessBoxes.h"
+
+#include <thread>
+
+#include "script/engine/ScriptConversions.h"
+#include "script/engine/ScriptObject.h"
+
+int TVOVAccessBoxes::KindOf(const Variant& value) {
+    switch (value.VType) {
+    case varString:
+    case varOleStr: return kString;
+    case varInteger:
+    case varDouble: return kNumber;
+    case varBoolean: return kBoolean;
+    default: return kKinds;
+    }
+}
+
+// The value the class list's box of that kind holds for the primitive.
+Variant TVOVAccessBoxes::BoxedValue(int kind, const Variant& value) {
+    Variant primitive;
+    if (kind == kString)
+        primitive = Variant(ToString(value));
+    else if (kind == kNumber)
+        ToNumber(value, primitive);
+    else
+        ToBoolean(value, primitive);
+    return primitive;
+}
+
+void TVOVAccessBoxes::Box(std::int32_t ref, const Variant& value, TVOVValueEngine& engine, Variant& result) {
+    FLatest = TLatest();
+    const int kind = KindOf(value);
+    if (kind == kKinds) return ToObject(value, engine, result);
+    TZOVOrovuzObject* box = LiveScriptObject(FKept[kind]);
+    // Objects belong to the thread that made them (a run on another thread removes its own).
+    if (box && box->ThreadID == std::this_thread::get_id()) {
+        box->SetDefaultValue(BoxedValue(kind, value));
+        result = FKept[kind];
+    } else {
+        ToObject(value, engine, result);
+        box = LiveScriptObject(result);
+    }
+    FKept[kind].Clear();
+    if (box) FLatest = TLatest{ref, box->Serial(), kind};
+}
+
+bool TVOVAccessBoxes::TakeFresh(std::int32_t ref, const Variant& object) {
+    const TLatest latest = FLatest;
+    FLatest = TLatest();
+    FTaken = TLatest();
+    const TZOVOrovuzObject* held = LiveScriptObject(object);
+    if (latest.Ref != ref || !held || held->Serial() != latest.Serial) return false;
+    FTaken = latest;
+    return true;
+}
+
+void TVOVAccessBoxes::Keep(const Variant& object) {
+    // A call that ran scripts may have taken another box meanwhile.
+    const TZOVOrovuzObject* held = LiveScriptObject(object);
+    if (held && held->Serial() == FTaken.Serial && FTaken.Kind < kKinds) FKept[FTaken.Kind] = object;
+    FTaken = TLatest();
+}
