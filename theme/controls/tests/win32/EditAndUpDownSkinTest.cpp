@@ -109,10 +109,20 @@ protected:
         if (control == Side) return {FrameAt(image, 1, image.Height / 2, picture), FrameAt(image, image.Width - 2, image.Height / 2, picture)};
         return {FrameAt(image, image.Width / 2, 1, picture), FrameAt(image, image.Width / 2, image.Height - 2, picture)};
     }
-    void PressAt(TUpDown* control, int x, int y) {
+    // The mouse put at a client point, waiting until the system reports it there.
+    static void MoveTo(TUpDown* control, int x, int y) {
         POINT p{x, y};
         ClientToScreen(control->Handle(), &p);
         SetCursorPos(p.x, p.y);
+        for (int i = 0; i < 100; ++i) {
+            POINT now{};
+            GetCursorPos(&now);
+            if (now.x == p.x && now.y == p.y) return;
+            testkit::PumpFor(10);
+        }
+    }
+    void PressAt(TUpDown* control, int x, int y) {
+        MoveTo(control, x, y);
         SendMessageA(control->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     }
     TUpDown* Stacked = nullptr;
@@ -137,9 +147,7 @@ TEST_F(UpDownSkinTest, HalvesShowTheirArrowsFramesAndOnlyTheOneUnderThePressedMo
     SendMessageA(Side->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 9));
     // Pressed on the upper half with the mouse moved onto the lower one: the lower one shows pressed.
     PressAt(Stacked, 9, 5);
-    POINT lower{9, 30};
-    ClientToScreen(Stacked->Handle(), &lower);
-    SetCursorPos(lower.x, lower.y);
+    MoveTo(Stacked, 9, 30);
     EXPECT_EQ(Frames(Stacked, "updownv.bmp"), (F{1, 6}));
     SendMessageA(Stacked->Handle(), WM_LBUTTONUP, 0, 0);
 }
