@@ -219,16 +219,21 @@ void TGallery::ShowAll() {
     testkit::PumpUntilIdle(500);
     Shoot("main", FMain->Handle(), FMainData);
 
+    // Every drop-down of the bar, opened once by its access key and once by a click on its place.
     HWND main = FMain->Handle();
-    ShootMenu("menu-file-by-keyboard", [main] { PostMessageA(main, WM_SYSCOMMAND, SC_KEYMENU, 'f'); });
-    ShootMenu("menu-edit-by-mouse", [this] {
-        TDovUrurForm* skinner = dynamic_cast<TDovUrurForm*>(SkinManager->FindSkinForm(FMain->Handle()));
-        if (!skinner || !skinner->SkinMenu || skinner->SkinMenu->BarItems.size() < 2) return;
-        RECT box{};
-        GetWindowRect(FMain->Handle(), &box);
-        const RECT edit = skinner->SkinMenu->BarItems[1]->Rect;
-        testkit::ClickAtScreen({box.left + (edit.left + edit.right) / 2, box.top + (edit.top + edit.bottom) / 2});
-    });
+    const char* const bar[] = {"file", "edit", "help"};
+    for (int i = 0; i < 3; ++i) {
+        ShootMenu(std::string("menu-") + bar[i] + "-by-keyboard",
+                  [main, letter = bar[i][0]] { PostMessageA(main, WM_SYSCOMMAND, SC_KEYMENU, letter); });
+        ShootMenu(std::string("menu-") + bar[i] + "-by-mouse", [this, i] {
+            auto* skinner = dynamic_cast<TDovUrurForm*>(SkinManager->FindSkinForm(FMain->Handle()));
+            if (!skinner || !skinner->SkinMenu || skinner->SkinMenu->BarItems.size() < 3) return;
+            RECT box{};
+            GetWindowRect(FMain->Handle(), &box);
+            const RECT item = skinner->SkinMenu->BarItems[static_cast<std::size_t>(i)]->Rect;
+            testkit::ClickAtScreen({box.left + (item.left + item.right) / 2, box.top + (item.top + item.bottom) / 2});
+        });
+    }
 
     FControls = MakeControlsForm();
     FControls->Show();
