@@ -1,5 +1,6 @@
 #include "framework/ui/Control.h"
 
+#include "framework/core/LibraryTypeInfos.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
@@ -12,6 +13,7 @@ namespace {
 bool IsColorStored(const TControl* c) { return !c->ParentColor(); }
 bool IsFontStored(const TControl* c) { return !c->ParentFont(); }
 bool IsShowHintStored(const TControl* c) { return !c->ParentShowHint(); }
+bool IsBiDiModeStored(const TControl* c) { return !c->ParentBiDiMode(); }
 
 TPoint MessagePoint(const TMessage& m) { return {GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)}; }
 
@@ -22,6 +24,11 @@ const TClassInfo& TControl::StaticClass() {
         Property<&TControl::Action, &TControl::SetAction>("Action", TypeInfos::BasicActionRef),
         Property<&TControl::Align, &TControl::SetAlign>("Align", TypeInfos::Align, 0),
         Property<&TControl::Anchors, &TControl::SetAnchors>("Anchors", TypeInfos::Anchors, 3),
+        [] {
+            TPropInfo p = Property<&TControl::BiDiMode, &TControl::SetBiDiMode>("BiDiMode", TypeInfos::BiDiMode, 0);
+            p.StoredFn = [](const TObject* o) { return IsBiDiModeStored(static_cast<const TControl*>(o)); };
+            return p;
+        }(),
         [] {
             TPropInfo p = Property<&TControl::Color, &TControl::SetColor>("Color", TypeInfos::Color);
             p.StoredFn = [](const TObject* o) { return IsColorStored(static_cast<const TControl*>(o)); };
@@ -41,6 +48,7 @@ const TClassInfo& TControl::StaticClass() {
         Property<&TControl::Height, &TControl::SetHeight>("Height", TypeInfos::Integer),
         Property<&TControl::Hint, &TControl::SetHint>("Hint", TypeInfos::String),
         Property<&TControl::Left, &TControl::SetLeft>("Left", TypeInfos::Integer),
+        Property<&TControl::ParentBiDiMode, &TControl::SetParentBiDiMode>("ParentBiDiMode", TypeInfos::Boolean, 1),
         Property<&TControl::ParentColor, &TControl::SetParentColor>("ParentColor", TypeInfos::Boolean, 1),
         Property<&TControl::ParentFont, &TControl::SetParentFont>("ParentFont", TypeInfos::Boolean, 1),
         Property<&TControl::ParentShowHint, &TControl::SetParentShowHint>("ParentShowHint", TypeInfos::Boolean, 1),
@@ -107,6 +115,7 @@ void TControl::Loaded() {
     if (FParent) {
         if (FParentColor) Perform(CM_PARENTCOLORCHANGED, 0, 0);
         if (FParentFont) Perform(CM_PARENTFONTCHANGED, 0, 0);
+        if (FParentBiDiMode) Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
     }
 }
 
@@ -249,6 +258,20 @@ void TControl::SetParentShowHint(bool value) {
     if (value && FParent) Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
+void TControl::SetBiDiMode(TBiDiMode value) {
+    FParentBiDiMode = false;
+    if (value == FBiDiMode) return;
+    FBiDiMode = value;
+    Perform(CM_BIDIMODECHANGED, 0, 0);
+}
+
+void TControl::SetParentBiDiMode(bool value) {
+    if (value == FParentBiDiMode) return;
+    FParentBiDiMode = value;
+    if (value && FParent && !ComponentState().Contains(TComponentStateFlag::csReading))
+        Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+}
+
 std::string TControl::Text() const { return GetText(); }
 
 void TControl::SetText(const std::string& text) {
@@ -323,6 +346,8 @@ void TControl::Dispatch(TMessage& message) {
         {CM_PARENTCOLORCHANGED, &TControl::CMParentColorChanged},
         {CM_PARENTFONTCHANGED, &TControl::CMParentFontChanged},
         {CM_PARENTSHOWHINTCHANGED, &TControl::CMParentShowHintChanged},
+        {CM_BIDIMODECHANGED, &TControl::CMBiDiModeChanged},
+        {CM_PARENTBIDIMODECHANGED, &TControl::CMParentBiDiModeChanged},
         {CM_VISIBLECHANGED, &TControl::CMVisibleChanged}, {CM_MOUSEENTER, &TControl::CMMouseEnter},
         {CM_MOUSELEAVE, &TControl::CMMouseLeave},       {CM_HITTEST, &TControl::CMHitTest},
     };
@@ -545,6 +570,14 @@ void TControl::CMParentShowHintChanged(TMessage&) {
     if (!FParentShowHint || !FParent) return;
     SetShowHint(FParent->ShowHint());
     FParentShowHint = true;
+}
+
+void TControl::CMBiDiModeChanged(TMessage&) { Invalidate(); }
+
+void TControl::CMParentBiDiModeChanged(TMessage&) {
+    if (!FParentBiDiMode || !FParent) return;
+    SetBiDiMode(FParent->BiDiMode());
+    FParentBiDiMode = true;
 }
 
 void TControl::CMVisibleChanged(TMessage&) { Invalidate(); }

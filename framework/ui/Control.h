@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/BiDiMode.h"
 #include "framework/core/Component.h"
 #include "framework/core/GraphicsObjects.h"
 #include "framework/ui/ControlTypes.h"
@@ -123,6 +124,18 @@ public:
     void SetCaption(const std::string& text) { SetText(text); }
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* menu);
+
+    // Which way the control's text reads; with ParentBiDiMode it follows its parent's.
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode value);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool value);
+    // What the mode asks of the control: text read from right to left, contents aligned to the
+    // right, the vertical scroll bar on the left.
+    bool IsRightToLeft() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    bool UseRightToLeftScrollBar() const { return FBiDiMode == bdRightToLeft || FBiDiMode == bdRightToLeftNoAlign; }
 
     // Dragging. A dock drag runs like a drag that no control takes: nothing docks anywhere.
     TCursor DragCursor() const { return FDragCursor; }
@@ -247,6 +260,8 @@ protected:
     void CMParentColorChanged(TMessage& message);
     void CMParentFontChanged(TMessage& message);
     void CMParentShowHintChanged(TMessage& message);
+    void CMBiDiModeChanged(TMessage& message);
+    void CMParentBiDiModeChanged(TMessage& message);
     void CMVisibleChanged(TMessage& message);
     void CMMouseEnter(TMessage& message);
     void CMMouseLeave(TMessage& message);
@@ -284,6 +299,8 @@ private:
     std::string FHint;
     bool FShowHint = false;
     bool FParentShowHint = true;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
     TComponent* FPopupMenu = nullptr;
     TCursor FDragCursor = crDrag;
     TDragKind FDragKind = TDragKind::dkDrag;

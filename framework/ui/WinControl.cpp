@@ -188,6 +188,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
     if (FControlStyle.Contains(TControlStyleFlag::csAcceptsControls)) params.Style |= WS_CLIPCHILDREN;
     if (!Enabled()) params.Style |= WS_DISABLED;
     if (TabStop()) params.Style |= WS_TABSTOP;
+    params.ExStyle |= BiDiExStyle();
     params.X = Left();
     params.Y = Top();
     params.Width = Width();
@@ -314,6 +315,7 @@ void TWinControl::InsertControl(TControl* control) {
         control->Perform(CM_PARENTFONTCHANGED, 0, 0);
         control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
         control->Perform(CM_PARENTCTL3DCHANGED, 0, 0);
+        control->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
     }
     control->UpdateAnchorRules();
     control->Invalidate();
@@ -557,6 +559,27 @@ void TWinControl::CMColorChanged(TMessage& message) {
     TControl::Dispatch(message);
 }
 
+DWORD TWinControl::BiDiExStyle() const {
+    DWORD style = 0;
+    if (UseRightToLeftReading()) style |= WS_EX_RTLREADING;
+    if (UseRightToLeftScrollBar()) style |= WS_EX_LEFTSCROLLBAR;
+    if (UseRightToLeftAlignment()) style |= WS_EX_RIGHT;
+    return style;
+}
+
+// The window takes the new reading order in place, so whatever holds its handle keeps it.
+void TWinControl::CMBiDiModeChanged(TMessage& message) {
+    if (FHandle) {
+        constexpr LONG_PTR bidiStyles = WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT;
+        const LONG_PTR style = GetWindowLongPtrA(FHandle, GWL_EXSTYLE);
+        SetWindowLongPtrA(FHandle, GWL_EXSTYLE, (style & ~bidiStyles) | static_cast<LONG_PTR>(BiDiExStyle()));
+        SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    NotifyChildren(CM_PARENTBIDIMODECHANGED);
+    TControl::Dispatch(message);
+}
+
 void TWinControl::CMFontChanged(TMessage& message) {
     if (FHandle) SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandleOf(*Font(), FFontHandle)), 0);
     NotifyChildren(CM_PARENTFONTCHANGED);
@@ -774,6 +797,7 @@ void TWinControl::Dispatch(TMessage& message) {
         {CM_FONTCHANGED, &TWinControl::CMFontChanged},
         {CM_CTL3DCHANGED, &TWinControl::CMCtl3DChanged},
         {CM_RECREATEWND, &TWinControl::CMRecreateWnd},
+        {CM_BIDIMODECHANGED, &TWinControl::CMBiDiModeChanged},
     };
     if (!DispatchTo(this, table, message)) TControl::Dispatch(message);
 }

@@ -168,6 +168,10 @@ protected:
     void CMFontChanged(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
     void CMRecreateWnd(TMessage& message);
+    void CMBiDiModeChanged(TMessage& message);
+    // The extended window styles the reading order asks for (right-to-left reading, the scroll
+    // bar on the left, right alignment).
+    DWORD BiDiExStyle() const;
 
     // The brush the background is erased with, in the control's colour.
     HBRUSH BrushHandle();

@@ -151,6 +151,27 @@ TEST_F(SkinPaintTest, TheFocusFrameSurroundsTheStoredCaption) {
     EXPECT_EQ(Ink(surface.get(), clWhite), (TRect{left - 2, top - 1, left + size.cx + 2, top + size.cy + 1}));
 }
 
+TEST_F(SkinPaintTest, OnlyARightToLeftControlReadsItsCaptionsFromTheRight) {
+    auto* edit = new TEdit(Form.get());
+    edit->SetParent(Form.get());
+    auto* skinner = new TProbeSkinner(edit, Log);
+    skinner->Init(&FormSkinner, Data.get(), Canvas.get(), false);
+    EXPECT_EQ(skinner->CheckBiDi(DT_CENTER), UINT(DT_CENTER));
+    struct Case {
+        TBiDiMode Mode;
+        UINT Added;
+    } const cases[] = {
+        {bdRightToLeft, DT_RTLREADING},
+        {bdRightToLeftNoAlign, 0},
+        {bdRightToLeftReadingOnly, 0},
+        {bdLeftToRight, 0},
+    };
+    for (const Case& c : cases) {
+        Form->SetBiDiMode(c.Mode);  // the edit follows its form
+        EXPECT_EQ(skinner->CheckBiDi(DT_CENTER), DT_CENTER | c.Added) << c.Mode;
+    }
+}
+
 TEST_F(SkinPaintTest, PlainStripsAndThemeObjectsDrawTheirFrames) {
     // A strip of two frames: red, then blue, magenta in the blue one's corner.
     auto strip = Surface(20, 10, clRed);
@@ -304,6 +325,8 @@ TEST_F(SkinPaintTest, EnumerationValuesSkinnersCompareAreReadByTheirNames) {
         {make(new TPageControl(&form)), "TabPosition", {"tpTop", "tpBottom", "tpLeft", "tpRight"}},
         {make(new TPanel(&form)), "BevelOuter", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
         {make(new TPanel(&form)), "BevelInner", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
+        {make(new TButton(&form)), "BiDiMode",
+         {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"}},
     };
     for (const Case& c : cases) {
         for (auto value = c.Values.rbegin(); value != c.Values.rend(); ++value) {
