@@ -129,9 +129,15 @@ TEST_F(SkinPaintTest, ImageCaptionsPlaceTheImageByAlignment) {
         Skinner->DrawImgCaption(target->Canvas(), r, images.Handle(), 0, c.Text, c.Alignment);
         const TRect image = InkOf(target.get(), clLime);
         EXPECT_EQ(image, (TRect{c.ImageLeft, 7, c.ImageLeft + 16, 23})) << c.Alignment << " " << c.Text.size();
-        // The text follows the image.
+        // The text follows the image, centred vertically and clipped to the rectangle.
         if (!c.Text.empty()) {
-            EXPECT_GT(Ink(target.get(), clWhite).Right, image.Right) << c.Alignment;
+            const SIZE size = Extent(target->Canvas(), c.Text);
+            const int left = c.ImageLeft + 16, top = (30 - static_cast<int>(size.cy)) / 2;
+            const TRect place{left, top, std::min(left + static_cast<int>(size.cx), 120), top + static_cast<int>(size.cy)};
+            const TRect text = BoxOf(target.get(), [](TColor pixel) { return pixel != clWhite && pixel != clLime; });
+            EXPECT_EQ(text, ReferenceInk(120, 30, c.Text, place, DT_SINGLELINE | DT_EXPANDTABS | DT_END_ELLIPSIS))
+                << c.Alignment;
+            EXPECT_GE(text.Left, image.Right);
         }
     }
     // An image as wide as the rectangle is left out.
