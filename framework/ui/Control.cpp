@@ -5,7 +5,9 @@
 #include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/ControlActionLink.h"
+#include "framework/ui/DockForm.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Mouse.h"
 #include "framework/ui/WinControl.h"
 
 namespace {
@@ -23,12 +25,12 @@ const TClassInfo& TControl::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TControl::Action, &TControl::SetAction>("Action", TypeInfos::BasicActionRef),
         Property<&TControl::Align, &TControl::SetAlign>("Align", TypeInfos::Align, 0),
-        Property<&TControl::Anchors, &TControl::SetAnchors>("Anchors", TypeInfos::Anchors, 3),
         [] {
             TPropInfo p = Property<&TControl::BiDiMode, &TControl::SetBiDiMode>("BiDiMode", TypeInfos::BiDiMode, 0);
             p.StoredFn = [](const TObject* o) { return IsBiDiModeStored(static_cast<const TControl*>(o)); };
             return p;
         }(),
+        Property<&TControl::Anchors, &TControl::SetAnchors>("Anchors", TypeInfos::Anchors, 3),
         [] {
             TPropInfo p = Property<&TControl::Color, &TControl::SetColor>("Color", TypeInfos::Color);
             p.StoredFn = [](const TObject* o) { return IsColorStored(static_cast<const TControl*>(o)); };
@@ -82,8 +84,9 @@ const TClassInfo& TControl::StaticClass() {
 }
 
 TControl::TControl(TComponent* owner)
-    : TComponent(owner), FConstraints(std::make_unique<TSizeConstraints>()), FFont(std::make_unique<TFont>()) {
+    : TComponent(owner), FConstraints(std::make_unique<TSizeConstraints>(this)), FFont(std::make_unique<TFont>()) {
     WindowProc = TWndMethod::Of<&TControl::WndProc>(this);
+    FFloatingDockSiteClass = &TCustomDockForm::StaticClass();
     FControlStyle = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
                      TControlStyleFlag::csSetCaption, TControlStyleFlag::csDoubleClicks};
     FFont->OnChange.Bind<&TControl::FontChangedHandler>(this);
@@ -94,6 +97,7 @@ TControl::~TControl() {
     Destroying();
     FActionLink.reset();
     if (Application) Application->ControlDestroyed(this);
+    if (FHostDockSite) FHostDockSite->LoseDockClient(this);
     SetParent(nullptr);
 }
 
@@ -113,9 +117,9 @@ void TControl::SetParentComponent(TComponent* parent) {
 void TControl::Loaded() {
     TComponent::Loaded();
     if (FParent) {
+        if (FParentBiDiMode) Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
         if (FParentColor) Perform(CM_PARENTCOLORCHANGED, 0, 0);
         if (FParentFont) Perform(CM_PARENTFONTCHANGED, 0, 0);
-        if (FParentBiDiMode) Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
     }
 }
 
@@ -145,6 +149,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (FParent && !FParent->FRealigning) UpdateAnchorRules();
     RequestAlign();
     if (resized) Resize();
+}
+
+void TControl::ChangeScale(int m, int d) {
+    if (d == 0) return;
+    SetBounds(MulDiv(FLeft, m, d), MulDiv(FTop, m, d), MulDiv(FWidth, m, d), MulDiv(FHeight, m, d));
+    if (!FParentFont) FFont->SetHeight(MulDiv(FFont->Height(), m, d));
 }
 
 void TControl::SetClientWidth(int value) { SetWidth(FWidth - ClientWidth() + value); }
@@ -258,32 +268,26 @@ void TControl::SetParentShowHint(bool value) {
     if (value && FParent) Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
-void TControl::SetBiDiMode(TBiDiMode value) {
-    FParentBiDiMode = false;
-    if (value == FBiDiMode) return;
-    FBiDiMode = value;
-    Perform(CM_BIDIMODECHANGED, 0, 0);
-}
-
-void TControl::SetParentBiDiMode(bool value) {
-    if (value == FParentBiDiMode) return;
-    FParentBiDiMode = value;
-    if (value && FParent && !ComponentState().Contains(TComponentStateFlag::csReading))
-        Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
-}
-
 std::string TControl::Text() const { return GetText(); }
 
 void TControl::SetText(const std::string& text) {
     if (text == GetText()) return;
-    SetTextBuf(text);
+    StoreText(text);
     Perform(CM_TEXTCHANGED, 0, 0);
 }
 
-void TControl::SetTextBuf(const std::string& text) {
+void TControl::StoreText(const std::string& text) {
     FText = text;
     Invalidate();
 }
+
+int TControl::GetTextBuf(char* buffer, int bufSize) {
+    return static_cast<int>(Perform(WM_GETTEXT, static_cast<WPARAM>(std::max(bufSize, 0)), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int TControl::GetTextLen() { return static_cast<int>(Perform(WM_GETTEXTLENGTH, 0, 0)); }
+
+void TControl::SetTextBuf(const char* buffer) { Perform(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(buffer ? buffer : "")); }
 
 void TControl::SetPopupMenu(TComponent* menu) {
     if (menu == FPopupMenu) return;
@@ -317,7 +321,7 @@ void TControl::WndProc(TMessage& message) {
     if (DragMessage(message)) return;
     if ((message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) && FDragMode == dmAutomatic &&
         !ComponentState().Contains(TComponentStateFlag::csDesigning)) {
-        BeginDrag(true);
+        BeginDrag(!Mouse || Mouse->DragImmediate(), -1);
         return;
     }
     if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
@@ -346,10 +350,9 @@ void TControl::Dispatch(TMessage& message) {
         {CM_PARENTCOLORCHANGED, &TControl::CMParentColorChanged},
         {CM_PARENTFONTCHANGED, &TControl::CMParentFontChanged},
         {CM_PARENTSHOWHINTCHANGED, &TControl::CMParentShowHintChanged},
-        {CM_BIDIMODECHANGED, &TControl::CMBiDiModeChanged},
-        {CM_PARENTBIDIMODECHANGED, &TControl::CMParentBiDiModeChanged},
         {CM_VISIBLECHANGED, &TControl::CMVisibleChanged}, {CM_MOUSEENTER, &TControl::CMMouseEnter},
         {CM_MOUSELEAVE, &TControl::CMMouseLeave},       {CM_HITTEST, &TControl::CMHitTest},
+        {CM_PARENTBIDIMODECHANGED, &TControl::CMParentBiDiModeChanged},
     };
     if (!DispatchTo(this, table, message)) DefaultHandler(message);
 }
@@ -369,7 +372,7 @@ void TControl::DefaultHandler(TMessage& message) {
             break;
         }
         case WM_SETTEXT:
-            SetTextBuf(reinterpret_cast<const char*>(message.LParam));
+            StoreText(reinterpret_cast<const char*>(message.LParam));
             Perform(CM_TEXTCHANGED, 0, 0);
             message.Result = 1;
             break;
@@ -572,14 +575,6 @@ void TControl::CMParentShowHintChanged(TMessage&) {
     FParentShowHint = true;
 }
 
-void TControl::CMBiDiModeChanged(TMessage&) { Invalidate(); }
-
-void TControl::CMParentBiDiModeChanged(TMessage&) {
-    if (!FParentBiDiMode || !FParent) return;
-    SetBiDiMode(FParent->BiDiMode());
-    FParentBiDiMode = true;
-}
-
 void TControl::CMVisibleChanged(TMessage&) { Invalidate(); }
 
 // The control the mouse entered or left gets the message with no parameter and raises its event;
@@ -601,6 +596,17 @@ void TControl::CMMouseLeave(TMessage& message) {
 }
 
 void TControl::CMHitTest(TMessage& message) { message.Result = HTCLIENT; }
+
+LRESULT SendAppMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!Application || !Application->Handle()) return 0;
+    return SendMessageA(Application->Handle(), msg, wParam, lParam);
+}
+
+void MoveWindowOrg(HDC dc, int dx, int dy) {
+    POINT origin{};
+    GetWindowOrgEx(dc, &origin);
+    SetWindowOrgEx(dc, origin.x - dx, origin.y - dy, nullptr);
+}
 
 TCustomForm* GetParentForm(const TControl* control) {
     while (control && control->Parent()) control = control->Parent();
