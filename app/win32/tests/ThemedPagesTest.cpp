@@ -6,6 +6,7 @@
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinManage.h"
+#include "theme/forms/ControlDiscovery.h"
 #include "theme/forms/DovUrurForm.h"
 #include "widgets/win32/CutePageControl.h"
 
