@@ -1,5 +1,5 @@
-// Containers wearing the theme: size grips in the face colour, static controls of a plain box on
-// the face brush, and a button-style tab row in the theme's button frames.
+// Containers wearing the theme: tab sheets and size grips in the face colour, static controls of
+// a plain dialog child on the face brush, and a button-style tab row in the theme's button frames.
 #include "framework/ui/TabControl.h"
 #include "theme/controls/tests/win32/FieldSkinKit.h"
 #include "theme/controls/win32/SkinContainers.h"
@@ -17,6 +17,19 @@ protected:
     }
 };
 
+TEST_F(ContainerSkinTest, ATabSheetWearsTheFaceColour) {
+    auto* pages = Add<TPageControl>(10, 10, 300, 200);
+    auto* sheet = new TTabSheet(Form.get());
+    sheet->SetPageControl(pages);
+    sheet->SetCaption("Sheet");
+    pages->SetActivePage(sheet);
+    Show();
+    ASSERT_EQ(SendMessageA(sheet->Handle(), CN_IsSkinned, 0, 0), 1);
+    const testkit::Image image = Shot(sheet->Handle());
+    EXPECT_EQ(image.At(image.Width / 2, image.Height / 2), Face());
+    EXPECT_EQ(image.At(2, 2), Face());
+}
+
 TEST_F(ContainerSkinTest, ASizeGripAndAPlainBoxWithItsStaticsWearTheFace) {
     Show();
     const HWND grip = Child("SCROLLBAR", SBS_SIZEGRIP, 10, 10, 20, 20);
@@ -32,6 +45,8 @@ TEST_F(ContainerSkinTest, ASizeGripAndAPlainBoxWithItsStaticsWearTheFace) {
     EXPECT_EQ(SendMessageA(box, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)),
               reinterpret_cast<LRESULT>(Data->FaceBrush));
     ReleaseDC(label, dc);
+    const testkit::Image boxImage = Shot(box);
+    EXPECT_EQ(boxImage.At(boxImage.Width - 3, boxImage.Height - 3), Face());
 }
 
 TEST_F(ContainerSkinTest, AButtonStyleTabRowShowsTheFocusedTabPressed) {
