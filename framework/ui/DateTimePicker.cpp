@@ -55,6 +55,7 @@ void TDateTimePicker::CreateParams(TCreateParams& params) {
     InitCommonControlClasses(ICC_DATE_CLASSES);
     TWinControl::CreateParams(params);
     CreateSubClass(params, DATETIMEPICK_CLASSA);
+    params.ExStyle |= WS_EX_CLIENTEDGE;  // a field, sunk like an edit
     if (FKind == TDateTimeKind::dtkTime)
         params.Style |= DTS_TIMEFORMAT;
     else if (FDateMode == TDTDateMode::dmUpDown)

@@ -3,18 +3,10 @@
 
 #include "framework/ui/Canvas.h"
 #include "theme/controls/RangeLayout.h"
+#include "theme/controls/win32/FrameRing.h"
 #include "theme/controls/win32/LayoutRects.h"
 #include "theme/controls/win32/ThemePictures.h"
 #include "theme/data/win32/SkinData.h"
-
-namespace {
-void FrameIn(HDC dc, const TRect& r, TColor colour) {
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(colour));
-    const RECT rect = r.ToRECT();
-    FrameRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
-}  // namespace
 
 const TClassInfo& TSkinDateTime::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TSkinDateTime>("TSkinDateTime", &TSkinControl::StaticClass());

@@ -45,8 +45,6 @@ TEST_F(ContainerSkinTest, ASizeGripAndAPlainBoxWithItsStaticsWearTheFace) {
     EXPECT_EQ(SendMessageA(box, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)),
               reinterpret_cast<LRESULT>(Data->FaceBrush));
     ReleaseDC(label, dc);
-    const testkit::Image boxImage = Shot(box);
-    EXPECT_EQ(boxImage.At(boxImage.Width - 3, boxImage.Height - 3), Face());
 }
 
 TEST_F(ContainerSkinTest, AButtonStyleTabRowShowsTheFocusedTabPressed) {

@@ -49,7 +49,9 @@ TEST_F(DateTimeSkinTest, ThePickerKeepsItsValueAcrossItsWindowAndReportsChanges)
     SendMessageA(Picker->Handle(), WM_KEYDOWN, VK_UP, 0);
     testkit::PumpUntilIdle(100);
     EXPECT_GE(counter.Changes, 1);
-    EXPECT_NE(Picker->Date(), EncodeDate(2024, 2, 29));
+    // What the picker reports is what its window shows.
+    ASSERT_EQ(SendMessageA(Picker->Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)), GDT_VALID);
+    EXPECT_DOUBLE_EQ(Picker->Date(), EncodeDate(shown.wYear, shown.wMonth, shown.wDay));
 }
 
 TEST_F(DateTimeSkinTest, TheThemedArrowOpensTheCalendarAndFocusesThePicker) {
@@ -72,7 +74,8 @@ TEST_F(DateTimeSkinTest, TheThemedArrowOpensTheCalendarAndFocusesThePicker) {
     SendMessageA(arrow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     SendMessageA(arrow, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     testkit::PumpUntilIdle(300);
-    EXPECT_NE(SendMessageA(Picker->Handle(), DTM_GETMONTHCAL, 0, 0), 0);  // the calendar is open
+    const auto calendar = reinterpret_cast<HWND>(SendMessageA(Picker->Handle(), DTM_GETMONTHCAL, 0, 0));
+    EXPECT_TRUE(calendar && IsWindowVisible(calendar));  // the calendar is open
     const HWND focus = GetFocus();
     EXPECT_TRUE(focus == Picker->Handle() || IsChild(Picker->Handle(), focus) ||
                 GetAncestor(focus, GA_ROOT) != Form->Handle());

@@ -134,7 +134,7 @@ TEST_F(TabSetSkinTest, AHiddenScrollerLeavesRoomForOneMoreTabAndAThemeChangeRedr
 
     LoadTheme("probe-tabpane.skn");
     image = Shot(tabs->Handle());
-    EXPECT_EQ(FrameAt(image, 5 + widths[0] + 1, image.Height / 2, "tabs.bmp"), 2);
+    EXPECT_EQ(FrameAt(image, 5 + widths[0] + 9 + 1, image.Height / 2, "tabs.bmp"), 2);
 }
 
 }  // namespace
