@@ -1,9 +1,15 @@
 // Push buttons, check boxes and radio buttons in the probe theme: the frame each state shows, read
 // back from the screen, and clicks, keys and events exactly as without the theme.
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "framework/ui/Bitmap.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/Panel.h"
+#include "theme/controls/win32/SmallDrawings.h"
 #include "theme/controls/win32/ButtonSkinners.h"
 #include "theme/controls/win32/CheckSkinners.h"
 #include "theme/forms/tests/win32/ThemedWindowKit.h"
@@ -17,7 +23,10 @@ using namespace themedkit;
 int FrameAt(HWND window, int x, int y, const std::string& picture) {
     const testkit::Image image = testkit::CaptureWindow(window);
     const auto hit = DecodeProbeColour(image.At(x, y));
-    return hit && hit->Picture == picture ? hit->Frame : 0;
+    if (hit && hit->Picture == picture) return hit->Frame;
+    ADD_FAILURE() << "not " << picture << " at " << x << "," << y << ": " << std::hex << image.At(x, y)
+                  << (hit ? " " + hit->Picture : std::string());
+    return 0;
 }
 
 int ButtonFrame(TControl* button) { return FrameAt(static_cast<TWinControl*>(button)->Handle(), button->Width() / 2, 1, "button.bmp"); }
@@ -48,6 +57,14 @@ struct TEventLog : TObject {
 
 class ButtonSkinnerTest : public ThemedWindowTest {
 protected:
+    void SetUp() override {
+        ThemedWindowTest::SetUp();
+        Form = std::make_unique<TForm>(nullptr);
+    }
+    void TearDown() override {
+        Form.reset();
+        ThemedWindowTest::TearDown();
+    }
     template <class Control>
     Control* Add(const char* caption, int top, int height = 25) {
         auto* control = new Control(Form.get());
@@ -58,9 +75,10 @@ protected:
     }
     void Show() {
         Form->SetBounds(60, 60, 320, 300);
+        Form->Show();
         Activate(Form->Handle());
     }
-    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    std::unique_ptr<TForm> Form;
 };
 
 TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneClickEach) {
@@ -94,7 +112,7 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     EXPECT_EQ(downs, 2);
     testkit::MoveMouse(Form.get(), {250, 250});
-    testkit::PumpFor(100);
+    testkit::PumpFor(700);  // the system notices the mouse leaving on a timer
     EXPECT_EQ(ButtonFrame(a), 5);
     SendMouse(MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(clicks, 1);
@@ -104,6 +122,7 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
     EXPECT_EQ(ButtonFrame(a), 2);
     SendKey(VK_SPACE, true);
     EXPECT_EQ(clicks, 2);
+    testkit::PumpFor(700);  // the button's capture during the key made it hot until the mouse is seen away
     EXPECT_EQ(ButtonFrame(a), 5);
 
     a->SetEnabled(false);
@@ -215,6 +234,7 @@ TEST_P(TickFrames, EachStateShowsItsFrame) {
         top += 22;
     }
     Form->SetBounds(40, 20, 320, top + 60);
+    Form->Show();
     Activate(Form->Handle());
     // Radio buttons of one parent exclude each other: checked after showing, one at a time.
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -247,6 +267,77 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(check->Checked());
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);
+}
+
+// Group boxes: a rounded frame in the shadow colour on the face colour, the caption cutting it;
+// panels wear the face colour and get their own back when theming ends.
+TEST_F(ButtonSkinnerTest, GroupBoxFrameAndCaptionAndPanelColour) {
+    auto* group = Add<TGroupBox>("Group", 10, 100);
+    group->SetWidth(200);
+    auto* panel = new TPanel(Form.get());
+    panel->SetParent(Form.get());
+    panel->SetBounds(10, 150, 200, 60);
+    panel->SetColor(0x00224466);
+    Show();
+    ASSERT_EQ(SendMessageA(group->Handle(), CN_IsSkinned, 0, 0), 1);
+    const std::uint32_t face = testkit::Rgb(Data->Colors[csButtonFace]);
+    const std::uint32_t shadow = testkit::Rgb(Data->Colors[csButtonShadow]);
+    const testkit::Image image = testkit::CaptureWindow(group->Handle());
+    EXPECT_EQ(image.At(100, 60), face);
+    EXPECT_EQ(image.At(1, 60), shadow);      // the left line
+    EXPECT_EQ(image.At(198, 60), shadow);    // the right line
+    EXPECT_EQ(image.At(100, 98), shadow);    // the bottom line
+    // The top line runs at half the caption's height, except where the caption cuts it.
+    int topLine = -1;
+    for (int y = 0; y < 20 && topLine < 0; ++y)
+        if (image.At(150, y) == shadow) topLine = y;
+    ASSERT_GE(topLine, 3);
+    EXPECT_NE(image.At(12, topLine), shadow);
+    int ink = 0;
+    for (int x = 8; x < 60; ++x)
+        for (int y = 0; y < 20; ++y) ink += image.At(x, y) != face && image.At(x, y) != shadow;
+    EXPECT_GT(ink, 10);  // the caption's letters
+
+    EXPECT_EQ(panel->Color(), Data->Colors[csButtonFace]);
+    SwitchOff();
+    EXPECT_EQ(panel->Color(), 0x00224466);
+}
+
+TEST(SmallDrawings, ArrowsDrawTheirLinesWithoutTheirEndPoints) {
+    auto drawn = [](int kind) {
+        TBitmap bitmap;
+        bitmap.SetSize(20, 20);
+        bitmap.Canvas()->Brush()->SetColor(clWhite);
+        bitmap.Canvas()->FillRect({0, 0, 20, 20});
+        bitmap.Canvas()->Pen()->SetColor(clBlack);
+        DrawArrow(bitmap.Canvas(), 10, 10, kind);
+        std::vector<std::pair<int, int>> pixels;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (GetPixel(bitmap.Canvas()->Handle(), x, y) == 0) pixels.emplace_back(x, y);
+        return pixels;
+    };
+    auto has = [](const auto& pixels, int x, int y) {
+        return std::find(pixels.begin(), pixels.end(), std::pair{x, y}) != pixels.end();
+    };
+    const auto up = drawn(0);
+    EXPECT_TRUE(has(up, 10, 10));
+    EXPECT_FALSE(has(up, 10, 9));  // the tip's line ends before its end point
+    EXPECT_TRUE(has(up, 13, 13));
+    EXPECT_FALSE(has(up, 14, 14));
+    EXPECT_TRUE(has(up, 7, 13));
+    const auto down = drawn(1);
+    EXPECT_TRUE(has(down, 10, 13));
+    EXPECT_FALSE(has(down, 10, 14));
+    EXPECT_TRUE(has(down, 12, 10));
+    for (int kind : {2, 3}) {
+        const auto triangle = drawn(kind);
+        EXPECT_TRUE(has(triangle, kind == 2 ? 11 : 9, 10)) << kind;
+        for (const auto& [x, y] : triangle) {
+            EXPECT_TRUE(x >= 9 && x <= 11 && y >= 8 && y <= 12) << kind << ": " << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(drawn(4).empty());
 }
 
 }  // namespace
