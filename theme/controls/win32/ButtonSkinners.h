@@ -54,5 +54,58 @@ protected:
     void ClickControl();
 };
 
+// Buttons with a glyph (a strip of up to four pictures: up, disabled, down, held down) or an
+// image of an image list, laid out beside, above or below the caption.
+class TSkinBitButton : public TSkinButton {
+    TESS_CLASS(TSkinBitButton)
+public:
+    using TSkinButton::TSkinButton;
+
+    void DrawControl(HDC dc, const TRect& r) override;
+    // Draws the button with a published picture property (named by FPictureProp) as its glyph.
+    void DrawPicControl(HDC dc, const TRect& r);
+    // Glyph `index` (from 1) of `count` at R's corner, its bottom-left colour transparent; the
+    // disabled glyph (2) greyed.
+    void DrawGlyph(TCanvas* canvas, const TRect& r, TBitmap* glyph, int index, int count);
+
+    std::string FPictureProp;
+
+protected:
+    // The caption's measured size in the room the glyph leaves.
+    TPoint MeasureCaption(HDC dc, const TRect& r, int layout, TPoint glyph);
+    void DrawLaidOut(HDC dc, const TRect& rect, bool picture);
+};
+
+// Buttons with a drop-down arrow at their right; focus shows as hot.
+class TSkinMenuButton : public TSkinButton {
+    TESS_CLASS(TSkinMenuButton)
+public:
+    using TSkinButton::TSkinButton;
+
+    void DrawControl(HDC dc, const TRect& r) override;
+};
+
+// Windowless speed buttons, taken over through the control's WindowProc and painted into the
+// context its parent paints it with; a flat button shows only its background while idle.
+class TSkinSpeedButton : public TSkinBitButton {
+    TESS_CLASS(TSkinSpeedButton)
+public:
+    using TSkinBitButton::TSkinBitButton;
+    ~TSkinSpeedButton() override;
+
+    void InitGraphicControl(TFormSkinner* skinForm, TSkinData* skinData, TCanvas* canvas);
+    bool BeforeProc(TMessage& message) override;
+    void AfterProc(TMessage& message) override;
+    void PaintControl(HDC dc) override;
+    void WMPaintSpeed(TMessage& message);
+    void DrawSpeedbtn(TCanvas* canvas, const TRect& r);
+
+    bool FDrawing = false;
+
+private:
+    void GiveBack();
+    void DrawSpeedbtnFace(TCanvas* canvas, const TRect& r);
+};
+
 // Adds the button skinner classes to the ones control discovery attaches.
 void RegisterButtonSkinners();

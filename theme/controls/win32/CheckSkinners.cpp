@@ -7,6 +7,7 @@
 #include "framework/ui/WinControl.h"
 #include "theme/controls/ButtonFrames.h"
 #include "theme/controls/win32/CheckSkinners.h"
+#include "theme/controls/win32/PublishedValues.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinDataUnit.h"
 #include "theme/data/win32/SkinObjects.h"
@@ -18,16 +19,11 @@ namespace {
 // The component framework's message that a control's data changed.
 constexpr UINT CM_DataChanged = 0xB0D0;
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// The strip's frame count; a theme that gives none has square frames.
+int FramesOf(int count, TBitmap* strip) {
+    if (count > 0) return count;
+    return strip->Height() > 0 ? std::max(1, strip->Width() / strip->Height()) : 1;
 }
-
-bool Has(const TObject* object, const char* name) { return object && GetPropInfo(object, name) != nullptr; }
-
-bool IsTrue(const TObject* object, const char* name) { return Lower(GetProperty(object, name)) == "true"; }
-
-int FramesOf(int count, TBitmap* strip) { return count > 0 ? count : (strip && strip->Height() > 0 ? std::max(1, strip->Width() / strip->Height()) : 1); }
 
 }  // namespace
 
@@ -161,19 +157,19 @@ int TSkinCheckBox::FrameOfState(bool disabled, int count) const {
     const LRESULT windowState = SendMessageA(FHandle, BM_GETSTATE, 0, 0);
     int s = (windowState & BST_CHECKED) ? 2 : 1;
     if (FControl) {
-        if (Has(FControl, "State")) {
-            const std::string state = Lower(GetEnumProperty(FControl, "State"));
+        if (HasProperty(FControl, "State")) {
+            const std::string state = LowerText(GetEnumProperty(FControl, "State"));
             if (state.find("uncheck") != std::string::npos)
                 s = 1;
             else if (state.find("check") != std::string::npos)
                 s = 2;
             else if (state.find("gray") != std::string::npos)
                 s = 4;
-        } else if (Has(FControl, "Checked")) {
-            s = IsTrue(FControl, "Checked") ? 2 : 1;
+        } else if (HasProperty(FControl, "Checked")) {
+            s = IsTrueProperty(FControl, "Checked") ? 2 : 1;
         }
-        if (Has(FControl, "DataField") && FCheckState != 0) s = FCheckState == 3 ? 4 : FCheckState;
-        if (Has(FControl, "DataBinding")) s = 1;
+        if (HasProperty(FControl, "DataField") && FCheckState != 0) s = FCheckState == 3 ? 4 : FCheckState;
+        if (HasProperty(FControl, "DataBinding")) s = 1;
     }
     return CheckBoxFrame({s, disabled, (windowState & BST_INDETERMINATE) != 0}, count);
 }
@@ -186,6 +182,6 @@ int TSkinRadioButton::StripFrames() const { return FSkinData->Buttons->RadioFram
 
 int TSkinRadioButton::FrameOfState(bool disabled, int count) const {
     bool checked = (SendMessageA(FHandle, BM_GETCHECK, 0, 0) & BST_CHECKED) != 0;
-    if (FControl && Has(FControl, "Checked")) checked = IsTrue(FControl, "Checked");
+    if (FControl && HasProperty(FControl, "Checked")) checked = IsTrueProperty(FControl, "Checked");
     return RadioButtonFrame(checked, disabled, count);
 }

@@ -7,8 +7,10 @@
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/GlyphButtons.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Panel.h"
+#include "framework/ui/StatusBar.h"
 #include "theme/controls/win32/SmallDrawings.h"
 #include "theme/controls/win32/ButtonSkinners.h"
 #include "theme/controls/win32/CheckSkinners.h"
@@ -338,6 +340,131 @@ TEST(SmallDrawings, ArrowsDrawTheirLinesWithoutTheirEndPoints) {
         }
     }
     EXPECT_TRUE(drawn(4).empty());
+}
+
+// Bit buttons: the glyph frame by state (greyed when disabled), its bottom-left colour showing
+// the button's frame through it, placed by layout and margin.
+TEST_F(ButtonSkinnerTest, BitButtonGlyphsByStateAndLayout) {
+    constexpr TColor up = 0x000000C8, disabled = 0x0000C800, key = 0x00C8C8C8;
+    auto* glyph = new TBitmap();
+    glyph->SetSize(32, 16);
+    glyph->Canvas()->Brush()->SetColor(up);
+    glyph->Canvas()->FillRect({0, 0, 16, 16});
+    glyph->Canvas()->Brush()->SetColor(disabled);
+    glyph->Canvas()->FillRect({16, 0, 32, 16});
+    glyph->Canvas()->SetPixels(0, 15, key);
+    glyph->Canvas()->SetPixels(16, 15, key);
+    auto* left = Add<TBitBtn>("Left", 10, 30);
+    auto* right = Add<TBitBtn>("Right", 50, 30);
+    for (TBitBtn* button : {left, right}) {
+        button->SetGlyph(glyph);
+        button->SetNumGlyphs(2);
+        button->SetMargin(4);
+    }
+    delete glyph;
+    right->SetLayout(TButtonLayout::blGlyphRight);
+    Show();
+    ASSERT_EQ(SendMessageA(left->Handle(), CN_IsSkinned, 0, 0), 1);
+    const int glyphTop = (30 - 16 + 1) / 2;
+    auto at = [](TBitBtn* button, int x, int y) { return testkit::CaptureWindow(button->Handle()).At(x, y); };
+    EXPECT_EQ(at(left, 4 + 8, glyphTop + 8), testkit::Rgb(up));
+    EXPECT_EQ(at(right, 120 - 4 - 8, glyphTop + 8), testkit::Rgb(up));
+    EXPECT_EQ(DecodeProbeColour(at(left, 4, glyphTop + 15)).value_or(TProbeHit{}).Picture, "button.bmp");
+    left->SetEnabled(false);
+    testkit::PumpUntilIdle(100);
+    const std::uint32_t grey = at(left, 4 + 8, glyphTop + 8);
+    EXPECT_EQ(grey, 0x00424242u);  // the disabled glyph, green 200 averaged
+    EXPECT_EQ(FrameAt(left->Handle(), 60, 1, "button.bmp"), 3);
+}
+
+// Status bars: bevels from the theme's strip by panel bevel, the last panel reaching the right
+// edge, the grip, the simple mode; OnDrawPanel called for every panel on the bar's canvas.
+struct TPanelLog : TObject {
+    std::vector<std::pair<int, TRect>> Calls;
+    void Draw(TStatusBar* bar, TStatusPanel* panel, TRect r) {
+        Calls.emplace_back(panel->Index(), r);
+        if (panel->Style() != TStatusPanelStyle::psOwnerDraw) return;
+        bar->Canvas()->Brush()->SetColor(0x00FF0000);
+        bar->Canvas()->FillRect(r);
+    }
+};
+
+TEST_F(ButtonSkinnerTest, StatusBarPanelsGripAndOwnerDrawing) {
+    auto* bar = new TStatusBar(Form.get());
+    bar->SetParent(Form.get());
+    const struct {
+        const char* Text;
+        int Width;
+        TStatusPanelBevel Bevel;
+        TStatusPanelStyle Style;
+    } panels[] = {{"One", 80, TStatusPanelBevel::pbLowered, TStatusPanelStyle::psText},
+                  {"", 60, TStatusPanelBevel::pbRaised, TStatusPanelStyle::psOwnerDraw},
+                  {"Three", 50, TStatusPanelBevel::pbNone, TStatusPanelStyle::psText}};
+    for (const auto& p : panels) {
+        TStatusPanel* panel = bar->Panels()->Add();
+        panel->SetText(p.Text);
+        panel->SetWidth(p.Width);
+        panel->SetBevel(p.Bevel);
+        panel->SetStyle(p.Style);
+    }
+    TPanelLog log;
+    bar->OnDrawPanel = TDrawPanelEvent::Of<&TPanelLog::Draw>(&log);
+    Show();
+    ASSERT_EQ(SendMessageA(bar->Handle(), CN_IsSkinned, 0, 0), 1);
+    log.Calls.clear();
+    RedrawWindow(bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(log.Calls.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        RECT r{};
+        SendMessageA(bar->Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&r));
+        EXPECT_EQ(log.Calls[i].first, i);
+        EXPECT_EQ(log.Calls[i].second, (TRect{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}));
+    }
+    RECT rects[3]{};
+    for (int i = 0; i < 3; ++i) SendMessageA(bar->Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&rects[i]));
+    const testkit::Image image = testkit::CaptureWindow(bar->Handle());
+    const RECT& owner = rects[1];
+    EXPECT_EQ(image.At((owner.left + owner.right) / 2, (owner.top + owner.bottom) / 2), 0x000000FFu);  // the handler's blue
+    const int top = rects[0].top + 1;
+    EXPECT_EQ(FrameAt(bar->Handle(), rects[0].left + 1, top, "statusbar.bmp"), 1);
+    EXPECT_EQ(FrameAt(bar->Handle(), owner.left + 1, top, "statusbar.bmp"), 2);
+    EXPECT_EQ(FrameAt(bar->Handle(), bar->Width() - 2, top, "statusbar.bmp"), 3);  // the last panel, stretched
+    EXPECT_EQ(FrameAt(bar->Handle(), bar->Width() - 5, bar->Height() - 4, "extra.bmp"), 5);
+
+    bar->SetSimplePanel(true);
+    RedrawWindow(bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(FrameAt(bar->Handle(), 1, 1, "statusbar.bmp"), 1);
+    EXPECT_EQ(FrameAt(bar->Handle(), bar->Width() - 2, 1, "statusbar.bmp"), 1);
+}
+
+// Speed buttons: a flat one shows only its background until the mouse is over it; Down shows the
+// pressed frame; a click still reaches the control.
+TEST_F(ButtonSkinnerTest, SpeedButtonsFlatHotAndDown) {
+    auto* flat = new TSpeedButton(Form.get());
+    flat->SetParent(Form.get());
+    flat->SetBounds(10, 10, 80, 30);
+    flat->SetFlat(true);
+    flat->SetCaption("Flat");
+    auto* down = new TSpeedButton(Form.get());
+    down->SetParent(Form.get());
+    down->SetBounds(10, 60, 80, 30);
+    down->SetGroupIndex(1);
+    down->SetDown(true);
+    TEventLog log;
+    flat->OnClick = TNotifyEvent::Of<&TEventLog::Clicked>(&log);
+    Show();
+    auto frameAt = [&](TControl* button) {
+        const testkit::Image image = testkit::CaptureWindow(Form->Handle());
+        const auto hit = DecodeProbeColour(image.At(button->Left() + button->Width() / 2, button->Top() + 1));
+        return hit && hit->Picture == "button.bmp" ? hit->Frame : 0;
+    };
+    EXPECT_EQ(frameAt(flat), 0);
+    EXPECT_EQ(frameAt(down), 2);
+    testkit::MoveMouse(flat, {10, 15});
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(frameAt(flat), 4);
+    testkit::Click(flat, {10, 15});
+    EXPECT_EQ(log.Clicks, 1);
 }
 
 }  // namespace

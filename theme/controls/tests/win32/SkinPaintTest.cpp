@@ -11,6 +11,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/GlyphButtons.h"
 #include "framework/ui/Panel.h"
+#include "framework/ui/StatusBar.h"
 #include "framework/ui/TabControl.h"
 #include "framework/ui/ImageList.h"
 #include "theme/controls/tests/win32/SkinControlKit.h"
@@ -290,6 +291,10 @@ TEST_F(SkinPaintTest, EnumerationValuesSkinnersCompareAreReadByTheirNames) {
         control->SetParent(&form);
         return static_cast<TObject*>(control);
     };
+    auto panelOf = [&make](TStatusBar* bar) {
+        make(bar);
+        return static_cast<TObject*>(bar->Panels()->Add());
+    };
     struct Case {
         TObject* Object;
         const char* Property;
@@ -304,6 +309,8 @@ TEST_F(SkinPaintTest, EnumerationValuesSkinnersCompareAreReadByTheirNames) {
         {make(new TPageControl(&form)), "TabPosition", {"tpTop", "tpBottom", "tpLeft", "tpRight"}},
         {make(new TPanel(&form)), "BevelOuter", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
         {make(new TPanel(&form)), "BevelInner", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
+        {panelOf(new TStatusBar(&form)), "Style", {"psText", "psOwnerDraw"}},
+        {panelOf(new TStatusBar(&form)), "BiDiMode", {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign"}},
     };
     for (const Case& c : cases) {
         for (auto value = c.Values.rbegin(); value != c.Values.rend(); ++value) {
