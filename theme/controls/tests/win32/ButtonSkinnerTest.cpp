@@ -452,6 +452,7 @@ TEST_F(ButtonSkinnerTest, SpeedButtonsFlatHotAndDown) {
     down->SetDown(true);
     TEventLog log;
     flat->OnClick = TNotifyEvent::Of<&TEventLog::Clicked>(&log);
+    SetCursorPos(1000, 740);  // away from the buttons
     Show();
     auto frameAt = [&](TControl* button) {
         const testkit::Image image = testkit::CaptureWindow(Form->Handle());
