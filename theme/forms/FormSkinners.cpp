@@ -1,6 +1,5 @@
 #include "theme/forms/FormSkinners.h"
 
-#include "theme/controls/win32/ButtonSkinners.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/PopupMenuSkinner.h"
 
@@ -12,10 +11,7 @@ TFormSkinner* TDovUrurSkinnerFactory::CreateFormSkinner(TComponent* owner) { ret
 
 TMenuSkinner* TDovUrurSkinnerFactory::CreateMenuSkinner() { return new TDovUrurPopMenu(); }
 
-void StartFormSkinners() {
-    SetSkinnerFactory(&TheFactory);
-    RegisterButtonSkinners();
-}
+void StartFormSkinners() { SetSkinnerFactory(&TheFactory); }
 
 void FinishFormSkinners() {
     if (SkinnerFactory() == &TheFactory) SetSkinnerFactory(nullptr);

@@ -60,6 +60,7 @@ struct TEventLog : TObject {
 class ButtonSkinnerTest : public ThemedWindowTest {
 protected:
     void SetUp() override {
+        RegisterButtonSkinners();
         ThemedWindowTest::SetUp();
         Form = std::make_unique<TForm>(nullptr);
     }
