@@ -30,14 +30,18 @@ TSkinControl* MakeProbe(TComponent* owner, const TSkinnerChoice&) { return new s
 class TProbeKinds {
 public:
     explicit TProbeKinds(std::initializer_list<TSkinnerKind> kinds) : FKinds(kinds) {
-        for (TSkinnerKind kind : FKinds) RegisterControlSkinner(kind, {&MakeProbe, nullptr});
+        for (TSkinnerKind kind : FKinds) {
+            FBefore.push_back(ControlSkinnerClass(kind));
+            RegisterControlSkinner(kind, {&MakeProbe, nullptr});
+        }
     }
     ~TProbeKinds() {
-        for (TSkinnerKind kind : FKinds) RegisterControlSkinner(kind, {});
+        for (std::size_t i = 0; i < FKinds.size(); ++i) RegisterControlSkinner(FKinds[i], FBefore[i]);
     }
 
 private:
     std::vector<TSkinnerKind> FKinds;
+    std::vector<TControlSkinnerClass> FBefore;  // the real skinners, back after the test
 };
 
 // A control whose window can never be made.
@@ -86,13 +90,14 @@ TEST_F(ControlDiscoveryTest, EveryControlOfTheGalleryGetsTheKindOfItsRow) {
         ASSERT_NE(expected, table.end());
         EXPECT_EQ(record->Decision.Row, expected->second.Row);
         EXPECT_EQ(record->Decision.Kind(), expected->second.Kind);
-        // Attached exactly when a skinner of the kind has joined the theme.
-        EXPECT_EQ(record->Attached, ControlSkinnerClass(expected->second.Kind).Make ? 1 : 0);
-        attached += record->Attached;
+        // Attached exactly when a skinner of its kind has joined the theme.
+        const int joined = ControlSkinnerClass(expected->second.Kind).Make ? 1 : 0;
+        EXPECT_EQ(record->Attached, joined);
+        attached += joined;
         ++checked;
     }
     EXPECT_GT(checked, 30);
-    EXPECT_GE(static_cast<int>(skinner->ControlList.size()), attached);
+    EXPECT_EQ(static_cast<int>(skinner->ControlList.size()), attached);
     // The page control's tabs are ordinary tabs; a tab control paints its windowless children too.
     for (int i = 0; i < form->ComponentCount(); ++i) {
         if (form->Components(i)->ClassName() == "TTabControl") {
@@ -183,8 +188,9 @@ TEST_F(ControlDiscoveryTest, PlainDialogControlsAreChosenByWindowClassAndStyle) 
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->Decision.Row, c.Row);
         EXPECT_EQ(record->Decision.Kind(), c.Kind);
-        EXPECT_EQ(record->Attached, ControlSkinnerClass(c.Kind).Make ? 1 : 0);
-        attached += record->Attached;
+        const int joined = ControlSkinnerClass(c.Kind).Make ? 1 : 0;
+        EXPECT_EQ(record->Attached, joined);
+        attached += joined;
     }
     // The dialog's own OK button is a push button too.
     EXPECT_EQ(static_cast<int>(skinner->ControlList.size()), attached + 1);
