@@ -108,21 +108,3 @@ int GlyphLayoutOf(const char* name) {
     if (lower == "blglyphbottom") return 3;
     return 0;
 }
-
-std::vector<TArrowLine> ArrowLines(int x, int y, int kind) {
-    switch (kind) {
-    case 0:
-        return {{x, y, x, y - 1},          {x + 1, y + 1, x + 4, y + 4}, {x, y + 1, x + 3, y + 4},
-                {x, y + 2, x + 2, y + 4},  {x - 1, y + 1, x - 4, y + 4}, {x, y + 2, x - 3, y + 4},
-                {x, y + 1, x - 2, y + 4}};
-    case 1:
-        return {{x, y + 3, x, y + 4},      {x + 1, y + 2, x + 4, y - 1}, {x, y + 2, x + 3, y - 1},
-                {x, y + 1, x + 2, y},      {x - 1, y + 2, x - 4, y - 1}, {x, y + 2, x - 3, y - 1},
-                {x, y + 1, x - 2, y}};
-    case 2:
-        return {{x, y, x + 1, y + 2}, {x + 1, y + 2, x + 1, y - 2}, {x + 1, y - 2, x - 1, y}, {x - 1, y, x + 1, y + 2}};
-    case 3:
-        return {{x, y, x - 1, y + 2}, {x - 1, y + 2, x - 1, y - 2}, {x - 1, y - 2, x + 1, y}, {x + 1, y, x - 1, y + 2}};
-    default: return {};
-    }
-}

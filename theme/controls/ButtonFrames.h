@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 
 // Which frame of the theme's strips a button-like control shows, and where a button's glyph and
 // caption go: the arithmetic of the button skinners, free of any window.
@@ -44,12 +43,3 @@ struct TGlyphLayout {
 TGlyphLayout LayOutGlyph(const TGlyphLayoutInput& in);
 // The layout number of a Layout property's name ("blGlyphLeft" ...), any case; unknown names 0.
 int GlyphLayoutOf(const char* name);
-
-// The lines of a small arrow at (x, y): kinds 0 up, 1 down (chevrons three lines thick), 2 left,
-// 3 right (outline triangles); other kinds none. Each line runs from its first point up to, not
-// including, its second, as the system draws lines.
-struct TArrowLine {
-    int X1, Y1, X2, Y2;
-    bool operator==(const TArrowLine&) const = default;
-};
-std::vector<TArrowLine> ArrowLines(int x, int y, int kind);

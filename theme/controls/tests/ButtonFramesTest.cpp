@@ -89,29 +89,4 @@ TEST(ButtonFrames, LayoutNamesInAnyCase) {
     EXPECT_EQ(GlyphLayoutOf(""), 0);
 }
 
-TEST(ButtonFrames, ArrowLines) {
-    const std::vector<TArrowLine> up = ArrowLines(10, 20, 0);
-    ASSERT_EQ(up.size(), 7u);
-    EXPECT_EQ(up[0], (TArrowLine{10, 20, 10, 19}));
-    EXPECT_EQ(up[1], (TArrowLine{11, 21, 14, 24}));
-    EXPECT_EQ(up[4], (TArrowLine{9, 21, 6, 24}));
-    const std::vector<TArrowLine> down = ArrowLines(10, 20, 1);
-    ASSERT_EQ(down.size(), 7u);
-    EXPECT_EQ(down[0], (TArrowLine{10, 23, 10, 24}));
-    EXPECT_EQ(down[4], (TArrowLine{9, 22, 6, 19}));
-    // The triangles are closed outlines through their corners.
-    const std::vector<TArrowLine> left = ArrowLines(10, 20, 2), right = ArrowLines(10, 20, 3);
-    ASSERT_EQ(left.size(), 4u);
-    ASSERT_EQ(right.size(), 4u);
-    EXPECT_EQ(left[1], (TArrowLine{11, 22, 11, 18}));
-    EXPECT_EQ(right[1], (TArrowLine{9, 22, 9, 18}));
-    for (const auto* lines : {&left, &right})
-        for (std::size_t i = 1; i < lines->size(); ++i) {
-            EXPECT_EQ((*lines)[i].X1, (*lines)[i - 1].X2);
-            EXPECT_EQ((*lines)[i].Y1, (*lines)[i - 1].Y2);
-        }
-    EXPECT_TRUE(ArrowLines(10, 20, 4).empty());
-    EXPECT_TRUE(ArrowLines(10, 20, -1).empty());
-}
-
 }  // namespace

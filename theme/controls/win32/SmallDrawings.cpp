@@ -2,15 +2,7 @@
 
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ImageList.h"
-#include "theme/controls/ButtonFrames.h"
 #include "theme/forms/CaptionDrawing.h"
-
-void DrawArrow(TCanvas* canvas, int x, int y, int kind) {
-    for (const TArrowLine& line : ArrowLines(x, y, kind)) {
-        canvas->MoveTo(line.X1, line.Y1);
-        canvas->LineTo(line.X2, line.Y2);
-    }
-}
 
 void MyDrawImgCaption(TCanvas* canvas, const TRect& r, TImageList* images, int index, const std::wstring& text,
                       bool enabled, TAlignment alignment) {
