@@ -100,7 +100,7 @@ void TSkinBox::Init(TFormSkinner* skinForm, TSkinData* skinData, TCanvas* canvas
     auto* control = dynamic_cast<TWinControl*>(Owner());
     if (!control) return;
     FChangeColor = changeColor;
-    FSkinData = skinData;
+    FollowTheme(skinData);
     FCanvas = canvas;
     FControl = control;
     FHandle = control->Handle();

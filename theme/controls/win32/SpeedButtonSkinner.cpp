@@ -40,7 +40,7 @@ void TSkinSpeedButton::InitGraphicControl(TFormSkinner* skinForm, TSkinData* ski
     if (FInited) return;
     auto* control = dynamic_cast<TControl*>(Owner());
     if (!control) return;
-    FSkinData = skinData;
+    FollowTheme(skinData);
     FCanvas = canvas;
     FGraphicControl = control;
     FSkinForm = skinForm;

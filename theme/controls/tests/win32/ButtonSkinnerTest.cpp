@@ -133,6 +133,44 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
     EXPECT_EQ(ButtonFrame(a), 3);
 }
 
+// A dialog kept beyond its theme component (freed with its main form) is given back with its
+// buttons, which click as before; a theme component made anew themes it again.
+TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndThemedByTheNextOne) {
+    TButton* a = Add<TButton>("Alpha", 10);
+    TEventLog log;
+    a->OnClick = TNotifyEvent::Of<&TEventLog::Clicked>(&log);
+    Show();
+    ASSERT_EQ(SendMessageA(a->Handle(), CN_IsSkinned, 0, 0), 1);
+    ASSERT_NE(SkinnerOf(Form->Handle()), nullptr);
+
+    delete Data;
+    Data = nullptr;
+    EXPECT_EQ(SkinnerOf(Form->Handle()), nullptr);
+    EXPECT_EQ(SendMessageA(a->Handle(), CN_IsSkinned, 0, 0), 0);
+    a->Invalidate();
+    testkit::PumpUntilIdle(200);
+    const auto hit = DecodeProbeColour(testkit::CaptureWindow(a->Handle()).At(a->Width() / 2, 1));
+    EXPECT_FALSE(hit && hit->Picture == "button.bmp");
+    testkit::MoveMouse(a, {20, 12});
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(log.Clicks, 1);
+
+    Data = new TSkinData(Main.get());
+    Data->LoadFromFile(ThemesDir + "/" + ThemeFile());
+    Data->SetActive(true);
+    testkit::PumpFor(600);
+    Activate(Form->Handle());
+    ASSERT_NE(SkinnerOf(Form->Handle()), nullptr);
+    EXPECT_EQ(SendMessageA(a->Handle(), CN_IsSkinned, 0, 0), 1);
+    testkit::MoveMouse(a, {24, 12});
+    EXPECT_EQ(ButtonFrame(a), 4);
+    testkit::PumpFor(600);  // no double click
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(log.Clicks, 2);
+}
+
 // A plain window's button: its click reaches the parent as BN_CLICKED with the button's id, and
 // its own timers still reach it.
 struct TPlainButtonLog {
