@@ -1,20 +1,29 @@
 #include "framework/ui/StatusBar.h"
 
+#include "framework/core/LibraryTypeInfos.h"
 #include "framework/core/Properties.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/CommonControls.h"
 
 namespace {
 constexpr const char* StatusPanelBevelNames[] = {"pbNone", "pbLowered", "pbRaised"};
+constexpr const char* StatusPanelStyleNames[] = {"psText", "psOwnerDraw"};
 }
 
 namespace TypeInfos {
 constexpr TTypeInfo StatusPanelBevel = EnumTypeInfo("TStatusPanelBevel", StatusPanelBevelNames);
+constexpr TTypeInfo StatusPanelStyle = EnumTypeInfo("TStatusPanelStyle", StatusPanelStyleNames);
+constexpr TParamInfo DrawPanelEventParams[] = {
+    {0, "StatusBar", "TStatusBar"}, {0, "Panel", "TStatusPanel"}, {0, "Rect", "TRect"}};
+constexpr TTypeInfo DrawPanelEvent = MethodTypeInfo<TDrawPanelEvent>("TDrawPanelEvent", DrawPanelEventParams);
 }
 
 const TClassInfo& TStatusPanel::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TStatusPanel::Alignment, &TStatusPanel::SetAlignment>("Alignment", TypeInfos::Alignment, 0),
         Property<&TStatusPanel::Bevel, &TStatusPanel::SetBevel>("Bevel", TypeInfos::StatusPanelBevel, 1),
+        Property<&TStatusPanel::BiDiMode, &TStatusPanel::SetBiDiMode>("BiDiMode", TypeInfos::BiDiMode, 0),
+        Property<&TStatusPanel::Style, &TStatusPanel::SetStyle>("Style", TypeInfos::StatusPanelStyle, 0),
         Property<&TStatusPanel::Text, &TStatusPanel::SetText>("Text", TypeInfos::String),
         Property<&TStatusPanel::Width, &TStatusPanel::SetWidth>("Width", TypeInfos::Integer),
     };
@@ -48,12 +57,26 @@ void TStatusPanel::SetBevel(TStatusPanelBevel bevel) {
     Changed(false);
 }
 
+void TStatusPanel::SetStyle(TStatusPanelStyle style) {
+    if (style == FStyle) return;
+    FStyle = style;
+    Changed(false);
+}
+
+void TStatusPanel::SetBiDiMode(TBiDiMode mode) {
+    if (mode == FBiDiMode) return;
+    FBiDiMode = mode;
+    Changed(false);
+}
+
 void TStatusPanel::Assign(const TPersistent* source) {
     if (const auto* panel = dynamic_cast<const TStatusPanel*>(source)) {
         FText = panel->FText;
         FWidth = panel->FWidth;
         FAlignment = panel->FAlignment;
         FBevel = panel->FBevel;
+        FStyle = panel->FStyle;
+        FBiDiMode = panel->FBiDiMode;
         Changed(true);
         return;
     }
@@ -82,12 +105,14 @@ const TClassInfo& TStatusBar::StaticClass() {
         Property<&TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel>("SimplePanel", TypeInfos::Boolean, 0),
         Property<&TStatusBar::SimpleText, &TStatusBar::SetSimpleText>("SimpleText", TypeInfos::String),
         Property<&TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip>("SizeGrip", TypeInfos::Boolean, 1),
+        Property<&TStatusBar::OnDrawPanel, &TStatusBar::OnDrawPanel>("OnDrawPanel", TypeInfos::DrawPanelEvent),
     };
     static const TClassInfo info = ClassInfoOf<TStatusBar>("TStatusBar", &TWinControl::StaticClass(), props);
     return info;
 }
 
-TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner), FPanels(std::make_unique<TStatusPanels>(this)) {
+TStatusBar::TStatusBar(TComponent* owner)
+    : TWinControl(owner), FPanels(std::make_unique<TStatusPanels>(this)), FCanvas(std::make_unique<TCanvas>()) {
     FControlStyle = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
                      TControlStyleFlag::csDoubleClicks, TControlStyleFlag::csOpaque};
     SetColor(clBtnFace);
@@ -119,12 +144,34 @@ void TStatusBar::Dispatch(TMessage& message) {
         WMSize(message);
         return;
     }
+    if (message.Msg == CN_DRAWITEM) {
+        CNDrawItem(message);
+        return;
+    }
     TWinControl::Dispatch(message);
 }
 
 void TStatusBar::WMSize(TMessage& message) {
     TWinControl::Dispatch(message);
     UpdatePanels();
+}
+
+// The system asks for an owner-drawn panel.
+void TStatusBar::CNDrawItem(TMessage& message) {
+    const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
+    const int index = static_cast<int>(draw->itemID);
+    if (index >= 0 && index < FPanels->Count()) {
+        FCanvas->Lock();
+        FCanvas->SetHandle(draw->hDC);
+        DrawPanel(FPanels->Items(index), TRect::From(draw->rcItem));
+        FCanvas->SetHandle(nullptr);
+        FCanvas->Unlock();
+    }
+    message.Result = 1;
+}
+
+void TStatusBar::DrawPanel(TStatusPanel* panel, const TRect& rect) {
+    if (OnDrawPanel) OnDrawPanel(this, panel, rect);
 }
 
 void TStatusBar::SetSimplePanel(bool value) {
@@ -174,6 +221,7 @@ void TStatusBar::UpdatePanelText(int index) {
     if (panel->Alignment() == TAlignment::taCenter) text = "\t" + text;
     else if (panel->Alignment() == TAlignment::taRightJustify) text = "\t\t" + text;
     WPARAM kind = static_cast<WPARAM>(index);
+    if (panel->Style() == TStatusPanelStyle::psOwnerDraw) kind |= SBT_OWNERDRAW;
     if (panel->Bevel() == TStatusPanelBevel::pbNone) kind |= SBT_NOBORDERS;
     else if (panel->Bevel() == TStatusPanelBevel::pbRaised) kind |= SBT_POPOUT;
     SendMessageA(Handle(), SB_SETTEXTA, kind, reinterpret_cast<LPARAM>(text.c_str()));

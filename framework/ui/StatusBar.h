@@ -3,12 +3,15 @@
 #include <string>
 
 #include "framework/core/Alignment.h"
+#include "framework/core/BiDiMode.h"
 #include "framework/core/Collection.h"
 #include "framework/ui/WinControl.h"
 
 class TStatusBar;
 
 enum class TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+// A panel shows its text, or whatever the bar's OnDrawPanel draws in it.
+enum class TStatusPanelStyle { psText, psOwnerDraw };
 
 // One part of a status bar: its text, width and how the text sits in it.
 class TStatusPanel : public TCollectionItem {
@@ -24,6 +27,10 @@ public:
     void SetAlignment(TAlignment alignment);
     TStatusPanelBevel Bevel() const { return FBevel; }
     void SetBevel(TStatusPanelBevel bevel);
+    TStatusPanelStyle Style() const { return FStyle; }
+    void SetStyle(TStatusPanelStyle style);
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode mode);
     void Assign(const TPersistent* source) override;
 
 private:
@@ -32,6 +39,8 @@ private:
     int FWidth = 50;
     TAlignment FAlignment = TAlignment::taLeftJustify;
     TStatusPanelBevel FBevel = TStatusPanelBevel::pbLowered;
+    TStatusPanelStyle FStyle = TStatusPanelStyle::psText;
+    TBiDiMode FBiDiMode = bdLeftToRight;
 };
 
 class TStatusPanels : public TCollection {
@@ -51,6 +60,8 @@ private:
     TStatusBar* FStatusBar;
 };
 
+using TDrawPanelEvent = TEvent<TStatusBar*, TStatusPanel*, TRect>;
+
 // A status line on the system's status-bar control: a row of panels, or, while SimplePanel,
 // one text across the whole bar.
 class TStatusBar : public TWinControl {
@@ -67,6 +78,12 @@ public:
     void SetSimpleText(const std::string& text);
     bool SizeGrip() const { return FSizeGrip; }
     void SetSizeGrip(bool value);
+    // What OnDrawPanel draws on: the context of the panel being drawn.
+    TCanvas* Canvas() const { return FCanvas.get(); }
+
+    // Draws an owner-drawn panel in its rectangle on Canvas.
+    TDrawPanelEvent OnDrawPanel;
+    void DrawPanel(TStatusPanel* panel, const TRect& rect);
 
 protected:
     friend class TStatusPanels;
@@ -79,14 +96,16 @@ protected:
 private:
     void UpdatePanelText(int index);
     void WMSize(TMessage& message);
+    void CNDrawItem(TMessage& message);
 
     std::unique_ptr<TStatusPanels> FPanels;
     bool FSimplePanel = false;
     std::string FSimpleText;
     bool FSizeGrip = true;
+    std::unique_ptr<TCanvas> FCanvas;
 };
 
 namespace TypeInfos {
-extern const TTypeInfo StatusPanelBevel;
+extern const TTypeInfo StatusPanelBevel, StatusPanelStyle, DrawPanelEvent;
 inline constexpr TTypeInfo StatusPanels = ClassTypeInfo("TStatusPanels", &TStatusPanels::StaticClass);
 }

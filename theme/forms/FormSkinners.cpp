@@ -1,5 +1,6 @@
 #include "theme/forms/FormSkinners.h"
 
+#include "theme/controls/win32/ButtonSkinners.h"
 #include "theme/controls/win32/FieldSkinners.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/PopupMenuSkinner.h"
@@ -15,6 +16,7 @@ TMenuSkinner* TDovUrurSkinnerFactory::CreateMenuSkinner() { return new TDovUrurP
 void StartFormSkinners() {
     SetSkinnerFactory(&TheFactory);
     RegisterFieldSkinners();
+    RegisterButtonSkinners();
 }
 
 void FinishFormSkinners() {

@@ -39,7 +39,7 @@ void TSkinControl::Init(TFormSkinner* skinForm, TSkinData* skinData, TCanvas* ca
     auto* control = dynamic_cast<TWinControl*>(Owner());
     if (!control) return;
     FChangeColor = changeColor;
-    FSkinData = skinData;
+    FollowTheme(skinData);
     FSkinForm = skinForm;
     FCanvas = canvas;
     FControl = control;
@@ -60,7 +60,7 @@ void TSkinControl::Init(TFormSkinner* skinForm, TSkinData* skinData, TCanvas* ca
 
 void TSkinControl::Inithwnd(HWND window, TSkinData* skinData, TCanvas* canvas, TFormSkinner* skinForm) {
     if (FInited) return;
-    FSkinData = skinData;
+    FollowTheme(skinData);
     FCanvas = canvas;
     FSkinForm = skinForm;
     FHandle = window;
@@ -82,9 +82,26 @@ void TSkinControl::Inithwnd(HWND window, TSkinData* skinData, TCanvas* canvas, T
     FStatus = 1;
 }
 
+void TSkinControl::FollowTheme(TSkinData* skinData) {
+    FSkinData = skinData;
+    if (skinData) skinData->FreeNotification(this);
+}
+
+void TSkinControl::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation != TOperation::opRemove || !FSkinData || component != static_cast<TComponent*>(FSkinData)) return;
+    // The theme is gone before the control: from now on the control paints and behaves as its own.
+    FSkinData = nullptr;
+    FSkinOn = false;
+    if (FGraphicControl)
+        FGraphicControl->Invalidate();
+    else if (FHandle && IsWindow(FHandle))
+        InvalidateRect(FHandle, nullptr, TRUE);
+}
+
 void TSkinControl::NewWndProc(TMessage& message) {
     if (message.Msg == CN_SkinEnable) {
-        FSkinOn = message.WParam > 0;
+        FSkinOn = message.WParam > 0 && FSkinData;
         if (FSkinOn) Invalidate();
         return;
     }

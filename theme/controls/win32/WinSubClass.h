@@ -50,6 +50,9 @@ public:
     virtual void SkinChange();
     virtual int GetState() { return 1; }
 
+    // A theme component freed before the control switches the skin off for good.
+    void Notification(TComponent* component, TOperation operation) override;
+
     // The message entry of both ways of taking over.
     void NewWndProc(TMessage& message);
     // The replaced procedure.
@@ -115,6 +118,8 @@ public:
 
 protected:
     TColor FaceColour() const;
+    // Keeps the theme component, asking to hear when it is freed.
+    void FollowTheme(TSkinData* skinData);
     // Takes the window's rectangle for a paint: false when the window is gone.
     bool TakeWindowRect(TRect& r);
 };

@@ -126,6 +126,12 @@ void TSkinManage::RemoveSkinData(TSkinData* component) {
         if (manager->MainSkinData == component) manager->MainSkinData = nullptr;
         if (manager->ActionSkinData == component) manager->ActionSkinData = nullptr;
     }
+    // A window themed by the component going (a dialog kept hidden beyond its main form) is given
+    // back now: its skinner and its controls' skinners would otherwise paint from a freed theme.
+    if (State == 4 || !SkinForms) return;
+    DeleteDeleted();
+    for (std::size_t i = SkinForms->size(); i-- > 0;)
+        if (i < SkinForms->size() && (*SkinForms)[i]->SkinData == component) GiveBack((*SkinForms)[i]);
 }
 
 void TSkinManage::AssignData(TSkinManage* host) {

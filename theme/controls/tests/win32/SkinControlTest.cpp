@@ -30,6 +30,11 @@ struct TRecorder : TObject {
     bool Saw(UINT msg) const { return std::find(Seen.begin(), Seen.end(), msg) != Seen.end(); }
 };
 
+struct TClicks : TObject {
+    int Count = 0;
+    void Clicked(TObject*) { ++Count; }
+};
+
 class SkinControlTest : public SkinnerFixture {
 protected:
     // A button on the form whose WindowProc first passes through a recorder. The recorder is the
@@ -125,6 +130,43 @@ TEST_F(SkinControlTest, AControlFreedTakesItsSkinnerAlongAndLeavesNothingBehind)
     TEdit edit(nullptr);
     edit.SetParent(Form.get());
     EXPECT_EQ(SendMessageA(edit.Handle(), CN_IsSkinned, 0, 0), 0);
+}
+
+TEST_F(SkinControlTest, AThemeComponentFreedFirstLeavesItsControlsToThemselves) {
+    TButton* button = RecordedButton();
+    auto* skinner = new TProbeSkinner(button, Log);
+    skinner->Init(&FormSkinner, Data.get(), Canvas.get(), false);
+    const HWND plain = PlainChild(Form->Handle(), false);
+    auto* plainSkinner = new TProbeSkinner(nullptr, Log);
+    plainSkinner->Inithwnd(plain, Data.get(), Canvas.get(), &FormSkinner);
+    testkit::PumpUntilIdle(300);
+    ASSERT_EQ(SendMessageA(button->Handle(), CN_IsSkinned, 0, 0), 1);
+
+    Data.reset();
+    EXPECT_EQ(skinner->FSkinData, nullptr);
+    EXPECT_EQ(plainSkinner->FSkinData, nullptr);
+    const int paints = Log.Paints;
+    for (HWND window : {button->Handle(), plain}) {
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+        // Switching the skin on again cannot bring back a theme that is gone.
+        SendMessageA(window, CN_SkinEnable, 1, 0);
+        EXPECT_EQ(SendMessageA(window, CN_IsSkinned, 0, 0), 0);
+    }
+    testkit::PumpUntilIdle(300);
+    EXPECT_EQ(Log.Paints, paints);
+    const TRect all{0, 0, button->Width(), button->Height()};
+    EXPECT_EQ(testkit::CountPixels(testkit::CaptureWindow(button->Handle()), all, testkit::Rgb(Probe)), 0);
+    // The control still works as itself, and its skinner still goes with it.
+    TClicks counter;
+    button->OnClick = TNotifyEvent::Of<&TClicks::Clicked>(&counter);
+    SendMessageA(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(counter.Count, 1);
+    delete plainSkinner;
+    DestroyWindow(plain);
+    delete button;
+    EXPECT_TRUE(FormSkinner.ControlList.empty());
 }
 
 TEST_F(SkinControlTest, APlainWindowIsTakenOverThroughItsProcedureAndGivenBackExactly) {

@@ -11,6 +11,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/GlyphButtons.h"
 #include "framework/ui/Panel.h"
+#include "framework/ui/StatusBar.h"
 #include "framework/ui/TabControl.h"
 #include "framework/ui/ImageList.h"
 #include "theme/controls/tests/win32/SkinControlKit.h"
@@ -317,6 +318,10 @@ TEST_F(SkinPaintTest, EnumerationValuesSkinnersCompareAreReadByTheirNames) {
         control->SetParent(&form);
         return static_cast<TObject*>(control);
     };
+    auto panelOf = [&make](TStatusBar* bar) {
+        make(bar);
+        return static_cast<TObject*>(bar->Panels()->Add());
+    };
     struct Case {
         TObject* Object;
         const char* Property;
@@ -331,6 +336,9 @@ TEST_F(SkinPaintTest, EnumerationValuesSkinnersCompareAreReadByTheirNames) {
         {make(new TPageControl(&form)), "TabPosition", {"tpTop", "tpBottom", "tpLeft", "tpRight"}},
         {make(new TPanel(&form)), "BevelOuter", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
         {make(new TPanel(&form)), "BevelInner", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
+        {panelOf(new TStatusBar(&form)), "Style", {"psText", "psOwnerDraw"}},
+        {panelOf(new TStatusBar(&form)), "BiDiMode",
+         {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"}},
         {make(new TButton(&form)), "BiDiMode",
          {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"}},
     };
