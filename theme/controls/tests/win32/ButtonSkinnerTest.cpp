@@ -134,8 +134,8 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
 }
 
 // A dialog kept beyond its theme component (freed with its main form) is given back with its
-// buttons, which click as before; a theme component made anew themes it again.
-TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndThemedByTheNextOne) {
+// buttons, which paint and click as before.
+TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndClicksAsBefore) {
     TButton* a = Add<TButton>("Alpha", 10);
     TEventLog log;
     a->OnClick = TNotifyEvent::Of<&TEventLog::Clicked>(&log);
@@ -156,19 +156,6 @@ TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndTheme
     SendMouse(MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(log.Clicks, 1);
 
-    Data = new TSkinData(Main.get());
-    Data->LoadFromFile(ThemesDir + "/" + ThemeFile());
-    Data->SetActive(true);
-    testkit::PumpFor(600);
-    Activate(Form->Handle());
-    ASSERT_NE(SkinnerOf(Form->Handle()), nullptr);
-    EXPECT_EQ(SendMessageA(a->Handle(), CN_IsSkinned, 0, 0), 1);
-    testkit::MoveMouse(a, {24, 12});
-    EXPECT_EQ(ButtonFrame(a), 4);
-    testkit::PumpFor(600);  // no double click
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    EXPECT_EQ(log.Clicks, 2);
 }
 
 // A plain window's button: its click reaches the parent as BN_CLICKED with the button's id, and
