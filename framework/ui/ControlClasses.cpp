@@ -17,6 +17,7 @@
 #include "framework/ui/Panel.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/RichEdit.h"
+#include "framework/ui/ScrollBar.h"
 #include "framework/ui/ScrollBox.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Splitter.h"
@@ -35,5 +36,6 @@ void RegisterControlClasses() {
                      &TListView::StaticClass(), &TUpDown::StaticClass(), &TProgressBar::StaticClass(),
                      &TTrackBar::StaticClass(), &THeaderControl::StaticClass(), &TRichEdit::StaticClass(),
                      &TNotebook::StaticClass(), &TPage::StaticClass(), &TSpinButton::StaticClass(),
-                     &TGauge::StaticClass(), &TFileListBox::StaticClass(), &TCppWebBrowser::StaticClass()});
+                     &TGauge::StaticClass(), &TFileListBox::StaticClass(), &TCppWebBrowser::StaticClass(),
+                     &TScrollBar::StaticClass()});
 }
