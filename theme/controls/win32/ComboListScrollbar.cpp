@@ -106,16 +106,25 @@ bool TComboxScrollBar::NCLButtonDown(TMessage& message) {
     GetScrollInfo(FHandle, SB_VERT, &range);
     const int start = info.xyThumbTop - FButtonSize;
     const int track = info.rcScrollBar.bottom - info.rcScrollBar.top - 2 * FButtonSize;
-    const int position = DragThumb(range, start, track, info.xyThumbBottom - info.xyThumbTop);
-    SendMessageA(FHandle, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position), 0);
+    // The press's own point: the cursor may have moved on before the press is handled.
+    const POINT down{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    const int position = DragThumb(range, down, start, track, info.xyThumbBottom - info.xyThumbTop);
+    ScrollTo(SB_THUMBPOSITION, position);
     PostMessageA(FHandle, WM_VSCROLL, SB_ENDSCROLL, 0);
     if (GetCapture() == FHandle) ReleaseCapture();
     return true;
 }
 
-int TComboxScrollBar::DragThumb(const SCROLLINFO& range, int start, int track, int thumb) {
-    POINT down{};
-    GetCursorPos(&down);
+void TComboxScrollBar::ScrollTo(WORD code, int position) {
+    SendMessageA(FHandle, WM_VSCROLL, MAKEWPARAM(code, position), 0);
+    // A list that takes the position of a thumb scroll from the system's own tracking, which is
+    // not running here, has not moved: the list's top item is its scroll position.
+    if (GetScrollPos(FHandle, SB_VERT) == position) return;
+    SendMessageA(FHandle, LB_SETTOPINDEX, static_cast<WPARAM>(position), 0);
+    PaintControl(nullptr);  // the system drew its own bar for the new position
+}
+
+int TComboxScrollBar::DragThumb(const SCROLLINFO& range, POINT down, int start, int track, int thumb) {
     const TScrollRange scroll{range.nMin, range.nMax, static_cast<int>(range.nPage), range.nPos};
     int last = range.nPos;
     for (;;) {
@@ -138,7 +147,7 @@ int TComboxScrollBar::DragThumb(const SCROLLINFO& range, int start, int track, i
             GetCursorPos(&cursor);
             const int position = DropListDragPosition(start + cursor.y - down.y, track, thumb, scroll);
             if (position != last) {
-                SendMessageA(FHandle, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, position), 0);
+                ScrollTo(SB_THUMBTRACK, position);
                 last = position;
             }
             break;

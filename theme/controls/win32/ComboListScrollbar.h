@@ -24,7 +24,10 @@ public:
     int FThumbEnd = 0;
 
 private:
-    // Runs the drag until the button is released, the list loses the mouse or the program quits;
-    // answers the last position.
-    int DragThumb(const SCROLLINFO& range, int start, int track, int thumb);
+    // Runs the drag of a thumb pressed at `down` (screen) until the button is released, the list
+    // loses the mouse or the program quits; answers the last position.
+    int DragThumb(const SCROLLINFO& range, POINT down, int start, int track, int thumb);
+    // Tells the list of a thumb scroll (SB_THUMBTRACK, SB_THUMBPOSITION) to `position`, and
+    // makes sure it shows it.
+    void ScrollTo(WORD code, int position);
 };

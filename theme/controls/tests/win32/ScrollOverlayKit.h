@@ -3,9 +3,11 @@
 // theme, the skinner and overlays of a control, and what the probe theme's pixels name.
 #include "framework/ui/WinApi.h"
 
+#include <functional>
 #include <string>
 
 #include "framework/ui/Form.h"
+#include "framework/ui/testkit/GuiTestKit.h"
 #include "theme/controls/win32/OverlayScrollbar.h"
 #include "theme/controls/win32/ScrollbarSkinners.h"
 #include "theme/forms/tests/win32/ThemedWindowKit.h"
@@ -43,6 +45,13 @@ inline void MouseAtScreen(POINT screen, DWORD buttons = 0) {
     input.mi.dy = static_cast<LONG>(screen.y * 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1) + 0.5);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
     SendInput(1, &input, sizeof input);
+}
+
+// Handles messages until `done` holds (or `limitMs` passed): injected input reaches a loaded
+// machine's queue later than an idle pump waits. Answers whether it holds.
+inline bool PumpUntil(const std::function<bool()>& done, int limitMs = 3000) {
+    for (int waited = 0; waited < limitMs && !done(); waited += 20) testkit::PumpFor(20);
+    return done();
 }
 
 // What the screen shows at a screen point.

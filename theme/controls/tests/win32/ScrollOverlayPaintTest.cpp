@@ -66,19 +66,19 @@ TEST_F(ScrollOverlayPaintTest, AnArrowIsHotUnderTheMouseAndNormalAfterIt) {
     ASSERT_NE(bar, nullptr);
     const int b = bar->FButtonSize;
     MouseAtScreen(OnBar(bar, b / 2));
+    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == 0; }));
     testkit::PumpUntilIdle(200);
-    EXPECT_EQ(bar->FHotPart, 0);
     EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 12));
     MouseAtScreen(OnBar(bar, bar->Height() - b / 2));
+    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == 1; }));
     testkit::PumpUntilIdle(200);
     EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 9));
     EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 16));
     POINT away{300, 150};
     ClientToScreen(Form->Handle(), &away);
     MouseAtScreen(away);
-    testkit::PumpFor(600);
+    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == -1; }));
     testkit::PumpUntilIdle(200);
-    EXPECT_EQ(bar->FHotPart, -1);
     EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 13));
 }
 
