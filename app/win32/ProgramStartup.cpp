@@ -25,6 +25,7 @@
 #include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/Calculator.h"
 #include "theme/data/win32/SkinDataUnit.h"
+#include "theme/controls/win32/ScrollbarSkinners.h"
 #include "theme/forms/FormSkinners.h"
 #include "widgets/win32/WidgetsStartup.h"
 
@@ -48,8 +49,9 @@ constexpr TStartupStep ProgramStep{"program", &StartProgram};
 
 // The theme engine's units come before the program's classes: the main form's theme component is
 // read with them.
-constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep,     WidgetsStep,
-                                  ThemeEngineStep,   FormSkinnersStep,  ProgramStep};
+constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep,
+                                  WidgetsStep,       ThemeEngineStep,   FormSkinnersStep,
+                                  ScrollbarSkinnersStep, ProgramStep};
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "framework/ui/Panel.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/RichEdit.h"
+#include "framework/ui/ScrollBar.h"
 #include "framework/ui/ScrollBox.h"
 #include "framework/ui/Shapes.h"
 #include "framework/ui/Splitter.h"
@@ -37,5 +38,5 @@ void RegisterControlClasses() {
                      &TTrackBar::StaticClass(), &THeaderControl::StaticClass(), &TRichEdit::StaticClass(),
                      &TNotebook::StaticClass(), &TPage::StaticClass(), &TSpinButton::StaticClass(),
                      &TGauge::StaticClass(), &TFileListBox::StaticClass(), &TCppWebBrowser::StaticClass(),
-                     &TDateTimePicker::StaticClass()});
+                     &TScrollBar::StaticClass(), &TDateTimePicker::StaticClass()});
 }

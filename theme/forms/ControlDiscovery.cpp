@@ -293,6 +293,22 @@ TSkinControl* TControlDiscovery::Lookupcontrol(HWND window) const {
     return found == FForm.ControlList.end() ? nullptr : *found;
 }
 
+void TControlDiscovery::ReattachScrollbar(HWND oldWindow) {
+    std::vector<TSkinControl*>& list = FForm.ControlList;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        TSkinControl* old = list[i];
+        if (old->FHandle != oldWindow) continue;
+        TWinControl* control = old->FControl;
+        TSkinnerChoice choice;
+        choice.Kind = old->ClassName() == "TSkinListView" ? TSkinnerKind::skListView : TSkinnerKind::skScrollbar;
+        choice.Init = TSkinnerInit::siInitScrollbar;
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        delete old;
+        if (control && control->HandleAllocated()) Attach(choice, control);
+        return;
+    }
+}
+
 BOOL CALLBACK TControlDiscovery::EnumControl(HWND window, LPARAM discovery) {
     reinterpret_cast<TControlDiscovery*>(discovery)->AddControlh(window);
     return TRUE;

@@ -48,6 +48,9 @@ public:
     void InitHwndControls(HWND window);
     void AddControlh(HWND window);
     TSkinControl* Lookupcontrol(HWND window) const;
+    // A control with window scroll bars whose window was made again: its old skinner (the last
+    // one of that window) goes, and a new one of the same kind takes the new window over.
+    void ReattachScrollbar(HWND oldWindow);
     static BOOL CALLBACK EnumControl(HWND window, LPARAM discovery);
 
     // The canvas every control skinner is given.

@@ -215,6 +215,7 @@ private:
     void WMCommand(TMessage& message);
     void WMSysCommand(TMessage& message);
     void WMCtlcolor(TMessage& message);
+    void WMReCreateWnd(HWND window);
     void WMERASEBKGND(TMessage& message);
     void WMNCCalcSize(TMessage& message);
     void WMNCHitTest(TMessage& message);

@@ -59,7 +59,10 @@ void TDovUrurForm::WinWndProc(TMessage& message) {
         return;
     case WM_CTLCOLORSTATIC: WMCtlcolor(message); return;
     case CN_SkinActive: Activate(); return;
-    case SkinReattachScrollbarMessage: message.Result = 0; return;  // no scroll-bar skinners yet
+    case SkinReattachScrollbarMessage:
+        WMReCreateWnd(reinterpret_cast<HWND>(message.WParam));
+        message.Result = 0;
+        return;
     case SkinIsSkinnedMessage:
         message.Result = 1;
         PostMessageA(WindowHandle, SkinActivatedMessage, 0, SkinMessageMark);
@@ -540,3 +543,5 @@ std::unique_ptr<TMenuItem> TDovUrurForm::CreateMenuItem(HMENU menu, int position
     item->SetChecked((info.fState & MFS_CHECKED) != 0);
     return item;
 }
+
+void TDovUrurForm::WMReCreateWnd(HWND window) { FDiscovery->ReattachScrollbar(window); }

@@ -22,6 +22,7 @@
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/ShortCuts.h"
 #include "framework/ui/testkit/GuiTestKit.h"
+#include "theme/controls/win32/ScrollbarSkinners.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinDataUnit.h"
 #include "theme/data/win32/SkinManage.h"
@@ -289,7 +290,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: theme_gallery <theme file> <folder for the pictures>\n");
         return 2;
     }
-    static const TStartupStep steps[] = {UserInterfaceStep, ThemeEngineStep, FormSkinnersStep};
+    static const TStartupStep steps[] = {UserInterfaceStep, ThemeEngineStep, FormSkinnersStep, ScrollbarSkinnersStep};
     RunStartup(steps);
     std::filesystem::create_directories(argv[2]);
     int wrong = 0;

@@ -1,0 +1,192 @@
+// A combo box's drop-down list with its bar painted from the theme and a thumb drag of its own:
+// arrows in their normal frames, and drags ending by the button, by another window taking the
+// mouse and by the program quitting, each leaving the list where the drag took it.
+#include <atomic>
+#include <thread>
+
+#include "framework/ui/Canvas.h"
+#include "framework/ui/ComboBox.h"
+#include "theme/controls/ScrollbarGeometry.h"
+#include "theme/controls/tests/win32/ScrollOverlayKit.h"
+#include "theme/controls/win32/ComboListScrollbar.h"
+
+namespace {
+
+using namespace overlaykit;
+
+// How a drag ends besides the button: another window takes the mouse, or the program quits.
+enum class TDragEnd { Button, CaptureTaken, Quit };
+constexpr UINT EndTheDrag = WM_APP + 1;
+HWND CaptureThief = nullptr;
+
+// A window of the test's thread that ends a drag from inside the drag's own message loop.
+LRESULT CALLBACK EnderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != EndTheDrag) return DefWindowProcA(window, message, wParam, lParam);
+    if (static_cast<TDragEnd>(wParam) == TDragEnd::CaptureTaken) SetCapture(CaptureThief);
+    if (static_cast<TDragEnd>(wParam) == TDragEnd::Quit) PostQuitMessage(7);
+    return 0;
+}
+
+HWND MakeEnder() {
+    static const bool registered = [] {
+        WNDCLASSA cls{};
+        cls.lpfnWndProc = EnderProc;
+        cls.hInstance = GetModuleHandleA(nullptr);
+        cls.lpszClassName = "TessDragEnder";
+        return RegisterClassA(&cls) != 0;
+    }();
+    if (!registered) return nullptr;
+    return CreateWindowExA(0, "TessDragEnder", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+class ComboListScrollTest : public ScrollOverlayTest {
+protected:
+    void DropList() {
+        ShowForm();
+        Combo = new TComboBox(Form.get());
+        Combo->SetParent(Form.get());
+        Combo->SetBounds(10, 10, 200, 24);
+        Combo->SetStyle(TComboBoxStyle::csDropDownList);
+        for (int i = 0; i < 100; ++i) Combo->Items()->Add("Choice " + std::to_string(i));
+        Activate();
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetComboBoxInfo(Combo->Handle(), &info));
+        List = info.hwndList;
+        Skinner = new TComboxScrollBar(Form.get());
+        Skinner->Inithwnd(List, Data, &Canvas, nullptr);
+        Combo->SetDroppedDown(true);
+        testkit::PumpUntilIdle(300);
+        ASSERT_TRUE(Combo->DroppedDown());
+        Bar.cbSize = sizeof Bar;
+        ASSERT_TRUE(GetScrollBarInfo(List, OBJID_VSCROLL, &Bar));
+    }
+    POINT OnBar(int along) const {
+        return {(Bar.rcScrollBar.left + Bar.rcScrollBar.right) / 2, Bar.rcScrollBar.top + along};
+    }
+    int TopIndex() const { return static_cast<int>(SendMessageA(List, LB_GETTOPINDEX, 0, 0)); }
+    // Presses the thumb and moves it by `moved` in steps; once the list shows `reached`, the drag
+    // is ended the way asked. Handles this thread's messages meanwhile as a plain loop, keeping
+    // the exit code of a quit that reaches it.
+    void Drag(int moved, TDragEnd end, int reached = -1) {
+        const POINT grab = OnBar((Bar.xyThumbTop + Bar.xyThumbBottom) / 2);
+        HWND list = List;
+        HWND ender = MakeEnder();
+        ASSERT_NE(ender, nullptr);
+        std::atomic<bool> done{false};
+        std::thread user([&, grab, moved, end, reached] {
+            MouseAtScreen(grab);
+            MouseAtScreen(grab, MOUSEEVENTF_LEFTDOWN);
+            for (int step = 1; step <= 4; ++step) {
+                Sleep(60);
+                MouseAtScreen({grab.x, grab.y + moved * step / 4});
+            }
+            for (int waited = 0; reached >= 0 && waited < 3000; waited += 20) {
+                if (SendMessageA(list, LB_GETTOPINDEX, 0, 0) == reached) break;
+                Sleep(20);
+            }
+            if (end == TDragEnd::Button) MouseAtScreen({grab.x, grab.y + moved}, MOUSEEVENTF_LEFTUP);
+            else PostMessageA(ender, EndTheDrag, static_cast<WPARAM>(end), 0);
+            Sleep(200);
+            done = true;
+        });
+        while (!done) {
+            MSG msg;
+            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                Sleep(5);
+                continue;
+            }
+            if (msg.message == WM_QUIT) {
+                QuitCode = static_cast<int>(msg.wParam);
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        user.join();
+        DestroyWindow(ender);
+    }
+    // Where the formulas put the list for a thumb moved by `moved`.
+    int Expected(int moved) const {
+        SCROLLINFO range{};
+        range.cbSize = sizeof range;
+        range.fMask = SIF_ALL;
+        GetScrollInfo(List, SB_VERT, &range);
+        const int b = Skinner->FButtonSize;
+        return DropListDragPosition(Bar.xyThumbTop - b + moved, Bar.rcScrollBar.bottom - Bar.rcScrollBar.top - 2 * b,
+                                    Bar.xyThumbBottom - Bar.xyThumbTop,
+                                    {range.nMin, range.nMax, static_cast<int>(range.nPage), range.nPos});
+    }
+    int LastPage() const {
+        SCROLLINFO range{};
+        range.cbSize = sizeof range;
+        range.fMask = SIF_ALL;
+        GetScrollInfo(List, SB_VERT, &range);
+        return range.nMax - static_cast<int>(range.nPage) + 1;
+    }
+    void TearDown() override {
+        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) MouseAtScreen({5, 5}, MOUSEEVENTF_LEFTUP);
+        ScrollOverlayTest::TearDown();
+    }
+
+    TComboBox* Combo = nullptr;
+    HWND List = nullptr;
+    TComboxScrollBar* Skinner = nullptr;
+    SCROLLBARINFO Bar{};
+    TCanvas Canvas;
+    int QuitCode = -1;
+};
+
+TEST_F(ComboListScrollTest, TheListsBarShowsTheThemeWithNormalArrows) {
+    DropList();
+    const int b = Skinner->FButtonSize;
+    EXPECT_EQ(FrameOnly(ShownAtScreen(OnBar(b / 2))), Frame("scrollbar.bmp", 9));
+    EXPECT_EQ(FrameOnly(ShownAtScreen(OnBar(Bar.rcScrollBar.bottom - Bar.rcScrollBar.top - b / 2))),
+              Frame("scrollbar.bmp", 13));
+    MouseAtScreen(OnBar(b / 2));
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(FrameOnly(ShownAtScreen(OnBar(b / 2))), Frame("scrollbar.bmp", 9)) << "never hot";
+    EXPECT_EQ(FrameOnly(ShownAtScreen(OnBar(Bar.xyThumbTop + 1))), Frame("vthumb.bmp", 1));
+}
+
+TEST_F(ComboListScrollTest, ADragReleasedByTheButtonLeavesTheListWhereTheFormulasSay) {
+    DropList();
+    const int expected = Expected(40);
+    Drag(40, TDragEnd::Button, expected);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(TopIndex(), expected);
+    EXPECT_GT(expected, 0);
+    ASSERT_TRUE(GetScrollBarInfo(List, OBJID_VSCROLL, &Bar));
+    EXPECT_EQ(FrameOnly(ShownAtScreen(OnBar(Bar.xyThumbTop + 1))), Frame("vthumb.bmp", 1)) << "the themed thumb where it went";
+    EXPECT_NE(GetCapture(), nullptr) << "the list still has the mouse while it is dropped down";
+}
+
+TEST_F(ComboListScrollTest, ADragToTheEndShowsTheLastPage) {
+    DropList();
+    Drag(600, TDragEnd::Button, LastPage());
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(TopIndex(), LastPage());
+}
+
+TEST_F(ComboListScrollTest, ADragEndsWhenAnotherWindowTakesTheMouse) {
+    DropList();
+    CaptureThief = Form->Handle();
+    const int expected = Expected(40);
+    Drag(40, TDragEnd::CaptureTaken, expected);
+    EXPECT_EQ(TopIndex(), expected);
+    MouseAtScreen(OnBar(0), MOUSEEVENTF_LEFTUP);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(QuitCode, -1);
+}
+
+TEST_F(ComboListScrollTest, ADragEndsWhenTheProgramQuitsAndTheQuitIsKept) {
+    DropList();
+    const int expected = Expected(40);
+    Drag(40, TDragEnd::Quit, expected);
+    EXPECT_EQ(TopIndex(), expected);
+    EXPECT_EQ(QuitCode, 7) << "the quit reached the program's own loop with its exit code";
+    MouseAtScreen(OnBar(0), MOUSEEVENTF_LEFTUP);
+    testkit::PumpUntilIdle(200);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#pragma once
+// What the themed scroll-bar tests share: themed forms whose scroll-bar skinners have joined the
+// theme, the skinner and overlays of a control, and what the probe theme's pixels name.
+#include "framework/ui/WinApi.h"
+
+#include <functional>
+#include <string>
+
+#include "framework/ui/Form.h"
+#include "framework/ui/testkit/GuiTestKit.h"
+#include "theme/controls/win32/OverlayScrollbar.h"
+#include "theme/controls/win32/ScrollbarSkinners.h"
+#include "theme/forms/tests/win32/ThemedWindowKit.h"
+#include "theme/testkit/ProbeColour.h"
+
+namespace overlaykit {
+
+// What a probe colour names ("scrollbar.bmp frame 9 Centre"), or why it names nothing.
+inline std::string Named(std::uint32_t colour) {
+    const auto hit = DecodeProbeColour(colour);
+    if (!hit) return "not a probe colour";
+    return hit->Picture + " frame " + std::to_string(hit->Frame) + " " + ProbeSliceName(hit->Slice);
+}
+
+inline std::string Probe(const char* picture, int frame, TProbeSlice slice = TProbeSlice::Centre) {
+    return Named(ProbeColour(ProbePictureIndex(picture), frame, slice));
+}
+
+// The skinner control discovery gave a control, of the class asked for.
+template <class Skinner>
+Skinner* SkinnerFor(TForm* form, TControl* control) {
+    TDovUrurForm* formSkinner = themedkit::SkinnerOf(form->Handle());
+    if (!formSkinner) return nullptr;
+    for (TSkinControl* skinner : formSkinner->ControlList)
+        if (auto* own = dynamic_cast<Skinner*>(skinner); own && (own->FControl == control || own->Owner() == control))
+            return own;
+    return nullptr;
+}
+
+// Mouse input at a screen point through the system's input queue (from any thread).
+inline void MouseAtScreen(POINT screen, DWORD buttons = 0) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>(screen.x * 65535.0 / (GetSystemMetrics(SM_CXSCREEN) - 1) + 0.5);
+    input.mi.dy = static_cast<LONG>(screen.y * 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1) + 0.5);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+}
+
+// Handles messages until `done` holds (or `limitMs` passed): injected input reaches a loaded
+// machine's queue later than an idle pump waits. Answers whether it holds.
+inline bool PumpUntil(const std::function<bool()>& done, int limitMs = 3000) {
+    for (int waited = 0; waited < limitMs && !done(); waited += 20) testkit::PumpFor(20);
+    return done();
+}
+
+// What the screen shows at a screen point.
+inline std::string ShownAtScreen(POINT screen) {
+    HDC dc = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(dc, screen.x, screen.y);
+    ReleaseDC(nullptr, dc);
+    return Named(GetRValue(pixel) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel));
+}
+
+inline RECT ScreenRect(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+// What the screen shows at a point of a window's client area.
+inline std::string ShownAt(HWND window, POINT client) {
+    ClientToScreen(window, &client);
+    return ShownAtScreen(client);
+}
+
+// A picture's frame as Named names it, whatever slice of it.
+inline std::string FrameOnly(const std::string& named) {
+    const auto frame = named.find(" frame ");
+    if (frame == std::string::npos) return named;
+    return named.substr(0, named.find(' ', frame + 7));
+}
+inline std::string Frame(const char* picture, int frame) { return std::string(picture) + " frame " + std::to_string(frame); }
+
+inline bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+inline std::string Text(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// The overlay lies exactly over a shown bar, and is hidden with a hidden one.
+inline ::testing::AssertionResult LiesOnItsBar(TWScrollbar* overlay, HWND host, LONG bar) {
+    if (!overlay) return ::testing::AssertionFailure() << "no overlay";
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetScrollBarInfo(host, bar, &info)) return ::testing::AssertionFailure() << "no bar information";
+    const bool barShown = (GetWindowLongPtrA(host, GWL_STYLE) & WS_VISIBLE) && !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE) &&
+                          info.rcScrollBar.right > info.rcScrollBar.left && info.rcScrollBar.bottom > info.rcScrollBar.top;
+    const bool overlayShown = overlay->HandleAllocated() && IsWindowVisible(overlay->Handle());
+    if (barShown != overlayShown)
+        return ::testing::AssertionFailure() << "bar " << (barShown ? "shown" : "hidden") << ", overlay "
+                                             << (overlayShown ? "shown" : "hidden");
+    if (!barShown) return ::testing::AssertionSuccess();
+    const RECT placed = ScreenRect(overlay->Handle());
+    if (!SameRect(placed, info.rcScrollBar))
+        return ::testing::AssertionFailure() << "overlay " << Text(placed) << ", bar " << Text(info.rcScrollBar);
+    return ::testing::AssertionSuccess();
+}
+
+class ScrollOverlayTest : public themedkit::ThemedWindowTest {
+protected:
+    void SetUp() override {
+        ThemedWindowTest::SetUp();
+        RegisterScrollbarSkinners();
+    }
+    TForm* ShowForm(int width = 420, int height = 300) {
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetCaption("Scroll bars");
+        Form->SetBounds(120, 100, width, height);
+        return Form.get();
+    }
+    void Activate() {
+        Form->Show();
+        themedkit::Activate(Form->Handle());
+    }
+    std::unique_ptr<TForm> Form;
+};
+
+}  // namespace overlaykit

@@ -1,0 +1,187 @@
+// What an overlay shows, read back through the probe theme: arrows normal, hot while hovered and
+// pressed while the host repeats; track, thumb body and grip; a disabled bar; a bar shorter than
+// two arrows; and a thumb drag that scrolls the host as the standard bar does.
+#include <thread>
+
+#include "framework/ui/ListBox.h"
+#include "theme/controls/tests/win32/ScrollOverlayKit.h"
+
+namespace {
+
+using namespace overlaykit;
+
+class ScrollOverlayPaintTest : public ScrollOverlayTest {
+protected:
+    TListBox* ShowList(int items, int height = 160, int tag = 0) {
+        if (!Form) ShowForm();
+        auto* list = new TListBox(Form.get());
+        list->SetParent(Form.get());
+        list->SetTag(tag);
+        list->SetBounds(tag ? 200 : 10, 10, 150, height);
+        for (int i = 0; i < items; ++i) list->Items()->Add("Item " + std::to_string(i));
+        return list;
+    }
+    TWScrollbar* BarOf(TListBox* list) {
+        auto* skinner = SkinnerFor<TSkinScrollbar>(Form.get(), list);
+        return skinner ? skinner->FVScrollbar : nullptr;
+    }
+    // A point of the bar, `along` pixels from its top, in screen coordinates.
+    static POINT OnBar(TWScrollbar* bar, int along) {
+        POINT p{bar->Width() / 2, along};
+        ClientToScreen(bar->Handle(), &p);
+        return p;
+    }
+    std::string At(TWScrollbar* bar, int along) { return FrameOnly(ShownAtScreen(OnBar(bar, along))); }
+};
+
+TEST_F(ScrollOverlayPaintTest, ArrowsTrackAndThumbComeFromTheTheme) {
+    TListBox* list = ShowList(600);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->FVisible);
+    const int b = bar->FButtonSize;
+    EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 9));
+    EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 13));
+    EXPECT_EQ(At(bar, (bar->FThumbStart + bar->FThumbEnd) / 2), Frame("vthumb.bmp", 1));
+    EXPECT_EQ(At(bar, (bar->FThumbEnd + bar->Height() - b) / 2), Frame("vscroll.bmp", 1));
+    // The thumb of a long list is too short for the grip.
+    EXPECT_LT(bar->FThumbEnd - bar->FThumbStart + 2, 17);
+}
+
+TEST_F(ScrollOverlayPaintTest, ALongThumbShowsItsGripInTheMiddle) {
+    TListBox* list = ShowList(14);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->FThumbEnd - bar->FThumbStart + 2, 17) << "the thumb must be long enough";
+    EXPECT_EQ(At(bar, (bar->FThumbStart + bar->FThumbEnd) / 2), Frame("scrollbar.bmp", 20));
+    EXPECT_EQ(At(bar, bar->FThumbStart + 1), Frame("vthumb.bmp", 1));
+}
+
+TEST_F(ScrollOverlayPaintTest, AnArrowIsHotUnderTheMouseAndNormalAfterIt) {
+    TListBox* list = ShowList(60);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    const int b = bar->FButtonSize;
+    MouseAtScreen(OnBar(bar, b / 2));
+    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == 0; }));
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 12));
+    MouseAtScreen(OnBar(bar, bar->Height() - b / 2));
+    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == 1; }));
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 9));
+    EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 16));
+    POINT away{300, 150};
+    ClientToScreen(Form->Handle(), &away);
+    MouseAtScreen(away);
+    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == -1; }));
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 13));
+}
+
+TEST_F(ScrollOverlayPaintTest, AHeldArrowShowsPressedWhileTheListRepeats) {
+    TListBox* list = ShowList(60);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    const POINT down = OnBar(bar, bar->Height() - bar->FButtonSize / 2);
+    HWND host = list->Handle();
+    std::string whileHeld;
+    // The user holds the arrow from another thread while this one runs the list's tracking.
+    std::thread user([&] {
+        MouseAtScreen(down);
+        MouseAtScreen(down, MOUSEEVENTF_LEFTDOWN);
+        // Held until the list has repeated the scroll a few times.
+        for (int waited = 0; waited < 3000; waited += 20) {
+            if (SendMessageA(host, LB_GETTOPINDEX, 0, 0) >= 3) break;
+            Sleep(20);
+        }
+        whileHeld = FrameOnly(ShownAtScreen(down));
+        MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
+    });
+    const DWORD until = GetTickCount() + 5000;
+    while (GetTickCount() < until && whileHeld.empty()) testkit::PumpFor(50);
+    user.join();
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(whileHeld, Frame("scrollbar.bmp", 14));
+    EXPECT_GE(list->TopIndex(), 3) << "the list repeated the scroll while the arrow was held";
+    EXPECT_FALSE(bar->FPressed);
+}
+
+TEST_F(ScrollOverlayPaintTest, ADisabledListsBarShowsItsDisabledTrackAndNoThumb) {
+    TListBox* list = ShowList(14);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    const int middle = (bar->FThumbStart + bar->FThumbEnd) / 2;
+    EXPECT_EQ(At(bar, middle), Frame("scrollbar.bmp", 20)) << "the grip shows first";
+    list->SetEnabled(false);
+    testkit::PumpUntilIdle(200);
+    ASSERT_TRUE(bar->FVisible);
+    EXPECT_EQ(At(bar, bar->Height() / 2), Frame("vscroll.bmp", 3));
+    EXPECT_EQ(At(bar, middle), Frame("vscroll.bmp", 3)) << "no thumb nor grip";
+    list->SetEnabled(true);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(At(bar, middle), Frame("scrollbar.bmp", 20));
+}
+
+TEST_F(ScrollOverlayPaintTest, ABarShorterThanTwoArrowsShowsHalfLengthArrows) {
+    TListBox* list = ShowList(60, 30);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->FVisible);
+    const int length = bar->Height();
+    ASSERT_LT(length, 2 * bar->FButtonSize);
+    EXPECT_EQ(At(bar, length / 2 - 2), Frame("scrollbar.bmp", 9));
+    EXPECT_EQ(At(bar, length / 2 + 2), Frame("scrollbar.bmp", 13));
+}
+
+TEST_F(ScrollOverlayPaintTest, DraggingTheThumbScrollsTheListAsTheStandardBarDoes) {
+    TListBox* themed = ShowList(60);
+    TListBox* plain = ShowList(60, 160, Data->DisableTag);
+    Activate();
+    TWScrollbar* bar = BarOf(themed);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(BarOf(plain), nullptr);
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &info));
+    for (int moved : {40, 75, -30, 500}) {
+        const int grab = (bar->FThumbStart + bar->FThumbEnd) / 2;
+        GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &info);
+        const POINT plainGrab{(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
+                              info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
+        POINT overlayGrab = OnBar(bar, grab);
+        SCROLLBARINFO themedInfo{};
+        themedInfo.cbSize = sizeof themedInfo;
+        GetScrollBarInfo(themed->Handle(), OBJID_VSCROLL, &themedInfo);
+        ASSERT_EQ(themedInfo.xyThumbTop, info.xyThumbTop) << "the thumbs start alike";
+        ASSERT_EQ(overlayGrab.y - ScreenRect(bar->Handle()).top, plainGrab.y - info.rcScrollBar.top) << "the overlay shows the thumb where it is: " << bar->FThumbStart << ".." << bar->FThumbEnd << " against "
+            << info.xyThumbTop << ".." << info.xyThumbBottom << " overlay " << Text(ScreenRect(bar->Handle())) << " origin "
+            << bar->FOrigin.y << " bar " << Text(themedInfo.rcScrollBar) << " grab " << overlayGrab.y;
+        for (POINT start : {overlayGrab, plainGrab}) {
+            std::thread user([start, moved] {
+                MouseAtScreen(start);
+                MouseAtScreen(start, MOUSEEVENTF_LEFTDOWN);
+                for (int step = 1; step <= 4; ++step) {
+                    Sleep(60);
+                    MouseAtScreen({start.x, start.y + moved * step / 4});
+                }
+                Sleep(60);
+                MouseAtScreen({start.x, start.y + moved}, MOUSEEVENTF_LEFTUP);
+            });
+            testkit::PumpFor(700);
+            user.join();
+            testkit::PumpUntilIdle(200);
+        }
+        EXPECT_EQ(themed->TopIndex(), plain->TopIndex()) << "moved by " << moved;
+        EXPECT_TRUE(LiesOnItsBar(bar, themed->Handle(), OBJID_VSCROLL));
+    }
+    EXPECT_GT(themed->TopIndex(), 0);
+}
+
+}  // namespace

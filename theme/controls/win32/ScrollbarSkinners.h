@@ -1,0 +1,77 @@
+#pragma once
+#include "framework/ui/WinApi.h"
+
+#include "framework/ui/Startup.h"
+#include "theme/controls/win32/WinSubClass.h"
+
+class TWScrollbar;
+
+// Framework controls with window scroll bars (memo, list box, tree view, scroll box, the editor's
+// pages): both bars get an overlay, and the control gets a 2-pixel themed border.
+class TSkinScrollbar : public TSkinControl {
+    TESS_CLASS(TSkinScrollbar)
+public:
+    explicit TSkinScrollbar(TComponent* owner);
+
+    // Takes the place of Init for these controls.
+    virtual void InitScrollbar(TWinControl* control, TSkinData* skinData, TFormSkinner* skinForm, TCanvas* canvas);
+    bool BeforeProc(TMessage& message) override;
+    void AfterProc(TMessage& message) override;
+    void DrawControl(HDC dc, const TRect& r) override;
+    void SkinChange() override;
+    void Unsubclass() override;
+
+    // Paints the border into the control's non-client area.
+    void BENCPAINT(HDC dc);
+    void SetScrollbarPos();
+
+    TWScrollbar* FHScrollbar = nullptr;
+    TWScrollbar* FVScrollbar = nullptr;
+    bool FBorder = false;
+
+private:
+    void DrawBorder(HDC dc, const TRect& r);
+    void ShowPart(TWScrollbar* bar, WPARAM code);
+    void FillCorner(int leftShift, int topShift);
+    void FreeScrollbars();
+};
+
+// Plain windows with window scroll bars (a simple combo box's list).
+class TSkinScrollbarH : public TSkinControl {
+    TESS_CLASS(TSkinScrollbarH)
+public:
+    explicit TSkinScrollbarH(TComponent* owner);
+
+    void Inithwnd(HWND window, TSkinData* skinData, TCanvas* canvas, TFormSkinner* skinForm) override;
+    void AfterProc(TMessage& message) override;
+    void DrawControl(HDC dc, const TRect& r) override;
+    void Unsubclass() override;
+
+    TWScrollbar* FHScrollbar = nullptr;
+    TWScrollbar* FVScrollbar = nullptr;
+};
+
+// Framework scroll-bar controls: one overlay over the whole control.
+class TSkinScControl : public TSkinControl {
+    TESS_CLASS(TSkinScControl)
+public:
+    explicit TSkinScControl(TComponent* owner);
+
+    void InitScrollbar(TWinControl* control, TSkinData* skinData, TFormSkinner* skinForm, TCanvas* canvas);
+    void AfterProc(TMessage& message) override;
+    void DrawControl(HDC dc, const TRect& r) override;
+    void Unsubclass() override;
+
+    TWScrollbar* FScrollbar = nullptr;
+};
+
+// Fills the corner between two shown overlays of one window.
+void FillScrollCorner(HWND window, TWScrollbar* horizontal, TWScrollbar* vertical, int leftShift, int topShift,
+                      TColor colour);
+// Repaints an overlay that is shown; places one that is hidden while the window has its bar.
+void RefreshOverlay(TWScrollbar* bar, HWND window, DWORD barStyle);
+
+// Registers the scroll-bar skinners, the list-view skinner and the header skinner with control
+// discovery.
+void RegisterScrollbarSkinners();
+inline constexpr TStartupStep ScrollbarSkinnersStep{"theme scroll-bar skinners", &RegisterScrollbarSkinners, nullptr};
