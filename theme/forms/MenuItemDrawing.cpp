@@ -16,6 +16,7 @@
 #include "theme/data/win32/SkinObjects.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/FramePainters.h"
+#include "theme/forms/SharedScratch.h"
 #include "theme/forms/TransparentCopy.h"
 
 namespace {
@@ -60,12 +61,24 @@ int PositionOf(HMENU menu, UINT id) {
     return -1;
 }
 
-std::unique_ptr<TBitmap> Scratch(const TRect& r) {
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSize(std::max(r.Width(), 1), std::max(r.Height(), 1));
-    if (Screen) bitmap->Canvas()->SetFont(Screen->MenuFont());
-    return bitmap;
-}
+// An item is drawn on a bitmap of its size, then copied in one piece; the items of a menu share
+// their size, so one kept bitmap serves them all.
+struct TItemScratch {
+    explicit TItemScratch(const TRect& r) : Bitmap(TakeScratch(std::max(r.Width(), 1), std::max(r.Height(), 1))) {
+        if (Screen) Bitmap->Canvas()->SetFont(Screen->MenuFont());
+        Bitmap->Canvas()->Brush()->SetStyle(TBrushStyle::bsSolid);
+    }
+    ~TItemScratch() {
+        Bitmap->Canvas()->Brush()->SetStyle(TBrushStyle::bsSolid);  // the text left it clear
+        GiveBackScratch(std::move(Bitmap));
+    }
+    TItemScratch(const TItemScratch&) = delete;
+    TItemScratch& operator=(const TItemScratch&) = delete;
+    TBitmap* operator->() const { return Bitmap.get(); }
+    TBitmap* get() const { return Bitmap.get(); }
+
+    std::unique_ptr<TBitmap> Bitmap;
+};
 
 }  // namespace
 
@@ -270,7 +283,7 @@ void TDovUrurForm::DrawMenuItem(TObject* sender, TCanvas* canvas, TRect r, bool 
     HMENU parent = ParentHandle(item);
     if (parent && SkinManager) SkinManager->SetHMenu(parent);
     if (item->IsLine()) {
-        auto bitmap = Scratch(r);
+        TItemScratch bitmap(r);
         TBitmap* background = SkinManager ? SkinManager->GetMenuBg(parent) : nullptr;
         if (background && !background->Empty()) {
             BitBlt(bitmap->Canvas()->Handle(), 0, 0, r.Width(), r.Height(), background->Canvas()->Handle(), r.Left + 3,
@@ -293,7 +306,7 @@ void TDovUrurForm::DrawHMenuItem2(HMENU menu, TMenuItem* item, TCanvas* canvas, 
         DefaultMenuItem(item, canvas, r, selected);
         return;
     }
-    auto bitmap = Scratch(r);
+    TItemScratch bitmap(r);
     const TRect all{0, 0, r.Width(), r.Height()};
     TBitmap* background = SkinManager ? SkinManager->GetMenuBg(menu) : nullptr;
     if (background && !background->Empty()) {
@@ -310,7 +323,7 @@ void TDovUrurForm::DrawHMenuItem2(HMENU menu, TMenuItem* item, TCanvas* canvas, 
 }
 
 void TDovUrurForm::DefaultMenuItem(TMenuItem* item, TCanvas* canvas, TRect r, bool selected) {
-    auto bitmap = Scratch(r);
+    TItemScratch bitmap(r);
     const TRect all{0, 0, r.Width(), r.Height()};
     bitmap->Canvas()->Brush()->SetColor(SkinData->Colors[selected ? csHilight : csMenubg]);
     bitmap->Canvas()->FillRect(all);

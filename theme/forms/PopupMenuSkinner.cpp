@@ -7,6 +7,7 @@
 #include "theme/data/win32/SkinManage.h"
 #include "theme/data/win32/SkinObjects.h"
 #include "theme/forms/FramePainters.h"
+#include "theme/forms/SharedScratch.h"
 
 namespace {
 constexpr int Band = 3;  // the popup's border, in pixels
@@ -34,7 +35,10 @@ void TDovUrurPopMenu::UnSubClass() {
     if (IsWindow(FHandle)) SetWindowLongPtrA(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
     FreeObjectInstance(FObjectInstance);
     FObjectInstance = nullptr;
-    FBitmap->SetSize(0, 0);
+    // The next popup of this size (the same menu opened again) paints on this picture's pixels.
+    GiveBackScratch(std::move(FBitmap));
+    FBitmap = std::make_unique<TBitmap>();
+    FMadeFrom = nullptr;
 }
 
 void TDovUrurPopMenu::Default(TMessage& message) {
@@ -90,9 +94,14 @@ bool TDovUrurPopMenu::MakePicture() {
     const int w = window.right - window.left, h = window.bottom - window.top;
     if (w <= 0 || h <= 0) return false;
     const TDataSkinObject& object = *FSkinData->MenuBackground;
+    // A popup is painted several times at one size (its frame, its client area, the picture the
+    // system prints of it): the background made for the first paint serves them all.
+    if (FMadeFrom == &object && FBitmap->Width() == w && FBitmap->Height() == h) return true;
     std::unique_ptr<TBitmap> picture = GetHMap({0, 0, w, h}, object.Bitmap.get(), object.Margins, 1, 1, object.Tile != 1, false);
     if (!picture) return false;
-    FBitmap->Assign(picture.get());
+    GiveBackScratch(std::move(FBitmap));
+    FBitmap = std::move(picture);
+    FMadeFrom = &object;
     return true;
 }
 
@@ -149,4 +158,10 @@ void TDovUrurPopMenu::PaintAfterClient(TMessage& message) {
     HDC dc = GetWindowDC(FHandle);
     PaintBands(dc, FBitmap->Width(), FBitmap->Height());
     ReleaseDC(FHandle, dc);
+}
+
+TBitmap* GetMenuBG(HWND window) {
+    HWND top = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    auto* skinner = top ? static_cast<TDovUrurPopMenu*>(GetPropA(top, "DovUrurPopMenu")) : nullptr;
+    return skinner ? skinner->Background() : nullptr;
 }

@@ -41,5 +41,9 @@ private:
     void PaintAfterClient(TMessage& message);
 
     std::unique_ptr<TBitmap> FBitmap;
+    const void* FMadeFrom = nullptr;  // the theme object FBitmap was made from
 };
 
+// The background picture of the popup-menu skinner kept as the "DovUrurPopMenu" property of the
+// window's top-level window; nil when that window keeps none.
+TBitmap* GetMenuBG(HWND window);

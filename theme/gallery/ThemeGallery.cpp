@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -19,11 +20,13 @@
 #include "framework/ui/Form.h"
 #include "framework/ui/MainMenu.h"
 #include "framework/ui/MenuItem.h"
+#include "framework/ui/ShortCuts.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinDataUnit.h"
 #include "theme/data/win32/SkinManage.h"
 #include "theme/gallery/GalleryForms.h"
+#include "theme/forms/DovUrurForm.h"
 #include "theme/forms/FormSkinners.h"
 
 namespace {
@@ -81,6 +84,8 @@ private:
     void Shoot(const std::string& name, HWND window, TSkinData* expected);
     // A modal window shown by `open`: pictured from another thread, then closed with `closeWith`.
     void ShootModal(const std::string& name, const std::string& caption, WPARAM closeWith, void (*open)());
+    // The drop-down `open` shows, pictured from a timer that runs inside the menu loop, then closed.
+    void ShootMenu(const std::string& name, const std::function<void()>& open);
     TSkinData* DialogChoice(DWORD style) const { return style & DS_SETFOREGROUND ? nullptr : FDialogData; }
     std::string NameOf(TSkinData* data) const { return data ? data->Name() : std::string("none"); }
 
@@ -92,6 +97,7 @@ private:
     TSkinData* FDialogData = nullptr;
     TForm* FControls = nullptr;
     std::vector<TShown> FShown;
+    std::vector<std::pair<std::string, bool>> FMenus;  // each drop-down pictured, and whether it was themed
 };
 
 TGallery::TGallery(const std::string& theme, const std::string& folder) : FFolder(folder) {
@@ -99,14 +105,19 @@ TGallery::TGallery(const std::string& theme, const std::string& folder) : FFolde
     FMain->SetCaption("Theme gallery");
     FMain->SetBounds(10, 10, 320, 200);
     auto* menu = new TMainMenu(FMain);
-    for (const char* caption : {"&File", "&Edit", "&Help"}) {
+    auto add = [this](TMenuItem* parent, const char* caption) {
         auto* item = new TMenuItem(FMain);
         item->SetCaption(caption);
-        auto* sub = new TMenuItem(FMain);
-        sub->SetCaption("Item");
-        item->Add(sub);
-        menu->Items()->Add(item);
-    }
+        parent->Add(item);
+        return item;
+    };
+    TMenuItem* file = add(menu->Items(), "&File");
+    add(file, "&Open...");
+    add(file, "&Save")->SetShortCut(ShortCut('S', TShiftState{TShiftStateFlag::ssCtrl}));
+    add(file, "-");
+    add(file, "E&xit");
+    add(add(menu->Items(), "&Edit"), "Item");
+    add(add(menu->Items(), "&Help"), "Item");
     FMain->SetMenu(menu);
     FMainData = new TSkinData(FMain);
     FMainData->SetName("SkinData1");
@@ -163,6 +174,32 @@ void TGallery::ShootModal(const std::string& name, const std::string& caption, W
     FShown.push_back({name, found, className, style, DialogChoice(style)});
 }
 
+namespace menushot {
+std::string File;
+bool Shot = false, Themed = false;
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (Shot || !popup || !IsWindowVisible(popup)) return;
+    Shot = true;
+    Themed = SendMessageA(popup, SkinIsSkinnedMessage, 0, 0) == 1;
+    testkit::WritePng(File, testkit::CaptureWindowWithFrame(popup));
+    EndMenu();
+}
+}  // namespace menushot
+
+void TGallery::ShootMenu(const std::string& name, const std::function<void()>& open) {
+    menushot::File = (std::filesystem::path(FFolder) / (name + ".png")).string();
+    menushot::Shot = menushot::Themed = false;
+    SetForegroundWindow(FMain->Handle());
+    testkit::PumpUntilIdle(300);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 400, &menushot::Tick);
+    open();
+    for (int waited = 0; waited < 4000 && !menushot::Shot; waited += 50) testkit::PumpFor(50);
+    KillTimer(nullptr, timer);
+    testkit::PumpUntilIdle(300);
+    FMenus.emplace_back(name, menushot::Shot && menushot::Themed);
+}
+
 void OpenMessageBox() { MessageBoxA(nullptr, "A message of the gallery.", "Gallery message", MB_OK | MB_ICONINFORMATION); }
 
 void OpenFileDialog() {
@@ -181,6 +218,22 @@ void TGallery::ShowAll() {
     FMain->Show();
     testkit::PumpUntilIdle(500);
     Shoot("main", FMain->Handle(), FMainData);
+
+    // Every drop-down of the bar, opened once by its access key and once by a click on its place.
+    HWND main = FMain->Handle();
+    const char* const bar[] = {"file", "edit", "help"};
+    for (int i = 0; i < 3; ++i) {
+        ShootMenu(std::string("menu-") + bar[i] + "-by-keyboard",
+                  [main, letter = bar[i][0]] { PostMessageA(main, WM_SYSCOMMAND, SC_KEYMENU, letter); });
+        ShootMenu(std::string("menu-") + bar[i] + "-by-mouse", [this, i] {
+            auto* skinner = dynamic_cast<TDovUrurForm*>(SkinManager->FindSkinForm(FMain->Handle()));
+            if (!skinner || !skinner->SkinMenu || skinner->SkinMenu->BarItems.size() < 3) return;
+            RECT box{};
+            GetWindowRect(FMain->Handle(), &box);
+            const RECT item = skinner->SkinMenu->BarItems[static_cast<std::size_t>(i)]->Rect;
+            testkit::ClickAtScreen({box.left + (item.left + item.right) / 2, box.top + (item.top + item.bottom) / 2});
+        });
+    }
 
     FControls = MakeControlsForm();
     FControls->Show();
@@ -217,6 +270,10 @@ int TGallery::Report() const {
         if (!right) ++wrong;
         std::printf("%-14s %-22s %08lX   %-16s %s%s\n", shown.Name.c_str(), shown.ClassName.c_str(), static_cast<unsigned long>(shown.Style),
                     NameOf(got).c_str(), NameOf(shown.Expected).c_str(), right ? "" : "   <- differs");
+    }
+    for (const auto& [name, themed] : FMenus) {
+        if (!themed) ++wrong;
+        std::printf("%-22s #32768 %s\n", name.c_str(), themed ? "opened themed" : "not opened themed   <- differs");
     }
     return wrong;
 }

@@ -311,4 +311,37 @@ TEST_F(MenuBarTest, ADropDownsItemsAreDrawnFromTheThemesItemPicture) {
     EXPECT_EQ(otherFrame, 1);
 }
 
+// The main window changes its menu while it runs: an item added then has a painted place of its
+// own on the bar, opens like the others, and the items' shortcuts keep working while the bar is
+// painted by the theme rather than by the system.
+TEST_F(MenuBarTest, AnItemAddedAtRunTimeIsPaintedOnTheBarAndShortcutsStillFire) {
+    HWND window = ShowForm();
+    TDovUrurForm* skinner = SkinnerOf(window);
+    ASSERT_TRUE(skinner && skinner->SkinMenu);
+    ASSERT_EQ(skinner->SkinMenu->BarItems.size(), 5u);
+    TMenuItem* tools = Item(Form.get(), Menu->Items(), "&Tools");
+    Item(Form.get(), tools, "&Options")->SetShortCut(ShortCut('K', TShiftState{TShiftStateFlag::ssCtrl}));
+    testkit::PumpUntilIdle(300);
+    ASSERT_EQ(skinner->SkinMenu->BarItems.size(), 6u);
+    const RECT place = skinner->SkinMenu->BarItems[5]->Rect;
+    EXPECT_GT(place.right, place.left);
+    const RECT help = skinner->SkinMenu->BarItems[4]->Rect;
+    EXPECT_EQ(place.left, help.right);
+    // Painted there: the bar's picture behind the caption, drawn in the bar's text colour.
+    const testkit::Image shot = testkit::CaptureWindowWithFrame(window);
+    const auto hit = DecodeProbeColour(shot.At(place.right - 2, (place.top + place.bottom) / 2));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Picture, "menubar.bmp");
+    EXPECT_GT(testkit::CountPixels(shot, TRect::From(place), testkit::Rgb(Data->Colors[csMenuBarText])), 5);
+    EXPECT_EQ(Run(window, KeyMenu(window, 't'), {}), (std::vector<std::string>{"Tools"}));
+    EXPECT_EQ(Opened, (std::vector<int>{5}));
+
+    Activate(window);
+    Log.Clicks.clear();
+    testkit::PressKey('S', false, true);
+    testkit::PressKey('K', false, true);
+    testkit::PumpUntilIdle(300);
+    EXPECT_EQ(Log.Clicks, (std::vector<std::string>{"Save", "Options"}));
+}
+
 }  // namespace

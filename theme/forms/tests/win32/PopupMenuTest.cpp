@@ -159,4 +159,17 @@ TEST_F(PopupMenuTest, TheMenuBackgroundOptionKeepsThePictureAndTheProcedureIsGiv
     EXPECT_EQ(TOwnProcedure::ProcedureAtNcDestroy, reinterpret_cast<LONG_PTR>(&TOwnProcedure::Proc));
 }
 
+TEST_F(PopupMenuTest, GetMenuBGReadsTheSkinnerKeptOnTheTopLevelWindow) {
+    HWND top = TOwnProcedure::Make();
+    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, top, nullptr, myinstance, nullptr);
+    TDovUrurPopMenu skinner;
+    EXPECT_EQ(GetMenuBG(child), nullptr);
+    EXPECT_EQ(GetMenuBG(nullptr), nullptr);
+    SetPropA(top, "DovUrurPopMenu", &skinner);
+    EXPECT_EQ(GetMenuBG(child), skinner.Background());
+    EXPECT_EQ(GetMenuBG(top), skinner.Background());
+    RemovePropA(top, "DovUrurPopMenu");
+    DestroyWindow(top);
+}
+
 }  // namespace
