@@ -21,6 +21,8 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/FileListBox.h"
 #include "framework/ui/GroupBox.h"
+#include "theme/data/SkinStore.h"
+#include "theme/data/win32/SkinData.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/MessageDialogs.h"
@@ -115,6 +117,7 @@ void TEditForm::AfterConstruction() {
     gbSkin = Find<TGroupBox>(self, "gbSkin");
     edtSkinFile = Find<TEdit>(self, "edtSkinFile");
     lstSkin = Find<TFileListBox>(self, "lstSkin");
+    SkinStore1 = Find<TSkinStore>(self, "SkinStore1");
     cmbReadCharCode = Find<TComboBox>(self, "cmbReadCharCode");
     cmbWriteCharCode = Find<TComboBox>(self, "cmbWriteCharCode");
     cmbReadLineCode = Find<TComboBox>(self, "cmbReadLineCode");
@@ -216,6 +219,13 @@ void TEditForm::ApplySettings() {
         MessageDlg(MissingThemeMessage, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
         edtSkinFile->SetText("");
     }
+    // Every open window takes the theme from the manager's timer a moment later.
+    TSkinData* data = Form1->SkinData1;
+    if (!data) return;
+    if (window.UseSkinFile)
+        data->LoadFromFile(window.SkinFileName);
+    else if (SkinStore1)
+        data->LoadFromCollection(SkinStore1, 0);
 }
 
 void TEditForm::btnOkClick(TObject*) {

@@ -12,6 +12,7 @@ class TEdit;
 class TEditor;
 class TEditorProp;
 class TFileListBox;
+class TSkinStore;
 class TFontNameListBox;
 class TGroupBox;
 class TListBox;
@@ -94,6 +95,7 @@ public:
     TGroupBox* gbSkin = nullptr;
     TEdit* edtSkinFile = nullptr;
     TFileListBox* lstSkin = nullptr;
+    TSkinStore* SkinStore1 = nullptr;  // item 0 holds the built-in theme
     TComboBox* cmbReadCharCode = nullptr;
     TComboBox* cmbWriteCharCode = nullptr;
     TComboBox* cmbReadLineCode = nullptr;

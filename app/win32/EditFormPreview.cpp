@@ -1,6 +1,7 @@
 // The settings dialog's pages that change the preview, the colouring per file type and the
 // theme page.
 #include "app/win32/EditForm.h"
+#include "app/win32/EmptyForms.h"
 #include "app/win32/MainForm.h"
 #include "editor/EditorBars.h"
 #include "editor/EditorCaret.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/MessageDialogs.h"
+#include "theme/data/win32/SkinData.h"
 #include "widgets/win32/FontNameLists.h"
 
 namespace {
@@ -147,7 +149,14 @@ void TEditForm::cbSkinClick(TObject*) { gbSkin->SetEnabled(cbSkin->Checked()); }
 
 void TEditForm::lstSkinClick(TObject*) { edtSkinFile->SetText(ExtractFileName(lstSkin->FileName())); }
 
+// The preview wears the chosen theme through its own theme component; the other windows keep
+// the theme they have.
 void TEditForm::btnSkinFormClick(TObject*) {
-    // Showing an existing theme needs the theme engine, which this program does not have yet.
-    if (!FileExists(lstSkin->FileName())) Notice(NoThemeFile);
+    const std::string path = lstSkin->FileName();
+    if (!FileExists(path)) {
+        Notice(NoThemeFile);
+        return;
+    }
+    if (TSkinData* preview = SkinForm ? SkinForm->SkinData() : nullptr) preview->LoadFromFile(path);
+    if (SkinForm) SkinForm->ShowModal();
 }

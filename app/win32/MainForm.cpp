@@ -13,6 +13,7 @@
 #include "framework/ui/CommonDialog.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/ImageList.h"
+#include "theme/data/win32/SkinData.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
@@ -98,6 +99,7 @@ void TForm1::AfterConstruction() {
     cal = dynamic_cast<TCalculator*>(find("cal"));
     kmMain1 = dynamic_cast<TKeyMacro*>(find("kmMain1"));
     pnlKey = dynamic_cast<TPanel*>(find("pnlKey"));
+    SkinData1 = dynamic_cast<TSkinData*>(find("SkinData1"));
     // The stored description cannot name a panel's popup menu.
     pnlFileType->SetPopupMenu(find("popFileType"));
     // The stored description carries no pictures: the actions' come from the program's resources.

@@ -17,6 +17,7 @@
 // The system headers name their find call so; here it is the main window's pattern.
 #undef FindText
 
+class TSkinData;
 class TAction;
 class TCalculator;
 class TCommonDialog;
@@ -263,6 +264,7 @@ public:
     TCalculator* cal = nullptr;
     TKeyMacro* kmMain1 = nullptr;
     TPanel* pnlKey = nullptr;
+    TSkinData* SkinData1 = nullptr;  // the theme of every window of the program
 
 protected:
     void Dispatch(TMessage& message) override;

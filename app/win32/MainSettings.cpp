@@ -8,6 +8,8 @@
 #include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Label.h"
+#include "framework/core/FileNames.h"
+#include "theme/data/win32/SkinData.h"
 
 void TForm1::FormShow(TObject*) {
     LoadStartSettings();
@@ -30,6 +32,11 @@ void TForm1::LoadStartSettings() {
         SetLayeredWindowAttributes(Handle(), 255, static_cast<BYTE>(WindowSettings.Toukasu & 0xFF), LWA_COLORKEY | LWA_ALPHA);
         // The check mark tells the truth, so the first F12 makes the window opaque.
         if (auto* touka = dynamic_cast<TAction*>(FindComponent("acTouka"))) touka->SetChecked(true);
+    }
+    // The theme file chosen in the settings, when it is still there; else the built-in theme.
+    if (SkinData1 && WindowSettings.UseSkinFile && FileExists(WindowSettings.SkinFileName)) {
+        SkinData1->LoadFromFile(WindowSettings.SkinFileName);
+        SkinData1->SetActive(true);
     }
 }
 

@@ -5,17 +5,7 @@
 #include <limits>
 
 #include "framework/core/ConvertError.h"
-#include "framework/core/DateTime.h"
 #include "framework/core/FloatText.h"
-#include "framework/platform/Locale.h"
-
-char DecimalSeparator = '.';
-
-void GetFormatSettings() {
-    DecimalSeparator = platform::LocaleDecimalSeparator();
-    ShortDateFormat = platform::LocaleShortDateFormat();
-    LongTimeFormat = platform::LocaleLongTimeFormat();
-}
 
 namespace {
 

@@ -6,10 +6,7 @@
 // Conversions between numbers and text. Integer texts may carry spaces before them, a sign and
 // a "$" or "0x" hexadecimal prefix; anything else, or a value out of range, raises EConvertError.
 
-// The decimal separator FloatToStr writes and StrToFloat reads. It starts as "." and takes the
-// user's setting when GetFormatSettings runs at start-up; a script may assign it.
-extern char DecimalSeparator;
-void GetFormatSettings();
+#include "framework/core/FormatSettings.h"
 
 std::string IntToStr(std::int64_t value);
 // Uppercase digits, at least `digits` of them; a negative value shows its two's complement in

@@ -3,21 +3,23 @@
 #include <string_view>
 
 #include "framework/core/DateTime.h"
+#include "framework/core/FormatSettings.h"
 
-// Dates and times as the user writes them: in ShortDateFormat and LongTimeFormat.
+// Dates and times as text in the format variables (ShortDateFormat, LongTimeFormat, the
+// separators, the morning and afternoon texts).
+std::string DateToStr(TDateTime date);          // ShortDateFormat
+std::string TimeToStr(TDateTime time);          // LongTimeFormat
+std::string DateTimeToStr(TDateTime dateTime);  // the date, and the time unless it is midnight
+void DateTimeToString(std::string& result, std::string_view format, TDateTime dateTime);
 
-std::string DateToStr(TDateTime date);
-std::string TimeToStr(TDateTime time);
-// The date, followed by the time when the time of day is not midnight.
-std::string DateTimeToStr(TDateTime dateTime);
-
-// Two or three numbers in the order of ShortDateFormat (year, month and day, or with two numbers
-// month and day of the current year), separated by the separator ShortDateFormat uses; a year
-// of one or two digits lies in the current century. EConvertError for anything else, or a date
-// that does not exist.
+// Reads numbers between DateSeparator in the order of ShortDateFormat's day, month and year; two
+// numbers are a date of this year, a year of one or two digits is taken within
+// TwoDigitYearCenturyWindow. Times are hours[:minutes[:seconds[.milliseconds]]] with
+// TimeSeparator, and a morning or afternoon text (TimeAMString, TimePMString, "AM", "PM") before
+// or after. Anything else raises EConvertError naming the text.
 TDateTime StrToDate(std::string_view text);
-bool TryStrToDate(std::string_view text, TDateTime& date);
-// Hours with optional minutes, seconds and milliseconds ("10", "10:20", "10:20:30.5"), and an
-// optional "AM" or "PM" after them; EConvertError for anything else, or a time that does not exist.
 TDateTime StrToTime(std::string_view text);
+TDateTime StrToDateTime(std::string_view text);
+// The same readings without raising: false for a text that is no date or time.
+bool TryStrToDate(std::string_view text, TDateTime& date);
 bool TryStrToTime(std::string_view text, TDateTime& time);

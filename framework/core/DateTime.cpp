@@ -5,17 +5,12 @@
 #include <cstdlib>
 
 #include "framework/core/ConvertError.h"
+#include "framework/core/FormatSettings.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/platform/Locale.h"
 
 namespace {
 
-// The Japanese locale's names and formats.
-// "yyyy'年'm'月'd'日'"
-const char* const kLongDateFormat = "yyyy'\x94\x4e'm'\x8c\x8e'd'\x93\xfa'";
-const char* const kShortTimeFormat = "h:mm";
-const char* const kTimeAMString = "\x8c\xdf\x91\x4f";  // 午前
-const char* const kTimePMString = "\x8c\xdf\x8c\xe3";  // 午後
 // 日 月 火 水 木 金 土
 const char* const kShortDayNames[7] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85", "\x96\xd8", "\x8b\xe0", "\x93\x79"};
 // 日曜日 月曜日 … 土曜日
@@ -74,7 +69,7 @@ public:
                 else if (run == 3) out += kShortDayNames[FDayOfWeek - 1];
                 else if (run == 4) out += kLongDayNames[FDayOfWeek - 1];
                 else if (run == 5) Write(ShortDateFormat, out, depth + 1);
-                else Write(kLongDateFormat, out, depth + 1);
+                else Write(LongDateFormat, out, depth + 1);
                 break;
             case 'h': {
                 int hour = FHour;
@@ -90,7 +85,7 @@ public:
                 out += ms;
                 break;
             }
-            case 't': Write(run == 1 ? std::string(kShortTimeFormat) : LongTimeFormat, out, depth + 1); break;
+            case 't': Write(run == 1 ? ShortTimeFormat : LongTimeFormat, out, depth + 1); break;
             case 'c':
                 Write(ShortDateFormat, out, depth + 1);
                 if (FHasTime) {
@@ -98,6 +93,8 @@ public:
                     Write(LongTimeFormat, out, depth + 1);
                 }
                 break;
+            case '/': out += DateSeparator; break;
+            case ':': out += TimeSeparator; break;
             default: out += format[i]; break;
             }
             // Counted letters that read a run ("dddd") consume it; any other character one byte.
@@ -134,7 +131,7 @@ private:
             out += format[i + (pm ? 2 : 0)];
             i += 3;
         } else if (StartsWithText(format, i, "ampm")) {
-            out += pm ? kTimePMString : kTimeAMString;
+            out += pm ? TimePMString : TimeAMString;
             i += 4;
         } else {
             return false;
@@ -160,9 +157,6 @@ TDateTime FromLocalTime(const platform::LocalTime& time, bool withDate, bool wit
 }
 
 }  // namespace
-
-std::string ShortDateFormat = "yyyy/mm/dd";
-std::string LongTimeFormat = "h:mm:ss";
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 

@@ -35,11 +35,6 @@ TTimeStamp DateTimeToTimeStamp(TDateTime dateTime);
 // Raises EConvertError for a negative time or a date before 0001-01-01.
 TDateTime TimeStampToDateTime(const TTimeStamp& stamp);
 
-// The formats of the letters "ddddd" (and "c") and "tt": the user's short date and long time
-// formats once GetFormatSettings has run; a script may assign them.
-extern std::string ShortDateFormat;
-extern std::string LongTimeFormat;
-
 // Letters (any case): d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes after h or hh),
 // yy yyyy, h hh, n nn, s ss, z zzz, c, t, tt, am/pm, a/p, ampm; "/" and ":" are the date and
 // time separators; text in single or double quotes is copied; other characters stay as they are.

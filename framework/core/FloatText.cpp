@@ -52,7 +52,7 @@ std::string Mantissa(const std::string& digits) {
 std::string GroupThousands(const std::string& integer) {
     std::string grouped;
     for (size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0) grouped += kThousandSeparator;
+        if (i > 0 && (integer.size() - i) % 3 == 0) grouped += ThousandSeparator;
         grouped += integer[i];
     }
     return grouped;
@@ -93,6 +93,23 @@ std::string ExponentFormText(double value, int precision, int digits) {
     return (decimal.Negative ? "-" : "") + Mantissa(decimal.Digits) + ExponentText(decimal.Exponent - 1, true, digits);
 }
 
+// The orders of CurrencyFormat and NegCurrFormat: "$" stands for CurrencyString, "1" for the
+// number.
+constexpr const char* kPositiveCurrency[4] = {"$1", "1$", "$ 1", "1 $"};
+constexpr const char* kNegativeCurrency[16] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
+                                               "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+
+std::string CurrencyText(const std::string& number, bool negative) {
+    const char* order = negative ? kNegativeCurrency[NegCurrFormat % 16] : kPositiveCurrency[CurrencyFormat % 4];
+    std::string text;
+    for (const char* c = order; *c; ++c) {
+        if (*c == '$') text += CurrencyString;
+        else if (*c == '1') text += number;
+        else text += *c;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string FloatToText(double value, FloatFormat format, int precision, int digits) {
@@ -114,7 +131,7 @@ std::string FloatToText(double value, FloatFormat format, int precision, int dig
     }
     case FloatFormat::Currency: {
         const std::string text = FixedText(value, digits, true, negative);
-        return (negative ? "-" : "") + std::string(kCurrencyString) + text;
+        return CurrencyText(text, negative);
     }
     }
     return std::string();

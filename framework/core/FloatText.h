@@ -11,10 +11,5 @@ enum class FloatFormat {
 };
 
 // `digits` is the minimum exponent width for General and Exponent and the number of decimals
-// for the others. The decimal separator is DecimalSeparator.
+// for the others. The separators and the currency's sign and order are the format variables.
 std::string FloatToText(double value, FloatFormat format, int precision, int digits);
-
-// The locale's currency conventions (code page 932: the yen sign is byte 0x5C).
-constexpr const char* kCurrencyString = "\\";
-constexpr int kCurrencyDecimals = 0;
-constexpr char kThousandSeparator = ',';

@@ -157,7 +157,7 @@ private:
         case 'n':
             return FloatToText(value, FloatFormat::Number, 15, precision < 0 ? 2 : precision);
         default:
-            return FloatToText(value, FloatFormat::Currency, 15, precision < 0 ? kCurrencyDecimals : precision);
+            return FloatToText(value, FloatFormat::Currency, 15, precision < 0 ? CurrencyDecimals : precision);
         }
     }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
 
-// The local clock and the local number format.
+// The local clock.
 namespace platform {
 
 struct LocalTime {
@@ -19,13 +18,5 @@ LocalTime CurrentLocalTime();
 // The local time zone's standard bias in minutes: UTC = local standard time + bias (-540 in
 // Japan). Daylight saving is not applied, whatever the season.
 int LocalTimeBiasMinutes();
-
-// The user's decimal separator ("." where the locale gives nothing usable).
-char LocaleDecimalSeparator();
-// The user's short date format in the letters FormatDateTime reads ("yyyy/mm/dd" in Japan), and
-// the long time format made from the user's hour settings ("h:mm:ss", with " AMPM" for a 12-hour
-// clock).
-std::string LocaleShortDateFormat();
-std::string LocaleLongTimeFormat();
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/Exception.h"
+#include "framework/core/FormatSettings.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/Printer.h"
@@ -43,6 +44,7 @@ void RunShutdown() {
 }
 
 void StartUserInterface() {
+    GetFormatSettings();
     RegisterUserInterfaceClasses();
     if (!Screen) Screen = new TScreen(nullptr);
     if (!Application) Application = new TApplication(nullptr);

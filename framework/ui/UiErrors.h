@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/base/Exception.h"
+#include "framework/core/InvalidPointer.h"
 
 // An operation the control or form cannot do in its present state.
 class EInvalidOperation : public Exception {
@@ -13,8 +14,3 @@ public:
     using Exception::Exception;
 };
 
-// An address handed back that the framework never handed out, or handed back twice.
-class EInvalidPointer : public Exception {
-public:
-    using Exception::Exception;
-};

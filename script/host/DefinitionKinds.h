@@ -114,6 +114,9 @@ public:
     std::int32_t TypeId;
     void* Address;
     std::string VarTypeName;
+    // A variable of our own framework holds its text as a std::string and its other values in
+    // their C++ sizes, instead of the engine's native layout.
+    bool FrameworkLayout = false;
 };
 
 // A registered host object.

@@ -7,6 +7,7 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineLock.h"
+#include "script/engine/HostMemoryValues.h"
 #include "script/engine/NativeValues.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/StackedIndexes.h"
@@ -105,7 +106,8 @@ void TVOVVariableDefinition::AddToScripter(TVOVClassEngine& engine) {
 }
 
 Variant* TVOVVariableDefinition::GetAddress(TVOVClassEngine* engine) {
-    GetVariantValue(engine, MemberMemory(Address, 0, Name), TypeId, VarTypeName, Value);
+    if (FrameworkLayout) ReadHostValue(TypeId, MemberMemory(Address, 0, Name), Value);
+    else GetVariantValue(engine, MemberMemory(Address, 0, Name), TypeId, VarTypeName, Value);
     return &Value;
 }
 
@@ -113,7 +115,8 @@ Variant TVOVVariableDefinition::GetValue(TVOVClassEngine* engine) { return *GetA
 
 void TVOVVariableDefinition::SetValue(TVOVClassEngine* engine, const Variant& v) {
     TWriteLock lock(DefList && DefList->Shared);
-    PutVariantValue(engine, MemberMemory(Address, 0, Name), v, TypeId);
+    if (FrameworkLayout) WriteHostValue(TypeId, MemberMemory(Address, 0, Name), v);
+    else PutVariantValue(engine, MemberMemory(Address, 0, Name), v, TypeId);
 }
 
 void TVOVVariableDefinition::ReadMember(TZOVOrovuzObject& owner, int, Variant& result) {

@@ -261,6 +261,13 @@ void RegisterVariable(const std::string& name, const std::string& typeName, void
     WithUserData(DefinitionList->AddVariable(name, typeName, address, OwnerOf(ownerIndex), nullptr), userData);
 }
 
+void RegisterFrameworkVariable(const std::string& name, const std::string& typeName, void* address,
+                               std::int32_t ownerIndex, std::int32_t userData) {
+    TVOVVariableDefinition* variable = DefinitionList->AddVariable(name, typeName, address, OwnerOf(ownerIndex), nullptr);
+    variable->FrameworkLayout = true;
+    WithUserData(variable, userData);
+}
+
 // Import libraries.
 
 namespace {

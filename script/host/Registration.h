@@ -90,6 +90,10 @@ void RegisterInt64Constant(const std::string& name, std::int64_t value, std::int
                            std::int32_t userData);
 void RegisterVariable(const std::string& name, const std::string& typeName, void* address, std::int32_t ownerIndex,
                       std::int32_t userData);
+// A variable of our own framework: a STRING is a std::string, the other types have their C++
+// sizes (a CHAR one byte, a WORD two).
+void RegisterFrameworkVariable(const std::string& name, const std::string& typeName, void* address,
+                               std::int32_t ownerIndex, std::int32_t userData);
 
 // The host instance and the script component of the host call in progress: process-wide, set by
 // the engine (under the engine-wide write lock) just before it calls an accessor routine, and put

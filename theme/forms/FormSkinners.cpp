@@ -1,5 +1,6 @@
 #include "theme/forms/FormSkinners.h"
 
+#include "theme/controls/win32/FieldSkinners.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/PopupMenuSkinner.h"
 
@@ -11,7 +12,10 @@ TFormSkinner* TDovUrurSkinnerFactory::CreateFormSkinner(TComponent* owner) { ret
 
 TMenuSkinner* TDovUrurSkinnerFactory::CreateMenuSkinner() { return new TDovUrurPopMenu(); }
 
-void StartFormSkinners() { SetSkinnerFactory(&TheFactory); }
+void StartFormSkinners() {
+    SetSkinnerFactory(&TheFactory);
+    RegisterFieldSkinners();
+}
 
 void FinishFormSkinners() {
     if (SkinnerFactory() == &TheFactory) SetSkinnerFactory(nullptr);

@@ -89,4 +89,7 @@ object SkinForm: TSkinForm
     ModalResult = 1
     TabOrder = 1
   end
+  object SkinData: TSkinData
+    SkinFormtype = sfOnlyThisForm
+  end
 end

@@ -36,10 +36,14 @@ TEST_F(EndToEnd, F1OpensTheAboutBoxBesideTheMainWindow) {
     HWND about = WaitForTopWindow("\x83o\x81[\x83W\x83\x87\x83\x93\x8f\xee\x95\xf1\x81" "E\x90\xe0\x96\xbe\x8f\x91");
     ASSERT_NE(about, nullptr);  // バージョン情報・説明書
     EXPECT_TRUE(IsWindowEnabled(main)) << "the about box is not modal";
-    RECT r{};
-    GetWindowRect(about, &r);
-    EXPECT_EQ(r.right - r.left, 741);
-    EXPECT_EQ(r.bottom - r.top, 528);
+    // Its client area is the one its stored 741 x 528 leave inside the system's dialog frame; a
+    // theme's frame of other widths changes the window around it, not the area inside.
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION, FALSE, WS_EX_DLGMODALFRAME);
+    RECT client{};
+    GetClientRect(about, &client);
+    EXPECT_EQ(client.right, 741 - (frame.right - frame.left));
+    EXPECT_EQ(client.bottom, 528 - (frame.bottom - frame.top));
 }
 
 }  // namespace

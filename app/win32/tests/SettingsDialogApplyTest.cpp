@@ -1,10 +1,18 @@
 // The settings dialog's buttons in process: applying without saving, OK with the settings file it
-// writes and what it keeps of the pages, a theme without a file, and the command that shows it.
+// writes and what it keeps of the pages, the theme chosen or gone and its preview, and the command
+// that shows it.
+#include <filesystem>
 #include <regex>
 
+#include "app/win32/EmptyForms.h"
+#include "app/win32/tests/InsideModal.h"
 #include "app/win32/tests/SettingsDialogFixture.h"
+#include "framework/ui/FileListBox.h"
+#include "theme/data/win32/SkinData.h"
 
 namespace {
+
+const std::string BuiltInThemeName = "Tessarine";
 
 TEST_F(SettingsDialog, ApplyingWithoutSavingChangesThePageEditorsAndWritesNothing) {
     const std::string before = "[WRITECODE]\r\nCHARCODE=1\r\n";
@@ -97,6 +105,71 @@ TEST_F(SettingsDialog, ATickedThemeWithoutAFileFallsBackWithTheMessage) {
     EXPECT_EQ(answerer.Texts()[0].rfind("\x8ew\x92\xe8\x82\xb5\x82\xbd", 0), 0u);
     EXPECT_FALSE(Form->WindowSettings.UseSkinFile);
     EXPECT_EQ(Form->WindowSettings.SkinFileName, "");
+    // The windows wear the built-in theme again.
+    ASSERT_NE(Form->SkinData1, nullptr);
+    EXPECT_FALSE(Form->SkinData1->Empty);
+    EXPECT_EQ(Form->SkinData1->SkinName, BuiltInThemeName);
+}
+
+// The theme page's list shows the probe theme, copied into a folder of the test's own.
+class SettingsDialogThemes : public SettingsDialog {
+protected:
+    void SetUp() override {
+        SettingsDialog::SetUp();
+        Folder = std::filesystem::temp_directory_path() / "tess-settings-themes";
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        std::filesystem::copy_file(std::string(TESS_THEMES_DIR) + "/probe.skn", Folder / "probe.skn");
+    }
+    void TearDown() override {
+        SettingsDialog::TearDown();
+        std::filesystem::remove_all(Folder);
+    }
+    std::string ChooseProbeTheme() {
+        ShowPage(LookPage);
+        if (!Control<TCheckBox>("cbSkin")->Checked()) ClickAt(Control<TCheckBox>("cbSkin"));
+        Dialog->lstSkin->SetDirectory(Folder.string() + "\\");
+        Dialog->lstSkin->SetItemIndex(0);
+        return Dialog->lstSkin->FileName();
+    }
+    std::filesystem::path Folder;
+};
+
+TEST_F(SettingsDialogThemes, TheChosenThemeIsWornAndUntickingBringsBackTheBuiltInOne) {
+    Open();
+    const std::string probe = ChooseProbeTheme();
+    ASSERT_NE(probe.find("probe.skn"), std::string::npos);
+    Dialog->ApplySettings();
+    testkit::PumpUntilIdle(600);
+    EXPECT_TRUE(Form->WindowSettings.UseSkinFile);
+    EXPECT_EQ(Form->SkinData1->SkinFile(), probe);
+    const std::string probeName = Form->SkinData1->SkinName;
+    EXPECT_NE(probeName, BuiltInThemeName);
+
+    ClickAt(Control<TCheckBox>("cbSkin"));
+    Dialog->ApplySettings();
+    testkit::PumpUntilIdle(600);
+    EXPECT_FALSE(Form->WindowSettings.UseSkinFile);
+    EXPECT_EQ(Form->SkinData1->SkinName, BuiltInThemeName);
+}
+
+TEST_F(SettingsDialogThemes, ThePreviewWearsTheChosenThemeWhileTheMainWindowKeepsItsOwn) {
+    if (!SkinForm) SkinForm = TCustomForm::Create<TSkinForm>(Application);
+    Open();
+    const std::string probe = ChooseProbeTheme();
+    std::string previewTheme, mainTheme;
+    {
+        TInsideModal look("TSkinForm", [&](HWND window) {
+            previewTheme = SkinForm->SkinData()->SkinFile();
+            mainTheme = Form->SkinData1->SkinName;
+            PostMessageA(window, WM_CLOSE, 0, 0);
+        });
+        Control<TButton>("btnSkinForm")->Click();
+    }
+    EXPECT_EQ(previewTheme, probe);
+    EXPECT_EQ(mainTheme, BuiltInThemeName);
+    EXPECT_EQ(Form->SkinData1->SkinName, BuiltInThemeName);
+    EXPECT_FALSE(SkinForm->Visible());
 }
 
 TEST_F(SettingsDialog, TheCommandShowsTheDialogModallyAndTheStatusBarFollows) {

@@ -63,8 +63,6 @@ LocalTime CurrentLocalTime() {
     return ToLocalTime(now.tv_sec, now.tv_nsec);
 }
 
-char LocaleDecimalSeparator() { return '.'; }
-
 int LocalTimeBiasMinutes() {
     // tzset reads TZ afresh and sets the standard time's offset, in seconds west of UTC.
     ::tzset();

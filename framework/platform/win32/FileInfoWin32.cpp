@@ -61,12 +61,6 @@ int LocalTimeBiasMinutes() {
     return static_cast<int>(zone.Bias);
 }
 
-char LocaleDecimalSeparator() {
-    char buffer[8] = {};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) > 1 && buffer[0]) return buffer[0];
-    return '.';
-}
-
 std::string FullPathName(const std::string& path) {
     const std::wstring wide = WidePath(path);
     std::vector<wchar_t> buffer(MAX_PATH);

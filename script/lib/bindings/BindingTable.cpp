@@ -142,7 +142,7 @@ void RegisterRow(TWalk& walk, const TBindingRow& row) {
     case TBindingRowKind::brWrapperMethod:
         RegisterStdMethod(CurrentClass(walk, row), row.Text, row.Proc, count, userData);
         return;
-    case TBindingRowKind::brVariable: RegisterVariable(row.Text, row.TypeName, row.Address, walk.Owner, userData); return;
+    case TBindingRowKind::brVariable: RegisterFrameworkVariable(row.Text, row.TypeName, row.Address, walk.Owner, userData); return;
     case TBindingRowKind::brTypeAlias: AddTypeAlias(row.Text, row.TypeName); return;
     }
 }

@@ -51,7 +51,8 @@ TBindingRow Property(const char* declaration);
 TBindingRow Routine(const char* heading, TVOVTypedAdaptor adaptor);
 TBindingRow WrapperRoutine(const char* name, TVOVMethodImpl proc, std::int32_t paramCount);
 TBindingRow WrapperMethod(const char* name, TVOVMethodImpl proc, std::int32_t paramCount);
-// A variable of the engine type `typeName` whose value lives at `address`.
+// A variable of the framework of the engine type `typeName` at `address`: a STRING is a
+// std::string, a CHAR a char, the numbers have their C++ sizes.
 TBindingRow Variable(const char* name, const char* typeName, void* address);
 // A second name of an engine type, for headings that name a framework type the engine knows
 // under another name.

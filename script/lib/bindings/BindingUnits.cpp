@@ -11,7 +11,7 @@ std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
         nullptr,      // Graphics
         nullptr,      // Menus
         nullptr,      // StdCtrls
-        nullptr,      // sysutils
+        SysUtilsUnit, // sysutils
         nullptr,      // buttons
         ClassesUnit,  // classes
         nullptr,      // comctrls

@@ -16,5 +16,6 @@ void FinishBindingUnits();
 // The units that exist only where the framework has windows; null elsewhere.
 extern TBindingUnit* const DialogsUnit;
 // The units of the portable framework.
+extern TBindingUnit* const SysUtilsUnit;
 extern TBindingUnit* const ClassesUnit;
 extern TBindingUnit* const ContnrsUnit;

@@ -143,3 +143,6 @@ std::wstring StringReplaceW(const std::wstring& text, const std::wstring& oldTex
 std::wstring GetWndText(HWND window);
 // A pop-up window, or one whose parent is the desktop (a drop-down list).
 bool IsPopupWindow(HWND window);
+// An arrow in the canvas's pen around (x, y): kind 0 up, 1 down (chevrons), 2 left, 3 right
+// (small triangles); other kinds draw nothing.
+void DrawArrow(TCanvas* canvas, int x, int y, int kind);

@@ -47,6 +47,7 @@ TEST_F(ZodOvavoDates, TodayAndNowComeFromTheClock) {
 
 TEST_F(ZodOvavoDates, TextsFollowTheUsersFormats) {
     ShortDateFormat = "dd.mm.yyyy";
+    DateSeparator = '.';
     LongTimeFormat = "hh:mm:ss AMPM";
     EXPECT_EQ(Run("print FormatDateTime(45351.75)\nprint Int(DateValue(\"29.02.2024\"))\nprint Month(\"05.03.2024\")\n"
                   "print TimeValue(0.25)\n"),

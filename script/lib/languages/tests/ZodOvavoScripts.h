@@ -25,6 +25,7 @@ protected:
     static void PinFormats() {
         DecimalSeparator = '.';
         ShortDateFormat = "yyyy/mm/dd";
+        DateSeparator = '/';
         LongTimeFormat = "h:mm:ss";
     }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/core/ListErrors.h"
 #include "framework/core/MemoryStream.h"
@@ -181,22 +182,38 @@ TEST_F(SkinDataTest, WithoutTrackMouseEventNoLeaveIsAskedFor) {
     RegisterClassA(&cls);
     HWND window = CreateWindowExA(0, cls.lpszClassName, "", WS_POPUP | WS_VISIBLE, 600, 500, 100, 80, nullptr, nullptr,
                                   cls.hInstance, nullptr);
-    // The system notices the leave on a timer of its own: wait for the first one, a while.
+    // Whether the system tracks the pointer's leaving the window, as it answers the query.
+    auto tracked = [&] {
+        TRACKMOUSEEVENT query{};
+        query.cbSize = sizeof query;
+        query.dwFlags = TME_QUERY;
+        TrackMouseEvent(&query);
+        return query.hwndTrack == window && (query.dwFlags & TME_LEAVE) != 0;
+    };
+    // The pointer is put over the window until the system sees it there (under load the system
+    // learns of a move of the pointer late), DoTrackMouse asks, and the pointer goes. The system
+    // notices the leave on a timer of its own: wait for the first one, a while.
     auto enterTrackLeave = [&](int waitMs) {
         Leaves = 0;
-        SetCursorPos(650, 540);
-        testkit::PumpUntilIdle(200);
+        for (int tries = 0; tries < 30; ++tries) {
+            SetCursorPos(650, 540);
+            testkit::PumpUntilIdle(100);
+            POINT at{};
+            GetCursorPos(&at);
+            if (at.x == 650 && at.y == 540 && WindowFromPoint(at) == window) break;
+        }
         DoTrackMouse(window);
+        const bool asked = tracked();
         SetCursorPos(5, 5);
         for (int waited = 0; waited < waitMs && Leaves == 0; waited += 100) testkit::PumpFor(100);
         testkit::PumpFor(200);
-        return Leaves;
+        return std::pair{asked, Leaves};
     };
     OptionalUser32().TrackMouseEvent = nullptr;
-    EXPECT_EQ(enterTrackLeave(1500), 0);
+    EXPECT_EQ(enterTrackLeave(1500), std::pair(false, 0));
     LookUpOptionalUser32();
     ASSERT_NE(OptionalUser32().TrackMouseEvent, nullptr);
-    EXPECT_EQ(enterTrackLeave(5000), 1);
+    EXPECT_EQ(enterTrackLeave(5000), std::pair(true, 1));
     DestroyWindow(window);
 }
 

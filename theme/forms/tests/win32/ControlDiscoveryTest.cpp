@@ -30,14 +30,18 @@ TSkinControl* MakeProbe(TComponent* owner, const TSkinnerChoice&) { return new s
 class TProbeKinds {
 public:
     explicit TProbeKinds(std::initializer_list<TSkinnerKind> kinds) : FKinds(kinds) {
-        for (TSkinnerKind kind : FKinds) RegisterControlSkinner(kind, {&MakeProbe, nullptr});
+        for (TSkinnerKind kind : FKinds) {
+            FBefore.push_back(ControlSkinnerClass(kind));
+            RegisterControlSkinner(kind, {&MakeProbe, nullptr});
+        }
     }
     ~TProbeKinds() {
-        for (TSkinnerKind kind : FKinds) RegisterControlSkinner(kind, {});
+        for (std::size_t i = 0; i < FKinds.size(); ++i) RegisterControlSkinner(FKinds[i], FBefore[i]);
     }
 
 private:
     std::vector<TSkinnerKind> FKinds;
+    std::vector<TControlSkinnerClass> FBefore;  // the real skinners, back after the test
 };
 
 // A control whose window can never be made.
@@ -75,7 +79,7 @@ TEST_F(ControlDiscoveryTest, EveryControlOfTheGalleryGetsTheKindOfItsRow) {
         {"TListView", {33, skListView}},   {"TTreeView", {36, skScrollbar}},     {"TToolBar", {20, skBox}},
         {"TToolButton", {2, skNone}},      {"TStatusBar", {21, skStatusBar}},
     };
-    int checked = 0;
+    int checked = 0, attached = 0;
     for (int i = 0; i < form->ComponentCount(); ++i) {
         auto* control = dynamic_cast<TControl*>(form->Components(i));
         if (!control) continue;
@@ -86,11 +90,14 @@ TEST_F(ControlDiscoveryTest, EveryControlOfTheGalleryGetsTheKindOfItsRow) {
         ASSERT_NE(expected, table.end());
         EXPECT_EQ(record->Decision.Row, expected->second.Row);
         EXPECT_EQ(record->Decision.Kind(), expected->second.Kind);
-        EXPECT_EQ(record->Attached, 0);  // no skinner of these kinds has joined the theme
+        // Attached exactly when a skinner of its kind has joined the theme.
+        const int joined = ControlSkinnerClass(expected->second.Kind).Make ? 1 : 0;
+        EXPECT_EQ(record->Attached, joined);
+        attached += joined;
         ++checked;
     }
     EXPECT_GT(checked, 30);
-    EXPECT_TRUE(skinner->ControlList.empty());
+    EXPECT_EQ(static_cast<int>(skinner->ControlList.size()), attached);
     // The page control's tabs are ordinary tabs; a tab control paints its windowless children too.
     for (int i = 0; i < form->ComponentCount(); ++i) {
         if (form->Components(i)->ClassName() == "TTabControl") {
@@ -174,21 +181,24 @@ TEST_F(ControlDiscoveryTest, PlainDialogControlsAreChosenByWindowClassAndStyle) 
     Activate(dialog);
     TDovUrurForm* skinner = SkinnerOf(dialog);
     ASSERT_NE(skinner, nullptr);
+    int attached = 0;
     for (const Child& c : children) {
         SCOPED_TRACE(std::string(c.Class) + " " + std::to_string(c.Style));
         const TDiscoveryRecord* record = RecordOf(skinner, c.Window);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->Decision.Row, c.Row);
         EXPECT_EQ(record->Decision.Kind(), c.Kind);
-        EXPECT_EQ(record->Attached, c.Kind == skButton ? 1 : 0);
+        const int joined = ControlSkinnerClass(c.Kind).Make ? 1 : 0;
+        EXPECT_EQ(record->Attached, joined);
+        attached += joined;
     }
     // The dialog's own OK button is a push button too.
-    EXPECT_EQ(skinner->ControlList.size(), 3u);
+    EXPECT_EQ(static_cast<int>(skinner->ControlList.size()), attached + 1);
     EXPECT_NE(GetWindowLongPtrA(children[0].Window, GWLP_WNDPROC), pushProc);
     EXPECT_EQ(SendMessageA(children[0].Window, CN_IsSkinned, 0, 0), 1);
     // Found again, a window already skinned is left alone.
     skinner->AddControlh(children[0].Window);
-    EXPECT_EQ(skinner->ControlList.size(), 3u);
+    EXPECT_EQ(static_cast<int>(skinner->ControlList.size()), attached + 1);
     SwitchOff();
     EXPECT_EQ(GetWindowLongPtrA(children[0].Window, GWLP_WNDPROC), pushProc);
     DestroyWindow(dialog);

@@ -1,0 +1,54 @@
+#include "framework/core/tests/PinnedFormats.h"
+#include "script/lib/bindings/tests/sysutils/SysUtilsCases.h"
+
+namespace {
+
+using sysutilstest::ExpectPrinted;
+
+TEST(SysUtilsRoutines, StringReplaceTakesTheScriptsSetOfFlags) {
+    bindingtest::TBindingEngine engine;
+    ExpectPrinted({
+        {"print StringReplace('aaa', 'a', 'b', []);", "baa\n"},
+        {"print StringReplace('aaa', 'a', 'b', [rfReplaceAll]);", "bbb\n"},
+        {"print StringReplace('Aaa', 'a', 'b', [rfIgnoreCase]);", "baa\n"},
+        {"print StringReplace('AaA', 'a', '-', [rfReplaceAll, rfIgnoreCase]);", "---\n"},
+        {"print rfReplaceAll, rfIgnoreCase;", "0\n1\n"},
+    });
+}
+
+TEST(SysUtilsRoutines, TextsNumbersAndDates) {
+    bindingtest::TBindingEngine engine;
+    PinnedFormats pinned;
+    ExpectPrinted({
+        {"print UpperCase('abc'), CompareStr('b', 'a'), CompareText('abc', 'ABC'), AnsiSameText('x', 'X');", "ABC\n1\n0\ntrue\n"},
+        {"print Trim('  a  ') + '|', QuotedStr('it''s'), AdjustLineBreaks(\"a\\nb\\rc\") == \"a\\r\\nb\\r\\nc\";",
+         "a|\n'it''s'\ntrue\n"},
+        {"print IntToStr(-5), IntToHex(255, 4), StrToIntDef('x', 7), StrToInt64('5000000000') / 2;",
+         "-5\n00FF\n7\n2500000000\n"},
+        {"try { StrToInt('x'); } catch (e) { print e.Description; }", "'x' is not a valid integer value\n"},
+        {"var s = 'a'; AppendStr(s, 'bc'); print s;", "abc\n"},
+        {"print StrLen('abc'), StrCopy('', 'xyz'), StrLCat('ab', 'cdef', 4), StrPos('hello', 'll'), StrUpper('ab');",
+         "3\nxyz\nabcd\nllo\nAB\n"},
+        {"print Format('%d-%s-%.1f', [7, 'x', 2.26]), FloatToStrF(1234.5, ffNumber, 15, 2), CurrToStr(1.5);",
+         "7-x-2.3\n1,234.50\n1.5\n"},
+        {"var y = 0; var m = 0; var d = 0;\nDecodeDate(EncodeDate(2024, 2, 29), y, m, d);\nprint y, m, d, IsLeapYear(2024);",
+         "2024\n2\n29\ntrue\n"},
+        {"print DateToStr(IncMonth(EncodeDate(2024, 1, 31), 1)), DayOfWeek(EncodeDate(2026, 3, 7));", "2024/02/29\n7\n"},
+        {"print FormatDateTime('yyyy-mm-dd hh:nn', StrToDateTime('2026/3/7 14:05'));", "2026-03-07 14:05\n"},
+        {"var t = EncodeDate(2026, 3, 7) + 0.5;\nReplaceTime(t, 0.25);\nprint TimeToStr(t);", "6:00:00\n"},
+        {"print TimeStampToDateTime(DateTimeToTimeStamp(1.5)), TimeStampToMSecs(DateTimeToTimeStamp(1.5));",
+         "1.5\n59926651200000\n"},
+        // "表" is 95 5C: its trail byte is no delimiter.
+        {"print ByteType('a\x95\x5c', 3), LastDelimiter('\\', 'a\\b\x95\x5c'), AnsiPos('b', 'abc');",
+         "2\n2\n2\n"},
+        {"print WrapText('aa bb cc', '|', [32], 4), ExtractFileExt('a.txt'), ChangeFileExt('a.txt', '.bak');",
+         "aa |bb |cc\n.txt\na.bak\n"},
+        {"var p = NewStr('held');\nAssignStr(p, 'other');\nDisposeStr(p);\ntry { DisposeStr(p); } catch (e) { print e.Description; }",
+         "Invalid pointer operation\n"},
+        {"try { DisposeStr(12345); } catch (e) { print e.Description; }", "Invalid pointer operation\n"},
+        {"print PfModuleTypeMask == 3221225472.0, PfModuleTypeMask > 0, PfLibraryModule, UfImplicitUnit;",
+         "true\ntrue\n2147483648\n16\n"},
+    });
+}
+
+}  // namespace
