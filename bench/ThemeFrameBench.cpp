@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/ThemedWindows.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/Startup.h"
 #include "theme/data/win32/SkinData.h"
@@ -20,25 +21,7 @@ namespace {
 
 const std::string ThemesDir = TESS_THEMES_DIR;
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-const char* WindowClass() {
-    static const bool registered = [] {
-        WNDCLASSA cls{};
-        cls.lpfnWndProc = DefWindowProcA;
-        cls.hInstance = myinstance;
-        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        cls.lpszClassName = "TessBenchFrame";
-        return RegisterClassA(&cls) != 0;
-    }();
-    return registered ? "TessBenchFrame" : nullptr;
-}
+using themebench::Pump;
 
 // Counts the non-client paints a window gets, on top of whatever handles them.
 struct TPaintCounter {
@@ -103,7 +86,7 @@ public:
 
 private:
     HWND Make(const char* caption) {
-        HWND window = CreateWindowExA(0, WindowClass(), caption, WS_OVERLAPPEDWINDOW, 0, 0, 1024, 768, nullptr, nullptr,
+        HWND window = CreateWindowExA(0, themebench::PlainWindowClass(), caption, WS_OVERLAPPEDWINDOW, 0, 0, 1024, 768, nullptr, nullptr,
                                       myinstance, nullptr);
         ShowWindow(window, SW_SHOWNOACTIVATE);
         Pump();

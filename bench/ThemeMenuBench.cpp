@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/ThemedWindows.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/Startup.h"
 #include "theme/data/win32/SkinData.h"
@@ -21,25 +22,7 @@ const std::string ThemesDir = TESS_THEMES_DIR;
 constexpr int ItemCount = 30;
 constexpr WPARAM PaintedMark = 0x7E55;  // a WM_NULL posted behind the popup's first paint
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-const char* WindowClass() {
-    static const bool registered = [] {
-        WNDCLASSA cls{};
-        cls.lpfnWndProc = DefWindowProcA;
-        cls.hInstance = myinstance;
-        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        cls.lpszClassName = "TessBenchMenuWindow";
-        return RegisterClassA(&cls) != 0;
-    }();
-    return registered ? "TessBenchMenuWindow" : nullptr;
-}
+using themebench::Pump;
 
 bool IsPopupMenuWindow(HWND window) {
     char name[16] = {};
@@ -151,7 +134,7 @@ public:
 
 private:
     HWND Make(const char* caption) {
-        HWND window = CreateWindowExA(0, WindowClass(), caption, WS_OVERLAPPEDWINDOW, 40, 40, 640, 480, nullptr,
+        HWND window = CreateWindowExA(0, themebench::PlainWindowClass(), caption, WS_OVERLAPPEDWINDOW, 40, 40, 640, 480, nullptr,
                                       MenuOfThirtyItems(), myinstance, nullptr);
         ShowWindow(window, SW_SHOWNOACTIVATE);
         Pump();

@@ -11,6 +11,8 @@ set(TESS_UNITY_SKIP
   textlib/codes/JapaneseConvert.cpp
   textlib/codes/tests/FixtureTest.cpp
   framework/ui/FindDialog.cpp
+  framework/ui/FileDialogs.cpp
+  framework/ui/FontDialog.cpp
   framework/ui/tests/CanvasTest.cpp
   editor/fountains/Fountain.cpp
   editor/win32/EditorProperties.cpp

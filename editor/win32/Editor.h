@@ -27,6 +27,9 @@ class TEditor : public TCustomControl, public TEditorCore {
 public:
     explicit TEditor(TComponent* owner);
     ~TEditor() override;
+    // The length of the editor's text is the core's (the control's own asks the window, which
+    // answers with this).
+    using TEditorCore::GetTextLen;
 
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);

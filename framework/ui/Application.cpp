@@ -6,6 +6,7 @@
 #include "framework/core/Properties.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Mouse.h"
 #include "framework/ui/ModelessDialogs.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/WinControl.h"
@@ -16,19 +17,12 @@ namespace {
 
 const char AppWindowClass[] = "TApplication";
 
-// The part of a hint after "|", shown in status bars; the whole hint when it has none.
-std::string GetLongHint(const std::string& hint) {
-    const std::size_t bar = hint.find('|');
-    return bar == std::string::npos ? hint : hint.substr(bar + 1);
-}
-
-// The part before "|", shown in the hint window.
-std::string GetShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
-
 // The timers of the application's window: the pause before a hint shows and the time it stays.
 constexpr UINT_PTR HintPauseTimer = 1, HintHideTimer = 2;
 // The hint window sits this far below the cursor's hot spot.
 constexpr int HintCursorOffset = 20;
+// The width a hint's lines break within.
+constexpr int HintMaxWidth = 300;
 
 }  // namespace
 
@@ -52,6 +46,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     std::string name = path;
     name = name.substr(name.find_last_of("\\/") + 1);
     FTitle = name.substr(0, name.find_last_of('.'));
+    FHintWindow = std::make_unique<THintWindow>(nullptr);
     CreateHandle();
 }
 
@@ -85,6 +80,7 @@ LRESULT CALLBACK TApplication::AppWindowProc(HWND window, UINT msg, WPARAM wPara
         }
         return 0;
     }
+    if (msg == WM_SETTINGCHANGE && Mouse) Mouse->SettingChanged(static_cast<int>(wParam));
     if (msg == WM_TIMER && Application && (wParam == HintPauseTimer || wParam == HintHideTimer)) {
         try {
             Application->HintTimerExpired(wParam);
@@ -138,6 +134,11 @@ bool TApplication::ProcessMessage(MSG& msg) {
         return true;
     }
     try {
+        // A key, a click or a command takes a showing hint away.
+        if (FHintWindow->Showing() && FHintWindow->IsHintMsg(msg)) {
+            StopHintTimers();
+            FHintWindow->ReleaseHandle();
+        }
         if (!IsKeyMsg(msg) && !IsModelessDialogMessage(msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
@@ -222,7 +223,7 @@ void TApplication::UpdateMouseControl() {
 
 void TApplication::CancelHint() {
     StopHintTimers();
-    FHintWindow.ReleaseHandle();
+    FHintWindow->ReleaseHandle();
     StartHintPause();
 }
 
@@ -240,7 +241,7 @@ void TApplication::StopHintTimers() {
 void TApplication::HintTimerExpired(UINT_PTR id) {
     StopHintTimers();
     if (id == HintPauseTimer) ActivateHint();
-    else FHintWindow.ReleaseHandle();
+    else FHintWindow->ReleaseHandle();
 }
 
 // The control under the mouse may refuse its hint, or change it, through CM_HINTSHOW.
@@ -255,8 +256,11 @@ void TApplication::ActivateHint() {
     info.CursorRect = FMouseControl->ClientRect();
     info.HintPos = {cursor.x, cursor.y + HintCursorOffset};
     info.HintStr = GetShortHint(FMouseControl->Hint());
+    info.HintMaxWidth = HintMaxWidth;
     if (FMouseControl->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 || info.HintStr.empty()) return;
-    FHintWindow.ActivateHint(info.HintPos, info.HintStr, info.HintColor);
+    FHintWindow->SetColor(info.HintColor);
+    const TRect size = FHintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, nullptr);
+    FHintWindow->ActivateHint(Bounds(info.HintPos.X, info.HintPos.Y, size.Width(), size.Height()), info.HintStr);
     const int hide = info.HideTimeout > 0 ? info.HideTimeout : FHintHidePause;
     if (hide > 0) SetTimer(FHandle, HintHideTimer, static_cast<UINT>(hide), nullptr);
 }

@@ -82,7 +82,7 @@ public:
     // the point moves on).
     void CancelHint();
     // The window the current hint shows in (its text and whether it shows), for those who look.
-    const THintWindow& HintWindow() const { return FHintWindow; }
+    const THintWindow& HintWindow() const { return *FHintWindow; }
 
     void BringToFront();
     void Minimize();
@@ -122,7 +122,7 @@ private:
     int FHintPause = 500;
     int FHintHidePause = 2500;
     TControl* FMouseControl = nullptr;
-    THintWindow FHintWindow;
+    std::unique_ptr<THintWindow> FHintWindow;
     bool FHandlingException = false;
 };
 

@@ -411,7 +411,15 @@ void TControlCanvas::CreateHandle() {
         IntersectClipRect(FDeviceContext, 0, 0, FControl->Width(), FControl->Height());
     }
     SetHandle(FDeviceContext);
+    UpdateTextFlags();
     CanvasesWithContexts().push_back(this);
+}
+
+void TControlCanvas::UpdateTextFlags() {
+    HDC dc = HandleAllocated() ? Handle() : nullptr;
+    if (!FControl || !dc) return;
+    const UINT align = GetTextAlign(dc);
+    SetTextAlign(dc, FControl->UseRightToLeftReading() ? align | TA_RTLREADING : align & ~TA_RTLREADING);
 }
 
 void TControlCanvas::FreeHandle() {
@@ -436,6 +444,7 @@ void TControlCanvas::PaintOn(HDC dc, const std::function<void()>& paint) {
     if (FControl) {
         Font()->Assign(FControl->Font());
         Brush()->SetColor(FControl->Color());
+        UpdateTextFlags();
     }
     try {
         paint();

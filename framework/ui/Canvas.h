@@ -128,6 +128,8 @@ public:
     TControl* Control() const { return FControl; }
     void SetControl(TControl* control);
     void FreeHandle();
+    // Text of a control that reads right to left is written so.
+    void UpdateTextFlags();
     // Runs `paint` with the canvas drawing on `dc` (the one a WM_PAINT gives), in the control's
     // font and colour.
     void PaintOn(HDC dc, const std::function<void()>& paint);

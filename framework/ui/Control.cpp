@@ -1,10 +1,13 @@
 #include "framework/ui/Control.h"
 
+#include "framework/core/LibraryTypeInfos.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/Action.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/ControlActionLink.h"
+#include "framework/ui/DockForm.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Mouse.h"
 #include "framework/ui/WinControl.h"
 
 namespace {
@@ -12,6 +15,7 @@ namespace {
 bool IsColorStored(const TControl* c) { return !c->ParentColor(); }
 bool IsFontStored(const TControl* c) { return !c->ParentFont(); }
 bool IsShowHintStored(const TControl* c) { return !c->ParentShowHint(); }
+bool IsBiDiModeStored(const TControl* c) { return !c->ParentBiDiMode(); }
 
 TPoint MessagePoint(const TMessage& m) { return {GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)}; }
 
@@ -21,6 +25,11 @@ const TClassInfo& TControl::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TControl::Action, &TControl::SetAction>("Action", TypeInfos::BasicActionRef),
         Property<&TControl::Align, &TControl::SetAlign>("Align", TypeInfos::Align, 0),
+        [] {
+            TPropInfo p = Property<&TControl::BiDiMode, &TControl::SetBiDiMode>("BiDiMode", TypeInfos::BiDiMode, 0);
+            p.StoredFn = [](const TObject* o) { return IsBiDiModeStored(static_cast<const TControl*>(o)); };
+            return p;
+        }(),
         Property<&TControl::Anchors, &TControl::SetAnchors>("Anchors", TypeInfos::Anchors, 3),
         [] {
             TPropInfo p = Property<&TControl::Color, &TControl::SetColor>("Color", TypeInfos::Color);
@@ -41,6 +50,7 @@ const TClassInfo& TControl::StaticClass() {
         Property<&TControl::Height, &TControl::SetHeight>("Height", TypeInfos::Integer),
         Property<&TControl::Hint, &TControl::SetHint>("Hint", TypeInfos::String),
         Property<&TControl::Left, &TControl::SetLeft>("Left", TypeInfos::Integer),
+        Property<&TControl::ParentBiDiMode, &TControl::SetParentBiDiMode>("ParentBiDiMode", TypeInfos::Boolean, 1),
         Property<&TControl::ParentColor, &TControl::SetParentColor>("ParentColor", TypeInfos::Boolean, 1),
         Property<&TControl::ParentFont, &TControl::SetParentFont>("ParentFont", TypeInfos::Boolean, 1),
         Property<&TControl::ParentShowHint, &TControl::SetParentShowHint>("ParentShowHint", TypeInfos::Boolean, 1),
@@ -74,8 +84,9 @@ const TClassInfo& TControl::StaticClass() {
 }
 
 TControl::TControl(TComponent* owner)
-    : TComponent(owner), FConstraints(std::make_unique<TSizeConstraints>()), FFont(std::make_unique<TFont>()) {
+    : TComponent(owner), FConstraints(std::make_unique<TSizeConstraints>(this)), FFont(std::make_unique<TFont>()) {
     WindowProc = TWndMethod::Of<&TControl::WndProc>(this);
+    FFloatingDockSiteClass = &TCustomDockForm::StaticClass();
     FControlStyle = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
                      TControlStyleFlag::csSetCaption, TControlStyleFlag::csDoubleClicks};
     FFont->OnChange.Bind<&TControl::FontChangedHandler>(this);
@@ -86,6 +97,7 @@ TControl::~TControl() {
     Destroying();
     FActionLink.reset();
     if (Application) Application->ControlDestroyed(this);
+    if (FHostDockSite) FHostDockSite->LoseDockClient(this);
     SetParent(nullptr);
 }
 
@@ -105,6 +117,7 @@ void TControl::SetParentComponent(TComponent* parent) {
 void TControl::Loaded() {
     TComponent::Loaded();
     if (FParent) {
+        if (FParentBiDiMode) Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
         if (FParentColor) Perform(CM_PARENTCOLORCHANGED, 0, 0);
         if (FParentFont) Perform(CM_PARENTFONTCHANGED, 0, 0);
     }
@@ -136,6 +149,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (FParent && !FParent->FRealigning) UpdateAnchorRules();
     RequestAlign();
     if (resized) Resize();
+}
+
+void TControl::ChangeScale(int m, int d) {
+    if (d == 0) return;
+    SetBounds(MulDiv(FLeft, m, d), MulDiv(FTop, m, d), MulDiv(FWidth, m, d), MulDiv(FHeight, m, d));
+    if (!FParentFont) FFont->SetHeight(MulDiv(FFont->Height(), m, d));
 }
 
 void TControl::SetClientWidth(int value) { SetWidth(FWidth - ClientWidth() + value); }
@@ -253,14 +272,22 @@ std::string TControl::Text() const { return GetText(); }
 
 void TControl::SetText(const std::string& text) {
     if (text == GetText()) return;
-    SetTextBuf(text);
+    StoreText(text);
     Perform(CM_TEXTCHANGED, 0, 0);
 }
 
-void TControl::SetTextBuf(const std::string& text) {
+void TControl::StoreText(const std::string& text) {
     FText = text;
     Invalidate();
 }
+
+int TControl::GetTextBuf(char* buffer, int bufSize) {
+    return static_cast<int>(Perform(WM_GETTEXT, static_cast<WPARAM>(std::max(bufSize, 0)), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int TControl::GetTextLen() { return static_cast<int>(Perform(WM_GETTEXTLENGTH, 0, 0)); }
+
+void TControl::SetTextBuf(const char* buffer) { Perform(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(buffer ? buffer : "")); }
 
 void TControl::SetPopupMenu(TComponent* menu) {
     if (menu == FPopupMenu) return;
@@ -294,7 +321,7 @@ void TControl::WndProc(TMessage& message) {
     if (DragMessage(message)) return;
     if ((message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) && FDragMode == dmAutomatic &&
         !ComponentState().Contains(TComponentStateFlag::csDesigning)) {
-        BeginDrag(true);
+        BeginDrag(!Mouse || Mouse->DragImmediate(), -1);
         return;
     }
     if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
@@ -325,6 +352,7 @@ void TControl::Dispatch(TMessage& message) {
         {CM_PARENTSHOWHINTCHANGED, &TControl::CMParentShowHintChanged},
         {CM_VISIBLECHANGED, &TControl::CMVisibleChanged}, {CM_MOUSEENTER, &TControl::CMMouseEnter},
         {CM_MOUSELEAVE, &TControl::CMMouseLeave},       {CM_HITTEST, &TControl::CMHitTest},
+        {CM_PARENTBIDIMODECHANGED, &TControl::CMParentBiDiModeChanged},
     };
     if (!DispatchTo(this, table, message)) DefaultHandler(message);
 }
@@ -344,7 +372,7 @@ void TControl::DefaultHandler(TMessage& message) {
             break;
         }
         case WM_SETTEXT:
-            SetTextBuf(reinterpret_cast<const char*>(message.LParam));
+            StoreText(reinterpret_cast<const char*>(message.LParam));
             Perform(CM_TEXTCHANGED, 0, 0);
             message.Result = 1;
             break;
@@ -568,6 +596,17 @@ void TControl::CMMouseLeave(TMessage& message) {
 }
 
 void TControl::CMHitTest(TMessage& message) { message.Result = HTCLIENT; }
+
+LRESULT SendAppMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!Application || !Application->Handle()) return 0;
+    return SendMessageA(Application->Handle(), msg, wParam, lParam);
+}
+
+void MoveWindowOrg(HDC dc, int dx, int dy) {
+    POINT origin{};
+    GetWindowOrgEx(dc, &origin);
+    SetWindowOrgEx(dc, origin.x - dx, origin.y - dy, nullptr);
+}
 
 TCustomForm* GetParentForm(const TControl* control) {
     while (control && control->Parent()) control = control->Parent();

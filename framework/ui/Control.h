@@ -2,9 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/Alignment.h"
+#include "framework/core/BiDiMode.h"
 #include "framework/core/Component.h"
 #include "framework/core/GraphicsObjects.h"
 #include "framework/ui/ControlTypes.h"
+#include "framework/ui/DockTree.h"
 #include "framework/ui/Messages.h"
 
 class TControl;
@@ -12,6 +15,7 @@ class TWinControl;
 class TCustomForm;
 class TBasicAction;
 class TActionLink;
+class TDragImageList;
 
 enum class TControlStateFlag { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing,
                                csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking };
@@ -116,15 +120,37 @@ public:
     void SetShowHint(bool value);
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool value);
+    // Right-to-left layout: the reading order and how far the control's alignment, scroll bar
+    // and text flags follow it. ParentBiDiMode takes the parent's mode.
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode value);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool value);
+    bool IsRightToLeft() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    bool UseRightToLeftScrollBar() const { return FBiDiMode == bdRightToLeft || FBiDiMode == bdRightToLeftNoAlign; }
+    // DrawText flags for the mode: left and right alignment swapped where the alignment follows
+    // it (centred text stays), and right-to-left reading where the text reads so.
+    int DrawTextBiDiModeFlags(int flags) const;
+    int DrawTextBiDiModeFlagsReadingOnly() const;
+    // The alignment of the control's contents; left unless a class aligns them otherwise.
+    virtual TAlignment GetControlsAlignment() const { return TAlignment::taLeftJustify; }
     // The text (Caption of labels and forms, Text of edits): the window text of windowed controls.
     std::string Text() const;
     void SetText(const std::string& text);
     std::string Caption() const { return Text(); }
     void SetCaption(const std::string& text) { SetText(text); }
+    // The text through the window-text messages, as another window reads and writes it: copied
+    // into a buffer of `bufSize` bytes with its terminating zero, answering the bytes copied.
+    int GetTextBuf(char* buffer, int bufSize);
+    int GetTextLen();
+    void SetTextBuf(const char* buffer);
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* menu);
 
-    // Dragging. A dock drag runs like a drag that no control takes: nothing docks anywhere.
+    // Dragging: a drag carries data to a control that takes it, a dock drag carries the control
+    // itself to a dock site, or out of every site to float.
     TCursor DragCursor() const { return FDragCursor; }
     void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
     TDragKind DragKind() const { return FDragKind; }
@@ -132,7 +158,8 @@ public:
     TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode mode) { FDragMode = mode; }
     // Starts dragging the control, at once or once the pointer has moved `threshold` pixels
-    // (5 when negative) with the button down; nothing while another drag runs.
+    // (the mouse object's DragThreshold when negative) with the button down; nothing while
+    // another drag runs.
     void BeginDrag(bool immediate, int threshold = -1);
     // Ends the drag this control started: dropped on the control under the pointer when that one
     // accepts it, or cancelled.
@@ -142,6 +169,38 @@ public:
     // that takes it is given it (OnDragDrop).
     virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
     virtual void DragDrop(TObject* source, int x, int y);
+    // The images a drag of this control shows at the pointer; none unless a class has some.
+    virtual TDragImageList* GetDragImages() { return nullptr; }
+
+    // Docking: the site the control is docked in (a dock form while it floats), the sizes it
+    // takes docked beside others and floating, and where it goes from code.
+    TWinControl* HostDockSite() const { return FHostDockSite; }
+    void SetHostDockSite(TWinControl* site) { Dock(site, BoundsRect()); }
+    // Docked in a dock form of its own.
+    bool Floating() const;
+    // The class of the form the control floats in (TCustomDockForm unless changed).
+    TClass FloatingDockSiteClass() const { return FFloatingDockSiteClass; }
+    void SetFloatingDockSiteClass(TClass value) { FFloatingDockSiteClass = value; }
+    // Width docked on the left or right, height docked on the top or bottom, size floating:
+    // each the present size until set.
+    int LRDockWidth() const { return FLRDockWidth > 0 ? FLRDockWidth : Width(); }
+    void SetLRDockWidth(int value) { FLRDockWidth = value; }
+    int TBDockHeight() const { return FTBDockHeight > 0 ? FTBDockHeight : Height(); }
+    void SetTBDockHeight(int value) { FTBDockHeight = value; }
+    int UndockWidth() const { return FUndockWidth > 0 ? FUndockWidth : Width(); }
+    void SetUndockWidth(int value) { FUndockWidth = value; }
+    int UndockHeight() const { return FUndockHeight > 0 ? FUndockHeight : Height(); }
+    void SetUndockHeight(int value) { FUndockHeight = value; }
+    TDockOrientation DockOrientation() const { return FDockOrientation; }
+    void SetDockOrientation(TDockOrientation value) { FDockOrientation = value; }
+    // Moves the control into a dock site (null: out of every site) at a rectangle of the site's
+    // client area; the site it leaves hears of it first.
+    virtual void Dock(TWinControl* newDockSite, const TRect& rect);
+    // Floats the control in a new dock form whose client area takes the screen rectangle.
+    bool ManualFloat(const TRect& screenPos);
+    // Puts this control in the place `control` holds in its site, and docks `control` into
+    // `newDockSite` beside `dropControl` on the side `controlSide` (floating when the site is null).
+    bool ReplaceDockedControl(TControl* control, TWinControl* newDockSite, TControl* dropControl, TAlign controlSide);
 
     // The action the control follows (caption, enabled, visible, hint, OnClick) and executes on
     // a click.
@@ -203,7 +262,8 @@ public:
     TStartDragEvent OnStartDrag;
 
 protected:
-    virtual void ChangeScale(int, int) {}
+    // Scales position, size and a font of the control's own by m/d.
+    virtual void ChangeScale(int m, int d);
     virtual void Resize() { OnResize(this); }
     // Whether the control may take a new size; the handler may change the size asked for.
     virtual bool CanResize(int& width, int& height);
@@ -222,7 +282,7 @@ protected:
     void UpdateAnchorRules();
     virtual void DoContextPopup(TPoint mousePos, bool& handled) { OnContextPopup(this, mousePos, handled); }
     virtual std::string GetText() const { return FText; }
-    virtual void SetTextBuf(const std::string& text);
+    virtual void StoreText(const std::string& text);
     void Notification(TComponent* component, TOperation operation) override;
     // The link a control of this class keeps with its action; descendants that follow more of
     // the action (a check mark, an image) make their own.
@@ -251,6 +311,7 @@ protected:
     void CMMouseEnter(TMessage& message);
     void CMMouseLeave(TMessage& message);
     void CMHitTest(TMessage& message);
+    void CMParentBiDiModeChanged(TMessage& message);
 
     std::string FText;
     TControlStyle FControlStyle;
@@ -284,6 +345,8 @@ private:
     std::string FHint;
     bool FShowHint = false;
     bool FParentShowHint = true;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
     TComponent* FPopupMenu = nullptr;
     TCursor FDragCursor = crDrag;
     TDragKind FDragKind = TDragKind::dkDrag;
@@ -294,12 +357,36 @@ private:
     int FAnchorRight = 0;
     int FAnchorBottom = 0;
     bool FAnchorsKnown = false;
+    TWinControl* FHostDockSite = nullptr;
+    TClass FFloatingDockSiteClass;
+    int FLRDockWidth = 0;
+    int FTBDockHeight = 0;
+    int FUndockWidth = 0;
+    int FUndockHeight = 0;
+    TDockOrientation FDockOrientation = TDockOrientation::doNoOrient;
 };
 
 // The form a control sits on, or null.
 TCustomForm* GetParentForm(const TControl* control);
 // The control whose window is `handle`, or null for windows that are not the framework's.
 TWinControl* FindControl(HWND handle);
+// The framework's windowed control at a screen point (the window there or its nearest parent
+// that is one), or null.
+TWinControl* FindFrameworkWindow(const TPoint& pos);
+// The control a drag at a screen point is over: a windowless child there, else the windowed
+// control; disabled children count when `allowDisabled`.
+TControl* FindDragTarget(const TPoint& pos, bool allowDisabled);
+// Left and right justification swapped; centred stays.
+void ChangeBiDiModeAlignment(TAlignment& alignment);
+// Cancels the drag that runs, if one does.
+void CancelDrag();
+// The window procedure every framework window starts with: it joins the window being created to
+// its control and hands each message to the control's WindowProc.
+LRESULT CALLBACK InitWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+// Sends a message to the application's window; 0 without one.
+LRESULT SendAppMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+// Moves the origin of a device context by (dx, dy): what is drawn at (0, 0) lands at (dx, dy).
+void MoveWindowOrg(HDC dc, int dx, int dy);
 // The window property by which FindControl finds a window's control: its name ("ControlOfs",
 // then this module's instance in 16 and the thread id in 8 upper-case hexadecimal digits) and
 // the global atom of that name, under which the property is set.

@@ -3,6 +3,12 @@
 #include "framework/ui/Action.h"
 #include "framework/ui/Control.h"
 
+const TClassInfo& TWinControlActionLink::StaticClass() {
+    static const TClassInfo info =
+        ClassInfoOf<TWinControlActionLink>("TWinControlActionLink", &TControlActionLink::StaticClass());
+    return info;
+}
+
 const TClassInfo& TControlActionLink::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TControlActionLink>("TControlActionLink", &TActionLink::StaticClass());
     return info;

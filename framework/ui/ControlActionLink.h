@@ -23,3 +23,10 @@ protected:
 private:
     TControl* FControl;
 };
+
+// The link of a windowed control with its action.
+class TWinControlActionLink : public TControlActionLink {
+    TESS_CLASS(TWinControlActionLink)
+public:
+    using TControlActionLink::TControlActionLink;
+};

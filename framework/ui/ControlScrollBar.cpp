@@ -105,8 +105,8 @@ void TControlScrollBar::SetPosition(int value) {
     const int delta = FPosition - value;
     if (!delta) return;
     FPosition = value;
-    if (FKind == TScrollBarKind::sbHorizontal) control.ScrollBy(delta, 0);
-    else control.ScrollBy(0, delta);
+    if (FKind == TScrollBarKind::sbHorizontal) control.ScrollChildren(delta, 0);
+    else control.ScrollChildren(0, delta);
     Update();
 }
 
@@ -130,8 +130,8 @@ void TControlScrollBar::Update() {
     if (!shown && FPosition) {
         const int delta = FPosition;
         FPosition = 0;
-        if (FKind == TScrollBarKind::sbHorizontal) control.ScrollBy(delta, 0);
-        else control.ScrollBy(0, delta);
+        if (FKind == TScrollBarKind::sbHorizontal) control.ScrollChildren(delta, 0);
+        else control.ScrollChildren(0, delta);
     }
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
     info.nMax = shown ? FRange - 1 : 0;

@@ -10,6 +10,12 @@ constexpr const char* ImeModeNames[] = {"imDisable", "imClose", "imOpen", "imDon
                                         "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"};
 constexpr const char* BorderStyleNames[] = {"bsNone", "bsSingle"};
 constexpr const char* DragKindNames[] = {"dkDrag", "dkDock"};
+constexpr const char* MouseButtonNames[] = {"mbLeft", "mbRight", "mbMiddle"};
+constexpr const char* DragStateNames[] = {"dsDragEnter", "dsDragLeave", "dsDragMove"};
+constexpr const char* DragMessageNames[] = {"dmDragEnter", "dmDragLeave",  "dmDragMove",
+                                            "dmDragDrop",  "dmDragCancel", "dmFindTarget"};
+constexpr const char* BevelEdgeNames[] = {"beLeft", "beTop", "beRight", "beBottom"};
+constexpr const char* BevelKindNames[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
 constexpr TIdentMapEntry CursorNames[] = {
     {crDefault, "crDefault"}, {crNone, "crNone"},     {crArrow, "crArrow"},         {crCross, "crCross"},
     {crIBeam, "crIBeam"},     {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},   {crSizeNWSE, "crSizeNWSE"},
@@ -31,6 +37,12 @@ constexpr TTypeInfo BorderStyle = EnumTypeInfo("TBorderStyle", BorderStyleNames)
 constexpr TTypeInfo Cursor = IntegerTypeInfo("TCursor", CursorNames);
 constexpr TTypeInfo ModalResult = IntegerTypeInfo("TModalResult", ModalResultNames);
 constexpr TTypeInfo DragKind = EnumTypeInfo("TDragKind", DragKindNames);
+constexpr TTypeInfo MouseButton = EnumTypeInfo("TMouseButton", MouseButtonNames);
+constexpr TTypeInfo DragState = EnumTypeInfo("TDragState", DragStateNames);
+constexpr TTypeInfo DragMessage = EnumTypeInfo("TDragMessage", DragMessageNames);
+constexpr TTypeInfo BevelEdge = EnumTypeInfo("TBevelEdge", BevelEdgeNames);
+constexpr TTypeInfo BevelEdges = SetTypeInfo("TBevelEdges", BevelEdge);
+constexpr TTypeInfo BevelKind = EnumTypeInfo("TBevelKind", BevelKindNames);
 constexpr TParamInfo KeyEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Word"}, {0, "Shift", "TShiftState"}};
 constexpr TParamInfo KeyPressEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Key", "Char"}};
 constexpr TParamInfo MouseEventParams[] = {{0, "Sender", "TObject"}, {0, "Button", "TMouseButton"},
@@ -64,6 +76,16 @@ constexpr TTypeInfo DragOverEvent = MethodTypeInfo<TDragOverEvent>("TDragOverEve
 constexpr TTypeInfo StartDragEvent = MethodTypeInfo<TStartDragEvent>("TStartDragEvent", StartDragEventParams);
 constexpr TTypeInfo StartDockEvent = MethodTypeInfo<TStartDragEvent>("TStartDockEvent", StartDragEventParams);
 constexpr TTypeInfo EndDragEvent = MethodTypeInfo<TEndDragEvent>("TEndDragEvent", EndDragEventParams);
+constexpr TParamInfo DockDropEventParams[] = {
+    {0, "Sender", "TObject"}, {0, "Source", "TDragDockObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"}};
+constexpr TParamInfo DockOverEventParams[] = {{0, "Sender", "TObject"}, {0, "Source", "TDragDockObject"},
+                                              {0, "X", "Integer"},      {0, "Y", "Integer"},
+                                              {0, "State", "TDragState"}, {pfVar, "Accept", "Boolean"}};
+constexpr TParamInfo UnDockEventParams[] = {{0, "Sender", "TObject"}, {0, "Client", "TControl"},
+                                            {0, "NewTarget", "TWinControl"}, {pfVar, "Allow", "Boolean"}};
+constexpr TTypeInfo DockDropEvent = MethodTypeInfo<TDockDropEvent>("TDockDropEvent", DockDropEventParams);
+constexpr TTypeInfo DockOverEvent = MethodTypeInfo<TDockOverEvent>("TDockOverEvent", DockOverEventParams);
+constexpr TTypeInfo UnDockEvent = MethodTypeInfo<TUnDockEvent>("TUnDockEvent", UnDockEventParams);
 constexpr TTypeInfo KeyEvent = MethodTypeInfo<TKeyEvent>("TKeyEvent", KeyEventParams);
 constexpr TTypeInfo KeyPressEvent = MethodTypeInfo<TKeyPressEvent>("TKeyPressEvent", KeyPressEventParams);
 constexpr TTypeInfo MouseEvent = MethodTypeInfo<TMouseEvent>("TMouseEvent", MouseEventParams);

@@ -52,6 +52,12 @@ enum class TBorderStyle { bsNone, bsSingle };
 enum class TDragKind { dkDrag, dkDock };
 // Where a drag stands over a control: it came in, it left, or it moved within.
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+// The steps of a drag as a target hears of them.
+enum class TDragMessage { dmDragEnter, dmDragLeave, dmDragMove, dmDragDrop, dmDragCancel, dmFindTarget };
+// The edges a windowed control's bevel is drawn on, and how.
+enum class TBevelEdge { beLeft, beTop, beRight, beBottom };
+using TBevelEdges = TSet<TBevelEdge>;
+enum class TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
                        mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO, mrAll = mrNo + 1;
@@ -76,18 +82,31 @@ using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
 using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
 using TStartDragEvent = TEvent<TObject*, TDragObject*&>;
 using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
+class TDragDockObject;
+class TControl;
+class TWinControl;
+// Dock events of a dock site: a dock drag moves over it or is dropped on it, and a docked
+// control leaves for another site (NewTarget, null when it floats); clearing Allow keeps it.
+using TDockDropEvent = TEvent<TObject*, TDragDockObject*, int, int>;
+using TDockOverEvent = TEvent<TObject*, TDragDockObject*, int, int, TDragState, bool&>;
+using TUnDockEvent = TEvent<TObject*, TControl*, TWinControl*, bool&>;
 
 namespace TypeInfos {
 extern const TTypeInfo Align, AnchorKind, Anchors, ImeMode, BorderStyle, Cursor, ModalResult, DragKind;
+extern const TTypeInfo MouseButton, DragState, DragMessage, BevelEdge, BevelEdges, BevelKind;
 extern const TTypeInfo KeyEvent, KeyPressEvent, MouseEvent, MouseMoveEvent, MouseWheelEvent, ContextPopupEvent;
 extern const TTypeInfo MouseWheelUpDownEvent, CanResizeEvent, DragDropEvent, DragOverEvent, StartDragEvent,
-    StartDockEvent, EndDragEvent;
+    StartDockEvent, EndDragEvent, DockDropEvent, DockOverEvent, UnDockEvent;
 }  // namespace TypeInfos
 
 // The limits of a control's size; 0 means no limit.
 class TSizeConstraints : public TPersistent {
     TESS_CLASS(TSizeConstraints)
 public:
+    // The limits of `control` (null for limits that belong to no control yet).
+    explicit TSizeConstraints(TControl* control = nullptr) : FControl(control) {}
+    TControl* Control() const { return FControl; }
+
     int MinWidth() const { return FMinWidth; }
     void SetMinWidth(int value) { Store(FMinWidth, value); }
     int MinHeight() const { return FMinHeight; }
@@ -106,6 +125,7 @@ public:
 private:
     void Store(int& field, int value);
 
+    TControl* FControl = nullptr;
     int FMinWidth = 0;
     int FMinHeight = 0;
     int FMaxWidth = 0;

@@ -149,9 +149,13 @@ void TCustomForm::AfterConstruction() {
     if (Visible()) UpdateControlState();
 }
 
+bool TCustomForm::HasDescription() const {
+    return ClassType() != &TForm::StaticClass() && ClassType() != &TCustomForm::StaticClass();
+}
+
 void TCustomForm::ReadDescription() {
     TClass cls = ClassType();
-    if (cls == &TForm::StaticClass() || cls == &TCustomForm::StaticClass()) return;
+    if (!HasDescription()) return;
     const std::string bytes = FindDescription(cls);
     if (bytes.empty()) throw EResNotFound(std::string("Resource ") + cls->Name + " not found");
     TMemoryStream stream;

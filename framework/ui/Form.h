@@ -133,6 +133,9 @@ protected:
     virtual void DoHide() { OnHide(this); }
     virtual void DoClose(TCloseAction& action) { OnClose(this, action); }
     virtual void Paint() { OnPaint(this); }
+    // Whether the class has a stored description to read; forms the framework builds in code
+    // (the plain form classes, a floating dock form) have none.
+    virtual bool HasDescription() const;
 
 private:
     void ReadDescription();

@@ -106,8 +106,8 @@ void TCustomRadioGroup::SetItemIndex(int value) {
     Click();
 }
 
-void TCustomRadioGroup::SetTextBuf(const std::string& text) {
-    TCustomGroupBox::SetTextBuf(text);
+void TCustomRadioGroup::StoreText(const std::string& text) {
+    TCustomGroupBox::StoreText(text);
     ArrangeButtons();
 }
 

@@ -48,7 +48,7 @@ public:
 protected:
     void Loaded() override;
     void AlignControls(TControl* control, TRect& rect) override;
-    void SetTextBuf(const std::string& text) override;
+    void StoreText(const std::string& text) override;
 
 private:
     void ItemsChanged(TObject*);

@@ -5,8 +5,7 @@
 
 #include "framework/core/GraphicsObjects.h"
 #include "framework/ui/ControlTypes.h"
-
-class TControl;
+#include "framework/ui/CustomControl.h"
 
 // What CM_HINTSHOW hands a control (LParam) before its hint shows: the control may change the
 // text, the place or the colour, or answer the message with a non-zero result to show nothing.
@@ -21,25 +20,36 @@ struct THintInfo {
     int HideTimeout = 0;    // milliseconds; 0 for the application's HintHidePause
 };
 
-// The small window a hint shows in: a bordered popup that sizes itself to its text.
-class THintWindow {
-public:
-    THintWindow() = default;
-    THintWindow(const THintWindow&) = delete;
-    THintWindow& operator=(const THintWindow&) = delete;
-    ~THintWindow();
+// The part of a hint after "|", shown in status bars; the whole hint when it has none.
+std::string GetLongHint(const std::string& hint);
+// The part before "|", shown in the hint window.
+std::string GetShortHint(const std::string& hint);
 
-    void ActivateHint(TPoint at, const std::string& text, TColor color);
+// The small window a hint shows in: a bordered popup over every window, sized to its text,
+// that lets the mouse through to what lies under it.
+class THintWindow : public TCustomControl {
+    TESS_CLASS(THintWindow)
+public:
+    explicit THintWindow(TComponent* owner);
+
+    // Shows the text in a window of the screen rectangle.
+    virtual void ActivateHint(const TRect& rect, const std::string& hint);
+    // The same for a hint that carries data of its own (a descendant draws it).
+    virtual void ActivateHintData(const TRect& rect, const std::string& hint, void* data);
+    // The rectangle (from 0, 0) the text needs, its lines broken within `maxWidth`.
+    virtual TRect CalcHintRect(int maxWidth, const std::string& hint, void* data);
+    // Whether a message that arrives while a hint shows takes the hint away (keys, presses of
+    // mouse buttons, commands, activation).
+    virtual bool IsHintMsg(const MSG& msg) const;
+    // Hides the hint by destroying its window.
     void ReleaseHandle();
-    bool Showing() const { return FHandle && IsWindowVisible(FHandle); }
-    HWND Handle() const { return FHandle; }
-    const std::string& Text() const { return FText; }
+    bool Showing() const override { return FShown; }
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void Paint() override;
+    void Dispatch(TMessage& message) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
-    void Paint();
-
-    HWND FHandle = nullptr;
-    std::string FText;
-    TColor FColor = clInfoBk;
+    bool FShown = false;
 };

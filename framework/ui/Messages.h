@@ -34,7 +34,8 @@ constexpr UINT CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_GOTFOC
                CM_GETDATALINK = CM_BASE + 45, CM_CHILDKEY = CM_BASE + 46, CM_DRAG = CM_BASE + 47,
                CM_HINTSHOW = CM_BASE + 48, CM_DIALOGHANDLE = CM_BASE + 49, CM_ISTOOLCONTROL = CM_BASE + 50,
                CM_RECREATEWND = CM_BASE + 51, CM_INVALIDATE = CM_BASE + 52, CM_SYSFONTCHANGED = CM_BASE + 53,
-               CM_CONTROLCHANGE = CM_BASE + 54, CM_CHANGED = CM_BASE + 55;
+               CM_CONTROLCHANGE = CM_BASE + 54, CM_CHANGED = CM_BASE + 55, CM_BIDIMODECHANGED = CM_BASE + 60,
+               CM_PARENTBIDIMODECHANGED = CM_BASE + 61;
 // A check box or radio button was checked or cleared, by the user or the program: whoever paints
 // over the control paints it again.
 constexpr UINT CM_CHECKEDCHANGED = CM_BASE + 0xD0;

@@ -87,7 +87,7 @@ void TScrollingWinControl::AlignControls(TControl* control, TRect& rect) {
     UpdateScrollBars();
 }
 
-void TScrollingWinControl::ScrollBy(int dx, int dy) {
+void TScrollingWinControl::ScrollChildren(int dx, int dy) {
     DisableAlign();
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);

@@ -40,8 +40,9 @@ protected:
 
 private:
     friend class TControlScrollBar;
-    // Moves every child that is not aligned by (dx, dy) and the window's picture with them.
-    void ScrollBy(int dx, int dy);
+    // Moves every child that is not aligned by (dx, dy) and the window's picture with them
+    // (the public ScrollBy moves aligned children too).
+    void ScrollChildren(int dx, int dy);
     // Measures the ranges from the children when AutoScroll is on.
     void CalcAutoRange();
     void UpdateScrollBars();

@@ -8,6 +8,7 @@
 #include "framework/core/FormatSettings.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/Mouse.h"
 #include "framework/ui/Printer.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/UiClasses.h"
@@ -47,6 +48,7 @@ void StartUserInterface() {
     GetFormatSettings();
     RegisterUserInterfaceClasses();
     if (!Screen) Screen = new TScreen(nullptr);
+    if (!Mouse) Mouse = new TMouse();
     if (!Application) Application = new TApplication(nullptr);
 }
 
@@ -57,4 +59,6 @@ void FinishUserInterface() {
     Application = nullptr;
     delete Screen;
     Screen = nullptr;
+    delete Mouse;
+    Mouse = nullptr;
 }

@@ -54,7 +54,7 @@ ATOM ControlAtom() {
     return atom;
 }
 
-LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK InitWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* control = static_cast<TWinControl*>(GetPropA(window, ControlProperty()));
     if (!control && CreationControl) {
         control = CreationControl;
@@ -111,10 +111,15 @@ void SetCaptureControl(TControl* control) {
 const TClassInfo& TWinControl::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TWinControl::Ctl3D, &TWinControl::SetCtl3D>("Ctl3D", TypeInfos::Boolean, 1),
+        Property<&TWinControl::DockSite, &TWinControl::SetDockSite>("DockSite", TypeInfos::Boolean, 0),
         Property<&TWinControl::ImeMode, &TWinControl::SetImeMode>("ImeMode", TypeInfos::ImeMode, 3),
         Property<&TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D>("ParentCtl3D", TypeInfos::Boolean, 1),
         Property<&TWinControl::TabOrder, &TWinControl::SetTabOrder>("TabOrder", TypeInfos::Integer, -1),
         Property<&TWinControl::TabStop, &TWinControl::SetTabStop>("TabStop", TypeInfos::Boolean, 0),
+        Property<&TWinControl::UseDockManager, &TWinControl::SetUseDockManager>("UseDockManager",
+                                                                                TypeInfos::Boolean, 0),
+        Property<&TWinControl::OnDockDrop, &TWinControl::OnDockDrop>("OnDockDrop", TypeInfos::DockDropEvent),
+        Property<&TWinControl::OnDockOver, &TWinControl::OnDockOver>("OnDockOver", TypeInfos::DockOverEvent),
         Property<&TWinControl::OnEnter, &TWinControl::OnEnter>("OnEnter", TypeInfos::NotifyEvent),
         Property<&TWinControl::OnExit, &TWinControl::OnExit>("OnExit", TypeInfos::NotifyEvent),
         Property<&TWinControl::OnKeyDown, &TWinControl::OnKeyDown>("OnKeyDown", TypeInfos::KeyEvent),
@@ -125,6 +130,7 @@ const TClassInfo& TWinControl::StaticClass() {
                                                                                  TypeInfos::MouseWheelUpDownEvent),
         Property<&TWinControl::OnMouseWheelUp, &TWinControl::OnMouseWheelUp>("OnMouseWheelUp",
                                                                              TypeInfos::MouseWheelUpDownEvent),
+        Property<&TWinControl::OnUnDock, &TWinControl::OnUnDock>("OnUnDock", TypeInfos::UnDockEvent),
     };
     static const TClassInfo info = ClassInfoOf<TWinControl>("TWinControl", &TControl::StaticClass(), props);
     return info;
@@ -134,6 +140,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
     Destroying();
+    ForgetDockClients();
     if (FParent) SetParent(nullptr);
     DestroyHandle();
     // Child controls go with their parent; owned components that are not children follow.
@@ -177,7 +184,7 @@ std::string TWinControl::GetText() const {
     return text;
 }
 
-void TWinControl::SetTextBuf(const std::string& text) {
+void TWinControl::StoreText(const std::string& text) {
     FText = text;
     if (FHandle) SetWindowTextA(FHandle, text.c_str());
 }
@@ -218,10 +225,10 @@ void TWinControl::CreateWnd() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA registered{};
     const bool known = GetClassInfoA(instance, params.WinClassName.c_str(), &registered);
-    if (!known || registered.lpfnWndProc != ControlWindowProc) {
+    if (!known || registered.lpfnWndProc != InitWndProc) {
         if (known) UnregisterClassA(params.WinClassName.c_str(), instance);
         WNDCLASSA windowClass = params.WindowClass;
-        windowClass.lpfnWndProc = ControlWindowProc;
+        windowClass.lpfnWndProc = InitWndProc;
         windowClass.hInstance = instance;
         windowClass.lpszClassName = params.WinClassName.c_str();
         if (!RegisterClassA(&windowClass)) throw Exception("Cannot register the window class " + params.WinClassName);
@@ -310,6 +317,7 @@ void TWinControl::InsertControl(TControl* control) {
         if (FHandle && !ComponentState().Contains(TComponentStateFlag::csLoading)) win->UpdateControlState();
     }
     if (!control->ComponentState().Contains(TComponentStateFlag::csReading)) {
+        control->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
         control->Perform(CM_PARENTCOLORCHANGED, 0, 0);
         control->Perform(CM_PARENTFONTCHANGED, 0, 0);
         control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
@@ -428,6 +436,7 @@ void TWinControl::Realign() {
     TRect rect = ClientRect();
     AdjustClientRect(rect);
     AlignControls(nullptr, rect);
+    if (FDockManager) FDockManager->ResetBounds();
 }
 
 void TWinControl::EnableAlign() {
@@ -707,6 +716,12 @@ void TWinControl::WndProc(TMessage& message) {
         case WM_MBUTTONDBLCLK: {
             // Mouse messages over a graphic child, or while one holds the mouse, are its own.
             TPoint p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+            // A press on a docked control's grabber drags the control out.
+            if (message.Msg == WM_LBUTTONDOWN && FDockManager)
+                if (TControl* client = FDockManager->GrabberAt(p); client && client->DragKind() == TDragKind::dkDock) {
+                    client->BeginDrag(false);
+                    return;
+                }
             TControl* target = GetCaptureControl();
             if (target == this) target = nullptr;
             if (target && target->Parent() != this) target = nullptr;
@@ -774,6 +789,7 @@ void TWinControl::Dispatch(TMessage& message) {
         {CM_FONTCHANGED, &TWinControl::CMFontChanged},
         {CM_CTL3DCHANGED, &TWinControl::CMCtl3DChanged},
         {CM_RECREATEWND, &TWinControl::CMRecreateWnd},
+        {CM_BIDIMODECHANGED, &TWinControl::CMBiDiModeChanged},
     };
     if (!DispatchTo(this, table, message)) TControl::Dispatch(message);
 }
@@ -819,7 +835,8 @@ void TWinControl::DefaultHandler(TMessage& message) {
 void TWinControl::WMPaint(TMessage& message) {
     const bool hasGraphicChildren =
         std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return !dynamic_cast<TWinControl*>(c); });
-    if (!hasGraphicChildren && !FControlState.Contains(TControlStateFlag::csCustomPaint) && !message.WParam) {
+    if (!hasGraphicChildren && !FDockManager && !FControlState.Contains(TControlStateFlag::csCustomPaint) &&
+        !message.WParam) {
         DefaultHandler(message);
         return;
     }
@@ -829,6 +846,10 @@ void TWinControl::WMPaint(TMessage& message) {
 // A device context in WParam is painted into as it is (its origin, its clipping) and handed back
 // as it came; without one the window paints its invalid part on its own.
 void TWinControl::PaintHandler(TMessage& message) {
+    if (FDoubleBuffered && !message.WParam) {
+        PaintDoubleBuffered();
+        return;
+    }
     HDC dc = reinterpret_cast<HDC>(message.WParam);
     PAINTSTRUCT paint{};
     if (!dc) dc = BeginPaint(FHandle, &paint);
@@ -842,6 +863,7 @@ void TWinControl::PaintHandler(TMessage& message) {
         PaintWindow(dc);
         RestoreDC(dc, saved);
         PaintControls(dc, nullptr);
+        if (FDockManager) FDockManager->PaintSite(dc);
     } catch (...) {
         RestoreDC(dc, outer);
         if (!message.WParam) EndPaint(FHandle, &paint);
@@ -849,6 +871,33 @@ void TWinControl::PaintHandler(TMessage& message) {
     }
     RestoreDC(dc, outer);
     if (!message.WParam) EndPaint(FHandle, &paint);
+}
+
+// The background is erased and the window painted into a bitmap, which then goes to the screen
+// in one piece. The erase into the bitmap carries its device context in both parameters.
+void TWinControl::PaintDoubleBuffered() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(FHandle, &paint);
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    try {
+        Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(memory));
+        Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
+        BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    } catch (...) {
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        EndPaint(FHandle, &paint);
+        throw;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(FHandle, &paint);
 }
 
 // A window of no system class has nothing the system would paint; its default procedure would
@@ -902,6 +951,11 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
 }
 
 void TWinControl::WMEraseBkgnd(TMessage& message) {
+    // Painted through a bitmap, the window is erased there and not on the screen.
+    if (FDoubleBuffered && message.WParam != static_cast<WPARAM>(message.LParam)) {
+        message.Result = 1;
+        return;
+    }
     RECT r;
     GetClientRect(FHandle, &r);
     FillRect(reinterpret_cast<HDC>(message.WParam), &r, BrushHandle());
@@ -1045,7 +1099,9 @@ bool TWinControl::DoMouseWheelUp(TShiftState shift, TPoint mousePos) {
     return handled;
 }
 
-void TWinControl::WMMouseWheel(TMessage& message) {
+void TWinControl::WMMouseWheel(TMessage& message) { MouseWheelHandler(message); }
+
+void TWinControl::MouseWheelHandler(TMessage& message) {
     const TPoint pos{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
     const int delta = GET_WHEEL_DELTA_WPARAM(message.WParam);
     if (DoMouseWheel(KeysToShiftState(GET_KEYSTATE_WPARAM(message.WParam)), delta, pos)) {

@@ -32,6 +32,16 @@ public:
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
 
+    // A control whose window sits in a window that is not the framework's (no parent control).
+    template <class T>
+    static T* CreateParented(HWND parentWindow) {
+        T* control = new T(nullptr);
+        control->SetParentWindow(parentWindow);
+        return control;
+    }
+    // The same for a class known by its class reference.
+    static TWinControl* CreateParentedControl(TClass cls, HWND parentWindow);
+
     HWND Handle();
     bool HandleAllocated() const { return FHandle != nullptr; }
     void HandleNeeded();
@@ -43,6 +53,10 @@ public:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     bool ContainsControl(const TControl* control) const;
+    // Hands a message to each child in turn until one answers it with a non-zero result.
+    void Broadcast(TMessage& message);
+    // The direct child of that name (letter case ignored), or null.
+    TControl* FindChildControl(const std::string& name) const;
     // The child control under a point of the client area, or null.
     TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls = false) const;
 
@@ -54,6 +68,8 @@ public:
     void Update() override;
     void Repaint() override;
 
+    // Mirrors the children's places across the client area (and theirs too, with allLevels).
+    void FlipChildren(bool allLevels);
     // Lays the aligned and anchored children out again.
     void Realign();
     void DisableAlign() { ++FAlignLevel; }
@@ -78,9 +94,42 @@ public:
     void SetCtl3D(bool value);
     bool ParentCtl3D() const { return FParentCtl3D; }
     void SetParentCtl3D(bool value);
+    // Docking: a dock site takes controls dragged onto it with DragKind dkDock; with a dock
+    // manager (UseDockManager) they share it in zones, else each keeps the place it was dropped at.
+    bool DockSite() const { return FDockSite; }
+    void SetDockSite(bool value);
+    bool UseDockManager() const { return FUseDockManager; }
+    void SetUseDockManager(bool value);
+    TDockTree* DockManager() const { return FDockManager; }
+    int DockClientCount() const { return static_cast<int>(FDockClients.size()); }
+    TControl* DockClients(int index) const { return FDockClients.at(index); }
+    int VisibleDockClientCount() const;
+    // A dock drag moves over the site: where the control would go is put into the dock object,
+    // then OnDockOver may refuse it.
+    virtual void DockOver(TDragDockObject* source, int x, int y, TDragState state, bool& accept);
+    // A dock drag is dropped on the site: the control docks at the dock object's rectangle.
+    virtual void DockDrop(TDragDockObject* source, int x, int y);
     // Registers the window as a drop target for files from the shell (WM_DROPFILES).
     bool AcceptsDroppedFiles() const { return FAcceptFiles; }
     void SetAcceptsDroppedFiles(bool value);
+
+    // A wheel message: OnMouseWheel and the steps first, else on to the parent window.
+    virtual void MouseWheelHandler(TMessage& message);
+    // Paints the control and its windowed children into a device context with the control's
+    // corner at (x, y), as they show on the screen.
+    void PaintTo(HDC dc, int x, int y);
+    // Scales the control's size, and its children's places, sizes and own fonts, by m/d.
+    void ScaleBy(int m, int d);
+    // Scrolls the client area's contents and moves the children with them.
+    void ScrollBy(int deltaX, int deltaY);
+    // Paints through a bitmap of the client area, so the screen never shows a half-painted window.
+    bool DoubleBuffered() const { return FDoubleBuffered; }
+    void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
+
+    // Shows or hides the window as the control and its parents say.
+    void UpdateControlState();
+    // A brush of the control's colour, the one its background is erased with.
+    TBrush* Brush();
 
     void RecreateWnd();
     void DestroyHandle();
@@ -104,10 +153,13 @@ public:
     TMouseWheelEvent OnMouseWheel;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
+    TDockDropEvent OnDockDrop;
+    TDockOverEvent OnDockOver;
+    TUnDockEvent OnUnDock;
 
 protected:
     std::string GetText() const override;
-    void SetTextBuf(const std::string& text) override;
+    void StoreText(const std::string& text) override;
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     virtual void CreateWindowHandle(const TCreateParams& params);
@@ -115,12 +167,20 @@ protected:
     virtual void DestroyWnd();
     virtual void DestroyWindowHandle();
     virtual void AlignControls(TControl* control, TRect& rect);
+    void ChangeScale(int m, int d) override;
+    std::unique_ptr<TActionLink> CreateActionLink() override;
     virtual void AdjustClientRect(TRect&) const {}
     virtual void PaintWindow(HDC dc);
+    // A control comes to be docked in the site at a rectangle of its client area, or leaves it.
+    virtual void DoAddDockClient(TControl* client, const TRect& rect);
+    virtual void DoRemoveDockClient(TControl* client);
+    // Whether a docked control may leave for `newTarget` (OnUnDock).
+    virtual bool DoUnDock(TWinControl* newTarget, TControl* client);
+    // Puts the dock rectangle, side and neighbour for the pointer into a dock drag's object.
+    void PositionDockRect(TDragDockObject* source);
     void PaintHandler(TMessage& message);
     // Registers a window class built on a system class (BUTTON, EDIT, …) for this control.
     static void CreateSubClass(TCreateParams& params, const char* baseClassName);
-    void UpdateControlState();
     void UpdateShowing();
 
     virtual bool DoKeyDown(TMessage& message);
@@ -168,6 +228,7 @@ protected:
     void CMFontChanged(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
     void CMRecreateWnd(TMessage& message);
+    void CMBiDiModeChanged(TMessage& message);
 
     // The brush the background is erased with, in the control's colour.
     HBRUSH BrushHandle();
@@ -176,11 +237,15 @@ protected:
 
 private:
     friend class TControl;
-    friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+    void UpdateDockManager();
+    void LoseDockClient(TControl* client);
+    void ForgetDockClients();
+    friend LRESULT CALLBACK InitWndProc(HWND, UINT, WPARAM, LPARAM);
     void AlignOne(TControl* control, TRect& rect);
     void NotifyChildren(UINT msg);
     void UpdateBounds();
     void ReleaseGdiObjects();
+    void PaintDoubleBuffered();
 
     HWND FHandle = nullptr;
     HWND FParentWindow = nullptr;
@@ -198,4 +263,13 @@ private:
     TColor FBrushColor = clNone;
     HFONT FFontHandle = nullptr;
     int FWheelAccumulator = 0;
+    bool FDoubleBuffered = false;
+    std::unique_ptr<TBrush> FBrushObject;
+    std::vector<TControl*> FDockClients;
+    bool FDockSite = false;
+    bool FUseDockManager = false;
+    TDockTree* FDockManager = nullptr;  // holds a reference
 };
+
+// The dock sites that show, for a dock drag to look for one under the pointer.
+const std::vector<TWinControl*>& DockSites();

@@ -20,12 +20,13 @@ TEST_F(EndToEnd, AStrokeBoundInTheSettingsFileRunsItsCommand) {
     HWND main = program.MainWindow();
     ASSERT_NE(main, nullptr);
     program.Settle();
-    const std::vector<HWND> before = program.Editors();
-    ASSERT_FALSE(before.empty());
-    HWND page = IsWindowVisible(before.front()) ? before.front() : before.back();
+    const std::size_t before = program.SettledEditorCount();
+    const std::vector<HWND> editors = program.Editors();
+    ASSERT_FALSE(editors.empty());
+    HWND page = IsWindowVisible(editors.front()) ? editors.front() : editors.back();
     ASSERT_TRUE(IsWindowVisible(page));
     program.RightStroke(page, {60, 30}, "2266");
-    EXPECT_EQ(program.Editors().size(), before.size() + 1) << "the stroke down and right made no page";
+    EXPECT_EQ(program.SettledEditorCount(), before + 1) << "the stroke down and right made no page";
 }
 
 TEST_F(EndToEnd, F1OpensTheAboutBoxBesideTheMainWindow) {

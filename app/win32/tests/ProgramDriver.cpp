@@ -182,6 +182,17 @@ std::vector<HWND> TProgramDriver::Editors() {
     return editors;
 }
 
+std::size_t TProgramDriver::SettledEditorCount() {
+    std::size_t count = Editors().size();
+    for (int waited = 0, held = 0; waited < 3000 && held < 300; waited += 100) {
+        Wait(100);
+        const std::size_t now = Editors().size();
+        held = now == count ? held + 100 : 0;
+        count = now;
+    }
+    return count;
+}
+
 std::string TProgramDriver::ActiveEditorText() {
     HWND editor = nullptr;
     EnumChildWindows(

@@ -42,6 +42,9 @@ public:
     void Type(WORD key);
     // The windows of the page editors, those of hidden pages too.
     std::vector<HWND> Editors();
+    // How many page editors there are once their number has held for 300 ms (waited for up to
+    // 3 s): a window the theme makes anew exists twice for a moment.
+    std::size_t SettledEditorCount();
     // The text of the page editor on show (asked of the window itself: the system answers a
     // window text query from another process with the caption only).
     std::string ActiveEditorText();

@@ -189,11 +189,12 @@ TEST_F(SettingsEndToEnd, AGestureBoundInTheDialogRunsAfterARestart) {
     TProgramDriver program(FFolder, {});
     ASSERT_NE(program.MainWindow(), nullptr);
     program.Settle();
-    const std::vector<HWND> before = program.Editors();
-    ASSERT_FALSE(before.empty());
-    HWND page = IsWindowVisible(before.front()) ? before.front() : before.back();
+    const std::size_t before = program.SettledEditorCount();
+    const std::vector<HWND> editors = program.Editors();
+    ASSERT_FALSE(editors.empty());
+    HWND page = IsWindowVisible(editors.front()) ? editors.front() : editors.back();
     program.RightStroke(page, {60, 30}, "2266");
-    EXPECT_EQ(program.Editors().size(), before.size() + 1) << "the stroke bound in the dialog made no page";
+    EXPECT_EQ(program.SettledEditorCount(), before + 1) << "the stroke bound in the dialog made no page";
 }
 
 }  // namespace

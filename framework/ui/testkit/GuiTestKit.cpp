@@ -19,6 +19,22 @@ void StartFramework() {
     RunStartup(steps);
 }
 
+namespace {
+// The application's message loop when the framework runs; a plain one for the programs that
+// test the system without starting it.
+void ProcessPending() {
+    if (Application) {
+        Application->ProcessMessages();
+        return;
+    }
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+}  // namespace
+
 void PumpUntilIdle(int limitMs) {
     const auto start = std::chrono::steady_clock::now();
     int quiet = 0;
@@ -26,7 +42,7 @@ void PumpUntilIdle(int limitMs) {
         MSG msg;
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             quiet = 0;
-            Application->ProcessMessages();
+            ProcessPending();
         } else {
             ++quiet;
             Sleep(10);
@@ -38,7 +54,7 @@ void PumpUntilIdle(int limitMs) {
 void PumpFor(int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
-        Application->ProcessMessages();
+        ProcessPending();
         Sleep(5);
     }
 }
@@ -90,7 +106,7 @@ void Send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (finishedInputs < expected && std::chrono::steady_clock::now() < limit) {
-        Application->ProcessMessages();
+        ProcessPending();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     PumpUntilIdle();

@@ -218,7 +218,8 @@ TEST_F(ControlTest, AnAutomaticDragStartsOnThePressAndDropsOnTheControlThatAccep
     pad->OnEndDock.Bind<&DragLog::EndDock>(&log);
     testkit::Drag(pad, {10, 5}, onThird);
     testkit::PumpUntilIdle();
-    EXPECT_EQ(log.Events, (std::vector<std::string>{"start dock", "end dock none"})) << "nothing docks";
+    EXPECT_EQ(log.Events, (std::vector<std::string>{"start dock", "end dock none"})) << "no dock site there";
+    EXPECT_TRUE(pad->Floating()) << "dropped outside every dock site, it floats";
 }
 
 TEST_F(ControlTest, AManualDragWaitsForThePointerToMoveAndEscapeCancelsIt) {
