@@ -42,6 +42,8 @@ void TVOVClassEngine::InstallEventHandler(TZOVOrovuzObject&, const TPropInfo&, c
     throw TZOVOrovuzFailure("Incompatible types");
 }
 
+TMethod TVOVClassEngine::EventMethodFor(const TTypeInfo&, const Variant&) { throw TZOVOrovuzFailure("Incompatible types"); }
+
 TVOVNameList& TVOVClassEngine::NameList() { return SymbolTable().NameList(); }
 
 TVOVObjectKind TVOVClassEngine::KindOf(const TZOVOrovuzObject& object) const {

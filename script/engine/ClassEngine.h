@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Method.h"
 #include "script/engine/ScriptObject.h"
 
 class TVOVClassList;
@@ -18,6 +19,7 @@ class TVOVRunObjects;
 class TVOVFieldList;
 class TVOVCode;
 struct TPropInfo;
+struct TTypeInfo;
 
 // What class records, the class list and script objects ask of the engine that owns them. The
 // engine object implements it; tests use a small stand-in over a real symbol table. The value
@@ -56,6 +58,10 @@ public:
     // Makes a script routine (a delegate or function object in `routine`) the handler of the event
     // property of the object's host instance. An engine that cannot call into scripts refuses.
     virtual void InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine);
+    // A method of the event type `type` that calls a script routine, for a host routine's
+    // parameter of that type; the engine keeps the handler until it is reset. An engine that
+    // cannot call into scripts refuses.
+    virtual TMethod EventMethodFor(const TTypeInfo& type, const Variant& routine);
     // Writes the engine's dump files when the dump switch is on (nothing otherwise).
     virtual void WriteDumps() const = 0;
     // The engine's parser of a language (named without regard to case), bound to this engine for

@@ -1,5 +1,6 @@
 #include "script/engine/TypedAdaptor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/core/Format.h"
@@ -73,6 +74,28 @@ std::string AdaptorReadText(const void* slot, std::int32_t nativeType) {
 
 void AdaptorWriteText(void* slot, std::int32_t nativeType, const std::string& text) {
     PutVariantValue(nullptr, slot, Variant(text), nativeType);
+}
+
+char* TVOVCharBuffer::Reserve(std::int64_t size) {
+    if (size < 0) throw TZOVOrovuzFailure("Index out of range");
+    if (!FReserved) {
+        FBuffer.assign(static_cast<std::size_t>(size), '\0');
+        if (const std::size_t count = std::min(FText.size(), FBuffer.size())) std::memcpy(FBuffer.data(), FText.data(), count);
+        FReserved = true;
+    } else {
+        FBuffer.resize(static_cast<std::size_t>(size), '\0');
+    }
+    return FBuffer.data();
+}
+
+std::string TVOVCharBuffer::Text() const {
+    if (!FReserved) return FText;
+    // The buffer stands for the start of the caller's text: without a zero byte in it, the text
+    // goes on beyond the buffer as it was.
+    const auto end = std::find(FBuffer.begin(), FBuffer.end(), '\0');
+    std::string text(FBuffer.begin(), end);
+    if (end == FBuffer.end() && FText.size() > FBuffer.size()) text += FText.substr(FBuffer.size());
+    return text;
 }
 
 double AdaptorReadExtended(const void* slot) {

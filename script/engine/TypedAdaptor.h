@@ -10,7 +10,9 @@
 
 #include "framework/core/Interface.h"
 #include "framework/core/Object.h"
+#include "framework/core/Method.h"
 #include "framework/core/Set.h"
+#include "framework/core/TypeInfo.h"
 #include "framework/core/Variant.h"
 #include "script/engine/TypeTables.h"
 
@@ -53,6 +55,12 @@ struct TVOVTypedAdaptor {
     // type of a later unit): a script integer passes through unchanged. Every other object
     // parameter takes objects and nil only.
     std::vector<bool> Handles;
+    // Whether the parameter is a character buffer the routine writes into (a PChar that is no
+    // var parameter): what the routine leaves there goes back to the caller's variable.
+    std::vector<bool> Buffers;
+    // The event type of a method-typed parameter (nullptr for others): it takes nil or a script
+    // routine, which the engine's event sink calls; never a number.
+    std::vector<const TTypeInfo*> MethodTypes;
     // The declared result types its C++ result writes; 0 for a procedure.
     TVOVAdaptorTypes ResultTypes = 0;
     bool ResultHandle = false;
@@ -85,6 +93,40 @@ struct TVOVUntyped {
 // holds as a number (a window handle, a colour, a cursor). It travels as 64 bits.
 struct TVOVHandle {
     std::int64_t Value = 0;
+};
+
+// A PChar parameter a routine writes into. The routine gets a buffer made for the call, never
+// the script's own memory: it sizes it by the call's size argument (`Reserve`), or takes the
+// text's length plus one (`Data`). The buffer stands for the start of the caller's text, and
+// what it holds up to its first zero byte goes back to the caller's variable; a routine that
+// writes nothing leaves the text as it was.
+class TVOVCharBuffer {
+public:
+    explicit TVOVCharBuffer(std::string text) : FText(std::move(text)) {}
+    // `size` bytes holding the start of the text, zero-filled after it; a negative size raises
+    // "Index out of range".
+    char* Reserve(std::int64_t size);
+    char* Data() { return Reserve(static_cast<std::int64_t>(FText.size()) + 1); }
+    std::int64_t Size() const { return static_cast<std::int64_t>(FBuffer.size()); }
+    std::string Text() const;
+
+private:
+    std::string FText;
+    std::vector<char> FBuffer;
+    bool FReserved = false;
+};
+
+// The type information of an event type, for adaptors whose routines take such a method: an
+// event type says so by specialising this next to its type information.
+template <class Event>
+struct TAdaptorEvent {
+    static constexpr bool Known = false;
+    static const TTypeInfo* Type() { return nullptr; }
+};
+template <>
+struct TAdaptorEvent<TNotifyEvent> {
+    static constexpr bool Known = true;
+    static const TTypeInfo* Type() { return &TypeInfos::NotifyEvent; }
 };
 
 // A record type adaptors take and give by value, `const` and `var`; the engine knows it as a
@@ -261,6 +303,24 @@ struct Native<TVOVHandle> {
 };
 template <>
 inline constexpr bool IsHandle<TVOVHandle> = true;
+// A method of an event type: the engine hands over the method that calls the script's routine,
+// or none for nil.
+template <class... A>
+    requires TAdaptorEvent<TEvent<A...>>::Known
+struct Native<TEvent<A...>> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeCLASS, typePOINTER});
+    static TEvent<A...> Read(void* p, std::int32_t) { return TEvent<A...>::FromMethod(*static_cast<const TMethod*>(p)); }
+};
+template <class T>
+inline constexpr bool IsCharBuffer = false;
+template <>
+struct Native<TVOVCharBuffer> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typePCHAR});
+    static TVOVCharBuffer Read(void* p, std::int32_t type) { return TVOVCharBuffer(AdaptorReadText(p, type)); }
+    static void Write(void* p, std::int32_t type, const TVOVCharBuffer& v) { AdaptorWriteText(p, type, v.Text()); }
+};
+template <>
+inline constexpr bool IsCharBuffer<TVOVCharBuffer> = true;
 // A set of up to 64 members: the engine's set mask, bit n for member n.
 template <class E>
 struct Native<TSet<E>> {
@@ -374,7 +434,8 @@ struct Adapted {
     template <std::size_t... I>
     static void Describe(TVOVTypedAdaptor& adaptor, std::index_sequence<I...>) {
         ((adaptor.ParamTypes.push_back(Native<Bare<I>>::Types),
-          adaptor.ByRefs.push_back(IsByRef<Arg<I>> || IsUntyped<Arg<I>>),
+          adaptor.ByRefs.push_back((IsByRef<Arg<I>> && !IsCharBuffer<Bare<I>>) || IsUntyped<Arg<I>>),
+          adaptor.Buffers.push_back(IsCharBuffer<Bare<I>>), adaptor.MethodTypes.push_back(TAdaptorEvent<Bare<I>>::Type()),
           adaptor.OpenArrays.push_back(IsOpenArray<Bare<I>>), adaptor.RecordSizes.push_back(RecordSizeOf<Bare<I>>),
           adaptor.Handles.push_back(IsHandle<Bare<I>>)),
          ...);

@@ -135,6 +135,8 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
         return;
     }
     if (type == typeVOID) return PrepareUntyped(j, cell);
+    if (at < method.Adaptor.MethodTypes.size() && method.Adaptor.MethodTypes[at])
+        return PrepareMethod(j, *method.Adaptor.MethodTypes[at], v);
     switch (type) {
     case typeVARIANT:
     case typeOLEVARIANT: FParams[at] = cell; return;
@@ -277,6 +279,15 @@ void TVOVHostCalls::PrepareNumberAsObject(const TVOVMethodDefinition& method, in
     }
     if (IsUndefined(v) || (v.VType == varInteger && v.VInteger == 0)) return;
     throw TZOVOrovuzFailure("Incompatible types");
+}
+
+// A method-typed position: nil is no method, a script routine the engine's event sink calls;
+// any other value (a number above all) is refused, so nothing is ever called at a script's number.
+void TVOVHostCalls::PrepareMethod(int j, const TTypeInfo& eventType, const Variant& v) {
+    void* slot = FSlots[static_cast<std::size_t>(j)].Bytes;
+    if (IsUndefined(v) || (v.VType == varInteger && v.VInteger == 0)) return;
+    if (!IsObject(v) || !LiveScriptObject(v)) throw TZOVOrovuzFailure("Incompatible types");
+    SlotAs<TMethod>(slot) = FEngine.EventMethodFor(eventType, v);
 }
 
 void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {

@@ -11,6 +11,7 @@
 #include "script/engine/MethodBody.h"
 
 class IInterface;
+struct TTypeInfo;
 class TVOVClassEngine;
 class TVOVDefinitionList;
 class TVOVMethodDefinition;
@@ -47,6 +48,7 @@ private:
     void PrepareUntyped(int j, Variant* cell);
     void PrepareObject(int j, const Variant& v);
     void PrepareNumberAsObject(const TVOVMethodDefinition& method, int j, const Variant& v);
+    void PrepareMethod(int j, const TTypeInfo& eventType, const Variant& v);
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
     void WriteBackObject(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult, const std::string& typeName);
     void WriteBackInterface(int j, Variant* cell, const std::string& typeName);

@@ -162,6 +162,9 @@ public:
     bool EvalText(const std::string& text, TVOVParser& parser, bool statements, Variant* result);
     // A script routine becomes the handler of a host event (see TVOVEventHandler).
     void InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine) override;
+    TMethod EventMethodFor(const TTypeInfo& type, const Variant& routine) override;
+    std::int32_t HandlerRoutineID(const Variant& routine);
+    Variant HandlerThisValue();
 
     // The error record.
     void CreateErrorObject(const std::string& message, std::int32_t position);

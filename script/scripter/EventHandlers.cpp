@@ -315,25 +315,40 @@ void TVOVEventHandlerList::ClearHandlers() {
         }
 }
 
-void TVOVBaseScripter::InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine) {
+// The routine a delegate or function object stands for; anything else is no routine.
+std::int32_t TVOVBaseScripter::HandlerRoutineID(const Variant& routine) {
     TZOVOrovuzObject* function = VariantToScriptObject(routine);
-    std::int32_t subID = 0;
-    if (function->ClassRec && function->ClassRec->AncestorName == "Function") {
-        subID = function->ClassRec->GetConstructorID();
-    } else if (auto* delegate = dynamic_cast<TVOVDelegate*>(function->Instance())) {
-        subID = delegate->SubID;
-    } else {
-        throw TZOVOrovuzFailure("Incompatible types");
-    }
-    TObject* instance = object.LiveInstance();
-    if (!instance) throw TZOVOrovuzFailure("Object has been destroyed");
+    if (!function) throw TZOVOrovuzFailure("Incompatible types");
+    if (function->ClassRec && function->ClassRec->AncestorName == "Function") return function->ClassRec->GetConstructorID();
+    if (auto* delegate = dynamic_cast<TVOVDelegate*>(function->Instance())) return delegate->SubID;
+    throw TZOVOrovuzFailure("Incompatible types");
+}
+
+// A handler made while a method runs calls the routine with that method's object as `this`.
+Variant TVOVBaseScripter::HandlerThisValue() {
     Variant thisValue = Rows.AddressValue;
     if (thisValue.Type() == varEmpty && Rows.SubStack.Count() > 0)
         if (const auto running = static_cast<std::int32_t>(Rows.SubStack.Top()); running > 0)
             Symbols.GetVariant(TVOVSymbolTable::GetThisID(running), thisValue);
+    return thisValue;
+}
+
+void TVOVBaseScripter::InstallEventHandler(TZOVOrovuzObject& object, const TPropInfo& event, const Variant& routine) {
+    const std::int32_t subID = HandlerRoutineID(routine);
+    TObject* instance = object.LiveInstance();
+    if (!instance) throw TZOVOrovuzFailure("Object has been destroyed");
+    const Variant thisValue = HandlerThisValue();
     TVOVEventHandler& handler = EventHandlers.Add(std::make_unique<TVOVEventHandler>(*this, routine, subID, *event.PropType));
     handler.Instance = instance;
     handler.PropInfo = &event;
     handler.ThisValue = thisValue;
     SetMethodProp(instance, event, event.PropType->SinkMethod(&handler));
+}
+
+TMethod TVOVBaseScripter::EventMethodFor(const TTypeInfo& type, const Variant& routine) {
+    const std::int32_t subID = HandlerRoutineID(routine);
+    const Variant thisValue = HandlerThisValue();
+    TVOVEventHandler& handler = EventHandlers.Add(std::make_unique<TVOVEventHandler>(*this, routine, subID, type));
+    handler.ThisValue = thisValue;
+    return type.SinkMethod(&handler);
 }

@@ -42,6 +42,23 @@ TEST_F(AdaptorKinds, HeadingsOfEveryKindCarryTheirValuesBothWays) {
         // A handle keeps all 64 bits; an integer passes through unchanged.
         {"print Gadget1.Twice(5000000000), Gadget1.Twice(21);", "10000000000\n42\n"},
         {"TGadget g = new TGadget(Gadget1);\nprint Gadget1.Owned(g), Gadget1.Owned(NULL);", "true\nfalse\n"},
+        // A character buffer: the routine fills a buffer of the size the call names, and what it
+        // wrote comes back to the variable; without a size the text's own length is the buffer.
+        {"var s = 'xxxxxxxxxx';\nprint Gadget1.GetTextBuf(s, 4), s;", "3\nGad\n"},
+        {"var s = '';\nprint Gadget1.GetTextBuf(s, 64), s, Gadget1.GetTextBuf(s, 0), s;", "7\nGadget1\n0\nGadget1\n"},
+        {"var s = 'abc';\nGadget1.Shout(s);\nprint s;", "ABC\n"},
+        {"var s = 'xyz';\nGadget1.GetTextBuf(s, 1);\nprint s;", "\n"},
+        // A literal handed to a buffer stays as written.
+        {"for (var i = 0; i < 2; i++) { Gadget1.Shout('ab'); print 'ab'; }", "ab\nab\n"},
+        // A record of 256 bytes, as a keyboard's state, by const, var and as a result.
+        {"TGadgetKeys k = new TGadgetKeys(); k.Shift = 128;\nGadget1.Press(k, 65);\n"
+         "print Gadget1.Pressed(k), k.Shift, Gadget1.Pressed(Gadget1.NoKeys());",
+         "2\n128\n0\n"},
+        // A method-typed parameter takes a script routine, called at once or kept, or nil.
+        {"var n = 0;\nfunction Tick(Sender) { n++; print Sender.Name; }\nGadget1.Again(2, Tick);\nGadget1.Again(3, null);\nprint n;",
+         "Gadget1\nGadget1\n2\n"},
+        {"function Changed(Sender) { print 'changed', Sender.Level; }\nGadget1.Watch(Changed);\nGadget1.Level = 4;\nGadget1.Watch(null);",
+         "changed\n4\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
 }
@@ -52,6 +69,10 @@ TEST_F(AdaptorKinds, WrongValuesAndUnimportedClassesAreScriptErrors) {
         {"print Gadget1.Owned(12345);", "error@2: Incompatible types\n"},
         {"print Gadget1.Modes([300]);", "error@2: Incompatible types\n"},
         {"print Gadget1.Moved(1);", "error@2: Not enough parameters\n"},
+        {"var s = '';\nGadget1.GetTextBuf(s, -1);", "error@3: Index out of range\n"},
+        {"Gadget1.Shout(5);", "error@2: Incompatible types\n"},
+        // No script number is called as code.
+        {"Gadget1.Again(1, 4198400);", "error@2: Incompatible types\n"},
         {"var o = Gadget1.Loose();", "error@2: Class \"TLooseThing\" not imported\n"},
         // A framework exception reaches the script as its own exception.
         {"try { Gadget1.Break(); } catch (e) { print e.Description; }\nprint 'after';", "Abstract error\nafter\n"},

@@ -20,10 +20,12 @@ TEST(BindingTable, RowsRegisterInTheirOrderOnceAndFinishingWithdrawsNothing) {
     // The first unit that names an ancestor registers it; where the dialogs unit runs, it did.
     std::erase(registered, "class TComponent");
     // An enumeration's values are constants at the top level and in its type; a class brings its
-    // unregistered ancestors first; a property follows its shims.
-    const std::vector<std::string> first(registered.begin(), registered.begin() + 19);
+    // unregistered ancestors first; a property follows its shims; a record is a class of its own
+    // with its fields.
+    const std::vector<std::string> first(registered.begin(), registered.begin() + 22);
     EXPECT_EQ(first, (std::vector<std::string>{
-                         "constant GadgetLimit", "constant GadgetHuge", "type TGadgetMode", "class TGadgetMode",
+                         "constant GadgetLimit", "constant GadgetHuge", "class TGadgetKeys",
+                         "record field TGadgetKeys.Shift", "record field TGadgetKeys.Control", "type TGadgetMode", "class TGadgetMode",
                          "constant gmIdle", "constant gmBusy", "constant gmBroken", "constant TGadgetMode.gmIdle",
                          "constant TGadgetMode.gmBusy", "constant TGadgetMode.gmBroken", "type TGadgetModes",
                          "class TGadgetModes", "class TGadget", "method TGadget.Create",

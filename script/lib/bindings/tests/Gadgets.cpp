@@ -1,5 +1,8 @@
 #include "script/lib/bindings/tests/Gadgets.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -70,6 +73,27 @@ void PutLevel(std::int32_t value) {
     SelfAfterChange = _Self();
 }
 
+// Copies the gadget's name as a routine that fills a caller's buffer of BufSize bytes does: at
+// most BufSize - 1 characters and the terminating zero.
+std::int32_t GetTextBuf(TGadget* self, TVOVCharBuffer& buffer, std::int32_t bufSize) {
+    char* p = buffer.Reserve(bufSize);
+    if (bufSize <= 0) return 0;
+    const std::string name = self->Name();
+    const std::size_t count = std::min(name.size(), static_cast<std::size_t>(bufSize) - 1);
+    std::memcpy(p, name.data(), count);
+    p[count] = '\0';
+    return static_cast<std::int32_t>(count);
+}
+
+// Works on the text in place, as the upper-casing routines of null-terminated texts do.
+void Shout(TGadget*, TVOVCharBuffer& text) {
+    for (char* p = text.Data(); *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+}
+
+std::int32_t PressedKeys(TGadget*, const TGadgetKeys& keys) {
+    return static_cast<std::int32_t>(std::count_if(std::begin(keys.Keys), std::end(keys.Keys), [](std::uint8_t k) { return k & 0x80; }));
+}
+
 std::string Joined(const std::vector<Variant>& args) {
     std::string text;
     for (const Variant& v : args) text += (text.empty() ? "" : ",") + VarToText(v);
@@ -81,6 +105,9 @@ TBindingTable GadgetsTable() {
         Namespace("gadgets"),
         Constant("GadgetLimit", Variant(7)),
         Int64Constant("GadgetHuge", 5000000000),
+        Record("TGadgetKeys", sizeof(TGadgetKeys)),
+        RecordField("Shift", "Byte", 0x10),
+        RecordField("Control", "Byte", 0x11),
         Type(TypeInfos::GadgetMode),
         Type(TypeInfos::GadgetModes),
         Class(&TGadget::StaticClass()),
@@ -130,6 +157,18 @@ TBindingTable GadgetsTable() {
                    static TLooseThing loose;
                    return &loose;
                }>()),
+        Method("function GetTextBuf(Buffer: PChar; BufSize: Integer): Integer;", MakeMethodAdaptor<&GetTextBuf>()),
+        Method("procedure Shout(Text: PChar);", MakeMethodAdaptor<&Shout>()),
+        Method("function Pressed(const Keys: TGadgetKeys): Integer;", MakeMethodAdaptor<&PressedKeys>()),
+        Method("procedure Press(var Keys: TGadgetKeys; Key: Byte);",
+               MakeMethodAdaptor<[](TGadget*, TGadgetKeys& keys, std::uint8_t key) { keys.Keys[key] |= 0x80; }>()),
+        Method("function NoKeys: TGadgetKeys;", MakeMethodAdaptor<[](TGadget*) { return TGadgetKeys{}; }>()),
+        Method("procedure Again(Times: Integer; Handler: TNotifyEvent);",
+               MakeMethodAdaptor<[](TGadget* self, std::int32_t times, TNotifyEvent handler) {
+                   for (std::int32_t i = 0; i < times; ++i) handler(self);
+               }>()),
+        Method("procedure Watch(Handler: TNotifyEvent);",
+               MakeMethodAdaptor<[](TGadget* self, TNotifyEvent handler) { self->SetOnChange(handler); }>()),
         Method("procedure Break;", MakeMethodAdaptor<[](TGadget*) { throw EAbstractError(); }>()),
         Class(&TSmallGadget::StaticClass()),
         Class(&TGadgetPart::StaticClass()),

@@ -21,6 +21,13 @@ struct TGadgetPoint {
 template <>
 inline constexpr bool IsAdaptorRecord<TGadgetPoint> = true;
 
+// A record as large as a keyboard's state: one byte per key, the high bit set while it is down.
+struct TGadgetKeys {
+    std::uint8_t Keys[256] = {};
+};
+template <>
+inline constexpr bool IsAdaptorRecord<TGadgetKeys> = true;
+
 namespace TypeInfos {
 extern const TTypeInfo GadgetMode, GadgetModes;
 }
