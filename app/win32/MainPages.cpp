@@ -11,6 +11,7 @@
 #include "framework/ui/MessageDialogs.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/PopupMenu.h"
+#include "theme/data/win32/SkinData.h"
 #include "widgets/win32/CutePageControl.h"
 
 bool TForm1::NewPage() {
@@ -68,6 +69,10 @@ bool TForm1::NewPage() {
 
     Slots.PageMade();
     UpdateStatusBar();
+    // Controls are discovered when a themed window is first activated; a page made later would
+    // keep an unthemed sheet and the system's scroll bars beside themed pages. Controls already
+    // skinned are skipped, and without a theme on the main window this does nothing.
+    if (SkinData1 && SkinData1->Active()) SkinData1->UpdateSkinControl(this, nullptr);
     return true;
 }
 

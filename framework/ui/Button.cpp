@@ -96,37 +96,38 @@ void TButton::Dispatch(TMessage& message) {
     if (!DispatchTo(this, table, message)) TButtonControl::Dispatch(message);
 }
 
-const TClassInfo& TCheckBox::StaticClass() {
+const TClassInfo& TCustomCheckBox::StaticClass() {
     static const TPropInfo props[] = {
-        Property<&TCheckBox::Alignment, &TCheckBox::SetAlignment>("Alignment", TypeInfos::LeftRight, 1),
-        Property<&TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed>("AllowGrayed", TypeInfos::Boolean, 0),
-        StoredProperty<&TCheckBox::Checked, &TCheckBox::SetChecked, &TCheckBox::Checked>("Checked", TypeInfos::Boolean, 0),
-        Property<&TCheckBox::State, &TCheckBox::SetState>("State", TypeInfos::CheckBoxState, 0),
+        Property<&TCustomCheckBox::Alignment, &TCustomCheckBox::SetAlignment>("Alignment", TypeInfos::LeftRight, 1),
+        Property<&TCustomCheckBox::AllowGrayed, &TCustomCheckBox::SetAllowGrayed>("AllowGrayed", TypeInfos::Boolean, 0),
+        StoredProperty<&TCustomCheckBox::Checked, &TCustomCheckBox::SetChecked, &TCustomCheckBox::Checked>(
+            "Checked", TypeInfos::Boolean, 0),
+        Property<&TCustomCheckBox::State, &TCustomCheckBox::SetState>("State", TypeInfos::CheckBoxState, 0),
     };
-    static const TClassInfo info = ClassInfoOf<TCheckBox>("TCheckBox", &TButtonControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TCustomCheckBox>("TCustomCheckBox", &TButtonControl::StaticClass(), props);
     return info;
 }
 
-TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 97, 17); }
+TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 97, 17); }
 
-void TCheckBox::CreateParams(TCreateParams& params) {
+void TCustomCheckBox::CreateParams(TCreateParams& params) {
     TButtonControl::CreateParams(params);
     params.Style |= BS_3STATE;
     if (FAlignment == TLeftRight::taLeftJustify) params.Style |= BS_LEFTTEXT;
 }
 
-void TCheckBox::CreateWnd() {
+void TCustomCheckBox::CreateWnd() {
     TButtonControl::CreateWnd();
     SendMessageA(Handle(), BM_SETCHECK, static_cast<WPARAM>(FState), 0);
 }
 
-void TCheckBox::SetAlignment(TLeftRight value) {
+void TCustomCheckBox::SetAlignment(TLeftRight value) {
     if (value == FAlignment) return;
     FAlignment = value;
     RecreateWnd();
 }
 
-void TCheckBox::SetState(TCheckBoxState value) {
+void TCustomCheckBox::SetState(TCheckBoxState value) {
     if (value == FState) return;
     FState = value;
     if (HandleAllocated()) SendMessageA(Handle(), BM_SETCHECK, static_cast<WPARAM>(value), 0);
@@ -135,7 +136,7 @@ void TCheckBox::SetState(TCheckBoxState value) {
 }
 
 // The box steps unchecked, checked, grey (when allowed), unchecked.
-void TCheckBox::ButtonClicked() {
+void TCustomCheckBox::ButtonClicked() {
     switch (FState) {
         case TCheckBoxState::cbUnchecked:
             SetState(TCheckBoxState::cbChecked);
@@ -147,6 +148,11 @@ void TCheckBox::ButtonClicked() {
             SetState(TCheckBoxState::cbUnchecked);
             break;
     }
+}
+
+const TClassInfo& TCheckBox::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TCheckBox>("TCheckBox", &TCustomCheckBox::StaticClass());
+    return info;
 }
 
 const TClassInfo& TRadioButton::StaticClass() {

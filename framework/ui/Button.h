@@ -55,10 +55,10 @@ private:
 
 // A box that is ticked, not ticked or (with AllowGrayed) grey. Each change of state, by the
 // user or by setting Checked or State, raises OnClick.
-class TCheckBox : public TButtonControl {
-    TESS_CLASS(TCheckBox)
+class TCustomCheckBox : public TButtonControl {
+    TESS_CLASS(TCustomCheckBox)
 public:
-    explicit TCheckBox(TComponent* owner);
+    explicit TCustomCheckBox(TComponent* owner);
 
     TLeftRight Alignment() const { return FAlignment; }
     void SetAlignment(TLeftRight value);
@@ -78,6 +78,12 @@ private:
     TLeftRight FAlignment = TLeftRight::taRightJustify;
     bool FAllowGrayed = false;
     TCheckBoxState FState = TCheckBoxState::cbUnchecked;
+};
+
+class TCheckBox : public TCustomCheckBox {
+    TESS_CLASS(TCheckBox)
+public:
+    explicit TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
 };
 
 // One of a set of choices: checking it unchecks the other radio buttons of its parent. Being

@@ -38,7 +38,23 @@ void ChangeBiDiModeAlignment(TAlignment& alignment) {
     else if (alignment == TAlignment::taRightJustify) alignment = TAlignment::taLeftJustify;
 }
 
+DWORD TWinControl::BiDiExStyle() const {
+    DWORD style = 0;
+    if (UseRightToLeftReading()) style |= WS_EX_RTLREADING;
+    if (UseRightToLeftScrollBar()) style |= WS_EX_LEFTSCROLLBAR;
+    if (UseRightToLeftAlignment()) style |= WS_EX_RIGHT;
+    return style;
+}
+
+// The window takes the new reading order in place, so whatever holds its handle keeps it.
 void TWinControl::CMBiDiModeChanged(TMessage&) {
+    if (FHandle) {
+        constexpr LONG_PTR bidiStyles = WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT;
+        const LONG_PTR style = GetWindowLongPtrA(FHandle, GWL_EXSTYLE);
+        SetWindowLongPtrA(FHandle, GWL_EXSTYLE, (style & ~bidiStyles) | static_cast<LONG_PTR>(BiDiExStyle()));
+        SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
     Invalidate();
     NotifyChildren(CM_PARENTBIDIMODECHANGED);
 }

@@ -237,7 +237,7 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
 void TCustomForm::CreateParams(TCreateParams& params) {
     TScrollingWinControl::CreateParams(params);
     params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    params.ExStyle = 0;
+    params.ExStyle = BiDiExStyle();
     switch (FBorderStyle) {
         case TFormBorderStyle::bsNone: params.Style |= WS_POPUP; break;
         case TFormBorderStyle::bsSingle: params.Style |= WS_CAPTION | WS_BORDER; break;

@@ -195,6 +195,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
     if (FControlStyle.Contains(TControlStyleFlag::csAcceptsControls)) params.Style |= WS_CLIPCHILDREN;
     if (!Enabled()) params.Style |= WS_DISABLED;
     if (TabStop()) params.Style |= WS_TABSTOP;
+    params.ExStyle |= BiDiExStyle();
     params.X = Left();
     params.Y = Top();
     params.Width = Width();

@@ -229,6 +229,9 @@ protected:
     void CMCtl3DChanged(TMessage& message);
     void CMRecreateWnd(TMessage& message);
     void CMBiDiModeChanged(TMessage& message);
+    // The extended window styles the reading order asks for (right-to-left reading, the scroll
+    // bar on the left, right alignment).
+    DWORD BiDiExStyle() const;
 
     // The brush the background is erased with, in the control's colour.
     HBRUSH BrushHandle();

@@ -75,8 +75,7 @@ TDiscoveryDecision DecideByTable(const TControlFacts& c, const TDiscoveryTheme& 
     if (named({"TTABBEDNOTEBOOK"}) && t.TabTheme()) return Row(6, {Attach(Skinner(skTab))});
     if (named({"TMVCPANEL"})) return Row(7, {Do(daInitChildCtrl)});
     if (c.Is("THeaderControl") && t.Has(xcPanel)) return Row(8, {Attach(Skinner(skHeader))});
-    // The framework's own check box stands for its custom ancestor, which it does not have.
-    if ((c.Is("TCustomCheckBox") || c.Is("TCheckBox")) && t.Has(xcCheckBox)) return Row(9, {Attach(Skinner(skCheckBox))});
+    if (c.Is("TCustomCheckBox") && t.Has(xcCheckBox)) return Row(9, {Attach(Skinner(skCheckBox))});
     if (c.Is("TTrackBar") && t.Has(xcTrackBar)) return Row(10, {Attach(Skinner(skTrackBar))});
     if (named({"TUPDOWN", "TSPINBUTTON"}) && t.Has(xcSpin)) return Row(11, {Attach(Skinner(skUpDown))});
     if (named({"TMEDIAPLAYER"}) && t.Has(xcButton)) return Row(12, {Attach(Skinner(skMP))});

@@ -1,5 +1,6 @@
 #include "framework/ui/tests/UiTest.h"
 #include "framework/ui/DragObject.h"
+#include "framework/core/Properties.h"
 
 #include <algorithm>
 #include <string>
@@ -412,6 +413,54 @@ TEST_F(ControlTest, RecreatingAWindowRemakesItsChildrenWithTheirTextsInPlace) {
     EXPECT_EQ(testkit::WindowText(pad->Handle()), "\x83\x81\x83\x82");
     EXPECT_EQ(pad->BoundsRect(), (TRect{10, 10, 70, 34}));
     EXPECT_EQ(FindControl(pad->Handle()), pad);
+}
+
+// The reading order flows from a parent to the children that follow it, and into the extended
+// styles of their windows, which keep their handles.
+TEST_F(ControlTest, AReadingOrderReachesTheChildrenThatFollowTheirParentAndTheStylesOfTheirWindows) {
+    auto* panel = form->Find<TWinControl>("ClientPanel");
+    auto* second = form->Find<TTestPad>("SecondPad");
+    const HWND padWindow = pad->Handle();
+    auto styles = [](TWinControl* control) {
+        constexpr LONG_PTR bidi = WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT;
+        return GetWindowLongPtrA(control->Handle(), GWL_EXSTYLE) & bidi;
+    };
+    EXPECT_EQ(GetPropText(pad, "BiDiMode"), "bdLeftToRight");
+    EXPECT_TRUE(pad->ParentBiDiMode());
+    second->SetBiDiMode(bdLeftToRight);  // its own from now on, though the same
+    EXPECT_FALSE(second->ParentBiDiMode());
+
+    struct Case {
+        const char* Mode;
+        LONG_PTR Styles;
+    } const cases[] = {
+        {"bdRightToLeft", WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT},
+        {"bdRightToLeftNoAlign", WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR},
+        {"bdRightToLeftReadingOnly", WS_EX_RTLREADING},
+        {"bdLeftToRight", 0},
+    };
+    for (const Case& c : cases) {
+        SetPropText(panel, "BiDiMode", c.Mode);
+        EXPECT_EQ(GetPropText(pad, "BiDiMode"), c.Mode);
+        EXPECT_EQ(styles(panel), c.Styles) << c.Mode;
+        EXPECT_EQ(styles(pad), c.Styles) << c.Mode;
+        EXPECT_EQ(styles(second), 0) << c.Mode;
+    }
+    EXPECT_EQ(pad->Handle(), padWindow);
+    EXPECT_FALSE(panel->ParentBiDiMode());
+    EXPECT_TRUE(pad->ParentBiDiMode());
+    EXPECT_TRUE(GetPropInfo(panel, "BiDiMode")->IsStored(panel));
+    EXPECT_FALSE(GetPropInfo(pad, "BiDiMode")->IsStored(pad));
+
+    // Following again takes the parent's order; windows made anew are made with its styles.
+    panel->SetBiDiMode(bdRightToLeft);
+    second->SetParentBiDiMode(true);
+    EXPECT_EQ(second->BiDiMode(), bdRightToLeft);
+    EXPECT_EQ(styles(second), WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT);
+    form->RecreateWnd();
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(styles(pad), WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT);
+    EXPECT_EQ(styles(form.get()), 0);
 }
 
 // A form that takes files dropped on it through its own message handler, as a program's main

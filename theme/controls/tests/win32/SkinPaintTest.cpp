@@ -129,9 +129,15 @@ TEST_F(SkinPaintTest, ImageCaptionsPlaceTheImageByAlignment) {
         Skinner->DrawImgCaption(target->Canvas(), r, images.Handle(), 0, c.Text, c.Alignment);
         const TRect image = InkOf(target.get(), clLime);
         EXPECT_EQ(image, (TRect{c.ImageLeft, 7, c.ImageLeft + 16, 23})) << c.Alignment << " " << c.Text.size();
-        // The text follows the image.
+        // The text follows the image, centred vertically and clipped to the rectangle.
         if (!c.Text.empty()) {
-            EXPECT_GT(Ink(target.get(), clWhite).Right, image.Right) << c.Alignment;
+            const SIZE size = Extent(target->Canvas(), c.Text);
+            const int left = c.ImageLeft + 16, top = (30 - static_cast<int>(size.cy)) / 2;
+            const TRect place{left, top, std::min(left + static_cast<int>(size.cx), 120), top + static_cast<int>(size.cy)};
+            const TRect text = BoxOf(target.get(), [](TColor pixel) { return pixel != clWhite && pixel != clLime; });
+            EXPECT_EQ(text, ReferenceInk(120, 30, c.Text, place, DT_SINGLELINE | DT_EXPANDTABS | DT_END_ELLIPSIS))
+                << c.Alignment;
+            EXPECT_GE(text.Left, image.Right);
         }
     }
     // An image as wide as the rectangle is left out.
@@ -149,6 +155,27 @@ TEST_F(SkinPaintTest, TheFocusFrameSurroundsTheStoredCaption) {
     Skinner->DrawFocus(surface->Canvas()->Handle(), L"ignored text", r, DT_CENTER | DT_SINGLELINE);
     const int left = (100 - size.cx) / 2, top = (30 - size.cy) / 2 - 1;
     EXPECT_EQ(Ink(surface.get(), clWhite), (TRect{left - 2, top - 1, left + size.cx + 2, top + size.cy + 1}));
+}
+
+TEST_F(SkinPaintTest, OnlyARightToLeftControlReadsItsCaptionsFromTheRight) {
+    auto* edit = new TEdit(Form.get());
+    edit->SetParent(Form.get());
+    auto* skinner = new TProbeSkinner(edit, Log);
+    skinner->Init(&FormSkinner, Data.get(), Canvas.get(), false);
+    EXPECT_EQ(skinner->CheckBiDi(DT_CENTER), UINT(DT_CENTER));
+    struct Case {
+        TBiDiMode Mode;
+        UINT Added;
+    } const cases[] = {
+        {bdRightToLeft, DT_RTLREADING},
+        {bdRightToLeftNoAlign, 0},
+        {bdRightToLeftReadingOnly, 0},
+        {bdLeftToRight, 0},
+    };
+    for (const Case& c : cases) {
+        Form->SetBiDiMode(c.Mode);  // the edit follows its form
+        EXPECT_EQ(skinner->CheckBiDi(DT_CENTER), DT_CENTER | c.Added) << c.Mode;
+    }
 }
 
 TEST_F(SkinPaintTest, PlainStripsAndThemeObjectsDrawTheirFrames) {
@@ -304,6 +331,8 @@ TEST_F(SkinPaintTest, EnumerationValuesSkinnersCompareAreReadByTheirNames) {
         {make(new TPageControl(&form)), "TabPosition", {"tpTop", "tpBottom", "tpLeft", "tpRight"}},
         {make(new TPanel(&form)), "BevelOuter", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
         {make(new TPanel(&form)), "BevelInner", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}},
+        {make(new TButton(&form)), "BiDiMode",
+         {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"}},
     };
     for (const Case& c : cases) {
         for (auto value = c.Values.rbegin(); value != c.Values.rend(); ++value) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "editor/win32/Editor.h"
+#include "editor/win32/EditorStartup.h"
 #include "framework/base/Exception.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Edit.h"
@@ -148,6 +150,31 @@ TEST_F(ControlDiscoveryTest, SkinnersThatJoinedAreAttachedOnceSwitchedAndGivenBa
     SwitchOff();
     EXPECT_TRUE(edit->WindowProc == editProc);
     EXPECT_EQ(SendMessageA(edit->Handle(), CN_IsSkinned, 0, 0), 0);
+}
+
+// The program's editor is a custom control of its own: the theme takes it for a scrolling control
+// when its window has scroll bars at discovery, and leaves it alone otherwise.
+TEST_F(ControlDiscoveryTest, TheEditorScrollsWithTheThemeWhenItsWindowHasScrollBars) {
+    static const TStartupStep steps[] = {EditorStep};
+    RunStartup(steps);
+    TForm form(nullptr);
+    form.SetBounds(60, 60, 300, 200);
+    auto* scrolling = new TEditor(&form);
+    scrolling->SetParent(&form);
+    scrolling->SetBounds(10, 10, 200, 80);
+    scrolling->SetScrollBars(TEditorScrollStyle::ssBoth);
+    auto* plain = new TEditor(&form);
+    plain->SetParent(&form);
+    plain->SetBounds(10, 100, 200, 60);
+    form.HandleNeeded();
+    Activate(form.Handle());
+    TDovUrurForm* skinner = SkinnerOf(form.Handle());
+    ASSERT_NE(skinner, nullptr);
+    ASSERT_NE(RecordOf(skinner, scrolling), nullptr);
+    EXPECT_EQ(RecordOf(skinner, scrolling)->Decision.Row, 36);
+    EXPECT_EQ(RecordOf(skinner, scrolling)->Decision.Kind(), skScrollbar);
+    ASSERT_NE(RecordOf(skinner, plain), nullptr);
+    EXPECT_EQ(RecordOf(skinner, plain)->Decision.Kind(), skNone);
 }
 
 TEST_F(ControlDiscoveryTest, PlainDialogControlsAreChosenByWindowClassAndStyle) {
