@@ -2,6 +2,7 @@
 
 #include "framework/ui/Button.h"
 #include "framework/ui/ComboBox.h"
+#include "framework/ui/DateTimePicker.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/FileListBox.h"
 #include "framework/ui/Gauge.h"
@@ -35,5 +36,6 @@ void RegisterControlClasses() {
                      &TListView::StaticClass(), &TUpDown::StaticClass(), &TProgressBar::StaticClass(),
                      &TTrackBar::StaticClass(), &THeaderControl::StaticClass(), &TRichEdit::StaticClass(),
                      &TNotebook::StaticClass(), &TPage::StaticClass(), &TSpinButton::StaticClass(),
-                     &TGauge::StaticClass(), &TFileListBox::StaticClass(), &TCppWebBrowser::StaticClass()});
+                     &TGauge::StaticClass(), &TFileListBox::StaticClass(), &TCppWebBrowser::StaticClass(),
+                     &TDateTimePicker::StaticClass()});
 }

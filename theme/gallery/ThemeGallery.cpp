@@ -239,6 +239,10 @@ void TGallery::ShowAll() {
     FControls->Show();
     testkit::PumpUntilIdle(500);
     Shoot("controls", FControls->Handle(), FMainData);
+    std::unique_ptr<TForm> fields(MakeFieldsForm());
+    fields->Show();
+    testkit::PumpUntilIdle(500);
+    Shoot("fields", fields->Handle(), FMainData);
 
     HWND dialog = MakeTemplateDialog();
     ShowWindow(dialog, SW_SHOW);

@@ -8,6 +8,7 @@
 
 #include "framework/ui/WinControl.h"
 #include "theme/controls/RangeLayout.h"
+#include "theme/controls/win32/FrameRing.h"
 #include "theme/controls/win32/LayoutRects.h"
 #include "theme/controls/win32/SkinUpDown.h"
 #include "theme/data/win32/SkinData.h"
@@ -25,13 +26,6 @@ std::string LowerClassName(HWND window) {
 bool IsSpinClass(const std::string& lower) {
     return lower == "msctls_updown32" || lower.find("spin") != std::string::npos ||
            lower.find("updown") != std::string::npos;
-}
-
-void FrameIn(HDC dc, const TRect& r, TColor colour) {
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(colour));
-    const RECT rect = r.ToRECT();
-    FrameRect(dc, &rect, brush);
-    DeleteObject(brush);
 }
 
 TRect Inset(const TRect& r, int by) { return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by}; }
