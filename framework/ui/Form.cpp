@@ -76,7 +76,7 @@ const TClassInfo& TCustomForm::StaticClass() {
         Property<&TCustomForm::OnPaint, &TCustomForm::OnPaint>("OnPaint", TypeInfos::NotifyEvent),
         Property<&TCustomForm::OnShow, &TCustomForm::OnShow>("OnShow", TypeInfos::NotifyEvent),
     };
-    static const TClassInfo info = ClassInfoOf<TCustomForm>("TCustomForm", &TWinControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TCustomForm>("TCustomForm", &TScrollingWinControl::StaticClass(), props);
     return info;
 }
 
@@ -85,7 +85,7 @@ const TClassInfo& TForm::StaticClass() {
     return info;
 }
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TControlCanvas>()) {
+TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FCanvas(std::make_unique<TControlCanvas>()) {
     FControlStyle = {TControlStyleFlag::csAcceptsControls, TControlStyleFlag::csCaptureMouse,
                      TControlStyleFlag::csClickEvents, TControlStyleFlag::csSetCaption,
                      TControlStyleFlag::csDoubleClicks};
@@ -175,7 +175,7 @@ void TCustomForm::DoCreate() {
 }
 
 void TCustomForm::Loaded() {
-    TWinControl::Loaded();
+    TScrollingWinControl::Loaded();
     Realign();
 }
 
@@ -228,14 +228,14 @@ void TCustomForm::SetMenu(TComponent* menu) {
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
-    TWinControl::Notification(component, operation);
+    TScrollingWinControl::Notification(component, operation);
     if (operation != TOperation::opRemove || component != FMenu) return;
     FMenu = nullptr;
     if (HandleAllocated()) ::SetMenu(Handle(), nullptr);
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) {
-    TWinControl::CreateParams(params);
+    TScrollingWinControl::CreateParams(params);
     params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     params.ExStyle = BiDiExStyle();
     switch (FBorderStyle) {
@@ -273,7 +273,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 }
 
 void TCustomForm::CreateWnd() {
-    TWinControl::CreateWnd();
+    TScrollingWinControl::CreateWnd();
     if (auto* formMenu = dynamic_cast<IFormMenu*>(FMenu)) ::SetMenu(Handle(), formMenu->MenuHandle());
 }
 
@@ -281,7 +281,7 @@ void TCustomForm::CreateWnd() {
 // would otherwise destroy it), so the window can be made again with the same menu.
 void TCustomForm::DestroyWnd() {
     if (FMenu && HandleAllocated()) ::SetMenu(Handle(), nullptr);
-    TWinControl::DestroyWnd();
+    TScrollingWinControl::DestroyWnd();
 }
 
 void TCustomForm::Dispatch(TMessage& message) {
@@ -296,7 +296,7 @@ void TCustomForm::Dispatch(TMessage& message) {
         {CM_RELEASE, &TCustomForm::CMRelease},
         {CM_MENUCHANGED, &TCustomForm::CMMenuChanged},
     };
-    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+    if (!DispatchTo(this, table, message)) TScrollingWinControl::Dispatch(message);
 }
 
 void TCustomForm::WMPaint(TMessage& message) {

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "framework/ui/Canvas.h"
-#include "framework/ui/WinControl.h"
+#include "framework/ui/ScrollingWinControl.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -35,7 +35,7 @@ public:
 // description in the program's resources under its class name, which AfterConstruction reads
 // (components, properties, event handlers bound to the class's published methods by name)
 // before OnCreate runs. Forms are made with Create<T>(owner) or Application->CreateForm.
-class TCustomForm : public TWinControl {
+class TCustomForm : public TScrollingWinControl {
     TESS_CLASS(TCustomForm)
 public:
     explicit TCustomForm(TComponent* owner);
