@@ -4,14 +4,14 @@
 #include "framework/core/Persistent.h"
 #include "framework/core/TypeInfo.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/ScrollBarKind.h"
 
 class TScrollingWinControl;
 
-enum class TScrollBarKind { sbHorizontal, sbVertical };
 enum class TScrollBarStyle { ssRegular, ssFlat, ssHotTrack };
 
 namespace TypeInfos {
-extern const TTypeInfo ScrollBarKind, ScrollBarStyle, ControlScrollBar;
+extern const TTypeInfo ScrollBarStyle, ControlScrollBar;
 }
 
 // One of the two scroll bars of a scrolling window. The range is the extent of the content in

@@ -5,13 +5,11 @@
 #include "framework/core/Properties.h"
 
 namespace {
-constexpr const char* ScrollBarKindNames[] = {"sbHorizontal", "sbVertical"};
 constexpr const char* ScrollCodeNames[] = {"scLineUp", "scLineDown", "scPageUp",  "scPageDown", "scPosition",
                                            "scTrack",  "scTop",      "scBottom", "scEndScroll"};
 }  // namespace
 
 namespace TypeInfos {
-constexpr TTypeInfo ScrollBarKind = EnumTypeInfo("TScrollBarKind", ScrollBarKindNames);
 constexpr TTypeInfo ScrollCode = EnumTypeInfo("TScrollCode", ScrollCodeNames);
 constexpr TParamInfo ScrollEventParams[] = {
     {0, "Sender", "TObject"}, {0, "ScrollCode", "TScrollCode"}, {pfVar, "ScrollPos", "Integer"}};

@@ -1,12 +1,12 @@
 #pragma once
+#include "framework/ui/ScrollBarKind.h"
 #include "framework/ui/WinControl.h"
 
-enum class TScrollBarKind { sbHorizontal, sbVertical };
 enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
 // Sender, the scroll code, and the position the scroll leads to (the handler may change it).
 using TScrollEvent = TEvent<TObject*, TScrollCode, int&>;
 namespace TypeInfos {
-extern const TTypeInfo ScrollBarKind, ScrollCode, ScrollEvent;
+extern const TTypeInfo ScrollCode, ScrollEvent;
 }
 
 // The system's scroll-bar control: Position between Min and Max (less a page), moved by the

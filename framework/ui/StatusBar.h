@@ -5,6 +5,7 @@
 #include "framework/core/Alignment.h"
 #include "framework/core/BiDiMode.h"
 #include "framework/core/Collection.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/WinControl.h"
 
 class TStatusBar;
