@@ -99,7 +99,9 @@ TEST_F(ControlDiscoveryTest, EveryControlOfTheGalleryGetsTheKindOfItsRow) {
         ++checked;
     }
     EXPECT_GT(checked, 30);
-    EXPECT_EQ(static_cast<int>(skinner->ControlList.size()), attached);
+    // Children a control hands on (a radio group's buttons, embedded bars) are not the form's
+    // components and add skinners of their own.
+    EXPECT_GE(static_cast<int>(skinner->ControlList.size()), attached);
     // The page control's tabs are ordinary tabs; a tab control paints its windowless children too.
     for (int i = 0; i < form->ComponentCount(); ++i) {
         if (form->Components(i)->ClassName() == "TTabControl") {
