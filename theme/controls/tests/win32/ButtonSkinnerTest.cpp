@@ -204,9 +204,14 @@ TEST_F(ButtonSkinnerTest, PlainButtonsPostBnClickedWithTheirIdAndKeepTheirTimers
     ASSERT_EQ(SendMessageA(button, CN_IsSkinned, 0, 0), 1);
     EXPECT_EQ(FrameAt(button, 50, 1, "button.bmp") % 4, 1);  // normal, or focused
 
+    // The pointer is over the button before the press, as a hand puts it there; pressed at once
+    // under load, the press can reach the window before the move does.
     RECT r{};
     GetWindowRect(button, &r);
-    testkit::ClickAtScreen({r.left + 30, r.top + 15});
+    SetCursorPos(r.left + 30, r.top + 15);
+    testkit::PumpFor(GetDoubleClickTime() + 100);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
     testkit::PumpUntilIdle(300);
     EXPECT_EQ(PlainLog.Commands, 1);
     EXPECT_EQ(PlainLog.LastWParam, MAKEWPARAM(42, BN_CLICKED));
@@ -291,7 +296,10 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);
     check->SetChecked(true);
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 2);
-    testkit::Click(check, {30, 10});
+    testkit::MoveMouse(check, {30, 10});
+    testkit::PumpFor(GetDoubleClickTime() + 100);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(check->Checked());
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);
