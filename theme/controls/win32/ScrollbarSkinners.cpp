@@ -76,13 +76,7 @@ TSkinScrollbar::TSkinScrollbar(TComponent* owner) : TSkinControl(owner) {}
 
 void TSkinScrollbar::InitScrollbar(TWinControl* control, TSkinData* skinData, TFormSkinner* skinForm, TCanvas* canvas) {
     if (FInited || !control) return;
-    FControl = control;
-    FSkinData = skinData;
-    FSkinForm = skinForm;
-    FCanvas = canvas;
-    FHandle = control->Handle();
-    FUnicode = IsWindowUnicode(FHandle);
-    if (FSkinForm) FSkinForm->AddControlList(this);
+    TakeControl(control, skinData, skinForm, canvas);
     FBorder = Lower(GetEnumProperty(control, "BorderStyle")) != "bsnone";
     if (control->ClassName() == "TImageScrollBox" || FMode == 1) FBorder = false;
     if (const TPropInfo* fixed = FixedColorProperty(control)) {
@@ -298,13 +292,7 @@ TSkinScControl::TSkinScControl(TComponent* owner) : TSkinControl(owner) {}
 
 void TSkinScControl::InitScrollbar(TWinControl* control, TSkinData* skinData, TFormSkinner* skinForm, TCanvas* canvas) {
     if (FInited || !control) return;
-    FControl = control;
-    FSkinData = skinData;
-    FSkinForm = skinForm;
-    FCanvas = canvas;
-    FHandle = control->Handle();
-    FUnicode = IsWindowUnicode(FHandle);
-    if (FSkinForm) FSkinForm->AddControlList(this);
+    TakeControl(control, skinData, skinForm, canvas);
     FScrollbar = MakeOverlay(this, control->Enabled(), control->Visible());
     FScrollbar->SetShowHint(control->ShowHint());
     FScrollbar->SetHint(control->Hint());

@@ -133,14 +133,8 @@ void TSkinComBox::ButtonProc(TMessage& message) {
     switch (message.Msg) {
     case WM_PAINT: PaintControl(nullptr); break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        FMouseState |= 2;
-        Invalidate();
-        break;
-    case WM_LBUTTONUP:
-        FMouseState &= ~2;
-        Invalidate();
-        break;
+    case WM_LBUTTONDBLCLK: SetPressed(true); break;
+    case WM_LBUTTONUP: SetPressed(false); break;
     default: break;
     }
 }
@@ -150,6 +144,14 @@ void TSkinComBox::SetHot(bool hot) {
         FMouseState |= 1;
     else
         FMouseState &= ~1;
+    Invalidate();
+}
+
+void TSkinComBox::SetPressed(bool pressed) {
+    if (pressed)
+        FMouseState |= 2;
+    else
+        FMouseState &= ~2;
     Invalidate();
 }
 
@@ -170,14 +172,8 @@ void TSkinComBox::AfterProc(TMessage& message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS: break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        FMouseState |= 2;
-        Invalidate();
-        break;
-    case WM_LBUTTONUP:
-        FMouseState &= ~2;
-        Invalidate();
-        break;
+    case WM_LBUTTONDBLCLK: SetPressed(true); break;
+    case WM_LBUTTONUP: SetPressed(false); break;
     case CM_MOUSELEAVE:
         if (FMouseState & 1) SetHot(false);
         break;

@@ -38,6 +38,7 @@ private:
     void GiveButtonBack();
     void FreeListSkinners();
     void SetHot(bool hot);
+    void SetPressed(bool pressed);
     TComponent* ListOwner();
 };
 

@@ -87,6 +87,16 @@ void TSkinControl::FollowTheme(TSkinData* skinData) {
     if (skinData) skinData->FreeNotification(this);
 }
 
+void TSkinControl::TakeControl(TWinControl* control, TSkinData* skinData, TFormSkinner* skinForm, TCanvas* canvas) {
+    FControl = control;
+    FollowTheme(skinData);
+    FSkinForm = skinForm;
+    FCanvas = canvas;
+    FHandle = control->Handle();
+    FUnicode = IsWindowUnicode(FHandle);
+    if (FSkinForm) FSkinForm->AddControlList(this);
+}
+
 void TSkinControl::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation != TOperation::opRemove || !FSkinData || component != static_cast<TComponent*>(FSkinData)) return;

@@ -56,7 +56,7 @@ const TClassInfo& TSkinObjImage::StaticClass() {
 
 void TSkinObjImage::Init(TFormSkinner* skinForm, TSkinData* skinData, TCanvas* canvas, bool) {
     if (FInited) return;
-    FSkinData = skinData;
+    FollowTheme(skinData);
     FSkinForm = skinForm;
     FCanvas = canvas;
     FControl = dynamic_cast<TWinControl*>(Owner());

@@ -120,6 +120,9 @@ protected:
     TColor FaceColour() const;
     // Keeps the theme component, asking to hear when it is freed.
     void FollowTheme(TSkinData* skinData);
+    // Takes a control whose skinner lays its own windows over it rather than replacing its window
+    // procedure: the theme followed, the control's window, and a place in the form's list.
+    void TakeControl(TWinControl* control, TSkinData* skinData, TFormSkinner* skinForm, TCanvas* canvas);
     // Takes the window's rectangle for a paint: false when the window is gone.
     bool TakeWindowRect(TRect& r);
 };
