@@ -57,6 +57,7 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     FWindowEnds.clear();
     if (FWindow == 1) {
         for (const std::string& s : FLiterals) FFirstBytes[static_cast<unsigned char>(s[0])] = true;
+        FUseFirstByteRanges = FFirstByteRanges.Assign(FFirstBytes);
         return;
     }
 
@@ -146,8 +147,11 @@ std::size_t LiteralSearch::FindByPairs(std::string_view text, std::size_t from, 
 
 std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t from, std::size_t& unsure) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const char* const end = text.data() + text.size();
     for (std::size_t start = from; start < text.size(); ++start) {
-        if (!FFirstBytes[bytes[start]]) continue;
+        if (FUseFirstByteRanges) start = FFirstByteRanges.Find(text.data() + start, end) - text.data();
+        else if (!FFirstBytes[bytes[start]]) continue;
+        if (start == text.size()) break;
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;
     }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "textlib/grep/ByteScan.h"
+
 // Finds the first occurrence of any of a few byte strings. A single string with a rare byte is
 // looked for by that byte, found with memchr (the position kept between calls). Several strings,
 // or one whose bytes are all common, are looked for by the first and last bytes of a window as
@@ -62,4 +64,6 @@ private:
 
     std::vector<std::uint8_t> FShift;      // by the window's last two bytes; 0 means compare
     std::array<bool, 256> FFirstBytes{};  // many strings whose shortest is one byte long
+    ByteRanges FFirstByteRanges;          // ... when their first bytes form a few ranges
+    bool FUseFirstByteRanges = false;
 };
