@@ -80,6 +80,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::CreateHandle() {
+    if (FHandle) return;
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = AppWindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -307,21 +308,21 @@ void TApplication::StopHintTimers() {
 
 void TApplication::HintTimerExpired(UINT_PTR id) {
     StopHintTimers();
-    if (id == HintPauseTimer) ActivateHint();
+    POINT cursor;
+    GetCursorPos(&cursor);
+    if (id == HintPauseTimer) ActivateHint({cursor.x, cursor.y});
     else FHintWindow->ReleaseHandle();
 }
 
 // The control under the mouse may refuse its hint, or change it, through CM_HINTSHOW.
-void TApplication::ActivateHint() {
+void TApplication::ActivateHint(TPoint cursorPos) {
     if (!FMouseControl || !FMouseControl->ShowHint()) return;
-    POINT cursor;
-    GetCursorPos(&cursor);
     THintInfo info;
     info.HintControl = FMouseControl;
     info.HintColor = FHintColor;
-    info.CursorPos = FMouseControl->ScreenToClient({cursor.x, cursor.y});
+    info.CursorPos = FMouseControl->ScreenToClient(cursorPos);
     info.CursorRect = FMouseControl->ClientRect();
-    info.HintPos = {cursor.x, cursor.y + HintCursorOffset};
+    info.HintPos = {cursorPos.X, cursorPos.Y + HintCursorOffset};
     info.HintStr = HintWithShortCut(FMouseControl);
     info.HintMaxWidth = HintMaxWidth;
     if (FMouseControl->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 || info.HintStr.empty()) return;

@@ -46,6 +46,9 @@ public:
 
     void Initialize();
     HWND Handle() const { return FHandle; }
+    // Makes the application's hidden window, the owner of every form (the constructor does; a
+    // second call keeps the window there is).
+    void CreateHandle();
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& title);
     std::string ExeName() const;
@@ -109,6 +112,9 @@ public:
     // Whether a hint ends with the shortcut of the control's action, as "Save (Ctrl+S)".
     bool HintShortCuts() const { return FHintShortCuts; }
     void SetHintShortCuts(bool value) { FHintShortCuts = value; }
+    // Shows the hint of the control under the mouse at the cursor position `cursorPos` (screen
+    // coordinates), unless the control refuses it.
+    void ActivateHint(TPoint cursorPos);
     // The window the current hint shows in (its text and whether it shows), for those who look.
     const THintWindow& HintWindow() const { return *FHintWindow; }
 
@@ -201,9 +207,7 @@ private:
     void SettingChanged(WPARAM flag, LPARAM section);
     void NormalizeTopMosts(bool includeMain);
     void StopHintTimers();
-    void ActivateHint();
     void HintTimerExpired(UINT_PTR id);
-    void CreateHandle();
     static LRESULT CALLBACK AppWindowProc(HWND, UINT, WPARAM, LPARAM);
 
     HWND FHandle = nullptr;

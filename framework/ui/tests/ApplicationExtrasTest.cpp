@@ -1,6 +1,8 @@
 #include "framework/ui/tests/UiTest.h"
 
 #include "framework/core/FormatSettings.h"
+#include "framework/ui/Action.h"
+#include "framework/ui/ShortCuts.h"
 #include "framework/core/InvalidPointer.h"
 #include "framework/ui/ObjectInstance.h"
 #include "framework/ui/UtilityWindow.h"
@@ -242,6 +244,35 @@ TEST_F(ApplicationExtrasTest, DialogHandleGetsTheDialogKeys) {
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 101));
     Application->SetDialogHandle(nullptr);
     DestroyWindow(dialog);
+}
+
+// A control that takes the mouse itself hands its mouse messages to the hint logic: a move onto
+// it starts its hint, a press takes the hint away; the hint names the action's shortcut while
+// the application says so.
+TEST_F(ApplicationExtrasTest, HintMouseMessagesAndShortCutsInHints) {
+    auto form = MakeForm<TForm>();
+    auto* pad = new TTestPad(form.get());
+    pad->SetParent(form.get());
+    pad->SetShowHint(true);
+    auto* action = new TAction(form.get());
+    action->SetShortCut(ShortCut('S', {TShiftStateFlag::ssCtrl}));
+    pad->SetAction(action);
+    pad->SetHint("Save|Saves the file");
+    ShowAndSettle(form.get());
+    const TPoint at = pad->ClientToScreen({5, 5});
+    TMessage move{WM_MOUSEMOVE, 0, 0, 0};
+    for (bool shortCuts : {true, false}) {
+        Application->SetHintShortCuts(shortCuts);
+        Application->HintMouseMessage(pad, move);
+        Application->ActivateHint(at);
+        ASSERT_TRUE(Application->HintWindow().Showing());
+        EXPECT_EQ(Application->HintWindow().Caption(), shortCuts ? "Save (Ctrl+S)" : "Save");
+        TMessage press{WM_LBUTTONDOWN, 0, 0, 0};
+        Application->HintMouseMessage(pad, press);
+        EXPECT_FALSE(Application->HintWindow().Showing());
+        Application->HintMouseMessage(nullptr, move);
+    }
+    Application->SetHintShortCuts(true);
 }
 
 }  // namespace
