@@ -1,7 +1,7 @@
 // The file grep on the corpus (about 80 MB of real Japanese text in Shift-JIS), against the
-// command-line grep (extended syntax, C locale). Beside the in-process figure, our driver program
-// and grep are timed as whole processes on the same file, and both must count the same matching
-// lines.
+// command-line grep (extended syntax, C locale) and ripgrep (reading bytes). Beside the in-process
+// figure, our driver program and each tool are timed as whole processes on the same file, and both
+// must count the same matching lines.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,6 +30,24 @@ const GrepCase Cases[] = {
     {"anchored", "^\\.SH"},
     {"ascii_any_case", "[Pp][Rr][Ii][Nn][Tt][Ff]"},
 };
+
+// The pattern for the other tool, which takes only UTF-8 on its command line: each byte of a
+// double-byte character escaped, searched for as bytes.
+std::string ByteEscaped(const std::string& pattern) {
+    std::string escaped;
+    for (const char c : pattern) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            escaped += c;
+            continue;
+        }
+        static const char kHex[] = "0123456789ABCDEF";
+        escaped += "\\x";
+        escaped += kHex[byte >> 4];
+        escaped += kHex[byte & 0xF];
+    }
+    return escaped;
+}
 
 void GrepCorpus(benchmark::State& state, const GrepCase& grepCase) {
     std::string path;
@@ -62,6 +80,13 @@ void GrepCorpus(benchmark::State& state, const GrepCase& grepCase) {
                                        {1},
                                        5};
     bench::CompareAndReport(state, "grep", bytes, comparison);
+    const bench::Comparison againstRipgrep{comparison.Ours,
+                                           {{"rg", "-c", "-a", "--no-unicode", "-e", ByteEscaped(pattern), "{input}"}, {}},
+                                           path,
+                                           nullptr,
+                                           {1},
+                                           5};
+    bench::CompareAndReport(state, "rg", bytes, againstRipgrep);
 }
 
 void RegisterAll() {

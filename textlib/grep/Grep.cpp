@@ -21,6 +21,8 @@ void TGrep::SetRegExp(const std::string& pattern) {
     FUseLiteral = false;
     FLiteral.clear();
     FRequired.clear();
+    FCrossesLines = false;
+    FLineSearch.reset();
     TRegularExpression::SetRegExp(pattern);
     // A literal with a line end in it goes through the automaton, which reads CR LF as one LF.
     FUseLiteral = RegExpIsSimple() && SimpleRegExp().find('\n') == std::string::npos;
@@ -32,9 +34,8 @@ void TGrep::SetRegExp(const std::string& pattern) {
     if (!FUseLiteral) {
         TREParser parser(ProcessedRegExp());
         parser.Run();
-        bool crossesLines = false;
-        FRequired = RequiredLiterals(parser.ParseTree().Root, crossesLines, FRequiredBeginsMatch);
-        if (crossesLines) FRequired.clear();
+        FRequired = RequiredLiterals(parser.ParseTree().Root, FCrossesLines, FRequiredBeginsMatch);
+        if (FCrossesLines) FRequired.clear();
     }
 }
 
@@ -42,7 +43,8 @@ void TGrep::GrepProc(const std::string& fileName) {
     if (!OnMatch) return;
     if (Cancel) throw EGrepCancel();
     if (FUseLiteral) GrepByStr(fileName);
-    else GrepByRegExp(fileName);
+    else if (FCrossesLines) GrepByRegExp(fileName);
+    else GrepByLine(fileName);
 }
 
 void TGrep::Report(const RE_LineInfo_t& lineInfo) {
@@ -188,4 +190,38 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
     const auto report = [this](const RE_LineInfo_t& info) { Report(info); };
     if (required) scan.Run(findStartBeforeRequired, startsMatch, report);
     else scan.Run(findAnyStart, startsMatch, report);
+}
+
+// Each line that may hold a match, by a byte that can begin one or a string every match holds,
+// is run through the line automaton once, from its head.
+void TGrep::GrepByLine(const std::string& fileName) {
+    const DFATable& table = CurrentDFA().Table();
+    const FirstByteScan firstBytes(table.FirstBytes());
+    if (firstBytes.Empty()) return;  // nothing can start a match of one character or more
+    if (!FLineSearch) FLineSearch = std::make_unique<LineSearchDFA>(CurrentDFA());
+
+    TTxtFile file(fileName, Cancel, OnProcessMessages);
+    GrepScan scan(file);
+    const std::unique_ptr<LiteralSearch> required = FRequired.empty() ? nullptr : std::make_unique<LiteralSearch>(FRequired);
+    std::size_t discarded = 0;
+    const auto find = [&](std::size_t from, std::size_t& resume) {
+        if (!required) {
+            resume = scan.Buffer().size();
+            return firstBytes.Find(scan.Buffer(), from, scan.Buffer().size());
+        }
+        if (scan.Discarded() != discarded) {
+            discarded = scan.Discarded();
+            required->Forget();
+        }
+        std::size_t unsure;
+        const std::size_t hit = required->Find(scan.Buffer(), scan.AtEnd(), from, unsure);
+        if (hit == GrepScan::npos) resume = unsure;
+        return hit;
+    };
+    // A match may begin before a string it holds; before a byte that can begin one, it cannot.
+    const bool fromHead = required && !FRequiredBeginsMatch;
+    const auto lineMatches = [&](const unsigned char* head, const unsigned char* from, const unsigned char* end) {
+        return FLineSearch->LineMatches(fromHead ? head : from, end);
+    };
+    scan.RunByLine(find, lineMatches, [this](const RE_LineInfo_t& info) { Report(info); });
 }

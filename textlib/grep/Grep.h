@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "textlib/grep/LineInfo.h"
+#include "textlib/grep/LineSearchDFA.h"
 #include "textlib/grep/RegularExpression.h"
 
 // Searches one text file at a time (Shift-JIS, CR LF, LF or CR line ends) for the pattern and
@@ -34,10 +36,13 @@ public:
 private:
     void GrepByStr(const std::string& fileName);
     void GrepByRegExp(const std::string& fileName);
+    void GrepByLine(const std::string& fileName);
     void Report(const RE_LineInfo_t& lineInfo);
 
     bool FUseLiteral = false;
     std::vector<WChar> FLiteral;  // the characters of a plain literal pattern
     std::vector<std::string> FRequired;  // strings one of which every match holds, when known
     bool FRequiredBeginsMatch = false;   // ... and begins with
+    bool FCrossesLines = false;          // a match can hold an LF besides the line codes
+    std::unique_ptr<LineSearchDFA> FLineSearch;  // made on first use, kept from file to file
 };

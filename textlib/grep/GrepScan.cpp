@@ -2,22 +2,12 @@
 
 #include <cstring>
 
-#include "framework/platform/CodePage.h"
 #include "textlib/grep/ByteScan.h"
 
 void GrepScan::EnsureTwoBytes(std::size_t offset) {
     while (offset + 1 >= Buffer().size()) {
         if (!FFile.BuffRead()) break;
     }
-}
-
-const std::array<bool, 256>& GrepScan::LeadBytes() {
-    static const std::array<bool, 256> table = [] {
-        std::array<bool, 256> t{};
-        for (int b = 0; b < 256; ++b) t[b] = platform::IsLeadByte(static_cast<unsigned char>(b));
-        return t;
-    }();
-    return table;
 }
 
 bool GrepScan::ReadCharChecked(std::size_t& offset, WChar& c) {

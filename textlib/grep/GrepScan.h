@@ -20,7 +20,7 @@ class GrepScan {
 public:
     static constexpr std::size_t npos = std::string::npos;
 
-    explicit GrepScan(TTxtFile& file) : FFile(file), FLeadBytes(LeadBytes()) {}
+    explicit GrepScan(TTxtFile& file) : FFile(file), FLeadBytes(LeadByteTable()) {}
 
     // Reads the character at `offset` and moves past it; false when the file has ended. CR LF is
     // one LF; a lead byte and the byte after it form one character, unless that byte ends the line.
@@ -53,9 +53,14 @@ public:
     // `report(lineInfo)` receives each line.
     template <class Find, class StartsMatch, class Report>
     void Run(Find find, StartsMatch startsMatch, Report report);
+    // As Run, for a searcher that tells of a whole line at once whether a match starts in it:
+    // `lineMatches(head, from, end)` gets the line's bytes from the LF before it up to its line
+    // end, and the character start at or before the candidate, before which no match can start
+    // unless the searcher knows better. `find` gives an offset in a line that may hold a match.
+    template <class Find, class LineMatches, class Report>
+    void RunByLine(Find find, LineMatches lineMatches, Report report);
 
 private:
-    static const std::array<bool, 256>& LeadBytes();
     // ReadChar for any position: line ends, control bytes and the end of the buffer.
     bool ReadCharChecked(std::size_t& offset, WChar& c);
     bool IsCharStart(std::size_t offset);
@@ -63,6 +68,19 @@ private:
     void AdvanceLinesTo(std::size_t limit);
     bool ReadMore();
     std::size_t FindLineEnd();
+    // Where the text of the line ending at the LF `lineEnd` ends: before its CR LF or LF.
+    std::size_t TextEnd(std::size_t lineEnd) const {
+        return lineEnd > FLineHead + 1 && Buffer()[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
+    }
+    void PassLine(std::size_t lineEnd) {
+        FLineHead = FKnownStart = FScan = lineEnd;
+        ++FLineNo;
+    }
+    // The next candidate from `find`, reading on as it asks; false at the end of the file.
+    template <class Find>
+    bool NextCandidate(Find& find, std::size_t& candidate);
+    template <class Report>
+    void ReportLine(std::size_t lineEnd, Report& report);
 
     TTxtFile& FFile;
     const std::array<bool, 256>& FLeadBytes;
@@ -73,29 +91,52 @@ private:
     RE_LineInfo_t FLine;         // the line reported, its storage kept from line to line
 };
 
-template <class Find, class StartsMatch, class Report>
-void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
+template <class Find>
+bool GrepScan::NextCandidate(Find& find, std::size_t& candidate) {
     for (;;) {
         std::size_t resume = 0;
-        const std::size_t candidate = find(FScan, resume);
-        if (candidate == npos) {
-            if (resume > FScan) FScan = std::min(resume, Buffer().size());
-            if (!ReadMore()) return;
-            continue;
-        }
+        candidate = find(FScan, resume);
+        if (candidate != npos) return true;
+        if (resume > FScan) FScan = std::min(resume, Buffer().size());
+        if (!ReadMore()) return false;
+    }
+}
+
+template <class Report>
+void GrepScan::ReportLine(std::size_t lineEnd, Report& report) {
+    FFile.CheckCancel();
+    FLine.Line.assign(Buffer(), FLineHead + 1, TextEnd(lineEnd) - FLineHead - 1);
+    FLine.LineNo = FLineNo;
+    report(FLine);
+}
+
+template <class Find, class StartsMatch, class Report>
+void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
+    std::size_t candidate;
+    while (NextCandidate(find, candidate)) {
         FScan = candidate + 1;
         if (!IsCharStart(candidate) || !startsMatch(candidate)) continue;
-
         AdvanceLinesTo(candidate);
         const std::size_t lineEnd = FindLineEnd();
         if (lineEnd == npos) return;  // the match began at the file's last LF: no line follows
-        FFile.CheckCancel();
-        std::size_t textEnd = lineEnd;
-        while (textEnd > FLineHead + 1 && Buffer()[textEnd - 1] == '\r') --textEnd;
-        FLine.Line.assign(Buffer(), FLineHead + 1, textEnd - FLineHead - 1);
-        FLine.LineNo = FLineNo;
-        report(FLine);
-        FLineHead = FKnownStart = FScan = lineEnd;
-        ++FLineNo;
+        ReportLine(lineEnd, report);
+        PassLine(lineEnd);
+    }
+}
+
+template <class Find, class LineMatches, class Report>
+void GrepScan::RunByLine(Find find, LineMatches lineMatches, Report report) {
+    std::size_t candidate;
+    while (NextCandidate(find, candidate)) {
+        AdvanceLinesTo(candidate);
+        const std::size_t lineEnd = FindLineEnd();
+        if (lineEnd == npos) return;  // the candidate was the file's last LF: no line follows
+        const std::size_t textEnd = TextEnd(lineEnd);
+        // At the line end itself a match would begin in the next line: the one after the head.
+        std::size_t from = std::max(candidate, FLineHead);
+        if (from < textEnd && from > FLineHead && !IsCharStart(from)) --from;
+        const auto* data = reinterpret_cast<const unsigned char*>(Buffer().data());
+        if (from < textEnd && lineMatches(data + FLineHead, data + from, data + textEnd)) ReportLine(lineEnd, report);
+        PassLine(lineEnd);
     }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "textlib/grep/ByteFrequency.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -12,14 +14,20 @@ namespace {
 // Past this many distinct window ends, one memchr pass each costs more than sliding the window.
 constexpr std::size_t kMaxWindowEnds = 4;
 
-// How often a byte turns up in Japanese text and program source, roughly: the lead bytes of kana
-// and punctuation most, then the lead bytes of common kanji, then lower-case letters, digits and
-// the space; upper-case letters, symbols and most trail bytes least.
-int Commonness(unsigned char b) {
-    if (b >= 0x81 && b <= 0x83) return 4;
-    if ((b >= 0x88 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA)) return 3;
-    if ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == ' ') return 2;
-    return 1;
+// Below this many per million a byte is rare enough that stopping at each occurrence costs less
+// than testing two bytes at sixteen positions at a time.
+constexpr unsigned kRareForMemchr = 2000;
+
+unsigned Frequency(char byte) {
+    return ByteFrequency(static_cast<unsigned char>(byte));
+}
+
+// The offset of the rarest byte of `s` other than at `except`.
+std::size_t RarestByte(const std::string& s, std::size_t except) {
+    std::size_t best = std::string::npos;
+    for (std::size_t i = s.size(); i-- > 0;)
+        if (i != except && (best == std::string::npos || Frequency(s[i]) < Frequency(s[best]))) best = i;
+    return best;
 }
 
 }  // namespace
@@ -28,23 +36,26 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
     if (FLiterals.size() == 1) {
-        // One string: look for its least common byte. Where that is rare, a memchr pass finds it
-        // faster than any test of sixteen positions at a time; where every byte is common (a word
-        // of letters), its first and last bytes together are much rarer than any one of them.
+        // One string: look for its rarest byte alone when that is rare enough, else for its two
+        // rarest bytes together, at their distance, which are much rarer than either.
         const std::string& s = FLiterals.front();
-        std::size_t best = s.size() - 1;
-        for (std::size_t i = s.size(); i-- > 0;)
-            if (Commonness(static_cast<unsigned char>(s[i])) < Commonness(static_cast<unsigned char>(s[best]))) best = i;
-        if (s.size() < 2 || Commonness(static_cast<unsigned char>(s[best])) == 1) {
-            FWindowEnds.push_back({s[best], best});
+        const std::size_t rarest = RarestByte(s, std::string::npos);
+        if (s.size() < 2 || Frequency(s[rarest]) <= kRareForMemchr) {
+            FWindowEnds.push_back({s[rarest], rarest});
             return;
         }
+        const std::size_t other = RarestByte(s, rarest);
+        FPairFirst = std::min(rarest, other);
+        FPairLast = std::max(rarest, other);
+        FBytePairs.push_back({s[FPairFirst], s[FPairLast]});
+        return;
     }
     if (FWindow >= 2) {
         for (const std::string& s : FLiterals) {
             const std::pair<char, char> ends{s[0], s[FWindow - 1]};
             if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) FBytePairs.push_back(ends);
         }
+        FPairLast = FWindow - 1;
         if (FBytePairs.size() <= kMaxBytePairs) return;
         FBytePairs.clear();
     }
@@ -57,6 +68,7 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     FWindowEnds.clear();
     if (FWindow == 1) {
         for (const std::string& s : FLiterals) FFirstBytes[static_cast<unsigned char>(s[0])] = true;
+        FUseFirstByteRanges = FFirstByteRanges.Assign(FFirstBytes);
         return;
     }
 
@@ -146,8 +158,11 @@ std::size_t LiteralSearch::FindByPairs(std::string_view text, std::size_t from, 
 
 std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t from, std::size_t& unsure) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const char* const end = text.data() + text.size();
     for (std::size_t start = from; start < text.size(); ++start) {
-        if (!FFirstBytes[bytes[start]]) continue;
+        if (FUseFirstByteRanges) start = FFirstByteRanges.Find(text.data() + start, end) - text.data();
+        else if (!FFirstBytes[bytes[start]]) continue;
+        if (start == text.size()) break;
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;
     }
@@ -171,7 +186,7 @@ std::size_t LiteralSearch::FindByBytePairs(std::string_view text, std::size_t fr
 
 std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) const {
     const char* const data = text.data();
-    const std::size_t last = FWindow - 1;
+    const std::size_t first = FPairFirst, last = FPairLast;
     std::size_t start = from;
 #if defined(__SSE2__)
     __m128i firsts[kMaxBytePairs], lasts[kMaxBytePairs];
@@ -181,7 +196,7 @@ std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from
         lasts[i] = _mm_set1_epi8(FBytePairs[i].second);
     }
     for (; start + last + 16 <= text.size(); start += 16) {
-        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + first));
         const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + last));
         __m128i candidates = _mm_setzero_si128();
         for (std::size_t i = 0; i < pairs; ++i)
@@ -193,7 +208,7 @@ std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from
     }
 #endif
     for (; start + last < text.size(); ++start) {
-        const std::pair<char, char> ends{data[start], data[start + last]};
+        const std::pair<char, char> ends{data[start + first], data[start + last]};
         if (std::find(FBytePairs.begin(), FBytePairs.end(), ends) == FBytePairs.end()) continue;
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;

@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "textlib/grep/ByteScan.h"
+
 // Finds the first occurrence of any of a few byte strings. A single string with a rare byte is
-// looked for by that byte, found with memchr (the position kept between calls). Several strings,
-// or one whose bytes are all common, are looked for by the first and last bytes of a window as
-// long as the shortest, sixteen window positions at a time; with too many distinct pairs, by the window's last byte, found with memchr when those
-// bytes are few, else sliding the window by what its last two bytes allow (or, one byte long,
-// testing byte by byte). Mostly, bytes are never compared.
+// looked for by that byte, found with memchr (the position kept between calls); one whose bytes
+// are all common, by its two rarest bytes at their distance, sixteen positions at a time. Several
+// strings are looked for by the first and last bytes of a window as long as the shortest, the same
+// way; with too many distinct pairs, by the window's last byte, found with memchr when those bytes
+// are few, else sliding the window by what its last two bytes allow (or, one byte long, by a few
+// ranges of first bytes or byte by byte). Mostly, bytes are never compared.
 class LiteralSearch {
 public:
     static constexpr std::size_t npos = std::string::npos;
@@ -52,9 +55,12 @@ private:
     const char* FCachedData = nullptr;
     std::size_t FCachedSize = 0;
 
-    // The distinct pairs of first and last bytes of the strings' windows, when few enough.
+    // The distinct pairs of first and last bytes of the strings' windows, when few enough; for a
+    // single string, its two rarest bytes. Their offsets in the strings:
     static constexpr std::size_t kMaxBytePairs = 8;
     std::vector<std::pair<char, char>> FBytePairs;
+    std::size_t FPairFirst = 0;
+    std::size_t FPairLast = 0;
     // The last occurrence found and where that search began: a search from between the two finds
     // it again (the grep asks again after each false start before it). Valid for FCachedData.
     std::size_t FPairSearchedFrom = npos;
@@ -62,4 +68,6 @@ private:
 
     std::vector<std::uint8_t> FShift;      // by the window's last two bytes; 0 means compare
     std::array<bool, 256> FFirstBytes{};  // many strings whose shortest is one byte long
+    ByteRanges FFirstByteRanges;          // ... when their first bytes form a few ranges
+    bool FUseFirstByteRanges = false;
 };

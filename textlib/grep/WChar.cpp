@@ -95,3 +95,12 @@ WChar GetQuotedWChar(std::string_view text, std::size_t& position) {
         return static_cast<WChar>(value);
     }
 }
+
+const std::array<bool, 256>& LeadByteTable() {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (int b = 0; b < 256; ++b) t[b] = platform::IsLeadByte(static_cast<unsigned char>(b));
+        return t;
+    }();
+    return table;
+}

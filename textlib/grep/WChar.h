@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,3 +32,6 @@ long OctStrToInt(std::string_view text, std::size_t& position, int maxDigits, in
 // The character an escape stands for; `position` is just after the backslash and moves past the
 // escape. Raises ERegExpParser for a backslash at the end and for malformed numeric escapes.
 WChar GetQuotedWChar(std::string_view text, std::size_t& position);
+
+// Whether each byte is a lead byte of the code page: the inner loops look it up rather than call.
+const std::array<bool, 256>& LeadByteTable();

@@ -142,4 +142,28 @@ TEST_F(GrepAgainstCommand, SameLinesOnJapaneseText) {
     EXPECT_NE(CommandLineNumbers("[a-z0-9]", lfFile), (std::vector<int>{1, 4, 9, 11}));
 }
 
+// Searching a line from every position at once takes a set of the automaton's states for each
+// position; a pattern that counts characters back from its end makes thousands of such sets, more
+// than are kept, so the search must start its table over and still find the same lines.
+TEST_F(GrepAgainstCommand, PatternWithThousandsOfPositionSets) {
+    std::string text;
+    unsigned seed = 12345;
+    for (int line = 0; line < 60; ++line) {
+        for (int i = 0; i < 300; ++i) {
+            seed = seed * 1103515245 + 12345;
+            text += (seed >> 16) % 41 == 0 ? 'c' : "ab"[(seed >> 16) & 1];
+        }
+        text += "\n";
+    }
+    const std::string file = Write("ab.txt", text);
+    std::string pattern = "a";
+    for (int i = 0; i < 13; ++i) pattern += "[ab]";
+    for (const char* tail : {"c", "a$", "b$"}) {
+        const std::vector<int> expected = CommandLineNumbers(pattern + tail, file);
+        EXPECT_GT(expected.size(), 0u);
+        EXPECT_LT(expected.size(), 60u);
+        EXPECT_EQ(OurLineNumbers(pattern + tail, file), expected) << tail;
+    }
+}
+
 }  // namespace

@@ -33,12 +33,31 @@ int FrameAt(HWND window, int x, int y, const std::string& picture) {
 
 int ButtonFrame(TControl* button) { return FrameAt(static_cast<TWinControl*>(button)->Handle(), button->Width() / 2, 1, "button.bmp"); }
 
-void SendMouse(DWORD flags) {
+// One press or release at a place on the screen, the place carried by the input itself: on a
+// loaded machine the display can report an older pointer position after a move, and a press that
+// only said "here" would land there.
+void SendMouseAt(TPoint screen, DWORD flags) {
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dx = static_cast<LONG>((screen.X * 65536 + w / 2) / w);
+    input.mi.dy = static_cast<LONG>((screen.Y * 65536 + h / 2) / h);
     SendInput(1, &input, sizeof input);
     testkit::PumpUntilIdle(200);
+}
+
+void SendMouseAt(TControl* control, TPoint at, DWORD flags) { SendMouseAt(control->ClientToScreen(at), flags); }
+
+// Input through the system's queue can arrive after a quiet spell on a loaded machine: handles
+// messages until `done` answers true or three seconds passed.
+template <class Done>
+bool PumpUntil(Done done) {
+    for (int waited = 0; !done(); waited += 10) {
+        if (waited >= 3000) return false;
+        testkit::PumpFor(10);
+    }
+    return true;
 }
 
 void SendKey(WORD key, bool up) {
@@ -101,23 +120,23 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
 
     testkit::MoveMouse(a, {20, 12});
     EXPECT_EQ(ButtonFrame(a), 4);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTDOWN);
     EXPECT_EQ(ButtonFrame(a), 2);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(GetFocus(), a->Handle());
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ButtonFrame(a), 4);  // hot over focused
 
     // Pressed inside, released outside: no click.
     testkit::PumpFor(600);  // no double click
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTDOWN);
     EXPECT_EQ(downs, 2);
     testkit::MoveMouse(Form.get(), {250, 250});
     testkit::PumpFor(700);  // the system notices the mouse leaving on a timer
     EXPECT_EQ(ButtonFrame(a), 5);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseAt(Form.get(), {250, 250}, MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(clicks, 1);
 
     // The space key shows pressed while held; the button itself makes the one click.
@@ -135,7 +154,7 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
 
 // A dialog kept beyond its theme component (freed with its main form) is given back with its
 // buttons, which paint and click as before.
-TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndClicksAsBefore) {
+TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndThemedByTheNextOne) {
     TButton* a = Add<TButton>("Alpha", 10);
     TEventLog log;
     a->OnClick = TNotifyEvent::Of<&TEventLog::Clicked>(&log);
@@ -152,10 +171,21 @@ TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndClick
     const auto hit = DecodeProbeColour(testkit::CaptureWindow(a->Handle()).At(a->Width() / 2, 1));
     EXPECT_FALSE(hit && hit->Picture == "button.bmp");
     testkit::MoveMouse(a, {20, 12});
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTDOWN);
+    SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTUP);
+    PumpUntil([&] { return log.Clicks >= 1; });
     EXPECT_EQ(log.Clicks, 1);
 
+    // A theme component made in code joins the manager when it is announced as loaded, as a
+    // description's reader announces its own; then it themes the shown form and its button again.
+    Data = new TSkinData(Main.get());
+    Data->Loaded();
+    Data->LoadFromFile(ThemesDir + "/probe.skn");
+    Data->SetActive(true);
+    testkit::PumpFor(600);
+    Activate(Form->Handle());
+    EXPECT_NE(SkinnerOf(Form->Handle()), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return SendMessageA(a->Handle(), CN_IsSkinned, 0, 0) == 1; }));
 }
 
 // A plain window's button: its click reaches the parent as BN_CLICKED with the button's id, and
@@ -210,9 +240,9 @@ TEST_F(ButtonSkinnerTest, PlainButtonsPostBnClickedWithTheirIdAndKeepTheirTimers
     GetWindowRect(button, &r);
     SetCursorPos(r.left + 30, r.top + 15);
     testkit::PumpFor(GetDoubleClickTime() + 100);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    testkit::PumpUntilIdle(300);
+    SendMouseAt({r.left + 30, r.top + 15}, MOUSEEVENTF_LEFTDOWN);
+    SendMouseAt({r.left + 30, r.top + 15}, MOUSEEVENTF_LEFTUP);
+    PumpUntil([&] { return PlainLog.Commands >= 1; });
     EXPECT_EQ(PlainLog.Commands, 1);
     EXPECT_EQ(PlainLog.LastWParam, MAKEWPARAM(42, BN_CLICKED));
     EXPECT_EQ(PlainLog.LastLParam, reinterpret_cast<LPARAM>(button));
@@ -298,8 +328,9 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 2);
     testkit::MoveMouse(check, {30, 10});
     testkit::PumpFor(GetDoubleClickTime() + 100);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseAt(check, {30, 10}, MOUSEEVENTF_LEFTDOWN);
+    SendMouseAt(check, {30, 10}, MOUSEEVENTF_LEFTUP);
+    PumpUntil([&] { return clicks == 2; });
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(check->Checked());
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);

@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "textlib/grep/WChar.h"
+
+class DFATable;
+class TRE_DFA;
+
+// Tells whether a match starts anywhere in a line, in one pass over it. Trying the automaton from
+// each position in turn costs the length of the line for every start, so a line of words costs
+// the square of its length. Here each state is the set of states the automaton can be in, having
+// started at any position so far; the states are made as the text reaches them and kept for later
+// lines. Only for patterns whose matches stay within one line.
+class LineSearchDFA {
+public:
+    explicit LineSearchDFA(const TRE_DFA& dfa);
+
+    // The bytes of one line in [begin, end), with no line end inside save the LF before the line
+    // where `begin` points at it (the line-head code, where "^" matches). The line end after `end`
+    // is the line-tail code: a match may end with it but not start there.
+    bool LineMatches(const unsigned char* begin, const unsigned char* end);
+
+private:
+    using Members = std::vector<std::int32_t>;
+    static constexpr std::int32_t kUnknown = -1;
+    // Past this many states the cache is emptied and built again, as a pattern that makes so
+    // many would otherwise hold memory in proportion to the text searched.
+    static constexpr std::size_t kMaxStates = 4096;
+
+    std::int32_t ClassOf(WChar c) const {
+        const std::int32_t cls = FClassOfHigh[c >> 8];
+        return cls >= 0 ? cls : FClassRows[static_cast<std::size_t>(-cls - 1) << 8 | (c & 0xFF)];
+    }
+    std::int32_t Step(std::int32_t state, WChar c) {
+        const std::int32_t cls = ClassOf(c);
+        const std::int32_t next = FNext[static_cast<std::size_t>(state) * FRepresentative.size() + cls];
+        return next != kUnknown ? next : Build(state, cls);
+    }
+    void MakeClasses(const TRE_DFA& dfa);
+    std::int32_t Build(std::int32_t state, std::int32_t cls);
+    std::int32_t Intern(Members members);
+    bool EndAccepts(std::int32_t state) const;
+
+    const DFATable& FTable;
+    // Characters that every state of the automaton treats alike share a class: its first code
+    // stands for it. By high byte, a class, or -(row + 1) for a row of 256 classes by low byte.
+    std::vector<WChar> FRepresentative;
+    std::array<std::int32_t, 256> FClassOfHigh{};
+    std::vector<std::int32_t> FClassRows;
+
+    std::vector<Members> FMembers;        // the automaton's states in each state, ascending
+    std::vector<std::uint8_t> FAccepted;  // whether a member has seen a match
+    std::vector<std::int32_t> FNext;      // by state and class; kUnknown until first taken
+    std::map<Members, std::int32_t> FStateOf;
+};
