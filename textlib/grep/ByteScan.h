@@ -65,35 +65,63 @@ inline const char* FindEitherByte(const char* p, const char* end, char a, char b
 
 // Calls `visit`, in order, with every NUL byte of [p, end) and every CR not followed by an LF
 // inside it (a CR that ends the range included). CR LF pairs, in every line of most text, are
-// passed over without a branch each.
+// passed over without a branch each. Returns how many LFs the range held before any visit: the
+// reader needs the line count of each block, and this pass already compares every byte with LF.
 template <class Visit>
-void ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
+std::size_t ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
+    std::size_t lineEnds = 0;
 #if defined(__SSE2__)
     const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    // The bytes to visit among the sixteen at q.
+    // Each lane counts the LFs it sees down from 0, added up before it can wrap.
+    __m128i lfLanes = _mm_setzero_si128();
+    int lfSteps = 0;
+    const auto addUp = [&] {
+        const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(_mm_setzero_si128(), lfLanes), _mm_setzero_si128());
+        lineEnds += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        lfLanes = _mm_setzero_si128();
+        lfSteps = 0;
+    };
+    // The bytes to visit among the sixteen at q; the LFs among the sixteen after q are counted.
     const auto wanted = [&](const char* q) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
-        const __m128i loneCR = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(chunk, cr));
+        const __m128i nextLF = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1)), lf);
+        lfLanes = _mm_add_epi8(lfLanes, nextLF);
+        const __m128i loneCR = _mm_andnot_si128(nextLF, _mm_cmpeq_epi8(chunk, cr));
         return _mm_or_si128(_mm_cmpeq_epi8(chunk, nul), loneCR);
     };
     const auto visitAll = [&](char* q, __m128i found) {
         for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found)); mask != 0; mask &= mask - 1)
             visit(q + __builtin_ctz(mask));
     };
+    // The counts run one byte ahead of the visits: the first byte's LF is taken here, and the
+    // byte after the last sixteen is left to the byte-by-byte part below.
+    const char* const first = p;
+    const bool firstIsLF = end - p > 16 && *p == '\n';
     // Most text has none in 64 bytes: one test for all four sixteens.
     for (; end - p > 64; p += 64) {
         const __m128i a = wanted(p), b = wanted(p + 16), c = wanted(p + 32), d = wanted(p + 48);
+        if ((lfSteps += 4) > 248) addUp();
         if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
         visitAll(p, a);
         visitAll(p + 16, b);
         visitAll(p + 32, c);
         visitAll(p + 48, d);
     }
-    for (; end - p > 16; p += 16) visitAll(p, wanted(p));
+    for (; end - p > 16; p += 16) {
+        visitAll(p, wanted(p));
+        if (++lfSteps > 248) addUp();
+    }
+    addUp();
+    if (p != first) {
+        if (firstIsLF) ++lineEnds;
+        if (*p == '\n') --lineEnds;
+    }
 #endif
-    for (; p < end; ++p)
+    for (; p < end; ++p) {
+        if (*p == '\n') ++lineEnds;
         if (*p == '\0' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) visit(p);
+    }
+    return lineEnds;
 }
 
 // The last byte of [begin, end) equal to `byte`, or null.

@@ -55,16 +55,29 @@ void GrepScan::AdvanceLinesTo(std::size_t limit) {
     if (limit <= FLineHead) return;
     const char* const data = Buffer().data();
     const std::size_t lines = CountByte(data + FLineHead + 1, data + limit + 1, '\n');
+    PassLinesTo(limit, lines);
+}
+
+void GrepScan::PassLinesTo(std::size_t limit, std::size_t lines) {
     if (lines == 0) return;
+    const char* const data = Buffer().data();
     FLineNo += static_cast<int>(lines);
+    FHeadLineEnds += lines;
     FLineHead = FindLastByte(data + FLineHead + 1, data + limit + 1, '\n') - data;
 }
 
 // Passes the lines before the search point, drops them from the buffer and reads the next block.
+// The reader counted the buffer's LFs as it read them: only those from the search point on are
+// counted again, and the search point is mostly near the end.
 bool GrepScan::ReadMore() {
-    if (FScan > 0) AdvanceLinesTo(FScan - 1);
+    if (FScan > FLineHead + 1) {
+        const char* const data = Buffer().data();
+        const std::size_t after = CountByte(data + FScan, data + Buffer().size(), '\n');
+        PassLinesTo(FScan - 1, FFile.LineEnds() - FHeadLineEnds - after);
+    }
     if (FKnownStart < FLineHead) FKnownStart = FLineHead;
-    FFile.Discard(FLineHead);
+    FFile.Discard(FLineHead, FHeadLineEnds - 1);
+    FHeadLineEnds = 1;
     FScan -= FLineHead;
     FKnownStart -= FLineHead;
     FLineHead = 0;
@@ -79,7 +92,7 @@ std::size_t GrepScan::FindLineEnd() {
             const void* lf = std::memchr(buffer.data() + from, '\n', buffer.size() - from);
             if (lf) return static_cast<const char*>(lf) - buffer.data();
         }
-        from = buffer.size();
+        from = StableEnd();
         if (!FFile.BuffRead()) return npos;
     }
 }

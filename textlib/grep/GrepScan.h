@@ -66,8 +66,15 @@ private:
     bool IsCharStart(std::size_t offset);
     void EnsureTwoBytes(std::size_t offset);
     void AdvanceLinesTo(std::size_t limit);
+    // Moves the line head to the last LF up to `limit`, past `lines` LFs.
+    void PassLinesTo(std::size_t limit, std::size_t lines);
     bool ReadMore();
     std::size_t FindLineEnd();
+    // The end of the bytes that stay as they are: a CR that ends the buffer becomes an LF when
+    // the next block shows no LF after it, so a search must look at it again.
+    std::size_t StableEnd() const {
+        return Buffer().size() - (Buffer().back() == '\r' ? 1 : 0);
+    }
     // Where the text of the line ending at the LF `lineEnd` ends: before its CR LF or LF.
     std::size_t TextEnd(std::size_t lineEnd) const {
         return lineEnd > FLineHead + 1 && Buffer()[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
@@ -75,6 +82,7 @@ private:
     void PassLine(std::size_t lineEnd) {
         FLineHead = FKnownStart = FScan = lineEnd;
         ++FLineNo;
+        ++FHeadLineEnds;
     }
     // The next candidate from `find`, reading on as it asks; false at the end of the file.
     template <class Find>
@@ -85,6 +93,7 @@ private:
     TTxtFile& FFile;
     const std::array<bool, 256>& FLeadBytes;
     std::size_t FLineHead = 0;   // offset of the LF before the current line
+    std::size_t FHeadLineEnds = 1;  // LFs in the buffer up to FLineHead, it included
     int FLineNo = 1;             // number of the current line
     std::size_t FKnownStart = 0; // an offset known to begin a character, <= every later candidate
     std::size_t FScan = 0;       // where the search for the next candidate begins
@@ -97,7 +106,7 @@ bool GrepScan::NextCandidate(Find& find, std::size_t& candidate) {
         std::size_t resume = 0;
         candidate = find(FScan, resume);
         if (candidate != npos) return true;
-        if (resume > FScan) FScan = std::min(resume, Buffer().size());
+        if (resume > FScan) FScan = std::min(resume, StableEnd());
         if (!ReadMore()) return false;
     }
 }

@@ -34,12 +34,14 @@ void TTxtFile::Reserve(std::size_t size) {
 void TTxtFile::Append(char byte) {
     Reserve(FSize + 1);
     FData[FSize++] = byte;
+    if (byte == '\n') ++FLineEnds;
 }
 
-void TTxtFile::Discard(std::size_t count) {
+void TTxtFile::Discard(std::size_t count, std::size_t lineEnds) {
     std::memmove(FData.get(), FData.get() + count, FSize - count);
     FSize -= count;
     FDiscarded += count;
+    FLineEnds -= lineEnds;
 }
 
 bool TTxtFile::BuffRead() {
@@ -53,7 +55,7 @@ bool TTxtFile::BuffRead() {
         if (std::ferror(FFile)) throw EFileNotFound(FFileName + ": " + std::strerror(errno));
         FAtEnd = true;
     }
-    Normalize(before);
+    FLineEnds += Normalize(before);
     if (FAtEnd && FData[FSize - 1] != '\n')
         Append('\n');  // so "$" matches on a last line without a line end
     if (FSize == before) return false;
@@ -64,12 +66,20 @@ bool TTxtFile::BuffRead() {
 // Rewrites the bytes from `from` on in place: NUL becomes a space and a CR without an LF after it
 // becomes LF. CR LF stays as it is (the readers take it as one LF) so nothing has to move. A CR
 // that ends the buffer waits for the next block, or the end of the file, to show which it is.
-void TTxtFile::Normalize(std::size_t from) {
+// Returns how many LFs the bytes from `from` on hold now.
+std::size_t TTxtFile::Normalize(std::size_t from) {
     char* const data = FData.get();
     const std::size_t size = FSize;
-    ForEachNulOrLoneCR(data + (from > 0 && data[from - 1] == '\r' ? from - 1 : from), data + size, [&](char* p) {
-        const std::size_t at = p - data;
-        if (*p == '\0') *p = ' ';
-        else if (at + 1 < size ? data[at + 1] != '\n' : FAtEnd) *p = '\n';
-    });
+    std::size_t madeLineEnds = 0;
+    const std::size_t lineEnds =
+        ForEachNulOrLoneCR(data + (from > 0 && data[from - 1] == '\r' ? from - 1 : from), data + size, [&](char* p) {
+            const std::size_t at = p - data;
+            if (*p == '\0') {
+                *p = ' ';
+            } else if (at + 1 < size ? data[at + 1] != '\n' : FAtEnd) {
+                *p = '\n';
+                ++madeLineEnds;
+            }
+        });
+    return lineEnds + madeLineEnds;
 }

@@ -43,8 +43,11 @@ public:
     std::string_view Buffer() const { return {FData.get(), FSize}; }
     // True once the last block has been read: the buffer holds the rest of the file.
     bool AtEnd() const { return FAtEnd; }
-    // Drops the first `count` bytes of the buffer; offsets into it move down by `count`.
-    void Discard(std::size_t count);
+    // Drops the first `count` bytes of the buffer, which hold `lineEnds` LFs; offsets into it move
+    // down by `count`.
+    void Discard(std::size_t count, std::size_t lineEnds);
+    // How many LFs the buffer holds, counted as it was read.
+    std::size_t LineEnds() const { return FLineEnds; }
     // How many bytes have been dropped so far: the buffer's place in the whole text, which tells
     // a refilled buffer from the one before it even where both have the same size.
     std::size_t Discarded() const { return FDiscarded; }
@@ -53,7 +56,7 @@ public:
     void CheckCancel() const;
 
 private:
-    void Normalize(std::size_t from);
+    std::size_t Normalize(std::size_t from);
     void Reserve(std::size_t size);
     void Append(char byte);
 
@@ -66,6 +69,7 @@ private:
     std::size_t FCapacity = 0;
     bool FAtEnd = false;
     std::size_t FDiscarded = 0;
+    std::size_t FLineEnds = 0;
     const bool& FCancel;
     std::function<void()> FProcessMessages;
 };

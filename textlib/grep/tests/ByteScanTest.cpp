@@ -44,7 +44,8 @@ TEST(ByteScan, AgreesWithPlainLoops) {
         char* const end = begin + text.size();
 
         std::vector<std::size_t> visited, expected;
-        ForEachNulOrLoneCR(begin, end, [&](char* p) { visited.push_back(p - begin); });
+        const auto lineEnds = static_cast<std::size_t>(std::count(begin, end, '\n'));
+        EXPECT_EQ(ForEachNulOrLoneCR(begin, end, [&](char* p) { visited.push_back(p - begin); }), lineEnds);
         for (std::size_t i = 0; i < text.size(); ++i)
             if (text[i] == '\0' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) expected.push_back(i);
         ASSERT_EQ(visited, expected);
@@ -87,9 +88,11 @@ TEST(ByteScan, FindsOneNulOrLoneCRAmongPlainBytes) {
 }
 
 TEST(ByteScan, CountsLongRunsOfTheByte) {
-    const std::string lfs(20000, '\n');
-    for (std::size_t from : {0, 1, 15, 63, 64, 65, 4031})
+    std::string lfs(20000, '\n');
+    for (std::size_t from : {0, 1, 15, 63, 64, 65, 4031}) {
         EXPECT_EQ(CountByte(lfs.data() + from, lfs.data() + lfs.size(), '\n'), lfs.size() - from) << from;
+        EXPECT_EQ(ForEachNulOrLoneCR(lfs.data() + from, lfs.data() + lfs.size(), [](char*) {}), lfs.size() - from) << from;
+    }
 }
 
 TEST(ByteScan, RangesRefuseASetOfTooManyPieces) {

@@ -111,6 +111,14 @@ TEST_F(GrepFiles, CrAtTheEndOfABlock) {
               (Lines{{1, pad + "end"}, {2, "next end"}}));
     EXPECT_EQ(GrepBothWays("end$", Write("cr.txt", pad + "end\rnext end\r")), (Lines{{1, pad + "end"}, {2, "next end"}}));
     EXPECT_EQ(GrepBothWays("^next", Write("cr2.txt", pad + "end\rnext\r\n\r\n")), (Lines{{2, "next"}}));
+
+    // The last byte of the first block a lone CR: the line before it ends there, and the lines
+    // after it keep their numbers.
+    const std::string cut = Write("cut.txt", std::string(block - 2, 'p') + "a\rb\rc\r");
+    EXPECT_EQ(GrepBothWays("a", cut), (Lines{{1, std::string(block - 2, 'p') + "a"}}));
+    EXPECT_EQ(GrepBothWays("c", cut), (Lines{{3, "c"}}));
+    EXPECT_EQ(Grep("^b", cut), (Lines{{2, "b"}}));
+    EXPECT_EQ(Grep("a|c", cut), (Lines{{1, std::string(block - 2, 'p') + "a"}, {3, "c"}}));
 }
 
 TEST_F(GrepFiles, BinaryFileIsSearchedWithoutHarm) {
