@@ -247,10 +247,12 @@ void RegisterFrontEnd(const TFrontEndSources& frontEnd) {
         const auto routines = static_cast<int>(state.range(0));
         TimeCompile(state, frontEnd.Parser, frontEnd.Routines(routines), routines * 20);
     })->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+    // Doublings up to 100,000, each size run as often as the others: a size timed once, cold,
+    // against another timed many times, warm, shows a growth that is the allocator's first touch.
     benchmark::RegisterBenchmark(("FrontEndTopLevelVariables/" + language).c_str(), [frontEnd](benchmark::State& state) {
         const auto count = static_cast<int>(state.range(0));
         TimeCompile(state, frontEnd.Parser, frontEnd.Variables(count), count);
-    })->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+    })->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
     // A module of 100,000 distinct string constants must compile at all, and in time linear in
     // its size.
     benchmark::RegisterBenchmark(("FrontEndStringConstants/" + language).c_str(), [frontEnd](benchmark::State& state) {

@@ -25,7 +25,7 @@ bool IsBoundToHost(std::int32_t kind) { return kind == KindHVAR || kind == KindH
 // The cell a symbol's value is read from and written to directly: none for a member reference or
 // a host-bound symbol (their values pass through a property or the host), nor for a symbol that
 // still reads the shared empty value.
-Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) {
+[[gnu::always_inline]] inline Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) {
     if (id <= 0) return nullptr;
     const TVOVSymbolRec& rec = table.Rec(id);
     if (rec.Kind == KindREF || IsBoundToHost(rec.Kind) || rec.Addr == &Undefined) return nullptr;
@@ -151,14 +151,18 @@ void TVOVCode::Convert(void (*conversion)(const Variant&, Variant&)) {
 }
 
 // An integer converts to itself: a plain variable takes it in place, without the conversion's
-// temporaries. Every other operand goes the whole way.
+// temporaries. Every other operand goes the whole way. Typed integer operands of the bitwise and
+// shift operators each pass such a row, so the common case stays a few moves.
 void TVOVCode::OperToInteger() {
     const TVOVCodeRec& row = CurrentRow();
     const Variant* source = PlainCell(FSymbolTable, row.Arg1);
     Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
     if (!target) return Convert(ToInt32);
-    CopyCell(*target, Variant(source->VInteger));
-    InvokeOnChangedVariable();
+    const auto value = static_cast<std::uint32_t>(source->VInteger);
+    EmptyCell(*target);
+    target->VType = varInteger;
+    target->VBits = value;
+    if (OnChangedVariable) InvokeOnChangedVariable();
     ++N;
 }
 void TVOVCode::OperToBoolean() { Convert(ToBoolean); }

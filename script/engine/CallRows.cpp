@@ -295,8 +295,11 @@ void TVOVCode::FOperCall() {
     const std::int32_t resultID = row.Res;
     std::int32_t paramCount = row.Arg2;
     ParamCount = paramCount;
-    if (DefaultParameters) AddDefaultArguments(subID, paramCount);
-    if (DeclareOn && paramCount < FSymbolTable.GetCount(subID)) throw TZOVOrovuzFailure("Not enough parameters");
+    const std::int32_t count = FSymbolTable.GetCount(subID);
+    if (paramCount < count) {
+        if (DefaultParameters) AddDefaultArguments(subID, paramCount);
+        if (DeclareOn && paramCount < count) throw TZOVOrovuzFailure("Not enough parameters");
+    }
     const auto running = static_cast<std::int32_t>(SubStack.Top());
     Variant* self;
     if (running != 0)

@@ -46,7 +46,11 @@ void TVOVCode::OperThrow() {
     if (id > 0) FSymbolTable.GetVariant(id, ErrorValue);
     const std::string message = ToStr(FValues, ErrorValue);
     FThrowing = true;
-    throw Exception(message);
+    // Inside a run the loop would only catch the exception to hand it over, and unwinding costs
+    // far more than the rest of a throw: it is handed over here. The row then ends as a failing
+    // row does, without the running update that follows a row that completed.
+    if (RunDepth == 0 || RunningUpdateActive) throw Exception(message);
+    HandOverError(Exception(message));
 }
 
 // The end of a finally block: a pending error goes on to the next handler outward, an exit that

@@ -272,6 +272,33 @@ Variant* CellOf(TVOVSymbolTable& table, std::intptr_t word, int level) {
 
 bool IsCopiedAsIs(TVarType code) { return code == varInteger || code == varDouble || code == varBoolean; }
 
+template <class Form>
+constexpr bool StoresComparison = false;
+template <int L, class Order>
+constexpr bool StoresComparison<IntegerForm<L, Compare<Order>>> = true;
+template <int L, class Order>
+constexpr bool StoresComparison<DoubleForm<L, Compare<Order>>> = true;
+template <int L, class Order>
+constexpr bool StoresComparison<GenericCompareForm<L, Order>> = true;
+template <int L, bool Negate>
+constexpr bool StoresComparison<GenericEqualityForm<L, Negate>> = true;
+
+// Loops and conditions end in a comparison whose Boolean the very next row jumps on. When that row
+// is the fast jump reading the cell just stored, the jump is taken here, saving a turn of the run
+// loop; the run loop's own per-row work (the running-update event) keeps the rows apart.
+template <int Level>
+void TakeJumpOnComparison(TVOVCode& code, std::intptr_t resCache, bool stored) {
+    if (code.RunningUpdateActive || code.N > code.Card) return;
+    const TVOVCodeRec& next = code.Row(code.N);
+    if (next.Arg2Cache != resCache) return;
+    const std::int32_t onFalse = Level == 1 ? FOP_GO_FALSE1 : FOP_GO_FALSE2;
+    const std::int32_t onTrue = Level == 1 ? FOP_GO_TRUE1 : FOP_GO_TRUE2;
+    if (next.Op == onFalse)
+        code.N = stored ? code.N + 1 : next.Arg1;
+    else if (next.Op == onTrue)
+        code.N = stored ? next.Arg1 : code.N + 1;
+}
+
 }  // namespace
 
 // The row's emitted operation, run when a fast form meets operands it was not made for.
@@ -323,6 +350,7 @@ void TVOVCode::FastRow() {
             }
         }
         ++N;
+        if constexpr (StoresComparison<Form>) TakeJumpOnComparison<Form::Level>(*this, row.ResCache, res->VBoolean != 0);
     }
 }
 

@@ -120,9 +120,12 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
     } else if (const TVOVClassRec* record = object.ClassRec) {
         const bool upCase = Upcase || record->IsCaseInsensitive();
         member = record->FindMember(nameIndex, access, upCase);
-        const std::string name = FSymbolTable.GetName(ref);
-        if (!member && (StrEql(name, record->Name) || StrEql(name, "New")))
-            member = record->FindMember(ClassEngine().NameList().Add("Create"), access, true);
+        // The name is read only for the rare miss: a member read is one of the commonest rows.
+        if (!member) {
+            const std::string name = FSymbolTable.GetName(ref);
+            if (StrEql(name, record->Name) || StrEql(name, "New"))
+                member = record->FindMember(ClassEngine().NameList().Add("Create"), access, true);
+        }
     }
     if (member) member->CheckAccess();
     return member;

@@ -375,6 +375,51 @@ TEST_F(FastOperations, AssignmentsAndConditionalJumps) {
     EXPECT_EQ(Code.N, 70);
 }
 
+// A counting loop: the comparison into a flag, the jump out on it, the count raised by one, the
+// jump back. Its fast rows take the comparison and the jump together.
+struct LoopCase {
+    int level;
+    std::int32_t* compare;
+    std::int32_t* exit;
+};
+
+TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
+    for (const LoopCase& c : {LoopCase{1, &OP_LT, &OP_GO_FALSE}, LoopCase{1, &OP_GE, &OP_GO_TRUE},
+                              LoopCase{2, &OP_LT, &OP_GO_FALSE}, LoopCase{2, &OP_GE, &OP_GO_TRUE}}) {
+        for (const bool updates : {false, true}) {
+            SCOPED_TRACE(GetOperName(*c.compare) + " level " + std::to_string(c.level) + (updates ? " updates" : ""));
+            Code.ResetCompileStage();
+            Code.SubStack.Clear();
+            if (c.level == 2) EnterRoutine();
+            const std::int32_t i = Operand(Variant(0));
+            const std::int32_t limit = Operand(Variant(5));
+            const std::int32_t flag = Operand(Variant(false));
+            const std::int32_t one = Operand(Variant(1));
+            const std::int32_t top = Code.Add(*c.compare, i, limit, flag);
+            Code.Add(*c.exit, top + 4, flag, 0);
+            Code.Add(OP_PLUS, i, one, i);
+            Code.Add(OP_GO, top, 0, 0);
+            Code.Add(OP_HALT, 0, 0, 0);
+            int rows = 0;
+            Code.RunningUpdateActive = updates;
+            Code.OnRunningUpdate = [&rows] { ++rows; };
+            Code.N = 0;
+            Code.Terminated = false;
+            Code.Run(0);
+            Code.RunningUpdateActive = false;
+            Variant count, last;
+            Table.GetVariant(i, count);
+            Table.GetVariant(flag, last);
+            EXPECT_EQ(Describe(count), "int 5");
+            EXPECT_EQ(Describe(last), c.exit == &OP_GO_FALSE ? "bool false" : "bool true");
+            EXPECT_NE(Code.Row(top).Op, *c.compare);
+            EXPECT_NE(Code.Row(top + 1).Op, *c.exit);
+            // Every row raises its running update, the jump after a comparison too.
+            if (updates) EXPECT_EQ(rows, 5 * 4 + 2 + 1);
+        }
+    }
+}
+
 TEST_F(FastOperations, ARunOfPushesPushesEveryCell) {
     Code.ResetCompileStage();
     std::vector<std::int32_t> ids;
