@@ -85,7 +85,9 @@ void GrepCorpus(benchmark::State& state, const GrepCase& grepCase) {
                                            path,
                                            nullptr,
                                            {1},
-                                           5};
+                                           5,
+                                           // It writes no count at all for a file without a match.
+                                           [](std::string count) { return count.empty() ? std::string("0\n") : count; }};
     bench::CompareAndReport(state, "rg", bytes, againstRipgrep);
 }
 
