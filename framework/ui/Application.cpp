@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "framework/core/FormatSettings.h"
+#include "framework/core/LibraryTypeInfos.h"
 #include "framework/core/Properties.h"
+#include "framework/ui/Action.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/Mouse.h"
@@ -24,17 +27,34 @@ constexpr int HintCursorOffset = 20;
 // The width a hint's lines break within.
 constexpr int HintMaxWidth = 300;
 
+constexpr const char* TimerModeNames[] = {"tmShow", "tmHide"};
+
 }  // namespace
+
+namespace TypeInfos {
+constexpr TTypeInfo TimerMode = EnumTypeInfo("TTimerMode", TimerModeNames);
+}
 
 const TClassInfo& TApplication::StaticClass() {
     static const TPropInfo props[] = {
+        Property<&TApplication::AllowTesting, &TApplication::SetAllowTesting>("AllowTesting", TypeInfos::Boolean),
+        Property<&TApplication::BiDiMode, &TApplication::SetBiDiMode>("BiDiMode", TypeInfos::BiDiMode),
+        Property<&TApplication::BiDiKeyboard, &TApplication::SetBiDiKeyboard>("BiDiKeyboard", TypeInfos::String),
+        Property<&TApplication::HelpFile, &TApplication::SetHelpFile>("HelpFile", TypeInfos::String),
         Property<&TApplication::Hint, &TApplication::SetHint>("Hint", TypeInfos::String),
         Property<&TApplication::HintColor, &TApplication::SetHintColor>("HintColor", TypeInfos::Color),
         Property<&TApplication::HintHidePause, &TApplication::SetHintHidePause>("HintHidePause", TypeInfos::Integer),
         Property<&TApplication::HintPause, &TApplication::SetHintPause>("HintPause", TypeInfos::Integer),
+        Property<&TApplication::HintShortCuts, &TApplication::SetHintShortCuts>("HintShortCuts", TypeInfos::Boolean),
+        Property<&TApplication::HintShortPause, &TApplication::SetHintShortPause>("HintShortPause", TypeInfos::Integer),
+        Property<&TApplication::NonBiDiKeyboard, &TApplication::SetNonBiDiKeyboard>("NonBiDiKeyboard", TypeInfos::String),
         Property<&TApplication::ShowHint, &TApplication::SetShowHint>("ShowHint", TypeInfos::Boolean),
         Property<&TApplication::ShowMainForm, &TApplication::SetShowMainForm>("ShowMainForm", TypeInfos::Boolean),
         Property<&TApplication::Title, &TApplication::SetTitle>("Title", TypeInfos::String),
+        Property<&TApplication::UpdateFormatSettings, &TApplication::SetUpdateFormatSettings>("UpdateFormatSettings",
+                                                                                             TypeInfos::Boolean),
+        Property<&TApplication::UpdateMetricSettings, &TApplication::SetUpdateMetricSettings>("UpdateMetricSettings",
+                                                                                             TypeInfos::Boolean),
     };
     static const TClassInfo info = ClassInfoOf<TApplication>("TApplication", &TComponent::StaticClass(), props);
     return info;
@@ -47,6 +67,8 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     name = name.substr(name.find_last_of("\\/") + 1);
     FTitle = name.substr(0, name.find_last_of('.'));
     FHintWindow = std::make_unique<THintWindow>(nullptr);
+    FHelpSystem = CreateSystemHelp();
+    FIcon = std::make_unique<TIcon>();
     CreateHandle();
 }
 
@@ -58,6 +80,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::CreateHandle() {
+    if (FHandle) return;
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = AppWindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -70,6 +93,14 @@ void TApplication::CreateHandle() {
 }
 
 LRESULT CALLBACK TApplication::AppWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (Application) {
+        TMessage message{msg, wParam, lParam, 0};
+        try {
+            if (Application->CallHooks(message)) return message.Result;
+        } catch (...) {
+            Application->HandleException(Application);
+        }
+    }
     if (msg == WM_ACTIVATEAPP && Application) {
         try {
             Application->FActive = wParam != 0;
@@ -80,7 +111,7 @@ LRESULT CALLBACK TApplication::AppWindowProc(HWND window, UINT msg, WPARAM wPara
         }
         return 0;
     }
-    if (msg == WM_SETTINGCHANGE && Mouse) Mouse->SettingChanged(static_cast<int>(wParam));
+    if (msg == WM_SETTINGCHANGE && Application) Application->SettingChanged(wParam, lParam);
     if (msg == WM_TIMER && Application && (wParam == HintPauseTimer || wParam == HintHideTimer)) {
         try {
             Application->HintTimerExpired(wParam);
@@ -139,7 +170,8 @@ bool TApplication::ProcessMessage(MSG& msg) {
             StopHintTimers();
             FHintWindow->ReleaseHandle();
         }
-        if (!IsKeyMsg(msg) && !IsModelessDialogMessage(msg)) {
+        if (!IsKeyMsg(msg) && !IsModelessDialogMessage(msg) && !IsMDIMsg(msg) &&
+            !(FDialogHandle && IsDialogMessageA(FDialogHandle, &msg))) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -179,6 +211,12 @@ bool TApplication::IsKeyMsg(MSG& msg) {
     return control->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
 }
 
+// The keys of the MDI children's system menus (Ctrl+F4, Ctrl+F6) go to the main form's client.
+bool TApplication::IsMDIMsg(MSG& msg) {
+    if (!FMainForm || FMainForm->FormStyle() != TFormStyle::fsMDIForm || !FMainForm->ClientHandle()) return false;
+    return TranslateMDISysAccel(FMainForm->ClientHandle(), &msg) != FALSE;
+}
+
 void TApplication::Idle(const MSG&) {
     if (DoIdleWork()) WaitMessage();
 }
@@ -209,6 +247,7 @@ void TApplication::UpdateMouseControl() {
         if (!control) control = win;
     }
     if (control == FMouseControl) return;
+    const bool hintShowing = FHintWindow->Showing();
     TControl* old = FMouseControl;
     FMouseControl = control;
     if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
@@ -218,18 +257,47 @@ void TApplication::UpdateMouseControl() {
     } else {
         SetHint("");
     }
-    CancelHint();
+    // Moving on from a shown hint, the next one follows after the short pause.
+    StopHintTimers();
+    FHintWindow->ReleaseHandle();
+    StartHintPause(hintShowing ? FHintShortPause : FHintPause);
 }
 
 void TApplication::CancelHint() {
     StopHintTimers();
     FHintWindow->ReleaseHandle();
-    StartHintPause();
+    StartHintPause(FHintPause);
 }
 
-void TApplication::StartHintPause() {
+void TApplication::HideHint() {
+    StopHintTimers();
+    FHintWindow->ReleaseHandle();
+}
+
+void TApplication::HintMouseMessage(TControl* control, TMessage& message) {
+    if (message.Msg == WM_MOUSEMOVE) {
+        if (control == FMouseControl) return;
+        TControl* old = FMouseControl;
+        FMouseControl = control;
+        if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
+        if (control && FMouseControl == control) control->Perform(CM_MOUSEENTER, 0, 0);
+        CancelHint();
+    } else if (message.Msg == WM_LBUTTONDOWN || message.Msg == WM_RBUTTONDOWN || message.Msg == WM_MBUTTONDOWN) {
+        HideHint();
+    }
+}
+
+void TApplication::StartHintPause(int pause) {
     if (FShowHint && FMouseControl && FMouseControl->ShowHint() && FHandle)
-        SetTimer(FHandle, HintPauseTimer, static_cast<UINT>(std::max(FHintPause, 1)), nullptr);
+        SetTimer(FHandle, HintPauseTimer, static_cast<UINT>(std::max(pause, 1)), nullptr);
+}
+
+std::string TApplication::HintWithShortCut(TControl* control) const {
+    std::string hint = GetShortHint(control->Hint());
+    auto* action = dynamic_cast<TCustomAction*>(control->Action());
+    if (FHintShortCuts && action && action->ShortCut() != 0 && !hint.empty())
+        hint += " (" + ShortCutToText(action->ShortCut()) + ")";
+    return hint;
 }
 
 void TApplication::StopHintTimers() {
@@ -240,22 +308,22 @@ void TApplication::StopHintTimers() {
 
 void TApplication::HintTimerExpired(UINT_PTR id) {
     StopHintTimers();
-    if (id == HintPauseTimer) ActivateHint();
+    POINT cursor;
+    GetCursorPos(&cursor);
+    if (id == HintPauseTimer) ActivateHint({cursor.x, cursor.y});
     else FHintWindow->ReleaseHandle();
 }
 
 // The control under the mouse may refuse its hint, or change it, through CM_HINTSHOW.
-void TApplication::ActivateHint() {
+void TApplication::ActivateHint(TPoint cursorPos) {
     if (!FMouseControl || !FMouseControl->ShowHint()) return;
-    POINT cursor;
-    GetCursorPos(&cursor);
     THintInfo info;
     info.HintControl = FMouseControl;
     info.HintColor = FHintColor;
-    info.CursorPos = FMouseControl->ScreenToClient({cursor.x, cursor.y});
+    info.CursorPos = FMouseControl->ScreenToClient(cursorPos);
     info.CursorRect = FMouseControl->ClientRect();
-    info.HintPos = {cursor.x, cursor.y + HintCursorOffset};
-    info.HintStr = GetShortHint(FMouseControl->Hint());
+    info.HintPos = {cursorPos.X, cursorPos.Y + HintCursorOffset};
+    info.HintStr = HintWithShortCut(FMouseControl);
     info.HintMaxWidth = HintMaxWidth;
     if (FMouseControl->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 || info.HintStr.empty()) return;
     FHintWindow->SetColor(info.HintColor);
@@ -324,4 +392,60 @@ void TApplication::Minimize() {
 
 void TApplication::Restore() {
     if (FMainForm && FMainForm->HandleAllocated()) ShowWindow(FMainForm->Handle(), SW_RESTORE);
+}
+
+void TApplication::SetIcon(TIcon* icon) {
+    FIcon->Assign(icon);
+    if (FHandle) {
+        SendMessageA(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon->Handle()));
+        SendMessageA(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon->Handle()));
+    }
+}
+
+bool TApplication::ExecuteAction(TBasicAction* action) {
+    bool handled = false;
+    OnActionExecute(action, handled);
+    return handled;
+}
+
+bool TApplication::UpdateAction(TBasicAction* action) {
+    bool handled = false;
+    OnActionUpdate(action, handled);
+    return handled;
+}
+
+void TApplication::HookMainWindow(const TWindowHook& hook) {
+    if (hook) FWindowHooks.push_back(hook);
+}
+
+void TApplication::UnhookMainWindow(const TWindowHook& hook) {
+    auto it = std::find(FWindowHooks.rbegin(), FWindowHooks.rend(), hook);
+    if (it != FWindowHooks.rend()) FWindowHooks.erase(std::next(it).base());
+}
+
+// A hook may unhook itself (or others) while it runs: the hooks are called from a copy.
+bool TApplication::CallHooks(TMessage& message) {
+    const std::vector<TWindowHook> hooks = FWindowHooks;
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
+        bool handled = false;
+        (*it)(message, handled);
+        if (handled) return true;
+    }
+    return false;
+}
+
+void TApplication::SettingChanged(WPARAM flag, LPARAM section) {
+    if (Mouse) Mouse->SettingChanged(static_cast<int>(flag));
+    if (FUpdateFormatSettings) {
+        // The locale's section (or a change that names none) changes the format variables.
+        const char* name = reinterpret_cast<const char*>(section);
+        if (!name || lstrcmpiA(name, "intl") == 0) GetFormatSettings();
+    }
+    if (FUpdateMetricSettings && (flag == SPI_SETNONCLIENTMETRICS || flag == SPI_SETICONTITLELOGFONT) && Screen)
+        Screen->ResetFonts();
+}
+
+void TApplication::ActivateKeyboardFor(bool rightToLeftReading) {
+    const std::string& layout = rightToLeftReading ? FBiDiKeyboard : FNonBiDiKeyboard;
+    if (!layout.empty()) LoadKeyboardLayoutA(layout.c_str(), KLF_ACTIVATE);
 }

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/BiDiMode.h"
 #include "framework/core/Component.h"
 #include "framework/ui/ControlTypes.h"
+#include "framework/ui/HelpSystem.h"
 #include "framework/ui/HintWindow.h"
+#include "framework/ui/Icon.h"
 #include "framework/ui/Messages.h"
 
 class TControl;
@@ -15,8 +18,22 @@ class TCustomForm;
 class TForm;
 class TWinControl;
 
+class TBasicAction;
+
 using TExceptionEvent = TEvent<TObject*, const std::exception&>;
 using TIdleEvent = TEvent<TObject*, bool&>;
+// A hook on the application's window: it sees each message first and sets `handled` to keep
+// the message from the window (the message's Result is then the answer).
+using TWindowHook = TEvent<TMessage&, bool&>;
+// An action no control carried out (or brought up to date) reaches the application last.
+using TActionEvent = TEvent<TBasicAction*, bool&>;
+
+// Whether the hint timer waits to show a hint or to hide it.
+enum class TTimerMode { tmShow, tmHide };
+
+namespace TypeInfos {
+extern const TTypeInfo TimerMode;
+}
 
 // The running program: its hidden owner window, the main form, the message loop with key
 // reflection and idle processing, modal loops, the hint of the control under the mouse, and the
@@ -29,6 +46,9 @@ public:
 
     void Initialize();
     HWND Handle() const { return FHandle; }
+    // Makes the application's hidden window, the owner of every form (the constructor does; a
+    // second call keeps the window there is).
+    void CreateHandle();
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& title);
     std::string ExeName() const;
@@ -81,8 +101,84 @@ public:
     // comes again after HintPause (a control whose hint depends on the point calls this when
     // the point moves on).
     void CancelHint();
+    // Hides the hint now; the next one waits for the mouse to move to another control.
+    void HideHint();
+    // A mouse message of a control that handles the mouse itself: a move onto it starts its hint,
+    // a press hides the hint.
+    void HintMouseMessage(TControl* control, TMessage& message);
+    // The wait before the hint of the next control shows while a hint is up.
+    int HintShortPause() const { return FHintShortPause; }
+    void SetHintShortPause(int value) { FHintShortPause = value; }
+    // Whether a hint ends with the shortcut of the control's action, as "Save (Ctrl+S)".
+    bool HintShortCuts() const { return FHintShortCuts; }
+    void SetHintShortCuts(bool value) { FHintShortCuts = value; }
+    // Shows the hint of the control under the mouse at the cursor position `cursorPos` (screen
+    // coordinates), unless the control refuses it.
+    void ActivateHint(TPoint cursorPos);
     // The window the current hint shows in (its text and whether it shows), for those who look.
     const THintWindow& HintWindow() const { return *FHintWindow; }
+
+    // Help of the active form's help file, or of the application's when the form names none.
+    const std::string& HelpFile() const { return FHelpFile; }
+    void SetHelpFile(const std::string& file) { FHelpFile = file; }
+    std::string CurrentHelpFile() const;
+    // Each asks the help viewer to show the current help file and answers whether it did; false
+    // without a help file.
+    bool HelpCommand(UINT command, ULONG_PTR data);
+    bool HelpContext(int context);
+    bool HelpJump(const std::string& jumpId);
+    // Puts another help viewer in place and answers the one it replaces.
+    std::unique_ptr<THelpSystem> SetHelpSystem(std::unique_ptr<THelpSystem> help);
+
+    // Hooks see the messages of the application's window before it does, the latest hook first.
+    void HookMainWindow(const TWindowHook& hook);
+    void UnhookMainWindow(const TWindowHook& hook);
+
+    // Top-most windows of the program step back behind the others while a message box or a
+    // system dialog shows, and come back with RestoreTopMosts (the calls nest). The main form
+    // stays top-most unless all are asked for.
+    void NormalizeTopMosts();
+    void NormalizeAllTopMosts();
+    void RestoreTopMosts();
+
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(TIcon* icon);
+    // A modeless dialog of the system's kind whose keys (Tab, Enter, Escape) the message loop
+    // hands to the dialog manager.
+    HWND DialogHandle() const { return FDialogHandle; }
+    void SetDialogHandle(HWND dialog) { FDialogHandle = dialog; }
+    // Whether the program lets test tools drive it; a flag for such tools, nothing here reads it.
+    bool AllowTesting() const { return FAllowTesting; }
+    void SetAllowTesting(bool value) { FAllowTesting = value; }
+
+    // The program's reading order; the application's answers follow its mode alone, as a
+    // control's do.
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode mode) { FBiDiMode = mode; }
+    bool IsRightToLeft() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    bool UseRightToLeftScrollBar() const { return FBiDiMode == bdRightToLeft || FBiDiMode == bdRightToLeftNoAlign; }
+    // The keyboard layouts (by the system's layout names, "00000401") a control's reading order
+    // switches to when it gets the focus; empty leaves the layout alone.
+    const std::string& BiDiKeyboard() const { return FBiDiKeyboard; }
+    void SetBiDiKeyboard(const std::string& layout) { FBiDiKeyboard = layout; }
+    const std::string& NonBiDiKeyboard() const { return FNonBiDiKeyboard; }
+    void SetNonBiDiKeyboard(const std::string& layout) { FNonBiDiKeyboard = layout; }
+    // Activates the keyboard layout for a control of that reading order.
+    void ActivateKeyboardFor(bool rightToLeftReading);
+
+    // Whether a change of the user's settings reads the format variables again, and the
+    // screen's fonts.
+    bool UpdateFormatSettings() const { return FUpdateFormatSettings; }
+    void SetUpdateFormatSettings(bool value) { FUpdateFormatSettings = value; }
+    bool UpdateMetricSettings() const { return FUpdateMetricSettings; }
+    void SetUpdateMetricSettings(bool value) { FUpdateMetricSettings = value; }
+
+    // An action that reached the application: OnActionExecute (OnActionUpdate) decides; false
+    // when no handler took it.
+    bool ExecuteAction(TBasicAction* action) override;
+    bool UpdateAction(TBasicAction* action) override;
 
     void BringToFront();
     void Minimize();
@@ -95,18 +191,23 @@ public:
     TNotifyEvent OnHint;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    TActionEvent OnActionExecute;
+    TActionEvent OnActionUpdate;
 
 private:
     friend class TWinControl;
     friend class TCustomForm;
     bool IsKeyMsg(MSG& msg);
+    bool IsMDIMsg(MSG& msg);
     void Idle(const MSG& msg);
     void UpdateMouseControl();
-    void StartHintPause();
+    void StartHintPause(int pause);
+    std::string HintWithShortCut(TControl* control) const;
+    bool CallHooks(TMessage& message);
+    void SettingChanged(WPARAM flag, LPARAM section);
+    void NormalizeTopMosts(bool includeMain);
     void StopHintTimers();
-    void ActivateHint();
     void HintTimerExpired(UINT_PTR id);
-    void CreateHandle();
     static LRESULT CALLBACK AppWindowProc(HWND, UINT, WPARAM, LPARAM);
 
     HWND FHandle = nullptr;
@@ -124,6 +225,21 @@ private:
     TControl* FMouseControl = nullptr;
     std::unique_ptr<THintWindow> FHintWindow;
     bool FHandlingException = false;
+    int FHintShortPause = 50;
+    bool FHintShortCuts = true;
+    std::string FHelpFile;
+    std::unique_ptr<THelpSystem> FHelpSystem;
+    std::vector<TWindowHook> FWindowHooks;
+    int FTopMostLevel = 0;
+    std::vector<HWND> FTopMostList;
+    std::unique_ptr<TIcon> FIcon;
+    HWND FDialogHandle = nullptr;
+    bool FAllowTesting = true;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    std::string FBiDiKeyboard;
+    std::string FNonBiDiKeyboard;
+    bool FUpdateFormatSettings = true;
+    bool FUpdateMetricSettings = true;
 };
 
 extern TApplication* Application;

@@ -81,8 +81,7 @@ int TControlScrollBar::ScrollPos() const { return FControl && IsScrollBarVisible
 void TControlScrollBar::ChangeBiDiPosition() {
     TScrollingWinControl& control = Control();
     if (FKind != TScrollBarKind::sbHorizontal || !IsScrollBarVisible()) return;
-    const bool rightToLeft = (GetWindowLongPtrA(control.Handle(), GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0;
-    SetPosition(rightToLeft ? FRange : 0);
+    SetPosition(control.UseRightToLeftAlignment() ? FRange : 0);
 }
 
 void TControlScrollBar::SetRange(int value) {

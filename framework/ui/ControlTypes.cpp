@@ -114,15 +114,22 @@ TShiftState KeysToShiftState(WPARAM keys) {
     return shift;
 }
 
-TShiftState KeyboardShiftState() {
+TShiftState KeyboardStateToShiftState(const TKeyboardState& state) {
     TShiftState shift;
-    if (GetKeyState(VK_SHIFT) < 0) shift.Include(TShiftStateFlag::ssShift);
-    if (GetKeyState(VK_CONTROL) < 0) shift.Include(TShiftStateFlag::ssCtrl);
-    if (GetKeyState(VK_MENU) < 0) shift.Include(TShiftStateFlag::ssAlt);
-    if (GetKeyState(VK_LBUTTON) < 0) shift.Include(TShiftStateFlag::ssLeft);
-    if (GetKeyState(VK_RBUTTON) < 0) shift.Include(TShiftStateFlag::ssRight);
-    if (GetKeyState(VK_MBUTTON) < 0) shift.Include(TShiftStateFlag::ssMiddle);
+    auto down = [&](int key) { return (state[key] & 0x80) != 0; };
+    if (down(VK_SHIFT)) shift.Include(TShiftStateFlag::ssShift);
+    if (down(VK_CONTROL)) shift.Include(TShiftStateFlag::ssCtrl);
+    if (down(VK_MENU)) shift.Include(TShiftStateFlag::ssAlt);
+    if (down(VK_LBUTTON)) shift.Include(TShiftStateFlag::ssLeft);
+    if (down(VK_RBUTTON)) shift.Include(TShiftStateFlag::ssRight);
+    if (down(VK_MBUTTON)) shift.Include(TShiftStateFlag::ssMiddle);
     return shift;
+}
+
+TShiftState KeyboardShiftState() {
+    TKeyboardState state{};
+    if (!GetKeyboardState(state.data())) return {};
+    return KeyboardStateToShiftState(state);
 }
 
 const TClassInfo& TSizeConstraints::StaticClass() {

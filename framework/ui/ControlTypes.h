@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/ui/WinApi.h"
 
+#include <array>
 #include <cstdint>
 
 #include "framework/core/CursorIdents.h"
@@ -39,6 +40,10 @@ using TShiftState = TSet<TShiftStateFlag>;
 // keyboard now.
 TShiftState KeyDataToShiftState(LPARAM keyData);
 TShiftState KeysToShiftState(WPARAM keys);
+// The state of every key, one byte a virtual key (the high bit set while the key is down), as
+// the system's keyboard state holds it.
+using TKeyboardState = std::array<BYTE, 256>;
+TShiftState KeyboardStateToShiftState(const TKeyboardState& state);
 TShiftState KeyboardShiftState();
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };

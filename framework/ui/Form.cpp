@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/core/MemoryStream.h"
 #include "framework/core/Properties.h"
-#include "framework/core/Reader.h"
 #include "framework/ui/ActionList.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/Screen.h"
+#include "framework/ui/StoredDescription.h"
 #include "framework/ui/UiErrors.h"
 
 namespace {
@@ -20,21 +19,12 @@ constexpr const char* PositionNames[] = {"poDesigned", "poDefault", "poDefaultPo
                                          "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"};
 constexpr const char* FormStyleNames[] = {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"};
 constexpr const char* WindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+constexpr const char* CloseActionNames[] = {"caNone", "caHide", "caFree", "caMinimize"};
+constexpr const char* TileModeNames[] = {"tbHorizontal", "tbVertical"};
+constexpr const char* PrintScaleNames[] = {"poNone", "poProportional", "poPrintToFit"};
+constexpr const char* DefaultMonitorNames[] = {"dmDesktop", "dmPrimary", "dmMainForm", "dmActiveForm"};
+constexpr const char* ShowActionNames[] = {"saIgnore", "saRestore", "saMinimize", "saMaximize"};
 constexpr TTypeInfo WinControlRef = ClassTypeInfo("TWinControl", &TWinControl::StaticClass);
-
-// The stored description of a form class: its own, or the nearest ancestor's for a class that
-// adds only code.
-std::string FindDescription(TClass cls) {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    for (; cls && cls != &TForm::StaticClass() && cls != &TCustomForm::StaticClass(); cls = cls->Parent) {
-        HRSRC resource = FindResourceA(instance, cls->Name, reinterpret_cast<LPCSTR>(RT_RCDATA));
-        if (!resource) continue;
-        HGLOBAL loaded = LoadResource(instance, resource);
-        const auto* bytes = static_cast<const char*>(LockResource(loaded));
-        if (bytes) return std::string(bytes, SizeofResource(instance, resource));
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -45,6 +35,11 @@ constexpr TTypeInfo BorderIcons = SetTypeInfo("TBorderIcons", BorderIcon);
 constexpr TTypeInfo Position = EnumTypeInfo("TPosition", PositionNames);
 constexpr TTypeInfo FormStyle = EnumTypeInfo("TFormStyle", FormStyleNames);
 constexpr TTypeInfo WindowState = EnumTypeInfo("TWindowState", WindowStateNames);
+constexpr TTypeInfo CloseAction = EnumTypeInfo("TCloseAction", CloseActionNames);
+constexpr TTypeInfo TileMode = EnumTypeInfo("TTileMode", TileModeNames);
+constexpr TTypeInfo PrintScale = EnumTypeInfo("TPrintScale", PrintScaleNames);
+constexpr TTypeInfo DefaultMonitor = EnumTypeInfo("TDefaultMonitor", DefaultMonitorNames);
+constexpr TTypeInfo ShowAction = EnumTypeInfo("TShowAction", ShowActionNames);
 constexpr TParamInfo CloseEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "Action", "TCloseAction"}};
 constexpr TParamInfo CloseQueryEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "CanClose", "Boolean"}};
 constexpr TTypeInfo CloseEvent = MethodTypeInfo<TCloseEvent>("TCloseEvent", CloseEventParams);
@@ -60,10 +55,12 @@ const TClassInfo& TCustomForm::StaticClass() {
         Property<&TCustomForm::StoredClientHeight, &TCustomForm::SetStoredClientHeight>("ClientHeight", TypeInfos::Integer),
         Property<&TCustomForm::StoredClientWidth, &TCustomForm::SetStoredClientWidth>("ClientWidth", TypeInfos::Integer),
         Property<&TCustomForm::FormStyle, &TCustomForm::SetFormStyle>("FormStyle", TypeInfos::FormStyle, 0),
+        Property<&TCustomForm::HelpFile, &TCustomForm::SetHelpFile>("HelpFile", TypeInfos::String),
         Property<&TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview>("KeyPreview", TypeInfos::Boolean, 0),
         Property<&TCustomForm::Menu, &TCustomForm::SetMenu>("Menu", TypeInfos::ComponentRef),
         Property<&TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch>("PixelsPerInch", TypeInfos::Integer),
         Property<&TCustomForm::Position, &TCustomForm::SetPosition>("Position", TypeInfos::Position, 0),
+        Property<&TCustomForm::PrintScale, &TCustomForm::SetPrintScale>("PrintScale", TypeInfos::PrintScale, 1),
         Property<&TCustomForm::TextHeight, &TCustomForm::SetTextHeight>("TextHeight", TypeInfos::Integer),
         Property<&TCustomForm::WindowState, &TCustomForm::SetWindowState>("WindowState", TypeInfos::WindowState, 0),
         Property<&TCustomForm::OnActivate, &TCustomForm::OnActivate>("OnActivate", TypeInfos::NotifyEvent),
@@ -81,7 +78,10 @@ const TClassInfo& TCustomForm::StaticClass() {
 }
 
 const TClassInfo& TForm::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TForm>("TForm", &TCustomForm::StaticClass());
+    static const TPropInfo props[] = {
+        Property<&TForm::TileMode, &TForm::SetTileMode>("TileMode", TypeInfos::TileMode, 0),
+    };
+    static const TClassInfo info = ClassInfoOf<TForm>("TForm", &TCustomForm::StaticClass(), props);
     return info;
 }
 
@@ -128,6 +128,10 @@ void TCustomForm::BeforeDestruction() {
 
 TCustomForm::~TCustomForm() {
     Destroying();
+    if (FOleFormObject) {
+        FOleFormObject->OnDestroy();
+        SetOleFormObject(nullptr);
+    }
     if (Application) Application->ControlDestroyed(this);
     DestroyHandle();
     DestroyComponents();
@@ -154,15 +158,7 @@ bool TCustomForm::HasDescription() const {
 }
 
 void TCustomForm::ReadDescription() {
-    TClass cls = ClassType();
-    if (!HasDescription()) return;
-    const std::string bytes = FindDescription(cls);
-    if (bytes.empty()) throw EResNotFound(std::string("Resource ") + cls->Name + " not found");
-    TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-    stream.SetPosition(0);
-    TReader reader(stream);
-    reader.ReadRootComponent(this);
+    if (!FCreatedNew && HasDescription()) ::ReadDescription(this, &TCustomForm::StaticClass());
 }
 
 // An exception in OnCreate is reported, and the form is made all the same.
@@ -193,8 +189,13 @@ void TCustomForm::SetBorderIcons(TBorderIcons icons) {
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
     if (style == FFormStyle) return;
+    auto isMDI = [](TFormStyle s) { return s == TFormStyle::fsMDIForm || s == TFormStyle::fsMDIChild; };
+    const bool windowKindChanges = isMDI(style) || isMDI(FFormStyle);
     FFormStyle = style;
-    if (HandleAllocated())
+    if (!HandleAllocated()) return;
+    // An MDI frame or child is a different kind of window; staying on top is a window position.
+    if (windowKindChanges) RecreateWnd();
+    else
         SetWindowPos(Handle(), style == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -215,6 +216,8 @@ void TCustomForm::SetWindowState(TWindowState state) {
     static constexpr int commands[] = {SW_SHOWNORMAL, SW_MINIMIZE, SW_SHOWMAXIMIZED};
     ShowWindow(Handle(), commands[static_cast<int>(state)]);
 }
+
+TMonitor* TCustomForm::Monitor() { return Screen->MonitorOfWindow(Handle()); }
 
 void TCustomForm::SetMenu(TComponent* menu) {
     if (menu == FMenu) return;
@@ -270,10 +273,13 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     if (!Enabled()) params.Style |= WS_DISABLED;
     params.WndParent = Application ? Application->Handle() : nullptr;
     params.WindowClass.hbrBackground = nullptr;
+    if (FFormStyle == TFormStyle::fsMDIForm) params.WindowClass.lpfnWndProc = MDIFrameDefWndProc;
+    if (FFormStyle == TFormStyle::fsMDIChild) SetMDIChildParams(params);
 }
 
 void TCustomForm::CreateWnd() {
     TScrollingWinControl::CreateWnd();
+    if (FFormStyle == TFormStyle::fsMDIForm) CreateClientWindow();
     if (auto* formMenu = dynamic_cast<IFormMenu*>(FMenu)) ::SetMenu(Handle(), formMenu->MenuHandle());
 }
 
@@ -281,7 +287,9 @@ void TCustomForm::CreateWnd() {
 // would otherwise destroy it), so the window can be made again with the same menu.
 void TCustomForm::DestroyWnd() {
     if (FMenu && HandleAllocated()) ::SetMenu(Handle(), nullptr);
+    DestroyMDIChildWindows();
     TScrollingWinControl::DestroyWnd();
+    FClientHandle = nullptr;
 }
 
 void TCustomForm::Dispatch(TMessage& message) {
@@ -295,6 +303,7 @@ void TCustomForm::Dispatch(TMessage& message) {
         {CM_DIALOGCHAR, &TCustomForm::CMDialogChar},
         {CM_RELEASE, &TCustomForm::CMRelease},
         {CM_MENUCHANGED, &TCustomForm::CMMenuChanged},
+        {CM_CHILDKEY, &TCustomForm::CMChildKey},
     };
     if (!DispatchTo(this, table, message)) TScrollingWinControl::Dispatch(message);
 }
@@ -368,7 +377,9 @@ void TCustomForm::CMShowingChanged(TMessage&) {
         ShowWindow(window, commands[static_cast<int>(FWindowState)]);
         if (FFormStyle == TFormStyle::fsStayOnTop)
             SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetForegroundWindow(window);
+        // An MDI child is activated within its frame; the frame keeps the foreground.
+        if (FFormStyle == TFormStyle::fsMDIChild) SendMessageA(GetParent(window), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+        else SetForegroundWindow(window);
         SetWindowFocus();
         return;
     }
@@ -479,6 +490,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
     FFocusedControl = control;
     if (control != this) FActiveControl = control;
     Screen->SetActiveControl(control);
+    if (control) Application->ActivateKeyboardFor(control->UseRightToLeftReading());
     if (old) old->Perform(CM_EXIT, 0, 0);
     if (control && FFocusedControl == control) control->Perform(CM_ENTER, 0, 0);
     return true;
@@ -582,4 +594,40 @@ int TCustomForm::ShowModal() {
     }
     restore();
     return FModalResult;
+}
+
+TCustomForm* ValidParentForm(const TControl* control) {
+    TCustomForm* form = GetParentForm(control);
+    if (!form) throw EInvalidOperation("Control '" + (control ? control->Name() : std::string()) + "' has no parent window");
+    return form;
+}
+
+void TCustomForm::SetOleFormObject(IOleForm* object) {
+    if (object == FOleFormObject) return;
+    if (object) object->AddRef();
+    if (FOleFormObject) FOleFormObject->Release();
+    FOleFormObject = object;
+}
+
+void TCustomForm::Resize() {
+    TScrollingWinControl::Resize();
+    if (FOleFormObject) FOleFormObject->OnResize();
+}
+
+bool TCustomForm::WantChildKey(TControl*, TMessage&) { return false; }
+
+// A key a child is about to get: a key the form wants moves between the form's controls and
+// goes no further.
+void TCustomForm::CMChildKey(TMessage& message) {
+    TMessage key{WM_KEYDOWN, message.WParam, 0, 0};
+    if (!WantChildKey(reinterpret_cast<TControl*>(message.LParam), key)) return;
+    Perform(CM_DIALOGKEY, message.WParam, 0);
+    message.Result = 1;
+}
+
+void TCustomForm::SendCancelMode(TControl* sender) {
+    if (FActive && FActiveControl) FActiveControl->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(sender));
+    if (TForm* child = ActiveMDIChild()) child->SendCancelMode(sender);
+    if (HWND capture = GetCapture()) SendMessageA(capture, WM_CANCELMODE, 0, 0);
+    ReleaseCapture();
 }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/ui/Canvas.h"
+#include "framework/ui/Monitor.h"
 #include "framework/ui/ScrollingWinControl.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -13,6 +14,14 @@ enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnl
 enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+// How Tile arranges the children of an MDI form: one above another, or side by side.
+enum class TTileMode { tbHorizontal, tbVertical };
+// How Print scales the form's picture: pixel for pixel, to the same size on paper, or to the page.
+enum class TPrintScale { poNone, poProportional, poPrintToFit };
+// The display a form prefers to appear on.
+enum class TDefaultMonitor { dmDesktop, dmPrimary, dmMainForm, dmActiveForm };
+// What a window's state change asks of it.
+enum class TShowAction { saIgnore, saRestore, saMinimize, saMaximize };
 enum class TFormStateFlag { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
 using TFormState = TSet<TFormStateFlag>;
 
@@ -21,7 +30,7 @@ using TCloseQueryEvent = TEvent<TObject*, bool&>;
 
 namespace TypeInfos {
 extern const TTypeInfo FormBorderStyle, BorderIcon, BorderIcons, Position, FormStyle, WindowState, CloseEvent,
-    CloseQueryEvent;
+    CloseQueryEvent, CloseAction, TileMode, PrintScale, DefaultMonitor, ShowAction;
 }
 
 // What a form's Menu must be: the menu classes implement it.
@@ -29,6 +38,17 @@ class IFormMenu {
 public:
     virtual ~IFormMenu() = default;
     virtual HMENU MenuHandle() = 0;
+};
+
+class TBitmap;
+class TForm;
+
+// What a host that embeds a form hears of it. The form holds the host's object counted, and
+// tells it when the form is resized and when it goes.
+class IOleForm : public IUnknown {
+public:
+    virtual void STDMETHODCALLTYPE OnDestroy() = 0;
+    virtual void STDMETHODCALLTYPE OnResize() = 0;
 };
 
 // A top-level window built from its stored description: a class derived from TForm has a
@@ -56,6 +76,14 @@ public:
         return form.release();
     }
     static TCustomForm* CreateOf(TClass formClass, TComponent* owner);
+    // Makes a form of class T without its stored description, to be filled in code.
+    template <class T>
+    static T* CreateNew(TComponent* owner) {
+        std::unique_ptr<T> form(new T(owner));
+        form->FCreatedNew = true;
+        form->AfterConstruction();
+        return form.release();
+    }
     // Reads the stored description and raises OnCreate; called once, right after construction.
     void AfterConstruction() override;
 
@@ -85,6 +113,36 @@ public:
     void SetTextHeight(int value) { FTextHeight = value; }
     TCanvas* Canvas() const { return FCanvas.get(); }
     TFormState FormState() const { return FFormState; }
+    // The display that holds the larger part of the form.
+    TMonitor* Monitor();
+    const std::string& HelpFile() const { return FHelpFile; }
+    void SetHelpFile(const std::string& file) { FHelpFile = file; }
+    // Whether the form takes files dropped on it from other programs.
+    bool DropTarget() const { return AcceptsDroppedFiles(); }
+    void SetDropTarget(bool value) { SetAcceptsDroppedFiles(value); }
+    // The embedded object that has the focus within the form, if any.
+    TWinControl* ActiveOleControl() const { return FActiveOleControl; }
+    void SetActiveOleControl(TWinControl* control) { FActiveOleControl = control; }
+    IOleForm* OleFormObject() const { return FOleFormObject; }
+    void SetOleFormObject(IOleForm* object);
+    TPrintScale PrintScale() const { return FPrintScale; }
+    void SetPrintScale(TPrintScale scale) { FPrintScale = scale; }
+
+    // The window of an MDI form that holds its children (null for other forms).
+    HWND ClientHandle() const { return FClientHandle; }
+    // The MDI child that is active in this MDI form.
+    TForm* ActiveMDIChild() const;
+
+    // The client area as it is drawn now, children included.
+    std::unique_ptr<TBitmap> GetFormImage();
+    // Prints the picture of the client area on one page of the printer, scaled by PrintScale.
+    void Print();
+    // Ends what the mouse is doing in the form (a drag, a pressed button) before something else
+    // takes the input.
+    void SendCancelMode(TControl* sender);
+    // Whether the form takes a key before its child control sees it; plain forms leave every
+    // key to the child.
+    virtual bool WantChildKey(TControl* child, TMessage& message);
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control);
@@ -127,6 +185,8 @@ protected:
     void DestroyWnd() override;
     void Dispatch(TMessage& message) override;
     void PaintWindow(HDC dc) override;
+    void AlignControls(TControl* control, TRect& rect) override;
+    void Resize() override;
     void Loaded() override;
     virtual void DoCreate();
     virtual void DoShow() { OnShow(this); }
@@ -139,6 +199,10 @@ protected:
 
 private:
     void ReadDescription();
+    static LRESULT CALLBACK MDIFrameDefWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static void SetMDIChildParams(TCreateParams& params);
+    void CreateClientWindow();
+    void DestroyMDIChildWindows();
     // Raises OnDestroy once, for a form whose construction finished.
     void BeforeDestruction();
     void PlaceForShowing();
@@ -152,6 +216,7 @@ private:
     void CMDialogChar(TMessage& message);
     void CMRelease(TMessage& message);
     void CMMenuChanged(TMessage& message);
+    void CMChildKey(TMessage& message);
 
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
@@ -169,10 +234,35 @@ private:
     bool FActive = false;
     TModalResult FModalResult = mrNone;
     bool FConstructed = false;
+    bool FCreatedNew = false;
+    std::string FHelpFile;
+    TWinControl* FActiveOleControl = nullptr;
+    IOleForm* FOleFormObject = nullptr;
+    TPrintScale FPrintScale = TPrintScale::poProportional;
+    HWND FClientHandle = nullptr;
 };
 
 class TForm : public TCustomForm {
     TESS_CLASS(TForm)
 public:
     explicit TForm(TComponent* owner) : TCustomForm(owner) {}
+
+    // The arrangements of an MDI form's children, done by the system's MDI client window; on
+    // other forms they do nothing.
+    void ArrangeIcons();
+    void Cascade();
+    void Tile();
+    TTileMode TileMode() const { return FTileMode; }
+    void SetTileMode(TTileMode mode) { FTileMode = mode; }
+    // Activates the next or the previous MDI child.
+    void Next();
+    void Previous();
+
+private:
+    void SendToClient(UINT message, WPARAM wParam, LPARAM lParam);
+
+    TTileMode FTileMode = TTileMode::tbHorizontal;
 };
+
+// The form a control sits on; EInvalidOperation naming the control when it sits on none.
+TCustomForm* ValidParentForm(const TControl* control);

@@ -4,6 +4,7 @@
 
 #include "framework/core/ListErrors.h"
 #include "framework/core/Properties.h"
+#include "framework/ui/DataModule.h"
 #include "framework/ui/Form.h"
 
 TScreen* Screen = nullptr;
@@ -55,6 +56,7 @@ TScreen::TScreen(TComponent* owner)
     FCursors[crDefault] = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     for (const StandardCursor& c : StandardCursors) FCursors[c.Index] = LoadCursorA(nullptr, c.Name);
     LoadSystemFonts();
+    FDefaultKbLayout = GetKeyboardLayout(0);
 }
 
 TScreen::~TScreen() = default;
@@ -89,6 +91,11 @@ void TScreen::SetCursor(TCursor cursor) {
     ::SetCursor(Cursors(cursor == crDefault ? crArrow : cursor));
     // Let the window under the pointer choose its own cursor again.
     if (cursor == crDefault) SetCursorPos(p.x, p.y);
+}
+
+void TScreen::ResetFonts() {
+    FFonts.reset();
+    LoadSystemFonts();
 }
 
 TStrings* TScreen::Fonts() {
@@ -142,6 +149,8 @@ void TScreen::SetActiveControl(TWinControl* control) {
     FActiveControl = control;
     OnActiveControlChange(this);
 }
+
+void TScreen::RemoveDataModule(TDataModule* module) { std::erase(FDataModules, module); }
 
 void TScreen::ControlDestroyed(TControl* control) {
     if (static_cast<TControl*>(FActiveControl) == control) FActiveControl = nullptr;

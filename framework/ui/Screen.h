@@ -9,14 +9,17 @@
 #include "framework/core/GraphicsObjects.h"
 #include "framework/core/StringList.h"
 #include "framework/ui/ControlTypes.h"
+#include "framework/ui/Monitor.h"
 
 class TCustomForm;
+class TDataModule;
 class TForm;
 class TWinControl;
 class TControl;
 
-// The display and the program's forms: sizes, the pixel density, the cursors by number, the
-// installed fonts, and which form and control are active.
+// The display and the program's forms: sizes, the monitors, the pixel density, the cursors by
+// number, the installed fonts and input methods, the program's forms and data modules, and which
+// form and control are active.
 class TScreen : public TComponent {
     TESS_CLASS(TScreen)
 public:
@@ -40,8 +43,24 @@ public:
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor cursor);
 
+    // The displays of the desktop, counted again whenever the list is asked for (displays come
+    // and go while the program runs); a monitor object lasts as long as its display does.
+    int MonitorCount();
+    TMonitor* Monitors(int index);
+    // The monitor that holds the larger part of a window (the nearest one for a window outside
+    // every display).
+    TMonitor* MonitorOfWindow(HWND window);
+
     // The installed font families, sorted.
     TStrings* Fonts();
+    // Reads the system's hint, icon and menu fonts again and forgets the font list (after the
+    // user changed the fonts or installed one).
+    void ResetFonts();
+    // The input methods among the installed keyboard layouts, by their descriptions; the default
+    // one is the layout active when the program started, if that is an input method.
+    TStrings* Imes();
+    const std::string& DefaultIme();
+    HKL DefaultKbLayout();
     TFont* HintFont() const { return FHintFont.get(); }
     void SetHintFont(TFont* font) { FHintFont->Assign(font); }
     TFont* IconFont() const { return FIconFont.get(); }
@@ -57,6 +76,16 @@ public:
     TForm* ActiveForm() const;
     TWinControl* ActiveControl() const { return FActiveControl; }
 
+    int DataModuleCount() const { return static_cast<int>(FDataModules.size()); }
+    TDataModule* DataModules(int index) const { return FDataModules.at(index); }
+
+    // Forms aligned to the screen (a form whose Align is not alNone) share the work area as
+    // controls share their parent's client area. While disabled (the calls nest) nothing moves;
+    // the last enable aligns them again.
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+    void Realign();
+
     // Forgets a control that goes away.
     void ControlDestroyed(TControl* control);
 
@@ -65,7 +94,12 @@ public:
 
 private:
     friend class TCustomForm;
+    friend class TDataModule;
     void AddForm(TCustomForm* form);
+    void AddDataModule(TDataModule* module) { FDataModules.push_back(module); }
+    void RemoveDataModule(TDataModule* module);
+    void EnumerateMonitors();
+    void ReadImes();
     void RemoveForm(TCustomForm* form);
     void SetActiveForm(TCustomForm* form);
     void SetActiveControl(TWinControl* control);
@@ -81,6 +115,12 @@ private:
     std::vector<TCustomForm*> FForms;  // the front form first
     TCustomForm* FActiveForm = nullptr;
     TWinControl* FActiveControl = nullptr;
+    std::vector<std::unique_ptr<TMonitor>> FMonitors;
+    std::vector<TDataModule*> FDataModules;
+    std::unique_ptr<TStringList> FImes;
+    std::string FDefaultIme;
+    HKL FDefaultKbLayout = nullptr;
+    int FAlignLevel = 0;
 };
 
 extern TScreen* Screen;

@@ -162,13 +162,27 @@ TEST_F(ScrollingTest, ScrollBarAssignAndTheBareObject) {
     EXPECT_EQ(form->VertScrollBar()->Range(), 320);
 }
 
-TEST_F(ScrollingTest, LeftToRightHorizontalBarGoesBackToItsStart) {
+// The horizontal bar moves to the end the window's reading order starts at: the mode alone
+// decides, as it does for the window's alignment.
+TEST_F(ScrollingTest, HorizontalBarGoesToTheStartOfTheReadingOrder) {
     auto form = ShownForm(200, 100);
     Child<TTestPad>(form.get(), 400, 10, 40, 20);
     testkit::PumpUntilIdle();
-    form->HorzScrollBar()->SetPosition(100);
-    form->HorzScrollBar()->ChangeBiDiPosition();
-    EXPECT_EQ(form->HorzScrollBar()->Position(), 0);
+    const int last = form->HorzScrollBar()->Range() - form->ClientWidth();
+    struct Case {
+        TBiDiMode Mode;
+        bool AtFarEnd;
+    };
+    for (const Case& c : {Case{bdLeftToRight, false}, Case{bdRightToLeft, true}, Case{bdRightToLeftNoAlign, false},
+                          Case{bdRightToLeftReadingOnly, false}}) {
+        form->SetBiDiMode(c.Mode);
+        testkit::PumpUntilIdle();
+        form->HorzScrollBar()->SetPosition(100);
+        form->HorzScrollBar()->ChangeBiDiPosition();
+        EXPECT_EQ(form->HorzScrollBar()->Position(), c.AtFarEnd ? form->HorzScrollBar()->Range() - form->ClientWidth() : 0)
+            << c.Mode;
+    }
+    EXPECT_GT(last, 100);
 }
 
 TEST_F(ScrollingTest, ClassChainOfTheScrollingWindows) {

@@ -52,7 +52,29 @@ const TClassInfo& TUndescribedForm::StaticClass() {
     return info;
 }
 
+std::vector<std::string> TTestDataModule::Log;
+
+const TClassInfo& TTestDataModule::StaticClass() {
+    static const TMethodEntry methods[] = {
+        PublishedMethod<&TTestDataModule::ModuleCreate>("ModuleCreate"),
+        PublishedMethod<&TTestDataModule::ModuleDestroy>("ModuleDestroy"),
+    };
+    static const TClassInfo info =
+        ClassInfoOf<TTestDataModule>("TTestDataModule", &TDataModule::StaticClass(), {}, methods);
+    return info;
+}
+
+const TClassInfo& TTestFrame::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TTestFrame>("TTestFrame", &TFrame::StaticClass());
+    return info;
+}
+
+const TClassInfo& TFramedForm::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TFramedForm>("TFramedForm", &TForm::StaticClass());
+    return info;
+}
+
 void RegisterTestForms() {
     RegisterTestControls();
-    RegisterClasses({&TSampleForm::StaticClass(), &TModalForm::StaticClass()});
+    RegisterClasses({&TSampleForm::StaticClass(), &TModalForm::StaticClass(), &TTestFrame::StaticClass()});
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/DataModule.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Frame.h"
 #include "framework/ui/Timer.h"
 #include "framework/ui/tests/TestControls.h"
 
@@ -79,6 +81,32 @@ class TUndescribedForm : public TForm {
     TESS_CLASS(TUndescribedForm)
 public:
     explicit TUndescribedForm(TComponent* owner) : TForm(owner) {}
+};
+
+// The data module of DataModule.dfm: a timer and handlers that tell the shared log when the
+// module is made and freed.
+class TTestDataModule : public TDataModule {
+    TESS_CLASS(TTestDataModule)
+public:
+    explicit TTestDataModule(TComponent* owner) : TDataModule(owner) {}
+
+    static std::vector<std::string> Log;
+    void ModuleCreate(TObject*) { Log.push_back("create " + Name()); }
+    void ModuleDestroy(TObject*) { Log.push_back("destroy " + Name() + (FindComponent("Ticker") ? " with its timer" : "")); }
+};
+
+// The frame of TestFrame.dfm: a red panel in view and a blue one below the frame's client area.
+class TTestFrame : public TFrame {
+    TESS_CLASS(TTestFrame)
+public:
+    explicit TTestFrame(TComponent* owner) : TFrame(owner) {}
+};
+
+// The form of FramedForm.dfm, which places a TTestFrame.
+class TFramedForm : public TForm {
+    TESS_CLASS(TFramedForm)
+public:
+    explicit TFramedForm(TComponent* owner) : TForm(owner) {}
 };
 
 void RegisterTestForms();
