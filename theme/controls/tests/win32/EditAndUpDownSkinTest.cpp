@@ -121,6 +121,19 @@ protected:
             testkit::PumpFor(10);
         }
     }
+    // The frames with the pointer at a client point, once the pointer has settled: a loaded
+    // display can report an older pointer position after a move, so the pointer is put there
+    // again until the frames are `expected` or two seconds passed.
+    std::pair<int, int> FramesWithPointerAt(TUpDown* control, int x, int y, const char* picture, std::pair<int, int> expected) {
+        std::pair<int, int> frames;
+        for (int i = 0; i < 100; ++i) {
+            MoveTo(control, x, y);
+            frames = Frames(control, picture);
+            if (frames == expected) break;
+            testkit::PumpFor(20);
+        }
+        return frames;
+    }
     void PressAt(TUpDown* control, int x, int y) {
         MoveTo(control, x, y);
         SendMessageA(control->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
@@ -139,16 +152,15 @@ TEST_F(UpDownSkinTest, HalvesShowTheirArrowsFramesAndOnlyTheOneUnderThePressedMo
     EXPECT_EQ(FrameAt(image, image.Width / 2, image.Height / 4, "updownglyphv.bmp"), 1);
 
     PressAt(Stacked, 9, 30);
-    EXPECT_EQ(Frames(Stacked, "updownv.bmp"), (F{1, 6}));
+    EXPECT_EQ(FramesWithPointerAt(Stacked, 9, 30, "updownv.bmp", F{1, 6}), (F{1, 6}));
     SendMessageA(Stacked->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(9, 30));
     EXPECT_EQ(Frames(Stacked, "updownv.bmp"), (F{1, 5}));
     PressAt(Side, 5, 9);
-    EXPECT_EQ(Frames(Side, "updownh.bmp"), (F{2, 5}));
+    EXPECT_EQ(FramesWithPointerAt(Side, 5, 9, "updownh.bmp", F{2, 5}), (F{2, 5}));
     SendMessageA(Side->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 9));
     // Pressed on the upper half with the mouse moved onto the lower one: the lower one shows pressed.
     PressAt(Stacked, 9, 5);
-    MoveTo(Stacked, 9, 30);
-    EXPECT_EQ(Frames(Stacked, "updownv.bmp"), (F{1, 6}));
+    EXPECT_EQ(FramesWithPointerAt(Stacked, 9, 30, "updownv.bmp", F{1, 6}), (F{1, 6}));
     SendMessageA(Stacked->Handle(), WM_LBUTTONUP, 0, 0);
 }
 
