@@ -133,7 +133,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             // A run inside another (a host routine calling back, an accessor) must reach its end:
             // the host's frames between the two cannot wait for a later Run.
             if (FBreakpoints.Count() > 0 && RunDepth == 1 && IsBreakpoint(N)) return true;
-            if (StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
+            if (RunMode != 0 && StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
             ++N;
             continue;
         }

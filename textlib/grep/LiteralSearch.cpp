@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kMaxWindowEnds = 4;
 
 // Below this many per million a byte is rare enough that stopping at each occurrence costs less
-// than testing two bytes at sixteen positions at a time.
-constexpr unsigned kRareForMemchr = 2000;
+// than testing two bytes at sixteen positions at a time (measured on the corpus of real text).
+constexpr unsigned kRareForMemchr = 6000;
 
 unsigned Frequency(char byte) {
     return ByteFrequency(static_cast<unsigned char>(byte));
