@@ -8,6 +8,8 @@
 namespace TypeInfos {
 constexpr TParamInfo TabChangingEventParams[] = {{0, "Sender", "TObject"}, {pfVar, "AllowChange", "Boolean"}};
 constexpr TTypeInfo TabChangingEvent = MethodTypeInfo<TTabChangingEvent>("TTabChangingEvent", TabChangingEventParams);
+constexpr const char* TabStyleNames[] = {"tsTabs", "tsButtons", "tsFlatButtons"};
+constexpr TTypeInfo TabStyle = EnumTypeInfo("TTabStyle", TabStyleNames);
 }  // namespace TypeInfos
 
 namespace {
@@ -20,6 +22,7 @@ const TClassInfo& TCustomTabControl::StaticClass() {
         Property<&TCustomTabControl::Images, &TCustomTabControl::SetImages>("Images", TypeInfos::ImageListRef),
         Property<&TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine>("MultiLine", TypeInfos::Boolean, 0),
         Property<&TCustomTabControl::RaggedRight, &TCustomTabControl::SetRaggedRight>("RaggedRight", TypeInfos::Boolean, 0),
+        Property<&TCustomTabControl::Style, &TCustomTabControl::SetStyle>("Style", TypeInfos::TabStyle, 0),
         Property<&TCustomTabControl::TabHeight, &TCustomTabControl::SetTabHeight>("TabHeight", TypeInfos::SmallInt, 0),
         Property<&TCustomTabControl::TabPosition, &TCustomTabControl::SetTabPosition>("TabPosition", TypeInfos::TabOrientation, 0),
         Property<&TCustomTabControl::TabWidth, &TCustomTabControl::SetTabWidth>("TabWidth", TypeInfos::SmallInt, 0),
@@ -46,6 +49,8 @@ void TCustomTabControl::CreateParams(TCreateParams& params) {
     if (FRaggedRight) params.Style |= TCS_RAGGEDRIGHT;
     if (FHotTrack) params.Style |= TCS_HOTTRACK;
     if (FTabWidth > 0) params.Style |= TCS_FIXEDWIDTH;
+    if (FStyle != TTabStyle::tsTabs) params.Style |= TCS_BUTTONS;
+    if (FStyle == TTabStyle::tsFlatButtons) params.Style |= TCS_FLATBUTTONS;
     switch (FTabPosition) {
         case TTabOrientation::tpBottom: params.Style |= TCS_BOTTOM; break;
         case TTabOrientation::tpLeft: params.Style |= TCS_VERTICAL | TCS_MULTILINE; break;
@@ -141,6 +146,12 @@ void TCustomTabControl::SetTabWidth(int value) {
 void TCustomTabControl::SetTabPosition(TTabOrientation value) {
     if (value == FTabPosition) return;
     FTabPosition = value;
+    RecreateWnd();
+}
+
+void TCustomTabControl::SetStyle(TTabStyle value) {
+    if (value == FStyle) return;
+    FStyle = value;
     RecreateWnd();
 }
 

@@ -9,8 +9,10 @@
 #include "framework/ui/WinControl.h"
 
 using TTabChangingEvent = TEvent<TObject*, bool&>;
+// How the tabs look: tabs on a page frame, a row of buttons, or buttons that rise only under the pointer.
+enum class TTabStyle { tsTabs, tsButtons, tsFlatButtons };
 namespace TypeInfos {
-extern const TTypeInfo TabChangingEvent, ImageListRef;
+extern const TTypeInfo TabChangingEvent, ImageListRef, TabStyle;
 }
 
 // The system's tab control: a row (or rows) of tabs with captions and images. Choosing a tab
@@ -34,6 +36,8 @@ public:
     void SetTabWidth(int value);
     TTabOrientation TabPosition() const { return FTabPosition; }
     void SetTabPosition(TTabOrientation value);
+    TTabStyle Style() const { return FStyle; }
+    void SetStyle(TTabStyle value);
 
     // The tab at a client point, or -1.
     int IndexOfTabAt(int x, int y);
@@ -75,6 +79,7 @@ private:
     int FTabHeight = 0;
     int FTabWidth = 0;
     TTabOrientation FTabPosition = TTabOrientation::tpTop;
+    TTabStyle FStyle = TTabStyle::tsTabs;
 };
 
 // Tabs made from a string list, without pages: the program shows what belongs to TabIndex.

@@ -1,13 +1,21 @@
-// How control discovery makes and attaches the scroll-bar, list-view and header skinners.
+// How control discovery makes and attaches the scroll-bar, list-view and header skinners, and
+// which skinners a themed combo box hands its lists to.
 #include "framework/ui/WinControl.h"
+#include "theme/controls/win32/ComboListScrollbar.h"
 #include "theme/controls/win32/ControlSkinners.h"
 #include "theme/controls/win32/HeaderSkinners.h"
 #include "theme/controls/win32/ScrollbarSkinners.h"
+#include "theme/controls/win32/SkinComBox.h"
 
 namespace {
 
 template <class Skinner>
 TSkinControl* Make(TComponent* owner, const TSkinnerChoice&) {
+    return new Skinner(owner);
+}
+
+template <class Skinner>
+TSkinControl* MakeListSkinner(TComponent* owner) {
     return new Skinner(owner);
 }
 
@@ -25,4 +33,5 @@ void RegisterScrollbarSkinners() {
     RegisterControlSkinner(TSkinnerKind::skScControl, {&Make<TSkinScControl>, &AttachScrollbar<TSkinScControl>});
     RegisterControlSkinner(TSkinnerKind::skListView, {&Make<TSkinListView>, &AttachScrollbar<TSkinListView>});
     RegisterControlSkinner(TSkinnerKind::skHeader, {&Make<TSkinHeader>, nullptr});
+    RegisterComboListSkinners(&MakeListSkinner<TComboxScrollBar>, &MakeListSkinner<TSkinScrollbarH>);
 }

@@ -72,6 +72,6 @@ void FillScrollCorner(HWND window, TWScrollbar* horizontal, TWScrollbar* vertica
 void RefreshOverlay(TWScrollbar* bar, HWND window, DWORD barStyle);
 
 // Registers the scroll-bar skinners, the list-view skinner and the header skinner with control
-// discovery.
+// discovery, and hands themed combo boxes' lists to the scroll-bar skinners.
 void RegisterScrollbarSkinners();
 inline constexpr TStartupStep ScrollbarSkinnersStep{"theme scroll-bar skinners", &RegisterScrollbarSkinners, nullptr};

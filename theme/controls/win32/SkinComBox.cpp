@@ -33,7 +33,9 @@ const TClassInfo& TSkinComBox::StaticClass() {
 
 TSkinComBox::~TSkinComBox() {
     GiveButtonBack();
-    delete FListScrollbar;
+    // A control being destroyed frees the list skinners it owns itself, the later-made first.
+    const bool ownerFreesLists = FControl && FControl->ComponentState().Contains(TComponentStateFlag::csDestroying);
+    if (!ownerFreesLists) delete FListScrollbar;
     FListScrollbar = nullptr;
 }
 

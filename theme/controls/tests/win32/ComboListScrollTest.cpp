@@ -1,10 +1,10 @@
 // A combo box's drop-down list with its bar painted from the theme and a thumb drag of its own:
 // arrows in their normal frames, and drags ending by the button, by another window taking the
-// mouse and by the program quitting, each leaving the list where the drag took it.
+// mouse and by the program quitting, each leaving the list where the drag took it. A simple
+// combo's list gets overlays like any window with scroll bars.
 #include <atomic>
 #include <thread>
 
-#include "framework/ui/Canvas.h"
 #include "framework/ui/ComboBox.h"
 #include "theme/controls/ScrollbarGeometry.h"
 #include "theme/controls/tests/win32/ScrollOverlayKit.h"
@@ -53,8 +53,10 @@ protected:
         info.cbSize = sizeof info;
         ASSERT_TRUE(GetComboBoxInfo(Combo->Handle(), &info));
         List = info.hwndList;
-        Skinner = new TComboxScrollBar(Form.get());
-        Skinner->Inithwnd(List, Data, &Canvas, nullptr);
+        // The combo's skinner handed its list over when the form joined the theme.
+        Skinner = SkinnerFor<TComboxScrollBar>(Form.get(), Combo);
+        ASSERT_NE(Skinner, nullptr);
+        ASSERT_EQ(Skinner->FHandle, List);
         Combo->SetDroppedDown(true);
         testkit::PumpUntilIdle(300);
         ASSERT_TRUE(Combo->DroppedDown());
@@ -133,7 +135,6 @@ protected:
     HWND List = nullptr;
     TComboxScrollBar* Skinner = nullptr;
     SCROLLBARINFO Bar{};
-    TCanvas Canvas;
     int QuitCode = -1;
 };
 
@@ -187,6 +188,38 @@ TEST_F(ComboListScrollTest, ADragEndsWhenTheProgramQuitsAndTheQuitIsKept) {
     EXPECT_EQ(QuitCode, 7) << "the quit reached the program's own loop with its exit code";
     MouseAtScreen(OnBar(0), MOUSEEVENTF_LEFTUP);
     testkit::PumpUntilIdle(200);
+}
+
+TEST_F(ComboListScrollTest, ASimpleCombosListGetsAnOverlayThatFollowsItsBar) {
+    ShowForm();
+    auto* simple = new TComboBox(Form.get());
+    simple->SetParent(Form.get());
+    simple->SetBounds(10, 10, 200, 160);
+    simple->SetStyle(TComboBoxStyle::csSimple);
+    for (int i = 0; i < 60; ++i) simple->Items()->Add("Choice " + std::to_string(i));
+    Activate();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(simple->Handle(), &info));
+    auto* skinner = SkinnerFor<TSkinScrollbarH>(Form.get(), simple);
+    ASSERT_NE(skinner, nullptr);
+    ASSERT_EQ(skinner->FHandle, info.hwndList);
+    EXPECT_TRUE(PumpUntil([&] { return static_cast<bool>(LiesOnItsBar(skinner->FVScrollbar, info.hwndList, OBJID_VSCROLL)); }))
+        << LiesOnItsBar(skinner->FVScrollbar, info.hwndList, OBJID_VSCROLL).message();
+    SendMessageA(info.hwndList, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_TRUE(PumpUntil([&] { return SendMessageA(info.hwndList, LB_GETTOPINDEX, 0, 0) > 0; }));
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(info.hwndList, OBJID_VSCROLL, &bar));
+    const POINT thumb{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2, bar.rcScrollBar.top + bar.xyThumbTop + 1};
+    // The thumb's body, or its grip on a short thumb.
+    auto onThumb = [&] {
+        const std::string shown = FrameOnly(ShownAtScreen(thumb));
+        return shown == Frame("vthumb.bmp", 1) || shown == Frame("scrollbar.bmp", 20);
+    };
+    EXPECT_TRUE(PumpUntil(onThumb)) << ShownAtScreen(thumb);
+    const POINT above{thumb.x, thumb.y - 3};
+    EXPECT_EQ(FrameOnly(ShownAtScreen(above)), Frame("vscroll.bmp", 1)) << "the track above the thumb";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "framework/ui/Form.h"
 #include "framework/ui/testkit/GuiTestKit.h"
+#include "theme/controls/tests/win32/OverlayPlacement.h"
 #include "theme/controls/win32/OverlayScrollbar.h"
 #include "theme/controls/win32/ScrollbarSkinners.h"
 #include "theme/forms/tests/win32/ThemedWindowKit.h"
@@ -62,12 +63,6 @@ inline std::string ShownAtScreen(POINT screen) {
     return Named(GetRValue(pixel) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel));
 }
 
-inline RECT ScreenRect(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
-
 // What the screen shows at a point of a window's client area.
 inline std::string ShownAt(HWND window, POINT client) {
     ClientToScreen(window, &client);
@@ -81,34 +76,6 @@ inline std::string FrameOnly(const std::string& named) {
     return named.substr(0, named.find(' ', frame + 7));
 }
 inline std::string Frame(const char* picture, int frame) { return std::string(picture) + " frame " + std::to_string(frame); }
-
-inline bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-inline std::string Text(const RECT& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-}
-
-// The overlay lies exactly over a shown bar, and is hidden with a hidden one.
-inline ::testing::AssertionResult LiesOnItsBar(TWScrollbar* overlay, HWND host, LONG bar) {
-    if (!overlay) return ::testing::AssertionFailure() << "no overlay";
-    SCROLLBARINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetScrollBarInfo(host, bar, &info)) return ::testing::AssertionFailure() << "no bar information";
-    const bool barShown = (GetWindowLongPtrA(host, GWL_STYLE) & WS_VISIBLE) && !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE) &&
-                          info.rcScrollBar.right > info.rcScrollBar.left && info.rcScrollBar.bottom > info.rcScrollBar.top;
-    const bool overlayShown = overlay->HandleAllocated() && IsWindowVisible(overlay->Handle());
-    if (barShown != overlayShown)
-        return ::testing::AssertionFailure() << "bar " << (barShown ? "shown" : "hidden") << ", overlay "
-                                             << (overlayShown ? "shown" : "hidden");
-    if (!barShown) return ::testing::AssertionSuccess();
-    const RECT placed = ScreenRect(overlay->Handle());
-    if (!SameRect(placed, info.rcScrollBar))
-        return ::testing::AssertionFailure() << "overlay " << Text(placed) << ", bar " << Text(info.rcScrollBar);
-    return ::testing::AssertionSuccess();
-}
 
 class ScrollOverlayTest : public themedkit::ThemedWindowTest {
 protected:

@@ -177,6 +177,42 @@ TEST_F(TabSkinTest, MoreTabsThanFitKeepTheirArrowsOutOfTheStrip) {
     EXPECT_LT(moved.left, fourth.left);
 }
 
+TEST_F(TabSkinTest, APageControlsStyleChoosesTabsOrThemedButtons) {
+    struct Case {
+        TTabStyle Style;
+        LONG Bits;
+        const char* Picture;
+        int Down;  // buttons are drawn one pixel below their reported rectangle
+    } cases[] = {{TTabStyle::tsTabs, 0, "tabs.bmp", 0},
+                 {TTabStyle::tsButtons, TCS_BUTTONS, "button.bmp", 1},
+                 {TTabStyle::tsFlatButtons, TCS_BUTTONS | TCS_FLATBUTTONS, "button.bmp", 1}};
+    std::vector<TPageControl*> controls;
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        controls.push_back(Pages(10, 10 + 170 * static_cast<int>(n), 400, 150, TTabOrientation::tpTop));
+        controls.back()->SetStyle(cases[n].Style);
+        controls.back()->SetActivePageIndex(1);
+    }
+    Show();
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(n);
+        TPageControl* pages = controls[n];
+        const LONG style = GetWindowLongA(pages->Handle(), GWL_STYLE);
+        EXPECT_EQ(style & (TCS_BUTTONS | TCS_FLATBUTTONS), cases[n].Bits);
+        const testkit::Image image = Shot(pages->Handle());
+        for (int i = 0; i < 3; ++i) {
+            const RECT r = TabRect(pages, i);
+            EXPECT_EQ(FrameAt(image, r.left + 3, (r.top + r.bottom) / 2 + cases[n].Down, cases[n].Picture), i == 1 ? 2 : 1)
+                << i;
+        }
+    }
+    // A style set on a shown control remakes its window with the new look.
+    controls[0]->SetStyle(TTabStyle::tsFlatButtons);
+    EXPECT_EQ(GetWindowLongA(controls[0]->Handle(), GWL_STYLE) & (TCS_BUTTONS | TCS_FLATBUTTONS),
+              TCS_BUTTONS | TCS_FLATBUTTONS);
+    EXPECT_EQ(controls[0]->PageCount(), 3);
+    EXPECT_EQ(SendMessageA(controls[0]->Handle(), TCM_GETITEMCOUNT, 0, 0), 3);
+}
+
 TEST_F(TabSkinTest, ATabControlWithoutPagesIsThemedAndATabPaneThemeChangeRebuildsThePageFrame) {
     auto* tabs = new TTabControl(Form.get());
     tabs->SetParent(Form.get());
