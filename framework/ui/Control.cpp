@@ -8,6 +8,7 @@
 #include "framework/ui/DockForm.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/Mouse.h"
+#include "framework/ui/Screen.h"
 #include "framework/ui/WinControl.h"
 
 namespace {
@@ -203,6 +204,10 @@ void TControl::ConstraintsChanged(TObject*) { SetBounds(FLeft, FTop, FWidth, FHe
 
 void TControl::RequestAlign() {
     if (FParent) FParent->Realign();
+    // A top-level form's neighbours are the screen's other aligned forms: they make room.
+    else if (Screen && dynamic_cast<TCustomForm*>(this) &&
+             !ComponentState().Contains(TComponentStateFlag::csDestroying))
+        Screen->Realign();
 }
 
 bool TControl::Showing() const { return FVisible && FParent && FParent->Showing(); }

@@ -12,6 +12,10 @@ public:
     // Reads the stored description of a derived class.
     void AfterConstruction() override;
 
+    // The frame owns the children its own description made, so a form's description that
+    // places it finds them there to change their properties.
+    TComponent* GetChildOwner() override { return this; }
+
 protected:
     void CreateParams(TCreateParams& params) override;
 };

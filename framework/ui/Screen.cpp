@@ -132,6 +132,7 @@ void TScreen::AddForm(TCustomForm* form) { FForms.push_back(form); }
 void TScreen::RemoveForm(TCustomForm* form) {
     std::erase(FForms, form);
     if (FActiveForm == form) SetActiveForm(nullptr);
+    if (form->Align() != TAlign::alNone) Realign();  // its neighbours take its place
 }
 
 void TScreen::SetActiveForm(TCustomForm* form) {

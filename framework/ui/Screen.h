@@ -81,7 +81,8 @@ public:
 
     // Forms aligned to the screen (a form whose Align is not alNone) share the work area as
     // controls share their parent's client area. While disabled (the calls nest) nothing moves;
-    // the last enable aligns them again.
+    // the last enable aligns them again. A top-level form whose alignment, bounds or visibility
+    // changes asks for this by itself.
     void DisableAlign() { ++FAlignLevel; }
     void EnableAlign();
     void Realign();
@@ -121,6 +122,7 @@ private:
     std::string FDefaultIme;
     HKL FDefaultKbLayout = nullptr;
     int FAlignLevel = 0;
+    bool FRealigning = false;  // placing a form asks for another realign
 };
 
 extern TScreen* Screen;

@@ -45,9 +45,11 @@ void TScreen::EnableAlign() {
 }
 
 void TScreen::Realign() {
-    if (FAlignLevel > 0) return;
+    if (FAlignLevel > 0 || FRealigning) return;
+    FRealigning = true;
     RECT rest = WorkArea();
     for (TAlign align : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
         for (TCustomForm* form : FForms)
             if (form->Align() == align && form->Visible()) AlignForm(form, rest);
+    FRealigning = false;
 }

@@ -44,6 +44,24 @@ TEST_F(FormExtrasTest, FrameOnAFormShowsAndScrollsItsControls) {
     EXPECT_EQ(coded->Width(), 160);
 }
 
+// A form's description may change a child of a frame it places; only that placing sees the change.
+TEST_F(FormExtrasTest, FormChangesAChildOfItsFrame) {
+    auto form = MakeForm<TFramedForm>();
+    ShowAndSettle(form.get());
+    auto* frame = dynamic_cast<TTestFrame*>(form->FindComponent("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    auto* panel = dynamic_cast<TControl*>(frame->FindComponent("FramePanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Owner(), frame);
+    EXPECT_EQ(panel->BoundsRect(), TRect(10, 10, 100, 50)) << "the form's width over the frame's own";
+    EXPECT_EQ(frame->ComponentCount(), 2) << "the change made no second panel";
+    const testkit::Image shot = testkit::CaptureWindow(form->Handle());
+    EXPECT_EQ(shot.At(20 + 10 + 85, 30 + 10 + 5), testkit::Rgb(clRed));
+
+    auto* coded = CreateComponent<TTestFrame>(form.get());
+    EXPECT_EQ(dynamic_cast<TControl*>(coded->FindComponent("FramePanel"))->Width(), 60);
+}
+
 TEST_F(FormExtrasTest, CreateNewLeavesTheDescriptionUnread) {
     auto described = MakeForm<TSampleForm>();
     std::unique_ptr<TSampleForm> bare(TCustomForm::CreateNew<TSampleForm>(Application));

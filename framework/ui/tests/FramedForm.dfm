@@ -6,10 +6,13 @@ object FramedForm: TFramedForm
   ClientHeight = 200
   ClientWidth = 300
   Color = clBtnFace
-  object Frame1: TTestFrame
+  inline Frame1: TTestFrame
     Left = 20
     Top = 30
     Width = 160
     Height = 100
+    inherited FramePanel: TTestPanel
+      Width = 90
+    end
   end
 end

@@ -104,6 +104,36 @@ TEST_F(ScreenTest, AlignedFormsShareTheWorkArea) {
     EXPECT_EQ(client->BoundsRect(), TRect(area.left, area.top + 80, area.right, area.bottom));
 }
 
+// An aligned form that changes its alignment or visibility, or goes away, makes its
+// neighbours move without anyone asking the screen.
+TEST_F(ScreenTest, AlignedFormsMakeRoomByThemselves) {
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    auto edge = MakeForm<TForm>();
+    auto client = MakeForm<TForm>();
+    edge->SetBounds(50, 50, 100, 80);
+    edge->SetAlign(TAlign::alTop);
+    client->SetAlign(TAlign::alClient);
+    edge->Show();
+    client->Show();
+    EXPECT_EQ(edge->BoundsRect(), TRect(area.left, area.top, area.right, area.top + 80));
+    EXPECT_EQ(client->BoundsRect(), TRect(area.left, area.top + 80, area.right, area.bottom));
+    edge->SetAlign(TAlign::alBottom);
+    EXPECT_EQ(edge->BoundsRect(), TRect(area.left, area.bottom - 80, area.right, area.bottom));
+    EXPECT_EQ(client->BoundsRect(), TRect(area.left, area.top, area.right, area.bottom - 80));
+    edge->SetHeight(60);
+    EXPECT_EQ(client->BoundsRect(), TRect(area.left, area.top, area.right, area.bottom - 60));
+    const TRect whole(area.left, area.top, area.right, area.bottom);
+    edge->Hide();
+    EXPECT_EQ(client->BoundsRect(), whole);
+    edge->Show();
+    edge->SetAlign(TAlign::alNone);
+    EXPECT_EQ(client->BoundsRect(), whole);
+    edge->SetAlign(TAlign::alLeft);
+    edge.reset();
+    EXPECT_EQ(client->BoundsRect(), whole);
+}
+
 TEST_F(ScreenTest, FontsAndInputMethods) {
     const std::string hintFont = Screen->HintFont()->Name();
     Screen->HintFont()->SetName("Courier New");
