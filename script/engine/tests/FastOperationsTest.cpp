@@ -415,7 +415,9 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
             EXPECT_NE(Code.Row(top).Op, *c.compare);
             EXPECT_NE(Code.Row(top + 1).Op, *c.exit);
             // Every row raises its running update, the jump after a comparison too.
-            if (updates) EXPECT_EQ(rows, 5 * 4 + 2 + 1);
+            if (updates) {
+                EXPECT_EQ(rows, 5 * 4 + 2 + 1);
+            }
         }
     }
 }
