@@ -94,15 +94,16 @@ TEST_F(ScrollOverlayPaintTest, AHeldArrowShowsPressedWhileTheListRepeats) {
     std::thread user([&] {
         MouseAtScreen(down);
         MouseAtScreen(down, MOUSEEVENTF_LEFTDOWN);
-        // Held until the list has repeated the scroll a few times.
-        for (int waited = 0; waited < 3000; waited += 20) {
+        // Held until the list has repeated the scroll a few times; the repeat runs on the system's
+        // timer, which a loaded machine can hold back for seconds.
+        for (int waited = 0; waited < 10000; waited += 20) {
             if (SendMessageA(host, LB_GETTOPINDEX, 0, 0) >= 3) break;
             Sleep(20);
         }
         whileHeld = FrameOnly(ShownAtScreen(down));
         MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
     });
-    const DWORD until = GetTickCount() + 5000;
+    const DWORD until = GetTickCount() + 15000;
     while (GetTickCount() < until && whileHeld.empty()) testkit::PumpFor(50);
     user.join();
     testkit::PumpUntilIdle(200);
