@@ -59,6 +59,11 @@ void PumpFor(int ms) {
     }
 }
 
+bool PumpUntil(const std::function<bool()>& done, int limitMs) {
+    for (int waited = 0; waited < limitMs && !done(); waited += 20) PumpFor(20);
+    return done();
+}
+
 namespace {
 
 INPUT KeyInput(WORD vk, bool up) {
@@ -171,6 +176,11 @@ void TypeText(const std::string& ascii) {
 void PostChars(HWND window, const std::string& sjis) {
     for (unsigned char c : sjis) PostMessageA(window, WM_CHAR, c, 1);
     PumpUntilIdle();
+}
+
+void MouseAtScreen(POINT screen, DWORD buttons) {
+    INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons, {screen.x, screen.y});
+    SendInput(1, &input, sizeof input);
 }
 
 void MoveMouse(TControl* control, TPoint at) {

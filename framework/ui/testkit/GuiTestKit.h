@@ -2,6 +2,7 @@
 #include "framework/ui/WinApi.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,9 @@ void StartFramework();
 void PumpUntilIdle(int limitMs = 3000);
 // Handles messages for about `ms` milliseconds (for timers).
 void PumpFor(int ms);
+// Handles messages until `done` holds (or `limitMs` passed) and answers whether it holds: input
+// sent through the system's queue reaches a loaded machine later than an idle pump waits.
+bool PumpUntil(const std::function<bool()>& done, int limitMs = 3000);
 
 // Keys through the system's input queue, as the keyboard sends them: they reach the focused
 // window and go through the application's message loop.
@@ -44,6 +48,9 @@ void Wheel(TControl* control, TPoint at, int delta);
 // A left click at a screen point that returns at once, for another thread playing the user
 // while the program's thread runs a modal loop.
 void ClickAtScreen(TPoint screen);
+// Mouse input at a screen point, the place carried by the input itself (a loaded display can
+// report an older pointer position after a move); returns at once, so any thread may send it.
+void MouseAtScreen(POINT screen, DWORD buttons = 0);
 // Files dropped from the shell onto a window (WM_DROPFILES with the list). Answers the drop's
 // memory, which the window that got it gives back.
 HGLOBAL DropFiles(HWND window, const std::vector<std::string>& paths, TPoint at = {});

@@ -33,32 +33,13 @@ int FrameAt(HWND window, int x, int y, const std::string& picture) {
 
 int ButtonFrame(TControl* button) { return FrameAt(static_cast<TWinControl*>(button)->Handle(), button->Width() / 2, 1, "button.bmp"); }
 
-// One press or release at a place on the screen, the place carried by the input itself: on a
-// loaded machine the display can report an older pointer position after a move, and a press that
-// only said "here" would land there.
+// Presses and releases carry their place (see testkit::MouseAtScreen).
 void SendMouseAt(TPoint screen, DWORD flags) {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input.mi.dx = static_cast<LONG>((screen.X * 65536 + w / 2) / w);
-    input.mi.dy = static_cast<LONG>((screen.Y * 65536 + h / 2) / h);
-    SendInput(1, &input, sizeof input);
+    testkit::MouseAtScreen({screen.X, screen.Y}, flags);
     testkit::PumpUntilIdle(200);
 }
 
 void SendMouseAt(TControl* control, TPoint at, DWORD flags) { SendMouseAt(control->ClientToScreen(at), flags); }
-
-// Input through the system's queue can arrive after a quiet spell on a loaded machine: handles
-// messages until `done` answers true or three seconds passed.
-template <class Done>
-bool PumpUntil(Done done) {
-    for (int waited = 0; !done(); waited += 10) {
-        if (waited >= 3000) return false;
-        testkit::PumpFor(10);
-    }
-    return true;
-}
 
 void SendKey(WORD key, bool up) {
     INPUT input{};
@@ -173,7 +154,7 @@ TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndTheme
     testkit::MoveMouse(a, {20, 12});
     SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTDOWN);
     SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTUP);
-    PumpUntil([&] { return log.Clicks >= 1; });
+    testkit::PumpUntil([&] { return log.Clicks >= 1; });
     EXPECT_EQ(log.Clicks, 1);
 
     // A theme component made in code joins the manager when it is announced as loaded, as a
@@ -185,7 +166,7 @@ TEST_F(ButtonSkinnerTest, AButtonWhoseThemeComponentGoesFirstIsGivenBackAndTheme
     testkit::PumpFor(600);
     Activate(Form->Handle());
     EXPECT_NE(SkinnerOf(Form->Handle()), nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return SendMessageA(a->Handle(), CN_IsSkinned, 0, 0) == 1; }));
+    EXPECT_TRUE(testkit::PumpUntil([&] { return SendMessageA(a->Handle(), CN_IsSkinned, 0, 0) == 1; }));
 }
 
 // A plain window's button: its click reaches the parent as BN_CLICKED with the button's id, and
@@ -242,7 +223,7 @@ TEST_F(ButtonSkinnerTest, PlainButtonsPostBnClickedWithTheirIdAndKeepTheirTimers
     testkit::PumpFor(GetDoubleClickTime() + 100);
     SendMouseAt({r.left + 30, r.top + 15}, MOUSEEVENTF_LEFTDOWN);
     SendMouseAt({r.left + 30, r.top + 15}, MOUSEEVENTF_LEFTUP);
-    PumpUntil([&] { return PlainLog.Commands >= 1; });
+    testkit::PumpUntil([&] { return PlainLog.Commands >= 1; });
     EXPECT_EQ(PlainLog.Commands, 1);
     EXPECT_EQ(PlainLog.LastWParam, MAKEWPARAM(42, BN_CLICKED));
     EXPECT_EQ(PlainLog.LastLParam, reinterpret_cast<LPARAM>(button));
@@ -330,7 +311,7 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     testkit::PumpFor(GetDoubleClickTime() + 100);
     SendMouseAt(check, {30, 10}, MOUSEEVENTF_LEFTDOWN);
     SendMouseAt(check, {30, 10}, MOUSEEVENTF_LEFTUP);
-    PumpUntil([&] { return clicks == 2; });
+    testkit::PumpUntil([&] { return clicks == 2; });
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(check->Checked());
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);

@@ -38,22 +38,8 @@ Skinner* SkinnerFor(TForm* form, TControl* control) {
     return nullptr;
 }
 
-// Mouse input at a screen point through the system's input queue (from any thread).
-inline void MouseAtScreen(POINT screen, DWORD buttons = 0) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>(screen.x * 65535.0 / (GetSystemMetrics(SM_CXSCREEN) - 1) + 0.5);
-    input.mi.dy = static_cast<LONG>(screen.y * 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1) + 0.5);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-    SendInput(1, &input, sizeof input);
-}
-
-// Handles messages until `done` holds (or `limitMs` passed): injected input reaches a loaded
-// machine's queue later than an idle pump waits. Answers whether it holds.
-inline bool PumpUntil(const std::function<bool()>& done, int limitMs = 3000) {
-    for (int waited = 0; waited < limitMs && !done(); waited += 20) testkit::PumpFor(20);
-    return done();
-}
+using testkit::MouseAtScreen;
+using testkit::PumpUntil;
 
 // What the screen shows at a screen point.
 inline std::string ShownAtScreen(POINT screen) {
