@@ -21,7 +21,9 @@ namespace {
 
 const std::string ThemesDir = TESS_THEMES_DIR;
 
+using themebench::ProcessorSeconds;
 using themebench::Pump;
+using themebench::Seconds;
 
 // Counts the non-client paints a window gets, on top of whatever handles them.
 struct TPaintCounter {
@@ -95,10 +97,6 @@ private:
     TForm* FMain = nullptr;
     TSkinData* FData = nullptr;
 };
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 double RepaintFrame(HWND window) {
     const auto start = std::chrono::steady_clock::now();
@@ -200,15 +198,6 @@ void CaptionButtonHover(benchmark::State& state) {
     state.counters["unthemed_ms"] = plain / n * 1e3;
 }
 BENCHMARK(CaptionButtonHover)->Unit(benchmark::kMillisecond)->Iterations(200);
-
-double ProcessorSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    auto seconds = [](const FILETIME& t) {
-        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
-}
 
 // Handles whatever arrives for `seconds`, waiting in between, and answers the share of a
 // processor the process used meanwhile.

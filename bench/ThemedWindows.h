@@ -1,7 +1,11 @@
 #pragma once
-// What the theme benchmarks under Wine share: running the thread's pending messages, and the
-// window class of their plain top-level windows.
+// What the theme benchmarks under Wine share: running the thread's pending messages, clocks of
+// wall and processor time, and the window class of their plain top-level windows.
 #include "framework/ui/WinApi.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "theme/data/win32/SkinManage.h"
 
@@ -13,6 +17,28 @@ inline void Pump() {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+}
+
+inline double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The processor time the process has used so far, in seconds.
+inline double ProcessorSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto seconds = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+// Reports the mean times of a themed and an unthemed run over the iterations, and their ratio.
+inline void ReportComparison(benchmark::State& state, double themedSeconds, double unthemedSeconds) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["themed_ms"] = themedSeconds / n * 1e3;
+    state.counters["unthemed_ms"] = unthemedSeconds / n * 1e3;
+    state.counters["ratio"] = unthemedSeconds > 0 ? themedSeconds / unthemedSeconds : 0;
 }
 
 // A class of plain windows filled with the face colour; null when it cannot be registered.

@@ -107,8 +107,10 @@ TColor StringToColor(std::string_view text) {
     return static_cast<TColor>(bits);
 }
 
+// clDefault stays a name stored descriptions may hold, but it is no colour one can pick.
 void GetColorValues(const std::function<void(const std::string&)>& proc) {
-    for (const TIdentMapEntry& entry : ColorNames) proc(entry.Name);
+    for (const TIdentMapEntry& entry : ColorNames)
+        if (entry.Value != clDefault) proc(entry.Name);
 }
 
 TColor SystemColorToRGB(int index) { return static_cast<TColor>(platform::SystemColorRGB(index)); }

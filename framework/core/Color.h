@@ -38,7 +38,7 @@ std::string ColorToString(TColor color);
 TColor StringToColor(std::string_view text);
 bool ColorToIdent(TColor color, std::string& ident);
 bool IdentToColor(std::string_view ident, TColor& color);
-// Calls `proc` with each colour name in the standard order.
+// Calls `proc` with each colour name in the standard order, up to clNone: 42 names.
 void GetColorValues(const std::function<void(const std::string&)>& proc);
 // The direct colour a colour shows: a system colour as the platform draws it now.
 TColor ColorToRGB(TColor color);

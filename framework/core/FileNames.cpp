@@ -1,5 +1,6 @@
 #include "framework/core/FileNames.h"
 
+#include "framework/core/FileDates.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/platform/FileInfo.h"
 #include "framework/platform/Files.h"
@@ -79,8 +80,6 @@ bool DirectoryExists(const std::string& name) { return platform::DirectoryExists
 
 int FileAge(const std::string& name) {
     platform::LocalTime time;
-    if (!platform::FileModifiedTime(name, time) || time.Year < 1980 || time.Year > 2107) return -1;
-    const unsigned date = ((time.Year - 1980) << 9) | (time.Month << 5) | time.Day;
-    const unsigned clock = (time.Hour << 11) | (time.Minute << 5) | (time.Second / 2);
-    return static_cast<int>((date << 16) | clock);
+    if (!platform::FileModifiedTime(name, time)) return -1;
+    return FileDateOf(time);
 }

@@ -111,11 +111,25 @@ const TClassInfo& TBrush::StaticClass() {
 void TBrush::SetColor(TColor color) { Store(FColor, color, this, &TBrush::Changed); }
 void TBrush::SetStyle(TBrushStyle style) { Store(FStyle, style, this, &TBrush::Changed); }
 
+// A bitmap is a framework object whose root sits at its own address (single inheritance).
+TBitmap* TBrush::Bitmap() const {
+    if (!FBitmap || LiveObjectSerial(FBitmap) != FBitmapSerial) return nullptr;
+    return static_cast<TBitmap*>(FBitmap);
+}
+
+void TBrush::SetBitmap(TBitmap* bitmap) {
+    FBitmap = bitmap;
+    FBitmapSerial = bitmap ? LiveObjectSerial(bitmap) : 0;
+    Changed();
+}
+
 void TBrush::Assign(const TPersistent* source) {
     auto* brush = dynamic_cast<const TBrush*>(source);
     if (!brush) return TGraphicsObject::Assign(source);
     FColor = brush->FColor;
     FStyle = brush->FStyle;
+    FBitmap = brush->FBitmap;
+    FBitmapSerial = brush->FBitmapSerial;
     Changed();
 }
 

@@ -7,6 +7,8 @@
 #include "framework/core/Persistent.h"
 #include "framework/core/Set.h"
 
+class TBitmap;
+
 // A persistent drawing attribute that tells its owner about every change through OnChange.
 // Setters store a value and notify only when it differs.
 class TGraphicsObject : public TPersistent {
@@ -69,12 +71,20 @@ public:
     void SetColor(TColor color);
     TBrushStyle Style() const { return FStyle; }
     void SetStyle(TBrushStyle style);
+    // A bitmap whose pixels the brush repeats instead of its colour and style. The brush does not
+    // own it; once the bitmap is freed the brush forgets it.
+    TBitmap* Bitmap() const;
+    void SetBitmap(TBitmap* bitmap);
 
     void Assign(const TPersistent* source) override;
 
 private:
     TColor FColor = clWhite;
     TBrushStyle FStyle = TBrushStyle::bsSolid;
+    // Kept untyped: bitmaps belong to the platform's half of the framework. The serial tells a
+    // freed bitmap (or another object at its address) apart.
+    void* FBitmap = nullptr;
+    std::uint64_t FBitmapSerial = 0;
 };
 
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };

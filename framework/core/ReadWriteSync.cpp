@@ -1,5 +1,13 @@
 #include "framework/core/ReadWriteSync.h"
 
+#include "framework/base/Exception.h"
+
+const TClassInfo& TMultiReadExclusiveWriteSynchronizer::StaticClass() {
+    static const TClassInfo info =
+        ClassInfoOf<TMultiReadExclusiveWriteSynchronizer>("TMultiReadExclusiveWriteSynchronizer", &TObject::StaticClass());
+    return info;
+}
+
 void TMultiReadExclusiveWriteSynchronizer::BeginRead() {
     std::unique_lock guard(FLock);
     if (IsWriter()) {
@@ -7,7 +15,7 @@ void TMultiReadExclusiveWriteSynchronizer::BeginRead() {
         return;
     }
     FChanged.wait(guard, [this] { return FWriteDepth == 0; });
-    ++FReaders;
+    ++FReaders[std::this_thread::get_id()];
 }
 
 void TMultiReadExclusiveWriteSynchronizer::EndRead() {
@@ -16,7 +24,10 @@ void TMultiReadExclusiveWriteSynchronizer::EndRead() {
         --FWriteDepth;
         return;
     }
-    if (--FReaders == 0) FChanged.notify_all();
+    const auto reader = FReaders.find(std::this_thread::get_id());
+    if (reader == FReaders.end()) throw Exception("EndRead without BeginRead");
+    if (--reader->second == 0) FReaders.erase(reader);
+    if (FReaders.empty()) FChanged.notify_all();
 }
 
 void TMultiReadExclusiveWriteSynchronizer::BeginWrite() {
@@ -25,13 +36,15 @@ void TMultiReadExclusiveWriteSynchronizer::BeginWrite() {
         ++FWriteDepth;
         return;
     }
-    FChanged.wait(guard, [this] { return FWriteDepth == 0 && FReaders == 0; });
+    if (FReaders.count(std::this_thread::get_id())) throw Exception("BeginWrite inside a read section");
+    FChanged.wait(guard, [this] { return FWriteDepth == 0 && FReaders.empty(); });
     FWriter = std::this_thread::get_id();
     FWriteDepth = 1;
 }
 
 void TMultiReadExclusiveWriteSynchronizer::EndWrite() {
     std::lock_guard guard(FLock);
+    if (!IsWriter()) throw Exception("EndWrite without BeginWrite");
     if (--FWriteDepth == 0) {
         FWriter = std::thread::id();
         FChanged.notify_all();

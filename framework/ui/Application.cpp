@@ -75,21 +75,22 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
 TApplication::~TApplication() {
     // The forms go first, while the application they report to is still whole.
     DestroyComponents();
-    if (FHandle) DestroyWindow(FHandle);
+    if (FWindow) DestroyWindow(FWindow);
     if (Application == this) Application = nullptr;
 }
 
 void TApplication::CreateHandle() {
-    if (FHandle) return;
+    if (FWindow) return;
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = AppWindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = AppWindowClass;
     WNDCLASSA existing{};
     if (!GetClassInfoA(windowClass.hInstance, AppWindowClass, &existing)) RegisterClassA(&windowClass);
-    FHandle = CreateWindowExA(WS_EX_TOOLWINDOW, AppWindowClass, FTitle.c_str(),
+    FWindow = CreateWindowExA(WS_EX_TOOLWINDOW, AppWindowClass, FTitle.c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                               nullptr, nullptr, windowClass.hInstance, nullptr);
+    FHandle = FWindow;
 }
 
 LRESULT CALLBACK TApplication::AppWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -127,7 +128,7 @@ void TApplication::Initialize() {}
 
 void TApplication::SetTitle(const std::string& title) {
     FTitle = title;
-    if (FHandle) SetWindowTextA(FHandle, title.c_str());
+    if (FWindow) SetWindowTextA(FWindow, title.c_str());
 }
 
 std::string TApplication::ExeName() const {
@@ -288,8 +289,8 @@ void TApplication::HintMouseMessage(TControl* control, TMessage& message) {
 }
 
 void TApplication::StartHintPause(int pause) {
-    if (FShowHint && FMouseControl && FMouseControl->ShowHint() && FHandle)
-        SetTimer(FHandle, HintPauseTimer, static_cast<UINT>(std::max(pause, 1)), nullptr);
+    if (FShowHint && FMouseControl && FMouseControl->ShowHint() && FWindow)
+        SetTimer(FWindow, HintPauseTimer, static_cast<UINT>(std::max(pause, 1)), nullptr);
 }
 
 std::string TApplication::HintWithShortCut(TControl* control) const {
@@ -301,9 +302,9 @@ std::string TApplication::HintWithShortCut(TControl* control) const {
 }
 
 void TApplication::StopHintTimers() {
-    if (!FHandle) return;
-    KillTimer(FHandle, HintPauseTimer);
-    KillTimer(FHandle, HintHideTimer);
+    if (!FWindow) return;
+    KillTimer(FWindow, HintPauseTimer);
+    KillTimer(FWindow, HintHideTimer);
 }
 
 void TApplication::HintTimerExpired(UINT_PTR id) {
@@ -330,7 +331,7 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     const TRect size = FHintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, nullptr);
     FHintWindow->ActivateHint(Bounds(info.HintPos.X, info.HintPos.Y, size.Width(), size.Height()), info.HintStr);
     const int hide = info.HideTimeout > 0 ? info.HideTimeout : FHintHidePause;
-    if (hide > 0) SetTimer(FHandle, HintHideTimer, static_cast<UINT>(hide), nullptr);
+    if (hide > 0) SetTimer(FWindow, HintHideTimer, static_cast<UINT>(hide), nullptr);
 }
 
 void TApplication::SetHint(const std::string& hint) {
@@ -396,9 +397,9 @@ void TApplication::Restore() {
 
 void TApplication::SetIcon(TIcon* icon) {
     FIcon->Assign(icon);
-    if (FHandle) {
-        SendMessageA(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon->Handle()));
-        SendMessageA(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon->Handle()));
+    if (FWindow) {
+        SendMessageA(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon->Handle()));
+        SendMessageA(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon->Handle()));
     }
 }
 

@@ -46,6 +46,11 @@ public:
 
     void Initialize();
     HWND Handle() const { return FHandle; }
+    // Another window can stand for the application (a host's window then owns the forms and
+    // dialogs made afterwards). Hooks, hint timers and setting changes stay with the window the
+    // application made, since another window's procedure never reaches them; the application
+    // shows its title and icon on, and destroys, only that window.
+    void SetHandle(HWND handle) { FHandle = handle; }
     // Makes the application's hidden window, the owner of every form (the constructor does; a
     // second call keeps the window there is).
     void CreateHandle();
@@ -210,7 +215,8 @@ private:
     void HintTimerExpired(UINT_PTR id);
     static LRESULT CALLBACK AppWindowProc(HWND, UINT, WPARAM, LPARAM);
 
-    HWND FHandle = nullptr;
+    HWND FWindow = nullptr;  // the window the application made
+    HWND FHandle = nullptr;  // the window that stands for the application
     std::string FTitle;
     TForm* FMainForm = nullptr;
     bool FShowMainForm = true;

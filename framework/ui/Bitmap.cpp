@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Properties.h"
 #include "framework/core/BitmapFile.h"
+#include "framework/core/MemoryStream.h"
+#include "framework/core/Properties.h"
 #include "framework/ui/GdiCount.h"
 #include "framework/ui/GdiObjects.h"
 
@@ -76,7 +77,14 @@ void SetMasks565(TBitmapInfo& info) {
     masks[2] = 0x001F;
 }
 
+constexpr const char* PixelFormatNames[] = {"pfDevice", "pf1bit",  "pf4bit",  "pf8bit", "pf15bit",
+                                            "pf16bit",  "pf24bit", "pf32bit", "pfCustom"};
+
 }  // namespace
+
+namespace TypeInfos {
+constexpr TTypeInfo PixelFormat = EnumTypeInfo("TPixelFormat", PixelFormatNames);
+}
 
 const TClassInfo& TBitmapCanvas::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TBitmapCanvas>("TBitmapCanvas", &TCanvas::StaticClass());
@@ -87,6 +95,7 @@ TBitmapCanvas::~TBitmapCanvas() { FreeContext(); }
 
 void TBitmapCanvas::CreateHandle() {
     if (FContext) return;
+    if (FBitmap) FBitmap->Wake();
     FContext = gdi::Made(CreateCompatibleDC(nullptr));
     if (FBitmap && FBitmap->FHandle) FOldBitmap = SelectObject(FContext, FBitmap->FHandle);
     SetHandle(FContext);
@@ -120,6 +129,8 @@ TBitmap::~TBitmap() {
 
 void TBitmap::Replace(HBITMAP bitmap, int width, int height, TPixelFormat format, void* bits) {
     if (FCanvas) FCanvas->FreeContext();
+    if (FBits && bits != FBits) FRowWatchers.Moved();
+    FDormantImage.clear();
     if (FHandle && FHandle != bitmap) gdi::Delete(FHandle);
     FHandle = bitmap;
     FWidth = width;
@@ -173,6 +184,7 @@ void TBitmap::MakeSection(TPixelFormat format) {
 void TBitmap::SetSize(int width, int height) {
     if (width == FWidth && height == FHeight) return;
     if (width < 0 || height < 0) throw EInvalidGraphicOperation("Invalid bitmap size");
+    Wake();
     FWidth = width;
     FHeight = height;
     MakeSection(FPixelFormat);
@@ -182,14 +194,18 @@ void TBitmap::SetSize(int width, int height) {
 void TBitmap::SetPixelFormat(TPixelFormat format) {
     if (format == FPixelFormat && (FBits || !FHandle)) return;
     if (format == TPixelFormat::pfCustom) throw EInvalidGraphicOperation("Invalid pixel format");
+    Wake();
     MakeSection(format);
     Changed();
 }
 
-HBITMAP TBitmap::Handle() { return FHandle; }
+HBITMAP TBitmap::Handle() {
+    Wake();
+    return FHandle;
+}
 
 void TBitmap::SetHandle(HBITMAP bitmap) {
-    if (bitmap == FHandle) return;
+    if (bitmap == FHandle && FDormantImage.empty()) return;
     if (!bitmap) {
         Replace(nullptr, 0, 0, FPixelFormat, nullptr);
         Changed();
@@ -210,8 +226,10 @@ void TBitmap::SetHandle(HBITMAP bitmap) {
 }
 
 HBITMAP TBitmap::ReleaseHandle() {
+    Wake();
     HBITMAP handle = FHandle;
     if (FCanvas) FCanvas->FreeContext();
+    if (FBits) FRowWatchers.Moved();
     if (handle) gdi::NoteDeleted();  // the caller's now
     FHandle = nullptr;
     FBits = nullptr;
@@ -232,7 +250,7 @@ void TBitmap::LoadMonochrome(int width, int height, const void* bits) {
 
 TColor TBitmap::TransparentColor() const {
     if (FTransparentMode == TTransparentMode::tmFixed) return FTransparentColor;
-    if (!FHandle || FWidth == 0 || FHeight == 0) return clDefault;
+    if (Empty() || FWidth == 0 || FHeight == 0) return clDefault;
     // The automatic transparent colour is the bottom left pixel.
     return const_cast<TBitmap*>(this)->Canvas()->Pixels(0, FHeight - 1);
 }
@@ -252,16 +270,45 @@ void TBitmap::SetTransparentMode(TTransparentMode mode) {
 
 void* TBitmap::ScanLine(int row) {
     if (row < 0 || row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
+    Wake();
     if (!FBits) MakeSection(FPixelFormat);
     GdiFlush();
     return static_cast<char*>(FBits) + static_cast<std::size_t>(row) * RowBytes();
 }
 
-void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
-    auto bitmap = static_cast<HBITMAP>(
-        LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap) throw EInvalidGraphic("Bitmap resource '" + name + "' not found");
+void TBitmap::Dormant() {
+    if (!FHandle) return;
+    TMemoryStream image;
+    SaveToStream(image);
+    const TPixelFormat format = FPixelFormat;
+    Replace(nullptr, FWidth, FHeight, format, nullptr);
+    FDormantImage = image.Bytes();
+}
+
+void TBitmap::FreeImage() { Wake(); }
+
+// The picture comes back exactly as it went to sleep, so no change is told.
+void TBitmap::Wake() {
+    if (FDormantImage.empty()) return;
+    const TPixelFormat format = FPixelFormat;
+    const TBitmapFileCheck check = ReadBitmapFile(FDormantImage);
+    if (!check.Valid) throw EInvalidGraphic(InvalidBitmap);
+    MakeFromFileImage(check.Image);
+    FPixelFormat = format;
+}
+
+void TBitmap::LoadResource(HINSTANCE instance, const char* name, const std::string& shownName) {
+    auto bitmap = static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap) throw EInvalidGraphic("Bitmap resource '" + shownName + "' not found");
     SetHandle(bitmap);
+}
+
+void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
+    LoadResource(instance, name.c_str(), name);
+}
+
+void TBitmap::LoadFromResourceID(HINSTANCE instance, int id) {
+    LoadResource(instance, MAKEINTRESOURCEA(id), "#" + std::to_string(id));
 }
 
 void TBitmap::LoadFromStream(TStream& stream) {
@@ -284,6 +331,11 @@ void TBitmap::LoadFromStream(TStream& stream) {
 }
 
 void TBitmap::LoadFileImage(const TBitmapFileImage& image) {
+    MakeFromFileImage(image);
+    Changed();
+}
+
+void TBitmap::MakeFromFileImage(const TBitmapFileImage& image) {
     // A top-down section in the file's depth, palette and masks, so its rows are the file's rows.
     TBitmapInfo info;
     info.Header.biSize = sizeof(BITMAPINFOHEADER);
@@ -310,10 +362,10 @@ void TBitmap::LoadFileImage(const TBitmapFileImage& image) {
     GdiFlush();
     const bool is565 = image.BitsPerPixel == 16 && image.HasMasks && image.Masks[1] == 0x07E0;
     Replace(section, image.Width, image.Height, FormatOf(image.BitsPerPixel, is565), sectionBits);
-    Changed();
 }
 
 void TBitmap::SaveToStream(TStream& stream) {
+    Wake();
     if (!FHandle) {
         // An empty bitmap is stored as a valid picture without pixels.
         MakeSection(FPixelFormat == TPixelFormat::pfDevice ? TPixelFormat::pf24bit : FPixelFormat);
@@ -358,6 +410,7 @@ void TBitmap::Assign(const TPersistent* source) {
     }
     if (auto* other = dynamic_cast<const TBitmap*>(source)) {
         if (other == this) return;
+        const_cast<TBitmap*>(other)->Wake();
         HBITMAP copy = other->FHandle ? static_cast<HBITMAP>(CopyImage(other->FHandle, IMAGE_BITMAP, 0, 0, 0)) : nullptr;
         Replace(nullptr, 0, 0, other->FPixelFormat, nullptr);
         if (copy) SetHandle(copy);
@@ -372,6 +425,7 @@ void TBitmap::Assign(const TPersistent* source) {
 }
 
 void TBitmap::Draw(TCanvas* canvas, const TRect& rect) {
+    Wake();
     if (!FHandle) return;
     HDC dest = canvas->Handle();
     HDC source = Canvas()->Handle();
@@ -392,6 +446,7 @@ void TBitmap::Draw(TCanvas* canvas, const TRect& rect) {
 
 void TBitmap::TakeOver(TBitmap& other) {
     if (other.FCanvas) other.FCanvas->FreeContext();
+    other.FRowWatchers.Moved();
     Replace(other.FHandle, other.FWidth, other.FHeight, other.FPixelFormat, other.FBits);
     other.FHandle = nullptr;
     other.FBits = nullptr;
@@ -399,6 +454,7 @@ void TBitmap::TakeOver(TBitmap& other) {
 }
 
 void TBitmap::Mask(TColor transparentColor) {
+    Wake();
     if (!FHandle) return;
     const COLORREF key = ColorRef(transparentColor);
     const std::uint32_t keyPixel = GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key);

@@ -2,12 +2,17 @@
 #include "framework/ui/WinApi.h"
 
 #include <memory>
+#include <string>
 
+#include "framework/core/RowWatchers.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Graphic.h"
 
 enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum class TTransparentMode { tmAuto, tmFixed };
+namespace TypeInfos {
+extern const TTypeInfo PixelFormat;
+}
 
 class TBitmap;
 struct TBitmapFileImage;
@@ -32,14 +37,15 @@ private:
 
 // A bitmap held as a device-independent section of the chosen pixel format (or as the GDI
 // bitmap it was given), drawn with the canvas's copy mode or, when transparent, without the
-// pixels of its transparent colour. It is stored as a BMP file.
+// pixels of its transparent colour. It is stored as a BMP file. A dormant bitmap keeps its picture
+// as those file bytes instead of a GDI bitmap until it is used again.
 class TBitmap : public TGraphic {
     TESS_CLASS(TBitmap)
 public:
     TBitmap();
     ~TBitmap() override;
 
-    bool Empty() const override { return FHandle == nullptr; }
+    bool Empty() const override { return FHandle == nullptr && FDormantImage.empty(); }
     int Width() const override { return FWidth; }
     void SetWidth(int width) override { SetSize(width, FHeight); }
     int Height() const override { return FHeight; }
@@ -69,10 +75,21 @@ public:
     void Mask(TColor transparentColor);
 
     // The bytes of one pixel row (the top row is 0; the distance from row 0 to row 1 is the
-    // stride); a row outside the bitmap raises EInvalidGraphicOperation.
+    // stride); a row outside the bitmap raises EInvalidGraphicOperation. The rows stay where they
+    // are until RowWatchers() tells otherwise.
     void* ScanLine(int row);
+    // The length in bytes of each row ScanLine gives.
+    int ScanLineBytes() const { return RowBytes(); }
+    TRowWatchers& RowWatchers() { return FRowWatchers; }
+
+    // Gives the GDI bitmap and the canvas's device context back to the system, keeping the
+    // picture in memory; the next use makes them again (at other addresses).
+    void Dormant();
+    // Lets go of the picture's file bytes kept beside the GDI bitmap: a dormant bitmap wakes up.
+    void FreeImage();
 
     void LoadFromResourceName(HINSTANCE instance, const std::string& name);
+    void LoadFromResourceID(HINSTANCE instance, int id);
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) override;
     void Assign(const TPersistent* source) override;
@@ -84,6 +101,10 @@ private:
     // Takes the picture of `other`, which is left empty.
     void TakeOver(TBitmap& other);
     void LoadFileImage(const TBitmapFileImage& image);
+    void MakeFromFileImage(const TBitmapFileImage& image);
+    void LoadResource(HINSTANCE instance, const char* name, const std::string& shownName);
+    // Makes the GDI bitmap of a dormant bitmap again.
+    void Wake();
     // Turns the bitmap into a section of `format` with pixels readable in memory.
     void MakeSection(TPixelFormat format);
     int BitsPerPixel() const;
@@ -97,6 +118,8 @@ private:
     TColor FTransparentColor = clDefault;
     TTransparentMode FTransparentMode = TTransparentMode::tmAuto;
     std::unique_ptr<TBitmapCanvas> FCanvas;
+    std::string FDormantImage;  // the BMP file of a dormant bitmap
+    TRowWatchers FRowWatchers;
 };
 
 // An 8 x 8 pattern of two colours in alternate pixels, and a brush of it (counted; the caller

@@ -30,6 +30,8 @@ const TClassInfo& TCanvas::StaticClass() {
         Property<&TCanvas::CopyMode, &TCanvas::SetCopyMode>("CopyMode", TypeInfos::Integer, cmSrcCopy),
         Property<&TCanvas::Font, &TCanvas::SetFont>("Font", TypeInfos::Font),
         Property<&TCanvas::Pen, &TCanvas::SetPen>("Pen", TypeInfos::Pen),
+        Property<&TCanvas::OnChange, &TCanvas::OnChange>("OnChange", TypeInfos::NotifyEvent),
+        Property<&TCanvas::OnChanging, &TCanvas::OnChanging>("OnChanging", TypeInfos::NotifyEvent),
     };
     static const TClassInfo info = ClassInfoOf<TCanvas>("TCanvas", &TPersistent::StaticClass(), props);
     return info;

@@ -58,6 +58,7 @@ public:
     void Polygon(const std::vector<TPoint>& points);
     void Polyline(const std::vector<TPoint>& points);
     void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
     void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
@@ -82,6 +83,9 @@ public:
     bool TryLock();
     void Unlock();
     int LockCount() const { return FLockCount; }
+    // Takes the pen, brush and font out of the device context, so the next drawing selects them
+    // anew (after someone else drew on the context with objects of their own).
+    void Refresh() { DeselectHandles(); }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;

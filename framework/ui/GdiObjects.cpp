@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/ui/Bitmap.h"
+
 HFONT CreateFontHandle(const TFont& font) {
     LOGFONTA log{};
     log.lfHeight = font.Height();
@@ -29,6 +31,7 @@ HPEN CreatePenHandle(const TPen& pen) {
 }
 
 HBRUSH CreateBrushHandle(const TBrush& brush) {
+    if (TBitmap* pattern = brush.Bitmap(); pattern && !pattern->Empty()) return CreatePatternBrush(pattern->Handle());
     LOGBRUSH log{};
     log.lbColor = ColorRef(brush.Color());
     switch (brush.Style()) {

@@ -1,5 +1,6 @@
 #include "framework/ui/Graphic.h"
 
+#include "framework/core/AbstractError.h"
 #include "framework/core/FileStream.h"
 #include "framework/core/MemoryStream.h"
 
@@ -7,6 +8,15 @@ const TClassInfo& TGraphic::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TGraphic>("TGraphic", &TPersistent::StaticClass());
     return info;
 }
+
+bool TGraphic::Empty() const { throw EAbstractError(); }
+int TGraphic::Width() const { throw EAbstractError(); }
+void TGraphic::SetWidth(int) { throw EAbstractError(); }
+int TGraphic::Height() const { throw EAbstractError(); }
+void TGraphic::SetHeight(int) { throw EAbstractError(); }
+void TGraphic::LoadFromStream(TStream&) { throw EAbstractError(); }
+void TGraphic::SaveToStream(TStream&) { throw EAbstractError(); }
+void TGraphic::Draw(TCanvas*, const TRect&) { throw EAbstractError(); }
 
 void TGraphic::SetTransparent(bool value) {
     if (value == FTransparent) return;

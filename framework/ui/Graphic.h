@@ -20,28 +20,29 @@ public:
 };
 
 // A picture of some format that draws itself on a canvas and is stored in streams and files.
+// Scripts can make the root itself; what only a format knows raises EAbstractError there.
 class TGraphic : public TPersistent {
     TESS_CLASS(TGraphic)
 public:
-    virtual bool Empty() const = 0;
-    virtual int Width() const = 0;
-    virtual void SetWidth(int width) = 0;
-    virtual int Height() const = 0;
-    virtual void SetHeight(int height) = 0;
+    virtual bool Empty() const;
+    virtual int Width() const;
+    virtual void SetWidth(int width);
+    virtual int Height() const;
+    virtual void SetHeight(int height);
     virtual bool Transparent() const { return FTransparent; }
     virtual void SetTransparent(bool value);
     bool Modified() const { return FModified; }
     void SetModified(bool value);
 
-    virtual void LoadFromStream(TStream& stream) = 0;
-    virtual void SaveToStream(TStream& stream) = 0;
+    virtual void LoadFromStream(TStream& stream);
+    virtual void SaveToStream(TStream& stream);
     // Stored descriptions hold the picture's file bytes as the binary property "Data".
     void DefineProperties(TFiler& filer) override;
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName);
 
     // Draws the picture into a rectangle of the canvas, stretched to fit it.
-    virtual void Draw(TCanvas* canvas, const TRect& rect) = 0;
+    virtual void Draw(TCanvas* canvas, const TRect& rect);
 
     TNotifyEvent OnChange;
 

@@ -1,5 +1,7 @@
 #include "framework/ui/Picture.h"
 
+#include "framework/ui/WinApi.h"
+
 #include <vector>
 
 #include "framework/core/Properties.h"
@@ -31,7 +33,10 @@ std::string ExtensionOf(const std::string& fileName) {
 }  // namespace
 
 const TClassInfo& TPicture::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TPicture>("TPicture", &TPersistent::StaticClass());
+    static const TPropInfo props[] = {
+        Property<&TPicture::OnChange, &TPicture::OnChange>("OnChange", TypeInfos::NotifyEvent),
+    };
+    static const TClassInfo info = ClassInfoOf<TPicture>("TPicture", &TPersistent::StaticClass(), props);
     return info;
 }
 
@@ -107,6 +112,12 @@ void TPicture::RegisterFileFormat(const std::string& extension, const std::strin
             return;
         }
     Formats().push_back({extension, description, graphicClass});
+}
+
+void TPicture::RegisterFileFormatRes(const std::string& extension, int descriptionResId, TGraphicClass graphicClass) {
+    char description[1024] = {};
+    LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(descriptionResId), description, sizeof description);
+    RegisterFileFormat(extension, description, graphicClass);
 }
 
 void TPicture::UnregisterGraphicClass(TGraphicClass graphicClass) {

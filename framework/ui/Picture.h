@@ -34,6 +34,8 @@ public:
     // The registry of picture formats by file extension (without the dot, case ignored).
     static void RegisterFileFormat(const std::string& extension, const std::string& description,
                                    TGraphicClass graphicClass);
+    // The description is the program's string resource of that number (empty when none).
+    static void RegisterFileFormatRes(const std::string& extension, int descriptionResId, TGraphicClass graphicClass);
     static void UnregisterGraphicClass(TGraphicClass graphicClass);
     static TGraphicClass FileFormat(const std::string& extension);
     // "Bitmaps (*.bmp)|*.bmp|…" for open and save dialogs, the formats of `graphicClass` only.

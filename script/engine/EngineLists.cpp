@@ -9,17 +9,22 @@
 
 namespace {
 
+// Tags past vtInt64 equal no key, not even their own.
+bool Comparable(const TVOVVarRec& key) { return key.VType <= vtInt64; }
+
 // Keys are equal by tag and then by the bytes the tag uses: one byte for Booleans and
-// characters, two for wide characters, the 64-bit word (a pointer's identity) up to tag 16.
-bool SameKey(const TVOVVarRec& a, const TVOVVarRec& b) {
-    if (a.VType != b.VType || a.VType > vtInt64) return false;
-    switch (a.VType) {
-    case vtBoolean: return a.VBoolean == b.VBoolean;
-    case vtChar: return a.VChar == b.VChar;
-    case vtWideChar: return a.VWideChar == b.VWideChar;
-    case vtInteger: return a.VInteger == b.VInteger;
-    default: return a.VPointer == b.VPointer;
+// characters, two for wide characters, four for integers, the 64-bit word (a pointer's identity)
+// up to vtInt64. This gives those bytes as one number beside the tag.
+std::pair<std::int32_t, std::uint64_t> KeyBits(const TVOVVarRec& key) {
+    std::uint64_t bits = 0;
+    switch (key.VType) {
+    case vtBoolean: bits = key.VBoolean ? 1 : 0; break;
+    case vtChar: bits = static_cast<unsigned char>(key.VChar); break;
+    case vtWideChar: bits = key.VWideChar; break;
+    case vtInteger: bits = static_cast<std::uint32_t>(key.VInteger); break;
+    default: bits = reinterpret_cast<std::uintptr_t>(key.VPointer); break;
     }
+    return {key.VType, bits};
 }
 
 }  // namespace
@@ -153,11 +158,17 @@ std::string TVOVCodeList::GetCode(const std::string& langName) const {
 }
 
 void TVOVAssocList::Add(const TVOVVarRec& key, std::unique_ptr<TObject> object) {
+    if (Comparable(key)) FFirst.try_emplace(KeyBits(key), FItems.size());
     FItems.emplace_back(key, std::move(object));
 }
 
 TObject* TVOVAssocList::FindObject(const TVOVVarRec& key) const {
-    for (const auto& [stored, object] : FItems)
-        if (SameKey(stored, key)) return object.get();
-    return nullptr;
+    if (!Comparable(key)) return nullptr;
+    const auto found = FFirst.find(KeyBits(key));
+    return found == FFirst.end() ? nullptr : FItems[found->second].second.get();
+}
+
+void TVOVAssocList::Clear() {
+    FItems.clear();
+    FFirst.clear();
 }

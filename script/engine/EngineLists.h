@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Object.h"
@@ -205,15 +207,24 @@ private:
     std::vector<std::unique_ptr<TVOVSourceCodeRec>> FItems;
 };
 
-// Host objects made for scripts, keyed by an open-array element; owns the objects.
+struct TVOVKeyHash {
+    std::size_t operator()(const std::pair<std::int32_t, std::uint64_t>& key) const {
+        return std::hash<std::uint64_t>()(key.second) ^ static_cast<std::size_t>(key.first);
+    }
+};
+
+// Host objects made for scripts, keyed by an open-array element; owns the objects. A run may
+// keep thousands (one per bitmap row), so the first object of each key is found by hash.
 class TVOVAssocList {
 public:
     void Add(const TVOVVarRec& key, std::unique_ptr<TObject> object);
     TObject* FindObject(const TVOVVarRec& key) const;
     TObject* GetItem(int i) const { return FItems.at(static_cast<std::size_t>(i)).second.get(); }
     int Count() const { return static_cast<int>(FItems.size()); }
-    void Clear() { FItems.clear(); }
+    void Clear();
 
 private:
     std::vector<std::pair<TVOVVarRec, std::unique_ptr<TObject>>> FItems;
+    // The tag and the bits that make two keys equal, to the index of the first object under them.
+    std::unordered_map<std::pair<std::int32_t, std::uint64_t>, std::size_t, TVOVKeyHash> FFirst;
 };

@@ -2,6 +2,7 @@
 // error. Every failure of a row is a host exception that the run loop records as the engine's
 // pending error; the search then moves the machine to the script's handler by scanning forward.
 #include "framework/base/Exception.h"
+#include "framework/core/HandledException.h"
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptPrinting.h"
@@ -67,6 +68,11 @@ void TVOVCode::OperExitOnError() {
 // The run loop's side: the error is recorded (replacing one pending), then handed to the
 // script's try blocks; a failure of the search itself ends the run.
 void TVOVCode::HandOverError(const std::exception& e) {
+    // The script's handler asks for the exception as an object later, when the C++ exception is
+    // gone. From the run loop's catch block it is the one in flight; a script's own throw comes
+    // without one.
+    const std::exception_ptr inFlight = std::current_exception();
+    SetHandledException(inFlight ? inFlight : std::make_exception_ptr(Exception(e.what())));
     const bool thrown = FThrowing;
     FThrowing = false;
     RecordError(e);

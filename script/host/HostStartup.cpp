@@ -60,6 +60,8 @@ void InitHostDefinitions() {
     for (int i = 0; i < 8; ++i) DefinitionList->AddRecordField(guid, "D4" + std::to_string(i), "byte", 8 + i);
     AddTypeAlias("TCLSID", "TGUID");
     AddRecord("TPoint", 8, {{"X", 0, "Integer"}, {"Y", 4, "Integer"}});
+    // A text's extent: the framework's canvases answer with it.
+    AddRecord("TSize", 8, {{"cx", 0, "Integer"}, {"cy", 4, "Integer"}});
     AddRecord("TRect", 16, {{"Left", 0, "Integer"}, {"Top", 4, "Integer"}, {"Right", 8, "Integer"}, {"Bottom", 12, "Integer"}});
     RegisterRootClass();
     DefinitionList->AddInterfaceType("IUnknown", IID_IUnknown, "", TGUID(), nullptr);

@@ -32,6 +32,10 @@ TEST(Colors, NamesAndNumbersBothWays) {
               (std::vector<std::string>{"clBlack", "clMaroon", "clGreen", "clOlive", "clNavy", "clPurple", "clTeal",
                                         "clGray", "clSilver", "clRed", "clLime", "clYellow", "clBlue", "clFuchsia",
                                         "clAqua", "clWhite"}));
+    ASSERT_EQ(names.size(), 42u);
+    EXPECT_EQ(names[16], "clScrollBar");
+    EXPECT_EQ(names[41], "clNone") << "clDefault is read from stored descriptions but never offered";
+    EXPECT_EQ(StringToColor("clDefault"), clDefault);
 }
 
 TEST(Colors, ColorToRGBResolvesSystemColoursOnly) {

@@ -7,11 +7,25 @@
 #include <vector>
 
 #include "framework/platform/FileInfo.h"
+#include "framework/platform/posix/LocalTimes.h"
 
 namespace platform {
 namespace {
 
 bool StatPath(const std::string& path, struct stat& info) { return !path.empty() && ::stat(path.c_str(), &info) == 0; }
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 LocalTime ToLocalTime(std::time_t seconds, long nanoseconds) {
     std::tm parts{};
@@ -26,19 +40,6 @@ LocalTime ToLocalTime(std::time_t seconds, long nanoseconds) {
     time.Milliseconds = static_cast<int>(nanoseconds / 1000000);
     return time;
 }
-
-bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool FileExists(const std::string& path) {
     struct stat info;

@@ -4,6 +4,7 @@
 
 #include "framework/platform/CodePage.h"
 #include "framework/platform/FileInfo.h"
+#include "framework/platform/win32/LocalTimes.h"
 #include "framework/platform/win32/WidePath.h"
 
 namespace platform {
@@ -12,6 +13,8 @@ namespace {
 DWORD Attributes(const std::string& path) {
     return path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(WidePath(path).c_str());
 }
+
+}  // namespace
 
 LocalTime ToLocalTime(const SYSTEMTIME& parts) {
     LocalTime time;
@@ -24,8 +27,6 @@ LocalTime ToLocalTime(const SYSTEMTIME& parts) {
     time.Milliseconds = parts.wMilliseconds;
     return time;
 }
-
-}  // namespace
 
 bool FileExists(const std::string& path) {
     const DWORD attributes = Attributes(path);

@@ -7,19 +7,15 @@
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Files.h"
 #include "framework/platform/OSError.h"
+#include "framework/platform/SystemErrors.h"
 #include "framework/platform/win32/WidePath.h"
 
 namespace platform {
 
 void RaiseLastOSError(const std::string& what) {
     const DWORD code = GetLastError();
-    char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason = text ? text : "error " + std::to_string(code);
-    LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
-        reason.pop_back();
+    std::string reason = ErrorText(static_cast<int>(code));
+    if (reason.empty()) reason = "error " + std::to_string(code);
     throw EOSError(what + ": " + reason, static_cast<int>(code), reason);
 }
 

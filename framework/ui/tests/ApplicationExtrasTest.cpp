@@ -82,6 +82,44 @@ public:
     }
 };
 
+// A host's window can stand for the application: forms made then belong to it, while the
+// hooks and the title stay with the application's own window and the host's window survives.
+TEST_F(ApplicationExtrasTest, AnotherWindowCanStandForTheApplication) {
+    const HWND own = Application->Handle();
+    const HWND host = CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    std::vector<std::string> log;
+    HookRecorder recorder(&log, "hook");
+    const auto hook = TWindowHook::Of<&HookRecorder::Hook>(&recorder);
+    const std::string title = Application->Title();
+    const auto text = [](HWND window) {
+        char buffer[64] = {};
+        GetWindowTextA(window, buffer, sizeof buffer);
+        return std::string(buffer);
+    };
+
+    Application->SetHandle(host);
+    auto hosted = MakeForm<TForm>();
+    hosted->HandleNeeded();
+    Application->HookMainWindow(hook);
+    Application->SetTitle("hosted");
+    SendMessageA(own, WM_APP + 1, 0, 0);
+    Application->UnhookMainWindow(hook);
+    EXPECT_EQ(Application->Handle(), host);
+    EXPECT_EQ(GetWindow(hosted->Handle(), GW_OWNER), host);
+    EXPECT_EQ(log, std::vector<std::string>{"hook"});
+    EXPECT_EQ(text(own), "hosted");
+    EXPECT_EQ(text(host), "host");
+
+    Application->SetHandle(own);
+    Application->SetTitle(title);
+    auto owned = MakeForm<TForm>();
+    owned->HandleNeeded();
+    EXPECT_EQ(GetWindow(owned->Handle(), GW_OWNER), own);
+    hosted.reset();
+    EXPECT_TRUE(IsWindow(host));
+    DestroyWindow(host);
+}
+
 TEST_F(ApplicationExtrasTest, HooksSeeTheApplicationWindowsMessagesFirst) {
     std::vector<std::string> log;
     HookRecorder first(&log, "first"), second(&log, "second");

@@ -1,10 +1,14 @@
 // Bitmaps read from any BMP file safely, give masks and raw rows, and count their GDI objects.
 #include "framework/ui/tests/UiTest.h"
 
+#include <functional>
+
+#include "framework/core/AbstractError.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/GdiCount.h"
 #include "framework/ui/ImageList.h"
+#include "framework/ui/Picture.h"
 
 namespace {
 
@@ -46,6 +50,12 @@ void Fill(TBitmap& bitmap, TPixelFormat format, int width, int height, TColor co
 
 class BitmapTest : public UiTest {};
 
+// Counts how often the rows it watches moved.
+struct TRowCounter : TRowWatcher {
+    int Moves = 0;
+    void RowsMoved() override { ++Moves; }
+};
+
 TEST_F(BitmapTest, RunLengthFilesShowTheirPixelsAndDamagedOnesAreRefused) {
     TBitmap bitmap;
     Load(bitmap, Rle8File(4, 2, std::string("\x02\x0F\x00\x00\x04\x05\x00\x01", 8)));
@@ -78,6 +88,147 @@ TEST_F(BitmapTest, ScanLinesOfTwentyFourAndThirtyTwoBitsRunTopDown) {
         EXPECT_EQ(row0[stride + bytes + 2], 0xFF) << "red of pixel (1, 1)";
         EXPECT_EQ(row0[stride + bytes + 0], 0x00) << "blue of pixel (1, 1)";
     }
+}
+
+TEST_F(BitmapTest, EveryPixelFormatHasRowsOfItsOwnLength) {
+    struct TCase {
+        TPixelFormat Format;
+        int Bytes;  // of a row 9 pixels wide
+    };
+    const TCase cases[] = {{TPixelFormat::pf1bit, 4},  {TPixelFormat::pf4bit, 8},  {TPixelFormat::pf8bit, 12},
+                           {TPixelFormat::pf15bit, 20}, {TPixelFormat::pf16bit, 20}, {TPixelFormat::pf24bit, 28},
+                           {TPixelFormat::pf32bit, 36}, {TPixelFormat::pfDevice, 36}};
+    for (const TCase& c : cases) {
+        TBitmap bitmap;
+        Fill(bitmap, c.Format, 9, 2, clBlack);
+        EXPECT_EQ(bitmap.ScanLineBytes(), c.Bytes) << static_cast<int>(c.Format);
+        auto* row1 = static_cast<std::uint8_t*>(bitmap.ScanLine(1));
+        EXPECT_EQ(row1 - static_cast<std::uint8_t*>(bitmap.ScanLine(0)), c.Bytes);
+        // Setting every byte of the last row makes its last pixel white in every format.
+        std::fill(row1, row1 + c.Bytes, 0xFF);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(8, 1), clWhite) << static_cast<int>(c.Format);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(8, 0), clBlack) << static_cast<int>(c.Format);
+    }
+    TBitmap none;
+    EXPECT_THROW(none.ScanLine(0), EInvalidGraphicOperation);
+}
+
+TEST_F(BitmapTest, WatchersHearOfEveryMoveOfTheRowsOnce) {
+    auto bitmap = std::make_unique<TBitmap>();
+    Fill(*bitmap, TPixelFormat::pf24bit, 4, 4, clWhite);
+    TRowCounter watcher;
+    const auto watched = [&] {
+        bitmap->ScanLine(0);
+        bitmap->RowWatchers().Add(&watcher);
+    };
+    watched();
+    bitmap->Canvas()->SetPixels(1, 1, clRed);
+    bitmap->SetTransparentColor(clRed);
+    EXPECT_EQ(watcher.Moves, 0) << "drawing keeps the rows where they are";
+    bitmap->SetSize(5, 4);
+    EXPECT_EQ(watcher.Moves, 1);
+    bitmap->SetSize(6, 4);
+    EXPECT_EQ(watcher.Moves, 1) << "told once, then off the list";
+    const std::function<void(TBitmap&)> moves[] = {
+        [](TBitmap& b) { b.SetPixelFormat(TPixelFormat::pf8bit); },
+        [](TBitmap& b) { b.Dormant(); },
+        [](TBitmap& b) { b.Mask(clWhite); },
+        [](TBitmap& b) { DeleteObject(b.ReleaseHandle()); },
+        [](TBitmap& b) { b.Assign(nullptr); },
+    };
+    for (const auto& move : moves) {
+        watched();
+        move(*bitmap);
+        EXPECT_EQ(watcher.Moves, 2) << &move - moves;
+        watcher.Moves = 1;
+        Fill(*bitmap, TPixelFormat::pf24bit, 4, 4, clWhite);
+    }
+    watched();
+    bitmap.reset();
+    EXPECT_EQ(watcher.Moves, 2) << "freeing the bitmap";
+}
+
+TEST_F(BitmapTest, ADormantBitmapKeepsItsPictureAndWakesWhenUsed) {
+    const long before = gdi::LiveObjects();
+    {
+        TBitmap bitmap;
+        Fill(bitmap, TPixelFormat::pf8bit, 6, 3, clBlue);
+        bitmap.Canvas()->SetPixels(5, 2, clRed);
+        bitmap.Canvas()->Handle();  // with the pen, brush and font it selects
+        const long awake = gdi::LiveObjects();
+        bitmap.Dormant();
+        EXPECT_LE(gdi::LiveObjects(), awake - 2) << "the bitmap and its device context went";
+        EXPECT_FALSE(bitmap.Empty());
+        EXPECT_EQ(bitmap.Width(), 6);
+        EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pf8bit);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(5, 2), clRed);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clBlue);
+        bitmap.Dormant();
+        TMemoryStream stored;
+        bitmap.SaveToStream(stored);
+        bitmap.Dormant();
+        bitmap.FreeImage();
+        EXPECT_NE(bitmap.Handle(), nullptr);
+        TBitmap copy;
+        bitmap.Dormant();
+        copy.Assign(&bitmap);
+        EXPECT_EQ(copy.Canvas()->Pixels(5, 2), clRed);
+        stored.SetPosition(0);
+        copy.LoadFromStream(stored);
+        EXPECT_EQ(copy.Canvas()->Pixels(5, 2), clRed);
+        bitmap.Dormant();
+        bitmap.SetSize(7, 3);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(5, 2), clRed) << "resizing a dormant bitmap keeps its picture";
+        bitmap.Dormant();
+    }
+    EXPECT_EQ(gdi::LiveObjects(), before);
+}
+
+TEST_F(BitmapTest, ResourceBitmapsByNumberAndPictureFormatsDescribedByResource) {
+    TBitmap byNumber, byName;
+    byNumber.LoadFromResourceID(GetModuleHandleA(nullptr), 7001);
+    byName.LoadFromResourceName(GetModuleHandleA(nullptr), "TESTBITMAP");
+    EXPECT_EQ(byNumber.Width(), byName.Width());
+    EXPECT_EQ(byNumber.Canvas()->Pixels(0, 0), byName.Canvas()->Pixels(0, 0));
+    EXPECT_THROW(byNumber.LoadFromResourceID(GetModuleHandleA(nullptr), 7999), EInvalidGraphic);
+    EXPECT_EQ(byNumber.Canvas()->Pixels(0, 0), byName.Canvas()->Pixels(0, 0)) << "kept after the failure";
+
+    TPicture::RegisterFileFormatRes("tpx", 7002, &TGraphic::StaticClass());
+    EXPECT_EQ(TPicture::FileFormat("TPX"), &TGraphic::StaticClass());
+    EXPECT_NE(TPicture::GraphicFilter(nullptr).find("Test pictures (*.tpx)|*.tpx"), std::string::npos);
+    TPicture::UnregisterGraphicClass(&TGraphic::StaticClass());
+    EXPECT_EQ(TPicture::FileFormat("tpx"), nullptr);
+    EXPECT_EQ(TPicture::FileFormat("bmp"), &TBitmap::StaticClass());
+}
+
+TEST_F(BitmapTest, BrushOfABitmapRepeatsItsPixelsUntilTheBitmapIsFreed) {
+    auto pattern = std::make_unique<TBitmap>();
+    Fill(*pattern, TPixelFormat::pf24bit, 8, 8, clRed);
+    pattern->Canvas()->SetPixels(1, 0, clLime);
+    TBitmap target;
+    Fill(target, TPixelFormat::pf24bit, 16, 16, clWhite);
+    target.Canvas()->Brush()->SetBitmap(pattern.get());
+    target.Canvas()->FillRect({0, 0, 16, 16});
+    EXPECT_EQ(target.Canvas()->Pixels(0, 0), clRed);
+    EXPECT_EQ(target.Canvas()->Pixels(9, 8), clLime);
+    pattern.reset();
+    EXPECT_EQ(target.Canvas()->Brush()->Bitmap(), nullptr);
+    target.Canvas()->Brush()->SetColor(clBlue);
+    target.Canvas()->FillRect({0, 0, 16, 16});
+    EXPECT_EQ(target.Canvas()->Pixels(9, 8), clBlue);
+}
+
+TEST_F(BitmapTest, TheRootGraphicIsMadeAndLeavesItsFormatsWorkToThem) {
+    std::unique_ptr<TObject> made(CreateObject(&TGraphic::StaticClass()));
+    auto* graphic = dynamic_cast<TGraphic*>(made.get());
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_FALSE(graphic->Modified());
+    EXPECT_THROW(graphic->Width(), EAbstractError);
+    EXPECT_THROW(graphic->Empty(), EAbstractError);
+    TMemoryStream stream;
+    EXPECT_THROW(graphic->SaveToStream(stream), EAbstractError);
+    TBitmap target;
+    EXPECT_THROW(target.Canvas()->Draw(0, 0, graphic), EAbstractError);
 }
 
 TEST_F(BitmapTest, MaskMakesTheColourWhiteAndEverythingElseBlack) {

@@ -195,6 +195,23 @@ TEST(EngineLists, AssocListMatchesKeysByIdentity) {
     sameFlag.VType = vtBoolean;
     sameFlag.VBoolean = true;
     EXPECT_EQ(list.FindObject(sameFlag), list.GetItem(1));
+    // The first object under a key is the one found; tags past vtInt64 equal nothing.
+    list.Add(sameFlag, std::make_unique<TObject>());
+    EXPECT_EQ(list.FindObject(flag), list.GetItem(1));
+    TVOVVarRec number;
+    number.VInteger = -1;
+    TVOVVarRec wide = number;
+    wide.VType = vtInt64;
+    list.Add(number, std::make_unique<TObject>());
+    EXPECT_EQ(list.FindObject(number), list.GetItem(3));
+    EXPECT_EQ(list.FindObject(wide), nullptr) << "another tag";
+    TVOVVarRec beyond;
+    beyond.VType = static_cast<TVOVVarRecTag>(vtInt64 + 1);
+    list.Add(beyond, std::make_unique<TObject>());
+    EXPECT_EQ(list.FindObject(beyond), nullptr);
+    list.Clear();
+    EXPECT_EQ(list.FindObject(flag), nullptr);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 }  // namespace

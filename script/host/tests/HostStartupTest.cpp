@@ -43,6 +43,7 @@ TEST_F(HostStartup, RecordsAliasesInterfaceAndConstantsArePresent) {
     EXPECT_EQ(RecordFields("TGUID"), 11);
     EXPECT_EQ(RecordFields("TPoint"), 2);
     EXPECT_EQ(RecordFields("TRect"), 4);
+    EXPECT_EQ(RecordFields("TSize"), 2);
     EXPECT_EQ(DefinitionList->FindClassDefByName("TRect")->RecordSize, 16);
     EXPECT_EQ(FindTypeAlias("dword", true), "Cardinal");
     EXPECT_EQ(FindTypeAlias("dword", false), "");

@@ -8,7 +8,7 @@ std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
         DialogsUnit,  // dialogs
         nullptr,      // extctrls
         nullptr,      // Forms
-        nullptr,      // Graphics
+        GraphicsUnit, // Graphics
         nullptr,      // Menus
         nullptr,      // StdCtrls
         SysUtilsUnit, // sysutils

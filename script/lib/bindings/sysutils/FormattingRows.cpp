@@ -2,6 +2,7 @@
 #include "framework/core/Conversions.h"
 #include "framework/core/FloatConversions.h"
 #include "framework/core/Format.h"
+#include "framework/core/FormatFloat.h"
 #include "script/lib/bindings/BindingRows.h"
 #include "script/lib/bindings/FormatArguments.h"
 #include "script/lib/bindings/FrameworkNatives.h"
@@ -30,6 +31,10 @@ TBindingTable FormattingRows() {
                 MakeRoutineAdaptor<[](TCurrencyValue value, FloatFormat format, std::int32_t digits) {
                     return CurrToStrF(value.Value, format, digits);
                 }>()),
+        Routine("function FormatFloat(const Format: string; Value: Extended): string;",
+                MakeRoutineAdaptor<[](S format, TVOVExtended value) { return FormatFloat(format, value.Value); }>()),
+        Routine("function FormatCurr(const Format: string; Value: Currency): string;",
+                MakeRoutineAdaptor<[](S format, TCurrencyValue value) { return FormatCurr(format, value.Value); }>()),
         Routine("function StrToFloat(const S: string): Extended;", MakeRoutineAdaptor<[](S text) { return TVOVExtended{StrToFloat(text)}; }>()),
         Routine("function StrToCurr(const S: string): Currency;", MakeRoutineAdaptor<[](S text) { return TCurrencyValue{StrToCurr(text)}; }>()),
     };

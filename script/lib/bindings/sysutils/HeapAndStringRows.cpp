@@ -3,8 +3,10 @@
 #include "framework/core/HeapStrings.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/StringCompare.h"
+#include "framework/core/StringResources.h"
 #include "framework/core/StringRoutines.h"
 #include "script/lib/bindings/BindingRows.h"
+#include "script/lib/bindings/FormatArguments.h"
 #include "script/lib/bindings/sysutils/HandedOut.h"
 #include "script/lib/bindings/sysutils/SysUtilsRows.h"
 
@@ -39,6 +41,8 @@ TBindingTable HeapRows() {
                     HandOut(THandedOutKind::hoBlock, block);
                     return Address(block);
                 }>()),
+        // No script value is a routine's address: only nil passes, which adds nothing.
+        Routine("procedure AddExitProc(Proc: TProcedure);", MakeRoutineAdaptor<[](TVOVHandle proc) { NoAddress(proc); }>()),
         Routine("function NewStr(const S: string): PString;", MakeRoutineAdaptor<[](const std::string& text) {
                     PString held = NewStr(text);
                     HandOut(THandedOutKind::hoString, held);
@@ -121,6 +125,11 @@ TBindingTable StringRows() {
                 MakeRoutineAdaptor<[](S s, std::int32_t fallback) { return StrToIntDef(s, fallback); }>()),
         Routine("function StrToInt64Def(const S: string; Default: Int64): Int64;",
                 MakeRoutineAdaptor<[](S s, std::int64_t fallback) { return StrToInt64Def(s, fallback); }>()),
+        Routine("function LoadStr(Ident: Integer): string;", MakeRoutineAdaptor<[](std::int32_t ident) { return LoadStr(ident); }>()),
+        Routine("function FmtLoadStr(Ident: Integer; const Args: array of const): string;",
+                MakeRoutineAdaptor<[](std::int32_t ident, std::vector<Variant> args) {
+                    return FmtLoadStr(ident, bindings::FormatArguments(args));
+                }>()),
     };
 }
 

@@ -5,8 +5,8 @@
 namespace sysutils_rows {
 
 TBindingTable VariableRows();         // EmptyStr to ListSeparator
-TBindingTable HeapRows();             // AllocMem to AppendStr
-TBindingTable StringRows();           // UpperCase to StrToInt64Def
+TBindingTable HeapRows();             // AllocMem to AppendStr, AddExitProc in its place
+TBindingTable StringRows();           // UpperCase to FmtLoadStr
 TBindingTable FileRows();             // FileOpen to RemoveDir, FileRead and FileWrite in their places
 TBindingTable NullTerminatedRows();   // StrLen to StrDispose
 TBindingTable FormattingRows();       // Format to FloatToDecimal
@@ -15,6 +15,14 @@ TBindingTable LocaleRows();           // SysErrorMessage to GetFormatSettings
 TBindingTable MultiByteRows();        // ByteType to AnsiStrScan
 TBindingTable ReplaceRows();          // rfReplaceAll, rfIgnoreCase, StringReplace, WrapText
 TBindingTable HexDisplayPrefixRow();
+TBindingTable LanguageClassRows();    // TLanguages
+TBindingTable LanguagesRow();         // Languages
+TBindingTable ExceptionClassRows();   // Exception, EHeapException, EInOutError, EExternal, EWin32Error
+TBindingTable SystemErrorRows();      // SysErrorMessage
+TBindingTable ErrorRows();            // ExceptObject to Beep
+TBindingTable CommandLineRows();      // FindCmdLineSwitch, both Supports
+TBindingTable ProcessEndRows();       // RaiseLastWin32Error to RPR
+TBindingTable SynchronizerRows();     // TMultiReadExclusiveWriteSynchronizer
 
 }  // namespace sysutils_rows
 

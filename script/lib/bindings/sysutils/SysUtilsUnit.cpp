@@ -57,21 +57,29 @@ TBindingTable SysUtilsTable() {
     TBindingTable table{Namespace("sysutils")};
     Append(table, ConstantRows());
     Append(table, {Type(TypeInfos::FloatValue), Type(TypeInfos::FloatFormat), Type(TypeInfos::MbcsByteType)});
+    Append(table, sysutils_rows::LanguageClassRows());
+    Append(table, sysutils_rows::ExceptionClassRows());
     Append(table, sysutils_rows::VariableRows());
     // Headings naming a set of bytes take the engine's sets.
     Append(table, {TypeAlias("TSysCharSet", "Set")});
+    Append(table, sysutils_rows::LanguagesRow());
     Append(table, sysutils_rows::HeapRows());
     Append(table, sysutils_rows::StringRows());
     Append(table, sysutils_rows::FileRows());
     Append(table, sysutils_rows::NullTerminatedRows());
     Append(table, sysutils_rows::FormattingRows());
     Append(table, sysutils_rows::DateRows());
+    Append(table, sysutils_rows::SystemErrorRows());
     Append(table, sysutils_rows::LocaleRows());
+    Append(table, sysutils_rows::ErrorRows());
     Append(table, sysutils_rows::MultiByteRows());
     Append(table, sysutils_rows::ReplaceRows());
+    Append(table, sysutils_rows::CommandLineRows());
     Append(table, PackageConstantRows());
     Append(table, {Type(TypeInfos::NameType)});
+    Append(table, sysutils_rows::ProcessEndRows());
     Append(table, sysutils_rows::HexDisplayPrefixRow());
+    Append(table, sysutils_rows::SynchronizerRows());
     return table;
 }
 

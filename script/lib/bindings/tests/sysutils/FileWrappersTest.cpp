@@ -96,4 +96,28 @@ TEST_F(FileWrappers, FilesWrittenByAScriptReadBackByteForByte) {
               "14\n2\n4\nheAD\n14\ntrue\ntrue\nfalse\n");
 }
 
+// A script walks a folder with its own search record and changes a file's attributes and date.
+TEST_F(FileWrappers, ScriptsSearchFoldersAndChangeAttributes) {
+    Put("one.txt", "12345");
+    Put("two.txt", "1");
+    Put("skip.bin", "");
+    EXPECT_EQ(RunScript("TSearchRec f = new TSearchRec();\nvar names = '';\n"
+                        "var r = FindFirst('" + Name("*.txt") + "', FaAnyFile, f);\n"
+                        "while (r == 0) { names = names + f.Name + '=' + IntToStr(f.Size) + ','; r = FindNext(f); }\n"
+                        "FindClose(f);\nprint r != 0, f.FindHandle, strlen(names);\n"
+                        "print FindNext(f) != 0, FindFirst('" + Name("*.doc") + "', 0, f) != 0;\n"
+                        // Copies of the record share the name's text, and a later search replaces it.
+                        "FindFirst('" + Name("one.*") + "', 0, f);\nTSearchRec g = f;\nFindFirst('" + Name("two.*") +
+                        "', 0, f);\nprint f.Name, g.Name;\nFindClose(f);"),
+              "true\n0\n20\ntrue\ntrue\ntwo.txt\none.txt\n");
+    const std::string name = Name("one.txt");
+    EXPECT_EQ(RunScript("print FileSetAttr('" + name + "', FaReadOnly), FileGetAttr('" + name + "') & FaReadOnly;\n"
+                        "print FileSetAttr('" + name + "', 0), FileGetAttr('" + name + "') & FaReadOnly;\n"
+                        "var h = FileOpen('" + name + "', FmOpenReadWrite);\n"
+                        "print FileSetDate(h, DateTimeToFileDate(EncodeDate(2020, 5, 6) + 0.5));\n"
+                        "print FormatDateTime('yyyy-mm-dd hh:nn', FileDateToDateTime(FileGetDate(h)));\nFileClose(h);\n"
+                        "print DiskSize(0) > 0, DiskFree(27), ExpandUNCFileName('" + name + "') == ExpandFileName('" + name + "');"),
+              "0\n1\n0\n0\n0\n2020-05-06 12:00\ntrue\n-1\ntrue\n");
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ TEST(SysUtilsRoutines, TextsNumbersAndDates) {
          "3\nxyz\nabcd\nllo\nAB\n"},
         {"print Format('%d-%s-%.1f', [7, 'x', 2.26]), FloatToStrF(1234.5, ffNumber, 15, 2), CurrToStr(1.5);",
          "7-x-2.3\n1,234.50\n1.5\n"},
+        {"print FormatFloat('0.00', 2.125), FormatFloat('#,##0.0;(#,##0.0)', -1234.5), FormatCurr('0.0000', 1.5);",
+         "2.13\n(1,234.5)\n1.5000\n"},
         {"var y = 0; var m = 0; var d = 0;\nDecodeDate(EncodeDate(2024, 2, 29), y, m, d);\nprint y, m, d, IsLeapYear(2024);",
          "2024\n2\n29\ntrue\n"},
         {"print DateToStr(IncMonth(EncodeDate(2024, 1, 31), 1)), DayOfWeek(EncodeDate(2026, 3, 7));", "2024/02/29\n7\n"},

@@ -10,6 +10,10 @@ TEST(SysUtilsUnitRows, TheUnitStandsEighthAndRegistersOnce) {
     const bindingtest::TDefinitionCounts before = bindingtest::CountDefinitions("sysutils");
     EXPECT_EQ(before.Constants, 40);
     EXPECT_EQ(before.Variables, 23);
+    EXPECT_EQ(before.Classes, 8);  // the seven classes and the TSearchRec record
+    EXPECT_EQ(before.Methods, 25);
+    EXPECT_EQ(before.Shims, 11);
+    EXPECT_EQ(before.Properties, 9);
     SysUtilsUnit->Initialization();
     EXPECT_EQ(bindingtest::CountDefinitions("sysutils"), before);
     SysUtilsUnit->Finalization();
