@@ -151,6 +151,15 @@ double Deliver(TEditor* editor, UINT message, WPARAM wParam, LPARAM lParam) {
     return Seconds(start);
 }
 
+// Both editors with their text and both bars from the start, as a page whose text outgrew it:
+// the theme takes an editor for a scrolling control when its window has bars at discovery.
+void Fill(TControlPair<TEditor>& pair, int lines) {
+    for (TEditor* editor : {pair.Plain, pair.Themed}) {
+        editor->SetScrollBars(TEditorScrollStyle::ssBoth);
+        editor->Lines()->SetText(Lines(lines));
+    }
+}
+
 template <class Step>
 void Compare(benchmark::State& state, TControlPair<TEditor>& pair, Step step) {
     double themed = 0, unthemed = 0;
@@ -163,7 +172,7 @@ void Compare(benchmark::State& state, TControlPair<TEditor>& pair, Step step) {
 
 void EditorKeystroke(benchmark::State& state) {
     TControlPair<TEditor> pair;
-    for (TEditor* editor : {pair.Plain, pair.Themed}) editor->Lines()->SetText(Lines(200));
+    Fill(pair, 200);
     pair.Show();
     if (!pair.Skinner()) {
         state.SkipWithError("the editor got no bar skinner");
@@ -176,7 +185,7 @@ BENCHMARK(EditorKeystroke)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void EditorWheel(benchmark::State& state) {
     TControlPair<TEditor> pair;
-    for (TEditor* editor : {pair.Plain, pair.Themed}) editor->Lines()->SetText(Lines(10000));
+    Fill(pair, 10000);
     pair.Show();
     if (!pair.Skinner()) {
         state.SkipWithError("the editor got no bar skinner");

@@ -262,9 +262,6 @@ TDiscoveryDecision DecideControl(const TControlFacts& control, const TDiscoveryT
 
 bool IsScrollControl(const TControlFacts& c) {
     if (c.IsWinControl && (c.Style & (StyleVScroll | StyleHScroll))) return true;
-    // A control that shows its bars only once its content outgrows it has no bar in its style
-    // yet when it is discovered; its ScrollBars setting says it will get them.
-    if (c.IsWinControl && !c.PropertyText("ScrollBars").empty()) return true;
     return c.Is("TListBox") || c.Is("TMemo") || c.Is("TCustomListBox") || c.Is("TCustomTreeView") || c.Is("TScrollBox");
 }
 

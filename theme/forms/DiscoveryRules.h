@@ -109,8 +109,8 @@ std::optional<std::string> Find3rdKind(std::string_view className, const std::ve
 // What a Skin3rd kind does to a control of that class.
 TDiscoveryDecision DecideForeign(const TControlFacts& control, std::string_view kind, const TDiscoveryTheme& theme);
 
-// A control that scrolls: a window control with a scroll bar in its style or a ScrollBars
-// setting, or a list, memo, tree or scroll box.
+// A control that scrolls: a window control with a scroll bar in its style, or a list, memo, tree
+// or scroll box.
 bool IsScrollControl(const TControlFacts& control);
 // What a child of an "embedscrollbar" control gets (skNone when nothing).
 TSkinnerChoice EmbeddedScrollChoice(const TControlFacts& child);

@@ -1,16 +1,13 @@
 // The main window under its theme: pages made after the theme came wear it as the first page does
 // (the theme discovers their sheets and editors when they are made, also when a closed page's
 // sheet is shown again), and the theme's own caption button and system menu close the window
-// through the program's quit road; a page's editor keeps its themed scroll bars exactly over the
-// system's through typing, the wheel, resizing and page switches.
+// through the program's quit road.
 #include "app/win32/MainTexts.h"
 #include "app/win32/tests/MainWindowTest.h"
 #include "editor/win32/Editor.h"
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/PopupMenu.h"
 #include "framework/ui/testkit/GuiTestKit.h"
-#include "theme/controls/tests/win32/OverlayPlacement.h"
-#include "theme/controls/win32/ScrollbarSkinners.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinManage.h"
 #include "theme/forms/ControlDiscovery.h"
@@ -27,28 +24,6 @@ const TDiscoveryRecord* Discovered(TForm1& form, const void* control) {
     TDovUrurForm* skinner = MainSkinner(form);
     return skinner ? skinner->Discovery().DecisionFor(control) : nullptr;
 }
-
-TSkinScrollbar* BarSkinnerOf(TForm1& form, TEditor* editor) {
-    TDovUrurForm* skinner = MainSkinner(form);
-    if (!skinner) return nullptr;
-    for (TSkinControl* control : skinner->ControlList)
-        if (auto* bars = dynamic_cast<TSkinScrollbar*>(control); bars && bars->FControl == editor) return bars;
-    return nullptr;
-}
-
-// Both overlays of an editor lie on their bars, once the posted placements have run.
-::testing::AssertionResult OverlaysSettleOnTheBars(TSkinScrollbar* skinner, HWND editor) {
-    ::testing::AssertionResult placed = ::testing::AssertionFailure();
-    for (int waited = 0; waited <= 3000; waited += 20) {
-        placed = overlaykit::LiesOnItsBar(skinner->FVScrollbar, editor, OBJID_VSCROLL);
-        if (placed) placed = overlaykit::LiesOnItsBar(skinner->FHScrollbar, editor, OBJID_HSCROLL);
-        if (placed) return placed;
-        testkit::PumpFor(20);
-    }
-    return placed;
-}
-
-bool OverlayShown(TWScrollbar* overlay) { return overlay && overlay->HandleAllocated() && IsWindowVisible(overlay->Handle()); }
 
 // A press and release of the left button in the middle of a caption button, as the system
 // reports them to the window.
@@ -138,43 +113,6 @@ TEST_F(MainWindowTest, TheThemedCloseButtonAndSystemMenuAskAboutModifiedPagesBef
         EXPECT_EQ(answerer.Texts()[0], SaveQuestion);
     }
     EXPECT_EQ(Ended, std::vector<int>{0});
-}
-
-TEST_F(MainWindowTest, APagesEditorKeepsItsThemedBarsOverTheSystemsBars) {
-    Start();
-    SetForegroundWindow(Form->Handle());
-    testkit::PumpUntilIdle(300);
-    TEditor* editor = ActiveEditor();
-    TSkinScrollbar* skinner = BarSkinnerOf(*Form, editor);
-    ASSERT_NE(skinner, nullptr);
-    const HWND window = editor->Handle();
-    editor->SetFocus();
-    for (int line = 0; line < 60; ++line)
-        for (char c : std::string("a line typed to make the page taller than its window\r"))
-            SendMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 0);
-    ASSERT_GE(editor->Lines()->Count(), 60);
-    EXPECT_TRUE(OverlaysSettleOnTheBars(skinner, window)) << "after typing";
-    EXPECT_TRUE(OverlayShown(skinner->FVScrollbar));
-    testkit::Wheel(editor, {40, 40}, 3 * WHEEL_DELTA);
-    EXPECT_TRUE(OverlaysSettleOnTheBars(skinner, window)) << "after the wheel";
-    const TRect bounds = Form->BoundsRect();
-    Form->SetBounds(bounds.Left, bounds.Top, bounds.Width() - 150, bounds.Height() - 120);
-    EXPECT_TRUE(OverlaysSettleOnTheBars(skinner, window)) << "after shrinking the window";
-    Form->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    EXPECT_TRUE(OverlaysSettleOnTheBars(skinner, window)) << "after growing the window";
-    editor->Lines()->SetText("short\r\n");
-    EXPECT_TRUE(OverlaysSettleOnTheBars(skinner, window)) << "after the text shrank";
-
-    // The page left behind hides its overlays; the page shown places its own.
-    editor->Lines()->SetText(std::string(4000, 'x') + "\r\n");
-    EXPECT_TRUE(OverlaysSettleOnTheBars(skinner, window));
-    EXPECT_TRUE(OverlayShown(skinner->FHScrollbar));
-    ASSERT_TRUE(Form->NewPage());
-    TSkinScrollbar* shown = BarSkinnerOf(*Form, ActiveEditor());
-    ASSERT_NE(shown, nullptr);
-    ASSERT_NE(shown, skinner);
-    EXPECT_TRUE(OverlaysSettleOnTheBars(shown, ActiveEditor()->Handle())) << "on the new page";
-    EXPECT_FALSE(OverlayShown(skinner->FVScrollbar) || OverlayShown(skinner->FHScrollbar));
 }
 
 }  // namespace

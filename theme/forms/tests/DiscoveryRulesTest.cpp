@@ -140,7 +140,6 @@ TEST(DiscoveryRules, EachRowOfTheTableGivesItsSkinnerWithEverySwitchOn) {
         {"TDCEdit>TWinControl", 39, "attach TSkinComBox", {{"NumButtons", "1"}}},
         {"TDCDBEdit>TWinControl", 39, "attach TSkinEdit /hwnd", {{"NumButtons", "0"}}},
         {"TDCEdit>TWinControl", 39, "", {{"NumButtons", "2"}}},
-        {"TEditor>TCustomControl>TWinControl", 36, "attach TSkinScrollbar", {{"ScrollBars", "ssNone"}}},
         {"TFrame>TCustomFrame>TScrollingWinControl>TWinControl", 40, "owned"},
         {"TForm>TCustomForm>TScrollingWinControl>TWinControl", 41, "attach TSkinBox c1; owned"},
     };
