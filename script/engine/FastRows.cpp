@@ -305,6 +305,8 @@ void TakeJumpOnComparison(TVOVCode& code, std::intptr_t resCache, bool stored) {
 // counting loops, integer and floating-point arithmetic, and the rows around a call.
 enum TLoopForm : std::uint8_t {
     lfNone,
+    lfSeparator,
+    lfGo,
     lfIncrement,
     lfPlusInteger1,
     lfMinusInteger1,
@@ -327,9 +329,6 @@ enum TLoopForm : std::uint8_t {
     lfGreaterDouble1,
     lfGoFalse1,
     lfGoTrue1,
-    lfPlusInteger2,
-    lfMinusInteger2,
-    lfLessInteger2,
     lfPlus2,
     lfMinus2,
     lfLess2,
@@ -520,9 +519,6 @@ void TVOVCode::FillFastHandlers() {
         {&FOP_GT_DOUBLE1, lfGreaterDouble1},
         {&FOP_GO_FALSE1, lfGoFalse1},
         {&FOP_GO_TRUE1, lfGoTrue1},
-        {&FOP_PLUS_INTEGER2, lfPlusInteger2},
-        {&FOP_MINUS_INTEGER2, lfMinusInteger2},
-        {&FOP_LT_INTEGER2, lfLessInteger2},
         {&FOP_PLUS2, lfPlus2},
         {&FOP_MINUS2, lfMinus2},
         {&FOP_LT2, lfLess2},
@@ -535,6 +531,9 @@ void TVOVCode::FillFastHandlers() {
     };
     FLoopForms.fill(lfNone);
     for (const auto& [op, form] : loopForms) FLoopForms[static_cast<std::size_t>(-*op)] = form;
+    // The loop also finds these two without the table (see ExecuteRows).
+    if (HasHandlerSlot(OP_SEPARATOR)) FLoopForms[static_cast<std::size_t>(-OP_SEPARATOR)] = lfSeparator;
+    if (HasHandlerSlot(OP_GO)) FLoopForms[static_cast<std::size_t>(-OP_GO)] = lfGo;
 }
 
 // True when the run stops at a line (a breakpoint or the run mode), false when the program ends.
@@ -553,16 +552,19 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         }
         const TVOVCodeRec& row = CurrentRow();
         const std::int32_t op = row.Op;
-        if (op == separator) {
+        // Operation numbers are 0 or below; a positive one wraps past the slots.
+        const std::uint32_t slot = 0u - static_cast<std::uint32_t>(op);
+        TLoopForm form = slot < kHandlerSlots ? TLoopForm(FLoopForms[slot]) : lfNone;
+        if (form == lfNone && (op == separator || op == go)) form = op == separator ? lfSeparator : lfGo;
+        switch (form) {
+        case lfSeparator:
             // A run inside another (a host routine calling back, an accessor) must reach its end:
             // the host's frames between the two cannot wait for a later Run.
             if (FBreakpoints.Count() > 0 && RunDepth == 1 && IsBreakpoint(N)) return true;
             if (RunMode != 0 && StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
             ++N;
             continue;
-        }
-        const TLoopForm form = HasHandlerSlot(op) ? TLoopForm(FLoopForms[static_cast<std::size_t>(-op)]) : lfNone;
-        switch (form) {
+        case lfGo: JumpTo(row.Arg1); break;
         case lfIncrement: FastRow<IncrementForm>(); break;
         case lfPlusInteger1: FastRow<IntegerForm<1, Sum>>(); break;
         case lfMinusInteger1: FastRow<IntegerForm<1, Difference>>(); break;
@@ -585,9 +587,6 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfGreaterDouble1: FastRow<DoubleForm<1, Compare<std::greater<>>>>(); break;
         case lfGoFalse1: FastRow<JumpForm<1, false>>(); break;
         case lfGoTrue1: FastRow<JumpForm<1, true>>(); break;
-        case lfPlusInteger2: FastRow<IntegerForm<2, Sum>>(); break;
-        case lfMinusInteger2: FastRow<IntegerForm<2, Difference>>(); break;
-        case lfLessInteger2: FastRow<IntegerForm<2, Compare<std::less<>>>>(); break;
         case lfPlus2: FastRow<GenericForm<2, TVarOp::Add>>(); break;
         case lfMinus2: FastRow<GenericForm<2, TVarOp::Subtract>>(); break;
         case lfLess2: FastRow<GenericCompareForm<2, std::less<>>>(); break;
@@ -598,12 +597,10 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfAssign: FastRow<AssignForm>(); break;
         case lfPush: FastRow<PushForm>(); break;
         case lfNone:
-            if (op == go)
-                JumpTo(row.Arg1);
-            else if (OnRunningSync && IsHostReachingRow(row))
+            if (OnRunningSync && IsHostReachingRow(row))
                 OnRunningSync();
-            else if (HasHandlerSlot(op))
-                (this->*FHandlers[static_cast<std::size_t>(-op)])();
+            else if (slot < kHandlerSlots)
+                (this->*FHandlers[slot])();
             else
                 OperUnavailable();
             break;
