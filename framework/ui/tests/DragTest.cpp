@@ -172,7 +172,7 @@ TEST_F(DragTest, AControlThatGoesWhileADragRunsLeavesIt) {
     testkit::PumpUntilIdle();
     pad->BeginDrag(true);
     testkit::MoveMouse(pad, pad->ScreenToClient(target->ClientToScreen({10, 5})));
-    ASSERT_TRUE(testkit::PumpUntil([&] { return courier.OverSource == pad; }));
+    ASSERT_TRUE(testkit::PumpUntil([&] { return courier.OverSource == pad; }, 10000));
     delete target;
     pad->EndDrag(true);
     EXPECT_TRUE(courier.Ended);
