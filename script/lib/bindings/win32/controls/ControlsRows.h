@@ -1,0 +1,13 @@
+#pragma once
+#include "script/lib/bindings/BindingTable.h"
+
+// The controls unit's table, in parts of related classes, each in registration order.
+namespace controls_rows {
+
+TBindingTable DragObjectRows();   // TDragObject to TDragDockObject
+TBindingTable ControlRows();      // TControl
+TBindingTable WinControlRows();   // TWinControl
+TBindingTable MouseRows();        // TMouse
+TBindingTable RoutineRows();      // IsDragObject to the routine before "CTL3D_ALL"
+
+}  // namespace controls_rows
