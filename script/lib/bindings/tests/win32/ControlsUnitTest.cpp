@@ -75,6 +75,23 @@ TEST_F(ControlsUnit, AScriptMakesShowsMovesHidesAndReparentsAControl) {
     EXPECT_FALSE(IsWindowVisible(made->Handle()));
 }
 
+TEST_F(ControlsUnit, EveryControlClassMakesAnObjectOfTheClassNamed) {
+    for (const char* name : {"TControl", "TWinControl", "TGraphicControl", "TCustomControl", "THintWindow",
+                             "TDragImageList", "TImageList"}) {
+        const std::string cls = name;
+        EXPECT_EQ(Run(cls + " c = new " + cls + "(Form1);\nprint c.ClassName();\nc.Free();"), cls + "\n");
+        EXPECT_EQ(Form.Form().ComponentCount(), 0) << cls;
+    }
+    EXPECT_EQ(Run("THintWindow h = new THintWindow(Form1);\nTRect r = h.CalcHintRect(300, 'hint text', NULL);\n"
+                  "print r.Left, r.Top, r.Right > 0, r.Bottom > 0;\nh.Free();"),
+              "0\n0\ntrue\ntrue\n");
+    AddControl("Site");
+    EXPECT_EQ(RunWith("TDockTree t = new TDockTree(Site);\nTDockZone z = new TDockZone(t);\n"
+                      "print z.ClassName(), z.ChildCount;\nz.Free();\nt.Free();",
+                      {"Site"}),
+              "TDockZone\n0\n");
+}
+
 TEST_F(ControlsUnit, AControlFloatsDocksIntoASiteAndUndocks) {
     TWinControl* site = AddControl("Site");
     site->SetDockSite(true);
@@ -139,6 +156,8 @@ TEST_F(ControlsUnit, WrongCallsAreScriptErrors) {
         {"Form1.Hide(1);", "error@2: Too many parameters\n"},
         {"Form1.InsertControl(NULL);", "error@2: Incompatible types\n"},
         {"TDragObject d = new TDragObject();\nd.DragTarget = 1234;", "error@3: Incompatible types\n"},
+        {"TRect r = new TRect();\nTHintWindow h = new THintWindow(Form1);\nh.ActivateHintData(r, 'x', 1234);",
+         "error@4: Incompatible types\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
 }

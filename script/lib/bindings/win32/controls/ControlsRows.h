@@ -7,6 +7,8 @@ namespace controls_rows {
 TBindingTable DragObjectRows();   // TDragObject to TDragDockObject
 TBindingTable ControlRows();      // TControl
 TBindingTable WinControlRows();   // TWinControl
+TBindingTable CustomControlRows();  // TGraphicControl, TCustomControl, THintWindow
+TBindingTable DockRows();         // TDragImageList to TDockTree
 TBindingTable MouseRows();        // TMouse
 TBindingTable RoutineRows();      // IsDragObject to the routine before "CTL3D_ALL"
 

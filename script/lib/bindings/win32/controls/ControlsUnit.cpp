@@ -37,6 +37,8 @@ TBindingTable ControlsTable() {
     Append(table, {Type(TypeInfos::ImeMode), Type(TypeInfos::BevelCut), Type(TypeInfos::BevelEdge),
                    Type(TypeInfos::BevelKind)});
     Append(table, WinControlRows());
+    Append(table, CustomControlRows());
+    Append(table, DockRows());
     Append(table, MouseRows());
     Append(table, RoutineRows());
     Append(table, {Constant("CTL3D_ALL", Variant(0xFFFF))});
