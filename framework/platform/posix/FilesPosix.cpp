@@ -69,11 +69,13 @@ struct DirectoryEntry {
 bool ListFolder(const std::string& folder, std::vector<DirectoryEntry>& entries) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return false;
+    // Each entry is looked at from the open folder: no walk of the whole path again per entry.
+    const int folderFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
         struct stat info;
-        if (::lstat((folder + "/" + name).c_str(), &info) != 0) continue;
+        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
         entries.push_back({name, S_ISDIR(info.st_mode), S_ISREG(info.st_mode) ? std::uint64_t(info.st_size) : 0});
     }
     ::closedir(dir);
