@@ -267,15 +267,22 @@ std::string FormatFloat(std::string_view format, double value) {
 
 std::string FormatCurr(std::string_view format, double value) { return FormatFloat(format, std::round(value * 10000) / 10000); }
 
+std::string FloatValueText(double value, TFloatValue valueType, FloatFormat format, int precision, int digits) {
+    return valueType == TFloatValue::fvCurrency ? CurrToStrF(value, format, digits) : FloatToText(value, format, precision, digits);
+}
+
+std::string FloatValueTextFmt(double value, TFloatValue valueType, std::string_view format) {
+    return valueType == TFloatValue::fvCurrency ? FormatCurr(format, value) : FormatFloat(format, value);
+}
+
 int FloatToText(char* buffer, double value, TFloatValue valueType, FloatFormat format, int precision, int digits) {
-    const std::string text = valueType == TFloatValue::fvCurrency ? CurrToStrF(value, format, digits)
-                                                                   : FloatToText(value, format, precision, digits);
+    const std::string text = FloatValueText(value, valueType, format, precision, digits);
     std::memcpy(buffer, text.data(), text.size());
     return static_cast<int>(text.size());
 }
 
 int FloatToTextFmt(char* buffer, double value, TFloatValue valueType, const char* format) {
-    const std::string text = valueType == TFloatValue::fvCurrency ? FormatCurr(format, value) : FormatFloat(format, value);
+    const std::string text = FloatValueTextFmt(value, valueType, format);
     std::memcpy(buffer, text.data(), text.size());
     return static_cast<int>(text.size());
 }

@@ -22,6 +22,9 @@ std::string FormatCurr(std::string_view format, double value);
 // written). The value is an Extended (a double here) or a Currency (a double of four decimals).
 int FloatToText(char* buffer, double value, TFloatValue valueType, FloatFormat format, int precision, int digits);
 int FloatToTextFmt(char* buffer, double value, TFloatValue valueType, const char* format);
+// The texts the two write, for callers whose buffers have a size of their own.
+std::string FloatValueText(double value, TFloatValue valueType, FloatFormat format, int precision, int digits);
+std::string FloatValueTextFmt(double value, TFloatValue valueType, std::string_view format);
 // Reads a null-terminated text as StrToFloat does; false (and the value left alone) when it is
 // no number, or for a Currency out of its range.
 bool TextToFloat(const char* text, double& value, TFloatValue valueType);

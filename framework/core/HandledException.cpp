@@ -1,5 +1,7 @@
 #include "framework/core/HandledException.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -8,6 +10,7 @@
 #include "framework/core/InOutError.h"
 #include "framework/core/InvalidPointer.h"
 #include "framework/platform/OSError.h"
+#include "framework/platform/SystemErrors.h"
 
 namespace {
 
@@ -58,3 +61,21 @@ sysutils::Exception* ExceptObject() {
 }
 
 void* ExceptAddr() { return nullptr; }
+
+std::string ExceptionErrorText(TObject* exceptObject) {
+    if (!exceptObject) return "Exception.";
+    const std::string className = exceptObject->ClassName();
+    const auto* exception = dynamic_cast<const sysutils::Exception*>(exceptObject);
+    return exception ? "Exception " + className + ".\n" + exception->Message() : "Exception " + className + ".";
+}
+
+int ExceptionErrorMessage(TObject* exceptObject, void*, char* buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    const std::string text = ExceptionErrorText(exceptObject);
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(size) - 1);
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+void ShowException(TObject* exceptObject, void*) { platform::ShowErrorText("Error", ExceptionErrorText(exceptObject)); }

@@ -1,8 +1,11 @@
 #include "framework/core/NullTerminated.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "framework/core/Format.h"
 
 namespace {
 
@@ -94,4 +97,26 @@ char* StrNew(const char* text) {
 
 void StrDispose(char* buffer) {
     if (buffer) std::free(buffer - kHeader);
+}
+
+char* StrFmt(char* buffer, const char* format, std::span<const TVarRec> args) {
+    const std::string text = Format(format, args);
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return buffer;
+}
+
+char* StrLFmt(char* buffer, std::size_t maxLen, const char* format, std::span<const TVarRec> args) {
+    const std::string text = Format(format, args);
+    const std::size_t length = std::min(text.size(), maxLen);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return buffer;
+}
+
+std::size_t FormatBuf(void* buffer, std::size_t bufferLength, const void* format, std::size_t formatLength,
+                      std::span<const TVarRec> args) {
+    const std::string text = Format(std::string_view(static_cast<const char*>(format), formatLength), args);
+    const std::size_t length = std::min(text.size(), bufferLength);
+    std::memcpy(buffer, text.data(), length);
+    return length;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,3 +39,14 @@ char* StrAlloc(std::size_t size);
 std::size_t StrBufSize(const char* buffer);
 char* StrNew(const char* text);
 void StrDispose(char* buffer);
+
+class TVarRec;
+
+// Format into a caller's buffer. StrFmt writes the whole text and its null (the buffer must hold
+// them); StrLFmt at most `maxLen` bytes and the null; both answer the buffer. FormatBuf reads a
+// format of `formatLength` bytes that needs no null and writes at most `bufferLength` bytes and
+// no null, answering the number written.
+char* StrFmt(char* buffer, const char* format, std::span<const TVarRec> args);
+char* StrLFmt(char* buffer, std::size_t maxLen, const char* format, std::span<const TVarRec> args);
+std::size_t FormatBuf(void* buffer, std::size_t bufferLength, const void* format, std::size_t formatLength,
+                      std::span<const TVarRec> args);

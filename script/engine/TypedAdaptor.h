@@ -75,8 +75,9 @@ std::string AdaptorMismatch(const TVOVTypedAdaptor& adaptor, std::int32_t paramC
                             const std::vector<std::int32_t>& sizes, const std::vector<bool>& byRefs,
                             bool hasResult);
 
-// Routines the call recognises by this mark instead of calling them.
-enum class TVOVFrameworkRoutine : std::uint8_t { frNone, frClassName, frClassType };
+// Routines the call recognises by this mark instead of calling them. FreeAndNil works on the
+// script's variable itself: the object it holds is freed as by its Free, and the variable is nil.
+enum class TVOVFrameworkRoutine : std::uint8_t { frNone, frClassName, frClassType, frFreeAndNil };
 
 // An Extended parameter: the engine holds it in the 10-byte form; the routine sees a Double.
 struct TVOVExtended {

@@ -307,7 +307,8 @@ IInterface* TVOVHostCalls::ReceiverInterface(Variant* self) {
 }
 
 // Routines that act on the receiver itself instead of calling host code: the interface queries
-// and reference counting of interfaces, and destructors (the host object is freed once and the receiver emptied).
+// and reference counting of interfaces, and destructors (the host object is freed once and the receiver emptied);
+// FreeAndNil does a destructor's work on its argument's variable.
 bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result, int count) {
     if (method.IsInterfaceMethod && method.IntfMethodIndex == 1) {
         QueryInterface(self, result, count);
@@ -330,16 +331,37 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
             FEngine.SymbolTable().GetVariant(receiver->ClassRec->ClassID, *result);
         return true;
     }
+    if (method.Special == TVOVFrameworkRoutine::frFreeAndNil) {
+        if (count < 1) throw TZOVOrovuzFailure("Incompatible types");
+        FreeAndNil(FCells[0]);
+        return true;
+    }
     if (method.TypeSub != tsDestructor || !self) return false;
     Variant* cell = GetTerminal(self);
     TZOVOrovuzObject* receiver = LiveScriptObject(*cell);
     if (!receiver) return false;
-    TObject* instance = receiver->Instance();
-    receiver->SetInstance(nullptr);
+    FreeHeldObject(*receiver, cell);
+    return true;
+}
+
+// The host object is freed once: every script value that stands for it is left without it.
+void TVOVHostCalls::FreeHeldObject(TZOVOrovuzObject& receiver, Variant* cell) {
+    TObject* instance = receiver.Instance();
+    receiver.SetInstance(nullptr);
     delete instance;
     FEngine.ObjectList().RemoveObject(*cell);
     *cell = Variant();
-    return true;
+}
+
+// A variable that is nil already stays nil; a value that is no object holds nothing to free.
+void TVOVHostCalls::FreeAndNil(Variant* cell) {
+    if (IsUndefined(*cell) || (cell->VType == varInteger && cell->VInteger == 0)) {
+        *cell = Variant();
+        return;
+    }
+    TZOVOrovuzObject* object = LiveScriptObject(*cell);
+    if (!object) throw TZOVOrovuzFailure("Incompatible types");
+    FreeHeldObject(*object, cell);
 }
 
 // The receiver's interface asked for the interface of the GUID in argument 0: argument 1 gets

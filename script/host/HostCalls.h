@@ -61,6 +61,8 @@ private:
     Variant WrapInterface(IInterface* intf, const std::string& typeName);
 
     bool CallSpecial(const TVOVMethodDefinition& method, Variant* self, Variant* result, int count);
+    void FreeHeldObject(TZOVOrovuzObject& receiver, Variant* cell);
+    void FreeAndNil(Variant* cell);
     void QueryInterface(Variant* self, Variant* result, int count);
     static void ReceiverOf(const TVOVMethodDefinition& method, Variant* self, void*& instance, TClass& classRef);
     static IInterface* ReceiverInterface(Variant* self);

@@ -197,11 +197,11 @@ void RegisterRoutine(const std::string& header, void* address, std::int32_t owne
 }
 
 void RegisterRoutine(const std::string& header, const TVOVTypedAdaptor& adaptor, std::int32_t ownerIndex,
-                     std::int32_t userData) {
+                     std::int32_t userData, TVOVFrameworkRoutine special) {
     const auto sameAdaptor = [&adaptor](const TVOVMethodDefinition& m) { return m.Adaptor.Invoke == adaptor.Invoke; };
     TVOVMethodDefinition* def = ownerIndex == -1 ? FindTopLevelRoutine(header, sameAdaptor) : nullptr;
     if (!def) def = DefinitionList->AddAdaptedMethod(header, adaptor, OwnerOf(ownerIndex), nullptr, true);
-    WithUserData(def, userData);
+    WithUserData(def, userData)->Special = special;
 }
 
 void RegisterStdRoutine(const std::string& name, TVOVMethodImpl proc, std::int32_t paramCount, std::int32_t ownerIndex,

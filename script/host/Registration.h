@@ -63,9 +63,10 @@ void RegisterInterfaceProperty(const TGUID& guid, const std::string& declaration
 // A static routine at a native address; a heading and address already registered at the top
 // level reuse that definition.
 void RegisterRoutine(const std::string& header, void* address, std::int32_t ownerIndex, std::int32_t userData);
-// A static routine of our own framework, called through its typed adaptor.
+// A static routine of our own framework, called through its typed adaptor; a `special` one the
+// call carries out itself.
 void RegisterRoutine(const std::string& header, const TVOVTypedAdaptor& adaptor, std::int32_t ownerIndex,
-                     std::int32_t userData);
+                     std::int32_t userData, TVOVFrameworkRoutine special = TVOVFrameworkRoutine::frNone);
 // Wrapper-style routines and methods (ParamCount -1: any number of arguments). The Ex forms give
 // declared type ids (one per parameter and one for the result) and by-reference flags; a count
 // that does not fit raises Exception "Incorrect type number in RegisterStdRoutineEx" (or

@@ -94,6 +94,21 @@ TEST(ProcessRoutines, TerminateProcsAreAskedUntilOneRefuses) {
     EXPECT_FALSE(FindCmdLineSwitch("no-such-switch", {'-', '/'}, true));
 }
 
+TEST(HandledException, AnExceptionObjectIsToldByItsClassAndMessageWithinTheBuffer) {
+    sysutils::EInOutError error("disk gone");
+    char buffer[64];
+    EXPECT_EQ(ExceptionErrorMessage(&error, nullptr, buffer, sizeof buffer), 32);
+    EXPECT_STREQ(buffer, "Exception EInOutError.\ndisk gone");
+    EXPECT_EQ(ExceptionErrorMessage(&error, nullptr, buffer, 10), 9);
+    EXPECT_STREQ(buffer, "Exception");
+    EXPECT_EQ(ExceptionErrorMessage(&error, nullptr, buffer, 0), 0);
+    TObject plain;
+    EXPECT_EQ(ExceptionErrorText(&plain), "Exception TObject.");
+    testing::internal::CaptureStderr();
+    ShowException(&error, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Exception EInOutError.\ndisk gone\n");
+}
+
 TEST(ReadWriteSync, AnUnpairedEndAndAReaderAskingToWriteRaise) {
     TMultiReadExclusiveWriteSynchronizer sync;
     EXPECT_THROW(sync.EndRead(), Exception);

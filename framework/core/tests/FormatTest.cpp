@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "framework/core/Conversions.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/Format.h"
+#include "framework/core/NullTerminated.h"
 
 namespace {
 
@@ -67,6 +71,22 @@ TEST(Format, RejectsSpecifiersThatDoNotFitTheArguments) {
         {"%*d", {2000000000, 1}, ""}, {"%.9999999d", {1}, ""}, {"%*d", {"x", 1}, ""},
     };
     for (const FormatCase& c : cases) EXPECT_THROW(Format(c.Format, c.Args), EConvertError) << c.Format;
+}
+
+TEST(Format, IntoBuffersStaysWithinTheirLengths) {
+    const std::vector<TVarRec> args{TVarRec(42), TVarRec("xyz")};
+    char buffer[16];
+    std::fill(std::begin(buffer), std::end(buffer), '#');
+    EXPECT_STREQ(StrFmt(buffer, "%d|%s", args), "42|xyz");
+    std::fill(std::begin(buffer), std::end(buffer), '#');
+    EXPECT_STREQ(StrLFmt(buffer, 4, "%d|%s", args), "42|x");
+    EXPECT_EQ(buffer[5], '#');
+    // The format needs no null: only its first three bytes count.
+    std::fill(std::begin(buffer), std::end(buffer), '#');
+    EXPECT_EQ(FormatBuf(buffer, 16, "%d|%s", 3, args), 3u);
+    EXPECT_EQ(std::string(buffer, 4), "42|#");
+    EXPECT_EQ(FormatBuf(buffer, 2, "%d|%s", 5, args), 2u);
+    EXPECT_EQ(std::string(buffer, 3), "42|");
 }
 
 TEST(Conversions, IntegersFromText) {

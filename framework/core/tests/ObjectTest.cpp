@@ -5,6 +5,7 @@
 
 #include "framework/core/AbstractError.h"
 #include "framework/core/ConvertError.h"
+#include "framework/core/FreeAndNil.h"
 #include "framework/core/Persistent.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Set.h"
@@ -94,6 +95,27 @@ TEST(ClassInfo, RegistryFindsByNameIgnoringCase) {
     EXPECT_EQ(made->ClassName(), "TSample");
     UnRegisterClass(&TSample::StaticClass());
     EXPECT_EQ(GetClass("TSample"), nullptr);
+}
+
+// Tells what its variable held while it was being destroyed.
+class TWatchedObject : public TObject {
+public:
+    explicit TWatchedObject(TWatchedObject*& variable, bool& wasNil) : FVariable(variable), FWasNil(wasNil) {}
+    ~TWatchedObject() override { FWasNil = FVariable == nullptr; }
+
+private:
+    TWatchedObject*& FVariable;
+    bool& FWasNil;
+};
+
+TEST(ClassInfo, FreeAndNilEmptiesTheVariableBeforeTheObjectGoes) {
+    TWatchedObject* object = nullptr;
+    bool wasNil = false;
+    object = new TWatchedObject(object, wasNil);
+    FreeAndNil(object);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_TRUE(wasNil);
+    FreeAndNil(object);  // nil stays nil
 }
 
 TEST(ClassInfo, LiveObjectsAndClassesAreKnownWithoutReadingMemory) {

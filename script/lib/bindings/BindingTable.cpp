@@ -82,6 +82,12 @@ TBindingRow Routine(const char* heading, TVOVTypedAdaptor adaptor) {
     return AdaptedRow(TBindingRowKind::brRoutine, heading, std::move(adaptor));
 }
 
+TBindingRow EngineRoutine(const char* heading, TVOVTypedAdaptor adaptor, TVOVFrameworkRoutine special) {
+    TBindingRow row = Routine(heading, std::move(adaptor));
+    row.Special = special;
+    return row;
+}
+
 TBindingRow WrapperRoutine(const char* name, TVOVMethodImpl proc, std::int32_t paramCount) {
     TBindingRow row = Row(TBindingRowKind::brWrapperRoutine, name);
     row.Proc = proc;
@@ -144,7 +150,7 @@ void RegisterRow(TWalk& walk, const TBindingRow& row) {
     case TBindingRowKind::brMethod: RegisterMethod(CurrentClass(walk, row), row.Text, row.Adaptor, false, userData); return;
     case TBindingRowKind::brShim: RegisterMethod(CurrentClass(walk, row), row.Text, row.Adaptor, true, userData); return;
     case TBindingRowKind::brProperty: RegisterProperty(CurrentClass(walk, row), row.Text, userData); return;
-    case TBindingRowKind::brRoutine: RegisterRoutine(row.Text, row.Adaptor, walk.Owner, userData); return;
+    case TBindingRowKind::brRoutine: RegisterRoutine(row.Text, row.Adaptor, walk.Owner, userData, row.Special); return;
     case TBindingRowKind::brWrapperRoutine: RegisterStdRoutine(row.Text, row.Proc, count, walk.Owner, userData); return;
     case TBindingRowKind::brWrapperMethod:
         RegisterStdMethod(CurrentClass(walk, row), row.Text, row.Proc, count, userData);

@@ -30,6 +30,7 @@ struct TBindingRow {
     TVOVMethodImpl Proc = nullptr;
     std::string TypeName;
     void* Address = nullptr;
+    TVOVFrameworkRoutine Special = TVOVFrameworkRoutine::frNone;
 };
 using TBindingTable = std::vector<TBindingRow>;
 
@@ -51,6 +52,9 @@ TBindingRow Method(const char* heading, TVOVTypedAdaptor adaptor);
 TBindingRow Shim(const char* heading, TVOVTypedAdaptor adaptor);
 TBindingRow Property(const char* declaration);
 TBindingRow Routine(const char* heading, TVOVTypedAdaptor adaptor);
+// A routine the engine's call carries out itself, on the script's own variables; the adaptor
+// checks the heading.
+TBindingRow EngineRoutine(const char* heading, TVOVTypedAdaptor adaptor, TVOVFrameworkRoutine special);
 TBindingRow WrapperRoutine(const char* name, TVOVMethodImpl proc, std::int32_t paramCount);
 TBindingRow WrapperMethod(const char* name, TVOVMethodImpl proc, std::int32_t paramCount);
 // A variable of the framework of the engine type `typeName` at `address`: a STRING is a

@@ -1,4 +1,6 @@
 // Dates and times: encoding, the clock, months, and text in the format variables.
+#include <cstddef>
+
 #include "framework/core/DateRoutines.h"
 #include "framework/core/DateText.h"
 #include "script/lib/bindings/BindingRows.h"
@@ -15,6 +17,10 @@ struct adaptor_detail::Native<TCompValue> {
     static TCompValue Read(void* p, std::int32_t) { return {*static_cast<const std::int64_t*>(p)}; }
     static void Write(void* p, std::int32_t, TCompValue v) { *static_cast<std::int64_t*>(p) = v.Value; }
 };
+
+// The system's calendar time is a record scripts make and read field by field.
+template <>
+inline constexpr bool IsAdaptorRecord<TSystemTime> = true;
 
 namespace sysutils_rows {
 
@@ -65,6 +71,19 @@ TBindingTable DateRows() {
                     DecodeTime(time, h, n, s, z);
                     hour = static_cast<W>(h), minute = static_cast<W>(n), second = static_cast<W>(s), ms = static_cast<W>(z);
                 }>()),
+        Record("TSystemTime", sizeof(TSystemTime)),
+        RecordField("wYear", "Word", offsetof(TSystemTime, wYear)),
+        RecordField("wMonth", "Word", offsetof(TSystemTime, wMonth)),
+        RecordField("wDayOfWeek", "Word", offsetof(TSystemTime, wDayOfWeek)),
+        RecordField("wDay", "Word", offsetof(TSystemTime, wDay)),
+        RecordField("wHour", "Word", offsetof(TSystemTime, wHour)),
+        RecordField("wMinute", "Word", offsetof(TSystemTime, wMinute)),
+        RecordField("wSecond", "Word", offsetof(TSystemTime, wSecond)),
+        RecordField("wMilliseconds", "Word", offsetof(TSystemTime, wMilliseconds)),
+        Routine("procedure DateTimeToSystemTime(DateTime: TDateTime; var SystemTime: TSystemTime);",
+                MakeRoutineAdaptor<[](double moment, TSystemTime& time) { DateTimeToSystemTime(moment, time); }>()),
+        Routine("function SystemTimeToDateTime(const SystemTime: TSystemTime): TDateTime;",
+                MakeRoutineAdaptor<[](const TSystemTime& time) { return SystemTimeToDateTime(time); }>()),
         Routine("function DayOfWeek(Date: TDateTime): Integer;", MakeRoutineAdaptor<[](double date) { return DayOfWeek(date); }>()),
         Routine("function Date: TDateTime;", MakeRoutineAdaptor<[] { return Date(); }>()),
         Routine("function Time: TDateTime;", MakeRoutineAdaptor<[] { return Time(); }>()),

@@ -101,6 +101,13 @@ TBindingTable ErrorRows() {
     return {
         Routine("function ExceptObject: TObject;", MakeRoutineAdaptor<[]() -> TObject* { return ExceptObject(); }>()),
         Routine("function ExceptAddr: Pointer;", MakeRoutineAdaptor<[] { return TVOVHandle{0}; }>()),
+        // The address takes no part in the text: it is never read.
+        Routine("function ExceptionErrorMessage(ExceptObject: TObject; ExceptAddr: Pointer; Buffer: PChar;  Size: Integer): Integer;",
+                MakeRoutineAdaptor<[](TObject* object, TVOVHandle, TVOVCharBuffer& buffer, std::int32_t size) {
+                    return ExceptionErrorMessage(object, nullptr, buffer.Reserve(size), size);
+                }>()),
+        Routine("procedure ShowException(ExceptObject: TObject; ExceptAddr: Pointer);",
+                MakeRoutineAdaptor<[](TObject* object, TVOVHandle) { ShowException(object, nullptr); }>()),
         Routine("procedure Abort;", MakeRoutineAdaptor<[] { Abort(); }>()),
         Routine("procedure OutOfMemoryError;", MakeRoutineAdaptor<[] { OutOfMemoryError(); }>()),
         Routine("procedure Beep;", MakeRoutineAdaptor<[] { Beep(); }>()),
@@ -113,6 +120,11 @@ TBindingTable CommandLineRows() {
                 MakeRoutineAdaptor<[](S name, TSysCharSet chars, bool ignoreCase) {
                     return FindCmdLineSwitch(name, chars, ignoreCase);
                 }>()),
+        // The engine's call frees the object in the script's own variable and empties that
+        // variable, as the framework's form does with a C++ variable: the engine alone knows every
+        // script value standing for the object. The adaptor only checks the heading.
+        EngineRoutine("procedure FreeAndNil(var Obj);", MakeRoutineAdaptor<[](TVOVUntyped) {}>(),
+                      TVOVFrameworkRoutine::frFreeAndNil),
         // The engine hands an untyped out parameter over as an interface variable.
         Routine("function Supports(const Instance: IUnknown; const IID: TGUID; out Intf): Boolean; overload;",
                 MakeRoutineAdaptor<[](IInterface* instance, const TGUID& iid, IInterface*& intf) {

@@ -7,6 +7,7 @@
 #include "framework/core/StringRoutines.h"
 #include "script/lib/bindings/BindingRows.h"
 #include "script/lib/bindings/FormatArguments.h"
+#include "script/lib/bindings/UntypedBuffer.h"
 #include "script/lib/bindings/sysutils/HandedOut.h"
 #include "script/lib/bindings/sysutils/SysUtilsRows.h"
 
@@ -68,6 +69,12 @@ TBindingTable StringRows() {
         Routine("function UpperCase(const S: string): string;", MakeRoutineAdaptor<[](S s) { return UpperCase(s); }>()),
         Routine("function LowerCase(const S: string): string;", MakeRoutineAdaptor<[](S s) { return LowerCase(s); }>()),
         Routine("function CompareStr(const S1, S2: string): Integer;", MakeRoutineAdaptor<[](S a, S b) { return CompareStr(a, b); }>()),
+        // The bytes of the values passed: a text's characters, a number's own bytes.
+        Routine("function CompareMem(const P1, P2; Length: Integer): Boolean;",
+                MakeRoutineAdaptor<[](TConstBuffer p1, TConstBuffer p2, std::int32_t length) {
+                    const std::string first = BufferBytes(p1, length), second = BufferBytes(p2, length);
+                    return CompareMem(first.data(), second.data(), first.size());
+                }>()),
         Routine("function CompareText(const S1, S2: string): Integer;",
                 MakeRoutineAdaptor<[](S a, S b) { return CompareText(a, b); }>()),
         Routine("function SameText(const S1, S2: string): Boolean;", MakeRoutineAdaptor<[](S a, S b) { return SameText(a, b); }>()),

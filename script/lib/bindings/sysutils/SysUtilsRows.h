@@ -20,7 +20,8 @@ TBindingTable LanguagesRow();         // Languages
 TBindingTable ExceptionClassRows();   // Exception, EHeapException, EInOutError, EExternal, EWin32Error
 TBindingTable SystemErrorRows();      // SysErrorMessage
 TBindingTable ErrorRows();            // ExceptObject to Beep
-TBindingTable CommandLineRows();      // FindCmdLineSwitch, both Supports
+TBindingTable CommandLineRows();      // FindCmdLineSwitch, FreeAndNil, both Supports
+TBindingTable PackageRows();          // LoadPackage to FinalizePackage
 TBindingTable ProcessEndRows();       // RaiseLastWin32Error to RPR
 TBindingTable SynchronizerRows();     // TMultiReadExclusiveWriteSynchronizer
 

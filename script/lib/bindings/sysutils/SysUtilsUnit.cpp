@@ -77,6 +77,7 @@ TBindingTable SysUtilsTable() {
     Append(table, sysutils_rows::CommandLineRows());
     Append(table, PackageConstantRows());
     Append(table, {Type(TypeInfos::NameType)});
+    Append(table, sysutils_rows::PackageRows());
     Append(table, sysutils_rows::ProcessEndRows());
     Append(table, sysutils_rows::HexDisplayPrefixRow());
     Append(table, sysutils_rows::SynchronizerRows());

@@ -64,4 +64,29 @@ TEST(SysUtilsExceptions, ProcessRoutinesLanguagesAndTheSynchronizer) {
     });
 }
 
+TEST(SysUtilsExceptions, AnExceptionIsToldByItsClassAndMessage) {
+    bindingtest::TBindingEngine engine;
+    ExpectPrinted({
+        {"try { StrToInt('x'); } catch (e) { var b = '';\nprint ExceptionErrorMessage(ExceptObject(), ExceptAddr(), b, 64), b; }",
+         "53\nException Exception.\n'x' is not a valid integer value\n"},
+        {"Exception e = new Exception('cut');\nvar b = 'old text';\nprint ExceptionErrorMessage(e, null, b, 10), b;\ne.Free();",
+         "9\nException\n"},
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sysutilstest::RunScript("EInOutError e = new EInOutError('shown');\nShowException(e, null);\ne.Free();"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Exception EInOutError.\nshown\n");
+}
+
+TEST(SysUtilsExceptions, AModuleIsOnlyWhatLoadPackageAnswered) {
+    bindingtest::TBindingEngine engine;
+    ExpectPrinted({
+        {"try { LoadPackage('no-such-package-library'); } catch (e) { print AnsiPos('Cannot load package', e.Description); }", "1\n"},
+        {"try { UnloadPackage(12345); } catch (e) { print e.Description; }", "The module is not a loaded package\n"},
+        {"var f = 3;\ntry { GetPackageInfo(0, null, f, null); } catch (e) { print e.Description, f; }",
+         "The module is not a loaded package\n3\n"},
+        {"try { FinalizePackage(1); } catch (e) { print e.Description; }", "The module is not a loaded package\n"},
+        {"var f = 0;\nGetPackageInfo(0, null, f, 1234);", "error@3: Incompatible types\n"},
+    });
+}
+
 }  // namespace

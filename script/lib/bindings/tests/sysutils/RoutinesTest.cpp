@@ -53,4 +53,55 @@ TEST(SysUtilsRoutines, TextsNumbersAndDates) {
     });
 }
 
+TEST(SysUtilsRoutines, BuffersTakeTheScriptsValuesAndStayWithinThem) {
+    bindingtest::TBindingEngine engine;
+    PinnedFormats pinned;
+    ExpectPrinted({
+        {"print CompareMem('abcd', 'abxy', 2), CompareMem('abcd', 'abxy', 3), CompareMem(258, 258, 4), CompareMem(1, 2, 0);",
+         "true\nfalse\ntrue\ntrue\n"},
+        {"CompareMem('ab', 'abc', 3);", "error@2: Index out of range\n"},
+        {"CompareMem(1, 1, 5);", "error@2: Index out of range\n"},
+        // StrFmt has the script's text and its null; StrLFmt its own size.
+        {"print StrFmt('..........', '%d-%s', [7, 'x']), StrFmt('ab', '%d', [12345]);", "7-x\n12\n"},
+        {"print StrLFmt('', 3, '%s!', ['long']), StrLFmt('', 100, '%d', [42]);", "lon\n42\n"},
+        {"var b = '';\nprint FormatBuf(b, 4, '%d|%s', 5, [42, 'xyz']), b;", "4\n42|x\n"},
+        {"var b = 'zz';\nprint FormatBuf(b, 3, '%d!%s', 3, [42, 'q']), b;", "3\n42!\n"},
+        {"var b = '';\nFormatBuf(b, 4, '%d', 9, [1]);", "error@3: Index out of range\n"},
+        // No null follows the digits: the rest of the script's text stays.
+        {"var b = '..........';\nprint FloatToText(b, 1234.5, fvExtended, ffNumber, 15, 2), b;", "8\n1,234.50..\n"},
+        {"var b = '......';\nprint FloatToText(b, 2.5, fvCurrency, ffFixed, 0, 2), b;", "4\n2.50..\n"},
+        {"var b = 'xy';\nprint FloatToText(b, 1234.5, fvExtended, ffGeneral, 15, 0), b;", "2\n12\n"},
+        {"var b = '............';\nprint FloatToTextFmt(b, -1234.5, fvExtended, '#,##0.0;(#,##0.0)'), b;",
+         "9\n(1,234.5)...\n"},
+        {"var v;\nprint TextToFloat('2.5', v, fvExtended), v;", "true\n2.5\n"},
+        {"var v = 1.5;\nprint TextToFloat('x', v, fvExtended), v;", "false\n1.5\n"},
+        {"var v;\nTextToFloat('1.23456', v, fvCurrency);\nprint v;", "1.2346\n"},
+        {"var v = 0;\nTextToFloat('2.5', v, fvExtended);", "error@3: Incompatible types\n"},
+    });
+}
+
+TEST(SysUtilsRoutines, SystemTimesAreRecordsOfTheScript) {
+    bindingtest::TBindingEngine engine;
+    PinnedFormats pinned;
+    ExpectPrinted({
+        {"TSystemTime t = new TSystemTime();\nDateTimeToSystemTime(EncodeDate(2026, 3, 7) + 0.75, t);\n"
+         "print t.wYear, t.wMonth, t.wDay, t.wDayOfWeek, t.wHour, t.wMinute;\nt.wHour = 6;\n"
+         "print FormatDateTime('yyyy-mm-dd hh:nn', SystemTimeToDateTime(t));",
+         "2026\n3\n7\n6\n18\n0\n2026-03-07 06:00\n"},
+    });
+}
+
+TEST(SysUtilsRoutines, FreeAndNilFreesTheObjectOnceAndEmptiesTheVariable) {
+    bindingtest::TBindingEngine engine;
+    TObject* probe = new TObject;
+    EXPECT_EQ(sysutilstest::RunScript("var p = Probe;\nFreeAndNil(p);\nprint p == null;\nFreeAndNil(p);\n"
+                                      "TObject o = new TObject();\nFreeAndNil(o);\nprint o == null;",
+                                      {{"Probe", probe}}),
+              "true\ntrue\n");
+    const bool freed = !IsLiveObject(probe);
+    EXPECT_TRUE(freed);
+    if (!freed) delete probe;
+    EXPECT_EQ(sysutilstest::RunScript("var n = 5;\nFreeAndNil(n);"), "error@3: Incompatible types\n");
+}
+
 }  // namespace
