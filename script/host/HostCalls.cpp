@@ -321,6 +321,12 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
         if (result) *result = Variant(static_cast<std::int32_t>(count));
         return true;
     }
+    // A routine of a namespace is called on the namespace: FreeAndNil is told apart first.
+    if (method.Special == TVOVFrameworkRoutine::frFreeAndNil) {
+        if (count < 1) throw TZOVOrovuzFailure("Incompatible types");
+        FreeAndNil(FCells[0]);
+        return true;
+    }
     if (method.Special != TVOVFrameworkRoutine::frNone && self) {
         const TZOVOrovuzObject* receiver = LiveScriptObject(*GetTerminal(self));
         if (!receiver || !receiver->ClassRec) throw TZOVOrovuzFailure("Incompatible types");
@@ -329,11 +335,6 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
             *result = Variant(receiver->Instance() ? std::string(receiver->Instance()->ClassType()->Name) : receiver->ClassRec->Name);
         else
             FEngine.SymbolTable().GetVariant(receiver->ClassRec->ClassID, *result);
-        return true;
-    }
-    if (method.Special == TVOVFrameworkRoutine::frFreeAndNil) {
-        if (count < 1) throw TZOVOrovuzFailure("Incompatible types");
-        FreeAndNil(FCells[0]);
         return true;
     }
     if (method.TypeSub != tsDestructor || !self) return false;

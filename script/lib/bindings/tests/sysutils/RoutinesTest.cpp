@@ -1,3 +1,4 @@
+#include "framework/core/ExceptionClasses.h"
 #include "framework/core/tests/PinnedFormats.h"
 #include "script/lib/bindings/tests/sysutils/SysUtilsCases.h"
 
@@ -93,7 +94,7 @@ TEST(SysUtilsRoutines, SystemTimesAreRecordsOfTheScript) {
 
 TEST(SysUtilsRoutines, FreeAndNilFreesTheObjectOnceAndEmptiesTheVariable) {
     bindingtest::TBindingEngine engine;
-    TObject* probe = new TObject;
+    TObject* probe = new sysutils::Exception("probe");
     EXPECT_EQ(sysutilstest::RunScript("var p = Probe;\nFreeAndNil(p);\nprint p == null;\nFreeAndNil(p);\n"
                                       "TObject o = new TObject();\nFreeAndNil(o);\nprint o == null;",
                                       {{"Probe", probe}}),
