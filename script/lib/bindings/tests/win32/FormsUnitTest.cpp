@@ -66,6 +66,14 @@ TEST_F(FormsUnit, ScriptsWalkTheScreensFormsAndUseTheApplication) {
     }
 }
 
+TEST_F(FormsUnit, DataModulesKeepTheirDesignRecordsWholeAndTheScreenListsThem) {
+    EXPECT_EQ(Run("TDataModule d = new TDataModule(Form1);\nTPoint p = new TPoint(); p.X = 7; p.Y = 9;\n"
+                  "d.DesignOffset = p;\np.X = 1;\nd.DesignSize = p;\nTPoint o = d.DesignOffset; TPoint z = d.DesignSize;\n"
+                  "print o.X, o.Y, z.X, z.Y;\nprint Screen.DataModules[Screen.DataModuleCount - 1] == d;\nd.Free();"),
+              "7\n9\n1\n9\ntrue\n");
+    EXPECT_EQ(Run("print IsAccel(65, 'S&ave'), IsAccel(65, 'Save'), IsAccel(86, 'S&ave');"), "true\nfalse\nfalse\n");
+}
+
 TEST_F(FormsUnit, WrongCallsAreScriptErrors) {
     TWinControl orphan(nullptr);
     std::string noForm;

@@ -2,6 +2,8 @@
 #include "framework/core/BasicAction.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/TaskWindows.h"
 #include "script/lib/bindings/BindingRows.h"
 #include "script/lib/bindings/ShimSelf.h"
 #include "script/lib/bindings/win32/UnknownTypes.h"
@@ -67,12 +69,26 @@ TBindingTable ApplicationPropertyRows() {
         Shim("procedure TApplication_PutHintPause(const Value: Integer);",
              MakeRoutineAdaptor<[](std::int32_t value) { ShimSelf<A>()->SetHintPause(value); }>()),
         Property("property HintPause:Integer read TApplication_GetHintPause write TApplication_PutHintPause;"),
+        Shim("function TApplication_GetHintHidePause:Integer;",
+             MakeRoutineAdaptor<[] { return ShimSelf<A>()->HintHidePause(); }>()),
+        Shim("procedure TApplication_PutHintHidePause(const Value: Integer);",
+             MakeRoutineAdaptor<[](std::int32_t value) { ShimSelf<A>()->SetHintHidePause(value); }>()),
+        Property("property HintHidePause:Integer read TApplication_GetHintHidePause write TApplication_PutHintHidePause;"),
+        Shim("function TApplication_GetHintShortPause:Integer;",
+             MakeRoutineAdaptor<[] { return ShimSelf<A>()->HintShortPause(); }>()),
+        Shim("procedure TApplication_PutHintShortPause(const Value: Integer);",
+             MakeRoutineAdaptor<[](std::int32_t value) { ShimSelf<A>()->SetHintShortPause(value); }>()),
+        Property("property HintShortPause:Integer read TApplication_GetHintShortPause write TApplication_PutHintShortPause;"),
         Shim("function TApplication_GetMainForm:TForm;", MakeRoutineAdaptor<[] { return ShimSelf<A>()->MainForm(); }>()),
         Property("property MainForm:TForm read TApplication_GetMainForm;"),
         Shim("function TApplication_GetShowHint:Boolean;", MakeRoutineAdaptor<[] { return ShimSelf<A>()->ShowHint(); }>()),
         Shim("procedure TApplication_PutShowHint(const Value: Boolean);",
              MakeRoutineAdaptor<[](bool value) { ShimSelf<A>()->SetShowHint(value); }>()),
         Property("property ShowHint:Boolean read TApplication_GetShowHint write TApplication_PutShowHint;"),
+        Shim("function TApplication_GetShowMainForm:Boolean;", MakeRoutineAdaptor<[] { return ShimSelf<A>()->ShowMainForm(); }>()),
+        Shim("procedure TApplication_PutShowMainForm(const Value: Boolean);",
+             MakeRoutineAdaptor<[](bool value) { ShimSelf<A>()->SetShowMainForm(value); }>()),
+        Property("property ShowMainForm:Boolean read TApplication_GetShowMainForm write TApplication_PutShowMainForm;"),
         Shim("function TApplication_GetTerminated:Boolean;", MakeRoutineAdaptor<[] { return ShimSelf<A>()->Terminated(); }>()),
         Property("property Terminated:Boolean read TApplication_GetTerminated;"),
         Shim("function TApplication_GetTitle:String;", MakeRoutineAdaptor<[] { return ShimSelf<A>()->Title(); }>()),
@@ -96,6 +112,9 @@ TBindingTable RoutineRows() {
                 MakeRoutineAdaptor<[](TControl* control) { return GetParentForm(&Required(control)); }>()),
         Routine("function ValidParentForm(Control: TControl): TCustomForm;",
                 MakeRoutineAdaptor<[](TControl* control) { return ValidParentForm(&Required(control)); }>()),
+        Routine("function IsAccel(VK: Word; const Str: string): Boolean;",
+                MakeRoutineAdaptor<[](std::uint16_t key, const std::string& text) { return IsAccel(key, text); }>()),
+        Routine("function ForegroundTask: Boolean;", MakeRoutineAdaptor<[] { return ForegroundTask(); }>()),
     };
 }
 

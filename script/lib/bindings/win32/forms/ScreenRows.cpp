@@ -1,10 +1,12 @@
 // Monitors and the screen: the open forms, the monitors and the desktop.
 #include "framework/core/Collection.h"
+#include "framework/ui/DataModule.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/Monitor.h"
 #include "framework/ui/Screen.h"
 #include "script/lib/bindings/BindingRows.h"
 #include "script/lib/bindings/ShimSelf.h"
+#include "script/lib/bindings/win32/FrameworkRecords.h"
 #include "script/lib/bindings/win32/UnknownTypes.h"
 #include "script/lib/bindings/win32/forms/FormsRows.h"
 
@@ -20,6 +22,23 @@ using Scr = TScreen;
 int Listed(std::int32_t index, int count) {
     if (index < 0 || index >= count) RaiseListIndexError(index);
     return index;
+}
+
+TBindingTable DataModuleRows() {
+    using D = TDataModule;
+    return {
+        Class(&TDataModule::StaticClass()),
+        Method("constructor Create(AOwner: TComponent); override;", MakeClassAdaptor<&CreateWithOwner>()),
+        Method(DestroyHeading, Destructor<D>()),
+        Shim("function TDataModule_GetDesignOffset:TPoint;", MakeRoutineAdaptor<[] { return ShimSelf<D>()->DesignOffset(); }>()),
+        Shim("procedure TDataModule_PutDesignOffset(const Value: TPoint);",
+             MakeRoutineAdaptor<[](const TPoint& value) { ShimSelf<D>()->SetDesignOffset(value); }>()),
+        Property("property DesignOffset:TPoint read TDataModule_GetDesignOffset write TDataModule_PutDesignOffset;"),
+        Shim("function TDataModule_GetDesignSize:TPoint;", MakeRoutineAdaptor<[] { return ShimSelf<D>()->DesignSize(); }>()),
+        Shim("procedure TDataModule_PutDesignSize(const Value: TPoint);",
+             MakeRoutineAdaptor<[](const TPoint& value) { ShimSelf<D>()->SetDesignSize(value); }>()),
+        Property("property DesignSize:TPoint read TDataModule_GetDesignSize write TDataModule_PutDesignSize;"),
+    };
 }
 
 // The properties first, the constructor last.
@@ -91,6 +110,13 @@ TBindingTable ScreenMemberRows() {
                  return self->Forms(Listed(i, self->FormCount()));
              }>()),
         Property("property Forms[Index: Integer]:TForm read TScreen_GetForms;"),
+        Shim("function TScreen_GetDataModuleCount:Integer;", MakeRoutineAdaptor<[] { return ShimSelf<Scr>()->DataModuleCount(); }>()),
+        Property("property DataModuleCount:Integer read TScreen_GetDataModuleCount;"),
+        Shim("function TScreen_GetDataModules(Index: Integer):TDataModule;", MakeRoutineAdaptor<[](std::int32_t i) {
+                 Scr* self = ShimSelf<Scr>();
+                 return self->DataModules(Listed(i, self->DataModuleCount()));
+             }>()),
+        Property("property DataModules[Index: Integer]:TDataModule read TScreen_GetDataModules;"),
         Shim("function TScreen_GetHeight:Integer;", MakeRoutineAdaptor<[] { return ShimSelf<Scr>()->Height(); }>()),
         Property("property Height:Integer read TScreen_GetHeight;"),
         Shim("function TScreen_GetPixelsPerInch:Integer;", MakeRoutineAdaptor<[] { return ShimSelf<Scr>()->PixelsPerInch(); }>()),
@@ -103,7 +129,8 @@ TBindingTable ScreenMemberRows() {
 }  // namespace
 
 TBindingTable ScreenRows() {
-    TBindingTable rows = MonitorRows();
+    TBindingTable rows = DataModuleRows();
+    Append(rows, MonitorRows());
     Append(rows, ScreenMemberRows());
     return rows;
 }
