@@ -74,6 +74,18 @@ TEST_F(FormsUnit, DataModulesKeepTheirDesignRecordsWholeAndTheScreenListsThem) {
     EXPECT_EQ(Run("print IsAccel(65, 'S&ave'), IsAccel(65, 'Save'), IsAccel(86, 'S&ave');"), "true\nfalse\nfalse\n");
 }
 
+TEST_F(FormsUnit, ScriptHandlersOfFormEventsRunAndAModalFormEndsByItsModalResult) {
+    EXPECT_EQ(Run("function Shown(Sender) { Sender.ModalResult = mrOk; }\n"
+                  "TForm f = TForm.CreateNew(Form1, 0);\nf.OnShow = Shown;\nprint f.ShowModal();\nf.Free();"),
+              "1\n");
+    // Handlers run inside shim calls set other shim-bound properties of their own object.
+    EXPECT_EQ(Run("function Shown(Sender) { Sender.KeyPreview = true; print 'shown'; }\n"
+                  "function Closing(Sender, Action) { print 'closing'; }\n"
+                  "TForm f = TForm.CreateNew(Form1, 0);\nf.OnShow = Shown;\nf.OnClose = Closing;\n"
+                  "f.Visible = true;\nprint f.KeyPreview, f.Visible;\nf.Close();\nprint f.Visible;\nf.Free();"),
+              "shown\ntrue\ntrue\nclosing\nfalse\n");
+}
+
 TEST_F(FormsUnit, WrongCallsAreScriptErrors) {
     TWinControl orphan(nullptr);
     std::string noForm;
