@@ -153,7 +153,7 @@ TEST_F(ControlsUnit, WrongCallsAreScriptErrors) {
     const TCase cases[] = {
         {"print Form1.Controls[5].Name;", "error@2: " + indexError + "\n"},
         {"Form1.ScrollBy(1);", "error@2: Not enough parameters\n"},
-        {"Form1.Hide(1);", "error@2: Too many parameters\n"},
+        {"Form1.BringToFront(1);", "error@2: Too many parameters\n"},
         {"Form1.InsertControl(NULL);", "error@2: Incompatible types\n"},
         {"TDragObject d = new TDragObject();\nd.DragTarget = 1234;", "error@3: Incompatible types\n"},
         {"TRect r = new TRect();\nTHintWindow h = new THintWindow(Form1);\nh.ActivateHintData(r, 'x', 1234);",
