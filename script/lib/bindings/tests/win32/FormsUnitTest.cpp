@@ -59,6 +59,10 @@ TEST_F(FormsUnit, ScriptsWalkTheScreensFormsAndUseTheApplication) {
     EXPECT_EQ(Run("Application.Title = 'Scripted title';\nprint Application.Title, Application.ExeName;"),
               "Scripted title\n" + Application->ExeName() + "\n");
     EXPECT_EQ(Application->Title(), "Scripted title");
+    EXPECT_EQ(Run("Application.HintColor = 16777215;\nApplication.HintShortCuts = false;\n"
+                  "print Application.HintColor, Application.HintShortCuts;\nApplication.HintShortCuts = true;"),
+              "16777215\nfalse\n");
+    EXPECT_EQ(static_cast<int>(Application->HintColor()), 16777215);
     if (Application->Handle()) {
         char text[64] = {};
         GetWindowTextA(Application->Handle(), text, sizeof text);
