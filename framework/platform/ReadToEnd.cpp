@@ -1,5 +1,5 @@
-// Compiled as C++23 (see CMakeLists.txt): std::string::resize_and_overwrite is the only way to
-// give a string room that is not filled first.
+// Compiled as C++23 (as -std=c++2b, the name every compiler of the build knows; see CMakeLists.txt):
+// std::string::resize_and_overwrite is the only way to give a string room that is not filled first.
 #include "framework/platform/ReadToEnd.h"
 
 #include <algorithm>

@@ -17,6 +17,7 @@ void FinishBindingUnits();
 extern TBindingUnit* const ControlsUnit;
 extern TBindingUnit* const DialogsUnit;
 extern TBindingUnit* const GraphicsUnit;
+extern TBindingUnit* const FormsUnit;
 // The units of the portable framework.
 extern TBindingUnit* const SysUtilsUnit;
 extern TBindingUnit* const ClassesUnit;
