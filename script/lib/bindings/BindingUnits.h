@@ -15,6 +15,7 @@ void FinishBindingUnits();
 
 // The units that exist only where the framework has windows; null elsewhere.
 extern TBindingUnit* const DialogsUnit;
+extern TBindingUnit* const ComctrlsUnit;
 // The units of the portable framework.
 extern TBindingUnit* const SysUtilsUnit;
 extern TBindingUnit* const ClassesUnit;

@@ -2,3 +2,4 @@
 #include "script/lib/bindings/BindingUnits.h"
 
 TBindingUnit* const DialogsUnit = nullptr;
+TBindingUnit* const ComctrlsUnit = nullptr;
