@@ -62,11 +62,13 @@ bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const
         PutGrepHitLine(line, relativePath, hit.LineNo, settings.ShowLine, hit.Line);
         addLine(line);
     };
+    // The folder is the same for every file: made full once.
+    const std::string folder = ExpandFileName(settings.Folder);
     bool completed = true;
     try {
         for (std::size_t i = 0; i < files.size(); ++i) {
             beforeFile(static_cast<int>(i), files[i]);
-            relativePath = RelativeGrepPath(files[i], settings.Folder);
+            relativePath = RelativeFullPath(ExpandFileName(files[i]), folder);
             listedThisFile = false;
             try {
                 engine.GrepProc(files[i]);

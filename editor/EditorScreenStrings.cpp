@@ -1,6 +1,7 @@
 #include "editor/EditorScreenStrings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "editor/EditorClient.h"
@@ -296,6 +297,10 @@ void TEditorScreenStrings::ChangeList(int row, int count, const TRowAttributeStr
     if (row < 0 || row > Count()) return;
     count = std::clamp(count, 0, Count() - row);
     TUpdateScope update(*this);
+    if (row == Count() && count == 0) {
+        AppendRows(rows);
+        return;
+    }
     const int n = rows.Count();
     std::vector<TRowMarks> marks(static_cast<std::size_t>(n));
     if (n < count) {
@@ -321,6 +326,25 @@ void TEditorScreenStrings::ChangeList(int row, int count, const TRowAttributeStr
         PutItem2(row + i, (GetItem2(row + i) & ~RowMarksBits) | MarksBits(marks[i]));
     }
     FStatesEnd = std::max(FStatesEnd, row + n);
+}
+
+void TEditorScreenStrings::AppendRows(const TRowAttributeStringList& rows) {
+    std::size_t size = 0;
+    for (int i = 0; i < rows.Count(); ++i) size += rows.Entry(i).String().size();
+    char* stored = size > 0 ? ReserveText(size) : nullptr;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const TheStringItem& entry = rows.Entry(i);
+        const std::string_view text = entry.String();
+        if (!text.empty()) std::memcpy(stored, text.data(), text.size());
+        if (Count() < FStatesEnd) ++FStatesEnd;
+        const int added = AddStored({text.empty() ? nullptr : stored, text.size()}, entry.Item);
+        stored += text.size();
+        // A new row has no bookmarks of its own.
+        PutItem2(added, entry.Item2 & ~RowMarksBits);
+        PutData(added, entry.Data);
+        if (!entry.DataStr().empty()) PutDataStr(added, std::string(entry.DataStr()));
+    }
+    FStatesEnd = std::max(FStatesEnd, Count());
 }
 
 void TEditorScreenStrings::SetRow(int row, std::string text, TRowAttribute attribute) {

@@ -142,6 +142,9 @@ private:
     // Appends the rows of a text that lies in the row list's text store, wrapping each line
     // as it is cut when word wrap is on, which gives the rows a rewrap of the lines would give.
     void AddTextRows(std::string_view stored);
+    // Appends the rows of the list as they are, their texts copied into one block of the text
+    // store: rows added at the end (a result page filling) cost no heap block each.
+    void AppendRows(const TRowAttributeStringList& rows);
     // The rows left after a change: wraps `text` into rows and writes `last` to the final one.
     void WrapInto(std::string_view text, TRowAttribute last, TEditorStringList& rows);
     std::unique_ptr<TFountainParser> CreateParser() const;

@@ -95,6 +95,18 @@ TEST_F(EditorRowData, UndoAndRedoDropTheSelectionFirst) {
     EXPECT_EQ(editor.Lines()->GetTextStr(), "xyz\r\ndef");
 }
 
+// A page filled line by line at its end (a grep's result page) keeps the added lines' texts in
+// its text store, not in a heap block per row; undo takes them away again.
+TEST_F(EditorRowData, LinesAddedAtTheEndLieInTheTextStore) {
+    editor.Lines()->SetTextStr("first\r\n");
+    const std::size_t stored = editor.ScreenStrings().StoredTextSize();
+    editor.Lines()->Add("second line\r\nthird line");
+    EXPECT_EQ(editor.Lines()->GetTextStr(), "first\r\nsecond line\r\nthird line\r\n");
+    EXPECT_GE(editor.ScreenStrings().StoredTextSize(), stored + std::string("second linethird line").size());
+    editor.Undo();
+    EXPECT_EQ(editor.Lines()->GetTextStr(), "first\r\n");
+}
+
 TEST_F(EditorRowData, ADesignedEditorWrapsTheLinesItIsGiven) {
     editor.ScreenStrings().WrapOption()->SetWrapByte(20);
     editor.SetWordWrap(true);

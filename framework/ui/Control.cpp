@@ -96,9 +96,12 @@ TControl::TControl(TComponent* owner)
 
 TControl::~TControl() {
     Destroying();
+    LeaveDrag();
     FActionLink.reset();
     if (Application) Application->ControlDestroyed(this);
     if (FHostDockSite) FHostDockSite->LoseDockClient(this);
+    // A windowless control holds the mouse through its parent's window, which stays.
+    if (MouseCapture()) SetMouseCapture(false);
     SetParent(nullptr);
 }
 

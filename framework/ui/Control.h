@@ -325,6 +325,9 @@ private:
     friend class TDragSession;
     // Messages to the control a drag started from steer the drag; answers whether it took one.
     bool DragMessage(TMessage& message);
+    // A control going away leaves the drag: the drag it started ends without events, and one
+    // over it no longer takes it for its target.
+    void LeaveDrag();
     void ConstraintsChanged(TObject*);
 
     TWinControl* FParent = nullptr;

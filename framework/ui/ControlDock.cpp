@@ -80,8 +80,14 @@ bool TControl::ReplaceDockedControl(TControl* control, TWinControl* newDockSite,
     if (!control || control == this) return false;
     TWinControl* site = control->HostDockSite();
     if (!site) return false;
+    if (FHostDockSite == site) {
+        // A neighbour in the same site gives up its own zone first: it holds one place only.
+        std::erase(site->FDockClients, this);
+        if (site->FDockManager) site->FDockManager->RemoveControl(this);
+    } else if (FHostDockSite) {
+        Dock(nullptr, BoundsRect());
+    }
     const TRect place = control->BoundsRect();
-    if (FHostDockSite && FHostDockSite != site) Dock(nullptr, BoundsRect());
     TDockTree* tree = site->FDockManager;
     if (tree) tree->ReplaceControl(control, this);
     std::replace(site->FDockClients.begin(), site->FDockClients.end(), control, this);

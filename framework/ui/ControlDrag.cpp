@@ -28,6 +28,9 @@ public:
 
     void MoveTo(POINT p);
     void Finish(bool drop);
+    // The session for a control that goes away while the drag runs.
+    void Forget(TControl* control);
+    void Abandon();
     TDragDockObject* DockObject() const { return static_cast<TDragDockObject*>(Object); }
 
     TControl* Source;
@@ -128,6 +131,7 @@ void TDragSession::Activate() {
 }
 
 void TDragSession::MoveImages(POINT p) {
+    if (Images && !IsLiveObject(Images)) Images = nullptr;
     if (!Images) return;
     HWND window = TopWindowAt(p);
     const TPoint at = WindowPoint(window, p);
@@ -135,8 +139,10 @@ void TDragSession::MoveImages(POINT p) {
     else Images->DragMove(at.X, at.Y);
 }
 
+// The images may belong to a control that went before the drag ended; a list that goes ends
+// its own drawing.
 void TDragSession::HideImages() {
-    if (Images) Images->EndDrag();
+    if (Images && IsLiveObject(Images)) Images->EndDrag();
     Images = nullptr;
 }
 
@@ -204,6 +210,19 @@ void TDragSession::DockMove(POINT p) {
     }
     dock->DrawDockImage();
     Screen->SetCursor(Source->DragCursor());
+}
+
+void TDragSession::Forget(TControl* control) {
+    if (Target == control) Target = nullptr;
+    if (DockTarget == control) DockTarget = nullptr;
+    if (Docking() && DockObject()->DropOnControl() == control) DockObject()->SetDropOnControl(nullptr);
+}
+
+// Nothing is told: the source is half gone, and the target would be handed it.
+void TDragSession::Abandon() {
+    HideImages();
+    if (Docking()) DockObject()->EraseDockImage();
+    if (Screen) Screen->SetCursor(crDefault);
 }
 
 void TDragSession::Finish(bool drop) {
@@ -275,6 +294,16 @@ void TControl::EndDrag(bool drop) {
 }
 
 bool TControl::Dragging() const { return Session && Session->Source == this; }
+
+void TControl::LeaveDrag() {
+    if (!Session) return;
+    if (Session->Source != this) {
+        Session->Forget(this);
+        return;
+    }
+    std::unique_ptr<TDragSession> ending = std::move(Session);
+    ending->Abandon();
+}
 
 void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
     // A control takes drags only where a handler says it does.

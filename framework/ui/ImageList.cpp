@@ -12,7 +12,8 @@ const TClassInfo& TCustomImageList::StaticClass() {
         Property<&TCustomImageList::Width, &TCustomImageList::SetWidth>("Width", TypeInfos::Integer, 16),
         Property<&TCustomImageList::OnChange, &TCustomImageList::OnChange>("OnChange", TypeInfos::NotifyEvent),
     };
-    static const TClassInfo info = ClassInfoOf<TImageList>("TImageList", &TComponent::StaticClass(), props);
+    static const TClassInfo info =
+        ClassInfoOf<TCustomImageList>("TCustomImageList", &TComponent::StaticClass(), props);
     return info;
 }
 

@@ -471,6 +471,8 @@ private:
     void MoveForwardTo(std::int32_t target);
     void LeaveRoutineRows(bool isReturn);
     void SkipRowsLeavingPasses();
+    void RememberPlainLeave(std::int32_t exitRow, int withHeight, int tryHeight);
+    bool TakesPlainLeave();
     bool IsClosingLine(std::int32_t separator) const;
     void RunWithRow();
     std::int32_t AppendRow(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
@@ -490,6 +492,9 @@ private:
     std::vector<TVOVCodeRec> FProg;
     static constexpr std::size_t kHandlerSlots = 225;
     std::array<THandler, kHandlerSlots> FHandlers{};
+    // Per operation slot, the fast form the run loop runs in place of a call through FHandlers
+    // (0: none); see FastRows.cpp.
+    std::array<std::uint8_t, kHandlerSlots> FLoopForms{};
     TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
     TVOVTryStack FTryStack;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET

@@ -1,5 +1,7 @@
 // Leaving statements and routines: EXIT, RETURN, EXIT0, and the with-stack heights that SET LABEL
 // records for backward jumps.
+#include <algorithm>
+
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
@@ -94,10 +96,43 @@ void TVOVCode::OperExit() {
             while (WithStack.Count() > Row(label).Res) WithStack.Pop();
         N = target;
     } else if (target <= 0) {
+        if (TakesPlainLeave()) return;
         const bool isReturn = CurrentRow().Op == OP_RETURN;
+        const std::int32_t exitRow = N;
+        const int withHeight = WithStack.Count();
+        const int tryHeight = FTryStack.Count();
         SkipRowsLeavingPasses();
         LeaveRoutineRows(isReturn);
+        RememberPlainLeave(exitRow, withHeight, tryHeight);
     }
+}
+
+// Most exits leave a routine over nothing but the END WITH rows of its scopes: the walk then ends
+// at the same row and closes the same number of scopes on every call. The EXIT row keeps the two
+// (Arg2Cache: the row, ResCache: the scopes plus one), so later exits take them in one step.
+// Walks that met a try block, a finally block or a BEGIN WITH row are walked every time.
+void TVOVCode::RememberPlainLeave(std::int32_t exitRow, int withHeight, int tryHeight) {
+    if (N > Card || FTryStack.Count() != tryHeight) return;
+    const std::int32_t stop = Row(N).Op;
+    if (stop != OP_RET && stop != OP_HALT && stop != OP_SEPARATOR) return;
+    std::int32_t closed = 0;
+    for (std::int32_t row = exitRow + 1; row < N; ++row) {
+        const std::int32_t op = Row(row).Op;
+        if (op == OP_END_WITH) ++closed;
+        else if (ActsOnLeaving(op) && op != OP_SEPARATOR) return;
+    }
+    if (withHeight - WithStack.Count() != std::min<int>(closed, withHeight)) return;
+    TVOVCodeRec& exit = Row(exitRow);
+    exit.Arg2Cache = N;
+    exit.ResCache = closed + 1;
+}
+
+bool TVOVCode::TakesPlainLeave() {
+    const TVOVCodeRec& row = CurrentRow();
+    if (row.ResCache <= 0 || row.Arg2Cache <= N || row.Arg2Cache > Card) return false;
+    for (std::intptr_t closed = row.ResCache - 1; closed > 0 && WithStack.Count() > 0; --closed) WithStack.Pop();
+    N = static_cast<std::int32_t>(row.Arg2Cache);
+    return true;
 }
 
 void TVOVCode::OperReturn() {

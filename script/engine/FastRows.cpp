@@ -1,7 +1,9 @@
-// The fast forms of rewritten rows. Each reads the cells its row caches (see FastOperations.cpp),
-// checks that the operands still hold the type codes it was made for, and otherwise runs the
-// row's emitted operation, which may rewrite the row anew.
+// The fast forms of rewritten rows, and the run loop, which runs the commonest of them in place.
+// Each form reads the cells its row caches (see FastOperations.cpp), checks that the operands
+// still hold the type codes it was made for, and otherwise runs the row's emitted operation, which
+// may rewrite the row anew.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -299,6 +301,45 @@ void TakeJumpOnComparison(TVOVCode& code, std::intptr_t resCache, bool stored) {
         code.N = stored ? next.Arg1 : code.N + 1;
 }
 
+// The fast forms the run loop runs in place, without a call through the handler table: those of
+// counting loops, integer and floating-point arithmetic, and the rows around a call.
+enum TLoopForm : std::uint8_t {
+    lfNone,
+    lfSeparator,
+    lfGo,
+    lfIncrement,
+    lfPlusInteger1,
+    lfMinusInteger1,
+    lfMultInteger1,
+    lfMod1,
+    lfAnd1,
+    lfOr1,
+    lfXor1,
+    lfShiftLeft1,
+    lfLessInteger1,
+    lfLessEqualInteger1,
+    lfGreaterInteger1,
+    lfGreaterEqualInteger1,
+    lfEqualInteger1,
+    lfNotEqualInteger1,
+    lfPlusDouble1,
+    lfMinusDouble1,
+    lfMultDouble1,
+    lfLessDouble1,
+    lfGreaterDouble1,
+    lfGoFalse1,
+    lfGoTrue1,
+    lfPlus2,
+    lfMinus2,
+    lfLess2,
+    lfLessEqual2,
+    lfGreater2,
+    lfGoFalse2,
+    lfGoTrue2,
+    lfAssign,
+    lfPush,
+};
+
 }  // namespace
 
 // The row's emitted operation, run when a fast form meets operands it was not made for.
@@ -309,7 +350,7 @@ void TVOVCode::RunSavedOperation() {
 }
 
 template <class Form>
-void TVOVCode::FastRow() {
+[[gnu::always_inline]] inline void TVOVCode::FastRow() {
     const TVOVCodeRec& row = CurrentRow();
     if constexpr (Form::Shape == TFastShape::Push) {
         while (N <= Card && Row(N).Op == FOP_PUSH) {
@@ -455,4 +496,117 @@ void TVOVCode::FillFastHandlers() {
         {&FOP_PUSH, &TVOVCode::FastRow<PushForm>},
     };
     for (const auto& [op, handler] : handlers) FHandlers[static_cast<std::size_t>(-*op)] = handler;
+    const std::pair<const std::int32_t*, TLoopForm> loopForms[] = {
+        {&FOP_INC1, lfIncrement},
+        {&FOP_PLUS_INTEGER1, lfPlusInteger1},
+        {&FOP_MINUS_INTEGER1, lfMinusInteger1},
+        {&FOP_MULT_INTEGER1, lfMultInteger1},
+        {&FOP_MOD1, lfMod1},
+        {&FOP_BITWISE_AND1, lfAnd1},
+        {&FOP_BITWISE_OR1, lfOr1},
+        {&FOP_BITWISE_XOR1, lfXor1},
+        {&FOP_SHL1, lfShiftLeft1},
+        {&FOP_LT_INTEGER1, lfLessInteger1},
+        {&FOP_LE_INTEGER1, lfLessEqualInteger1},
+        {&FOP_GT_INTEGER1, lfGreaterInteger1},
+        {&FOP_GE_INTEGER1, lfGreaterEqualInteger1},
+        {&FOP_EQ_INTEGER1, lfEqualInteger1},
+        {&FOP_NE_INTEGER1, lfNotEqualInteger1},
+        {&FOP_PLUS_DOUBLE1, lfPlusDouble1},
+        {&FOP_MINUS_DOUBLE1, lfMinusDouble1},
+        {&FOP_MULT_DOUBLE1, lfMultDouble1},
+        {&FOP_LT_DOUBLE1, lfLessDouble1},
+        {&FOP_GT_DOUBLE1, lfGreaterDouble1},
+        {&FOP_GO_FALSE1, lfGoFalse1},
+        {&FOP_GO_TRUE1, lfGoTrue1},
+        {&FOP_PLUS2, lfPlus2},
+        {&FOP_MINUS2, lfMinus2},
+        {&FOP_LT2, lfLess2},
+        {&FOP_LE2, lfLessEqual2},
+        {&FOP_GT2, lfGreater2},
+        {&FOP_GO_FALSE2, lfGoFalse2},
+        {&FOP_GO_TRUE2, lfGoTrue2},
+        {&FOP_ASSIGN, lfAssign},
+        {&FOP_PUSH, lfPush},
+    };
+    FLoopForms.fill(lfNone);
+    for (const auto& [op, form] : loopForms) FLoopForms[static_cast<std::size_t>(-*op)] = form;
+    // The loop also finds these two without the table (see ExecuteRows).
+    if (HasHandlerSlot(OP_SEPARATOR)) FLoopForms[static_cast<std::size_t>(-OP_SEPARATOR)] = lfSeparator;
+    if (HasHandlerSlot(OP_GO)) FLoopForms[static_cast<std::size_t>(-OP_GO)] = lfGo;
 }
+
+// True when the run stops at a line (a breakpoint or the run mode), false when the program ends.
+// The loop runs for every row of a program, so it does the jump row and the commonest fast forms
+// itself and calls the other handlers straight from the table; the operation numbers it compares
+// with are fixed once the engine has started, so they are read once per stretch. A fast form never
+// reaches the host, so the running-sync event has nothing to see at its rows.
+bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow) {
+    const std::int32_t separator = OP_SEPARATOR;
+    const std::int32_t go = OP_GO;
+    for (;;) {
+        // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
+        if (static_cast<std::uint32_t>(N) - 1u >= static_cast<std::uint32_t>(Card)) {  // the program has ended
+            Terminated = true;
+            return false;
+        }
+        const TVOVCodeRec& row = CurrentRow();
+        const std::int32_t op = row.Op;
+        // Operation numbers are 0 or below; a positive one wraps past the slots.
+        const std::uint32_t slot = 0u - static_cast<std::uint32_t>(op);
+        TLoopForm form = slot < kHandlerSlots ? TLoopForm(FLoopForms[slot]) : lfNone;
+        if (form == lfNone && (op == separator || op == go)) form = op == separator ? lfSeparator : lfGo;
+        switch (form) {
+        case lfSeparator:
+            // A run inside another (a host routine calling back, an accessor) must reach its end:
+            // the host's frames between the two cannot wait for a later Run.
+            if (FBreakpoints.Count() > 0 && RunDepth == 1 && IsBreakpoint(N)) return true;
+            if (RunMode != 0 && StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
+            ++N;
+            continue;
+        case lfGo: JumpTo(row.Arg1); break;
+        case lfIncrement: FastRow<IncrementForm>(); break;
+        case lfPlusInteger1: FastRow<IntegerForm<1, Sum>>(); break;
+        case lfMinusInteger1: FastRow<IntegerForm<1, Difference>>(); break;
+        case lfMultInteger1: FastRow<IntegerForm<1, Product>>(); break;
+        case lfMod1: FastRow<IntegerForm<1, Remainder>>(); break;
+        case lfAnd1: FastRow<IntegerForm<1, BitAnd>>(); break;
+        case lfOr1: FastRow<IntegerForm<1, BitOr>>(); break;
+        case lfXor1: FastRow<IntegerForm<1, BitXor>>(); break;
+        case lfShiftLeft1: FastRow<IntegerForm<1, ShiftLeft>>(); break;
+        case lfLessInteger1: FastRow<IntegerForm<1, Compare<std::less<>>>>(); break;
+        case lfLessEqualInteger1: FastRow<IntegerForm<1, Compare<std::less_equal<>>>>(); break;
+        case lfGreaterInteger1: FastRow<IntegerForm<1, Compare<std::greater<>>>>(); break;
+        case lfGreaterEqualInteger1: FastRow<IntegerForm<1, Compare<std::greater_equal<>>>>(); break;
+        case lfEqualInteger1: FastRow<IntegerForm<1, Compare<std::equal_to<>>>>(); break;
+        case lfNotEqualInteger1: FastRow<IntegerForm<1, Compare<std::not_equal_to<>>>>(); break;
+        case lfPlusDouble1: FastRow<DoubleForm<1, Sum>>(); break;
+        case lfMinusDouble1: FastRow<DoubleForm<1, Difference>>(); break;
+        case lfMultDouble1: FastRow<DoubleForm<1, Product>>(); break;
+        case lfLessDouble1: FastRow<DoubleForm<1, Compare<std::less<>>>>(); break;
+        case lfGreaterDouble1: FastRow<DoubleForm<1, Compare<std::greater<>>>>(); break;
+        case lfGoFalse1: FastRow<JumpForm<1, false>>(); break;
+        case lfGoTrue1: FastRow<JumpForm<1, true>>(); break;
+        case lfPlus2: FastRow<GenericForm<2, TVarOp::Add>>(); break;
+        case lfMinus2: FastRow<GenericForm<2, TVarOp::Subtract>>(); break;
+        case lfLess2: FastRow<GenericCompareForm<2, std::less<>>>(); break;
+        case lfLessEqual2: FastRow<GenericCompareForm<2, std::less_equal<>>>(); break;
+        case lfGreater2: FastRow<GenericCompareForm<2, std::greater<>>>(); break;
+        case lfGoFalse2: FastRow<JumpForm<2, false>>(); break;
+        case lfGoTrue2: FastRow<JumpForm<2, true>>(); break;
+        case lfAssign: FastRow<AssignForm>(); break;
+        case lfPush: FastRow<PushForm>(); break;
+        case lfNone:
+            if (OnRunningSync && IsHostReachingRow(row))
+                OnRunningSync();
+            else if (slot < kHandlerSlots)
+                (this->*FHandlers[slot])();
+            else
+                OperUnavailable();
+            break;
+        }
+        if (RunningUpdateActive && OnRunningUpdate) OnRunningUpdate();
+        if (Terminated) return false;
+    }
+}
+

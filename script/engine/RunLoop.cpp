@@ -114,42 +114,6 @@ void TVOVCode::RunRows(std::int32_t stopLine, int startHeight, std::int32_t stop
     if (OnTerminated) OnTerminated();
 }
 
-// True when the run stops at a line (a breakpoint or the run mode), false when the program ends.
-// The loop runs for every row of a program, so it does the jump row itself and calls the other
-// handlers straight from the table; the operation numbers it compares with are fixed once the
-// engine has started, so they are read once per stretch.
-bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow) {
-    const std::int32_t separator = OP_SEPARATOR;
-    const std::int32_t go = OP_GO;
-    for (;;) {
-        // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
-        if (static_cast<std::uint32_t>(N) - 1u >= static_cast<std::uint32_t>(Card)) {  // the program has ended
-            Terminated = true;
-            return false;
-        }
-        const TVOVCodeRec& row = CurrentRow();
-        const std::int32_t op = row.Op;
-        if (op == separator) {
-            // A run inside another (a host routine calling back, an accessor) must reach its end:
-            // the host's frames between the two cannot wait for a later Run.
-            if (FBreakpoints.Count() > 0 && RunDepth == 1 && IsBreakpoint(N)) return true;
-            if (RunMode != 0 && StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
-            ++N;
-            continue;
-        }
-        if (op == go)
-            JumpTo(row.Arg1);
-        else if (OnRunningSync && IsHostReachingRow(row))
-            OnRunningSync();
-        else if (HasHandlerSlot(op))
-            (this->*FHandlers[static_cast<std::size_t>(-op)])();
-        else
-            OperUnavailable();
-        if (RunningUpdateActive && OnRunningUpdate) OnRunningUpdate();
-        if (Terminated) return false;
-    }
-}
-
 bool TVOVCode::StopsAtSeparator(std::int32_t stopLine, int startHeight, std::int32_t stopRow) const {
     switch (RunMode) {
     case 0: return false;

@@ -6,10 +6,15 @@
 #include <emmintrin.h>
 #endif
 
-// Byte scans over the grep's buffer, sixteen bytes at a time where the processor allows; they sit
-// on the path of every byte of every file searched.
+#include "textlib/grep/ByteScanWide.h"
 
-// How many bytes of [begin, end) equal `byte`.
+// Byte scans over the grep's buffer, sixteen bytes at a time where the processor allows, or 64
+// at a time through the wider registers of processors that have them; they sit on the path of
+// every byte of every file searched.
+
+namespace sse2 {
+
+// CountByte below, sixteen bytes at a time.
 inline std::size_t CountByte(const char* begin, const char* end, char byte) {
     std::size_t count = 0;
     const char* p = begin;
@@ -48,6 +53,17 @@ inline std::size_t CountByte(const char* begin, const char* end, char byte) {
     return count;
 }
 
+}  // namespace sse2
+
+// How many bytes of [begin, end) equal `byte`.
+inline std::size_t CountByte(const char* begin, const char* end, char byte) {
+    std::size_t count = 0;
+#if defined(TESS_WIDE_BYTE_SCAN)
+    if (wide::Available()) count = wide::CountByte(begin, end, byte);
+#endif
+    return count + sse2::CountByte(begin, end, byte);
+}
+
 // The first byte of [p, end) equal to `a` or `b`, or `end`.
 inline const char* FindEitherByte(const char* p, const char* end, char a, char b) {
 #if defined(__SSE2__)
@@ -63,10 +79,10 @@ inline const char* FindEitherByte(const char* p, const char* end, char a, char b
     return end;
 }
 
-// Calls `visit`, in order, with every NUL byte of [p, end) and every CR not followed by an LF
-// inside it (a CR that ends the range included). CR LF pairs, in every line of most text, are
-// passed over without a branch each. Returns how many LFs the range held before any visit: the
-// reader needs the line count of each block, and this pass already compares every byte with LF.
+namespace sse2 {
+
+// ForEachNulOrLoneCR below, sixteen bytes at a time: CR LF pairs, in every line of most text, are
+// passed over without a branch each.
 template <class Visit>
 std::size_t ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
     std::size_t lineEnds = 0;
@@ -122,6 +138,20 @@ std::size_t ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
         if (*p == '\0' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) visit(p);
     }
     return lineEnds;
+}
+
+}  // namespace sse2
+
+// Calls `visit`, in order, with every NUL byte of [p, end) and every CR not followed by an LF
+// inside it (a CR that ends the range included). Returns how many LFs the range held before any
+// visit: the reader needs the line count of each block, and this pass already looks at every byte.
+template <class Visit>
+std::size_t ForEachNulOrLoneCR(char* p, char* end, Visit visit) {
+    std::size_t lineEnds = 0;
+#if defined(TESS_WIDE_BYTE_SCAN)
+    if (wide::Available()) lineEnds = wide::ForEachNulOrLoneCR(p, end, visit);
+#endif
+    return lineEnds + sse2::ForEachNulOrLoneCR(p, end, visit);
 }
 
 // The last byte of [begin, end) equal to `byte`, or null.

@@ -59,7 +59,7 @@ void TGrep::GrepByStr(const std::string& fileName) {
         bytes += static_cast<char>(c & 0xFF);
     }
     LiteralSearch search({bytes});
-    TTxtFile file(fileName, Cancel, OnProcessMessages);
+    TTxtFile file(fileName, FBuffer, Cancel, OnProcessMessages);
     GrepScan scan(file);
     std::size_t discarded = 0;
     const auto find = [&](std::size_t from, std::size_t& resume) {
@@ -146,7 +146,7 @@ void TGrep::GrepByRegExp(const std::string& fileName) {
     const FirstByteScan firstBytes(table.FirstBytes());
     if (firstBytes.Empty()) return;  // nothing can start a match of one character or more
 
-    TTxtFile file(fileName, Cancel, OnProcessMessages);
+    TTxtFile file(fileName, FBuffer, Cancel, OnProcessMessages);
     GrepScan scan(file);
     const auto findAnyStart = [&](std::size_t from, std::size_t& resume) {
         const std::size_t hit = firstBytes.Find(scan.Buffer(), from, scan.Buffer().size());
@@ -200,7 +200,7 @@ void TGrep::GrepByLine(const std::string& fileName) {
     if (firstBytes.Empty()) return;  // nothing can start a match of one character or more
     if (!FLineSearch) FLineSearch = std::make_unique<LineSearchDFA>(CurrentDFA());
 
-    TTxtFile file(fileName, Cancel, OnProcessMessages);
+    TTxtFile file(fileName, FBuffer, Cancel, OnProcessMessages);
     GrepScan scan(file);
     const std::unique_ptr<LiteralSearch> required = FRequired.empty() ? nullptr : std::make_unique<LiteralSearch>(FRequired);
     std::size_t discarded = 0;

@@ -7,6 +7,7 @@
 #include "textlib/grep/LineInfo.h"
 #include "textlib/grep/LineSearchDFA.h"
 #include "textlib/grep/RegularExpression.h"
+#include "textlib/grep/TxtFile.h"
 
 // Searches one text file at a time (Shift-JIS, CR LF, LF or CR line ends) for the pattern and
 // reports every line that holds a match of at least one character, once, in file order. "^" and
@@ -45,4 +46,5 @@ private:
     bool FRequiredBeginsMatch = false;   // ... and begins with
     bool FCrossesLines = false;          // a match can hold an LF besides the line codes
     std::unique_ptr<LineSearchDFA> FLineSearch;  // made on first use, kept from file to file
+    TTxtBuffer FBuffer;                          // read into, file after file
 };

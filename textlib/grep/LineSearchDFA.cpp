@@ -36,6 +36,8 @@ void LineSearchDFA::MakeClasses(const TRE_DFA& dfa) {
         FClassOfHigh[high] = -static_cast<std::int32_t>(FClassRows.size() / 256) - 1;
         for (unsigned low = 0; low < 256; ++low) FClassRows.push_back(classOf(high << 8 | low));
     }
+    const std::array<bool, 256>& leadBytes = LeadByteTable();
+    for (unsigned byte = 0; byte < 256; ++byte) FByteClass[byte] = leadBytes[byte] ? -1 : ClassOf(static_cast<WChar>(byte));
 }
 
 std::int32_t LineSearchDFA::Intern(Members members) {
@@ -87,12 +89,17 @@ bool LineSearchDFA::EndAccepts(std::int32_t state) const {
 }
 
 bool LineSearchDFA::LineMatches(const unsigned char* begin, const unsigned char* end) {
-    const std::array<bool, 256>& leadBytes = LeadByteTable();
+    const std::size_t classes = FRepresentative.size();
     std::int32_t state = 0;
     for (const unsigned char* p = begin; p < end;) {
-        WChar c = *p++;
-        if (p < end && leadBytes[c]) c = static_cast<WChar>(c << 8 | *p++);
-        state = Step(state, c);
+        std::int32_t cls = FByteClass[*p++];
+        if (cls < 0) {  // a lead byte, which the line's last byte reads alone
+            WChar c = p[-1];
+            if (p < end) c = static_cast<WChar>(c << 8 | *p++);
+            cls = ClassOf(c);
+        }
+        const std::int32_t next = FNext[static_cast<std::size_t>(state) * classes + static_cast<std::size_t>(cls)];
+        state = next != kUnknown ? next : Build(state, cls);
         if (FAccepted[static_cast<std::size_t>(state)]) return true;
     }
     return EndAccepts(state);

@@ -34,11 +34,6 @@ private:
         const std::int32_t cls = FClassOfHigh[c >> 8];
         return cls >= 0 ? cls : FClassRows[static_cast<std::size_t>(-cls - 1) << 8 | (c & 0xFF)];
     }
-    std::int32_t Step(std::int32_t state, WChar c) {
-        const std::int32_t cls = ClassOf(c);
-        const std::int32_t next = FNext[static_cast<std::size_t>(state) * FRepresentative.size() + cls];
-        return next != kUnknown ? next : Build(state, cls);
-    }
     void MakeClasses(const TRE_DFA& dfa);
     std::int32_t Build(std::int32_t state, std::int32_t cls);
     std::int32_t Intern(Members members);
@@ -50,6 +45,9 @@ private:
     std::vector<WChar> FRepresentative;
     std::array<std::int32_t, 256> FClassOfHigh{};
     std::vector<std::int32_t> FClassRows;
+    // The class of each byte read as a character of its own, or -1 for a lead byte: most text is
+    // single bytes, found in one look-up.
+    std::array<std::int32_t, 256> FByteClass{};
 
     std::vector<Members> FMembers;        // the automaton's states in each state, ascending
     std::vector<std::uint8_t> FAccepted;  // whether a member has seen a match

@@ -6,8 +6,9 @@
 
 #include "textlib/grep/ByteScan.h"
 
-TTxtFile::TTxtFile(const std::string& fileName, const bool& cancel, std::function<void()> processMessages)
-    : FFileName(fileName), FCancel(cancel), FProcessMessages(std::move(processMessages)) {
+TTxtFile::TTxtFile(const std::string& fileName, TTxtBuffer& buffer, const bool& cancel,
+                   std::function<void()> processMessages)
+    : FFileName(fileName), FBuffer(buffer), FCancel(cancel), FProcessMessages(std::move(processMessages)) {
     FFile = std::fopen(fileName.c_str(), "rb");
     if (!FFile) throw EFileNotFound(fileName + ": " + std::strerror(errno));
     Append('\n');
@@ -23,22 +24,22 @@ void TTxtFile::CheckCancel() const {
 }
 
 void TTxtFile::Reserve(std::size_t size) {
-    if (size <= FCapacity) return;
-    const std::size_t capacity = std::max(size, FCapacity * 2);
+    if (size <= FBuffer.Capacity) return;
+    const std::size_t capacity = std::max(size, FBuffer.Capacity * 2);
     std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(capacity);
-    if (FSize > 0) std::memcpy(data.get(), FData.get(), FSize);
-    FData = std::move(data);
-    FCapacity = capacity;
+    if (FSize > 0) std::memcpy(data.get(), FBuffer.Data.get(), FSize);
+    FBuffer.Data = std::move(data);
+    FBuffer.Capacity = capacity;
 }
 
 void TTxtFile::Append(char byte) {
     Reserve(FSize + 1);
-    FData[FSize++] = byte;
+    FBuffer.Data[FSize++] = byte;
     if (byte == '\n') ++FLineEnds;
 }
 
 void TTxtFile::Discard(std::size_t count, std::size_t lineEnds) {
-    std::memmove(FData.get(), FData.get() + count, FSize - count);
+    std::memmove(FBuffer.Data.get(), FBuffer.Data.get() + count, FSize - count);
     FSize -= count;
     FDiscarded += count;
     FLineEnds -= lineEnds;
@@ -49,14 +50,14 @@ bool TTxtFile::BuffRead() {
     const std::size_t before = FSize;
     // Room for the last line's added LF too.
     Reserve(before + kBlockSize + 1);
-    const std::size_t count = std::fread(FData.get() + before, 1, kBlockSize, FFile);
+    const std::size_t count = std::fread(FBuffer.Data.get() + before, 1, kBlockSize, FFile);
     FSize = before + count;
     if (count < kBlockSize) {
         if (std::ferror(FFile)) throw EFileNotFound(FFileName + ": " + std::strerror(errno));
         FAtEnd = true;
     }
     FLineEnds += Normalize(before);
-    if (FAtEnd && FData[FSize - 1] != '\n')
+    if (FAtEnd && FBuffer.Data[FSize - 1] != '\n')
         Append('\n');  // so "$" matches on a last line without a line end
     if (FSize == before) return false;
     CheckCancel();
@@ -68,7 +69,7 @@ bool TTxtFile::BuffRead() {
 // that ends the buffer waits for the next block, or the end of the file, to show which it is.
 // Returns how many LFs the bytes from `from` on hold now.
 std::size_t TTxtFile::Normalize(std::size_t from) {
-    char* const data = FData.get();
+    char* const data = FBuffer.Data.get();
     const std::size_t size = FSize;
     std::size_t madeLineEnds = 0;
     const std::size_t lineEnds =

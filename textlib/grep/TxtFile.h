@@ -20,6 +20,13 @@ public:
     EGrepCancel() : Exception("CancelRequest") {}
 };
 
+// The memory a TTxtFile reads into, kept by its owner from file to file: a grep over a tree
+// allocates it once, and it grows only to the longest stretch one file needs.
+struct TTxtBuffer {
+    std::unique_ptr<char[]> Data;
+    std::size_t Capacity = 0;
+};
+
 // Reads a text file in blocks of 102400 bytes into one buffer, as line-structured Shift-JIS text:
 // a lone CR becomes LF and CR LF stays (readers take it as one LF), a NUL byte becomes a space,
 // the buffer begins with an LF
@@ -29,8 +36,8 @@ class TTxtFile {
 public:
     static constexpr std::size_t kBlockSize = 102400;
 
-    // Raises EFileNotFound when the file cannot be opened.
-    TTxtFile(const std::string& fileName, const bool& cancel, std::function<void()> processMessages);
+    // Raises EFileNotFound when the file cannot be opened. The text is read into `buffer`.
+    TTxtFile(const std::string& fileName, TTxtBuffer& buffer, const bool& cancel, std::function<void()> processMessages);
     TTxtFile(const TTxtFile&) = delete;
     TTxtFile& operator=(const TTxtFile&) = delete;
     ~TTxtFile();
@@ -40,7 +47,7 @@ public:
     bool BuffRead();
 
     // The text read and not yet discarded; valid until the next BuffRead or Discard.
-    std::string_view Buffer() const { return {FData.get(), FSize}; }
+    std::string_view Buffer() const { return {FBuffer.Data.get(), FSize}; }
     // True once the last block has been read: the buffer holds the rest of the file.
     bool AtEnd() const { return FAtEnd; }
     // Drops the first `count` bytes of the buffer, which hold `lineEnds` LFs; offsets into it move
@@ -64,9 +71,8 @@ private:
     std::FILE* FFile = nullptr;
     // The buffer is filled by the reads themselves: nothing is written to it first, which would
     // be one more pass over every byte of the file.
-    std::unique_ptr<char[]> FData;
+    TTxtBuffer& FBuffer;
     std::size_t FSize = 0;
-    std::size_t FCapacity = 0;
     bool FAtEnd = false;
     std::size_t FDiscarded = 0;
     std::size_t FLineEnds = 0;

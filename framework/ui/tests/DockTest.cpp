@@ -192,6 +192,20 @@ TEST_F(DockTest, ManualFloatAndDockFromCodeMoveTheControlToo) {
     EXPECT_EQ(site->DockClients(0), second);
 }
 
+TEST_F(DockTest, AControlReplacingItsNeighbourInTheSameSiteHoldsOneZone) {
+    first->Dock(site, {0, 0, 50, 50});
+    second->Dock(site, {0, 0, 50, 50});
+    ASSERT_EQ(site->DockManager()->TopZone()->ChildCount(), 2);
+    ASSERT_TRUE(first->ReplaceDockedControl(second, nullptr, nullptr, TAlign::alNone));
+    EXPECT_TRUE(second->Floating());
+    EXPECT_EQ(site->DockClientCount(), 1);
+    EXPECT_EQ(site->DockClients(0), first);
+    TDockZone* top = site->DockManager()->TopZone();
+    EXPECT_EQ(top->ChildCount(), 0);
+    EXPECT_EQ(top->ChildControl(), first);
+    EXPECT_EQ(first->BoundsRect(), (TRect{0, TDockTree::GrabberSize, 200, 160}));
+}
+
 TEST_F(DockTest, ARefusingSiteLeavesTheControlToFloat) {
     log.Refuse = true;
     DragTo(first, {20, 20}, site, {100, 80});

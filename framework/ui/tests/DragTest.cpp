@@ -159,6 +159,42 @@ TEST_F(DragTest, ADragImageShowsAtThePointerAndGoesAtTheDrop) {
     EXPECT_EQ(GreenPixels(testkit::CaptureWindow(form->Handle()), square), 0);
 }
 
+// A control freed while a drag runs (by a timer, a handler of another control) must not be
+// reached through the drag afterwards.
+TEST_F(DragTest, AControlThatGoesWhileADragRunsLeavesIt) {
+    auto* panel = form->Find<TWinControl>("ClientPanel");
+    auto* target = new TTestPad(form.get());
+    target->SetBounds(150, 100, 60, 24);
+    target->SetParent(panel);
+    target->OnDragOver.Bind<&Courier::Over>(&courier);
+    testkit::PumpUntilIdle();
+    testkit::MoveMouse(pad, {10, 5});
+    testkit::PumpUntilIdle();
+    pad->BeginDrag(true);
+    testkit::MoveMouse(pad, pad->ScreenToClient(target->ClientToScreen({10, 5})));
+    ASSERT_TRUE(testkit::PumpUntil([&] { return courier.OverSource == pad; }, 10000));
+    delete target;
+    pad->EndDrag(true);
+    EXPECT_TRUE(courier.Ended);
+    EXPECT_EQ(courier.EndTarget, nullptr) << "the target went: nothing took the drop";
+
+    // The source goes in the middle of its drag: the drag is over, and the next one can start.
+    auto* source = new TTestPad(form.get());
+    source->SetBounds(150, 100, 60, 24);
+    source->SetParent(panel);
+    testkit::PumpUntilIdle();
+    source->BeginDrag(true);
+    ASSERT_TRUE(source->Dragging());
+    delete source;
+    EXPECT_EQ(GetCapture(), nullptr);
+    CancelDrag();  // nothing left to cancel
+    courier.Ended = false;
+    pad->BeginDrag(true);
+    EXPECT_TRUE(pad->Dragging());
+    pad->EndDrag(false);
+    EXPECT_TRUE(courier.Ended);
+}
+
 TEST_F(DragTest, DragObjectsMadeBareAreUsableAndNameWhatTheyLack) {
     TDragObject bare;
     EXPECT_EQ(bare.GetName(), "TDragObject");
@@ -230,6 +266,17 @@ TEST_F(DragTest, TheMouseObjectReadsAndWritesTheSystemsMouse) {
     SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
     Mouse->SettingChanged(0);
     EXPECT_EQ(Mouse->WheelScrollLines(), static_cast<int>(lines));
+}
+
+TEST(ImageListClasses, EachClassOfTheChainIsItselfAndMakesItsOwnKind) {
+    std::vector<std::string> chain;
+    for (TClass c = &TImageList::StaticClass(); c; c = c->Parent) chain.push_back(c->Name);
+    EXPECT_EQ(chain, (std::vector<std::string>{"TImageList", "TDragImageList", "TCustomImageList", "TComponent",
+                                               "TPersistent", "TObject"}));
+    for (TClass c : {&TCustomImageList::StaticClass(), &TDragImageList::StaticClass(), &TImageList::StaticClass()}) {
+        std::unique_ptr<TObject> made(CreateObject(c));
+        EXPECT_EQ(made->ClassType(), c) << c->Name;
+    }
 }
 
 }  // namespace

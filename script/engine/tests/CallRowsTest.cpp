@@ -238,11 +238,13 @@ TEST_F(CallRows, ParameterCountAndParametersOfTheRoutine) {
     EXPECT_EQ(Code.ParamCount, 1);
 }
 
-// Where EXIT stops, row by row from the EXIT (row 1 here), and what EXIT0 does.
+// Where EXIT stops, row by row from the EXIT (row 1 here), and the with scopes it closes on the
+// way, on a first exit and again on later ones; then what EXIT0 does.
 TEST_F(CallRows, ExitLeavesTheRoutineAtItsEndOrAtAFinally) {
     struct Case {
         std::vector<std::int32_t*> rows;  // after the EXIT row
         std::int32_t stop;
+        int closed = 0;  // with scopes, of the three open
     };
     const std::vector<Case> cases = {
         {{&OP_NOP, &OP_RET}, 3},
@@ -252,15 +254,27 @@ TEST_F(CallRows, ExitLeavesTheRoutineAtItsEndOrAtAFinally) {
         {{&OP_TRY_ON, &OP_FINALLY, &OP_TRY_OFF, &OP_FINALLY, &OP_RET}, 5},    // a nested one does not stop it
         {{&OP_NOP, &OP_HALT}, 3},
         {{&OP_NOP}, 3},                                                       // never past the rows
+        {{&OP_END_WITH, &OP_NOP, &OP_END_WITH, &OP_RET}, 5, 2},
+        {{&OP_END_WITH, &OP_SEPARATOR, &OP_SKIP, &OP_END_WITH, &OP_RET}, 6, 2},
+        {{&OP_END_WITH, &OP_END_WITH, &OP_SEPARATOR, &OP_END_WITH, &OP_RET}, 4, 2},  // the closing line
+        {{&OP_BEGIN_WITH, &OP_END_WITH, &OP_END_WITH, &OP_RET}, 5, 1},
+        {{&OP_END_WITH, &OP_TRY_OFF, &OP_END_WITH, &OP_RET}, 5, 2},
     };
     for (const Case& c : cases) {
         Code.ResetCompileStage();
         const std::int32_t exit = Add(OP_EXIT, 0);
         for (std::int32_t* op : c.rows) Add(*op);
-        Code.N = exit;
-        Code.RunInstruction();
-        EXPECT_EQ(Code.N, c.stop);
+        for (int turn = 0; turn < 3; ++turn) {
+            SCOPED_TRACE("case with stop " + std::to_string(c.stop) + ", exit " + std::to_string(turn + 1));
+            Code.WithStack.Clear();
+            for (int i = 0; i < 3; ++i) Code.WithStack.Push(TVOVStackItem(7));
+            Code.N = exit;
+            Code.RunInstruction();
+            EXPECT_EQ(Code.N, c.stop);
+            EXPECT_EQ(Code.WithStack.Count(), 3 - c.closed);
+        }
     }
+    Code.WithStack.Clear();
 
     Code.ResetCompileStage();
     Add(OP_EXIT0);

@@ -2,6 +2,7 @@
 
 #include "framework/base/Exception.h"
 #include "script/engine/TypeAliases.h"
+#include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
 
 namespace bindings {
@@ -28,6 +29,12 @@ TBindingRow Namespace(const char* name) { return Row(TBindingRowKind::brNamespac
 TBindingRow Constant(const char* name, const Variant& value) {
     TBindingRow row = Row(TBindingRowKind::brConstant, name);
     row.Value = value;
+    return row;
+}
+
+TBindingRow TopLevelConstant(const char* name, const Variant& value) {
+    TBindingRow row = Constant(name, value);
+    row.Kind = TBindingRowKind::brTopLevelConstant;
     return row;
 }
 
@@ -102,6 +109,12 @@ TBindingRow TypeAlias(const char* name, const char* typeName) {
     return row;
 }
 
+TBindingRow Object(const char* name, TObject* (*instance)()) {
+    TBindingRow row = Row(TBindingRowKind::brObject, name);
+    row.Instance = instance;
+    return row;
+}
+
 }  // namespace bindings
 
 namespace {
@@ -118,12 +131,21 @@ TClass CurrentClass(const TWalk& walk, const TBindingRow& row) {
     return walk.Class;
 }
 
+// The object the row offers now; none while there is none yet.
+void RegisterObject(const TWalk& walk, const TBindingRow& row) {
+    TObject* instance = row.Instance();
+    if (!instance) return;
+    TVOVDefinition* owner = walk.Owner == -1 ? nullptr : DefinitionList->GetRecordByIndex(walk.Owner);
+    DefinitionList->AddObject(row.Text, instance, owner, nullptr)->UserData = 0;
+}
+
 void RegisterRow(TWalk& walk, const TBindingRow& row) {
     constexpr std::int32_t userData = 0;
     const auto count = static_cast<std::int32_t>(row.Number);
     switch (row.Kind) {
     case TBindingRowKind::brNamespace: walk.Owner = RegisterNamespace(row.Text, -1, userData); return;
     case TBindingRowKind::brConstant: RegisterConstant(row.Text, row.Value, walk.Owner, userData); return;
+    case TBindingRowKind::brTopLevelConstant: RegisterConstant(row.Text, row.Value, -1, userData); return;
     case TBindingRowKind::brInt64Constant: RegisterInt64Constant(row.Text, row.Number, walk.Owner, userData); return;
     case TBindingRowKind::brType: RegisterRTTItype(*row.TypeInfo, userData); return;
     case TBindingRowKind::brRecord: walk.RecordIndex = RegisterRecordType(row.Text, count, walk.Owner, userData); return;
@@ -144,6 +166,7 @@ void RegisterRow(TWalk& walk, const TBindingRow& row) {
         return;
     case TBindingRowKind::brVariable: RegisterFrameworkVariable(row.Text, row.TypeName, row.Address, walk.Owner, userData); return;
     case TBindingRowKind::brTypeAlias: AddTypeAlias(row.Text, row.TypeName); return;
+    case TBindingRowKind::brObject: RegisterObject(walk, row); return;
     }
 }
 

@@ -4,10 +4,10 @@
 
 std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
     return {
-        nullptr,      // controls
+        ControlsUnit, // controls
         DialogsUnit,  // dialogs
         nullptr,      // extctrls
-        nullptr,      // Forms
+        FormsUnit,    // Forms
         nullptr,      // Graphics
         nullptr,      // Menus
         nullptr,      // StdCtrls

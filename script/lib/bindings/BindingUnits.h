@@ -14,7 +14,9 @@ void InitBindingUnits();
 void FinishBindingUnits();
 
 // The units that exist only where the framework has windows; null elsewhere.
+extern TBindingUnit* const ControlsUnit;
 extern TBindingUnit* const DialogsUnit;
+extern TBindingUnit* const FormsUnit;
 extern TBindingUnit* const ComctrlsUnit;
 // The units of the portable framework.
 extern TBindingUnit* const SysUtilsUnit;

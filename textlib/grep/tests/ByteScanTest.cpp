@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <utility>
 #include <string>
@@ -27,6 +28,20 @@ std::vector<std::string> RandomTexts() {
     return texts;
 }
 
+// Each scan that has two forms, both of them: the one chosen at run time (the wide one where the
+// processor has it) and the sixteen-byte one every processor can run.
+struct Scans {
+    const char* Name;
+    std::size_t (*CountByte)(const char*, const char*, char);
+    std::size_t (*ForEachNulOrLoneCR)(char*, char*, const std::function<void(char*)>&);
+};
+const Scans kScans[] = {
+    {"chosen", [](const char* b, const char* e, char c) { return CountByte(b, e, c); },
+     [](char* p, char* e, const std::function<void(char*)>& visit) { return ForEachNulOrLoneCR(p, e, visit); }},
+    {"sixteen", [](const char* b, const char* e, char c) { return sse2::CountByte(b, e, c); },
+     [](char* p, char* e, const std::function<void(char*)>& visit) { return sse2::ForEachNulOrLoneCR(p, e, visit); }},
+};
+
 TEST(ByteScan, AgreesWithPlainLoops) {
     std::array<bool, 256> digitsAndLeads{};
     for (int b = '0'; b <= '9'; ++b) digitsAndLeads[b] = true;
@@ -43,15 +58,19 @@ TEST(ByteScan, AgreesWithPlainLoops) {
         char* const begin = text.data();
         char* const end = begin + text.size();
 
-        std::vector<std::size_t> visited, expected;
+        std::vector<std::size_t> expected;
         const auto lineEnds = static_cast<std::size_t>(std::count(begin, end, '\n'));
-        EXPECT_EQ(ForEachNulOrLoneCR(begin, end, [&](char* p) { visited.push_back(p - begin); }), lineEnds);
         for (std::size_t i = 0; i < text.size(); ++i)
             if (text[i] == '\0' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) expected.push_back(i);
-        ASSERT_EQ(visited, expected);
+        for (const Scans& scans : kScans) {
+            std::vector<std::size_t> visited;
+            EXPECT_EQ(scans.ForEachNulOrLoneCR(begin, end, [&](char* p) { visited.push_back(p - begin); }), lineEnds) << scans.Name;
+            ASSERT_EQ(visited, expected) << scans.Name;
+        }
 
         for (std::size_t from = 0; from <= text.size(); ++from) {
-            ASSERT_EQ(CountByte(begin + from, end, '\n'), std::size_t(std::count(begin + from, end, '\n')));
+            for (const Scans& scans : kScans)
+                ASSERT_EQ(scans.CountByte(begin + from, end, '\n'), std::size_t(std::count(begin + from, end, '\n'))) << scans.Name;
             const std::size_t lf = text.rfind('\n');
             const char* last = FindLastByte(begin + from, end, '\n');
             ASSERT_EQ(last ? std::size_t(last - begin) : std::string::npos, lf != std::string::npos && lf >= from ? lf : std::string::npos);
@@ -79,10 +98,13 @@ TEST(ByteScan, FindsOneNulOrLoneCRAmongPlainBytes) {
             std::string text(150, '5');
             text.replace(at, wanted.size(), wanted);
             text.resize(150);
-            std::vector<std::size_t> visited;
-            ForEachNulOrLoneCR(text.data(), text.data() + text.size(), [&](char* p) { visited.push_back(p - text.data()); });
             const bool lone = wanted != "\r\n" || at == 149;  // a CR LF cut by the end is a lone CR
-            EXPECT_EQ(visited, lone ? std::vector<std::size_t>{at} : std::vector<std::size_t>{}) << at << " " << wanted.size();
+            for (const Scans& scans : kScans) {
+                std::vector<std::size_t> visited;
+                scans.ForEachNulOrLoneCR(text.data(), text.data() + text.size(), [&](char* p) { visited.push_back(p - text.data()); });
+                EXPECT_EQ(visited, lone ? std::vector<std::size_t>{at} : std::vector<std::size_t>{})
+                    << scans.Name << " " << at << " " << wanted.size();
+            }
         }
     }
 }
@@ -90,8 +112,11 @@ TEST(ByteScan, FindsOneNulOrLoneCRAmongPlainBytes) {
 TEST(ByteScan, CountsLongRunsOfTheByte) {
     std::string lfs(20000, '\n');
     for (std::size_t from : {0, 1, 15, 63, 64, 65, 4031}) {
-        EXPECT_EQ(CountByte(lfs.data() + from, lfs.data() + lfs.size(), '\n'), lfs.size() - from) << from;
-        EXPECT_EQ(ForEachNulOrLoneCR(lfs.data() + from, lfs.data() + lfs.size(), [](char*) {}), lfs.size() - from) << from;
+        for (const Scans& scans : kScans) {
+            EXPECT_EQ(scans.CountByte(lfs.data() + from, lfs.data() + lfs.size(), '\n'), lfs.size() - from) << scans.Name << from;
+            EXPECT_EQ(scans.ForEachNulOrLoneCR(lfs.data() + from, lfs.data() + lfs.size(), [](char*) {}), lfs.size() - from)
+                << scans.Name << from;
+        }
     }
 }
 

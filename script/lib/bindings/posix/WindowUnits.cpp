@@ -1,5 +1,7 @@
-// Without the framework's windows there are no dialogs to bind.
+// Without the framework's windows there are no controls, dialogs or forms to bind.
 #include "script/lib/bindings/BindingUnits.h"
 
+TBindingUnit* const ControlsUnit = nullptr;
 TBindingUnit* const DialogsUnit = nullptr;
+TBindingUnit* const FormsUnit = nullptr;
 TBindingUnit* const ComctrlsUnit = nullptr;
