@@ -31,6 +31,12 @@ TBindingRow Constant(const char* name, const Variant& value) {
     return row;
 }
 
+TBindingRow TopLevelConstant(const char* name, const Variant& value) {
+    TBindingRow row = Constant(name, value);
+    row.Kind = TBindingRowKind::brTopLevelConstant;
+    return row;
+}
+
 TBindingRow Int64Constant(const char* name, std::int64_t value) {
     TBindingRow row = Row(TBindingRowKind::brInt64Constant, name);
     row.Number = value;
@@ -124,6 +130,7 @@ void RegisterRow(TWalk& walk, const TBindingRow& row) {
     switch (row.Kind) {
     case TBindingRowKind::brNamespace: walk.Owner = RegisterNamespace(row.Text, -1, userData); return;
     case TBindingRowKind::brConstant: RegisterConstant(row.Text, row.Value, walk.Owner, userData); return;
+    case TBindingRowKind::brTopLevelConstant: RegisterConstant(row.Text, row.Value, -1, userData); return;
     case TBindingRowKind::brInt64Constant: RegisterInt64Constant(row.Text, row.Number, walk.Owner, userData); return;
     case TBindingRowKind::brType: RegisterRTTItype(*row.TypeInfo, userData); return;
     case TBindingRowKind::brRecord: walk.RecordIndex = RegisterRecordType(row.Text, count, walk.Owner, userData); return;

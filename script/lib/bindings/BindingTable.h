@@ -15,7 +15,7 @@ struct TTypeInfo;
 // class row makes its class the one the method, shim, property and wrapper-method rows after it
 // belong to; a record row the record its field rows fill.
 enum class TBindingRowKind {
-    brNamespace, brConstant, brInt64Constant, brType, brRecord, brRecordField, brClass, brMethod, brShim,
+    brNamespace, brConstant, brTopLevelConstant, brInt64Constant, brType, brRecord, brRecordField, brClass, brMethod, brShim,
     brProperty, brRoutine, brWrapperRoutine, brWrapperMethod, brVariable, brTypeAlias
 };
 
@@ -37,6 +37,8 @@ namespace bindings {
 
 TBindingRow Namespace(const char* name);
 TBindingRow Constant(const char* name, const Variant& value);
+// A constant outside every namespace, whatever namespace the rows around it fill.
+TBindingRow TopLevelConstant(const char* name, const Variant& value);
 TBindingRow Int64Constant(const char* name, std::int64_t value);
 // An enumeration or set type with run-time type information.
 TBindingRow Type(const TTypeInfo& typeInfo);

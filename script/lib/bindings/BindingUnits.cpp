@@ -4,7 +4,7 @@
 
 std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
     return {
-        nullptr,      // controls
+        ControlsUnit, // controls
         DialogsUnit,  // dialogs
         nullptr,      // extctrls
         nullptr,      // Forms

@@ -14,6 +14,7 @@ void InitBindingUnits();
 void FinishBindingUnits();
 
 // The units that exist only where the framework has windows; null elsewhere.
+extern TBindingUnit* const ControlsUnit;
 extern TBindingUnit* const DialogsUnit;
 // The units of the portable framework.
 extern TBindingUnit* const SysUtilsUnit;

@@ -1,4 +1,5 @@
-// Without the framework's windows there are no dialogs to bind.
+// Without the framework's windows there are no controls or dialogs to bind.
 #include "script/lib/bindings/BindingUnits.h"
 
+TBindingUnit* const ControlsUnit = nullptr;
 TBindingUnit* const DialogsUnit = nullptr;

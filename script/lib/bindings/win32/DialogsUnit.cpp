@@ -17,6 +17,7 @@
 #include "script/lib/bindings/FormatArguments.h"
 #include "script/lib/bindings/ShimSelf.h"
 #include "script/lib/bindings/win32/FrameworkRecords.h"
+#include "script/lib/bindings/win32/UntypedMessage.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ TVOVTypedAdaptor Constructor() { return MakeClassAdaptor<&CreateWithOwner>(); }
 TVOVTypedAdaptor Destructor() { return MakeMethodAdaptor<[](TCommonDialog* self) { delete self; }>(); }
 TVOVTypedAdaptor Execute() { return MakeMethodAdaptor<[](TCommonDialog* self) { return self->Execute(); }>(); }
 
-// An untyped message: a script passes the message number in an integer variable, which gets the
-// message's result back.
-void DefaultHandler(TCommonDialog* self, TVOVUntyped message) {
-    if (message.NativeType != typeINTEGER) AdaptorIncompatibleTypes();
-    auto* number = static_cast<std::int32_t*>(message.Address);
-    TMessage m;
-    m.Msg = static_cast<UINT>(*number);
-    self->DefaultHandler(m);
-    *number = static_cast<std::int32_t>(m.Result);
-}
-
 TVOVHandle DialogHandle() { return {reinterpret_cast<std::intptr_t>(ShimSelf<TCommonDialog>()->Handle())}; }
 
 void ShowMessageFmtOf(const std::string& msg, std::vector<Variant> params) { ShowMessageFmt(msg, FormatArguments(params)); }
@@ -50,7 +40,7 @@ TBindingTable CommonDialogRows() {
         Class(&TCommonDialog::StaticClass()),
         Method(CreateHeading, Constructor()),
         Method(DestroyHeading, Destructor()),
-        Method("procedure DefaultHandler(var Message); override;", MakeMethodAdaptor<&DefaultHandler>()),
+        Method("procedure DefaultHandler(var Message); override;", MakeMethodAdaptor<&DefaultHandlerOf<TCommonDialog>>()),
         Shim("function TCommonDialog_GetHandle:HWnd;", MakeRoutineAdaptor<&DialogHandle>()),
         Property("property Handle:HWnd read TCommonDialog_GetHandle;"),
     };

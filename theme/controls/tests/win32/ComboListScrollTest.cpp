@@ -83,8 +83,11 @@ protected:
                 Sleep(60);
                 MouseAtScreen({grab.x, grab.y + moved * step / 4});
             }
-            for (int waited = 0; reached >= 0 && waited < 3000; waited += 20) {
+            // A loaded display can report an older pointer position for the last move: the
+            // pointer is put at the drag's end again until the list shows it.
+            for (int waited = 0; reached >= 0 && waited < 5000; waited += 20) {
                 if (SendMessageA(list, LB_GETTOPINDEX, 0, 0) == reached) break;
+                if (waited % 400 == 380) MouseAtScreen({grab.x, grab.y + moved});
                 Sleep(20);
             }
             if (end == TDragEnd::Button) MouseAtScreen({grab.x, grab.y + moved}, MOUSEEVENTF_LEFTUP);

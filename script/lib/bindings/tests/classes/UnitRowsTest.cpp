@@ -11,9 +11,9 @@ TEST(UnitRows, TheClassesAndContnrsUnitsRegisterTheirRows) {
     bindingtest::TBindingEngine engine;
     // Classes, methods, shims, properties, routines, constants, variables. TPersistent stands at
     // the top level (the engine's own RegExp class names it as its ancestor before any binding
-    // unit runs), and where there are windows the dialogs unit has registered TComponent first:
-    // their members are the classes unit's all the same.
-    EXPECT_EQ(Describe(CountDefinitions("classes", {"TPersistent", "TComponent"})),
+    // unit runs), and where there are windows the controls and dialogs units have registered
+    // TComponent and TBasicActionLink first: their members are the classes unit's all the same.
+    EXPECT_EQ(Describe(CountDefinitions("classes", {"TPersistent", "TComponent", "TBasicActionLink"})),
               Describe(TDefinitionCounts{26, 260, 102, 62, 51, 8, 1}));
     EXPECT_EQ(classtest::RunScript("TPersistent p = new TPersistent();\nprint p.GetNamePath();\np.Free();"), "TPersistent\n");
     EXPECT_EQ(Describe(CountDefinitions("contnrs")), Describe(TDefinitionCounts{8, 34, 8, 4, 0, 0, 0}));

@@ -1,0 +1,165 @@
+#include "framework/ui/WinApi.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/core/CursorIdents.h"
+#include "framework/core/ListErrors.h"
+#include "framework/ui/DragObject.h"
+#include "framework/ui/HintWindow.h"
+#include "framework/ui/WinControl.h"
+#include "framework/ui/testkit/GuiTestKit.h"
+#include "script/lib/bindings/testkit/BindingTestKit.h"
+#include "script/lib/bindings/testkit/win32/ScriptForm.h"
+
+namespace {
+
+struct TCase {
+    std::string Text;
+    std::string Printed;
+};
+
+class ControlsUnit : public ::testing::Test {
+protected:
+    std::string Run(const std::string& text) { return Form.Run("using controls;\n" + text); }
+    // Runs with the named controls of Form1 offered as objects beside it.
+    std::string RunWith(const std::string& text, std::initializer_list<const char*> names) {
+        std::map<std::string, TObject*> objects{{"Form1", &Form.Form()}};
+        for (const char* name : names) objects[name] = Form.Form().FindComponent(name);
+        return bindingtest::RunDezA("using controls;\n" + text, objects);
+    }
+    // A windowed control on Form1 under `name`, at 10,10 and 100x50.
+    TWinControl* AddControl(const char* name) {
+        auto* control = new TWinControl(&Form.Form());
+        control->SetName(name);
+        control->SetParent(&Form.Form());
+        control->SetBounds(10, 10, 100, 50);
+        return control;
+    }
+
+    bindingtest::TBindingEngine Engine;
+    bindingtest::TScriptForm Form;
+};
+
+TEST_F(ControlsUnit, ModalResultsAreTopLevelAndTheUnitsConstantsLiveInItsNamespace) {
+    EXPECT_EQ(Run("print mrOk, mrCancel, mrYesToAll;\n"
+                  "print controls.MrNone, controls.CM_BASE, controls.CN_BASE, controls.CTL3D_ALL;\n"
+                  "print alClient, TDockOrientation.doVertical, dmAutomatic, bvRaised;"),
+              "1\n2\n10\n0\n45056\n48128\n65535\n5\n2\n1\n2\n");
+}
+
+TEST_F(ControlsUnit, AScriptMakesShowsMovesHidesAndReparentsAControl) {
+    TWinControl* box = AddControl("Box");
+    EXPECT_EQ(RunWith("TWinControl c = new TWinControl(Form1);\nc.Name = 'Made';\nc.Parent = Form1;\n"
+                  "c.SetBounds(5, 6, 70, 40);\nTRect b = c.BoundsRect;\nprint b.Left, b.Top, b.Right, b.Bottom;\n"
+                  "TRect r = c.ClientRect;\nprint r.Right, r.Bottom;\n"
+                  "TPoint o = c.ClientOrigin; TPoint f = Form1.ClientOrigin;\nprint o.X - f.X, o.Y - f.Y;\n"
+                  "c.Visible = false;\nprint c.Visible, c.Showing;\nc.Show();\nprint c.Showing;\n"
+                  "c.Parent = Box;\nprint Box.ControlCount, Box.Controls[0].Name, Box.Controls[0].ClassName();\n"
+                  "print Box.ContainsControl(c), Form1.ContainsControl(c);",
+                      {"Box"}),
+              "5\n6\n75\n46\n70\n40\n5\n6\nfalse\nfalse\ntrue\n1\nMade\nTWinControl\ntrue\ntrue\n");
+    auto* made = dynamic_cast<TWinControl*>(Form.Form().FindComponent("Made"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), box);
+    RECT window{};
+    GetWindowRect(made->Handle(), &window);
+    EXPECT_EQ(window.right - window.left, 70);
+    EXPECT_TRUE(IsWindowVisible(made->Handle()));
+
+    EXPECT_EQ(RunWith("Box.Controls[0].Visible = false;", {"Box"}), "");
+    EXPECT_FALSE(IsWindowVisible(made->Handle()));
+}
+
+TEST_F(ControlsUnit, EveryControlClassMakesAnObjectOfTheClassNamed) {
+    for (const char* name : {"TControl", "TWinControl", "TGraphicControl", "TCustomControl", "THintWindow",
+                             "TDragImageList", "TImageList"}) {
+        const std::string cls = name;
+        EXPECT_EQ(Run(cls + " c = new " + cls + "(Form1);\nprint c.ClassName();\nc.Free();"), cls + "\n");
+        EXPECT_EQ(Form.Form().ComponentCount(), 0) << cls;
+    }
+    EXPECT_EQ(Run("THintWindow h = new THintWindow(Form1);\nTRect r = h.CalcHintRect(300, 'hint text', NULL);\n"
+                  "print r.Left, r.Top, r.Right > 0, r.Bottom > 0;\nh.Free();"),
+              "0\n0\ntrue\ntrue\n");
+    AddControl("Site");
+    EXPECT_EQ(RunWith("TDockTree t = new TDockTree(Site);\nTDockZone z = new TDockZone(t);\n"
+                      "print z.ClassName(), z.ChildCount;\nz.Free();\nt.Free();",
+                      {"Site"}),
+              "TDockZone\n0\n");
+}
+
+TEST_F(ControlsUnit, AControlFloatsDocksIntoASiteAndUndocks) {
+    TWinControl* site = AddControl("Site");
+    site->SetDockSite(true);
+    AddControl("Client");
+    EXPECT_EQ(RunWith("TRect r = new TRect(); r.Left = 300; r.Top = 300; r.Right = 400; r.Bottom = 380;\n"
+                  "print Client.ManualFloat(r), Client.Floating, Client.HostDockSite.ClassName();\n"
+                  "r.Left = 0; r.Top = 0; r.Right = 50; r.Bottom = 30;\nClient.Dock(Site, r);\n"
+                  "print Client.Floating, Client.HostDockSite.Name, Site.DockClientCount, Site.DockClients[0].Name;\n"
+                  "Client.Dock(NULL, r);\nprint Site.DockClientCount, Client.HostDockSite == NULL;",
+                      {"Site", "Client"}),
+              "true\ntrue\nTCustomDockForm\nfalse\nSite\n1\nClient\n0\ntrue\n");
+}
+
+TEST_F(ControlsUnit, DragObjectsKeepTheirPositionsAndBothDeltas) {
+    TDragObject drag;
+    drag.SetMouseDelta(0.25, 0.75);
+    EXPECT_EQ(bindingtest::RunDezA("using controls;\nprint Drag.MouseDeltaX, Drag.MouseDeltaY;\n"
+                                   "TPoint p = new TPoint(); p.X = 12; p.Y = 34;\nDrag.DragPos = p;\np.X = 1;\n"
+                                   "TPoint q = Drag.DragPos;\nprint q.X, q.Y, Drag.GetName();",
+                                   {{"Drag", &drag}}),
+              "0.25\n0.75\n12\n34\nTDragObject\n");
+    EXPECT_EQ(drag.DragPos().X, 12);
+    // The base class's constructor makes the class the script named, holding the control.
+    EXPECT_EQ(Run("TDragControlObject d = new TDragControlObject(Form1);\n"
+                  "print d.ClassName(), d.Control.Name, IsDragObject(d), IsDragObject(Form1);\n"
+                  "d.DragTarget = Form1;\nprint d.DragTarget != 0;\nd.Free();"),
+              "TDragControlObject\nForm1\ntrue\nfalse\ntrue\n");
+}
+
+TEST_F(ControlsUnit, TheMouseObjectMovesThePointer) {
+    EXPECT_EQ(Run("TMouse m = new TMouse();\nTPoint p = new TPoint(); p.X = 123; p.Y = 77;\nm.CursorPos = p;\n"
+                  "TPoint q = m.CursorPos;\nprint q.X, q.Y;\nm.DragThreshold = 9;\nprint m.DragThreshold;\nm.Free();"),
+              "123\n77\n9\n");
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 123);
+}
+
+TEST_F(ControlsUnit, RoutinesAnswerAsTheFrameworksOwn) {
+    std::string ident;
+    CursorToIdent(crHandPoint, ident);
+    const TCase cases[] = {
+        {"print GetShortHint('short|long'), GetLongHint('short|long');", "short\nlong\n"},
+        {"print GetShortHint('only'), GetLongHint('only');", "only\nonly\n"},
+        {"print CursorToString(" + std::to_string(crHandPoint) + ");", CursorToString(crHandPoint) + "\n"},
+        {"print StringToCursor('crHandPoint');", std::to_string(crHandPoint) + "\n"},
+        {"print StringToCursor('-21');", "-21\n"},
+        {"var s = ''; print CursorToIdent(" + std::to_string(crHandPoint) + ", s), s;", "true\n" + ident + "\n"},
+        {"var s = 'x'; print CursorToIdent(12345, s), s;", "false\nx\n"},
+        {"var c = 7; print IdentToCursor('crNoSuch', c), c;", "false\n7\n"},
+        {"print FindControl(Form1.Handle).Name, FindControl(0) == NULL;", "Form1\ntrue\n"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
+}
+
+TEST_F(ControlsUnit, WrongCallsAreScriptErrors) {
+    std::string indexError = SListIndexError;
+    indexError.replace(indexError.find("%d"), 2, "5");
+    const TCase cases[] = {
+        {"print Form1.Controls[5].Name;", "error@2: " + indexError + "\n"},
+        {"Form1.ScrollBy(1);", "error@2: Not enough parameters\n"},
+        {"Form1.Hide(1);", "error@2: Too many parameters\n"},
+        {"Form1.InsertControl(NULL);", "error@2: Incompatible types\n"},
+        {"TDragObject d = new TDragObject();\nd.DragTarget = 1234;", "error@3: Incompatible types\n"},
+        {"TRect r = new TRect();\nTHintWindow h = new THintWindow(Form1);\nh.ActivateHintData(r, 'x', 1234);",
+         "error@4: Incompatible types\n"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
+}
+
+}  // namespace

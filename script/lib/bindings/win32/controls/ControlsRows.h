@@ -1,0 +1,15 @@
+#pragma once
+#include "script/lib/bindings/BindingTable.h"
+
+// The controls unit's table, in parts of related classes, each in registration order.
+namespace controls_rows {
+
+TBindingTable DragObjectRows();   // TDragObject to TDragDockObject
+TBindingTable ControlRows();      // TControl
+TBindingTable WinControlRows();   // TWinControl
+TBindingTable CustomControlRows();  // TGraphicControl, TCustomControl, THintWindow
+TBindingTable DockRows();         // TDragImageList to TDockTree
+TBindingTable MouseRows();        // TMouse
+TBindingTable RoutineRows();      // IsDragObject to the routine before "CTL3D_ALL"
+
+}  // namespace controls_rows

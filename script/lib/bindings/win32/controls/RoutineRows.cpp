@@ -1,0 +1,50 @@
+// The controls unit's routines up to the one before "CTL3D_ALL".
+#include "framework/core/CursorIdents.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DragObject.h"
+#include "framework/ui/HintWindow.h"
+#include "framework/ui/WinControl.h"
+#include "script/lib/bindings/BindingRows.h"
+#include "script/lib/bindings/win32/FrameworkRecords.h"
+#include "script/lib/bindings/win32/UnknownTypes.h"
+#include "script/lib/bindings/win32/controls/ControlsRows.h"
+
+namespace controls_rows {
+
+TBindingTable RoutineRows() {
+    using namespace bindings;
+    return {
+        Routine("function IsDragObject(Sender: TObject): Boolean;",
+                MakeRoutineAdaptor<[](TObject* sender) { return IsDragObject(sender); }>()),
+        Routine("function FindControl(Handle: HWnd): TWinControl;", MakeRoutineAdaptor<[](TVOVHandle handle) {
+                    return FindControl(reinterpret_cast<HWND>(handle.Value));
+                }>()),
+        Routine("function FindFrameworkWindow(const Pos: TPoint): TWinControl;",
+                MakeRoutineAdaptor<[](const TPoint& pos) { return FindFrameworkWindow(pos); }>()),
+        Routine("function FindDragTarget(const Pos: TPoint; AllowDisabled: Boolean): TControl;",
+                MakeRoutineAdaptor<[](const TPoint& pos, bool allowDisabled) { return FindDragTarget(pos, allowDisabled); }>()),
+        Routine("function GetCaptureControl: TControl;", MakeRoutineAdaptor<[] { return GetCaptureControl(); }>()),
+        Routine("procedure SetCaptureControl(Control: TControl);",
+                MakeRoutineAdaptor<[](TControl* control) { SetCaptureControl(control); }>()),
+        Routine("procedure CancelDrag;", MakeRoutineAdaptor<[] { CancelDrag(); }>()),
+        Routine("function CursorToString(Cursor: TCursor): string;",
+                MakeRoutineAdaptor<[](TVOVHandle cursor) { return CursorToString(Passed32(cursor)); }>()),
+        Routine("function StringToCursor(const S: string): TCursor;",
+                MakeRoutineAdaptor<[](const std::string& text) { return Passed(StringToCursor(text)); }>()),
+        Routine("function CursorToIdent(Cursor: Longint; var Ident: string): Boolean;",
+                MakeRoutineAdaptor<[](std::int32_t cursor, std::string& ident) { return CursorToIdent(cursor, ident); }>()),
+        Routine("function IdentToCursor(const Ident: string; var Cursor: Longint): Boolean;",
+                MakeRoutineAdaptor<[](const std::string& ident, std::int32_t& cursor) {
+                    TCursor value = cursor;
+                    const bool found = IdentToCursor(ident, value);
+                    cursor = value;
+                    return found;
+                }>()),
+        Routine("function GetShortHint(const Hint: string): string;",
+                MakeRoutineAdaptor<[](const std::string& hint) { return GetShortHint(hint); }>()),
+        Routine("function GetLongHint(const Hint: string): string;",
+                MakeRoutineAdaptor<[](const std::string& hint) { return GetLongHint(hint); }>()),
+    };
+}
+
+}  // namespace controls_rows
