@@ -11,6 +11,7 @@
 
 #include "framework/platform/Files.h"
 #include "framework/platform/OSError.h"
+#include "framework/platform/ReadToEnd.h"
 
 namespace platform {
 
@@ -101,23 +102,16 @@ char PathSeparator() { return '/'; }
 std::string ReadWholeFile(const std::string& path, std::size_t (*room)(std::size_t size)) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) RaiseLastOSError("cannot open \"" + path + "\"");
-    // Read straight into a string of the file's size; a file that grows meanwhile is read on. The
-    // spare byte takes the end-of-file read, so a file of the expected size is never copied again.
     struct stat info;
     const size_t expected = ::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
-    std::string bytes;
-    bytes.reserve(expected + 1 + (room ? room(expected) : 0));
-    bytes.resize(expected + 1);
-    size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const ssize_t n = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) RaiseLastOSError("cannot read \"" + path + "\"");
-        if (n == 0) break;
-        filled += static_cast<size_t>(n);
-    }
-    bytes.resize(filled);
+    bool failed = false;
+    std::string bytes = ReadToEnd(expected, room ? room(expected) : 0, [&fd](char* into, std::size_t most) -> std::ptrdiff_t {
+        for (;;) {
+            const ssize_t n = ::read(fd.Get(), into, most);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    }, &failed);
+    if (failed) RaiseLastOSError("cannot read \"" + path + "\"");
     return bytes;
 }
 

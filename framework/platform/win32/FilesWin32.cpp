@@ -7,6 +7,7 @@
 #include "framework/platform/CodePage.h"
 #include "framework/platform/Files.h"
 #include "framework/platform/OSError.h"
+#include "framework/platform/ReadToEnd.h"
 #include "framework/platform/win32/WidePath.h"
 
 namespace platform {
@@ -114,23 +115,15 @@ std::string ReadWholeFile(const std::string& path, std::size_t (*room)(std::size
     Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) RaiseLastOSError("cannot open \"" + path + "\"");
-    // Read straight into a string of the file's size; a file that grows meanwhile is read on. The
-    // spare byte takes the end-of-file read, so a file of the expected size is never copied again.
     LARGE_INTEGER size{};
     const size_t expected = GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) : 0;
-    std::string bytes;
-    bytes.reserve(expected + 1 + (room ? room(expected) : 0));
-    bytes.resize(expected + 1);
-    size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - filled, 1u << 30));
+    bool failed = false;
+    std::string bytes = ReadToEnd(expected, room ? room(expected) : 0, [&file](char* into, std::size_t most) -> std::ptrdiff_t {
         DWORD read = 0;
-        if (!ReadFile(file.Get(), bytes.data() + filled, chunk, &read, nullptr)) RaiseLastOSError("cannot read \"" + path + "\"");
-        if (read == 0) break;
-        filled += read;
-    }
-    bytes.resize(filled);
+        if (!ReadFile(file.Get(), into, static_cast<DWORD>(std::min<size_t>(most, 1u << 30)), &read, nullptr)) return -1;
+        return read;
+    }, &failed);
+    if (failed) RaiseLastOSError("cannot read \"" + path + "\"");
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/Exception.h"
 #include "script/engine/TypeAliases.h"
+#include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
 
 namespace bindings {
@@ -108,6 +109,12 @@ TBindingRow TypeAlias(const char* name, const char* typeName) {
     return row;
 }
 
+TBindingRow Object(const char* name, TObject* (*instance)()) {
+    TBindingRow row = Row(TBindingRowKind::brObject, name);
+    row.Instance = instance;
+    return row;
+}
+
 }  // namespace bindings
 
 namespace {
@@ -122,6 +129,14 @@ struct TWalk {
 TClass CurrentClass(const TWalk& walk, const TBindingRow& row) {
     if (!walk.Class) throw Exception("Binding row without a class: " + row.Text);
     return walk.Class;
+}
+
+// The object the row offers now; none while there is none yet.
+void RegisterObject(const TWalk& walk, const TBindingRow& row) {
+    TObject* instance = row.Instance();
+    if (!instance) return;
+    TVOVDefinition* owner = walk.Owner == -1 ? nullptr : DefinitionList->GetRecordByIndex(walk.Owner);
+    DefinitionList->AddObject(row.Text, instance, owner, nullptr)->UserData = 0;
 }
 
 void RegisterRow(TWalk& walk, const TBindingRow& row) {
@@ -151,6 +166,7 @@ void RegisterRow(TWalk& walk, const TBindingRow& row) {
         return;
     case TBindingRowKind::brVariable: RegisterFrameworkVariable(row.Text, row.TypeName, row.Address, walk.Owner, userData); return;
     case TBindingRowKind::brTypeAlias: AddTypeAlias(row.Text, row.TypeName); return;
+    case TBindingRowKind::brObject: RegisterObject(walk, row); return;
     }
 }
 

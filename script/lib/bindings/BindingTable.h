@@ -16,7 +16,7 @@ struct TTypeInfo;
 // belong to; a record row the record its field rows fill.
 enum class TBindingRowKind {
     brNamespace, brConstant, brTopLevelConstant, brInt64Constant, brType, brRecord, brRecordField, brClass, brMethod, brShim,
-    brProperty, brRoutine, brWrapperRoutine, brWrapperMethod, brVariable, brTypeAlias
+    brProperty, brRoutine, brWrapperRoutine, brWrapperMethod, brVariable, brTypeAlias, brObject
 };
 
 struct TBindingRow {
@@ -30,6 +30,7 @@ struct TBindingRow {
     TVOVMethodImpl Proc = nullptr;
     std::string TypeName;
     void* Address = nullptr;
+    TObject* (*Instance)() = nullptr;  // the object an object row offers, asked for at registration
 };
 using TBindingTable = std::vector<TBindingRow>;
 
@@ -59,6 +60,9 @@ TBindingRow Variable(const char* name, const char* typeName, void* address);
 // A second name of an engine type, for headings that name a framework type the engine knows
 // under another name.
 TBindingRow TypeAlias(const char* name, const char* typeName);
+// A framework object under a name of the namespace: the one `instance` answers when the unit
+// registers (none while it answers null).
+TBindingRow Object(const char* name, TObject* (*instance)());
 
 }  // namespace bindings
 

@@ -7,7 +7,7 @@ std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
         ControlsUnit, // controls
         DialogsUnit,  // dialogs
         nullptr,      // extctrls
-        nullptr,      // Forms
+        FormsUnit,    // Forms
         nullptr,      // Graphics
         nullptr,      // Menus
         nullptr,      // StdCtrls

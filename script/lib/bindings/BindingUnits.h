@@ -16,6 +16,7 @@ void FinishBindingUnits();
 // The units that exist only where the framework has windows; null elsewhere.
 extern TBindingUnit* const ControlsUnit;
 extern TBindingUnit* const DialogsUnit;
+extern TBindingUnit* const FormsUnit;
 // The units of the portable framework.
 extern TBindingUnit* const SysUtilsUnit;
 extern TBindingUnit* const ClassesUnit;

@@ -1,5 +1,6 @@
-// Without the framework's windows there are no controls or dialogs to bind.
+// Without the framework's windows there are no controls, dialogs or forms to bind.
 #include "script/lib/bindings/BindingUnits.h"
 
 TBindingUnit* const ControlsUnit = nullptr;
 TBindingUnit* const DialogsUnit = nullptr;
+TBindingUnit* const FormsUnit = nullptr;

@@ -143,6 +143,7 @@ TEST_F(ControlsUnit, RoutinesAnswerAsTheFrameworksOwn) {
         {"var s = 'x'; print CursorToIdent(12345, s), s;", "false\nx\n"},
         {"var c = 7; print IdentToCursor('crNoSuch', c), c;", "false\n7\n"},
         {"print FindControl(Form1.Handle).Name, FindControl(0) == NULL;", "Form1\ntrue\n"},
+        {"print SendAppMessage(0, 0, 0);", "0\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
 }
@@ -153,7 +154,7 @@ TEST_F(ControlsUnit, WrongCallsAreScriptErrors) {
     const TCase cases[] = {
         {"print Form1.Controls[5].Name;", "error@2: " + indexError + "\n"},
         {"Form1.ScrollBy(1);", "error@2: Not enough parameters\n"},
-        {"Form1.Hide(1);", "error@2: Too many parameters\n"},
+        {"Form1.BringToFront(1);", "error@2: Too many parameters\n"},
         {"Form1.InsertControl(NULL);", "error@2: Incompatible types\n"},
         {"TDragObject d = new TDragObject();\nd.DragTarget = 1234;", "error@3: Incompatible types\n"},
         {"TRect r = new TRect();\nTHintWindow h = new THintWindow(Form1);\nh.ActivateHintData(r, 'x', 1234);",
