@@ -143,6 +143,7 @@ TEST_F(ControlsUnit, RoutinesAnswerAsTheFrameworksOwn) {
         {"var s = 'x'; print CursorToIdent(12345, s), s;", "false\nx\n"},
         {"var c = 7; print IdentToCursor('crNoSuch', c), c;", "false\n7\n"},
         {"print FindControl(Form1.Handle).Name, FindControl(0) == NULL;", "Form1\ntrue\n"},
+        {"print SendAppMessage(0, 0, 0);", "0\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
 }

@@ -11,5 +11,6 @@ TBindingTable CustomControlRows();  // TGraphicControl, TCustomControl, THintWin
 TBindingTable DockRows();         // TDragImageList to TDockTree
 TBindingTable MouseRows();        // TMouse
 TBindingTable RoutineRows();      // IsDragObject to the routine before "CTL3D_ALL"
+TBindingTable WindowMessageRoutineRows();  // routines after "CTL3D_ALL"
 
 }  // namespace controls_rows

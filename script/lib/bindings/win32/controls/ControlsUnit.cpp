@@ -42,6 +42,7 @@ TBindingTable ControlsTable() {
     Append(table, MouseRows());
     Append(table, RoutineRows());
     Append(table, {Constant("CTL3D_ALL", Variant(0xFFFF))});
+    Append(table, WindowMessageRoutineRows());
     return table;
 }
 

@@ -47,4 +47,18 @@ TBindingTable RoutineRows() {
     };
 }
 
+TBindingTable WindowMessageRoutineRows() {
+    using namespace bindings;
+    return {
+        Routine("function SendAppMessage(Msg: Cardinal; WParam, LParam: Longint): Longint;",
+                MakeRoutineAdaptor<[](std::uint32_t msg, std::int32_t w, std::int32_t l) {
+                    return Longint(SendAppMessage(msg, static_cast<WPARAM>(w), l));
+                }>()),
+        Routine("procedure MoveWindowOrg(DC: HDC; DX, DY: Integer);",
+                MakeRoutineAdaptor<[](TVOVHandle dc, std::int32_t dx, std::int32_t dy) {
+                    MoveWindowOrg(reinterpret_cast<HDC>(dc.Value), dx, dy);
+                }>()),
+    };
+}
+
 }  // namespace controls_rows
