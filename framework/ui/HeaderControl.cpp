@@ -2,22 +2,36 @@
 
 #include <algorithm>
 
+#include "framework/core/LibraryTypeInfos.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/CommonControls.h"
+#include "framework/ui/FlipItems.h"
 
 namespace {
 constexpr TTypeInfo SectionsType = ClassTypeInfo("THeaderSections", &THeaderSections::StaticClass);
 constexpr TParamInfo SectionNotifyEventParams[] = {{0, "HeaderControl", "THeaderControl"},
                                                    {0, "Section", "THeaderSection"}};
 constexpr TTypeInfo SectionNotifyEvent = MethodTypeInfo<TSectionNotifyEvent>("TSectionNotifyEvent", SectionNotifyEventParams);
+constexpr const char* HeaderSectionStyleNames[] = {"hsText", "hsOwnerDraw"};
+constexpr const char* SectionTrackStateNames[] = {"tsTrackBegin", "tsTrackMove", "tsTrackEnd"};
+constexpr const char* HeaderStyleNames[] = {"hsButtons", "hsFlat"};
 }  // namespace
+
+namespace TypeInfos {
+constexpr TTypeInfo HeaderSectionStyle = EnumTypeInfo("THeaderSectionStyle", HeaderSectionStyleNames);
+constexpr TTypeInfo SectionTrackState = EnumTypeInfo("TSectionTrackState", SectionTrackStateNames);
+constexpr TTypeInfo HeaderStyle = EnumTypeInfo("THeaderStyle", HeaderStyleNames);
+}  // namespace TypeInfos
 
 const TClassInfo& THeaderSection::StaticClass() {
     static const TPropInfo props[] = {
         Property<&THeaderSection::Alignment, &THeaderSection::SetAlignment>("Alignment", TypeInfos::Alignment, 0),
         Property<&THeaderSection::AllowClick, &THeaderSection::SetAllowClick>("AllowClick", TypeInfos::Boolean, 1),
+        Property<&THeaderSection::BiDiMode, &THeaderSection::SetBiDiMode>("BiDiMode", TypeInfos::BiDiMode, 0),
         Property<&THeaderSection::MaxWidth, &THeaderSection::SetMaxWidth>("MaxWidth", TypeInfos::Integer, 10000),
         Property<&THeaderSection::MinWidth, &THeaderSection::SetMinWidth>("MinWidth", TypeInfos::Integer, 0),
+        Property<&THeaderSection::ParentBiDiMode, &THeaderSection::SetParentBiDiMode>("ParentBiDiMode", TypeInfos::Boolean,
+                                                                                      1),
         Property<&THeaderSection::Text, &THeaderSection::SetText>("Text", TypeInfos::String),
         Property<&THeaderSection::Width, &THeaderSection::SetWidth>("Width", TypeInfos::Integer),
     };
@@ -48,8 +62,31 @@ int THeaderSection::Left() const {
     return left;
 }
 
+void THeaderSection::SetBiDiMode(TBiDiMode value) {
+    FParentBiDiMode = false;
+    if (value == FBiDiMode) return;
+    FBiDiMode = value;
+    Changed(false);
+}
+
+void THeaderSection::SetParentBiDiMode(bool value) {
+    if (value == FParentBiDiMode) return;
+    FParentBiDiMode = value;
+    ParentBiDiModeChanged();
+}
+
+void THeaderSection::ParentBiDiModeChanged() {
+    if (!FParentBiDiMode) return;
+    auto* header = dynamic_cast<THeaderControl*>(Collection() ? Collection()->GetOwner() : nullptr);
+    if (!header || header->BiDiMode() == FBiDiMode) return;
+    FBiDiMode = header->BiDiMode();
+    Changed(false);
+}
+
 void THeaderSection::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const THeaderSection*>(source)) {
+        FBiDiMode = other->FBiDiMode;
+        FParentBiDiMode = other->FParentBiDiMode;
         FAlignment = other->FAlignment;
         FAllowClick = other->FAllowClick;
         FMinWidth = other->FMinWidth;
@@ -63,15 +100,16 @@ void THeaderSection::Assign(const TPersistent* source) {
 }
 
 const TClassInfo& THeaderSections::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<THeaderSections>("THeaderSections", &TOwnedCollection::StaticClass());
+    static const TClassInfo info = ClassInfoOf<THeaderSections>("THeaderSections", &TCollection::StaticClass());
     return info;
 }
 
-THeaderSections::THeaderSections(THeaderControl* header)
-    : TOwnedCollection(header, &THeaderSection::StaticClass()), FHeader(header) {}
+THeaderSections::THeaderSections(THeaderControl* header) : TCollection(&THeaderSection::StaticClass()), FHeader(header) {}
+
+TPersistent* THeaderSections::GetOwner() const { return FHeader; }
 
 void THeaderSections::Update(TCollectionItem*) {
-    if (FHeader) FHeader->UpdateSections();
+    if (FHeader && FHeader->Sections() == this) FHeader->UpdateSections();
 }
 
 const TClassInfo& THeaderControl::StaticClass() {
@@ -86,7 +124,7 @@ const TClassInfo& THeaderControl::StaticClass() {
 }
 
 THeaderControl::THeaderControl(TComponent* owner)
-    : TWinControl(owner), FSections(std::make_unique<THeaderSections>(this)) {
+    : TWinControl(owner), FSections(std::make_unique<THeaderSections>(this)), FCanvas(std::make_unique<TCanvas>()) {
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
     SetAlign(TAlign::alTop);
     SetBounds(0, 0, 250, 17);
@@ -167,9 +205,21 @@ void THeaderControl::CNNotify(TMessage& message) {
     }
 }
 
+void THeaderControl::CMBiDiModeChanged(TMessage& message) {
+    TWinControl::Dispatch(message);
+    for (int i = 0; i < FSections->Count(); ++i) FSections->Items(i)->ParentBiDiModeChanged();
+}
+
+void THeaderControl::FlipChildren(bool) {
+    if (!HandleAllocated()) return;
+    FlipItems<THeaderSection>(*FSections, ClientWidth());
+    UpdateSections();
+}
+
 void THeaderControl::Dispatch(TMessage& message) {
     static constexpr TMessageEntry<THeaderControl> table[] = {
         {CN_NOTIFY, &THeaderControl::CNNotify},
+        {CM_BIDIMODECHANGED, &THeaderControl::CMBiDiModeChanged},
     };
     if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
 }

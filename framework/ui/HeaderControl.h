@@ -1,11 +1,23 @@
 #pragma once
 #include <memory>
 
+#include "framework/core/BiDiMode.h"
 #include "framework/core/Collection.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/StdControlTypes.h"
 #include "framework/ui/WinControl.h"
 
 class THeaderControl;
+
+// A section shows its text, or whatever the program draws in it.
+enum class THeaderSectionStyle { hsText, hsOwnerDraw };
+// The steps of the user dragging a section's edge.
+enum class TSectionTrackState { tsTrackBegin, tsTrackMove, tsTrackEnd };
+// Sections as raised buttons, or flat.
+enum class THeaderStyle { hsButtons, hsFlat };
+namespace TypeInfos {
+extern const TTypeInfo HeaderSectionStyle, SectionTrackState, HeaderStyle;
+}
 
 // One section of a header: its text, width and alignment.
 class THeaderSection : public TCollectionItem {
@@ -25,8 +37,18 @@ public:
     void SetText(const std::string& value);
     int Width() const { return FWidth; }
     void SetWidth(int value);
-    // The left edge, the widths of the sections before it summed.
+    // The left edge, the widths of the sections before it summed, and the right edge.
     int Left() const;
+    int Right() const { return Left() + Width(); }
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode value);
+    // Whether the section reads its direction from its header.
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool value);
+    // The header's direction changed: a section that follows it takes it.
+    void ParentBiDiModeChanged();
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
 
     std::string DisplayName() const override { return FText; }
     void Assign(const TPersistent* source) override;
@@ -39,12 +61,16 @@ private:
     int FMaxWidth = 10000;
     std::string FText;
     int FWidth = 50;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
 };
 
-class THeaderSections : public TOwnedCollection {
+class THeaderSections : public TCollection {
     TESS_CLASS(THeaderSections)
 public:
+    using TCreateArg = THeaderControl*;
     explicit THeaderSections(THeaderControl* header = nullptr);
+    TPersistent* GetOwner() const override;
     THeaderSection* Add() { return static_cast<THeaderSection*>(TCollection::Add()); }
     THeaderSection* Items(int index) const { return static_cast<THeaderSection*>(TCollection::Items(index)); }
 
@@ -68,6 +94,10 @@ public:
     void SetSections(THeaderSections* value) { FSections->Assign(value); }
     bool HotTrack() const { return FHotTrack; }
     void SetHotTrack(bool value);
+    // What custom drawing draws on.
+    TCanvas* Canvas() const { return FCanvas.get(); }
+    // Reverses the sections for the other reading direction.
+    void FlipChildren(bool allLevels) override;
 
     TSectionNotifyEvent OnSectionClick;
     TSectionNotifyEvent OnSectionResize;
@@ -81,6 +111,8 @@ protected:
 
 private:
     void CNNotify(TMessage& message);
+    void CMBiDiModeChanged(TMessage& message);
     std::unique_ptr<THeaderSections> FSections;
+    std::unique_ptr<TCanvas> FCanvas;
     bool FHotTrack = false;
 };

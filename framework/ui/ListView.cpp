@@ -11,7 +11,39 @@
 
 namespace {
 constexpr const char* ViewStyleNames[] = {"vsIcon", "vsSmallIcon", "vsList", "vsReport"};
-constexpr TTypeInfo ViewStyleType = EnumTypeInfo("TViewStyle", ViewStyleNames);
+constexpr const char* DisplayCodeNames[] = {"drBounds", "drIcon", "drLabel", "drSelectBounds"};
+constexpr const char* ItemStateNames[] = {"isNone", "isCut", "isDropHilited", "isFocused", "isSelected", "isActivating"};
+constexpr const char* ItemChangeNames[] = {"ctText", "ctImage", "ctState"};
+constexpr const char* ItemFindNames[] = {"ifData", "ifPartialString", "ifExactString", "ifNearest"};
+constexpr const char* SearchDirectionNames[] = {"sdLeft", "sdRight", "sdAbove", "sdBelow", "sdAll"};
+constexpr const char* ListArrangementNames[] = {"arAlignBottom", "arAlignLeft", "arAlignRight",
+                                                "arAlignTop",    "arDefault",   "arSnapToGrid"};
+constexpr const char* ListHotTrackStyleNames[] = {"htHandPoint", "htUnderlineCold", "htUnderlineHot"};
+constexpr const char* ItemRequestNames[] = {"irText", "irImage", "irParam", "irState", "irIndent"};
+constexpr const char* IconArrangementNames[] = {"iaTop", "iaLeft"};
+constexpr TParamInfo ChangeParams[] = {{0, "Sender", "TObject"}, {0, "Item", "TListItem"}, {0, "Change", "TItemChange"}};
+}  // namespace
+
+namespace TypeInfos {
+constexpr TTypeInfo ViewStyle = EnumTypeInfo("TViewStyle", ViewStyleNames);
+constexpr TTypeInfo DisplayCode = EnumTypeInfo("TDisplayCode", DisplayCodeNames);
+constexpr TTypeInfo ItemState = EnumTypeInfo("TItemState", ItemStateNames);
+constexpr TTypeInfo ItemStates = SetTypeInfo("TItemStates", ItemState);
+constexpr TTypeInfo ItemChange = EnumTypeInfo("TItemChange", ItemChangeNames);
+constexpr TTypeInfo ItemFind = EnumTypeInfo("TItemFind", ItemFindNames);
+constexpr TTypeInfo SearchDirection = EnumTypeInfo("TSearchDirection", SearchDirectionNames);
+constexpr TTypeInfo ListArrangement = EnumTypeInfo("TListArrangement", ListArrangementNames);
+constexpr TTypeInfo ListHotTrackStyle = EnumTypeInfo("TListHotTrackStyle", ListHotTrackStyleNames);
+constexpr TTypeInfo ListHotTrackStyles = SetTypeInfo("TListHotTrackStyles", ListHotTrackStyle);
+constexpr TTypeInfo ItemRequest = EnumTypeInfo("TItemRequest", ItemRequestNames);
+constexpr TTypeInfo ItemRequests = SetTypeInfo("TItemRequests", ItemRequest);
+constexpr TTypeInfo IconArrangement = EnumTypeInfo("TIconArrangement", IconArrangementNames);
+}  // namespace TypeInfos
+
+namespace {
+constexpr TTypeInfo ViewStyleType = TypeInfos::ViewStyle;
+constexpr TTypeInfo ChangeEvent = MethodTypeInfo<TLVChangeEvent>("TLVChangeEvent", ChangeParams);
+constexpr TTypeInfo IconOptionsType = ClassTypeInfo("TIconOptions", &TIconOptions::StaticClass);
 constexpr TTypeInfo ColumnsType = ClassTypeInfo("TListColumns", &TListColumns::StaticClass);
 constexpr TTypeInfo ItemsType = ClassTypeInfo("TListItems", &TListItems::StaticClass);
 constexpr TParamInfo SelectItemParams[] = {
@@ -22,6 +54,11 @@ constexpr TTypeInfo ColumnClickEvent = MethodTypeInfo<TLVColumnClickEvent>("TLVC
 
 HWND ViewWindow(const TCustomListView* view) {
     return view && view->HandleAllocated() ? const_cast<TCustomListView*>(view)->Handle() : nullptr;
+}
+
+// The window showing the items: none for items a program made apart from their view's own.
+HWND ItemsWindow(const TListItems* items) {
+    return items->Owner() && items->Owner()->Items() == items ? ViewWindow(items->Owner()) : nullptr;
 }
 
 int ColumnFormat(TAlignment alignment) {
@@ -79,11 +116,13 @@ void TListColumn::Assign(const TPersistent* source) {
 }
 
 const TClassInfo& TListColumns::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TListColumns>("TListColumns", &TOwnedCollection::StaticClass());
+    static const TClassInfo info = ClassInfoOf<TListColumns>("TListColumns", &TCollection::StaticClass());
     return info;
 }
 
-TListColumns::TListColumns(TCustomListView* view) : TOwnedCollection(view, &TListColumn::StaticClass()), FView(view) {}
+TListColumns::TListColumns(TCustomListView* view) : TCollection(&TListColumn::StaticClass()), FView(view) {}
+
+TPersistent* TListColumns::GetOwner() const { return FView; }
 
 void TListColumns::Update(TCollectionItem*) {
     if (FView) FView->UpdateColumns();
@@ -91,74 +130,20 @@ void TListColumns::Update(TCollectionItem*) {
 
 // ---- items
 
-const TClassInfo& TListItem::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TListItem>("TListItem", &TPersistent::StaticClass());
-    return info;
-}
-
-TListItem::TListItem(TListItems* owner) : FOwner(owner), FSubItems(std::make_unique<TStringList>()) {
-    FSubItems->OnChange.Bind<&TListItem::SubItemsChanged>(this);
-}
-
-TListItem::~TListItem() { FSubItems->OnChange.Clear(); }
-
-int TListItem::Index() const { return FOwner ? FOwner->IndexOf(this) : -1; }
-
-void TListItem::ShowTexts(int index) {
-    HWND window = ViewWindow(FOwner ? FOwner->Owner() : nullptr);
-    if (!window || index < 0) return;
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_IMAGE;
-    item.iItem = index;
-    item.pszText = const_cast<char*>(FCaption.c_str());
-    item.iImage = FImageIndex;
-    SendMessageA(window, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    const int columns = std::max(FOwner->Owner()->Columns()->Count(), FSubItems->Count() + 1);
-    for (int i = 1; i < columns; ++i) {
-        const std::string text = i - 1 < FSubItems->Count() ? FSubItems->Strings(i - 1) : "";
-        LVITEMA sub{};
-        sub.iSubItem = i;
-        sub.pszText = const_cast<char*>(text.c_str());
-        SendMessageA(window, LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&sub));
-    }
-}
-
-void TListItem::SetCaption(const std::string& value) {
-    FCaption = value;
-    ShowTexts();
-}
-
-void TListItem::SetImageIndex(int value) {
-    FImageIndex = value;
-    ShowTexts();
-}
-
-void TListItem::SubItemsChanged(TObject*) { ShowTexts(); }
-
-bool TListItem::Selected() const {
-    HWND window = ViewWindow(FOwner ? FOwner->Owner() : nullptr);
-    if (!window) return FSelected;
-    return (SendMessageA(window, LVM_GETITEMSTATE, static_cast<WPARAM>(Index()), LVIS_SELECTED) & LVIS_SELECTED) != 0;
-}
-
-void TListItem::SetSelected(bool value) {
-    FSelected = value;
-    HWND window = ViewWindow(FOwner ? FOwner->Owner() : nullptr);
-    if (!window) return;
-    LVITEMA item{};
-    item.stateMask = LVIS_SELECTED | (value ? LVIS_FOCUSED : 0);
-    item.state = value ? LVIS_SELECTED | LVIS_FOCUSED : 0;
-    SendMessageA(window, LVM_SETITEMSTATE, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
-}
-
-void TListItem::Delete() { FOwner->Delete(Index()); }
-
 const TClassInfo& TListItems::StaticClass() {
     static const TClassInfo info = ClassInfoOf<TListItems>("TListItems", &TPersistent::StaticClass());
     return info;
 }
 
-TListItems::~TListItems() = default;
+TListItems::~TListItems() { auto items = std::move(FItems); }
+
+void TListItems::Forget(TListItem* item) {
+    const int index = IndexOf(item);
+    if (index < 0) return;
+    if (HWND window = ItemsWindow(this)) SendMessageA(window, LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    FItems[static_cast<std::size_t>(index)].release();
+    FItems.erase(FItems.begin() + index);
+}
 
 TListItem* TListItems::Item(int index) const {
     if (index < 0 || index >= Count()) RaiseListIndexError(index);
@@ -173,34 +158,45 @@ int TListItems::IndexOf(const TListItem* item) const {
 
 TListItem* TListItems::Add() { return Insert(Count()); }
 
+void TListItems::SetCount(int value) {
+    BeginUpdate();
+    while (Count() < value) Add();
+    while (Count() > std::max(value, 0)) Delete(Count() - 1);
+    EndUpdate();
+}
+
+HWND TListItems::Handle() const { return ItemsWindow(this); }
+
 TListItem* TListItems::Insert(int index) {
     index = std::clamp(index, 0, Count());
     auto item = std::make_unique<TListItem>(this);
     TListItem* raw = item.get();
     FItems.insert(FItems.begin() + index, std::move(item));
-    if (FOwner && FOwner->HandleAllocated()) FOwner->ShowItem(raw, index);
+    if (ItemsWindow(this)) FOwner->ShowItem(raw, index);
     return raw;
 }
 
 void TListItems::Delete(int index) {
     Item(index);
-    if (HWND window = ViewWindow(FOwner)) SendMessageA(window, LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    if (HWND window = ItemsWindow(this)) SendMessageA(window, LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    std::unique_ptr<TListItem> owned = std::move(FItems[static_cast<std::size_t>(index)]);
     FItems.erase(FItems.begin() + index);
 }
 
 void TListItems::Clear() {
-    if (HWND window = ViewWindow(FOwner)) SendMessageA(window, LVM_DELETEALLITEMS, 0, 0);
+    if (HWND window = ItemsWindow(this)) SendMessageA(window, LVM_DELETEALLITEMS, 0, 0);
+    auto items = std::move(FItems);
     FItems.clear();
 }
 
 void TListItems::BeginUpdate() {
     if (FUpdateCount++ == 0)
-        if (HWND window = ViewWindow(FOwner)) SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+        if (HWND window = ItemsWindow(this)) SendMessageA(window, WM_SETREDRAW, FALSE, 0);
 }
 
 void TListItems::EndUpdate() {
     if (FUpdateCount > 0 && --FUpdateCount == 0)
-        if (HWND window = ViewWindow(FOwner)) {
+        if (HWND window = ItemsWindow(this)) {
             SendMessageA(window, WM_SETREDRAW, TRUE, 0);
             InvalidateRect(window, nullptr, TRUE);
         }
@@ -212,10 +208,7 @@ void TListItems::Assign(const TPersistent* source) {
         Clear();
         for (const auto& from : other->FItems) {
             TListItem* item = Add();
-            item->FCaption = from->FCaption;
-            item->FImageIndex = from->FImageIndex;
-            item->FData = from->FData;
-            item->FSubItems->Assign(from->FSubItems.get());
+            item->Assign(from.get());
         }
         EndUpdate();
         return;
@@ -258,10 +251,17 @@ void TListItems::DefineProperties(TFiler& filer) {
 const TClassInfo& TCustomListView::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TCustomListView::BorderStyle, &TCustomListView::SetBorderStyle>("BorderStyle", TypeInfos::BorderStyle, 1),
+        Property<&TCustomListView::Checkboxes, &TCustomListView::SetCheckboxes>("Checkboxes", TypeInfos::Boolean, 0),
         Property<&TCustomListView::ColumnClick, &TCustomListView::SetColumnClick>("ColumnClick", TypeInfos::Boolean, 1),
         Property<&TCustomListView::Columns, &TCustomListView::SetColumns>("Columns", ColumnsType),
         Property<&TCustomListView::GridLines, &TCustomListView::SetGridLines>("GridLines", TypeInfos::Boolean, 0),
+        Property<&TCustomListView::FlatScrollBars, &TCustomListView::SetFlatScrollBars>("FlatScrollBars", TypeInfos::Boolean, 0),
+        Property<&TCustomListView::FullDrag, &TCustomListView::SetFullDrag>("FullDrag", TypeInfos::Boolean, 0),
         Property<&TCustomListView::HideSelection, &TCustomListView::SetHideSelection>("HideSelection", TypeInfos::Boolean, 1),
+        Property<&TCustomListView::HotTrack, &TCustomListView::SetHotTrack>("HotTrack", TypeInfos::Boolean, 0),
+        Property<&TCustomListView::HotTrackStyles, &TCustomListView::SetHotTrackStyles>("HotTrackStyles",
+                                                                                       TypeInfos::ListHotTrackStyles, 0),
+        Property<&TCustomListView::IconOptions, &TCustomListView::SetIconOptions>("IconOptions", IconOptionsType),
         Property<&TCustomListView::Items, &TCustomListView::SetItems>("Items", ItemsType),
         Property<&TCustomListView::LargeImages, &TCustomListView::SetLargeImages>("LargeImages", TypeInfos::ImageListRef),
         Property<&TCustomListView::MultiSelect, &TCustomListView::SetMultiSelect>("MultiSelect", TypeInfos::Boolean, 0),
@@ -270,6 +270,7 @@ const TClassInfo& TCustomListView::StaticClass() {
         Property<&TCustomListView::ShowColumnHeaders, &TCustomListView::SetShowColumnHeaders>("ShowColumnHeaders", TypeInfos::Boolean, 1),
         Property<&TCustomListView::SmallImages, &TCustomListView::SetSmallImages>("SmallImages", TypeInfos::ImageListRef),
         Property<&TCustomListView::ViewStyle, &TCustomListView::SetViewStyle>("ViewStyle", ViewStyleType, 0),
+        Property<&TCustomListView::OnChange, &TCustomListView::OnChange>("OnChange", ChangeEvent),
         Property<&TCustomListView::OnColumnClick, &TCustomListView::OnColumnClick>("OnColumnClick", ColumnClickEvent),
         Property<&TCustomListView::OnSelectItem, &TCustomListView::OnSelectItem>("OnSelectItem", SelectItemEvent),
     };
@@ -283,7 +284,12 @@ const TClassInfo& TListView::StaticClass() {
 }
 
 TCustomListView::TCustomListView(TComponent* owner)
-    : TWinControl(owner), FColumns(std::make_unique<TListColumns>(this)), FItems(std::make_unique<TListItems>(this)) {
+    : TWinControl(owner),
+      FColumns(std::make_unique<TListColumns>(this)),
+      FWorkAreas(std::make_unique<TWorkAreas>(this, &TWorkArea::StaticClass())),
+      FIconOptions(std::make_unique<TIconOptions>(this)),
+      FCanvas(std::make_unique<TCanvas>()),
+      FItems(std::make_unique<TListItems>(this)) {
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
     SetBounds(0, 0, 250, 150);
     SetTabStop(true);
@@ -314,6 +320,9 @@ void TCustomListView::CreateParams(TCreateParams& params) {
     if (!FShowColumnHeaders) params.Style |= LVS_NOCOLUMNHEADER;
     if (!FColumnClick) params.Style |= LVS_NOSORTHEADER;
     if (FBorderStyle == TBorderStyle::bsSingle) params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FIconOptions->Arrangement() == TIconArrangement::iaLeft) params.Style |= LVS_ALIGNLEFT;
+    if (FIconOptions->AutoArrange()) params.Style |= LVS_AUTOARRANGE;
+    if (!FIconOptions->WrapText()) params.Style |= LVS_NOLABELWRAP;
 }
 
 void TCustomListView::CreateWnd() {
@@ -324,12 +333,17 @@ void TCustomListView::CreateWnd() {
     if (FLargeImages) SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(FLargeImages->Handle()));
     UpdateColumns();
     for (int i = 0; i < FItems->Count(); ++i) ShowItem(FItems->Item(i), i);
+    UpdateWorkAreas();
     FFilling = false;
 }
 
 void TCustomListView::DestroyWnd() {
     if (FItems)
-        for (int i = 0; i < FItems->Count(); ++i) FItems->Item(i)->FSelected = FItems->Item(i)->Selected();
+        for (int i = 0; i < FItems->Count(); ++i) {
+            TListItem* item = FItems->Item(i);
+            item->FState = static_cast<UINT>(SendMessageA(Handle(), LVM_GETITEMSTATE, static_cast<WPARAM>(i), kKeptStates));
+            item->FPosition = item->GetPosition();
+        }
     if (FColumns)
         for (int i = 0; i < FColumns->Count(); ++i) FColumns->Items(i)->FWidth = FColumns->Items(i)->Width();
     TWinControl::DestroyWnd();
@@ -337,10 +351,27 @@ void TCustomListView::DestroyWnd() {
 
 void TCustomListView::UpdateExtendedStyle() {
     if (!HandleAllocated()) return;
-    DWORD style = 0;
-    if (FGridLines) style |= LVS_EX_GRIDLINES;
-    if (FRowSelect) style |= LVS_EX_FULLROWSELECT;
-    SendMessageA(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT, style);
+    const std::pair<bool, DWORD> flags[] = {
+        {FGridLines, LVS_EX_GRIDLINES},
+        {FRowSelect, LVS_EX_FULLROWSELECT},
+        {FCheckboxes, LVS_EX_CHECKBOXES},
+        {FFlatScrollBars, LVS_EX_FLATSB},
+        {FFullDrag, LVS_EX_HEADERDRAGDROP},
+        {FHotTrack, LVS_EX_TRACKSELECT},
+        {FHotTrackStyles.Contains(TListHotTrackStyle::htHandPoint), LVS_EX_ONECLICKACTIVATE},
+        {FHotTrackStyles.Contains(TListHotTrackStyle::htUnderlineCold), LVS_EX_UNDERLINECOLD},
+        {FHotTrackStyles.Contains(TListHotTrackStyle::htUnderlineHot), LVS_EX_UNDERLINEHOT},
+        {true, LVS_EX_SUBITEMIMAGES},
+    };
+    DWORD style = 0, mask = 0;
+    for (const auto& [on, flag] : flags) {
+        mask |= flag;
+        if (on) style |= flag;
+    }
+    const bool filling = FFilling;
+    FFilling = true;  // check boxes appearing change every item's state image
+    SendMessageA(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, mask, style);
+    FFilling = filling;
 }
 
 void TCustomListView::SetGridLines(bool value) {
@@ -383,7 +414,10 @@ void TCustomListView::ShowItem(TListItem* item, int index) {
     FFilling = true;
     SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&lv));
     item->ShowTexts(index);
-    if (item->FSelected) item->SetSelected(true);
+    // A new item of a view with check boxes starts unchecked, as the window shows it.
+    if (FCheckboxes && !(item->FState & LVIS_STATEIMAGEMASK)) item->FState |= INDEXTOSTATEIMAGEMASK(1);
+    item->ShowStates(index);
+    if (item->FPosition.X || item->FPosition.Y) item->SetPosition(item->FPosition);
     FFilling = filling;
 }
 
@@ -405,7 +439,7 @@ void TCustomListView::Notification(TComponent* component, TOperation operation) 
 int TCustomListView::ItemIndex() const {
     if (!HandleAllocated()) {
         for (int i = 0; i < FItems->Count(); ++i)
-            if (FItems->Item(i)->FSelected) return i;
+            if (FItems->Item(i)->Selected()) return i;
         return -1;
     }
     return static_cast<int>(SendMessageA(ViewWindow(this), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
@@ -427,7 +461,7 @@ void TCustomListView::SetSelected(TListItem* item) {
 int TCustomListView::SelCount() const {
     if (HandleAllocated()) return static_cast<int>(SendMessageA(ViewWindow(this), LVM_GETSELECTEDCOUNT, 0, 0));
     return static_cast<int>(std::count_if(FItems->FItems.begin(), FItems->FItems.end(),
-                                          [](const auto& item) { return item->FSelected; }));
+                                          [](const auto& item) { return item->Selected(); }));
 }
 
 TListItem* TCustomListView::GetItemAt(int x, int y) {
@@ -442,14 +476,12 @@ void TCustomListView::CNNotify(TMessage& message) {
     if (ComponentState().Contains(TComponentStateFlag::csDestroying)) return;
     const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
     switch (header->code) {
-        case LVN_ITEMCHANGED: {
-            const auto* change = reinterpret_cast<const NMLISTVIEW*>(message.LParam);
-            if (FFilling || !(change->uChanged & LVIF_STATE)) break;
-            const bool was = change->uOldState & LVIS_SELECTED, now = change->uNewState & LVIS_SELECTED;
-            if (was != now && change->iItem >= 0 && change->iItem < FItems->Count())
-                OnSelectItem(this, FItems->Item(change->iItem), now);
+        case LVN_ITEMCHANGED:
+            ItemChanged(*reinterpret_cast<const NMLISTVIEW*>(message.LParam));
             break;
-        }
+        case LVN_ENDLABELEDITA:
+            Edited(*reinterpret_cast<const NMLVDISPINFOA*>(message.LParam));
+            break;
         case LVN_COLUMNCLICK: {
             const auto* click = reinterpret_cast<const NMLISTVIEW*>(message.LParam);
             if (click->iSubItem >= 0 && click->iSubItem < FColumns->Count())

@@ -9,6 +9,8 @@ namespace {
 constexpr const char* UDBtnTypeNames[] = {"btNext", "btPrev"};
 constexpr const char* TickStyleNames[] = {"tsNone", "tsAuto", "tsManual"};
 constexpr const char* TickMarkNames[] = {"tmBottomRight", "tmTopLeft", "tmBoth"};
+constexpr const char* UDAlignButtonNames[] = {"udLeft", "udRight"};
+constexpr const char* UpDownDirectionNames[] = {"updNone", "updUp", "updDown"};
 constexpr TTypeInfo WinControlRef = ClassTypeInfo("TWinControl", &TWinControl::StaticClass);
 }  // namespace
 
@@ -16,6 +18,8 @@ namespace TypeInfos {
 constexpr TTypeInfo UDBtnType = EnumTypeInfo("TUDBtnType", UDBtnTypeNames);
 constexpr TTypeInfo TickStyle = EnumTypeInfo("TTickStyle", TickStyleNames);
 constexpr TTypeInfo TickMark = EnumTypeInfo("TTickMark", TickMarkNames);
+constexpr TTypeInfo UDAlignButton = EnumTypeInfo("TUDAlignButton", UDAlignButtonNames);
+constexpr TTypeInfo UpDownDirection = EnumTypeInfo("TUpDownDirection", UpDownDirectionNames);
 constexpr TParamInfo UDClickEventParams[] = {{0, "Sender", "TObject"}, {0, "Button", "TUDBtnType"}};
 constexpr TTypeInfo UDClickEvent = MethodTypeInfo<TUDClickEvent>("TUDClickEvent", UDClickEventParams);
 }  // namespace TypeInfos
@@ -203,6 +207,10 @@ void TTrackBar::SetTickStyle(TTickStyle value) {
     if (value == FTickStyle) return;
     FTickStyle = value;
     RecreateWnd();
+}
+
+void TTrackBar::SetTick(int value) {
+    if (HandleAllocated()) SendMessageA(Handle(), TBM_SETTIC, 0, value);
 }
 
 void TTrackBar::SetTickMarks(TTickMark value) {

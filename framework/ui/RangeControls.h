@@ -5,9 +5,12 @@
 enum class TUDBtnType { btNext, btPrev };
 enum class TTickStyle { tsNone, tsAuto, tsManual };
 enum class TTickMark { tmBottomRight, tmTopLeft, tmBoth };
+// The side of its partner an up-down sits on, and the way a click moves it.
+enum class TUDAlignButton { udLeft, udRight };
+enum class TUpDownDirection { updNone, updUp, updDown };
 using TUDClickEvent = TEvent<TObject*, TUDBtnType>;
 namespace TypeInfos {
-extern const TTypeInfo UDBtnType, TickStyle, TickMark, UDClickEvent;
+extern const TTypeInfo UDBtnType, TickStyle, TickMark, UDClickEvent, UDAlignButton, UpDownDirection;
 }
 
 // The system's progress bar: Position between Min and Max.
@@ -69,6 +72,8 @@ public:
     void SetTickStyle(TTickStyle value);
     TTickMark TickMarks() const { return FTickMarks; }
     void SetTickMarks(TTickMark value);
+    // Puts a tick mark at a position of a control with manual ticks.
+    void SetTick(int value);
 
     TNotifyEvent OnChange;
 

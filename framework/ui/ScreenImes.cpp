@@ -1,3 +1,5 @@
+#include "framework/ui/WinApi.h"
+
 #include <imm.h>
 
 #include <vector>

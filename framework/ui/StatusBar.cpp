@@ -3,6 +3,8 @@
 #include "framework/core/LibraryTypeInfos.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/FlipItems.h"
+#include "framework/ui/HintAction.h"
 #include "framework/ui/CommonControls.h"
 
 namespace {
@@ -23,6 +25,7 @@ const TClassInfo& TStatusPanel::StaticClass() {
         Property<&TStatusPanel::Alignment, &TStatusPanel::SetAlignment>("Alignment", TypeInfos::Alignment, 0),
         Property<&TStatusPanel::Bevel, &TStatusPanel::SetBevel>("Bevel", TypeInfos::StatusPanelBevel, 1),
         Property<&TStatusPanel::BiDiMode, &TStatusPanel::SetBiDiMode>("BiDiMode", TypeInfos::BiDiMode, 0),
+        Property<&TStatusPanel::ParentBiDiMode, &TStatusPanel::SetParentBiDiMode>("ParentBiDiMode", TypeInfos::Boolean, 1),
         Property<&TStatusPanel::Style, &TStatusPanel::SetStyle>("Style", TypeInfos::StatusPanelStyle, 0),
         Property<&TStatusPanel::Text, &TStatusPanel::SetText>("Text", TypeInfos::String),
         Property<&TStatusPanel::Width, &TStatusPanel::SetWidth>("Width", TypeInfos::Integer),
@@ -64,8 +67,23 @@ void TStatusPanel::SetStyle(TStatusPanelStyle style) {
 }
 
 void TStatusPanel::SetBiDiMode(TBiDiMode mode) {
+    FParentBiDiMode = false;
     if (mode == FBiDiMode) return;
     FBiDiMode = mode;
+    Changed(false);
+}
+
+void TStatusPanel::SetParentBiDiMode(bool value) {
+    if (value == FParentBiDiMode) return;
+    FParentBiDiMode = value;
+    ParentBiDiModeChanged();
+}
+
+void TStatusPanel::ParentBiDiModeChanged() {
+    if (!FParentBiDiMode) return;
+    auto* bar = dynamic_cast<TStatusBar*>(Collection() ? Collection()->GetOwner() : nullptr);
+    if (!bar || bar->BiDiMode() == FBiDiMode) return;
+    FBiDiMode = bar->BiDiMode();
     Changed(false);
 }
 
@@ -77,6 +95,7 @@ void TStatusPanel::Assign(const TPersistent* source) {
         FBevel = panel->FBevel;
         FStyle = panel->FStyle;
         FBiDiMode = panel->FBiDiMode;
+        FParentBiDiMode = panel->FParentBiDiMode;
         Changed(true);
         return;
     }
@@ -94,7 +113,7 @@ TStatusPanels::TStatusPanels(TStatusBar* statusBar)
 TPersistent* TStatusPanels::GetOwner() const { return FStatusBar; }
 
 void TStatusPanels::Update(TCollectionItem* item) {
-    if (!FStatusBar) return;
+    if (!FStatusBar || FStatusBar->Panels() != this) return;  // panels made apart from their bar
     if (item) FStatusBar->UpdatePanelText(item->Index());
     else FStatusBar->UpdatePanels();
 }
@@ -102,6 +121,7 @@ void TStatusPanels::Update(TCollectionItem* item) {
 const TClassInfo& TStatusBar::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TStatusBar::Panels, &TStatusBar::SetPanels>("Panels", TypeInfos::StatusPanels),
+        Property<&TStatusBar::AutoHint, &TStatusBar::SetAutoHint>("AutoHint", TypeInfos::Boolean, 0),
         Property<&TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel>("SimplePanel", TypeInfos::Boolean, 0),
         Property<&TStatusBar::SimpleText, &TStatusBar::SetSimpleText>("SimpleText", TypeInfos::String),
         Property<&TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip>("SizeGrip", TypeInfos::Boolean, 1),
@@ -148,7 +168,30 @@ void TStatusBar::Dispatch(TMessage& message) {
         CNDrawItem(message);
         return;
     }
+    if (message.Msg == CM_BIDIMODECHANGED) {
+        CMBiDiModeChanged(message);
+        return;
+    }
     TWinControl::Dispatch(message);
+}
+
+void TStatusBar::CMBiDiModeChanged(TMessage& message) {
+    TWinControl::Dispatch(message);
+    for (int i = 0; i < FPanels->Count(); ++i) FPanels->Items(i)->ParentBiDiModeChanged();
+}
+
+bool TStatusBar::ExecuteAction(TBasicAction* action) {
+    auto* hint = dynamic_cast<THintAction*>(action);
+    if (!FAutoHint || !hint) return TWinControl::ExecuteAction(action);
+    if (FSimplePanel || FPanels->Count() == 0) SetSimpleText(hint->Hint());
+    else FPanels->Items(0)->SetText(hint->Hint());
+    return true;
+}
+
+void TStatusBar::FlipChildren(bool) {
+    if (!HandleAllocated() || FSimplePanel) return;
+    FlipItems<TStatusPanel>(*FPanels, ClientWidth());
+    UpdatePanels();
 }
 
 void TStatusBar::WMSize(TMessage& message) {

@@ -32,6 +32,13 @@ public:
     void SetStyle(TStatusPanelStyle style);
     TBiDiMode BiDiMode() const { return FBiDiMode; }
     void SetBiDiMode(TBiDiMode mode);
+    // Whether the panel reads its direction from its bar.
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool value);
+    // The bar's direction changed: a panel that follows it takes it.
+    void ParentBiDiModeChanged();
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
     void Assign(const TPersistent* source) override;
 
 private:
@@ -42,6 +49,7 @@ private:
     TStatusPanelBevel FBevel = TStatusPanelBevel::pbLowered;
     TStatusPanelStyle FStyle = TStatusPanelStyle::psText;
     TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
 };
 
 class TStatusPanels : public TCollection {
@@ -81,6 +89,12 @@ public:
     void SetSizeGrip(bool value);
     // What OnDrawPanel draws on: the context of the panel being drawn.
     TCanvas* Canvas() const { return FCanvas.get(); }
+    // Shows the hints of hint actions, in the simple text or the first panel.
+    bool AutoHint() const { return FAutoHint; }
+    void SetAutoHint(bool value) { FAutoHint = value; }
+    bool ExecuteAction(TBasicAction* action) override;
+    // Reverses the panels for the other reading direction.
+    void FlipChildren(bool allLevels) override;
 
     // Draws an owner-drawn panel in its rectangle on Canvas.
     TDrawPanelEvent OnDrawPanel;
@@ -96,6 +110,7 @@ protected:
 
 private:
     void UpdatePanelText(int index);
+    void CMBiDiModeChanged(TMessage& message);
     void WMSize(TMessage& message);
     void CNDrawItem(TMessage& message);
 
@@ -103,6 +118,7 @@ private:
     bool FSimplePanel = false;
     std::string FSimpleText;
     bool FSizeGrip = true;
+    bool FAutoHint = false;
     std::unique_ptr<TCanvas> FCanvas;
 };
 

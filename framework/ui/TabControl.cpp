@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Collection.h"
 #include "framework/core/Properties.h"
 #include "framework/ui/CommonControls.h"
 
@@ -33,7 +34,7 @@ const TClassInfo& TCustomTabControl::StaticClass() {
     return info;
 }
 
-TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner) {
+TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents} +
                     TControlStyle{TControlStyleFlag::csAcceptsControls});
     SetBounds(0, 0, 289, 193);
@@ -159,6 +160,42 @@ int TCustomTabControl::IndexOfTabAt(int x, int y) {
     TCHITTESTINFO hit{{x, y}, 0};
     const int index = static_cast<int>(SendMessageA(Handle(), TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     return hit.flags == TCHT_NOWHERE ? -1 : index;
+}
+
+THitTests TCustomTabControl::GetHitTestInfoAt(int x, int y) {
+    THitTests result;
+    const TRect client = ClientRect();
+    if (y < client.Top) result.Include(THitTest::htAbove);
+    else if (y >= client.Bottom) result.Include(THitTest::htBelow);
+    if (x < client.Left) result.Include(THitTest::htToLeft);
+    else if (x >= client.Right) result.Include(THitTest::htToRight);
+    TCHITTESTINFO hit{{x, y}, 0};
+    SendMessageA(Handle(), TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    if (hit.flags & TCHT_NOWHERE) result.Include(THitTest::htNowhere);
+    if (hit.flags & TCHT_ONITEMICON) result.Include(THitTest::htOnIcon);
+    if (hit.flags & TCHT_ONITEMLABEL) result.Include(THitTest::htOnLabel);
+    if (hit.flags & TCHT_ONITEM) result.Include(THitTest::htOnItem);
+    return result;
+}
+
+TRect TCustomTabControl::TabRect(int index) {
+    RECT rect{};
+    if (!SendMessageA(Handle(), TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect))) return {};
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+int TCustomTabControl::RowCount() { return static_cast<int>(SendMessageA(Handle(), TCM_GETROWCOUNT, 0, 0)); }
+
+void TCustomTabControl::ScrollTabs(int delta) {
+    // A single row too wide for the control scrolls with the arrows the control makes itself.
+    HWND arrows = FindWindowExA(Handle(), nullptr, UPDOWN_CLASSA, nullptr);
+    if (!arrows) return;
+    int low = 0, high = 0;
+    SendMessageA(arrows, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+    const int position = static_cast<int>(SendMessageA(arrows, UDM_GETPOS32, 0, 0));
+    const int target = std::clamp(position + delta, std::min(low, high), std::max(low, high));
+    SendMessageA(arrows, UDM_SETPOS32, 0, target);
+    SendMessageA(Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, target), reinterpret_cast<LPARAM>(arrows));
 }
 
 TRect TCustomTabControl::DisplayRect() {
@@ -431,6 +468,11 @@ int TPageControl::ActivePageIndex() const { return FActivePage ? FActivePage->Pa
 
 void TPageControl::SetActivePageIndex(int value) {
     SetActivePage(value >= 0 && value < PageCount() ? FPages[static_cast<std::size_t>(value)] : nullptr);
+}
+
+TTabSheet* TPageControl::Pages(int index) const {
+    if (index < 0 || index >= PageCount()) RaiseListIndexError(index);
+    return FPages[static_cast<std::size_t>(index)];
 }
 
 TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool goForward, bool checkTabVisible) const {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "framework/core/StringList.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/HitTest.h"
 #include "framework/ui/ImageList.h"
 #include "framework/ui/StdControlTypes.h"
 #include "framework/ui/WinControl.h"
@@ -41,6 +43,16 @@ public:
 
     // The tab at a client point, or -1.
     int IndexOfTabAt(int x, int y);
+    // Where a client point lies: on a tab's icon or label, or nowhere, or outside the control.
+    THitTests GetHitTestInfoAt(int x, int y);
+    // A tab's rectangle in client coordinates (empty for no such tab).
+    TRect TabRect(int index);
+    // The rows of tabs a multi-line control shows.
+    int RowCount();
+    // Scrolls a single row of tabs by `delta` tabs with its arrows.
+    void ScrollTabs(int delta);
+    // What custom drawing draws on.
+    TCanvas* Canvas() const { return FCanvas.get(); }
     // The area inside the tabs' frame, in client coordinates.
     TRect DisplayRect();
     void Notification(TComponent* component, TOperation operation) override;
@@ -71,6 +83,7 @@ protected:
 private:
     void CNNotify(TMessage& message);
     void ApplyItemSize();
+    std::unique_ptr<TCanvas> FCanvas;
 
     bool FHotTrack = false;
     TImageList* FImages = nullptr;
@@ -156,7 +169,7 @@ public:
     void SetActivePageIndex(int value);
     // Every sheet, those with hidden tabs too.
     int PageCount() const { return static_cast<int>(FPages.size()); }
-    TTabSheet* Pages(int index) const { return FPages.at(static_cast<std::size_t>(index)); }
+    TTabSheet* Pages(int index) const;
     TTabSheet* FindNextPage(TTabSheet* current, bool goForward, bool checkTabVisible) const;
     void SelectNextPage(bool goForward);
     // The sheet whose tab is the index-th tab shown, or null.

@@ -4,6 +4,7 @@
 
 #include "framework/core/Collection.h"
 #include "framework/core/Filer.h"
+#include "framework/core/StringList.h"
 #include "framework/core/Properties.h"
 #include "framework/core/Reader.h"
 #include "framework/core/Writer.h"
@@ -17,7 +18,24 @@ constexpr TParamInfo TVChangingEventParams[] = {
     {0, "Sender", "TObject"}, {0, "Node", "TTreeNode"}, {pfVar, "AllowChange", "Boolean"}};
 constexpr TTypeInfo TVChangedEvent = MethodTypeInfo<TTVChangedEvent>("TTVChangedEvent", TVChangedEventParams);
 constexpr TTypeInfo TVChangingEvent = MethodTypeInfo<TTVChangingEvent>("TTVChangingEvent", TVChangingEventParams);
+constexpr TParamInfo TVEditedEventParams[] = {{0, "Sender", "TObject"}, {0, "Node", "TTreeNode"}, {pfVar, "S", "String"}};
+constexpr const char* NodeStateNames[] = {"nsCut", "nsDropHilited", "nsFocused", "nsSelected", "nsExpanded"};
+constexpr const char* NodeAttachModeNames[] = {"naAdd", "naAddFirst", "naAddChild", "naAddChildFirst", "naInsert"};
+constexpr const char* AddModeNames[] = {"taAddFirst", "taAdd", "taInsert"};
+constexpr const char* HitTestNames[] = {"htAbove", "htBelow", "htNowhere", "htOnItem", "htOnButton", "htOnIcon",
+                                        "htOnIndent", "htOnLabel", "htOnRight", "htOnStateIcon", "htToLeft", "htToRight"};
+constexpr const char* SortTypeNames[] = {"stNone", "stData", "stText", "stBoth"};
 }  // namespace
+
+namespace TypeInfos {
+constexpr TTypeInfo NodeState = EnumTypeInfo("TNodeState", NodeStateNames);
+constexpr TTypeInfo NodeAttachMode = EnumTypeInfo("TNodeAttachMode", NodeAttachModeNames);
+constexpr TTypeInfo AddMode = EnumTypeInfo("TAddMode", AddModeNames);
+constexpr TTypeInfo HitTest = EnumTypeInfo("THitTest", HitTestNames);
+constexpr TTypeInfo HitTests = SetTypeInfo("THitTests", HitTest);
+constexpr TTypeInfo SortType = EnumTypeInfo("TSortType", SortTypeNames);
+constexpr TTypeInfo TVEditedEvent = MethodTypeInfo<TTVEditedEvent>("TTVEditedEvent", TVEditedEventParams);
+}  // namespace TypeInfos
 
 // ---- TTreeNode
 
@@ -26,12 +44,21 @@ const TClassInfo& TTreeNode::StaticClass() {
     return info;
 }
 
-TTreeNode::~TTreeNode() = default;
+TTreeNode::TTreeNode(TTreeNodes* owner) : FOwner(owner) {}
+
+TTreeNode::~TTreeNode() {
+    // Freed by a program while still among its siblings: it leaves the tree first.
+    if (FOwner && !FDeleting) FOwner->Forget(this);
+    // The children go after this node left: none finds itself among siblings still in place.
+    auto children = std::move(FChildren);
+    for (auto& child : children) child->FDeleting = true;
+}
 
 namespace {
+// The window showing the nodes: none for nodes a program made apart from their view's own.
 HWND TreeWindow(const TTreeNodes* nodes) {
     TCustomTreeView* view = nodes ? nodes->Owner() : nullptr;
-    return view && view->HandleAllocated() ? view->Handle() : nullptr;
+    return view && view->Items() == nodes && view->HandleAllocated() ? view->Handle() : nullptr;
 }
 }  // namespace
 
@@ -69,6 +96,7 @@ void TTreeNode::SetSelectedIndex(int value) {
 }
 
 int TTreeNode::Index() const {
+    if (!FOwner) return -1;
     const auto& siblings = FOwner->SiblingsOf(FParent);
     for (std::size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == this) return static_cast<int>(i);
@@ -82,8 +110,9 @@ int TTreeNode::Level() const {
 }
 
 TTreeNode* TTreeNode::getNextSibling() const {
-    const auto& siblings = FOwner->SiblingsOf(FParent);
     const int index = Index();
+    if (index < 0) return nullptr;
+    const auto& siblings = FOwner->SiblingsOf(FParent);
     return index + 1 < static_cast<int>(siblings.size()) ? siblings[static_cast<std::size_t>(index + 1)].get() : nullptr;
 }
 
@@ -124,7 +153,9 @@ void TTreeNode::SetSelected(bool value) {
     else if (Selected()) FOwner->Owner()->SetSelected(nullptr);
 }
 
-void TTreeNode::Delete() { FOwner->Delete(this); }
+void TTreeNode::Delete() {
+    if (FOwner) FOwner->Delete(this);
+}
 
 // ---- TTreeNodes
 
@@ -133,7 +164,22 @@ const TClassInfo& TTreeNodes::StaticClass() {
     return info;
 }
 
-TTreeNodes::~TTreeNodes() = default;
+TTreeNodes::~TTreeNodes() {
+    auto roots = std::move(FRoots);
+    for (auto& root : roots) root->FDeleting = true;
+}
+
+void TTreeNodes::Forget(TTreeNode* node) {
+    auto& siblings = SiblingsOf(node->FParent);
+    auto at = std::find_if(siblings.begin(), siblings.end(), [node](const auto& n) { return n.get() == node; });
+    if (at == siblings.end()) return;
+    if (FOwner && FOwner->FKeptSelection && (FOwner->FKeptSelection == node || FOwner->FKeptSelection->HasAsParent(node)))
+        FOwner->FKeptSelection = nullptr;
+    if (HWND window = TreeWindow(this); window && node->FItemId)
+        SendMessageA(window, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node->FItemId));
+    at->release();
+    siblings.erase(at);
+}
 
 std::vector<std::unique_ptr<TTreeNode>>& TTreeNodes::SiblingsOf(TTreeNode* parent) {
     return parent ? parent->FChildren : FRoots;
@@ -162,13 +208,13 @@ TTreeNode* TTreeNodes::Item(int index) const {
 TTreeNode* TTreeNodes::InsertAt(TTreeNode* parent, int index, const std::string& text, void* data) {
     auto& siblings = SiblingsOf(parent);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    auto node = std::make_unique<TTreeNode>();
-    node->FOwner = this;
+    auto node = std::make_unique<TTreeNode>(this);
     node->FParent = parent;
     node->FText = text;
     node->FData = data;
     TTreeNode* raw = node.get();
     siblings.insert(siblings.begin() + index, std::move(node));
+    if (parent && parent->FHasChildren == 0) parent->SetHasChildren(true);
     if (TreeWindow(this) && (!parent || parent->FItemId)) {
         HTREEITEM after = index == 0 ? TVI_FIRST : siblings[static_cast<std::size_t>(index - 1)]->FItemId;
         ShowNode(raw, after);
@@ -191,13 +237,87 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text
 
 TTreeNode* TTreeNodes::AddChildFirst(TTreeNode* parent, const std::string& text) { return InsertAt(parent, 0, text, nullptr); }
 
-TTreeNode* TTreeNodes::Insert(TTreeNode* sibling, const std::string& text) {
-    if (!sibling) return Add(nullptr, text);
-    return InsertAt(sibling->FParent, sibling->Index(), text, nullptr);
+TTreeNode* TTreeNodes::AddChildObjectFirst(TTreeNode* parent, const std::string& text, void* data) {
+    return InsertAt(parent, 0, text, data);
+}
+
+TTreeNode* TTreeNodes::AddFirst(TTreeNode* sibling, const std::string& text) { return AddObjectFirst(sibling, text, nullptr); }
+
+TTreeNode* TTreeNodes::AddObjectFirst(TTreeNode* sibling, const std::string& text, void* data) {
+    return InsertAt(sibling ? sibling->FParent : nullptr, 0, text, data);
+}
+
+TTreeNode* TTreeNodes::Insert(TTreeNode* sibling, const std::string& text) { return InsertObject(sibling, text, nullptr); }
+
+TTreeNode* TTreeNodes::InsertObject(TTreeNode* sibling, const std::string& text, void* data) {
+    if (!sibling) return AddObject(nullptr, text, data);
+    return InsertAt(sibling->FParent, sibling->Index(), text, data);
+}
+
+TTreeNode* TTreeNodes::GetNode(HTREEITEM itemId) const {
+    if (!itemId) return nullptr;
+    for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext())
+        if (node->FItemId == itemId) return node;
+    return nullptr;
+}
+
+HWND TTreeNodes::Handle() const { return TreeWindow(this); }
+
+std::unique_ptr<TTreeNode> TTreeNodes::Detach(TTreeNode* node) {
+    if (HWND window = TreeWindow(this); window && node->FItemId) {
+        std::vector<TTreeNode*> list;
+        Flatten(node, list);
+        for (TTreeNode* n : list) KeepWindowState(n);
+        const bool wasSelected = FOwner->Selected() && (FOwner->Selected() == node || FOwner->Selected()->HasAsParent(node));
+        if (wasSelected) FOwner->FKeptSelection = FOwner->Selected();
+        SendMessageA(window, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node->FItemId));
+        for (TTreeNode* n : list) n->FItemId = nullptr;
+    }
+    auto& siblings = SiblingsOf(node->FParent);
+    auto at = std::find_if(siblings.begin(), siblings.end(), [node](const auto& n) { return n.get() == node; });
+    std::unique_ptr<TTreeNode> owned = std::move(*at);
+    siblings.erase(at);
+    return owned;
+}
+
+void TTreeNodes::Attach(std::unique_ptr<TTreeNode> node, TTreeNode* parent, int index) {
+    auto& siblings = SiblingsOf(parent);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    TTreeNode* raw = node.get();
+    raw->FParent = parent;
+    siblings.insert(siblings.begin() + index, std::move(node));
+    HWND window = TreeWindow(this);
+    if (!window || (parent && !parent->FItemId)) return;
+    ShowNode(raw, index == 0 ? TVI_FIRST : siblings[static_cast<std::size_t>(index - 1)]->FItemId);
+    if (TTreeNode* kept = FOwner->FKeptSelection; kept && (kept == raw || kept->HasAsParent(raw))) {
+        FOwner->FKeptSelection = nullptr;
+        FOwner->SetSelected(kept);
+    }
+}
+
+namespace {
+// The window's item order follows the nodes' order: each item's lParam is its node.
+int CALLBACK ByNodeOrder(LPARAM a, LPARAM b, LPARAM) {
+    return reinterpret_cast<TTreeNode*>(a)->Index() - reinterpret_cast<TTreeNode*>(b)->Index();
+}
+}  // namespace
+
+void TTreeNodes::SortLevel(TTreeNode* parent, bool recurse) {
+    auto& siblings = SiblingsOf(parent);
+    std::stable_sort(siblings.begin(), siblings.end(), [](const auto& a, const auto& b) {
+        return CompareStringA(LOCALE_USER_DEFAULT, 0, a->FText.c_str(), -1, b->FText.c_str(), -1) == CSTR_LESS_THAN;
+    });
+    if (HWND window = TreeWindow(this); window && (!parent || parent->FItemId)) {
+        TVSORTCB sort{parent ? parent->FItemId : TVI_ROOT, &ByNodeOrder, 0};
+        SendMessageA(window, TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort));
+    }
+    if (recurse)
+        for (auto& child : siblings) SortLevel(child.get(), true);
 }
 
 void TTreeNodes::Delete(TTreeNode* node) {
-    if (!node || node->FOwner != this) return;
+    if (!node || node->FOwner != this || node->FDeleting) return;
+    node->FDeleting = true;
     if (FOwner && FOwner->FKeptSelection) {
         for (TTreeNode* p = FOwner->FKeptSelection; p; p = p->FParent)
             if (p == node) FOwner->FKeptSelection = nullptr;
@@ -205,13 +325,18 @@ void TTreeNodes::Delete(TTreeNode* node) {
     if (HWND window = TreeWindow(this); window && node->FItemId)
         SendMessageA(window, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node->FItemId));
     auto& siblings = SiblingsOf(node->FParent);
-    std::erase_if(siblings, [node](const std::unique_ptr<TTreeNode>& n) { return n.get() == node; });
+    auto at = std::find_if(siblings.begin(), siblings.end(), [node](const auto& n) { return n.get() == node; });
+    if (at == siblings.end()) return;  // a node made apart from the tree
+    std::unique_ptr<TTreeNode> owned = std::move(*at);
+    siblings.erase(at);
 }
 
 void TTreeNodes::Clear() {
     if (HWND window = TreeWindow(this)) SendMessageA(window, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     if (FOwner) FOwner->FKeptSelection = nullptr;
+    auto roots = std::move(FRoots);
     FRoots.clear();
+    for (auto& root : roots) root->FDeleting = true;
 }
 
 void TTreeNodes::BeginUpdate() {
@@ -231,7 +356,14 @@ void TTreeNodes::ShowNode(TTreeNode* node, HTREEITEM after) {
     TVINSERTSTRUCTA insert{};
     insert.hParent = node->FParent ? node->FParent->FItemId : TVI_ROOT;
     insert.hInsertAfter = after ? after : TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+    insert.item.state = (node->FState & ~TVIS_DROPHILITED) | INDEXTOOVERLAYMASK(std::max(node->FOverlayIndex + 1, 0)) |
+                        INDEXTOSTATEIMAGEMASK(std::max(node->FStateIndex, 0));
+    insert.item.stateMask = TVIS_CUT | TTreeNode::kFocusedState | TVIS_OVERLAYMASK | TVIS_STATEIMAGEMASK;
+    if (node->FHasChildren >= 0) {
+        insert.item.mask |= TVIF_CHILDREN;
+        insert.item.cChildren = node->FHasChildren;
+    }
     insert.item.pszText = const_cast<char*>(node->FText.c_str());
     insert.item.lParam = reinterpret_cast<LPARAM>(node);
     insert.item.iImage = node->FImageIndex;
@@ -246,11 +378,16 @@ void TTreeNodes::ShowAll() {
     for (auto& root : FRoots) ShowNode(root.get(), TVI_LAST);
 }
 
+void TTreeNodes::KeepWindowState(TTreeNode* node) {
+    node->FExpanded = node->Expanded();
+    node->FState = (node->Cut() ? TVIS_CUT : 0) | (node->Focused() ? TTreeNode::kFocusedState : 0);
+}
+
 void TTreeNodes::ForgetWindow() {
     std::vector<TTreeNode*> list;
     for (const auto& root : FRoots) Flatten(root.get(), list);
     for (TTreeNode* node : list) {
-        node->FExpanded = node->Expanded();
+        KeepWindowState(node);
         node->FItemId = nullptr;
     }
 }
@@ -323,6 +460,7 @@ const TClassInfo& TCustomTreeView::StaticClass() {
         Property<&TCustomTreeView::OnChange, &TCustomTreeView::OnChange>("OnChange", TVChangedEvent),
         Property<&TCustomTreeView::OnChanging, &TCustomTreeView::OnChanging>("OnChanging", TVChangingEvent),
         Property<&TCustomTreeView::OnCollapsed, &TCustomTreeView::OnCollapsed>("OnCollapsed", TVChangedEvent),
+        Property<&TCustomTreeView::OnEdited, &TCustomTreeView::OnEdited>("OnEdited", TypeInfos::TVEditedEvent),
         Property<&TCustomTreeView::OnExpanded, &TCustomTreeView::OnExpanded>("OnExpanded", TVChangedEvent),
     };
     static const TClassInfo info = ClassInfoOf<TCustomTreeView>("TCustomTreeView", &TWinControl::StaticClass(), props);
@@ -334,7 +472,8 @@ const TClassInfo& TTreeView::StaticClass() {
     return info;
 }
 
-TCustomTreeView::TCustomTreeView(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TTreeNodes>(this)) {
+TCustomTreeView::TCustomTreeView(TComponent* owner)
+    : TWinControl(owner), FItems(std::make_unique<TTreeNodes>(this)), FCanvas(std::make_unique<TCanvas>()) {
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
     SetBounds(0, 0, 121, 97);
     SetTabStop(true);
@@ -428,6 +567,101 @@ TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) {
     return (hit.flags & (TVHT_ONITEM | TVHT_ONITEMINDENT | TVHT_ONITEMRIGHT)) ? NodeOf(hit.hItem) : nullptr;
 }
 
+THitTests TCustomTreeView::GetHitTestInfoAt(int x, int y) {
+    TVHITTESTINFO hit{{x, y}, 0, nullptr};
+    SendMessageA(Handle(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    static constexpr std::pair<UINT, THitTest> flags[] = {
+        {TVHT_ABOVE, THitTest::htAbove},           {TVHT_BELOW, THitTest::htBelow},
+        {TVHT_NOWHERE, THitTest::htNowhere},       {TVHT_ONITEMBUTTON, THitTest::htOnButton},
+        {TVHT_ONITEMICON, THitTest::htOnIcon},     {TVHT_ONITEMINDENT, THitTest::htOnIndent},
+        {TVHT_ONITEMLABEL, THitTest::htOnLabel},   {TVHT_ONITEMRIGHT, THitTest::htOnRight},
+        {TVHT_ONITEMSTATEICON, THitTest::htOnStateIcon}, {TVHT_TOLEFT, THitTest::htToLeft},
+        {TVHT_TORIGHT, THitTest::htToRight},
+    };
+    THitTests result;
+    for (const auto& [flag, test] : flags)
+        if (hit.flags & flag) result.Include(test);
+    if (hit.flags & TVHT_ONITEM) result.Include(THitTest::htOnItem);
+    return result;
+}
+
+bool TCustomTreeView::IsEditing() const {
+    return HandleAllocated() && SendMessageA(const_cast<TCustomTreeView*>(this)->Handle(), TVM_GETEDITCONTROL, 0, 0) != 0;
+}
+
+TTreeNode* TCustomTreeView::Navigate(UINT code, TTreeNode* from) const {
+    if (!HandleAllocated()) return nullptr;
+    return NodeOf(reinterpret_cast<HTREEITEM>(SendMessageA(const_cast<TCustomTreeView*>(this)->Handle(), TVM_GETNEXTITEM,
+                                                           code, reinterpret_cast<LPARAM>(from ? from->ItemId() : nullptr))));
+}
+
+TTreeNode* TCustomTreeView::DropTarget() const { return Navigate(TVGN_DROPHILITE); }
+
+void TCustomTreeView::SetDropTarget(TTreeNode* node) {
+    if (HandleAllocated())
+        SendMessageA(Handle(), TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(node ? node->ItemId() : nullptr));
+}
+
+TTreeNode* TCustomTreeView::TopItem() const { return Navigate(TVGN_FIRSTVISIBLE); }
+
+void TCustomTreeView::SetTopItem(TTreeNode* node) {
+    if (HandleAllocated() && node)
+        SendMessageA(Handle(), TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(node->ItemId()));
+}
+
+bool TCustomTreeView::AlphaSort() { return CustomSort(nullptr, 0); }
+
+bool TCustomTreeView::CustomSort(TTVCompare sortProc, std::intptr_t data) {
+    if (!sortProc) {
+        FItems->SortLevel(nullptr, true);
+        return true;
+    }
+    bool sorted = true;
+    for (TTreeNode* node = FItems->GetFirstNode(); node; node = node->GetNext())
+        if (node->HasChildren()) sorted = node->CustomSort(sortProc, data) && sorted;
+    return sorted;
+}
+
+namespace {
+std::vector<std::string> LinesOf(const TStrings& strings) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < strings.Count(); ++i) lines.push_back(strings.Strings(i));
+    return lines;
+}
+}  // namespace
+
+void TCustomTreeView::LoadFromFile(const std::string& fileName) {
+    TStringList lines;
+    lines.LoadFromFile(fileName);
+    FItems->FromLines(LinesOf(lines));
+}
+
+void TCustomTreeView::LoadFromStream(TStream& stream) {
+    TStringList lines;
+    lines.LoadFromStream(stream);
+    FItems->FromLines(LinesOf(lines));
+}
+
+void TCustomTreeView::SaveToFile(const std::string& fileName) const {
+    TStringList lines;
+    for (const std::string& line : FItems->ToLines()) lines.Add(line);
+    lines.SaveToFile(fileName);
+}
+
+void TCustomTreeView::SaveToStream(TStream& stream) const {
+    TStringList lines;
+    for (const std::string& line : FItems->ToLines()) lines.Add(line);
+    lines.SaveToStream(stream);
+}
+
+void TCustomTreeView::Edited(const NMTVDISPINFOA& info) {
+    if (!info.item.pszText) return;  // cancelled
+    TTreeNode* node = reinterpret_cast<TTreeNode*>(info.item.lParam);
+    std::string text = info.item.pszText;
+    OnEdited(this, node, text);
+    if (node) node->SetText(text);
+}
+
 void TCustomTreeView::FullExpand() {
     for (auto& root : FItems->FRoots) root->Expand(true);
 }
@@ -460,6 +694,9 @@ void TCustomTreeView::CNNotify(TMessage& message) {
             else OnCollapsed(this, node);
             break;
         }
+        case TVN_ENDLABELEDITA:
+            Edited(*reinterpret_cast<const NMTVDISPINFOA*>(message.LParam));
+            break;
         case NM_CLICK:
             Click();
             break;

@@ -69,7 +69,7 @@ public:
     void Repaint() override;
 
     // Mirrors the children's places across the client area (and theirs too, with allLevels).
-    void FlipChildren(bool allLevels);
+    virtual void FlipChildren(bool allLevels);
     // Lays the aligned and anchored children out again.
     void Realign();
     void DisableAlign() { ++FAlignLevel; }

@@ -152,19 +152,36 @@ void TVOVCode::Convert(void (*conversion)(const Variant&, Variant&)) {
 
 // An integer converts to itself: a plain variable takes it in place, without the conversion's
 // temporaries. Every other operand goes the whole way. Typed integer operands of the bitwise and
-// shift operators each pass such a row, so the common case stays a few moves.
+// shift operators each pass such a row, so the common case stays a few moves. At the top level a
+// symbol's cell stays where it is (a move of the value memory drops the row's cache words), so a
+// row that found two cells of their own keeps them and later runs skip the look-ups.
 void TVOVCode::OperToInteger() {
-    const TVOVCodeRec& row = CurrentRow();
+    TVOVCodeRec& row = CurrentRow();
+    if (row.ResCache != 0) {
+        const auto* source = reinterpret_cast<const Variant*>(row.Arg1Cache);
+        auto* target = reinterpret_cast<Variant*>(row.ResCache);
+        if (source->VType == varInteger && target->VType != varAlias) return IntegerInPlace(*source, *target);
+    }
     const Variant* source = PlainCell(FSymbolTable, row.Arg1);
     Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
     if (!target) return Convert(ToInt32);
-    const auto value = static_cast<std::uint32_t>(source->VInteger);
-    EmptyCell(*target);
-    target->VType = varInteger;
-    target->VBits = value;
+    const bool ownCells = source == FSymbolTable.Rec(row.Arg1).Addr && target == FSymbolTable.Rec(row.Res).Addr;
+    if (Optimization && ownCells && SubStack.Count() <= 1) {
+        row.Arg1Cache = reinterpret_cast<std::intptr_t>(source);
+        row.ResCache = reinterpret_cast<std::intptr_t>(target);
+    }
+    IntegerInPlace(*source, *target);
+}
+
+void TVOVCode::IntegerInPlace(const Variant& source, Variant& target) {
+    const auto value = static_cast<std::uint32_t>(source.VInteger);
+    EmptyCell(target);
+    target.VType = varInteger;
+    target.VBits = value;
     if (OnChangedVariable) InvokeOnChangedVariable();
     ++N;
 }
+
 void TVOVCode::OperToBoolean() { Convert(ToBoolean); }
 void TVOVCode::OperToString() {
     Convert([](const Variant& v, Variant& result) { result = Variant(ToString(v)); });

@@ -347,6 +347,7 @@ private:
     void OperGetTerminal();
     void Convert(void (*conversion)(const Variant&, Variant&));
     void OperToInteger();
+    void IntegerInPlace(const Variant& source, Variant& target);
     void OperToString();
     void OperToBoolean();
     void OperDoNotDestroy();

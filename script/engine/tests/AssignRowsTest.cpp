@@ -109,6 +109,47 @@ TEST_F(AssignRows, AnIntegerConvertsToItselfOverAText) {
     EXPECT_EQ(changed, std::vector<std::int32_t>{target});
 }
 
+// A top-level row that converted an integer in place keeps its two cells: later runs see the
+// source's new value, a source of another type still converts, a text in the target is released,
+// a target that became an alias is written through, and every change of the named target is
+// reported.
+TEST_F(AssignRows, AnIntegerRowKeepsItsCellsAndStillSeesWhatTheyHold) {
+    std::vector<std::int32_t> changed;
+    Code.OnChangedVariable = [&](std::int32_t id) { changed.push_back(id); };
+    const std::int32_t count = Var("count", Variant(7));
+    const std::int32_t target = Var("total");
+    const std::int32_t aliased = Var("aliased", Variant(0));
+    Table.PutVariant(target, Variant(0));
+    const std::int32_t row = Add(OP_TO_INTEGER, count, 0, target);
+    Add(OP_HALT);
+    struct Turn {
+        Variant source;
+        Variant target;  // put into the target before the run (empty: as it is)
+        int expected;
+    };
+    const std::vector<Turn> turns = {
+        {Variant(7), Variant(), 7},  {Variant(8), Variant("old text"), 8}, {Variant("12"), Variant(), 12},
+        {Variant(2.5), Variant(), 2}, {Variant(9), Variant(), 9},
+    };
+    for (const Turn& turn : turns) {
+        Table.PutVariant(count, turn.source);
+        if (turn.target.VType != varEmpty) Table.PutVariant(target, turn.target);
+        EXPECT_EQ(Step(row), row + 1);
+        EXPECT_EQ(Value(target).VType, varInteger);
+        EXPECT_EQ(VarToInteger(Value(target)), turn.expected);
+    }
+    EXPECT_EQ(changed.size(), turns.size());
+    Code.Row(row).Res = aliased;  // a row made anew for another target: no cells kept
+    Code.Row(row).ResCache = Code.Row(row).Arg1Cache = 0;
+    Table.PutVariant(count, Variant(5));
+    Step(row);
+    CreateAlias(Table.GetAddr(target), *Table.GetAddr(aliased));
+    Table.PutVariant(count, Variant(6));
+    Step(row);
+    EXPECT_EQ(VarToInteger(Value(target)), 6);  // through the alias
+    EXPECT_EQ(VarToInteger(Value(aliased)), 6);
+}
+
 TEST_F(AssignRows, ConversionsFollowTheScriptRules) {
     struct Case {
         std::int32_t* op;

@@ -14,7 +14,7 @@ std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
         SysUtilsUnit, // sysutils
         nullptr,      // buttons
         ClassesUnit,  // classes
-        nullptr,      // comctrls
+        ComctrlsUnit, // comctrls
         ContnrsUnit,  // contnrs
     };
 }

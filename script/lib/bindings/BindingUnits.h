@@ -18,6 +18,7 @@ extern TBindingUnit* const ControlsUnit;
 extern TBindingUnit* const DialogsUnit;
 extern TBindingUnit* const GraphicsUnit;
 extern TBindingUnit* const FormsUnit;
+extern TBindingUnit* const ComctrlsUnit;
 // The units of the portable framework.
 extern TBindingUnit* const SysUtilsUnit;
 extern TBindingUnit* const ClassesUnit;

@@ -5,3 +5,4 @@ TBindingUnit* const ControlsUnit = nullptr;
 TBindingUnit* const DialogsUnit = nullptr;
 TBindingUnit* const GraphicsUnit = nullptr;
 TBindingUnit* const FormsUnit = nullptr;
+TBindingUnit* const ComctrlsUnit = nullptr;
