@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GraphicsUnit, RegistersItsRowWithTheColoursAsTopLevelConstants) {
     const bindingtest::TDefinitionCounts expected{10, 56, 35, 22, 1, 0, 0};
-    const bindingtest::TDefinitionCounts counts = bindingtest::CountDefinitions("Graphics", {"TByteArray"});
+    const bindingtest::TDefinitionCounts counts = bindingtest::CountDefinitions("Graphics", {"TByteArray", "TCanvas"});
     EXPECT_EQ(counts, expected) << bindingtest::Describe(counts);
     EXPECT_NE(DefinitionList->FindRTTITypeDefByName("TPixelFormat"), nullptr);
     std::vector<std::string> names, expectedNames;
