@@ -280,9 +280,7 @@ TEST_F(ComctrlsUnit, TreeErrorsReachTheScript) {
     }
 }
 
-// Each of the tests below passes in a program of its own, but run one after another in one
-// program a later one waits for ever; they stay off until that is found.
-TEST_F(ComctrlsUnit, DISABLED_ListItemsShowTheirSubItemsThroughTSubItems) {
+TEST_F(ComctrlsUnit, ListItemsShowTheirSubItemsThroughTSubItems) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("List.ViewStyle = vsReport;\nTListColumns c = List.Columns;\nc.Add().Caption = 'Name';\n"
                   "c[1 - 1].Width = 80;\nc.Add().Caption = 'Size';\nc.Add().Caption = 'Kind';\n"
@@ -302,7 +300,7 @@ TEST_F(ComctrlsUnit, DISABLED_ListItemsShowTheirSubItemsThroughTSubItems) {
     EXPECT_EQ(SendMessageA(window, LVM_GETCOLUMNWIDTH, 0, 0), 80);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ScriptsSelectFindAndSortListItems) {
+TEST_F(ComctrlsUnit, ScriptsSelectFindAndSortListItems) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("List.ViewStyle = vsReport;\nList.MultiSelect = true;\nList.Columns.Add().Caption = 'Name';\n"
                   "TListItems l = List.Items;\nl.Add().Caption = 'pear';\nl.Add().Caption = 'apple';\n"
@@ -325,7 +323,7 @@ TEST_F(ComctrlsUnit, DISABLED_ScriptsSelectFindAndSortListItems) {
     EXPECT_EQ(SendMessageA(list->Handle(), LVM_GETITEMCOUNT, 0, 0), 2);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScriptsHandlers) {
+TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScriptsHandlers) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     bindingtest::TDezAHost host(
         "using comctrls;\n"
@@ -365,7 +363,7 @@ TEST_F(ComctrlsUnit, DISABLED_ClicksToggleCheckBoxesSelectItemsAndClickColumnsWi
     list->OnColumnClick = nullptr;
 }
 
-TEST_F(ComctrlsUnit, DISABLED_WorkAreasPositionsAndIconStylesTravelToTheWindow) {
+TEST_F(ComctrlsUnit, WorkAreasPositionsAndIconStylesTravelToTheWindow) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("TWorkAreas w = List.WorkAreas;\nvar a = w.Add();\nTRect r = new TRect();\nr.Left = 0; r.Top = 0;\n"
                   "r.Right = 140; r.Bottom = 180;\na.Rect = r;\na.SetDisplayName('left');\nvar b = w.Add();\n"
@@ -378,7 +376,7 @@ TEST_F(ComctrlsUnit, DISABLED_WorkAreasPositionsAndIconStylesTravelToTheWindow) 
     EXPECT_GE(SendMessageA(list->Handle(), LVM_GETNUMBEROFWORKAREAS, 0, 0), 1);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ListErrorsReachTheScript) {
+TEST_F(ComctrlsUnit, ListErrorsReachTheScript) {
     Place<TListView>("List", {8, 8, 300, 200});
     const std::string index2 = ListIndexMessage(2) + "\n";
     const TCase cases[] = {
@@ -392,7 +390,7 @@ TEST_F(ComctrlsUnit, DISABLED_ListErrorsReachTheScript) {
     }
 }
 
-TEST_F(ComctrlsUnit, DISABLED_TabClicksAndScriptsTurnThePagesOfAPageControl) {
+TEST_F(ComctrlsUnit, TabClicksAndScriptsTurnThePagesOfAPageControl) {
     auto* pages = Place<TPageControl>("Pages", {8, 8, 300, 200});
     bindingtest::TDezAHost host(
         "using comctrls;\nfunction Changed(Sender) { print 'page ' + Pages.Pages[Pages.ActivePageIndex].Caption; }\n"
@@ -417,16 +415,15 @@ TEST_F(ComctrlsUnit, DISABLED_TabClicksAndScriptsTurnThePagesOfAPageControl) {
     pages->OnChange = nullptr;
 }
 
-TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBack) {
+TEST_F(ComctrlsUnit, StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBack) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     auto* header = Place<THeaderControl>("Header", {0, 0, 300, 20});
-    header->Sections()->Add()->SetText("one");
-    header->Sections()->Add()->SetText("two");
     EXPECT_EQ(Run("TStatusPanels p = Bar.Panels;\nvar a = p.Add();\na.Text = 'left';\na.Width = 70;\n"
                   "p.Add().Text = 'right';\nprint p.Count, p[1].Text;\n"
-                  "Header.Sections[0].Width = 60;\nHeader.Sections[1].Width = 90;\nvar t = Header.Sections[1];\n"
-                  "print Header.Sections.Count, t.Left, t.Right, Header.Sections[0].Right;"),
-              "2\nright\n2\n60\n150\n60\n");
+                  "THeaderSections h = Header.Sections;\nvar s = h.Add();\ns.Text = 'one';\ns.Width = 60;\n"
+                  "var t = new THeaderSection(h);\nt.Text = 'two';\nt.Width = 90;\n"
+                  "print h.Count, t.Left, t.Right, h[0].Right, h[1].Text;"),
+              "2\nright\n2\n60\n150\n60\ntwo\n");
     int parts[4] = {};
     EXPECT_EQ(SendMessageA(bar->Handle(), SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 2);
     EXPECT_EQ(parts[0], 70);
@@ -439,7 +436,7 @@ TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBa
     EXPECT_EQ(second.right, 150);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_PanelsAndSectionsFollowTheirBarsReadingDirection) {
+TEST_F(ComctrlsUnit, PanelsAndSectionsFollowTheirBarsReadingDirection) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     bar->Panels()->Add();
     EXPECT_EQ(Run("var a = Bar.Panels[0];\nprint a.UseRightToLeftReading(), a.UseRightToLeftAlignment();\n"
@@ -447,7 +444,7 @@ TEST_F(ComctrlsUnit, DISABLED_PanelsAndSectionsFollowTheirBarsReadingDirection) 
               "false\nfalse\ntrue\ntrue\n");
 }
 
-TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsFlipForTheOtherReadingDirection) {
+TEST_F(ComctrlsUnit, StatusPanelsAndHeaderSectionsFlipForTheOtherReadingDirection) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     auto* header = Place<THeaderControl>("Header", {0, 0, 300, 20});
     bar->Panels()->Add()->SetText("left");
@@ -461,7 +458,7 @@ TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsFlipForTheOtherReadin
               "right\n70\ntwo\n60\n");
 }
 
-TEST_F(ComctrlsUnit, DISABLED_TrackBarTicksProgressStepsAndUpDownPositions) {
+TEST_F(ComctrlsUnit, TrackBarTicksProgressStepsAndUpDownPositions) {
     auto* track = Place<TTrackBar>("Track", {8, 40, 200, 40});
     auto* progress = Place<TProgressBar>("Progress", {8, 90, 200, 20});
     auto* updown = Place<TUpDown>("Spin", {220, 40, 20, 30});
