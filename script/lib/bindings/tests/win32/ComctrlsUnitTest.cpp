@@ -1,6 +1,7 @@
 #include "framework/ui/WinApi.h"
 
 #include <commctrl.h>
+#include <shlwapi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/CommonControls.h"
 #include "framework/ui/HeaderControl.h"
+#include "framework/ui/HotKey.h"
 #include "framework/ui/ListView.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/StatusBar.h"
@@ -86,7 +89,7 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
     const std::vector<std::string> classes = {
         "TCustomTabControl", "TTabControl", "TTabSheet", "TPageControl", "TStatusPanel", "TStatusPanels", "TStatusBar",
         "THeaderSection", "THeaderSections", "THeaderControl", "TTreeNode", "TTreeNodes", "TCustomTreeView", "TTreeView",
-        "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TListColumn", "TListColumns", "TListItem", "TListItems",
+        "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TCustomHotKey", "THotKey", "TListColumn", "TListColumns", "TListItem", "TListItems",
         "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TSubItems"};
     std::vector<std::string> registered;
     for (const std::string& entry : bindingtest::RegistrationsAfter("comctrls"))
@@ -101,8 +104,15 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
                              "TTrackBarOrientation", "TTickMark", "TTickStyle", "TProgressBarOrientation", "TUDAlignButton",
                              "TUDOrientation", "TUDBtnType", "TUpDownDirection", "TDisplayCode", "TIconArrangement",
                              "TListArrangement", "TViewStyle", "TItemState", "TItemChange", "TItemFind", "TSearchDirection",
-                             "TListHotTrackStyle", "TItemRequests"})
+                             "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey"})
         EXPECT_NE(DefinitionList->FindRTTITypeDefByName(type), nullptr) << type;
+    // The routines and constants come after the classes, the namesake class last.
+    const std::vector<std::string> tail = {
+        "method InitCommonControl", "method CheckCommonControl", "constant ComCtlVersionIE3", "constant ComCtlVersionIE4",
+        "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "class TSubItems"};
+    const std::vector<std::string> all = bindingtest::RegistrationsAfter("comctrls");
+    ASSERT_GE(all.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(tail.size()), all.end()), tail);
     // Value names are constants in ordinal order.
     EXPECT_EQ(Run("print htToRight, tpRight, tsFlatButtons, cdPostErase, naInsert, taInsert, stBoth, tmBoth, udRight,\n"
                   "  updDown, drSelectBounds, iaLeft, arSnapToGrid, isActivating, sdAll, htUnderlineHot, irIndent;"),
@@ -470,6 +480,39 @@ TEST_F(ComctrlsUnit, TrackBarTicksProgressStepsAndUpDownPositions) {
     EXPECT_EQ(SendMessageA(track->Handle(), TBM_GETTIC, 0, 0) + SendMessageA(track->Handle(), TBM_GETTIC, 1, 0), 17);
     EXPECT_EQ(SendMessageA(progress->Handle(), PBM_GETPOS, 0, 0), 10);
     EXPECT_EQ(LOWORD(SendMessageA(updown->Handle(), UDM_GETPOS, 0, 0)), 4);
+}
+
+// The field shows what the script set and keeps what is typed into it; a combination the script
+// made invalid gets the script's default modifiers.
+TEST_F(ComctrlsUnit, HotKeysShowWhatScriptsSetAndKeepWhatIsTyped) {
+    auto* keys = Place<THotKey>("Keys", {8, 8, 160, 24});
+    // Sets read as their masks.
+    EXPECT_EQ(Run("print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;\n"
+                  "Keys.HotKey = 16384 + 75;\nKeys.InvalidKeys = [hcNone];\nKeys.Modifiers = [hkCtrl, hkShift];\n"
+                  "print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;"),
+              "32833\n4\n3\n16459\n3\n1\n");
+    EXPECT_EQ(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0), MAKEWORD('K', HOTKEYF_CONTROL));
+    SetForegroundWindow(Form.Form().Handle());
+    SetFocus(keys->Handle());
+    testkit::PressKey('M', false, false, true);
+    ASSERT_TRUE(testkit::PumpUntil([&] { return LOBYTE(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0)) == 'M'; }));
+    EXPECT_EQ(Run("print Keys.HotKey;"), "32845\n");  // Alt+M
+    testkit::PressKey('J');
+    ASSERT_TRUE(testkit::PumpUntil([&] { return LOBYTE(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0)) == 'J'; }));
+    EXPECT_EQ(Run("print Keys.HotKey;"), "24650\n");  // J alone is refused: Ctrl+Shift+J
+}
+
+TEST_F(ComctrlsUnit, ScriptsReadTheCommonControlsVersionAndRegisterTheirClasses) {
+    EXPECT_EQ(Run("print ComCtlVersionIE3, ComCtlVersionIE4, ComCtlVersionIE401, ComCtlVersionIE5;\n"
+                  "print GetComCtlVersion() >= ComCtlVersionIE5, InitCommonControl(" + std::to_string(ICC_HOTKEY_CLASS) + ");\n"
+                  "CheckCommonControl(" + std::to_string(ICC_DATE_CLASSES) + ");\nprint 'checked';"),
+              "262214\n262215\n262216\n327760\ntrue\ntrue\nchecked\n");
+    DLLVERSIONINFO info{sizeof info, 0, 0, 0, 0};
+    auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("comctl32.dll"), "DllGetVersion")));
+    ASSERT_NE(getVersion, nullptr);
+    getVersion(&info);
+    EXPECT_EQ(GetComCtlVersion(), static_cast<int>(info.dwMajorVersion << 16 | info.dwMinorVersion));
 }
 
 }  // namespace

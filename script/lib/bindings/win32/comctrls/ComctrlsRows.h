@@ -15,7 +15,9 @@ TBindingTable BarRows();          // status bar and header, with their panels an
 TBindingTable TreeRows();         // tree nodes, node lists and tree views
 TBindingTable RangeRows();        // track bar and progress bar
 TBindingTable UpDownRows();
+TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views
+TBindingTable RoutineRows();      // the unit's routines and version constants
 TBindingTable SubItemsRows();     // the namesake class, last
 
 constexpr const char* CreateHeading = "constructor Create(AOwner: TComponent); override;";
