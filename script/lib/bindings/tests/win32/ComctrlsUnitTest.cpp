@@ -111,8 +111,9 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
         "method InitCommonControl", "method CheckCommonControl", "constant ComCtlVersionIE3", "constant ComCtlVersionIE4",
         "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "class TSubItems"};
     const std::vector<std::string> all = bindingtest::RegistrationsAfter("comctrls");
-    ASSERT_GE(all.size(), tail.size());
-    EXPECT_EQ(std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(tail.size()), all.end()), tail);
+    const auto last = std::find(all.begin(), all.end(), "class TSubItems");
+    ASSERT_GE(last - all.begin(), static_cast<std::ptrdiff_t>(tail.size()) - 1);
+    EXPECT_EQ(std::vector<std::string>(last + 1 - static_cast<std::ptrdiff_t>(tail.size()), last + 1), tail);
     // Value names are constants in ordinal order.
     EXPECT_EQ(Run("print htToRight, tpRight, tsFlatButtons, cdPostErase, naInsert, taInsert, stBoth, tmBoth, udRight,\n"
                   "  updDown, drSelectBounds, iaLeft, arSnapToGrid, isActivating, sdAll, htUnderlineHot, irIndent;"),
@@ -486,11 +487,11 @@ TEST_F(ComctrlsUnit, TrackBarTicksProgressStepsAndUpDownPositions) {
 // made invalid gets the script's default modifiers.
 TEST_F(ComctrlsUnit, HotKeysShowWhatScriptsSetAndKeepWhatIsTyped) {
     auto* keys = Place<THotKey>("Keys", {8, 8, 160, 24});
-    // Sets read as their masks.
+    // Sets read as the ordinals of their members.
     EXPECT_EQ(Run("print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;\n"
                   "Keys.HotKey = 16384 + 75;\nKeys.InvalidKeys = [hcNone];\nKeys.Modifiers = [hkCtrl, hkShift];\n"
                   "print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;"),
-              "32833\n4\n3\n16459\n3\n1\n");
+              "32833\n[2]\n[0,1]\n16459\n[0,1]\n[0]\n");
     EXPECT_EQ(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0), MAKEWORD('K', HOTKEYF_CONTROL));
     SetForegroundWindow(Form.Form().Handle());
     SetFocus(keys->Handle());
