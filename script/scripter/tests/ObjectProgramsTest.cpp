@@ -232,6 +232,14 @@ const TObjectProgram Programs[] = {
      "class H { var f = 5; }\nH h = new H();\n"
      "for (int i = 0; i < 3; i++) { if (i == 1) h.f = [7, 8]; if (i == 2) h.f = 9; var v = h.f; print v; }",
      "a\na\nb\nb\na\na\n4444\nax\nayx\nayyx\nayyy\n5\n[7,8]\n9\n"},
+    // Element rows that meet one array and then another, and conditions read from elements.
+    {"ElementRowsFollowTheArrayTheyMeet",
+     "var x = [1, 2];\nvar y = [3, 4, 5];\nvar a;\n"
+     "for (int i = 0; i < 4; i++) { if (i % 2 == 0) a = x; else a = y; a[0] = a[0] + 10; print a[1]; }\n"
+     "print x;\nprint y;\n"
+     "var c = [true, false, 0, 2, 0.0, 0.5, -1];\nstring s = \"\";\n"
+     "for (int i = 0; i < 7; i++) { if (c[i]) s = s + \"1\"; else s = s + \"0\"; }\nprint s;",
+     "2\n4\n2\n4\n[21,2]\n[23,4,5]\n1001011\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
