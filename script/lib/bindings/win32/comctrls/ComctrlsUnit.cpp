@@ -15,7 +15,10 @@ TBindingTable ComctrlsTable() {
     Append(table, TreeRows());
     Append(table, RangeRows());
     Append(table, UpDownRows());
+    Append(table, HotKeyRows());
     Append(table, ListRows());
+    Append(table, CalendarRows());
+    Append(table, RoutineRows());
     Append(table, SubItemsRows());
     return table;
 }
