@@ -9,7 +9,9 @@
 #include "app/win32/FormReplace.h"
 #include "app/win32/GotoLineForm.h"
 #include "app/win32/GrepForm.h"
+#include "app/win32/MacroForm.h"
 #include "app/win32/MainForm.h"
+#include "app/win32/PageScriptRoutines.h"
 #include "app/win32/PasteForm.h"
 #include "app/win32/WaitForm.h"
 #include "editor/fountains/CppFountain.h"
@@ -22,6 +24,7 @@
 #include "editor/win32/EditorStartup.h"
 #include "framework/core/Object.h"
 #include "framework/ui/Application.h"
+#include "script/scripter/ScripterUnit.h"
 #include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/Calculator.h"
 #include "theme/data/win32/SkinDataUnit.h"
@@ -33,6 +36,13 @@ namespace {
 
 void StartTextLibraries() { RegisterCalcAddins(); }
 
+// The script engine with its libraries and the framework's bindings, then the namespaces every
+// page script imports.
+void StartScripts() {
+    InitScripterUnit();
+    RegisterPageScriptUnits();
+}
+
 // The classes the program's stored forms name.
 void StartProgram() {
     RegisterClasses({&TTextFountain::StaticClass(), &TCppFountain::StaticClass(), &TDelphiFountain::StaticClass(),
@@ -41,17 +51,18 @@ void StartProgram() {
                      &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
                      &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass(),
                      &TGrepForm::StaticClass(), &TWaitForm::StaticClass(), &TPasteForm::StaticClass(),
-                     &TFindForm::StaticClass(), &TFormReplace::StaticClass()});
+                     &TFindForm::StaticClass(), &TFormReplace::StaticClass(), &TfrmMacro::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
+constexpr TStartupStep ScriptStep{"script engine", &StartScripts, &FinishScripterUnit};
 constexpr TStartupStep ProgramStep{"program", &StartProgram};
 
-// The theme engine's units come before the program's classes: the main form's theme component is
-// read with them.
+// The theme engine's units and the script engine come before the program's classes: the main
+// form's theme and script components are read with them.
 constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep,
                                   WidgetsStep,       ThemeEngineStep,   FormSkinnersStep,
-                                  ScrollbarSkinnersStep, ProgramStep};
+                                  ScrollbarSkinnersStep, ScriptStep,        ProgramStep};
 
 }  // namespace
 
@@ -71,6 +82,7 @@ void CreateProgramForms() {
     Application->CreateForm(PasteForm);
     Application->CreateForm(FindForm);
     Application->CreateForm(FormReplace);
+    Application->CreateForm(frmMacro);
     Application->CreateForm(FormCodeSel);
     Application->CreateForm(SkinForm);
 }
