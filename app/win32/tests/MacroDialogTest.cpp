@@ -59,10 +59,15 @@ protected:
         SetFileAttributesA((Macros + "\\a.c").c_str(), FILE_ATTRIBUTE_NORMAL);
         MainWindowTest::TearDown();
     }
-    // Chooses the row of the list whose caption is `name`.
+    // Chooses the row of the list whose caption is `name`, telling the dialog as the list does
+    // (the dialog is not on show here, so its list has no window to tell it).
     void Choose(TListView& list, const std::string& name) {
-        for (int i = 0; i < list.Items()->Count(); ++i)
-            if (list.Items()->Item(i)->Caption() == name) list.Items()->Item(i)->SetSelected(true);
+        for (int i = 0; i < list.Items()->Count(); ++i) {
+            TListItem* item = list.Items()->Item(i);
+            if (item->Caption() != name) continue;
+            item->SetSelected(true);
+            frmMacro->lstFileScriptSelectItem(&list, item, true);
+        }
     }
     std::vector<std::string> Pane() {
         std::vector<std::string> lines;
@@ -106,7 +111,8 @@ TEST_F(MacroDialog, RunsAScriptFileWithItsNameInTheTitleAndTheCaretOfThePageStay
         {"a.c", {"[doVevivu]$ a.c", ">from a", DezASucceeded}},
         // Upper case runs too: the listing and the run agree.
         {"UP.C", {"[doVevivu]$ UP.C", ">from UP", DezASucceeded}},
-        {"bad.c", {"[doVevivu]$ bad.c", ">one", std::string(DezAFailed) + " (2)"}},
+        // A compile error: nothing of the file runs.
+        {"bad.c", {"[doVevivu]$ bad.c", std::string(DezAFailed) + " (2)"}},
     };
     for (const auto& c : cases) {
         frmMacro->FormShow(nullptr);

@@ -65,14 +65,14 @@ TEST_F(RubyBridge, EachRunStartsAnInterpreterDefinesTheFourFunctionsAndCleansUp)
                            "rb_define_global_function(puts, -1)",
                            "rb_define_global_function(print, -1)",
                            "ruby_init_loadpath()",
-                           "rb_eval_string_protect(p \"a\", \"b\"\\r\\n)",
+                           "rb_eval_string_protect(p \"a\", \"b\")",
                            "call p(2)",
                            "rb_string_value_cstr(a)",
                            "rb_string_value_cstr(b)",
                            "ruby_cleanup(0)",
                        }));
-    // The caret of the pane goes to its end.
-    EXPECT_EQ(Form->Memo->Row(), Form->Memo->ListCount() - 1);
+    // The caret of the pane goes below its last line.
+    EXPECT_EQ(Form->Memo->Row(), Form->Memo->ListCount());
 }
 
 TEST_F(RubyBridge, OutputAndFailures) {

@@ -18,6 +18,31 @@ bool WaitFor(const std::function<bool()>& done) {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The visible list of the macro dialog on show.
+HWND MacroList() {
+    HWND list = nullptr;
+    EnumChildWindows(
+        FindWindowA("TfrmMacro", nullptr),
+        [](HWND child, LPARAM data) -> BOOL {
+            char name[64] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (std::string(name) != "TListView" || !IsWindowVisible(child)) return TRUE;
+            *reinterpret_cast<HWND*>(data) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&list));
+    return list;
+}
+
+// A left click on the first row of a report list, below its header.
+void ClickFirstRow(HWND list) {
+    RECT rect{};
+    GetWindowRect(list, &rect);
+    SetCursorPos(rect.left + 40, rect.top + 30);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
 TEST_F(EndToEnd, ShiftF9RunsThePageWhichEditsItselfAndWritesToThePane) {
     const std::string page = File("self.c", "SetTextMemo(\"// ran\");\r\np(\"done\");\r\n");
     TProgramDriver program(FFolder, {page});
@@ -49,11 +74,13 @@ TEST_F(EndToEnd, F9ListsTheMacroFolderAndRunsTheChosenFile) {
     ASSERT_TRUE(WaitFor([&] { return Contains(program.ResultPaneText(), RubySucceeded); })) << program.ResultPaneText();
     EXPECT_EQ(program.ResultPaneText(), std::string("[Ruby]$ page.rb\r\n>from the page\r\n") + RubySucceeded + "\r\n");
 
-    // F9: the one script file of the first list, deep in a sub-folder, chosen and run with Enter.
+    // F9: the one script file of the first list, deep in a sub-folder, clicked and run with Enter.
     program.PressKey(VK_F9);
     ASSERT_TRUE(WaitFor([] { return FindWindowA("TfrmMacro", nullptr) && IsWindowVisible(FindWindowA("TfrmMacro", nullptr)); }));
-    program.Type(VK_TAB);
-    program.Type(VK_DOWN);
+    HWND list = MacroList();
+    ASSERT_NE(list, nullptr);
+    ClickFirstRow(list);
+    TProgramDriver::Wait(300);
     program.Type(VK_RETURN);
     ASSERT_TRUE(WaitFor([&] { return Contains(program.ResultPaneText(), "UP.C"); })) << program.ResultPaneText();
     ASSERT_TRUE(WaitFor([&] { return Contains(program.ResultPaneText(), DezASucceeded); })) << program.ResultPaneText();
