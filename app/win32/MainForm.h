@@ -268,8 +268,12 @@ public:
     void acScriptExecute(TObject*) { RunScriptSlot(Slot); }
     template <std::size_t Slot>
     void acScriptHint(std::string& hint, bool& canShow) { ScriptSlotHint(Slot, hint, canShow); }
+    // The active page's text for a run; false (after telling the user) when it is blank.
+    bool TakePageScript(std::string& text);
     // Shows the result pane without its lines.
     void ClearResultPane();
+    // A run of the page ends with the pane's caret below its last line.
+    void EndPageRun();
     // Runs a text in the result pane: its title line, the script's output and errors, and the
     // success line unless a failure line was written.
     void RunDezAInPane(const std::string& title, const std::string& text, bool jumpToError);

@@ -1,6 +1,5 @@
 // Ruby runs: the active page (or a script file of the macro dialog) run through the Ruby library
 // a user supplies, with its title and result lines in the result pane.
-#include "app/PageScriptText.h"
 #include "app/win32/MainForm.h"
 #include "app/win32/RubyLibrary.h"
 #include "app/win32/ScriptTexts.h"
@@ -16,17 +15,11 @@ void TForm1::ProbeRubyLibrary(const std::string& path) {
 }
 
 void TForm1::acRubyProgramExecute(TObject*) {
-    EDITOR_INFO& info = ActiveInfo();
-    if (!info.Editor) return;
-    const std::string text = info.Editor->Lines()->Text();
-    if (IsBlankScript(text)) {
-        ShowMessage(NoScriptText);
-        return;
-    }
+    std::string text;
+    if (!TakePageScript(text)) return;
     ClearResultPane();
-    RunRubyInPane(RubyPrompt + info.Title, text);
-    Memo->SetRowCol(Memo->ListCount(), 0);
-    Application->ProcessMessages();
+    RunRubyInPane(RubyPrompt + ActiveInfo().Title, text);
+    EndPageRun();
 }
 
 void TForm1::RunRubyInPane(const std::string& title, const std::string& text) {

@@ -20,15 +20,23 @@ TAction* CodeKekkaShow(TForm1& form) { return dynamic_cast<TAction*>(form.FindCo
 }  // namespace
 
 void TForm1::acProgramExecute(TObject*) {
-    EDITOR_INFO& info = ActiveInfo();
-    if (!info.Editor) return;
-    const std::string text = info.Editor->Lines()->Text();
-    if (IsBlankScript(text)) {
-        ShowMessage(NoScriptText);
-        return;
-    }
+    std::string text;
+    if (!TakePageScript(text)) return;
     ClearResultPane();
-    RunDezAInPane(DezAPrompt + info.Title, text, true);
+    RunDezAInPane(DezAPrompt + ActiveInfo().Title, text, true);
+    EndPageRun();
+}
+
+bool TForm1::TakePageScript(std::string& text) {
+    TEditor* editor = ActiveInfo().Editor;
+    if (!editor) return false;
+    text = editor->Lines()->Text();
+    if (!IsBlankScript(text)) return true;
+    ShowMessage(NoScriptText);
+    return false;
+}
+
+void TForm1::EndPageRun() {
     Memo->SetRowCol(Memo->ListCount(), 0);
     Application->ProcessMessages();
 }
