@@ -1,6 +1,7 @@
 #include "framework/ui/WinApi.h"
 
 #include <commctrl.h>
+#include <shlwapi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/CommonControls.h"
 #include "framework/ui/HeaderControl.h"
+#include "framework/ui/HotKey.h"
 #include "framework/ui/ListView.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/StatusBar.h"
@@ -86,7 +89,7 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
     const std::vector<std::string> classes = {
         "TCustomTabControl", "TTabControl", "TTabSheet", "TPageControl", "TStatusPanel", "TStatusPanels", "TStatusBar",
         "THeaderSection", "THeaderSections", "THeaderControl", "TTreeNode", "TTreeNodes", "TCustomTreeView", "TTreeView",
-        "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TListColumn", "TListColumns", "TListItem", "TListItems",
+        "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TCustomHotKey", "THotKey", "TListColumn", "TListColumns", "TListItem", "TListItems",
         "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TSubItems"};
     std::vector<std::string> registered;
     for (const std::string& entry : bindingtest::RegistrationsAfter("comctrls"))
@@ -101,8 +104,16 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
                              "TTrackBarOrientation", "TTickMark", "TTickStyle", "TProgressBarOrientation", "TUDAlignButton",
                              "TUDOrientation", "TUDBtnType", "TUpDownDirection", "TDisplayCode", "TIconArrangement",
                              "TListArrangement", "TViewStyle", "TItemState", "TItemChange", "TItemFind", "TSearchDirection",
-                             "TListHotTrackStyle", "TItemRequests"})
+                             "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey"})
         EXPECT_NE(DefinitionList->FindRTTITypeDefByName(type), nullptr) << type;
+    // The routines and constants come after the classes, the namesake class last.
+    const std::vector<std::string> tail = {
+        "method InitCommonControl", "method CheckCommonControl", "constant ComCtlVersionIE3", "constant ComCtlVersionIE4",
+        "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "class TSubItems"};
+    const std::vector<std::string> all = bindingtest::RegistrationsAfter("comctrls");
+    const auto last = std::find(all.begin(), all.end(), "class TSubItems");
+    ASSERT_GE(last - all.begin(), static_cast<std::ptrdiff_t>(tail.size()) - 1);
+    EXPECT_EQ(std::vector<std::string>(last + 1 - static_cast<std::ptrdiff_t>(tail.size()), last + 1), tail);
     // Value names are constants in ordinal order.
     EXPECT_EQ(Run("print htToRight, tpRight, tsFlatButtons, cdPostErase, naInsert, taInsert, stBoth, tmBoth, udRight,\n"
                   "  updDown, drSelectBounds, iaLeft, arSnapToGrid, isActivating, sdAll, htUnderlineHot, irIndent;"),
@@ -280,9 +291,7 @@ TEST_F(ComctrlsUnit, TreeErrorsReachTheScript) {
     }
 }
 
-// Each of the tests below passes in a program of its own, but run one after another in one
-// program a later one waits for ever; they stay off until that is found.
-TEST_F(ComctrlsUnit, DISABLED_ListItemsShowTheirSubItemsThroughTSubItems) {
+TEST_F(ComctrlsUnit, ListItemsShowTheirSubItemsThroughTSubItems) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("List.ViewStyle = vsReport;\nTListColumns c = List.Columns;\nc.Add().Caption = 'Name';\n"
                   "c[1 - 1].Width = 80;\nc.Add().Caption = 'Size';\nc.Add().Caption = 'Kind';\n"
@@ -302,7 +311,7 @@ TEST_F(ComctrlsUnit, DISABLED_ListItemsShowTheirSubItemsThroughTSubItems) {
     EXPECT_EQ(SendMessageA(window, LVM_GETCOLUMNWIDTH, 0, 0), 80);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ScriptsSelectFindAndSortListItems) {
+TEST_F(ComctrlsUnit, ScriptsSelectFindAndSortListItems) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("List.ViewStyle = vsReport;\nList.MultiSelect = true;\nList.Columns.Add().Caption = 'Name';\n"
                   "TListItems l = List.Items;\nl.Add().Caption = 'pear';\nl.Add().Caption = 'apple';\n"
@@ -325,7 +334,7 @@ TEST_F(ComctrlsUnit, DISABLED_ScriptsSelectFindAndSortListItems) {
     EXPECT_EQ(SendMessageA(list->Handle(), LVM_GETITEMCOUNT, 0, 0), 2);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScriptsHandlers) {
+TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScriptsHandlers) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     bindingtest::TDezAHost host(
         "using comctrls;\n"
@@ -365,7 +374,7 @@ TEST_F(ComctrlsUnit, DISABLED_ClicksToggleCheckBoxesSelectItemsAndClickColumnsWi
     list->OnColumnClick = nullptr;
 }
 
-TEST_F(ComctrlsUnit, DISABLED_WorkAreasPositionsAndIconStylesTravelToTheWindow) {
+TEST_F(ComctrlsUnit, WorkAreasPositionsAndIconStylesTravelToTheWindow) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("TWorkAreas w = List.WorkAreas;\nvar a = w.Add();\nTRect r = new TRect();\nr.Left = 0; r.Top = 0;\n"
                   "r.Right = 140; r.Bottom = 180;\na.Rect = r;\na.SetDisplayName('left');\nvar b = w.Add();\n"
@@ -378,7 +387,7 @@ TEST_F(ComctrlsUnit, DISABLED_WorkAreasPositionsAndIconStylesTravelToTheWindow) 
     EXPECT_GE(SendMessageA(list->Handle(), LVM_GETNUMBEROFWORKAREAS, 0, 0), 1);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ListErrorsReachTheScript) {
+TEST_F(ComctrlsUnit, ListErrorsReachTheScript) {
     Place<TListView>("List", {8, 8, 300, 200});
     const std::string index2 = ListIndexMessage(2) + "\n";
     const TCase cases[] = {
@@ -392,7 +401,7 @@ TEST_F(ComctrlsUnit, DISABLED_ListErrorsReachTheScript) {
     }
 }
 
-TEST_F(ComctrlsUnit, DISABLED_TabClicksAndScriptsTurnThePagesOfAPageControl) {
+TEST_F(ComctrlsUnit, TabClicksAndScriptsTurnThePagesOfAPageControl) {
     auto* pages = Place<TPageControl>("Pages", {8, 8, 300, 200});
     bindingtest::TDezAHost host(
         "using comctrls;\nfunction Changed(Sender) { print 'page ' + Pages.Pages[Pages.ActivePageIndex].Caption; }\n"
@@ -417,16 +426,15 @@ TEST_F(ComctrlsUnit, DISABLED_TabClicksAndScriptsTurnThePagesOfAPageControl) {
     pages->OnChange = nullptr;
 }
 
-TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBack) {
+TEST_F(ComctrlsUnit, StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBack) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     auto* header = Place<THeaderControl>("Header", {0, 0, 300, 20});
-    header->Sections()->Add()->SetText("one");
-    header->Sections()->Add()->SetText("two");
     EXPECT_EQ(Run("TStatusPanels p = Bar.Panels;\nvar a = p.Add();\na.Text = 'left';\na.Width = 70;\n"
                   "p.Add().Text = 'right';\nprint p.Count, p[1].Text;\n"
-                  "Header.Sections[0].Width = 60;\nHeader.Sections[1].Width = 90;\nvar t = Header.Sections[1];\n"
-                  "print Header.Sections.Count, t.Left, t.Right, Header.Sections[0].Right;"),
-              "2\nright\n2\n60\n150\n60\n");
+                  "THeaderSections h = Header.Sections;\nvar s = h.Add();\ns.Text = 'one';\ns.Width = 60;\n"
+                  "var t = new THeaderSection(h);\nt.Text = 'two';\nt.Width = 90;\n"
+                  "print h.Count, t.Left, t.Right, h[0].Right, h[1].Text;"),
+              "2\nright\n2\n60\n150\n60\ntwo\n");
     int parts[4] = {};
     EXPECT_EQ(SendMessageA(bar->Handle(), SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 2);
     EXPECT_EQ(parts[0], 70);
@@ -439,7 +447,7 @@ TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBa
     EXPECT_EQ(second.right, 150);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_PanelsAndSectionsFollowTheirBarsReadingDirection) {
+TEST_F(ComctrlsUnit, PanelsAndSectionsFollowTheirBarsReadingDirection) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     bar->Panels()->Add();
     EXPECT_EQ(Run("var a = Bar.Panels[0];\nprint a.UseRightToLeftReading(), a.UseRightToLeftAlignment();\n"
@@ -447,7 +455,7 @@ TEST_F(ComctrlsUnit, DISABLED_PanelsAndSectionsFollowTheirBarsReadingDirection) 
               "false\nfalse\ntrue\ntrue\n");
 }
 
-TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsFlipForTheOtherReadingDirection) {
+TEST_F(ComctrlsUnit, StatusPanelsAndHeaderSectionsFlipForTheOtherReadingDirection) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     auto* header = Place<THeaderControl>("Header", {0, 0, 300, 20});
     bar->Panels()->Add()->SetText("left");
@@ -461,7 +469,7 @@ TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsFlipForTheOtherReadin
               "right\n70\ntwo\n60\n");
 }
 
-TEST_F(ComctrlsUnit, DISABLED_TrackBarTicksProgressStepsAndUpDownPositions) {
+TEST_F(ComctrlsUnit, TrackBarTicksProgressStepsAndUpDownPositions) {
     auto* track = Place<TTrackBar>("Track", {8, 40, 200, 40});
     auto* progress = Place<TProgressBar>("Progress", {8, 90, 200, 20});
     auto* updown = Place<TUpDown>("Spin", {220, 40, 20, 30});
@@ -473,6 +481,39 @@ TEST_F(ComctrlsUnit, DISABLED_TrackBarTicksProgressStepsAndUpDownPositions) {
     EXPECT_EQ(SendMessageA(track->Handle(), TBM_GETTIC, 0, 0) + SendMessageA(track->Handle(), TBM_GETTIC, 1, 0), 17);
     EXPECT_EQ(SendMessageA(progress->Handle(), PBM_GETPOS, 0, 0), 10);
     EXPECT_EQ(LOWORD(SendMessageA(updown->Handle(), UDM_GETPOS, 0, 0)), 4);
+}
+
+// The field shows what the script set and keeps what is typed into it; a combination the script
+// made invalid gets the script's default modifiers.
+TEST_F(ComctrlsUnit, HotKeysShowWhatScriptsSetAndKeepWhatIsTyped) {
+    auto* keys = Place<THotKey>("Keys", {8, 8, 160, 24});
+    // Sets read as the ordinals of their members.
+    EXPECT_EQ(Run("print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;\n"
+                  "Keys.HotKey = 16384 + 75;\nKeys.InvalidKeys = [hcNone];\nKeys.Modifiers = [hkCtrl, hkShift];\n"
+                  "print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;"),
+              "32833\n[2]\n[0,1]\n16459\n[0,1]\n[0]\n");
+    EXPECT_EQ(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0), MAKEWORD('K', HOTKEYF_CONTROL));
+    SetForegroundWindow(Form.Form().Handle());
+    SetFocus(keys->Handle());
+    testkit::PressKey('M', false, false, true);
+    ASSERT_TRUE(testkit::PumpUntil([&] { return LOBYTE(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0)) == 'M'; }));
+    EXPECT_EQ(Run("print Keys.HotKey;"), "32845\n");  // Alt+M
+    testkit::PressKey('J');
+    ASSERT_TRUE(testkit::PumpUntil([&] { return LOBYTE(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0)) == 'J'; }));
+    EXPECT_EQ(Run("print Keys.HotKey;"), "24650\n");  // J alone is refused: Ctrl+Shift+J
+}
+
+TEST_F(ComctrlsUnit, ScriptsReadTheCommonControlsVersionAndRegisterTheirClasses) {
+    EXPECT_EQ(Run("print ComCtlVersionIE3, ComCtlVersionIE4, ComCtlVersionIE401, ComCtlVersionIE5;\n"
+                  "print GetComCtlVersion() >= ComCtlVersionIE5, InitCommonControl(" + std::to_string(ICC_HOTKEY_CLASS) + ");\n"
+                  "CheckCommonControl(" + std::to_string(ICC_DATE_CLASSES) + ");\nprint 'checked';"),
+              "262214\n262215\n262216\n327760\ntrue\ntrue\nchecked\n");
+    DLLVERSIONINFO info{sizeof info, 0, 0, 0, 0};
+    auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("comctl32.dll"), "DllGetVersion")));
+    ASSERT_NE(getVersion, nullptr);
+    getVersion(&info);
+    EXPECT_EQ(GetComCtlVersion(), static_cast<int>(info.dwMajorVersion << 16 | info.dwMinorVersion));
 }
 
 }  // namespace

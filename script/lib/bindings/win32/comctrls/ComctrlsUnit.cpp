@@ -15,7 +15,9 @@ TBindingTable ComctrlsTable() {
     Append(table, TreeRows());
     Append(table, RangeRows());
     Append(table, UpDownRows());
+    Append(table, HotKeyRows());
     Append(table, ListRows());
+    Append(table, RoutineRows());
     Append(table, SubItemsRows());
     return table;
 }
