@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "framework/ui/CommonControls.h"
+#include "framework/ui/DateTimePicker.h"
 #include "framework/ui/HeaderControl.h"
 #include "framework/ui/HotKey.h"
 #include "framework/ui/ListView.h"
+#include "framework/ui/MonthCalendar.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/StatusBar.h"
 #include "framework/ui/TabControl.h"
@@ -90,7 +92,8 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
         "TCustomTabControl", "TTabControl", "TTabSheet", "TPageControl", "TStatusPanel", "TStatusPanels", "TStatusBar",
         "THeaderSection", "THeaderSections", "THeaderControl", "TTreeNode", "TTreeNodes", "TCustomTreeView", "TTreeView",
         "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TCustomHotKey", "THotKey", "TListColumn", "TListColumns", "TListItem", "TListItems",
-        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TSubItems"};
+        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TMonthCalColors", "TCommonCalendar",
+        "TMonthCalendar", "TDateTimePicker", "TSubItems"};
     std::vector<std::string> registered;
     for (const std::string& entry : bindingtest::RegistrationsAfter("comctrls"))
         if (entry.starts_with("class ") &&
@@ -104,7 +107,8 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
                              "TTrackBarOrientation", "TTickMark", "TTickStyle", "TProgressBarOrientation", "TUDAlignButton",
                              "TUDOrientation", "TUDBtnType", "TUpDownDirection", "TDisplayCode", "TIconArrangement",
                              "TListArrangement", "TViewStyle", "TItemState", "TItemChange", "TItemFind", "TSearchDirection",
-                             "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey"})
+                             "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey", "TCalDayOfWeek", "TDateTimeKind",
+                             "TDTDateMode", "TDTDateFormat", "TDTCalAlignment"})
         EXPECT_NE(DefinitionList->FindRTTITypeDefByName(type), nullptr) << type;
     // The routines and constants come after the classes, the namesake class last.
     const std::vector<std::string> tail = {
@@ -514,6 +518,81 @@ TEST_F(ComctrlsUnit, ScriptsReadTheCommonControlsVersionAndRegisterTheirClasses)
     ASSERT_NE(getVersion, nullptr);
     getVersion(&info);
     EXPECT_EQ(GetComCtlVersion(), static_cast<int>(info.dwMajorVersion << 16 | info.dwMinorVersion));
+}
+
+// The day a month calendar shows at a point of it, as year, month and day.
+struct TShownDay {
+    int Year = 0, Month = 0, Day = 0;
+};
+TShownDay DayAt(HWND calendar, POINT at) {
+    MCHITTESTINFO hit{};
+    hit.cbSize = sizeof hit;
+    hit.pt = at;
+    SendMessageA(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    if ((hit.uHit & MCHT_CALENDARDATE) != MCHT_CALENDARDATE || hit.uHit & (MCHT_PREV | MCHT_NEXT)) return {};
+    return {hit.st.wYear, hit.st.wMonth, hit.st.wDay};
+}
+
+// 45366 is 15 March 2024, 45371 the 20th.
+TEST_F(ComctrlsUnit, MonthCalendarsShowWhatScriptsSetAndTellOfClickedDays) {
+    auto* calendar = Place<TMonthCalendar>("Cal", {8, 8, 240, 200});
+    bindingtest::TDezAHost host(
+        "using comctrls;\nfunction Changed(Sender) { print Cal.Date; }\n"
+        "Cal.Date = 45366;\nCal.OnChange = Changed;\nCal.CalColors.TitleBackColor = 255;\n"
+        "print Cal.Date, Cal.CalColors.TitleBackColor, Cal.FirstDayOfWeek;\nCal.FirstDayOfWeek = dowSunday;",
+        {{"Cal", calendar}});
+    const bindingtest::TScriptRun run = host.Run();
+    ASSERT_EQ(run.Printed, "45366\n255\n7\n") << run.Error;
+    std::uint32_t bold = 7;
+    calendar->BoldDays({1, 15, 31, 0, 40}, bold);
+    EXPECT_EQ(bold, 1u | 1u << 14 | 1u << 30);
+    HWND window = calendar->Handle();
+    SYSTEMTIME shown{};
+    SendMessageA(window, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&shown));
+    EXPECT_EQ(shown.wYear * 10000 + shown.wMonth * 100 + shown.wDay, 20240315);
+    EXPECT_EQ(SendMessageA(window, MCM_GETCOLOR, MCSC_TITLEBK, 0), 255);
+    EXPECT_EQ(SendMessageA(window, MCM_GETFIRSTDAYOFWEEK, 0, 0) & 0xFFFF, 6);
+    // A click on the 20th picks it, and the script's handler sees it.
+    POINT at{};
+    for (at.y = 0; at.y < calendar->Height() && DayAt(window, at).Day != 20; at.y += 3)
+        for (at.x = 0; at.x < calendar->Width() && DayAt(window, at).Day != 20; at.x += 3) {}
+    ASSERT_EQ(DayAt(window, at).Month, 3);
+    testkit::Click(calendar, {at.x, at.y});
+    ASSERT_TRUE(testkit::PumpUntil([&] { return calendar->Date() == 45371; }));
+    ASSERT_FALSE(host.Log.empty());
+    EXPECT_EQ(host.Log.back(), "45371");
+    calendar->OnChange = nullptr;
+}
+
+TEST_F(ComctrlsUnit, DateTimePickersTakeTheirFormsFromScriptsKeysAndTheirDropDown) {
+    auto* picker = Place<TDateTimePicker>("Picker", {8, 8, 200, 24});
+    bindingtest::TDezAHost host(
+        "using comctrls;\nfunction Changed(Sender) { print Picker.Date; }\n"
+        "Picker.DateFormat = dfLong;\nPicker.CalAlignment = dtaRight;\nPicker.Date = 45366;\n"
+        "Picker.OnChange = Changed;\nprint Picker.Date, Picker.Kind, Picker.DateMode, Picker.DroppedDown;",
+        {{"Picker", picker}});
+    const bindingtest::TScriptRun run = host.Run();
+    ASSERT_EQ(run.Printed, "45366\n0\n0\nfalse\n") << run.Error;
+    HWND window = picker->Handle();
+    const auto style = GetWindowLongPtrA(window, GWL_STYLE);
+    EXPECT_TRUE((style & DTS_LONGDATEFORMAT) && (style & DTS_RIGHTALIGN));
+    SetForegroundWindow(Form.Form().Handle());
+    SetFocus(window);
+    testkit::PressKey(VK_UP);
+    ASSERT_TRUE(testkit::PumpUntil([&] { return !host.Log.empty(); }));
+    SYSTEMTIME shown{};
+    ASSERT_EQ(SendMessageA(window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)), GDT_VALID);
+    EXPECT_EQ(host.Log.back(), std::to_string(static_cast<int>(EncodeDate(shown.wYear, shown.wMonth, shown.wDay))));
+    // A click on the arrow opens the calendar; a click beside it closes it.
+    testkit::Click(picker, {picker->Width() - 8, picker->Height() / 2});
+    ASSERT_TRUE(testkit::PumpUntil([&] { return picker->DroppedDown(); }));
+    EXPECT_EQ(Run("print Picker.DroppedDown;"), "true\n");
+    EXPECT_NE(SendMessageA(window, DTM_GETMONTHCAL, 0, 0), 0);
+    testkit::PressKey(VK_ESCAPE);
+    if (!testkit::PumpUntil([&] { return !picker->DroppedDown(); }, 1000)) testkit::Click(&Form.Form(), {300, 200});
+    EXPECT_TRUE(testkit::PumpUntil([&] { return !picker->DroppedDown(); }));
+    EXPECT_EQ(Run("print Picker.DroppedDown;"), "false\n");
+    picker->OnChange = nullptr;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ TBindingTable ComctrlsTable() {
     Append(table, UpDownRows());
     Append(table, HotKeyRows());
     Append(table, ListRows());
+    Append(table, CalendarRows());
     Append(table, RoutineRows());
     Append(table, SubItemsRows());
     return table;
