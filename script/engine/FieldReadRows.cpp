@@ -69,7 +69,7 @@ bool TVOVCode::ReadRememberedField() {
     const TVOVPropertyList& list = object->PropertyList;
     const auto place = static_cast<std::uint64_t>(reference.Arg2Cache);
     const int index = static_cast<int>(place & 0xFFFF);
-    if (PackSlotPlace(index, list.Count(), list.Generation()) != reference.Arg2Cache) return false;
+    if (index >= list.Count() || PackSlotPlace(index, list.Count(), list.Generation()) != reference.Arg2Cache) return false;
     const TVOVProperty* slot = list.GetRecord(index);
     const auto* member = reinterpret_cast<const TVOVMemberRec*>(reference.ResCache);
     if (list.GetNameID(index) != FSymbolTable.GetNameIndex(ref) || slot->Member != member) return false;

@@ -240,6 +240,16 @@ const TObjectProgram Programs[] = {
      "var c = [true, false, 0, 2, 0.0, 0.5, -1];\nstring s = \"\";\n"
      "for (int i = 0; i < 7; i++) { if (c[i]) s = s + \"1\"; else s = s + \"0\"; }\nprint s;",
      "2\n4\n2\n4\n[21,2]\n[23,4,5]\n1001011\n"},
+    // A method's field name meets objects of its class, of a subclass declaring the field again,
+    // and of another class with a method of the same name.
+    {"AMethodsFieldNameFollowsTheObjectsClass",
+     "class A { int v = 1; function val() { return v; } function bump(int d) { v = v + d; } }\n"
+     "class B : A { int w = 5; int v = 2; }\nclass C { int v = 30; function val() { return v; } }\n"
+     "var o;\nstring s = \"\";\n"
+     "for (int i = 0; i < 6; i++) { if (i % 3 == 0) o = new A(); else if (i % 3 == 1) o = new B(); else o = new C();"
+     " int k = o.val(); s = s + toString(k) + \",\"; }\n"
+     "print s;\nB b = new B();\nb.bump(10);\nprint b.val();\nprint b.v;",
+     "1,2,30,1,2,30,\n12\n12\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
