@@ -1,24 +1,9 @@
 #include "app/PageScriptText.h"
 
-#include <algorithm>
-
 #include "framework/core/StringList.h"
 
 const char* const PageScriptHeaderLine =
     "using SysUtils,Dialogs,ExtCtrls,Forms,Menus,Graphics,StdCtrls,Controls,Contnrs,ComCtrls,Classes,Buttons; ";
-
-std::vector<std::string> PageScriptUnits() {
-    std::string_view names = PageScriptHeaderLine;
-    names.remove_prefix(names.find(' ') + 1);
-    names = names.substr(0, names.find(';'));
-    std::vector<std::string> units;
-    for (std::size_t start = 0; start <= names.size();) {
-        const std::size_t comma = std::min(names.find(',', start), names.size());
-        units.emplace_back(names.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return units;
-}
 
 std::string PageScriptModuleText(std::string_view text) {
     std::string module = PageScriptHeaderLine;

@@ -11,9 +11,6 @@
 // line n + 1 there.
 extern const char* const PageScriptHeaderLine;
 
-// The units the header line names, in its order.
-std::vector<std::string> PageScriptUnits();
-
 // The header line, CR LF, then the text.
 std::string PageScriptModuleText(std::string_view text);
 

@@ -11,12 +11,6 @@ TEST(PageScriptText, TheModuleIsTheHeaderLineThenThePage) {
               "\r\np(\"a\");");
 }
 
-TEST(PageScriptText, TheHeaderLineImportsTwelveUnits) {
-    EXPECT_EQ(PageScriptUnits(), (std::vector<std::string>{"SysUtils", "Dialogs", "ExtCtrls", "Forms", "Menus", "Graphics",
-                                                           "StdCtrls", "Controls", "Contnrs", "ComCtrls", "Classes",
-                                                           "Buttons"}));
-}
-
 TEST(PageScriptText, BlankMeansOnlyWhiteSpace) {
     EXPECT_TRUE(IsBlankScript(""));
     EXPECT_TRUE(IsBlankScript("  \r\n\t \n"));

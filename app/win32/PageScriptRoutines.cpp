@@ -3,16 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/PageScriptText.h"
-#include "framework/core/StringRoutines.h"
-
 #include "app/win32/MainForm.h"
 #include "app/win32/ScriptTexts.h"
 #include "editor/win32/Editor.h"
 #include "framework/ui/MessageDialogs.h"
 #include "script/host/Registration.h"
-#include "script/lib/bindings/BindingUnit.h"
-#include "script/lib/bindings/BindingUnits.h"
 #include "script/lib/bindings/win32/FrameworkRecords.h"
 
 // Named, not anonymous: the routines' names are common words that other sources of the program
@@ -72,11 +67,3 @@ void RegisterPageScriptRoutines() {
     RegisterRoutine("procedure p(strMsg:String); stdcall;", MakeRoutineAdaptor<&P>(), -1, 0);
 }
 
-void RegisterPageScriptUnits() {
-    for (const std::string& unit : PageScriptUnits()) {
-        bool bound = false;
-        for (const TBindingUnit* binding : BindingUnits())
-            if (binding && SameText(binding->Name, unit)) bound = true;
-        if (!bound) RegisterNamespace(unit, -1, 0);
-    }
-}

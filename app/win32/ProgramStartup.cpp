@@ -1,5 +1,7 @@
 #include "app/win32/ProgramStartup.h"
 
+#include <vector>
+
 #include "app/win32/AboutBox.h"
 #include "app/win32/CanvasArea.h"
 #include "app/win32/EditForm.h"
@@ -11,7 +13,6 @@
 #include "app/win32/GrepForm.h"
 #include "app/win32/MacroForm.h"
 #include "app/win32/MainForm.h"
-#include "app/win32/PageScriptRoutines.h"
 #include "app/win32/PasteForm.h"
 #include "app/win32/WaitForm.h"
 #include "editor/fountains/CppFountain.h"
@@ -24,6 +25,7 @@
 #include "editor/win32/EditorStartup.h"
 #include "framework/core/Object.h"
 #include "framework/ui/Application.h"
+#include "script/lib/ScriptLibraries.h"
 #include "script/scripter/ScripterUnit.h"
 #include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/Calculator.h"
@@ -35,13 +37,6 @@
 namespace {
 
 void StartTextLibraries() { RegisterCalcAddins(); }
-
-// The script engine with its libraries and the framework's bindings, then the namespaces every
-// page script imports.
-void StartScripts() {
-    InitScripterUnit();
-    RegisterPageScriptUnits();
-}
 
 // The classes the program's stored forms name.
 void StartProgram() {
@@ -55,20 +50,34 @@ void StartProgram() {
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
-constexpr TStartupStep ScriptStep{"script engine", &StartScripts, &FinishScripterUnit};
+constexpr TStartupStep ScriptEngineStep{"script engine", &InitScriptEngineUnit, &FinishScriptEngineUnit};
 constexpr TStartupStep ProgramStep{"program", &StartProgram};
 
-// The theme engine's units and the script engine come before the program's classes: the main
-// form's theme and script components are read with them.
-constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep,
-                                  WidgetsStep,       ThemeEngineStep,   FormSkinnersStep,
-                                  ScrollbarSkinnersStep, ScriptStep,        ProgramStep};
+void AddScriptLibrarySteps(std::vector<TStartupStep>& steps, std::span<const TScriptLibraryUnit> units) {
+    for (const TScriptLibraryUnit& unit : units) steps.push_back({unit.Name, unit.Init, unit.Finish});
+}
+
+// After the editor's steps the script engine builds its tables and definition list, and every
+// binding unit registers into it, one step each; the theme engine's units follow, then the
+// script run-time libraries. The program's classes come last: the main form's theme component
+// is read with them.
+std::vector<TStartupStep> MakeSteps() {
+    std::vector<TStartupStep> steps = {UserInterfaceStep, TextLibrariesStep, EditorStep, WidgetsStep, ScriptEngineStep};
+    AddScriptLibrarySteps(steps, BindingUnitSteps());
+    steps.insert(steps.end(), {ThemeEngineStep, FormSkinnersStep, ScrollbarSkinnersStep});
+    AddScriptLibrarySteps(steps, RunTimeLibraryUnits());
+    steps.push_back(ProgramStep);
+    return steps;
+}
 
 }  // namespace
 
-std::span<const TStartupStep> ProgramStartupSteps() { return Steps; }
+std::span<const TStartupStep> ProgramStartupSteps() {
+    static const std::vector<TStartupStep> steps = MakeSteps();
+    return steps;
+}
 
-void RunProgramStartup() { RunStartup(Steps); }
+void RunProgramStartup() { RunStartup(ProgramStartupSteps()); }
 
 void CreateProgramForms() {
     Application->CreateForm(Form1);
