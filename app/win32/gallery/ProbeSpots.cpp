@@ -63,6 +63,21 @@ std::vector<TSpot> TabSpots(const TShot& shot, HWND tabs) {
     return spots;
 }
 
+std::vector<TSpot> VerticalBarSpots(const TShot& shot, HWND control) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetScrollBarInfo(control, OBJID_VSCROLL, &info) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE)) return {};
+    RECT box{};
+    GetWindowRect(shot.Window, &box);
+    const RECT& bar = info.rcScrollBar;
+    const int x = (bar.left + bar.right) / 2 - box.left, top = bar.top - box.top, arrow = GetSystemMetrics(SM_CYVSCROLL);
+    const int thumbTop = top + info.xyThumbTop, thumbBottom = top + info.xyThumbBottom;
+    const int trackEnd = bar.bottom - box.top - arrow;
+    return {{"scroll bar's up arrow", x, top + arrow / 2, Centre("scrollbar.bmp", 9)},
+            {"scroll bar's thumb", x, thumbTop + (thumbBottom - thumbTop) / 4, Centre("vthumb.bmp")},
+            {"scroll bar's track", x, (thumbBottom + trackEnd) / 2, Centre("vscroll.bmp")}};
+}
+
 std::vector<TSpot> DropDownSpots(const TShot& shot) {
     return {{"drop-down's left border", 1, shot.Picture.Height / 2, {"menubg.bmp", 1, TProbeSlice::Left}}};
 }

@@ -32,6 +32,9 @@ std::vector<TSpot> BorderSpots(const TShot& shot);
 std::vector<TSpot> MenuBarSpots(const TShot& shot);
 // A tab control's current tab and first other tab (their top edges) and its page's frame.
 std::vector<TSpot> TabSpots(const TShot& shot, HWND tabs);
+// A control's vertical scroll bar where the system keeps it: its up arrow, its thumb above the
+// grip and its track below the thumb.
+std::vector<TSpot> VerticalBarSpots(const TShot& shot, HWND control);
 // An open drop-down's border.
 std::vector<TSpot> DropDownSpots(const TShot& shot);
 

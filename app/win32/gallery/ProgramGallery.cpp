@@ -83,8 +83,10 @@ void TProgramGallery::FillPage(const std::string& line, int lines) {
     TEditor* editor = Form1->ActiveInfo().Editor;
     if (!editor) return;
     std::string text;
-    for (int i = 0; i < lines; ++i) text += line + " " + std::to_string(i + 1) + "\r";
-    testkit::PostChars(editor->Handle(), text);
+    for (int i = 0; i < lines; ++i) text += line + " " + std::to_string(i + 1) + "\r\n";
+    editor->Lines()->SetText(text);
+    // One key typed, so the page hears of its text as it does of every edit.
+    testkit::PostChars(editor->Handle(), ".");
     testkit::PumpUntilIdle(300);
 }
 
@@ -97,6 +99,7 @@ void TProgramGallery::Take(const gallery::TShot& shot, TKind kind) {
     if (kind == TKind::MainWindow) {
         for (const auto& spot : gallery::MenuBarSpots(shot)) spots.push_back(spot);
         for (const auto& spot : gallery::TabSpots(shot, Form1->PageControl1->Handle())) spots.push_back(spot);
+        for (const auto& spot : gallery::VerticalBarSpots(shot, Form1->ActiveInfo().Editor->Handle())) spots.push_back(spot);
     }
     FTaken.push_back({shot.Name, kind, shot.Themed, gallery::Probe(shot, spots)});
 }

@@ -16,6 +16,8 @@
 #include "framework/ui/HotKey.h"
 #include "framework/ui/ListView.h"
 #include "framework/ui/MonthCalendar.h"
+#include "framework/ui/PageScroller.h"
+#include "framework/ui/Panel.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/StatusBar.h"
 #include "framework/ui/TabControl.h"
@@ -93,7 +95,7 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
         "THeaderSection", "THeaderSections", "THeaderControl", "TTreeNode", "TTreeNodes", "TCustomTreeView", "TTreeView",
         "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TCustomHotKey", "THotKey", "TListColumn", "TListColumns", "TListItem", "TListItems",
         "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TMonthCalColors", "TCommonCalendar",
-        "TMonthCalendar", "TDateTimePicker", "TSubItems"};
+        "TMonthCalendar", "TDateTimePicker", "TPageScroller", "TSubItems"};
     std::vector<std::string> registered;
     for (const std::string& entry : bindingtest::RegistrationsAfter("comctrls"))
         if (entry.starts_with("class ") &&
@@ -108,7 +110,8 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
                              "TUDOrientation", "TUDBtnType", "TUpDownDirection", "TDisplayCode", "TIconArrangement",
                              "TListArrangement", "TViewStyle", "TItemState", "TItemChange", "TItemFind", "TSearchDirection",
                              "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey", "TCalDayOfWeek", "TDateTimeKind",
-                             "TDTDateMode", "TDTDateFormat", "TDTCalAlignment"})
+                             "TDTDateMode", "TDTDateFormat", "TDTCalAlignment", "TPageScrollerOrientation",
+                             "TPageScrollerButton", "TPageScrollerButtonState"})
         EXPECT_NE(DefinitionList->FindRTTITypeDefByName(type), nullptr) << type;
     // The routines and constants come after the classes, the namesake class last.
     const std::vector<std::string> tail = {
@@ -593,6 +596,22 @@ TEST_F(ComctrlsUnit, DateTimePickersTakeTheirFormsFromScriptsKeysAndTheirDropDow
     EXPECT_TRUE(testkit::PumpUntil([&] { return !picker->DroppedDown(); }));
     EXPECT_EQ(Run("print Picker.DroppedDown;"), "false\n");
     picker->OnChange = nullptr;
+}
+
+TEST_F(ComctrlsUnit, PageScrollersScrollAControlWiderThanThemselves) {
+    auto* pager = Place<TPageScroller>("Pager", {8, 8, 150, 40});
+    Place<TPageScroller>("Empty", {8, 60, 150, 40});
+    auto* wide = Place<TPanel>("Wide", {0, 100, 600, 30});
+    // Button states by ordinal: 0 normal, 1 invisible, 2 grayed.
+    EXPECT_EQ(Run("Pager.Control = Wide;\nprint Pager.Position, Pager.GetButtonState(sbFirst), Pager.GetButtonState(sbLast);\n"
+                  "Pager.Position = 100;\nprint Pager.Position, Pager.GetButtonState(sbFirst), Pager.Control.Width;\n"
+                  "try { Empty.Position = 5; } catch (e) { print e.Description; }\nprint Empty.GetButtonState(sbLast);"),
+              "0\n1\n0\n100\n0\n600\nThe page scroller has no control to scroll\n1\n");
+    EXPECT_EQ(SendMessageA(pager->Handle(), PGM_GETPOS, 0, 0), 100);
+    EXPECT_EQ(GetParent(wide->Handle()), pager->Handle());
+    POINT origin{0, 0};
+    MapWindowPoints(wide->Handle(), pager->Handle(), &origin, 1);
+    EXPECT_LT(origin.x, -90);  // the pager moved the panel left by the position, past its button
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TBindingTable UpDownRows();
 TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views
 TBindingTable CalendarRows();     // month calendars, date-time pickers and their colours
+TBindingTable PagerRows();
 TBindingTable RoutineRows();      // the unit's routines and version constants
 TBindingTable SubItemsRows();     // the namesake class, last
 

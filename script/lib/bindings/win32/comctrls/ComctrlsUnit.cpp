@@ -18,6 +18,7 @@ TBindingTable ComctrlsTable() {
     Append(table, HotKeyRows());
     Append(table, ListRows());
     Append(table, CalendarRows());
+    Append(table, PagerRows());
     Append(table, RoutineRows());
     Append(table, SubItemsRows());
     return table;

@@ -1,0 +1,48 @@
+// The program's start-up list as the entry point runs it: the steps in their order, and a binding
+// unit that fails to register stopping start-up with its name.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/win32/ProgramStartup.h"
+#include "framework/base/Exception.h"
+#include "framework/ui/Startup.h"
+#include "script/engine/TypedAdaptor.h"
+#include "script/lib/bindings/BindingUnit.h"
+
+namespace {
+
+TEST(ProgramStartup, RunsTheScriptEngineAndEveryBindingUnitBeforeTheThemeAndTheRunTimeLibraries) {
+    RunProgramStartup();
+    const std::vector<std::string> expected = {
+        "framework user interface", "text libraries", "editor", "widgets", "script engine",
+        "controls", "dialogs", "extctrls", "Forms", "Graphics", "Menus", "StdCtrls", "sysutils", "buttons",
+        "classes", "comctrls", "contnrs",
+        "theme engine", "theme form skinners", "theme scroll-bar skinners",
+        "vuvEdevad", "vezAderAzarir", "automation objects", "zodOvavo", "dezA", "program"};
+    EXPECT_EQ(StartedStepNames(), expected);
+}
+
+TBindingTable BrokenTable() {
+    return {bindings::Namespace("broken"),
+            bindings::Routine("procedure Go(X: );", MakeRoutineAdaptor<[](std::int32_t) {}>())};
+}
+TBindingUnit BrokenUnit("broken", &BrokenTable);
+
+TEST(ProgramStartup, AUnitWhoseHeadingDoesNotParseStopsStartUpNamingIt) {
+    RunProgramStartup();
+    static bool after = false;
+    static const TStartupStep steps[] = {{BrokenUnit.Name, [] { BrokenUnit.Initialization(); }},
+                                         {"after the broken unit", [] { after = true; }}};
+    try {
+        RunStartup(steps);
+        ADD_FAILURE() << "the broken unit started";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.Message()).rfind("Start-up of broken failed: ", 0), 0u) << e.Message();
+    }
+    EXPECT_FALSE(after);
+}
+
+}  // namespace
