@@ -1,5 +1,5 @@
-// The program's start-up list as the entry point runs it: the steps in their order, and a binding
-// unit that fails to register stopping start-up with its name.
+// The program's start-up list as the entry point runs it: the steps in their order, the binding
+// units it leaves, and a binding unit that fails to register stopping start-up with its name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "framework/ui/Startup.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/lib/bindings/BindingUnit.h"
+#include "script/lib/bindings/testkit/UnitTableExpectations.h"
 
 namespace {
 
@@ -23,6 +24,16 @@ TEST(ProgramStartup, RunsTheScriptEngineAndEveryBindingUnitBeforeTheThemeAndTheR
         "theme engine", "theme form skinners", "theme scroll-bar skinners",
         "vuvEdevad", "vezAderAzarir", "automation objects", "zodOvavo", "dezA", "program"};
     EXPECT_EQ(StartedStepNames(), expected);
+}
+
+// Every binding unit checked against its row and against the others on the definition list the
+// program's start-up leaves; the Forms unit finds the application and the screen made before it.
+TEST(ProgramStartup, LeavesTheBindingUnitsHoldingTogether) {
+    RunProgramStartup();
+    bindingtest::ExpectTheUnitsHoldTogether();
+    EXPECT_EQ(bindingtest::RunDezA(std::string(bindingtest::PageHeaderLine) +
+                                   "\r\nprint Application.ClassName(), Screen.ClassName();"),
+              "TApplication\nTScreen\n");
 }
 
 TBindingTable BrokenTable() {

@@ -21,6 +21,8 @@
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/StatusBar.h"
 #include "framework/ui/TabControl.h"
+#include "framework/ui/ToolBar.h"
+#include "framework/ui/ToolButton.h"
 #include "framework/ui/TreeView.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/host/DefinitionList.h"
@@ -94,7 +96,7 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
         "TCustomTabControl", "TTabControl", "TTabSheet", "TPageControl", "TStatusPanel", "TStatusPanels", "TStatusBar",
         "THeaderSection", "THeaderSections", "THeaderControl", "TTreeNode", "TTreeNodes", "TCustomTreeView", "TTreeView",
         "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TCustomHotKey", "THotKey", "TListColumn", "TListColumns", "TListItem", "TListItems",
-        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TMonthCalColors", "TCommonCalendar",
+        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TToolButtonActionLink", "TToolButton", "TToolBar", "TMonthCalColors", "TCommonCalendar",
         "TMonthCalendar", "TDateTimePicker", "TPageScroller", "TSubItems"};
     std::vector<std::string> registered;
     for (const std::string& entry : bindingtest::RegistrationsAfter("comctrls"))
@@ -111,12 +113,14 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
                              "TListArrangement", "TViewStyle", "TItemState", "TItemChange", "TItemFind", "TSearchDirection",
                              "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey", "TCalDayOfWeek", "TDateTimeKind",
                              "TDTDateMode", "TDTDateFormat", "TDTCalAlignment", "TPageScrollerOrientation",
-                             "TPageScrollerButton", "TPageScrollerButtonState"})
+                             "TPageScrollerButton", "TPageScrollerButtonState", "TToolButtonStyle",
+                             "TToolButtonState"})
         EXPECT_NE(DefinitionList->FindRTTITypeDefByName(type), nullptr) << type;
     // The routines and constants come after the classes, the namesake class last.
     const std::vector<std::string> tail = {
         "method InitCommonControl", "method CheckCommonControl", "constant ComCtlVersionIE3", "constant ComCtlVersionIE4",
-        "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "class TSubItems"};
+        "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "method CheckToolMenuDropdown",
+        "class TSubItems"};
     const std::vector<std::string> all = bindingtest::RegistrationsAfter("comctrls");
     const auto last = std::find(all.begin(), all.end(), "class TSubItems");
     ASSERT_GE(last - all.begin(), static_cast<std::ptrdiff_t>(tail.size()) - 1);
@@ -612,6 +616,35 @@ TEST_F(ComctrlsUnit, PageScrollersScrollAControlWiderThanThemselves) {
     POINT origin{0, 0};
     MapWindowPoints(wide->Handle(), pager->Handle(), &origin, 1);
     EXPECT_LT(origin.x, -90);  // the pager moved the panel left by the position, past its button
+}
+
+TEST_F(ComctrlsUnit, ToolBarsGiveScriptsTheirButtonsAndClicksReachTheScriptsHandlers) {
+    auto* bar = Place<TToolBar>("Bar", {0, 0, 300, 30});
+    bar->SetShowCaptions(true);
+    std::map<std::string, TObject*> objects{{"Bar", bar}};
+    const TToolButtonStyle styles[] = {TToolButtonStyle::tbsButton, TToolButtonStyle::tbsSeparator, TToolButtonStyle::tbsCheck,
+                                       TToolButtonStyle::tbsDropDown};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new TToolButton(&Form.Form());
+        button->SetStyle(styles[i]);
+        button->SetCaption("b" + std::to_string(i));
+        button->SetParent(bar);
+        objects["B" + std::to_string(i)] = button;
+    }
+    testkit::PumpUntilIdle();
+    bindingtest::TDezAHost host(
+        "using comctrls;\nfunction Clicked(Sender) { print Sender.Caption; }\nB0.OnClick = Clicked;\nB2.OnClick = Clicked;\n"
+        "print Bar.ButtonCount, Bar.Buttons[2].Index, Bar.RowCount, Bar.TrackMenu(B3), B3.CheckMenuDropdown();\n"
+        "CheckToolMenuDropdown(NULL);\nBar.FlipChildren(true);\nprint Bar.Buttons[0].Caption, Bar.Canvas.ClassName();\n"
+        "B2.Click();\ntry { print Bar.Buttons[4].Caption; } catch (e) { print e.Description; }",
+        objects);
+    const bindingtest::TScriptRun run = host.Run();
+    EXPECT_EQ(run.Printed, "4\n2\n1\nfalse\nfalse\nb0\nTCanvas\nb2\n" + ListIndexMessage(4) + "\n") << run.Error;
+    auto* first = bar->Buttons(0);
+    testkit::Click(bar, {first->Left() + first->Width() / 2, first->Top() + first->Height() / 2});
+    ASSERT_TRUE(testkit::PumpUntil([&] { return host.Log.back() == "b0"; }));
+    first->OnClick = nullptr;
+    bar->Buttons(2)->OnClick = nullptr;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ TBindingTable ComctrlsTable() {
     Append(table, UpDownRows());
     Append(table, HotKeyRows());
     Append(table, ListRows());
+    Append(table, ToolRows());
     Append(table, CalendarRows());
     Append(table, PagerRows());
     Append(table, RoutineRows());
