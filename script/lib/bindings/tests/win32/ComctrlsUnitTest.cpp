@@ -16,9 +16,13 @@
 #include "framework/ui/HotKey.h"
 #include "framework/ui/ListView.h"
 #include "framework/ui/MonthCalendar.h"
+#include "framework/ui/PageScroller.h"
+#include "framework/ui/Panel.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/StatusBar.h"
 #include "framework/ui/TabControl.h"
+#include "framework/ui/ToolBar.h"
+#include "framework/ui/ToolButton.h"
 #include "framework/ui/TreeView.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/host/DefinitionList.h"
@@ -92,8 +96,8 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
         "TCustomTabControl", "TTabControl", "TTabSheet", "TPageControl", "TStatusPanel", "TStatusPanels", "TStatusBar",
         "THeaderSection", "THeaderSections", "THeaderControl", "TTreeNode", "TTreeNodes", "TCustomTreeView", "TTreeView",
         "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TCustomHotKey", "THotKey", "TListColumn", "TListColumns", "TListItem", "TListItems",
-        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TMonthCalColors", "TCommonCalendar",
-        "TMonthCalendar", "TDateTimePicker", "TSubItems"};
+        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TToolButtonActionLink", "TToolButton", "TToolBar", "TMonthCalColors", "TCommonCalendar",
+        "TMonthCalendar", "TDateTimePicker", "TPageScroller", "TSubItems"};
     std::vector<std::string> registered;
     for (const std::string& entry : bindingtest::RegistrationsAfter("comctrls"))
         if (entry.starts_with("class ") &&
@@ -108,12 +112,15 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
                              "TUDOrientation", "TUDBtnType", "TUpDownDirection", "TDisplayCode", "TIconArrangement",
                              "TListArrangement", "TViewStyle", "TItemState", "TItemChange", "TItemFind", "TSearchDirection",
                              "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey", "TCalDayOfWeek", "TDateTimeKind",
-                             "TDTDateMode", "TDTDateFormat", "TDTCalAlignment"})
+                             "TDTDateMode", "TDTDateFormat", "TDTCalAlignment", "TPageScrollerOrientation",
+                             "TPageScrollerButton", "TPageScrollerButtonState", "TToolButtonStyle",
+                             "TToolButtonState"})
         EXPECT_NE(DefinitionList->FindRTTITypeDefByName(type), nullptr) << type;
     // The routines and constants come after the classes, the namesake class last.
     const std::vector<std::string> tail = {
         "method InitCommonControl", "method CheckCommonControl", "constant ComCtlVersionIE3", "constant ComCtlVersionIE4",
-        "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "class TSubItems"};
+        "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "method CheckToolMenuDropdown",
+        "class TSubItems"};
     const std::vector<std::string> all = bindingtest::RegistrationsAfter("comctrls");
     const auto last = std::find(all.begin(), all.end(), "class TSubItems");
     ASSERT_GE(last - all.begin(), static_cast<std::ptrdiff_t>(tail.size()) - 1);
@@ -539,13 +546,11 @@ TEST_F(ComctrlsUnit, MonthCalendarsShowWhatScriptsSetAndTellOfClickedDays) {
     bindingtest::TDezAHost host(
         "using comctrls;\nfunction Changed(Sender) { print Cal.Date; }\n"
         "Cal.Date = 45366;\nCal.OnChange = Changed;\nCal.CalColors.TitleBackColor = 255;\n"
-        "print Cal.Date, Cal.CalColors.TitleBackColor, Cal.FirstDayOfWeek;\nCal.FirstDayOfWeek = dowSunday;",
+        "print Cal.Date, Cal.CalColors.TitleBackColor, Cal.FirstDayOfWeek;\nCal.FirstDayOfWeek = dowSunday;\n"
+        "var info = 7;\nCal.BoldDays([1, 15, 31, 0, 40], info);\nprint info;",
         {{"Cal", calendar}});
     const bindingtest::TScriptRun run = host.Run();
-    ASSERT_EQ(run.Printed, "45366\n255\n7\n") << run.Error;
-    std::uint32_t bold = 7;
-    calendar->BoldDays({1, 15, 31, 0, 40}, bold);
-    EXPECT_EQ(bold, 1u | 1u << 14 | 1u << 30);
+    ASSERT_EQ(run.Printed, "45366\n255\n7\n" + std::to_string(1u | 1u << 14 | 1u << 30) + "\n") << run.Error;
     HWND window = calendar->Handle();
     SYSTEMTIME shown{};
     SendMessageA(window, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&shown));
@@ -593,6 +598,51 @@ TEST_F(ComctrlsUnit, DateTimePickersTakeTheirFormsFromScriptsKeysAndTheirDropDow
     EXPECT_TRUE(testkit::PumpUntil([&] { return !picker->DroppedDown(); }));
     EXPECT_EQ(Run("print Picker.DroppedDown;"), "false\n");
     picker->OnChange = nullptr;
+}
+
+TEST_F(ComctrlsUnit, PageScrollersScrollAControlWiderThanThemselves) {
+    auto* pager = Place<TPageScroller>("Pager", {8, 8, 150, 40});
+    Place<TPageScroller>("Empty", {8, 60, 150, 40});
+    auto* wide = Place<TPanel>("Wide", {0, 100, 600, 30});
+    // Button states by ordinal: 0 normal, 1 invisible, 2 grayed.
+    EXPECT_EQ(Run("Pager.Control = Wide;\nprint Pager.Position, Pager.GetButtonState(sbFirst), Pager.GetButtonState(sbLast);\n"
+                  "Pager.Position = 100;\nprint Pager.Position, Pager.GetButtonState(sbFirst), Pager.Control.Width;\n"
+                  "try { Empty.Position = 5; } catch (e) { print e.Description; }\nprint Empty.GetButtonState(sbLast);"),
+              "0\n1\n0\n100\n0\n600\nThe page scroller has no control to scroll\n1\n");
+    EXPECT_EQ(SendMessageA(pager->Handle(), PGM_GETPOS, 0, 0), 100);
+    EXPECT_EQ(GetParent(wide->Handle()), pager->Handle());
+    POINT origin{0, 0};
+    MapWindowPoints(wide->Handle(), pager->Handle(), &origin, 1);
+    EXPECT_LT(origin.x, -90);  // the pager moved the panel left by the position, past its button
+}
+
+TEST_F(ComctrlsUnit, ToolBarsGiveScriptsTheirButtonsAndClicksReachTheScriptsHandlers) {
+    auto* bar = Place<TToolBar>("Bar", {0, 0, 300, 30});
+    bar->SetShowCaptions(true);
+    std::map<std::string, TObject*> objects{{"Bar", bar}};
+    const TToolButtonStyle styles[] = {TToolButtonStyle::tbsButton, TToolButtonStyle::tbsSeparator, TToolButtonStyle::tbsCheck,
+                                       TToolButtonStyle::tbsDropDown};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new TToolButton(&Form.Form());
+        button->SetStyle(styles[i]);
+        button->SetCaption("b" + std::to_string(i));
+        button->SetParent(bar);
+        objects["B" + std::to_string(i)] = button;
+    }
+    testkit::PumpUntilIdle();
+    bindingtest::TDezAHost host(
+        "using comctrls;\nfunction Clicked(Sender) { print Sender.Caption; }\nB0.OnClick = Clicked;\nB2.OnClick = Clicked;\n"
+        "print Bar.ButtonCount, Bar.Buttons[2].Index, Bar.RowCount, Bar.TrackMenu(B3), B3.CheckMenuDropdown();\n"
+        "CheckToolMenuDropdown(NULL);\nBar.FlipChildren(true);\nprint Bar.Buttons[0].Caption, Bar.Canvas.ClassName();\n"
+        "B2.Click();\ntry { print Bar.Buttons[4].Caption; } catch (e) { print e.Description; }",
+        objects);
+    const bindingtest::TScriptRun run = host.Run();
+    EXPECT_EQ(run.Printed, "4\n2\n1\nfalse\nfalse\nb0\nTCanvas\nb2\n" + ListIndexMessage(4) + "\n") << run.Error;
+    auto* first = bar->Buttons(0);
+    testkit::Click(bar, {first->Left() + first->Width() / 2, first->Top() + first->Height() / 2});
+    ASSERT_TRUE(testkit::PumpUntil([&] { return host.Log.back() == "b0"; }));
+    first->OnClick = nullptr;
+    bar->Buttons(2)->OnClick = nullptr;
 }
 
 }  // namespace

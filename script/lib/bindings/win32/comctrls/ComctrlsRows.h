@@ -17,7 +17,9 @@ TBindingTable RangeRows();        // track bar and progress bar
 TBindingTable UpDownRows();
 TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views
+TBindingTable ToolRows();         // tool buttons and tool bars
 TBindingTable CalendarRows();     // month calendars, date-time pickers and their colours
+TBindingTable PagerRows();
 TBindingTable RoutineRows();      // the unit's routines and version constants
 TBindingTable SubItemsRows();     // the namesake class, last
 

@@ -17,7 +17,9 @@ TBindingTable ComctrlsTable() {
     Append(table, UpDownRows());
     Append(table, HotKeyRows());
     Append(table, ListRows());
+    Append(table, ToolRows());
     Append(table, CalendarRows());
+    Append(table, PagerRows());
     Append(table, RoutineRows());
     Append(table, SubItemsRows());
     return table;

@@ -1,6 +1,7 @@
 // Hot-key fields, and the unit's routines and version constants.
 #include "framework/ui/CommonControls.h"
 #include "framework/ui/HotKey.h"
+#include "framework/ui/ToolButton.h"
 #include "script/lib/bindings/win32/comctrls/ComctrlsRows.h"
 
 namespace comctrls_rows {
@@ -29,6 +30,8 @@ TBindingTable RoutineRows() {
         Constant("ComCtlVersionIE401", Variant(ComCtlVersionIE401)),
         Constant("ComCtlVersionIE5", Variant(ComCtlVersionIE5)),
         Routine("function GetComCtlVersion: Integer;", MakeRoutineAdaptor<[] { return GetComCtlVersion(); }>()),
+        Routine("procedure CheckToolMenuDropdown(ToolButton: TToolButton);",
+                MakeRoutineAdaptor<[](TToolButton* button) { CheckToolMenuDropdown(button); }>()),
     };
 }
 
