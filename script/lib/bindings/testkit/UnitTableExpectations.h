@@ -18,19 +18,17 @@
 namespace bindingtest {
 
 // Units whose rows are not complete yet. They are listed in the test's output, not passed in
-// silence; any other unit off its row fails. Built natively: only sysutils, classes and contnrs.
-inline const std::set<std::string>& UnitsNotCompleteYet() {
+// silence; any other unit off its row fails. A unit this build does not have (natively, the units
+// of windows) keeps an empty namespace and is listed as well.
+inline bool RowNotCompleteYet(const std::string& unit) {
     static const std::set<std::string> units = {
-        "sysutils",  // FloatToDecimal: no record field of a character array yet
-#ifdef _WIN32
+        "sysutils",           // FloatToDecimal: no record field of a character array yet
         "controls", "Forms",  // members not bound yet
         "extctrls", "Menus", "StdCtrls", "buttons", "comctrls",
-#else
-        // No windows: their namespaces stay empty.
-        "controls", "dialogs", "extctrls", "Forms", "Graphics", "Menus", "StdCtrls", "buttons", "comctrls",
-#endif
     };
-    return units;
+    if (units.count(unit)) return true;
+    const auto slot = std::find(BindingUnitNames.begin(), BindingUnitNames.end(), unit);
+    return slot != BindingUnitNames.end() && BindingUnits()[static_cast<std::size_t>(slot - BindingUnitNames.begin())] == nullptr;
 }
 
 inline void List(const char* what, const std::vector<std::string>& lines) {
@@ -42,7 +40,7 @@ inline std::string UnitOfLine(const std::string& line) { return line.substr(0, l
 inline void ExpectUnitsOnTheirRows() {
     const std::vector<std::string> off = UnitsOffTheirRows({BindingUnitNames.begin(), BindingUnitNames.end()});
     for (const std::string& line : off)
-        EXPECT_TRUE(UnitsNotCompleteYet().count(UnitOfLine(line))) << line;
+        EXPECT_TRUE(RowNotCompleteYet(UnitOfLine(line))) << line;
     List("row not complete", off);
 }
 
