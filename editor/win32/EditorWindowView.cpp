@@ -10,6 +10,16 @@ namespace {
 RECT ToRect(const TEditorRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 int BarOf(TEditorScrollBar bar) { return bar == TEditorScrollBar::sbVertical ? SB_VERT : SB_HORZ; }
 
+// The window shows the bar with this range, page and position already.
+bool BarShows(HWND window, int bar, const SCROLLINFO& wanted) {
+    if (!(GetWindowLongPtrA(window, GWL_STYLE) & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL))) return false;
+    SCROLLINFO shown{};
+    shown.cbSize = sizeof(shown);
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    return GetScrollInfo(window, bar, &shown) && shown.nMin == wanted.nMin && shown.nMax == wanted.nMax &&
+           shown.nPage == wanted.nPage && shown.nPos == wanted.nPos;
+}
+
 // The control's font as a GDI font, for as long as it lives.
 class TFontHandle {
 public:
@@ -102,6 +112,8 @@ void TEditorWindowView::ShowScrollBar(TEditorScrollBar bar, bool show) {
 }
 
 void TEditorWindowView::SetScrollInfo(TEditorScrollBar bar, int max, int page, int pos) {
+    HWND window = Window();
+    if (!window) return;
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -109,7 +121,10 @@ void TEditorWindowView::SetScrollInfo(TEditorScrollBar bar, int max, int page, i
     info.nMax = max;
     info.nPage = static_cast<UINT>(page);
     info.nPos = pos;
-    if (HWND window = Window()) ::SetScrollInfo(window, BarOf(bar), &info, TRUE);
+    // Setting a bar repaints it at once, which costs more than the rest of a keystroke: the view
+    // sets its bars after every edit, and most edits leave them as they are.
+    if (BarShows(window, BarOf(bar), info)) return;
+    ::SetScrollInfo(window, BarOf(bar), &info, TRUE);
 }
 
 void TEditorWindowView::SetScrollPos(TEditorScrollBar bar, int pos) {

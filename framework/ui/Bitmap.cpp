@@ -456,26 +456,48 @@ void TBitmap::TakeOver(TBitmap& other) {
 void TBitmap::Mask(TColor transparentColor) {
     Wake();
     if (!FHandle) return;
+    TBitmap mask;
+    MakeMask(mask, transparentColor);
+    TakeOver(mask);
+    Changed();
+}
+
+void TBitmap::MakeMask(TBitmap& mask, TColor transparentColor) {
+    Wake();
+    if (!FHandle) {
+        mask.SetHandle(nullptr);
+        return;
+    }
     const COLORREF key = ColorRef(transparentColor);
     const std::uint32_t keyPixel = GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key);
-    TBitmap pixels;
-    pixels.Assign(this);
-    pixels.SetPixelFormat(TPixelFormat::pf32bit);
-    TBitmap mask;
+    // A section of 24 or 32 bits is read where it lies; copying a picture costs more under some
+    // systems than the whole mask.
+    const int bits = BitsPerPixel();
+    TBitmap converted;
+    TBitmap* pixels = this;
+    if (!FBits || (bits != 24 && bits != 32)) {
+        converted.Assign(this);
+        converted.SetPixelFormat(TPixelFormat::pf32bit);
+        pixels = &converted;
+    }
+    const int bytesPerPixel = pixels->BitsPerPixel() / 8;
     mask.SetPixelFormat(TPixelFormat::pf1bit);
     mask.SetSize(FWidth, FHeight);
+    // The rows are reached from the first one: each ScanLine flushes the system's drawing, which
+    // under some systems pushes every window's pending pixels to the screen.
+    const auto* fromRows = FHeight ? static_cast<const std::uint8_t*>(pixels->ScanLine(0)) : nullptr;
+    auto* toRows = FHeight ? static_cast<std::uint8_t*>(mask.ScanLine(0)) : nullptr;
     for (int y = 0; y < FHeight; ++y) {
-        const auto* from = static_cast<const std::uint32_t*>(pixels.ScanLine(y));
-        auto* to = static_cast<std::uint8_t*>(mask.ScanLine(y));
-        for (int x = 0; x < FWidth; ++x) {
+        const std::uint8_t* from = fromRows + static_cast<std::size_t>(y) * pixels->RowBytes();
+        std::uint8_t* to = toRows + static_cast<std::size_t>(y) * mask.RowBytes();
+        for (int x = 0; x < FWidth; ++x, from += bytesPerPixel) {
+            const auto pixel = static_cast<std::uint32_t>(from[0] | from[1] << 8 | from[2] << 16);
             const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
-            if ((from[x] & 0xFFFFFF) == keyPixel) to[x / 8] |= bit;
+            if (pixel == keyPixel) to[x / 8] |= bit;
             else to[x / 8] &= static_cast<std::uint8_t>(~bit);
         }
     }
     GdiFlush();
-    TakeOver(mask);
-    Changed();
 }
 
 std::unique_ptr<TBitmap> MakePatternBitmap(TColor background, TColor foreground) {

@@ -73,6 +73,8 @@ public:
     // Turns the bitmap into its monochrome mask: pixels of `transparentColor` white, all others
     // black.
     void Mask(TColor transparentColor);
+    // Makes `mask` the monochrome mask of this bitmap, which is left as it is.
+    void MakeMask(TBitmap& mask, TColor transparentColor);
 
     // The bytes of one pixel row (the top row is 0; the distance from row 0 to row 1 is the
     // stride); a row outside the bitmap raises EInvalidGraphicOperation. The rows stay where they

@@ -7,12 +7,10 @@
 
 namespace {
 
-
 // The bitmap's mask: its transparent colour white, all else black.
 std::unique_ptr<TBitmap> MaskOf(TBitmap* bitmap, TColor transparent) {
     auto mask = std::make_unique<TBitmap>();
-    mask->Assign(bitmap);
-    mask->Mask(transparent);
+    bitmap->MakeMask(*mask, transparent);
     return mask;
 }
 

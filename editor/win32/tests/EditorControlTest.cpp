@@ -158,6 +158,48 @@ TEST_F(EditorControl, ScrollBarsFollowTheView) {
     EXPECT_EQ(info.nMax, editor->VisibleColCount() / 2 + 1000);
 }
 
+// Setting a bar repaints it; typing within a row must leave the bars alone.
+TEST_F(EditorControl, ABarIsSetAgainOnlyWhenAnEditChangesIt) {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "row\r\n";
+    SetWindowTextA(editor->Handle(), text.c_str());
+    testkit::PumpUntilIdle();
+    const HWND window = editor->Handle();
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(window, OBJID_VSCROLL, &bar));
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    // A pixel of the track below the thumb, marked in a colour the system never draws bars in.
+    const POINT mark{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2 - frame.left,
+                     bar.rcScrollBar.bottom - GetSystemMetrics(SM_CYVSCROLL) - 3 - frame.top};
+    constexpr COLORREF marker = RGB(255, 0, 255);
+    const auto marked = [&] {
+        HDC dc = GetWindowDC(window);
+        const COLORREF shown = GetPixel(dc, mark.x, mark.y);
+        ReleaseDC(window, dc);
+        return shown == marker;
+    };
+    HDC dc = GetWindowDC(window);
+    SetPixel(dc, mark.x, mark.y, marker);
+    ReleaseDC(window, dc);
+    ASSERT_TRUE(marked());
+
+    testkit::PostChars(window, "ab");
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(editor->Lines()->Strings(0), "abrow");
+    EXPECT_TRUE(marked()) << "typing within a row repainted the bar";
+
+    testkit::PostChars(window, "\r");
+    testkit::PumpUntilIdle();
+    EXPECT_FALSE(marked()) << "a new row leaves the bar as it was";
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window, SB_VERT, &info);
+    EXPECT_EQ(info.nMax, editor->ListCount() + editor->VisibleRowCount() - 1);
+}
+
 TEST_F(EditorControl, WindowTextIsTheDocument) {
     const int changes = form->Changes;
     SetWindowTextA(editor->Handle(), "ab\r\ncd");

@@ -245,6 +245,37 @@ TEST_F(BitmapTest, MaskMakesTheColourWhiteAndEverythingElseBlack) {
     EXPECT_EQ(bitmap.Canvas()->Pixels(8, 2), clWhite);
 }
 
+TEST_F(BitmapTest, AMaskMadeFromABitmapOfAnyFormatLeavesTheBitmapAsItIs) {
+    // 24 and 32 bits are read in place, the others through a copy.
+    const TPixelFormat formats[] = {TPixelFormat::pf24bit, TPixelFormat::pf32bit, TPixelFormat::pfDevice,
+                                    TPixelFormat::pf8bit, TPixelFormat::pf1bit};
+    for (TPixelFormat format : formats) {
+        SCOPED_TRACE(static_cast<int>(format));
+        const bool mono = format == TPixelFormat::pf1bit;
+        const TColor key = mono ? clWhite : clFuchsia;
+        TBitmap bitmap;
+        Fill(bitmap, format, 11, 3, key);
+        bitmap.Canvas()->SetPixels(2, 1, mono ? clBlack : clRed);
+        bitmap.Canvas()->SetPixels(10, 2, mono ? clBlack : clRed);
+        TBitmap mask;
+        bitmap.MakeMask(mask, key);
+        EXPECT_TRUE(mask.Monochrome());
+        EXPECT_EQ(mask.Width(), 11);
+        EXPECT_EQ(mask.Height(), 3);
+        EXPECT_EQ(mask.Canvas()->Pixels(0, 0), clWhite);
+        EXPECT_EQ(mask.Canvas()->Pixels(2, 1), clBlack);
+        EXPECT_EQ(mask.Canvas()->Pixels(10, 2), clBlack) << "the last pixel of a row past a whole byte";
+        EXPECT_EQ(mask.Canvas()->Pixels(9, 2), clWhite);
+        EXPECT_EQ(mask.Canvas()->Pixels(2, 2), clWhite) << "rows in their order";
+        EXPECT_EQ(bitmap.PixelFormat(), format);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(2, 1), mono ? clBlack : clRed);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), key);
+    }
+    TBitmap empty, mask;
+    empty.MakeMask(mask, clWhite);
+    EXPECT_TRUE(mask.Empty());
+}
+
 TEST_F(BitmapTest, AutomaticTransparentColourIsTheBottomLeftPixel) {
     TBitmap bitmap;
     Fill(bitmap, TPixelFormat::pf24bit, 4, 4, clWhite);

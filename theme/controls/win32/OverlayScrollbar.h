@@ -1,8 +1,11 @@
 #pragma once
 #include "framework/ui/WinApi.h"
 
+#include <optional>
+
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Panel.h"
+#include "theme/controls/win32/ThemedBarDrawing.h"
 
 class TSkinControl;
 class TSkinData;
@@ -27,6 +30,9 @@ public:
     void GetThumb();
     void ButtonUp();
     void HideScrollbar();
+    // Repaints the overlay unless it already shows the bar as it is now: a host repaints its
+    // frame and client far more often than its bar changes.
+    void Refresh();
 
     int FKind = 0;
     bool FVertical = false;
@@ -51,7 +57,19 @@ protected:
     void Paint() override;
 
 private:
+    // What a paint draws: the bar's look and size and the theme it comes from.
+    struct TShownBar {
+        TBarLook Look;
+        int Width = 0, Height = 0;
+        const TSkinData* Data = nullptr;
+        const void* Strip = nullptr;
+        bool operator==(const TShownBar&) const = default;
+    };
+
     TSkinData* SkinData() const;
+    // The bar as a paint would draw it now; false when a paint draws nothing.
+    bool ReadLook(TShownBar& shown) const;
+    bool ShowsCurrentLook();
     // The bar as the system reports it (kinds 0 and 1) or as computed from the control (kind 2);
     // false when it cannot be read.
     bool GetBarInfo(SCROLLBARINFO& info, bool buttonDown) const;
@@ -65,6 +83,7 @@ private:
     LPARAM HostPoint(LPARAM point) const;
 
     TBitmap FScratch;  // kept between paints: a bar repaints at every scroll
+    std::optional<TShownBar> FShown;  // what the last paint drew, as the bar reported it
 };
 
 // The codes the host is told a click is on.

@@ -39,6 +39,10 @@ void Repaint(TWScrollbar* bar) {
     if (bar && bar->FVisible) bar->Repaint();
 }
 
+void Refresh(TWScrollbar* bar) {
+    if (bar && bar->FVisible) bar->Refresh();
+}
+
 void FreeOverlay(TWScrollbar*& bar) {
     delete bar;
     bar = nullptr;
@@ -46,21 +50,22 @@ void FreeOverlay(TWScrollbar*& bar) {
 
 }  // namespace
 
-void FillScrollCorner(HWND window, TWScrollbar* horizontal, TWScrollbar* vertical, int leftShift, int topShift,
+bool FillScrollCorner(HWND window, TWScrollbar* horizontal, TWScrollbar* vertical, int leftShift, int topShift,
                       TColor colour) {
-    if (!horizontal || !vertical || !horizontal->FVisible || !vertical->FVisible) return;
+    if (!horizontal || !vertical || !horizontal->FVisible || !vertical->FVisible) return false;
     const TRect corner{vertical->FBarRect.left + leftShift, horizontal->FBarRect.top + topShift,
                        vertical->FBarRect.right + 2, horizontal->FBarRect.bottom + 2};
     HDC dc = GetWindowDC(window);
-    if (!dc) return;
+    if (!dc) return false;
     FillColor(dc, corner, colour);
     ReleaseDC(window, dc);
+    return true;
 }
 
 void RefreshOverlay(TWScrollbar* bar, HWND window, DWORD barStyle) {
     if (!bar) return;
     if (bar->FVisible)
-        bar->Repaint();
+        bar->Refresh();
     else if (GetWindowLongPtrA(window, GWL_STYLE) & barStyle)
         bar->SetPosition(window);
 }
@@ -102,6 +107,7 @@ void TSkinScrollbar::InitScrollbar(TWinControl* control, TSkinData* skinData, TF
 bool TSkinScrollbar::BeforeProc(TMessage& message) {
     if (message.Msg != WM_NCPAINT) return TSkinControl::BeforeProc(message);
     Default(message);
+    FCornerFilled = false;
     if (FBorder) {
         HDC dc = GetWindowDC(FHandle);
         if (dc) {
@@ -147,7 +153,7 @@ void TSkinScrollbar::SetScrollbarPos() {
 void TSkinScrollbar::ShowPart(TWScrollbar* bar, WPARAM code) {
     if (!bar) return;
     bar->FHotPart = LOWORD(code);
-    bar->Repaint();
+    bar->Refresh();
 }
 
 void TSkinScrollbar::AfterProc(TMessage& message) {
@@ -155,15 +161,25 @@ void TSkinScrollbar::AfterProc(TMessage& message) {
     case WM_SIZE:
     case WM_WINDOWPOSCHANGED:
         FAuxFlag = true;
+        FCornerFilled = false;
         SetScrollbarPos();
+        break;
+    case WM_PAINT:
+        // The bars lie outside the client area a paint covers: only what changed is painted.
+        try {
+            DrawControl(nullptr, {});
+        } catch (...) {
+            // A skin that fails to draw must not break the control's messages.
+        }
         break;
     case WM_HSCROLL: ShowPart(FHScrollbar, message.WParam); break;
     case WM_VSCROLL: ShowPart(FVScrollbar, message.WParam); break;
     case WM_MOUSEWHEEL:
-        Repaint(FHScrollbar);
-        Repaint(FVScrollbar);
+        Refresh(FHScrollbar);
+        Refresh(FVScrollbar);
         break;
     case CM_VISIBLECHANGED:
+        FCornerFilled = false;
         if (message.WParam != 0) {
             SetScrollbarPos();
         } else {
@@ -188,6 +204,7 @@ void TSkinScrollbar::AfterProc(TMessage& message) {
             break;
         }
         if (message.WParam) BENCPAINT(reinterpret_cast<HDC>(message.WParam));
+        FCornerFilled = false;
         message.Result = SkinRequestMark;
         break;
     default: TSkinControl::AfterProc(message);
@@ -197,10 +214,12 @@ void TSkinScrollbar::AfterProc(TMessage& message) {
 void TSkinScrollbar::DrawControl(HDC, const TRect&) {
     RefreshOverlay(FVScrollbar, FHandle, WS_VSCROLL);
     RefreshOverlay(FHScrollbar, FHandle, WS_HSCROLL);
-    FillScrollCorner(FHandle, FHScrollbar, FVScrollbar, 2, 2, FaceColour());
+    // Only the frame's painting, a move or a bar coming or going covers the corner again.
+    if (!FCornerFilled) FCornerFilled = FillScrollCorner(FHandle, FHScrollbar, FVScrollbar, 2, 2, FaceColour());
 }
 
 void TSkinScrollbar::SkinChange() {
+    FCornerFilled = false;
     if (const TPropInfo* fixed = FixedColorProperty(FControl)) SetOrdProp(FControl, *fixed, FaceColour());
     Repaint(FHScrollbar);
     Repaint(FVScrollbar);
@@ -254,13 +273,13 @@ void TSkinScrollbarH::AfterProc(TMessage& message) {
     case WM_HSCROLL:
         if (FHScrollbar) {
             FHScrollbar->FHotPart = LOWORD(message.WParam);
-            FHScrollbar->Repaint();
+            FHScrollbar->Refresh();
         }
         break;
     case WM_VSCROLL:
         if (FVScrollbar) {
             FVScrollbar->FHotPart = LOWORD(message.WParam);
-            FVScrollbar->Repaint();
+            FVScrollbar->Refresh();
         }
         break;
     default: TSkinControl::AfterProc(message);
@@ -268,8 +287,8 @@ void TSkinScrollbarH::AfterProc(TMessage& message) {
 }
 
 void TSkinScrollbarH::DrawControl(HDC, const TRect&) {
-    Repaint(FHScrollbar);
-    Repaint(FVScrollbar);
+    Refresh(FHScrollbar);
+    Refresh(FVScrollbar);
     FillScrollCorner(FHandle, FHScrollbar, FVScrollbar, 0, 0, FaceColour());
 }
 

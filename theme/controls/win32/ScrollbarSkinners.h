@@ -34,6 +34,8 @@ private:
     void ShowPart(TWScrollbar* bar, WPARAM code);
     void FillCorner(int leftShift, int topShift);
     void FreeScrollbars();
+
+    bool FCornerFilled = false;  // the corner shows the theme since the frame was last painted
 };
 
 // Plain windows with window scroll bars (a simple combo box's list).
@@ -65,10 +67,11 @@ public:
     TWScrollbar* FScrollbar = nullptr;
 };
 
-// Fills the corner between two shown overlays of one window.
-void FillScrollCorner(HWND window, TWScrollbar* horizontal, TWScrollbar* vertical, int leftShift, int topShift,
+// Fills the corner between two shown overlays of one window; false when there is none.
+bool FillScrollCorner(HWND window, TWScrollbar* horizontal, TWScrollbar* vertical, int leftShift, int topShift,
                       TColor colour);
-// Repaints an overlay that is shown; places one that is hidden while the window has its bar.
+// Brings an overlay that is shown up to date with its bar; places one that is hidden while the
+// window has its bar.
 void RefreshOverlay(TWScrollbar* bar, HWND window, DWORD barStyle);
 
 // Registers the scroll-bar skinners, the list-view skinner and the header skinner with control

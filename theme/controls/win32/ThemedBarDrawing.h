@@ -16,6 +16,7 @@ struct TBarLook {
     int HotPart = -1;
     bool Pressed = false;
     int Limit = 0;  // thumb and grip reaching this far are left out
+    bool operator==(const TBarLook&) const = default;
 };
 
 // Paints track, arrows, thumb body and grip of a bar from the theme's scroll-bar objects onto a

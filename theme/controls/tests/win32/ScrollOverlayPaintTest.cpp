@@ -3,6 +3,7 @@
 // two arrows; and a thumb drag that scrolls the host as the standard bar does.
 #include <thread>
 
+#include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
 #include "theme/controls/tests/win32/ScrollOverlayKit.h"
 
@@ -47,6 +48,74 @@ TEST_F(ScrollOverlayPaintTest, ArrowsTrackAndThumbComeFromTheTheme) {
     EXPECT_EQ(At(bar, (bar->FThumbEnd + bar->Height() - b) / 2), Frame("vscroll.bmp", 1));
     // The thumb of a long list is too short for the grip.
     EXPECT_LT(bar->FThumbEnd - bar->FThumbStart + 2, 17);
+}
+
+TEST_F(ScrollOverlayPaintTest, TheThumbFollowsAListScrolledWithoutItsBar) {
+    TListBox* list = ShowList(600);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    const int before = (bar->FThumbStart + bar->FThumbEnd) / 2;
+    const auto thumbWhereTheListSays = [&](const char* after) {
+        SCROLLBARINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetScrollBarInfo(list->Handle(), OBJID_VSCROLL, &info));
+        EXPECT_EQ(At(bar, (info.xyThumbTop + info.xyThumbBottom) / 2), Frame("vthumb.bmp", 1)) << after;
+        EXPECT_EQ(At(bar, before), Frame("vscroll.bmp", 1)) << after;
+    };
+    list->SetTopIndex(300);
+    testkit::PumpUntilIdle(200);
+    thumbWhereTheListSays("after the list scrolled");
+    // Its items repainted with the bar as it is: the overlay keeps its picture.
+    InvalidateRect(list->Handle(), nullptr, TRUE);
+    testkit::PumpUntilIdle(200);
+    thumbWhereTheListSays("after the items were repainted");
+    RedrawWindow(list->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    testkit::PumpUntilIdle(200);
+    thumbWhereTheListSays("after the frame was repainted");
+}
+
+TEST_F(ScrollOverlayPaintTest, TheCornerBetweenTwoBarsKeepsTheThemesFace) {
+    ShowForm();
+    auto* memo = new TMemo(Form.get());
+    memo->SetParent(Form.get());
+    memo->SetBounds(10, 10, 200, 140);
+    memo->SetScrollBars(TScrollStyle::ssBoth);
+    memo->SetWordWrap(false);
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Line " + std::to_string(i) + " of a memo long enough to need both bars\r\n";
+    memo->SetText(text);
+    Activate();
+    auto* skinner = SkinnerFor<TSkinScrollbar>(Form.get(), memo);
+    ASSERT_NE(skinner, nullptr);
+    ASSERT_TRUE(skinner->FVScrollbar->FVisible && skinner->FHScrollbar->FVisible);
+    HWND host = memo->Handle();
+    RECT frame{};
+    GetWindowRect(host, &frame);
+    const POINT corner{frame.left + skinner->FVScrollbar->FBarRect.left + 4,
+                       frame.top + skinner->FHScrollbar->FBarRect.top + 4};
+    const auto shown = [&] {
+        HDC dc = GetDC(nullptr);
+        const COLORREF pixel = GetPixel(dc, corner.x, corner.y);
+        ReleaseDC(nullptr, dc);
+        return pixel;
+    };
+    const COLORREF face = shown();
+    ASSERT_NE(face, GetSysColor(COLOR_BTNFACE)) << "the probe theme's face differs from the system's";
+    InvalidateRect(host, nullptr, TRUE);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(shown(), face) << "after the text was repainted";
+    RedrawWindow(host, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(shown(), face) << "after the frame was repainted";
+    memo->SetBounds(10, 10, 240, 160);
+    testkit::PumpUntilIdle(200);
+    GetWindowRect(host, &frame);
+    const POINT moved{frame.left + skinner->FVScrollbar->FBarRect.left + 4,
+                      frame.top + skinner->FHScrollbar->FBarRect.top + 4};
+    HDC dc = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(dc, moved.x, moved.y), face) << "after the memo was resized";
+    ReleaseDC(nullptr, dc);
 }
 
 TEST_F(ScrollOverlayPaintTest, ALongThumbShowsItsGripInTheMiddle) {
