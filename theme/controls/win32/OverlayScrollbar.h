@@ -33,6 +33,8 @@ public:
     // Repaints the overlay unless it already shows the bar as it is now: a host repaints its
     // frame and client far more often than its bar changes.
     void Refresh();
+    // The theme changed: the next paint draws the bar anew instead of showing the kept picture.
+    void ForgetPicture();
 
     int FKind = 0;
     bool FVertical = false;
@@ -83,7 +85,7 @@ private:
     LPARAM HostPoint(LPARAM point) const;
 
     TBitmap FScratch;  // kept between paints: a bar repaints at every scroll
-    std::optional<TShownBar> FShown;  // what the last paint drew, as the bar reported it
+    std::optional<TShownBar> FShown;  // what the last paint drew (and FScratch holds), as the bar reported it
 };
 
 // The codes the host is told a click is on.

@@ -37,45 +37,55 @@ bool TWScrollbar::ReadLook(TShownBar& shown) const {
 }
 
 void TWScrollbar::Paint() {
-    FShown.reset();
     TShownBar shown;
-    if (!ReadLook(shown)) return;
+    if (!ReadLook(shown)) {
+        FShown.reset();
+        return;
+    }
     TBarLook& look = shown.Look;
     FLength = look.Length;
 
     int scratchWidth = shown.Width;
     int scratchHeight = shown.Height;
     if (FKind == 2) (FVertical ? scratchWidth : scratchHeight) = look.Cell;
-    if (scratchWidth <= 0 || scratchHeight <= 0) return;
-    if (FScratch.Width() != scratchWidth || FScratch.Height() != scratchHeight) FScratch.SetSize(scratchWidth, scratchHeight);
-    if (FScratch.Empty()) return;
-    HDC scratch = FScratch.Canvas()->Handle();
-    SetStretchBltMode(scratch, COLORONCOLOR);
-    FillColor(scratch, {0, 0, scratchWidth, scratchHeight}, shown.Data->Colors[csButtonFace]);
-
+    if (scratchWidth <= 0 || scratchHeight <= 0) {
+        FShown.reset();
+        return;
+    }
     const bool dragged = FPressed && FHotPart == ScrollThumb && FKind != 2;
+    // The scratch still holds this very bar when the window is only shown again.
+    const bool kept = !dragged && FShown && *FShown == shown;
+    FShown.reset();
     if (dragged) {
         GetThumb();
     } else {
         FThumbStart = look.ThumbStart;
         FThumbEnd = look.ThumbEnd;
     }
-    const TBarLook asRead = look;
-    look.ThumbStart = FThumbStart;
-    look.ThumbEnd = FThumbEnd;
-    DrawBarParts(*FSkinControl, *shown.Data, FScratch.Canvas(), look);
+    if (!kept) {
+        if (FScratch.Width() != scratchWidth || FScratch.Height() != scratchHeight)
+            FScratch.SetSize(scratchWidth, scratchHeight);
+        if (FScratch.Empty()) return;
+        HDC scratch = FScratch.Canvas()->Handle();
+        SetStretchBltMode(scratch, COLORONCOLOR);
+        FillColor(scratch, {0, 0, scratchWidth, scratchHeight}, shown.Data->Colors[csButtonFace]);
+        TBarLook drawn = look;
+        drawn.ThumbStart = FThumbStart;
+        drawn.ThumbEnd = FThumbEnd;
+        DrawBarParts(*FSkinControl, *shown.Data, FScratch.Canvas(), drawn);
+    }
 
     HDC target = Canvas()->Handle();
+    HDC scratch = FScratch.Canvas()->Handle();
     if (FKind == 2)
         StretchBlt(target, 0, 0, ClientWidth(), ClientHeight(), scratch, 0, 0, scratchWidth, scratchHeight, SRCCOPY);
     else
         BitBlt(target, 0, 0, scratchWidth, scratchHeight, scratch, 0, 0, SRCCOPY);
-    // A thumb that follows the cursor is not what the bar reports: such a picture is never kept.
-    if (!dragged) {
-        shown.Look = asRead;
-        FShown = shown;
-    }
+    // A thumb that follows the cursor is not where the bar says: such a picture is not kept.
+    if (!dragged) FShown = shown;
 }
+
+void TWScrollbar::ForgetPicture() { FShown.reset(); }
 
 void TWScrollbar::Refresh() {
     if (ShowsCurrentLook()) return;

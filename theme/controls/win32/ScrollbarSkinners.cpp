@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 #include "framework/core/Properties.h"
 #include "framework/ui/GdiCount.h"
@@ -41,6 +42,11 @@ void Repaint(TWScrollbar* bar) {
 
 void Refresh(TWScrollbar* bar) {
     if (bar && bar->FVisible) bar->Refresh();
+}
+
+void ForgetPictures(std::initializer_list<TWScrollbar*> bars) {
+    for (TWScrollbar* bar : bars)
+        if (bar) bar->ForgetPicture();
 }
 
 void FreeOverlay(TWScrollbar*& bar) {
@@ -220,6 +226,7 @@ void TSkinScrollbar::DrawControl(HDC, const TRect&) {
 
 void TSkinScrollbar::SkinChange() {
     FCornerFilled = false;
+    ForgetPictures({FHScrollbar, FVScrollbar});
     if (const TPropInfo* fixed = FixedColorProperty(FControl)) SetOrdProp(FControl, *fixed, FaceColour());
     Repaint(FHScrollbar);
     Repaint(FVScrollbar);
@@ -292,6 +299,11 @@ void TSkinScrollbarH::DrawControl(HDC, const TRect&) {
     FillScrollCorner(FHandle, FHScrollbar, FVScrollbar, 0, 0, FaceColour());
 }
 
+void TSkinScrollbarH::SkinChange() {
+    ForgetPictures({FHScrollbar, FVScrollbar});
+    TSkinControl::SkinChange();
+}
+
 void TSkinScrollbarH::Unsubclass() {
     TSkinControl::Unsubclass();
     if (FStatus != 6) {
@@ -348,6 +360,11 @@ void TSkinScControl::AfterProc(TMessage& message) {
 
 void TSkinScControl::DrawControl(HDC, const TRect&) {
     if (FScrollbar) FScrollbar->Repaint();
+}
+
+void TSkinScControl::SkinChange() {
+    ForgetPictures({FScrollbar});
+    TSkinControl::SkinChange();
 }
 
 void TSkinScControl::Unsubclass() {

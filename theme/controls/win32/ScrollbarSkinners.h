@@ -47,6 +47,7 @@ public:
     void Inithwnd(HWND window, TSkinData* skinData, TCanvas* canvas, TFormSkinner* skinForm) override;
     void AfterProc(TMessage& message) override;
     void DrawControl(HDC dc, const TRect& r) override;
+    void SkinChange() override;
     void Unsubclass() override;
 
     TWScrollbar* FHScrollbar = nullptr;
@@ -62,6 +63,7 @@ public:
     void InitScrollbar(TWinControl* control, TSkinData* skinData, TFormSkinner* skinForm, TCanvas* canvas);
     void AfterProc(TMessage& message) override;
     void DrawControl(HDC dc, const TRect& r) override;
+    void SkinChange() override;
     void Unsubclass() override;
 
     TWScrollbar* FScrollbar = nullptr;

@@ -118,6 +118,23 @@ TEST_F(ScrollOverlayPaintTest, TheCornerBetweenTwoBarsKeepsTheThemesFace) {
     ReleaseDC(nullptr, dc);
 }
 
+TEST_F(ScrollOverlayPaintTest, AThemeChangeRepaintsTheBarFromTheNewTheme) {
+    TListBox* list = ShowList(600);
+    Activate();
+    TWScrollbar* bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    const int arrow = bar->FButtonSize / 2;
+    ASSERT_EQ(At(bar, arrow), Frame("scrollbar.bmp", 9));
+    LoadTheme("product.skn");
+    bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(At(bar, arrow), "not a probe colour");
+    LoadTheme("probe.skn");
+    bar = BarOf(list);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(At(bar, arrow), Frame("scrollbar.bmp", 9));
+}
+
 TEST_F(ScrollOverlayPaintTest, ALongThumbShowsItsGripInTheMiddle) {
     TListBox* list = ShowList(14);
     Activate();
