@@ -251,6 +251,11 @@ const TObjectProgram Programs[] = {
      "print put(a, 1, 7), put(t, 1, 7), put(a, 0, 8), put(t, 2, 3.0);\nprint a[0], t;\nprint put(a, 3, 1);",
      "5,5;s,s;2.5,2.5;true,true;Object of K = {1},Object of K = {1};,;\n9\n7\n7\n8\n3\n8\narray\n"
      "error@2: Index out of range\n"},
+    // Member rows bind their reference to the same object pass after pass until it is destroyed.
+    {"AMemberRowMeetsItsObjectDestroyedBetweenPasses",
+     "class C { int x = 1; function val() { return x; } }\nC c = new C();\nvar d = c;\n"
+     "for (int i = 0; i < 3; i++) { print d.val(); print d.x; if (i == 1) delete c; }",
+     "1\n1\n1\n1\nerror@4: Object has been destroyed\n"},
     // A method's field name meets objects of its class, of a subclass declaring the field again,
     // and of another class with a method of the same name.
     {"AMethodsFieldNameFollowsTheObjectsClass",
