@@ -23,22 +23,13 @@ struct TStreamCall {
     std::exception_ptr Failure;
 };
 
-DWORD CALLBACK ReadForControl(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+// The control's call for the next bytes (reading) or with the bytes it wrote.
+template <bool Reading>
+DWORD CALLBACK MoveThroughConverter(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
     auto* call = reinterpret_cast<TStreamCall*>(cookie);
     try {
-        *done = call->Converter->ConvertReadStream(*call->Stream, reinterpret_cast<char*>(buffer), size);
-        return 0;
-    } catch (...) {
-        call->Failure = std::current_exception();
-        *done = 0;
-        return 1;
-    }
-}
-
-DWORD CALLBACK WriteFromControl(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-    auto* call = reinterpret_cast<TStreamCall*>(cookie);
-    try {
-        *done = call->Converter->ConvertWriteStream(*call->Stream, reinterpret_cast<const char*>(buffer), size);
+        *done = Reading ? call->Converter->ConvertReadStream(*call->Stream, reinterpret_cast<char*>(buffer), size)
+                        : call->Converter->ConvertWriteStream(*call->Stream, reinterpret_cast<const char*>(buffer), size);
         return 0;
     } catch (...) {
         call->Failure = std::current_exception();
@@ -169,12 +160,12 @@ void TCustomRichEdit::SetDefaultConverter(TConversionClass value) {
 }
 
 void TCustomRichEdit::StreamIn(TStream& stream, TConversion* converter) {
-    Stream(Handle(), EM_STREAMIN, FPlainText ? SF_TEXT : SF_RTF, stream, converter, &ReadForControl);
+    Stream(Handle(), EM_STREAMIN, FPlainText ? SF_TEXT : SF_RTF, stream, converter, &MoveThroughConverter<true>);
     SendMessageA(Handle(), EM_SETMODIFY, FALSE, 0);
 }
 
 void TCustomRichEdit::StreamOut(TStream& stream, TConversion* converter) {
-    Stream(Handle(), EM_STREAMOUT, FPlainText ? SF_TEXT : SF_RTF, stream, converter, &WriteFromControl);
+    Stream(Handle(), EM_STREAMOUT, FPlainText ? SF_TEXT : SF_RTF, stream, converter, &MoveThroughConverter<false>);
 }
 
 // The control's own text call: it answers in the program's code page with CR+LF line ends,
