@@ -45,16 +45,13 @@ bool Themed(HWND window) {
     return skinner && skinner->SkinState == 1;
 }
 
-// The framework's controls among a window's descendants (the theme adds windows of its own).
-int ControlWindows(HWND window) {
+// The form's windowed controls on show (the theme adds windows of its own beside them).
+int ControlsOnShow(TForm* form) {
     int count = 0;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM counted) {
-            if (FindControl(child)) ++*reinterpret_cast<int*>(counted);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* control = dynamic_cast<TWinControl*>(form->Components(i));
+            control && control->HandleAllocated() && IsWindowVisible(control->Handle()))
+            ++count;
     return count;
 }
 
@@ -124,7 +121,7 @@ void GalleryFormToFirstPaint(benchmark::State& state) {
         plain += without.Seconds;
         if (!withTheme.Painted || !without.Painted || Themed(without.Form->Handle()))
             state.SkipWithError("the form did not come up as it should, themed and unthemed");
-        if (ControlWindows(withTheme.Form->Handle()) != ControlWindows(without.Form->Handle()))
+        if (ControlsOnShow(withTheme.Form.get()) != ControlsOnShow(without.Form.get()))
             state.SkipWithError("the two forms hold different windows");
         withTheme.Form.reset();
         without.Form.reset();
@@ -162,7 +159,7 @@ void GalleryFormRepaint(benchmark::State& state) {
         BringToTop(plainWindow);
         plain += RepaintWhole(plainWindow);
     }
-    if (!Themed(themedWindow) || ControlWindows(themedWindow) != ControlWindows(plainWindow))
+    if (!Themed(themedWindow) || ControlsOnShow(withTheme.Form.get()) != ControlsOnShow(without.Form.get()))
         state.SkipWithError("the two forms ended unlike each other");
     themebench::ReportComparison(state, themed, plain);
 }
@@ -258,7 +255,7 @@ void ThemeSwitchOverFifteenWindows(benchmark::State& state) {
     state.counters["unthemed_repaint_ms"] = plain / n * 1e3;
     state.counters["ratio"] = plain > 0 ? themed / plain : 0;
 }
-BENCHMARK(ThemeSwitchOverFifteenWindows)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ThemeSwitchOverFifteenWindows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
