@@ -14,6 +14,7 @@ TBindingTable TabRows();          // the tab and page controls
 TBindingTable BarRows();          // status bar and header, with their panels and sections
 TBindingTable TreeRows();         // tree nodes, node lists and tree views
 TBindingTable RangeRows();        // track bar and progress bar
+TBindingTable RichRows();         // rich edits, their attributes and the converters of their files
 TBindingTable UpDownRows();
 TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views

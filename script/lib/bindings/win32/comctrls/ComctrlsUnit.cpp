@@ -14,6 +14,7 @@ TBindingTable ComctrlsTable() {
     Append(table, BarRows());
     Append(table, TreeRows());
     Append(table, RangeRows());
+    Append(table, RichRows());
     Append(table, UpDownRows());
     Append(table, HotKeyRows());
     Append(table, ListRows());
