@@ -19,6 +19,7 @@ TBindingTable UpDownRows();
 TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views
 TBindingTable ToolRows();         // tool buttons and tool bars
+TBindingTable CoolRows();         // cool bars and their bands
 TBindingTable CalendarRows();     // month calendars, date-time pickers and their colours
 TBindingTable PagerRows();
 TBindingTable RoutineRows();      // the unit's routines and version constants

@@ -19,6 +19,7 @@ TBindingTable ComctrlsTable() {
     Append(table, HotKeyRows());
     Append(table, ListRows());
     Append(table, ToolRows());
+    Append(table, CoolRows());
     Append(table, CalendarRows());
     Append(table, PagerRows());
     Append(table, RoutineRows());
