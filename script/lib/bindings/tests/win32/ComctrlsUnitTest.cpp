@@ -646,3 +646,17 @@ TEST_F(ComctrlsUnit, ToolBarsGiveScriptsTheirButtonsAndClicksReachTheScriptsHand
 }
 
 }  // namespace
+
+// Sub-items are a string list of their own: its sorting, finding and deleting members reach them
+// through a value read as the item's declared TStrings, and the row shows the result.
+TEST_F(ComctrlsUnit, SubItemsTakeTheStringListMembers) {
+    auto* list = Place<TListView>("List", {8, 8, 300, 200});
+    EXPECT_EQ(Run("List.ViewStyle = vsReport;\nList.Columns.Add().Caption = 'Name';\nList.Columns.Add().Caption = 'A';\n"
+                  "List.Columns.Add().Caption = 'B';\nTListItem a = List.Items.Add();\na.Caption = 'x';\nvar s = a.SubItems;\n"
+                  "s.Add('pear');\ns.Add('fig');\ns.Add('apple');\ns.Sort();\nprint s.CommaText;\ns.Delete(0);\n"
+                  "s.Sorted = true;\ns.Add('date');\nvar i = -1;\nprint a.SubItems.Find('fig', i), i, a.SubItems.Sorted, s.CommaText;\n"
+                  "a.SubItems.Clear();\nprint s.Count;\ns.Add('b');\ns.Add('a');"),
+              "apple,fig,pear\ntrue\n1\ntrue\ndate,fig,pear\n0\n");
+    EXPECT_EQ(ShownCell(list->Handle(), 0, 1) + "|" + ShownCell(list->Handle(), 0, 2), "a|b");
+    EXPECT_EQ(Run("TListItem a = List.Items[0];\nprint a.SubItems.Count;\na.SubItems.Purr();"), "error@4: Property \"Purr\" not found\n");
+}
