@@ -660,3 +660,19 @@ TEST_F(ComctrlsUnit, SubItemsTakeTheStringListMembers) {
     EXPECT_EQ(ShownCell(list->Handle(), 0, 1) + "|" + ShownCell(list->Handle(), 0, 2), "a|b");
     EXPECT_EQ(Run("TListItem a = List.Items[0];\nprint a.SubItems.Count;\na.SubItems.Purr();"), "error@4: Property \"Purr\" not found\n");
 }
+
+// The controls' canvases draw on their own windows whenever a script draws on them.
+TEST_F(ComctrlsUnit, ScriptsDrawOnTheControlsCanvases) {
+    Place<TTreeView>("Tree", {8, 8, 120, 80});
+    Place<TListView>("List", {140, 8, 260, 80});
+    Place<TPageControl>("Pages", {8, 100, 120, 180});
+    Place<TStatusBar>("Status", {0, 0, 200, 20});
+    Place<THeaderControl>("Header", {140, 100, 260, 120});
+    // Red is 255 as a colour value.
+    for (const char* name : {"Tree", "List", "Pages", "Status", "Header"}) {
+        const std::string c = std::string(name) + ".Canvas";
+        EXPECT_EQ(Run(c + ".Pixels[3, 3] = clRed;\nprint " + c + ".Pixels[3, 3], " + c + ".TextWidth('WWW') > 0, " + c + ".ClassName();"),
+                  "255\ntrue\nTControlCanvas\n")
+            << name;
+    }
+}
