@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/Application.h"
 #include "framework/ui/CommonControls.h"
 #include "framework/ui/DateTimePicker.h"
 #include "framework/ui/HeaderControl.h"
@@ -675,4 +676,33 @@ TEST_F(ComctrlsUnit, ScriptsDrawOnTheControlsCanvases) {
                   "255\ntrue\nTControlCanvas\n")
             << name;
     }
+}
+
+// The program's hint over a control reaches a status bar that shows hints: in its first panel, or
+// as its simple text; a bar that does not show hints keeps its text.
+TEST_F(ComctrlsUnit, TheHintUnderTheMouseShowsInAStatusBarWithAutoHint) {
+    auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
+    auto* spot = Place<TPanel>("Spot", {20, 40, 120, 100});
+    auto* other = Place<TPanel>("Other", {140, 40, 240, 100});
+    spot->SetHint("Spot|The spot of the form");
+    other->SetHint("Other|Another spot");
+    auto shownFirstPanel = [&] {
+        char text[64] = {};
+        SendMessageA(bar->Handle(), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+        return std::string(text);
+    };
+    auto hover = [&](TControl* control) {
+        testkit::MoveMouse(control, {10, 10});
+        Application->DoIdleWork();
+    };
+    EXPECT_EQ(Run("Bar.Panels.Add().Text = 'ready';\nBar.Panels.Add();\nprint Bar.AutoHint;"), "false\n");
+    hover(spot);
+    EXPECT_EQ(shownFirstPanel(), "ready");
+    EXPECT_EQ(Run("Bar.AutoHint = true;"), "");
+    hover(other);
+    EXPECT_EQ(Run("print Bar.Panels[0].Text;"), "Another spot\n");
+    EXPECT_EQ(shownFirstPanel(), "Another spot");
+    EXPECT_EQ(Run("Bar.SimplePanel = true;"), "");
+    hover(spot);
+    EXPECT_EQ(Run("print Bar.SimpleText, Bar.Panels[0].Text;"), "The spot of the form\nAnother spot\n");
 }
