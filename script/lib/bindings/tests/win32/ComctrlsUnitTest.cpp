@@ -352,10 +352,14 @@ TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScri
         "using comctrls;\n"
         "function Chosen(Sender, Item, Selected) { if (Selected) print 'select ' + Item.Caption; }\n"
         "function Clicked(Sender, Column) { print 'column ' + Column.Caption; }\n"
+        "var seen = true;\nvar toggles = 0;\n"
+        "function Changed(Sender, Item, Change) {\n"
+        "  if (Item.Caption == 'one' && Item.Checked != seen) { seen = Item.Checked; toggles++; print 'toggled'; }\n"
+        "}\n"
         "List.ViewStyle = vsReport;\nList.Checkboxes = true;\nList.Columns.Add().Caption = 'Name';\n"
         "List.Columns[0].Width = 120;\nList.Items.Add().Caption = 'one';\nList.Items.Add().Caption = 'two';\n"
         "List.OnSelectItem = Chosen;\nList.OnColumnClick = Clicked;\n"
-        "List.Items[0].Checked = true;\nprint List.Items[0].Checked, List.Items[1].Checked;",
+        "List.Items[0].Checked = true;\nList.OnChange = Changed;\nprint List.Items[0].Checked, List.Items[1].Checked;",
         {{"List", list}});
     const bindingtest::TScriptRun run = host.Run();
     ASSERT_EQ(run.Printed, "true\nfalse\n") << run.Error;
@@ -371,6 +375,7 @@ TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScri
         ASSERT_TRUE(testkit::PumpUntil([&] { return one->Checked() != was; }));
     }
     EXPECT_FALSE(one->Checked());
+    EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), "toggled"), 3) << "the script's change handler saw every toggle";
     testkit::Click(list, Middle(list->Items()->Item(1)->DisplayRect(TDisplayCode::drLabel)));
     ASSERT_TRUE(testkit::PumpUntil([&] { return list->Selected() == list->Items()->Item(1); }));
     EXPECT_EQ(host.Log.back(), "select two");
@@ -384,6 +389,7 @@ TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScri
     EXPECT_EQ(host.Log.back(), "column Name");
     list->OnSelectItem = nullptr;
     list->OnColumnClick = nullptr;
+    list->OnChange = nullptr;
 }
 
 TEST_F(ComctrlsUnit, WorkAreasPositionsAndIconStylesTravelToTheWindow) {
