@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "framework/ui/Animate.h"
 #include "framework/ui/CoolBar.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/Panel.h"
@@ -79,6 +80,33 @@ TEST_F(ComctrlsBars, CoolBarBandsHoldTheScriptsControlsInTheRebar) {
     Controls.erase("Panel1");
     EXPECT_EQ(Run("print Cool.Bands[1].Control == NULL, Cool.Bands.Count;"), "true\n2\n");
     EXPECT_EQ(ShownBand(rebar, 1).Child, nullptr);
+}
+
+// The colour the animation shows inside its frame.
+COLORREF ShownColour(HWND window) {
+    HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, 4, 4);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+// The test clip has three frames of 16 by 12 pixels: red, green, blue.
+TEST_F(ComctrlsBars, AnimationsOpenTheClipOfTheProgramsResourcesAndShowItsFrames) {
+    auto* anim = Place<TAnimate>("Anim", {8, 8, 60, 60});
+    EXPECT_EQ(Run("Anim.ResName = 'CLIP';\nAnim.Open = true;\n"
+                  "print Anim.Open, Anim.FrameCount, Anim.FrameWidth, Anim.FrameHeight, Anim.ResName, Anim.ResId;\nAnim.Seek(1);"),
+              "true\n3\n16\n12\nCLIP\n0\n");
+    EXPECT_TRUE(testkit::PumpUntil([&] { return ShownColour(anim->Handle()) == RGB(0, 255, 0); }));
+    EXPECT_EQ(Run("Anim.Play(0, 2, 0);\nAnim.Stop();\nAnim.Seek(2);"), "");
+    EXPECT_TRUE(testkit::PumpUntil([&] { return ShownColour(anim->Handle()) == RGB(0, 0, 255); }));
+    EXPECT_EQ(Run("Anim.Reset();"), "");
+    EXPECT_TRUE(testkit::PumpUntil([&] { return ShownColour(anim->Handle()) == RGB(255, 0, 0); }));
+    // A new source closes the clip; one by number opens the same way.
+    EXPECT_EQ(Run("Anim.ResId = 7121;\nprint Anim.Open, Anim.FrameCount;\nAnim.Open = true;\nprint Anim.FrameCount;"),
+              "false\n0\n3\n");
+    EXPECT_EQ(Run("Anim.ResName = 'NOCLIP';\ntry { Anim.Open = true; } catch (e) { print e.Description; }\n"
+                  "try { Anim.Play(0, 1, 1); } catch (e) { print e.Description; }\nprint Anim.Open;"),
+              "The clip cannot be opened\nNo clip is open\nfalse\n");
 }
 
 }  // namespace
