@@ -38,6 +38,19 @@ void Erase(std::vector<T*>* list, T* item) {
 // Every skinner leaves the lists as it is freed, so an entry is always a live skinner. (The object
 // registry cannot tell: a library module's skinners are registered in that module's own.)
 bool IsSkinner(TFormSkinner* skinner) { return skinner != nullptr; }
+
+// A window taking a new theme is resized, nudged, cropped and has each control repaint: drawn
+// after every step, a window of a few controls costs the better part of a second under Wine.
+// With drawing switched off around the change, a shown top-level window is drawn once, after it.
+void ChangeThemeDrawingOnce(TFormSkinner* skinner) {
+    const HWND window = skinner->WindowHandle;
+    const bool once = IsWindowVisible(window) && !(GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD);
+    if (once) SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+    skinner->SkinChange();
+    if (!once || !IsWindow(window)) return;
+    SendMessageA(window, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 }  // namespace
 
 const TClassInfo& TSkinManage::StaticClass() {
@@ -576,7 +589,7 @@ void TSkinManage::RunAction(TSkinData* component) {
                 skinner->InitSkinData();
             }
         for (TFormSkinner* skinner : skinners)
-            if (IsSkinner(skinner) && skinner->SkinData == component) skinner->SkinChange();
+            if (IsSkinner(skinner) && skinner->SkinData == component) ChangeThemeDrawingOnce(skinner);
         break;
     }
     case saSweep: DeleteForm3(); break;
