@@ -10,14 +10,15 @@ namespace {
 // and owner-drawing messages.
 class TPopupWindow : public TObject {
 public:
+    // Made once and kept for the life of the process: a framework object destroyed with the
+    // static objects would outlive the list of live objects its destruction reports to.
     static HWND Handle() {
-        static TPopupWindow window;
-        if (!window.FHandle) window.FHandle = AllocateHWnd(TWndMethod::Of<&TPopupWindow::WndProc>(&window));
-        return window.FHandle;
+        static TPopupWindow* window = new TPopupWindow;
+        if (!window->FHandle) window->FHandle = AllocateHWnd(TWndMethod::Of<&TPopupWindow::WndProc>(window));
+        return window->FHandle;
     }
 
 private:
-    ~TPopupWindow() override { DeallocateHWnd(FHandle); }
     void WndProc(TMessage& message) {
         if (!DispatchMenuMessage(message))
             message.Result = DefWindowProcA(FHandle, message.Msg, message.WParam, message.LParam);
