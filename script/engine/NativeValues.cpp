@@ -1,5 +1,6 @@
 #include "script/engine/NativeValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -54,21 +55,21 @@ std::int64_t RoundToInt64(double value) {
     return static_cast<std::int64_t>(rounded);
 }
 
-// A short string cut to 255 bytes; a double-byte character that would be split at the cut is
-// left out whole rather than stored as a lone lead byte.
-std::size_t ShortStringLength(const std::string& text) {
-    if (text.size() <= 255) return text.size();
+// A text cut to `limit` bytes; a double-byte character that would be split at the cut is left
+// out whole rather than stored as a lone lead byte.
+std::size_t FittingLength(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return text.size();
     std::size_t length = 0;
-    while (length < 255) {
+    while (length < limit) {
         const std::size_t step = platform::IsLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1;
-        if (length + step > 255) break;
+        if (length + step > limit) break;
         length += step;
     }
     return length;
 }
 
 void WriteShortString(void* address, const std::string& text) {
-    const std::size_t length = ShortStringLength(text);
+    const std::size_t length = FittingLength(text, 255);
     auto* bytes = static_cast<std::uint8_t*>(address);
     bytes[0] = static_cast<std::uint8_t>(length);
     std::memcpy(bytes + 1, text.data(), length);
@@ -181,6 +182,20 @@ void ReleaseElements(TVOVClassEngine* engine, char* bytes, std::int32_t elemType
 }  // namespace
 
 std::int64_t ToCurrency(const Variant& value) { return VarToCurrency(value); }
+
+Variant ReadCharArray(const void* address, std::int32_t count) {
+    const auto* chars = static_cast<const char*>(address);
+    return Variant(std::string(chars, std::find(chars, chars + count, '\0')));
+}
+
+void WriteCharArray(void* address, std::int32_t count, const Variant& value) {
+    const std::string text = VarToText(value);
+    const std::size_t size = static_cast<std::size_t>(count);
+    const std::size_t length = FittingLength(text, size);
+    auto* chars = static_cast<char*>(address);
+    std::memcpy(chars, text.data(), length);
+    std::memset(chars + length, 0, size - length);
+}
 
 void GetVariantValue(TVOVClassEngine* engine, const void* address, std::int32_t typeId, const std::string& typeName,
                      Variant& result) {

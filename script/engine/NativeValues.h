@@ -36,5 +36,11 @@ void CopyDynamicArrayElements(TVOVClassEngine* engine, const void* from, void* t
 // Gives up one reference of a counted array: with the last one the array is erased as above.
 void ReleaseDynamicArray(TVOVClassEngine* engine, void* data, std::int32_t elemType);
 
+// A character array of `count` bytes held in place (a record's "array[0..N] of Char"): its text
+// runs to the first null or the array's end. A text written into it is cut to the array, never
+// inside a double-byte character, and the bytes after it become nulls.
+Variant ReadCharArray(const void* address, std::int32_t count);
+void WriteCharArray(void* address, std::int32_t count, const Variant& value);
+
 // The value times 10000 in 64 bits, the platform's currency.
 std::int64_t ToCurrency(const Variant& value);

@@ -193,6 +193,9 @@ public:
     std::string FieldTypeName;
     std::int32_t Offset;
     std::int32_t TypeId;
+    // The bytes of a character array held in the record ("array[0..N] of Char"), which scripts
+    // read and write as a text; 0 for every other field.
+    std::int32_t CharCount = 0;
 };
 
 // A type described by the framework's type information.

@@ -1,5 +1,8 @@
 // Registration of namespaces, classes, routines, properties, variables, objects, fields and
 // constants into a definition list.
+#include <string>
+#include <string_view>
+
 #include "framework/core/Format.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/core/TypeInfo.h"
@@ -15,6 +18,19 @@ namespace {
 constexpr std::int32_t kMaxParams = 20;
 
 void MarkStatic(TVOVDefinition& def) { def.Modifiers |= ModifierBit(modSTATIC); }
+
+// The bytes of a record's character array named "array[0..N] of Char" (letter case and spaces
+// aside): N + 1; 0 for any other type name.
+std::int32_t CharArrayBytes(const std::string& typeName) {
+    std::string compact;
+    for (const char c : LowerCase(typeName))
+        if (c != ' ') compact += c;
+    const std::string_view head = "array[0..", tail = "]ofchar";
+    if (!compact.starts_with(head) || !compact.ends_with(tail)) return 0;
+    const std::string_view bound(compact.data() + head.size(), compact.size() - head.size() - tail.size());
+    if (bound.empty() || bound.size() > 4 || bound.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    return std::stoi(std::string(bound)) + 1;
+}
 
 }  // namespace
 
@@ -287,7 +303,9 @@ TVOVRecordFieldDefinition* TVOVDefinitionList::AddRecordField(TVOVDefinition* re
         else if (type->ClassKind == TVOVClassKind::ckStructure) typeId = typeRECORD;
         else if (type->ClassKind == TVOVClassKind::ckDynamicArray) typeId = typeARRAY;
     }
-    return Place(std::make_unique<TVOVRecordFieldDefinition>(this, recordDef, name, typeName, offset, typeId));
+    auto field = std::make_unique<TVOVRecordFieldDefinition>(this, recordDef, name, typeName, offset, typeId);
+    field->CharCount = CharArrayBytes(typeName);
+    return Place(std::move(field));
 }
 
 TVOVConstantDefinition* TVOVDefinitionList::AddConstant(const std::string& name, const Variant& value,

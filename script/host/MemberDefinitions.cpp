@@ -235,7 +235,8 @@ void TVOVRecordFieldDefinition::AddToScripter(TVOVClassEngine& engine) {
 }
 
 Variant* TVOVRecordFieldDefinition::GetFieldAddress(TVOVClassEngine* engine, void* rec) {
-    GetVariantValue(engine, MemberMemory(rec, Offset, Name), TypeId, FieldTypeName, Value);
+    if (CharCount > 0) Value = ReadCharArray(MemberMemory(rec, Offset, Name), CharCount);
+    else GetVariantValue(engine, MemberMemory(rec, Offset, Name), TypeId, FieldTypeName, Value);
     return &Value;
 }
 
@@ -244,7 +245,8 @@ Variant TVOVRecordFieldDefinition::GetFieldValue(TVOVClassEngine* engine, void* 
 }
 
 void TVOVRecordFieldDefinition::SetFieldValue(TVOVClassEngine* engine, void* rec, const Variant& v) {
-    PutVariantValue(engine, MemberMemory(rec, Offset, Name), v, TypeId);
+    if (CharCount > 0) WriteCharArray(MemberMemory(rec, Offset, Name), CharCount, v);
+    else PutVariantValue(engine, MemberMemory(rec, Offset, Name), v, TypeId);
 }
 
 void TVOVRecordFieldDefinition::ReadMember(TZOVOrovuzObject& owner, int, Variant& result) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "framework/core/StringList.h"
 #include "framework/core/StringRoutines.h"
 #include "framework/core/TypeInfo.h"
+#include "framework/core/VariantConvert.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/SymbolTable.h"
@@ -269,6 +271,35 @@ TEST_F(DefinitionListTest, HostMemoryIsReadAndWrittenThroughItsDefinitions) {
     std::int32_t other = 1;
     EXPECT_EQ(List().AddVariable("Counter", "Integer", &other, nullptr, nullptr), v);
     EXPECT_EQ(v->GetValue(nullptr).VInteger, 1);
+}
+
+TEST_F(DefinitionListTest, ACharacterArrayOfARecordIsATextThatStaysInItsBytes) {
+    struct TDigitsData {
+        char Before = 'b';
+        char Digits[4] = {'1', '2', '3', '4'};
+        char After = 'a';
+    } data;
+    TVOVClassDefinition* rec = List().AddRecordType("TDigitsData", sizeof(TDigitsData), nullptr);
+    TVOVRecordFieldDefinition* digits = List().AddRecordField(rec, "Digits", "Array [0..3] of char", 1);
+    EXPECT_EQ(digits->CharCount, 4);
+    EXPECT_EQ(VarToText(digits->GetFieldValue(nullptr, &data)), "1234") << "no null inside: the whole array";
+    const struct {
+        const char* Written;
+        const char* Bytes;  // the array's four bytes afterwards, nulls as '.'
+    } writes[] = {
+        {"56", "56.."}, {"", "...."}, {"abcdef", "abcd"}, {"a\x82\xa0\x82\xa2", "a\x82\xa0."},
+    };
+    for (const auto& w : writes) {
+        digits->SetFieldValue(nullptr, &data, Variant(std::string(w.Written)));
+        std::string bytes(data.Digits, 4);
+        std::replace(bytes.begin(), bytes.end(), '\0', '.');
+        EXPECT_EQ(bytes, w.Bytes) << w.Written;
+        EXPECT_EQ(data.Before, 'b');
+        EXPECT_EQ(data.After, 'a');
+    }
+    EXPECT_EQ(VarToText(digits->GetFieldValue(nullptr, &data)), "a\x82\xa0");
+    for (const char* other : {"array[0..3] of Byte", "array[1..3] of Char", "array[0..] of Char", "String"})
+        EXPECT_EQ(List().AddRecordField(rec, "Other", other, 1)->CharCount, 0) << other;
 }
 
 namespace {

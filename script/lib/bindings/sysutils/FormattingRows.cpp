@@ -1,5 +1,6 @@
 // Format and the conversions of floating-point and currency values.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "framework/core/Conversions.h"
@@ -12,6 +13,10 @@
 #include "script/lib/bindings/FrameworkNatives.h"
 #include "script/lib/bindings/UntypedBuffer.h"
 #include "script/lib/bindings/sysutils/SysUtilsRows.h"
+
+// A value's decimal digits are a record scripts make and read field by field.
+template <>
+inline constexpr bool IsAdaptorRecord<TFloatRec> = true;
 
 namespace sysutils_rows {
 
@@ -113,6 +118,15 @@ TBindingTable FormattingRows() {
                     if (!TextToFloat(text.c_str(), number, valueType)) return false;
                     StoreNumber(value, number);
                     return true;
+                }>()),
+        Record("TFloatRec", sizeof(TFloatRec)),
+        RecordField("Exponent", "Smallint", offsetof(TFloatRec, Exponent)),
+        RecordField("Negative", "Boolean", offsetof(TFloatRec, Negative)),
+        RecordField("Digits", "array[0..20] of Char", offsetof(TFloatRec, Digits)),
+        Routine("procedure FloatToDecimal(var Result: TFloatRec; const Value;  ValueType: TFloatValue; Precision, Decimals: Integer);",
+                MakeRoutineAdaptor<[](TFloatRec& result, TConstBuffer value, TFloatValue valueType, std::int32_t precision,
+                                      std::int32_t decimals) {
+                    FloatToDecimal(result, NumberOf(value), valueType, precision, decimals);
                 }>()),
     };
 }

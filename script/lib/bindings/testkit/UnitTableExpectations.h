@@ -22,7 +22,6 @@ namespace bindingtest {
 // of windows) keeps an empty namespace and is listed as well.
 inline const std::set<std::string>& UnitsNotCompleteYet() {
     static const std::set<std::string> units = {
-        "sysutils",           // FloatToDecimal: no record field of a character array yet
         "controls", "Forms",  // members not bound yet
         "extctrls", "Menus", "StdCtrls", "buttons", "comctrls",
     };

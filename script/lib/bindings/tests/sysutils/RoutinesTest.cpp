@@ -81,6 +81,24 @@ TEST(SysUtilsRoutines, BuffersTakeTheScriptsValuesAndStayWithinThem) {
     });
 }
 
+TEST(SysUtilsRoutines, FloatToDecimalFillsTheScriptsRecord) {
+    bindingtest::TBindingEngine engine;
+    const std::string record = "TFloatRec r = new TFloatRec();\n";
+    const std::string shown = "\nprint r.Exponent, r.Negative, r.Digits;";
+    const sysutilstest::TCase cases[] = {
+        {"FloatToDecimal(r, 123.456, fvExtended, 15, 0);", "3\nfalse\n123456\n"},
+        {"FloatToDecimal(r, -0.00125, fvExtended, 2, 0);", "-2\ntrue\n13\n"},
+        {"FloatToDecimal(r, 12.3456, fvCurrency, 19, 2);", "2\nfalse\n1235\n"},
+        {"FloatToDecimal(r, 7, fvExtended, 15, 0);", "1\nfalse\n7\n"},
+        // A Double has 17 significant digits; the longest leave no trace when fewer follow.
+        {"FloatToDecimal(r, 1 / 3, fvExtended, 18, 0); print r.Digits;\nFloatToDecimal(r, 0, fvExtended, 15, 0);",
+         "33333333333333331\n0\nfalse\n\n"},
+    };
+    for (const sysutilstest::TCase& c : cases) EXPECT_EQ(sysutilstest::RunScript(record + c.Text + shown), c.Printed) << c.Text;
+    EXPECT_EQ(sysutilstest::RunScript(record + "FloatToDecimal(r, 'x', fvExtended, 15, 0);"),
+              "error@3: Incompatible types\n");
+}
+
 TEST(SysUtilsRoutines, SystemTimesAreRecordsOfTheScript) {
     bindingtest::TBindingEngine engine;
     PinnedFormats pinned;

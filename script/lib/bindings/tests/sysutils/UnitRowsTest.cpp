@@ -10,7 +10,7 @@ TEST(SysUtilsUnitRows, TheUnitStandsEighthAndRegistersOnce) {
     const bindingtest::TDefinitionCounts before = bindingtest::CountDefinitions("sysutils");
     EXPECT_EQ(before.Constants, 40);
     EXPECT_EQ(before.Variables, 23);
-    EXPECT_EQ(before.Classes, 9);  // the seven classes and the TSearchRec and TSystemTime records
+    EXPECT_EQ(before.Classes, 10);  // the seven classes and the TSearchRec, TFloatRec and TSystemTime records
     EXPECT_EQ(before.Methods, 25);
     EXPECT_EQ(before.Shims, 11);
     EXPECT_EQ(before.Properties, 9);
