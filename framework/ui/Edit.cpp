@@ -1,5 +1,8 @@
 #include "framework/ui/Edit.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "framework/core/Properties.h"
 
 const TClassInfo& TCustomEdit::StaticClass() {
@@ -116,6 +119,15 @@ std::string TCustomEdit::SelText() { return Text().substr(static_cast<std::size_
 
 void TCustomEdit::SetSelText(const std::string& value) {
     SendMessageA(Handle(), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(value.c_str()));
+}
+
+int TCustomEdit::GetSelTextBuf(char* buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    const std::string text = SelText();
+    const int count = std::min(static_cast<int>(text.size()), size - 1);
+    std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
+    buffer[count] = 0;
+    return count;
 }
 
 void TCustomEdit::SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }

@@ -37,6 +37,10 @@ public:
     std::string SelText();
     void SetSelText(const std::string& value);
     void SelectAll();
+    // The selected text copied into a buffer of `size` bytes (at most size - 1 and a zero);
+    // answers the bytes copied.
+    virtual int GetSelTextBuf(char* buffer, int size);
+    void SetSelTextBuf(const char* buffer) { SetSelText(buffer ? buffer : ""); }
     void ClearSelection();
     void Clear() { SetText(""); }
     void CopyToClipboard();

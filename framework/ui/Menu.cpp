@@ -169,6 +169,11 @@ bool TMenu::IsShortCut(TShortCut shortCut) {
     return true;
 }
 
+bool TMenu::IsShortCut(TMessage& message) {
+    const TShortCut shortCut = ShortCutFromMessage(message.WParam, message.LParam);
+    return shortCut != 0 && IsShortCut(shortCut);
+}
+
 void TMenu::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
     FItems->GetChildren(proc, root);
 }
