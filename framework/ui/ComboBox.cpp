@@ -32,7 +32,7 @@ const TClassInfo& TComboBox::StaticClass() {
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TListControl(owner, ComboBoxMessages) {
+    : TListControl(owner, std::make_unique<TComboBoxStrings>(this)) {
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csClickEvents, TControlStyleFlag::csCaptureMouse} +
                     TControlStyle{TControlStyleFlag::csFixedHeight});
     SetBounds(0, 0, 145, 24);

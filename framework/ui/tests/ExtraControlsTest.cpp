@@ -36,7 +36,9 @@ TEST_F(ExtraControlsTest, ClassesSitUnderTheirAncestors) {
         {&TNotebook::StaticClass(), "TCustomControl"},        {&TPage::StaticClass(), "TCustomControl"},
         {&THeader::StaticClass(), "TCustomControl"},          {&TCustomControlBar::StaticClass(), "TCustomControl"},
         {&TControlBar::StaticClass(), "TCustomControlBar"},   {&TPopupList::StaticClass(), "TList"},
-        {&TMenuItemStack::StaticClass(), "TStack"},
+        {&TMenuItemStack::StaticClass(), "TStack"},           {&TMemoStrings::StaticClass(), "TStrings"},
+        {&TListBoxStrings::StaticClass(), "TStrings"},        {&TCustomComboBoxStrings::StaticClass(), "TStrings"},
+        {&TComboBoxStrings::StaticClass(), "TCustomComboBoxStrings"},
     };
     for (const auto& c : cases) EXPECT_STREQ(c.Class->Parent->Name, c.Parent) << c.Class->Name;
 }
@@ -217,6 +219,11 @@ TEST_F(ExtraControlsTest, ComboAndEditSelectionsAndBitButtonKinds) {
     button->SetParent(form.get());
     button->SetTop(80);
     ShowAndSettle(form.get());
+    EXPECT_EQ(combo->Items()->ClassName(), "TComboBoxStrings");
+    TListBox list(nullptr);
+    EXPECT_EQ(list.Items()->ClassName(), "TListBoxStrings");
+    TMemo memo(nullptr);
+    EXPECT_EQ(memo.Lines()->ClassName(), "TMemoStrings");
     combo->SetText("abcdef");
     combo->SetSelStart(1);
     combo->SetSelLength(3);
