@@ -117,7 +117,15 @@ bool DrawItem(const DRAWITEMSTRUCT& draw) {
 }  // namespace
 
 const TClassInfo& TMenu::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TMenu>("TMenu", &TComponent::StaticClass());
+    static const TPropInfo props[] = {
+        // Reached by scripts; a stored menu keeps its items as its children.
+        [] {
+            TPropInfo p = Property<&TMenu::Items>("Items", TypeInfos::MenuItemRef);
+            p.StoredFlag = false;
+            return p;
+        }(),
+    };
+    static const TClassInfo info = ClassInfoOf<TMenu>("TMenu", &TComponent::StaticClass(), props);
     return info;
 }
 

@@ -80,6 +80,12 @@ const TClassInfo& TNotebook::StaticClass() {
             return p;
         }(),
         Property<&TNotebook::PageIndex, &TNotebook::SetPageIndex>("PageIndex", TypeInfos::Integer, 0),
+        // Reached by scripts; a stored notebook keeps its pages as its children.
+        [] {
+            TPropInfo p = Property<&TNotebook::Pages>("Pages", TypeInfos::Strings);
+            p.StoredFlag = false;
+            return p;
+        }(),
         Property<&TNotebook::OnPageChanged, &TNotebook::OnPageChanged>("OnPageChanged", TypeInfos::NotifyEvent),
     };
     static const TClassInfo info = ClassInfoOf<TNotebook>("TNotebook", &TCustomControl::StaticClass(), props);
