@@ -141,10 +141,11 @@ void OverlayRepaint(benchmark::State& state) {
 }
 BENCHMARK(OverlayRepaint)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// A message to the editor, then everything it caused until its pixels are on the screen.
-double Deliver(TEditor* editor, UINT message, WPARAM wParam, LPARAM lParam) {
+// What `send` gives the editor, then everything it caused until its pixels are on the screen.
+template <class Send>
+double UntilOnScreen(TEditor* editor, Send send) {
     const auto start = std::chrono::steady_clock::now();
-    SendMessageA(editor->Handle(), message, wParam, lParam);
+    send(editor->Handle());
     Pump();
     RedrawWindow(editor->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME);
     Pump();
@@ -178,7 +179,9 @@ void EditorKeystroke(benchmark::State& state) {
         state.SkipWithError("the editor got no bar skinner");
         return;
     }
-    Compare(state, pair, [](TEditor* editor) { return Deliver(editor, WM_CHAR, 'a', 1); });
+    Compare(state, pair, [](TEditor* editor) {
+        return UntilOnScreen(editor, [](HWND window) { SendMessageA(window, WM_CHAR, 'a', 1); });
+    });
     if (pair.Themed->Lines()->Text() != pair.Plain->Lines()->Text()) state.SkipWithError("the two texts differ");
 }
 BENCHMARK(EditorKeystroke)->Unit(benchmark::kMillisecond)->Iterations(300);
@@ -191,13 +194,21 @@ void EditorWheel(benchmark::State& state) {
         state.SkipWithError("the editor got no bar skinner");
         return;
     }
+    // The editor leaves the wheel to the window holding it; the program's main window scrolls the
+    // page four lines per notch. A notch here is the wheel message (the theme repaints the bars on
+    // it) and those four lines.
     Compare(state, pair, [](TEditor* editor) {
         POINT at{100, 100};
         ClientToScreen(editor->Handle(), &at);
-        return Deliver(editor, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(at.x, at.y));
+        return UntilOnScreen(editor, [at](HWND window) {
+            SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(at.x, at.y));
+            for (int line = 0; line < 4; ++line) SendMessageA(window, WM_VSCROLL, SB_LINEDOWN, 0);
+        });
     });
     if (pair.Themed->TopRow() != pair.Plain->TopRow() || pair.Themed->TopRow() == 0)
-        state.SkipWithError("the two editors scrolled differently");
+        state.SkipWithError(("the two editors scrolled differently: top rows " + std::to_string(pair.Themed->TopRow()) +
+                             " themed, " + std::to_string(pair.Plain->TopRow()) + " plain")
+                                .c_str());
 }
 BENCHMARK(EditorWheel)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "framework/base/Exception.h"
-#include "script/host/Registration.h"
 #include "script/lang/testkit/LanguageHost.h"
 #include "script/scripter/ScripterUnit.h"
 
@@ -25,17 +24,11 @@ const std::string Language = TESS_FUZZ_LANGUAGE;
 const char* const HeaderLine =
     "using SysUtils,Dialogs,ExtCtrls,Forms,Menus,Graphics,StdCtrls,Controls,Contnrs,ComCtrls,Classes,Buttons; ";
 
-// The units the header names, as empty namespaces until their bindings register them.
-void RegisterHeaderUnits() {
-    for (const char* unit : {"SysUtils", "Dialogs", "ExtCtrls", "Forms", "Menus", "Graphics", "StdCtrls", "Controls",
-                             "Contnrs", "ComCtrls", "Classes", "Buttons"})
-        RegisterNamespace(unit, -1, 0);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = (InitScripterUnit(), RegisterHeaderUnits(), true);
+    // The engine unit and the script libraries, with every binding unit the header names.
+    static const bool started = (InitScripterUnit(), true);
     (void)started;
     if (size == 0) return 0;
     const bool withHeader = Language == "dezA" && (data[0] & 1) != 0;

@@ -4,6 +4,7 @@
 
 #include "app/win32/ActionImages.h"
 #include "app/win32/MainTexts.h"
+#include "app/win32/RubyLibrary.h"
 #include "editor/fountains/Fountain.h"
 #include "editor/win32/Editor.h"
 #include "editor/win32/EditorProp.h"
@@ -12,7 +13,9 @@
 #include "framework/ui/Application.h"
 #include "framework/ui/CommonDialog.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/Image.h"
 #include "framework/ui/ImageList.h"
+#include "framework/ui/Bitmap.h"
 #include "theme/data/win32/SkinData.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/MessageDialogs.h"
@@ -20,6 +23,7 @@
 #include "textlib/calculator/Calculator.h"
 #include "textlib/grep/Grep.h"
 #include "framework/ui/PopupMenu.h"
+#include "script/scripter/ScriptComponent.h"
 #include "widgets/win32/CutePageControl.h"
 
 TForm1* Form1 = nullptr;
@@ -64,7 +68,7 @@ const TClassInfo& TForm1::StaticClass() {
         JoinHandlers({PageAndFileHandlers(), PrintCommandHandlers(), EditCommandHandlers(), CaretCommandHandlers(),
                       ViewCommandHandlers(), ToolCommandHandlers(), BookmarkAndRecentHandlers(), SearchCommandHandlers(),
                       PasteCommandHandlers(), GrepCommandHandlers(), GestureHandlers(), KeyMacroHandlers(),
-                      AboutHandlers(), OptionCommandHandlers()});
+                      AboutHandlers(), OptionCommandHandlers(), ScriptHandlers(), RubyHandlers()});
     static const TClassInfo info = ClassInfoOf<TForm1>("TForm1", &TForm::StaticClass(), {}, methods);
     return info;
 }
@@ -78,6 +82,7 @@ TForm1::TForm1(TComponent* owner)
 }
 
 TForm1::~TForm1() {
+    FreeRubyLibrary();
     if (Application && Application->OnException.Data() == this) Application->OnException.Clear();
     if (Form1 == this) Form1 = nullptr;
 }
@@ -100,15 +105,23 @@ void TForm1::AfterConstruction() {
     kmMain1 = dynamic_cast<TKeyMacro*>(find("kmMain1"));
     pnlKey = dynamic_cast<TPanel*>(find("pnlKey"));
     SkinData1 = dynamic_cast<TSkinData*>(find("SkinData1"));
+    ZirEvadirer1 = dynamic_cast<ROvaVuzozude*>(find("ZirEvadirer1"));
+    pnlKekka = dynamic_cast<TPanel*>(find("pnlKekka"));
+    Memo = dynamic_cast<TEditor*>(find("Memo"));
     // The stored description cannot name a panel's popup menu.
     pnlFileType->SetPopupMenu(find("popFileType"));
     // The stored description carries no pictures: the actions' come from the program's resources.
     if (auto* images = dynamic_cast<TImageList*>(find("ImageList"))) LoadActionImages(*images);
+    if (auto* close = dynamic_cast<TImage*>(find("imgCodeClose"))) {
+        LoadActionPicture(*close->Picture()->Bitmap(), CloseImage);
+        close->Picture()->Bitmap()->SetTransparent(true);
+    }
 
     // From here on an exception that escapes a command is dropped without a word: the command
     // simply stops where it was raised.
     Application->OnException.Bind<&TForm1::AppException>(this);
     BuildProcessList(ProcessList);
+    ProbeRubyLibrary(RubyLibraryPath());
 }
 
 void TForm1::CreateWnd() {

@@ -34,6 +34,7 @@ class TLabel;
 class TPanel;
 class TPopupMenu;
 class TTabSheet;
+class ROvaVuzozude;
 
 // The record of one page slot.
 struct EDITOR_INFO {
@@ -248,6 +249,47 @@ public:
     std::string AskKeyMacroOpenFile();
     // Shows the about box without making it modal.
     void About1Click(TObject*);
+    // Page scripts and the result pane.
+    static constexpr std::size_t ScriptSlotCount = 10;
+    std::string ScriptText;
+    // The texts of acScript1 … acScript10; nothing fills them.
+    std::vector<std::string> ScriptLines;
+    void acProgramExecute(TObject*);
+    // Runs a text as a dezA script; after an error the active page's caret goes to the failing
+    // line when `jumpToError`.
+    void RunScriptText(const std::string& text, bool jumpToError = true);
+    void ZirEvadirer1AssignScript(TObject*);
+    void PrepareScript(const std::string& text);
+    void ZirEvadirer1ShowError(TObject*);
+    void GotoErrorLine(int line);
+    void acCodeKekkaShowExecute(TObject*);
+    void imgCodeCloseClick(TObject*);
+    template <std::size_t Slot>
+    void acScriptExecute(TObject*) { RunScriptSlot(Slot); }
+    template <std::size_t Slot>
+    void acScriptHint(std::string& hint, bool& canShow) { ScriptSlotHint(Slot, hint, canShow); }
+    // The active page's text for a run; false (after telling the user) when it is blank.
+    bool TakePageScript(std::string& text);
+    // Shows the result pane without its lines.
+    void ClearResultPane();
+    // A run of the page ends with the pane's caret below its last line.
+    void EndPageRun();
+    // Runs a text in the result pane: its title line, the script's output and errors, and the
+    // success line unless a failure line was written.
+    void RunDezAInPane(const std::string& title, const std::string& text, bool jumpToError);
+    // Adds a script's output to the result pane, line by line.
+    void AddPaneLines(const std::string& text);
+    std::string PaneText() const;
+    // Loads the Ruby library; acRubyProgram is visible only when it loaded.
+    void ProbeRubyLibrary(const std::string& path);
+    void acRubyProgramExecute(TObject*);
+    // Runs a text as Ruby in the result pane: its title line, a pause, the script's output and
+    // the result line.
+    void RunRubyInPane(const std::string& title, const std::string& text);
+    static constexpr unsigned RubyStartPauseMs = 1000;
+    void FormDestroy(TObject*);
+    // The macro dialog.
+    void acSelectMacroExecute(TObject*);
 
     TCutePageControl* PageControl1 = nullptr;
     TEdit* edtDummy = nullptr;
@@ -265,6 +307,9 @@ public:
     TKeyMacro* kmMain1 = nullptr;
     TPanel* pnlKey = nullptr;
     TSkinData* SkinData1 = nullptr;  // the theme of every window of the program
+    ROvaVuzozude* ZirEvadirer1 = nullptr;
+    TPanel* pnlKekka = nullptr;
+    TEditor* Memo = nullptr;  // the result pane
 
 protected:
     void Dispatch(TMessage& message) override;
@@ -302,6 +347,9 @@ private:
     TKeyPressEvent FEditorKeyPress;
     // The calculator reported an error during the current command.
     bool FCalcFailed = false;
+    bool FJumpToScriptError = true;
+    void RunScriptSlot(std::size_t slot);
+    void ScriptSlotHint(std::size_t slot, std::string& hint, bool& canShow);
 };
 
 extern TForm1* Form1;
@@ -321,6 +369,8 @@ std::span<const TMethodEntry> GestureHandlers();
 std::span<const TMethodEntry> KeyMacroHandlers();
 std::span<const TMethodEntry> AboutHandlers();
 std::span<const TMethodEntry> OptionCommandHandlers();
+std::span<const TMethodEntry> ScriptHandlers();
+std::span<const TMethodEntry> RubyHandlers();
 
 // Makes the main window's class and the classes of its stored description known to the reader.
 void RegisterMainFormClasses();

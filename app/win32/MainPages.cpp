@@ -96,7 +96,11 @@ void TForm1::edtDummyChange(TObject*) {
     TEditor* editor = ActiveInfo().Editor;
     if (!editor) return;
     const auto wanted = editor->ListCount() > editor->VisibleRowCount() ? TEditorScrollStyle::ssBoth : TEditorScrollStyle::ssNone;
-    if (editor->ScrollBars() != wanted) editor->SetScrollBars(wanted);
+    if (editor->ScrollBars() == wanted) return;
+    editor->SetScrollBars(wanted);
+    // An editor without bars was left to the system when the theme discovered it; once its bars
+    // come, the theme takes it for a scrolling control. Controls already skinned are skipped.
+    if (wanted == TEditorScrollStyle::ssBoth && SkinData1 && SkinData1->Active()) SkinData1->UpdateSkinControl(this, nullptr);
 }
 
 // A tab typed over a selection indents its lines instead of replacing them (a read-only page

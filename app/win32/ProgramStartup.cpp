@@ -1,5 +1,7 @@
 #include "app/win32/ProgramStartup.h"
 
+#include <vector>
+
 #include "app/win32/AboutBox.h"
 #include "app/win32/CanvasArea.h"
 #include "app/win32/EditForm.h"
@@ -9,6 +11,7 @@
 #include "app/win32/FormReplace.h"
 #include "app/win32/GotoLineForm.h"
 #include "app/win32/GrepForm.h"
+#include "app/win32/MacroForm.h"
 #include "app/win32/MainForm.h"
 #include "app/win32/PasteForm.h"
 #include "app/win32/WaitForm.h"
@@ -22,6 +25,8 @@
 #include "editor/win32/EditorStartup.h"
 #include "framework/core/Object.h"
 #include "framework/ui/Application.h"
+#include "script/lib/ScriptLibraries.h"
+#include "script/scripter/ScripterUnit.h"
 #include "textlib/calculator/CalcAddins.h"
 #include "textlib/calculator/Calculator.h"
 #include "theme/data/win32/SkinDataUnit.h"
@@ -41,23 +46,38 @@ void StartProgram() {
                      &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
                      &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass(),
                      &TGrepForm::StaticClass(), &TWaitForm::StaticClass(), &TPasteForm::StaticClass(),
-                     &TFindForm::StaticClass(), &TFormReplace::StaticClass()});
+                     &TFindForm::StaticClass(), &TFormReplace::StaticClass(), &TfrmMacro::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};
+constexpr TStartupStep ScriptEngineStep{"script engine", &InitScriptEngineUnit, &FinishScriptEngineUnit};
 constexpr TStartupStep ProgramStep{"program", &StartProgram};
 
-// The theme engine's units come before the program's classes: the main form's theme component is
-// read with them.
-constexpr TStartupStep Steps[] = {UserInterfaceStep, TextLibrariesStep, EditorStep,
-                                  WidgetsStep,       ThemeEngineStep,   FormSkinnersStep,
-                                  ScrollbarSkinnersStep, ProgramStep};
+void AddScriptLibrarySteps(std::vector<TStartupStep>& steps, std::span<const TScriptLibraryUnit> units) {
+    for (const TScriptLibraryUnit& unit : units) steps.push_back({unit.Name, unit.Init, unit.Finish});
+}
+
+// After the editor's steps the script engine builds its tables and definition list, and every
+// binding unit registers into it, one step each; the theme engine's units follow, then the
+// script run-time libraries. The program's classes come last: the main form's theme component
+// is read with them.
+std::vector<TStartupStep> MakeSteps() {
+    std::vector<TStartupStep> steps = {UserInterfaceStep, TextLibrariesStep, EditorStep, WidgetsStep, ScriptEngineStep};
+    AddScriptLibrarySteps(steps, BindingUnitSteps());
+    steps.insert(steps.end(), {ThemeEngineStep, FormSkinnersStep, ScrollbarSkinnersStep});
+    AddScriptLibrarySteps(steps, RunTimeLibraryUnits());
+    steps.push_back(ProgramStep);
+    return steps;
+}
 
 }  // namespace
 
-std::span<const TStartupStep> ProgramStartupSteps() { return Steps; }
+std::span<const TStartupStep> ProgramStartupSteps() {
+    static const std::vector<TStartupStep> steps = MakeSteps();
+    return steps;
+}
 
-void RunProgramStartup() { RunStartup(Steps); }
+void RunProgramStartup() { RunStartup(ProgramStartupSteps()); }
 
 void CreateProgramForms() {
     Application->CreateForm(Form1);
@@ -71,6 +91,7 @@ void CreateProgramForms() {
     Application->CreateForm(PasteForm);
     Application->CreateForm(FindForm);
     Application->CreateForm(FormReplace);
+    Application->CreateForm(frmMacro);
     Application->CreateForm(FormCodeSel);
     Application->CreateForm(SkinForm);
 }

@@ -4,8 +4,8 @@
 #include "framework/ui/Startup.h"
 
 // The program's start-up work in its fixed order: the framework, the text libraries (the
-// calculator's functions), the editor, the widgets, the theme engine, then the program's own
-// classes.
+// calculator's functions), the editor, the widgets, the script engine and each binding unit, the
+// theme engine, the script run-time libraries, then the program's own classes.
 std::span<const TStartupStep> ProgramStartupSteps();
 void RunProgramStartup();
 

@@ -75,7 +75,19 @@ TCollectionItem* TCollection::Add() {
     if (!FItemClass) throw EConvertError("The collection has no item class");
     if (!FItemClass->InheritsFrom(&TCollectionItem::StaticClass()))
         throw EConvertError(std::string(FItemClass->Name) + " is not a collection item class");
-    return static_cast<TCollectionItem*>(CreateObject(FItemClass, this));
+    // The collection hears of the item once it is whole: the item's base constructor joins it
+    // before the members of the item's own class exist, and an Update reading them then would
+    // read raw memory.
+    BeginUpdate();
+    TCollectionItem* item = nullptr;
+    try {
+        item = static_cast<TCollectionItem*>(CreateObject(FItemClass, this));
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
 }
 
 TCollectionItem* TCollection::Insert(int index) {

@@ -3,74 +3,47 @@
 #include <cmath>
 
 #include "framework/core/Properties.h"
-#include "framework/ui/CommonControls.h"
 
 namespace {
 constexpr const char* DTDateModeNames[] = {"dmComboBox", "dmUpDown"};
 constexpr const char* DateTimeKindNames[] = {"dtkDate", "dtkTime"};
-
-SYSTEMTIME ToSystemTime(TDateTime value) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
-    DecodeDate(value, year, month, day);
-    DecodeTime(value, hour, minute, second, millisecond);
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(year);
-    time.wMonth = static_cast<WORD>(month);
-    time.wDay = static_cast<WORD>(day);
-    time.wDayOfWeek = static_cast<WORD>(DayOfWeek(value) - 1);
-    time.wHour = static_cast<WORD>(hour);
-    time.wMinute = static_cast<WORD>(minute);
-    time.wSecond = static_cast<WORD>(second);
-    time.wMilliseconds = static_cast<WORD>(millisecond);
-    return time;
-}
-
-TDateTime FromSystemTime(const SYSTEMTIME& time) {
-    return EncodeDate(time.wYear, time.wMonth, time.wDay) +
-           EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
-}
+constexpr const char* DTDateFormatNames[] = {"dfShort", "dfLong"};
+constexpr const char* DTCalAlignmentNames[] = {"dtaLeft", "dtaRight"};
 }  // namespace
 
 namespace TypeInfos {
 constexpr TTypeInfo DTDateMode = EnumTypeInfo("TDTDateMode", DTDateModeNames);
 constexpr TTypeInfo DateTimeKind = EnumTypeInfo("TDateTimeKind", DateTimeKindNames);
+constexpr TTypeInfo DTDateFormat = EnumTypeInfo("TDTDateFormat", DTDateFormatNames);
+constexpr TTypeInfo DTCalAlignment = EnumTypeInfo("TDTCalAlignment", DTCalAlignmentNames);
 }  // namespace TypeInfos
 
 const TClassInfo& TDateTimePicker::StaticClass() {
     static const TPropInfo props[] = {
+        Property<&TDateTimePicker::CalAlignment, &TDateTimePicker::SetCalAlignment>("CalAlignment",
+                                                                                    TypeInfos::DTCalAlignment, 0),
+        Property<&TDateTimePicker::DateFormat, &TDateTimePicker::SetDateFormat>("DateFormat", TypeInfos::DTDateFormat, 0),
         Property<&TDateTimePicker::DateMode, &TDateTimePicker::SetDateMode>("DateMode", TypeInfos::DTDateMode, 0),
         Property<&TDateTimePicker::Kind, &TDateTimePicker::SetKind>("Kind", TypeInfos::DateTimeKind, 0),
-        Property<&TDateTimePicker::OnChange, &TDateTimePicker::OnChange>("OnChange", TypeInfos::NotifyEvent),
+        Property<&TDateTimePicker::Time, &TDateTimePicker::SetTime>("Time", TypeInfos::DateTime),
     };
-    static const TClassInfo info = ClassInfoOf<TDateTimePicker>("TDateTimePicker", &TWinControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TDateTimePicker>("TDateTimePicker", &TCommonCalendar::StaticClass(), props);
     return info;
 }
 
-TDateTimePicker::TDateTimePicker(TComponent* owner) : TWinControl(owner), FDateTime(Now()) {
-    SetBounds(0, 0, 186, 21);
-    SetTabStop(true);
-}
+TDateTimePicker::TDateTimePicker(TComponent* owner) : TCommonCalendar(owner) { SetBounds(0, 0, 186, 21); }
 
 void TDateTimePicker::CreateParams(TCreateParams& params) {
     InitCommonControlClasses(ICC_DATE_CLASSES);
-    TWinControl::CreateParams(params);
+    TCommonCalendar::CreateParams(params);
     CreateSubClass(params, DATETIMEPICK_CLASSA);
     params.ExStyle |= WS_EX_CLIENTEDGE;  // a field, sunk like an edit
     if (FKind == TDateTimeKind::dtkTime)
         params.Style |= DTS_TIMEFORMAT;
     else if (FDateMode == TDTDateMode::dmUpDown)
         params.Style |= DTS_UPDOWN;
-}
-
-void TDateTimePicker::CreateWnd() {
-    TWinControl::CreateWnd();
-    WriteWindow();
-}
-
-// A new window starts from the kept value, whatever made the old one go.
-void TDateTimePicker::DestroyWnd() {
-    ReadWindow();
-    TWinControl::DestroyWnd();
+    if (FDateFormat == TDTDateFormat::dfLong) params.Style |= DTS_LONGDATEFORMAT;
+    if (FCalAlignment == TDTCalAlignment::dtaRight) params.Style |= DTS_RIGHTALIGN;
 }
 
 void TDateTimePicker::ReadWindow() {
@@ -86,33 +59,12 @@ void TDateTimePicker::WriteWindow() {
     SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
 }
 
-void TDateTimePicker::SetDateMode(TDTDateMode value) {
-    if (FDateMode == value) return;
-    ReadWindow();
-    FDateMode = value;
-    RecreateWnd();
+void TDateTimePicker::WriteRange() {
+    if (!HandleAllocated()) return;
+    SYSTEMTIME range[2] = {ToSystemTime(FMinDate), ToSystemTime(FMaxDate)};
+    const WPARAM limits = (FMinDate != 0 ? GDTR_MIN : 0) | (FMaxDate != 0 ? GDTR_MAX : 0);
+    SendMessageA(Handle(), DTM_SETRANGE, limits, reinterpret_cast<LPARAM>(range));
 }
-
-void TDateTimePicker::SetKind(TDateTimeKind value) {
-    if (FKind == value) return;
-    ReadWindow();
-    FKind = value;
-    RecreateWnd();
-}
-
-TDateTime TDateTimePicker::DateTime() const {
-    const_cast<TDateTimePicker*>(this)->ReadWindow();
-    return FDateTime;
-}
-
-void TDateTimePicker::SetDateTime(TDateTime value) {
-    FDateTime = value;
-    WriteWindow();
-}
-
-TDateTime TDateTimePicker::Date() const { return std::floor(DateTime()); }
-
-void TDateTimePicker::SetDate(TDateTime value) { SetDateTime(std::floor(value) + Time()); }
 
 TDateTime TDateTimePicker::Time() const {
     const TDateTime value = DateTime();
@@ -123,13 +75,19 @@ void TDateTimePicker::SetTime(TDateTime value) { SetDateTime(Date() + (value - s
 
 void TDateTimePicker::CNNotify(TMessage& message) {
     const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
-    if (header && header->code == static_cast<UINT>(DTN_DATETIMECHANGE)) {
-        ReadWindow();
-        OnChange(this);
+    if (!header) return;
+    switch (header->code) {
+        case static_cast<UINT>(DTN_DATETIMECHANGE):
+            ReadWindow();
+            OnChange(this);
+            break;
+        case static_cast<UINT>(DTN_DROPDOWN): FDroppedDown = true; break;
+        case static_cast<UINT>(DTN_CLOSEUP): FDroppedDown = false; break;
+        default: break;
     }
 }
 
 void TDateTimePicker::Dispatch(TMessage& message) {
     static constexpr TMessageEntry<TDateTimePicker> table[] = {{CN_NOTIFY, &TDateTimePicker::CNNotify}};
-    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+    if (!DispatchTo(this, table, message)) TCommonCalendar::Dispatch(message);
 }

@@ -1,47 +1,57 @@
 #pragma once
-#include "framework/core/DateTime.h"
-#include "framework/ui/WinControl.h"
+#include "framework/ui/CommonCalendar.h"
 
 enum class TDTDateMode { dmComboBox, dmUpDown };
 enum class TDateTimeKind { dtkDate, dtkTime };
+enum class TDTDateFormat { dfShort, dfLong };
+enum class TDTCalAlignment { dtaLeft, dtaRight };
 namespace TypeInfos {
-extern const TTypeInfo DTDateMode, DateTimeKind;
+extern const TTypeInfo DTDateMode, DateTimeKind, DTDateFormat, DTCalAlignment;
 }
 
 // The system's date-time picker: a date with a drop-down calendar (dmComboBox) or with spin
 // arrows (dmUpDown), or a time (dtkTime). OnChange follows every change the user makes.
-class TDateTimePicker : public TWinControl {
+class TDateTimePicker : public TCommonCalendar {
     TESS_CLASS(TDateTimePicker)
 public:
     explicit TDateTimePicker(TComponent* owner);
 
     TDTDateMode DateMode() const { return FDateMode; }
-    void SetDateMode(TDTDateMode value);
+    void SetDateMode(TDTDateMode value) { SetRecreating(FDateMode, value); }
     TDateTimeKind Kind() const { return FKind; }
-    void SetKind(TDateTimeKind value);
-    // The whole value; Date is its day part, Time its time of day.
-    TDateTime DateTime() const;
-    void SetDateTime(TDateTime value);
-    TDateTime Date() const;
-    void SetDate(TDateTime value);
+    void SetKind(TDateTimeKind value) { SetRecreating(FKind, value); }
+    TDTDateFormat DateFormat() const { return FDateFormat; }
+    void SetDateFormat(TDTDateFormat value) { SetRecreating(FDateFormat, value); }
+    // Which edge of the field the drop-down calendar lines up with.
+    TDTCalAlignment CalAlignment() const { return FCalAlignment; }
+    void SetCalAlignment(TDTCalAlignment value) { SetRecreating(FCalAlignment, value); }
+    // The time of day of the value.
     TDateTime Time() const;
     void SetTime(TDateTime value);
-
-    TNotifyEvent OnChange;
+    // Whether the drop-down calendar is open.
+    bool DroppedDown() const { return FDroppedDown; }
 
 protected:
     void CreateParams(TCreateParams& params) override;
-    void CreateWnd() override;
-    void DestroyWnd() override;
     void Dispatch(TMessage& message) override;
+    UINT ColorMessage() const override { return DTM_SETMCCOLOR; }
+    void ReadWindow() override;
+    void WriteWindow() override;
+    void WriteRange() override;
 
 private:
+    template <class T>
+    void SetRecreating(T& field, T value) {
+        if (field == value) return;
+        ReadWindow();
+        field = value;
+        RecreateWnd();
+    }
     void CNNotify(TMessage& message);
-    // The value the window shows, read into FDateTime.
-    void ReadWindow();
-    void WriteWindow();
 
     TDTDateMode FDateMode = TDTDateMode::dmComboBox;
     TDateTimeKind FKind = TDateTimeKind::dtkDate;
-    TDateTime FDateTime = 0;
+    TDTDateFormat FDateFormat = TDTDateFormat::dfShort;
+    TDTCalAlignment FCalAlignment = TDTCalAlignment::dtaLeft;
+    bool FDroppedDown = false;
 };

@@ -44,6 +44,12 @@ void RunShutdown() {
     }
 }
 
+std::vector<std::string> StartedStepNames() {
+    std::vector<std::string> names;
+    for (const TStartupStep* step : StartedSteps()) names.emplace_back(step->Name);
+    return names;
+}
+
 void StartUserInterface() {
     GetFormatSettings();
     RegisterUserInterfaceClasses();

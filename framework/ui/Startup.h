@@ -1,5 +1,7 @@
 #pragma once
 #include <span>
+#include <string>
+#include <vector>
 
 // One unit's start-up work (registrations, cursors, clipboard formats, tables) and the work
 // that undoes it when the program ends.
@@ -16,6 +18,8 @@ struct TStartupStep {
 void RunStartup(std::span<const TStartupStep> steps);
 // Runs the Finish work of the started steps in reverse order.
 void RunShutdown();
+// The names of the steps that have run and not been finished, in the order they ran.
+std::vector<std::string> StartedStepNames();
 
 // The framework's own step: the screen, the application object, the framework's classes in the
 // class registry, and the clipboard formats.

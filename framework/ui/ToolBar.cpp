@@ -6,6 +6,7 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CommonControls.h"
 #include "framework/ui/ImageList.h"
+#include "framework/core/Collection.h"
 #include "framework/ui/PopupMenu.h"
 #include "framework/ui/ToolButton.h"
 
@@ -40,11 +41,11 @@ const TClassInfo& TToolBar::StaticClass() {
         Property<&TToolBar::ShowCaptions, &TToolBar::SetShowCaptions>("ShowCaptions", TypeInfos::Boolean, 0),
         Property<&TToolBar::Wrapable, &TToolBar::SetWrapable>("Wrapable", TypeInfos::Boolean, 1),
     };
-    static const TClassInfo info = ClassInfoOf<TToolBar>("TToolBar", &TWinControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TToolBar>("TToolBar", &TToolWindow::StaticClass(), props);
     return info;
 }
 
-TToolBar::TToolBar(TComponent* owner) : TWinControl(owner) {
+TToolBar::TToolBar(TComponent* owner) : TToolWindow(owner), FCanvas(std::make_unique<TCanvas>()) {
     // No mouse capture of its own: the system control presses its buttons.
     FControlStyle = {TControlStyleFlag::csAcceptsControls, TControlStyleFlag::csClickEvents,
                      TControlStyleFlag::csSetCaption, TControlStyleFlag::csDoubleClicks};
@@ -220,7 +221,6 @@ LRESULT TToolBar::CustomDraw(LPARAM notify) {
     NMTBCUSTOMDRAW& draw = *reinterpret_cast<NMTBCUSTOMDRAW*>(notify);
     NMCUSTOMDRAW& nm = draw.nmcd;
     if (nm.dwDrawStage != CDDS_PREPAINT && nm.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
-    if (!FCanvas) FCanvas = std::make_unique<TCanvas>();
     FCanvas->SetHandle(nm.hdc);
     FCanvas->Font()->Assign(Font());
     const TColor colour = FCanvas->Font()->Color();
@@ -260,17 +260,25 @@ void TToolBar::CNNotify(TMessage& message) {
         return;
     }
     const auto* notify = reinterpret_cast<const NMTOOLBARA*>(message.LParam);
-    for (TToolButton* button : FButtons) {
-        if (button->Command() != notify->iItem || !button->DropdownMenu()) continue;
-        RECT r{};
-        SendMessageA(Handle(), TB_GETRECT, static_cast<WPARAM>(notify->iItem), reinterpret_cast<LPARAM>(&r));
-        POINT p{r.left, r.bottom};
-        ::ClientToScreen(Handle(), &p);
-        button->DropdownMenu()->SetPopupComponent(button);
-        button->DropdownMenu()->Popup(p.x, p.y);
-        break;
-    }
+    for (TToolButton* button : FButtons)
+        if (button->Command() == notify->iItem && TrackMenu(button)) break;
     message.Result = TBDDRET_DEFAULT;
+}
+
+TToolButton* TToolBar::Buttons(int index) const {
+    if (index < 0 || index >= ButtonCount()) RaiseListIndexError(index);
+    return FButtons[static_cast<std::size_t>(index)];
+}
+
+bool TToolBar::TrackMenu(TToolButton* button) {
+    if (!button || !button->DropdownMenu() || button->ToolBar() != this) return false;
+    RECT r{};
+    SendMessageA(Handle(), TB_GETRECT, static_cast<WPARAM>(button->Command()), reinterpret_cast<LPARAM>(&r));
+    POINT p{r.left, r.bottom};
+    ::ClientToScreen(Handle(), &p);
+    button->DropdownMenu()->SetPopupComponent(button);
+    button->DropdownMenu()->Popup(p.x, p.y);
+    return true;
 }
 
 void TToolBar::SetImages(TImageList* images) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ui/WinControl.h"
+#include "framework/ui/ToolWindow.h"
 
 class TCanvas;
 class TImageList;
@@ -19,14 +19,20 @@ using TTBCustomDrawBtnEvent = TEvent<TToolBar*, TToolButton*, TCustomDrawState, 
 
 // A row of tool buttons on the system's tool-bar control: the buttons are the tool bar's child
 // TToolButton components, in the order they were added; the images come from Images.
-class TToolBar : public TWinControl {
+class TToolBar : public TToolWindow {
     TESS_CLASS(TToolBar)
 public:
     explicit TToolBar(TComponent* owner);
     ~TToolBar() override;
 
     int ButtonCount() const { return static_cast<int>(FButtons.size()); }
-    TToolButton* Buttons(int index) const { return FButtons.at(index); }
+    // Raises the list index error for an index outside 0 .. ButtonCount - 1.
+    TToolButton* Buttons(int index) const;
+    // Drops the button's menu down under it and tracks it until it closes; false when the
+    // button has no drop-down menu.
+    bool TrackMenu(TToolButton* button);
+    // The buttons keep their order in either reading direction.
+    void FlipChildren(bool) override {}
     TImageList* Images() const { return FImages; }
     void SetImages(TImageList* images);
     int ButtonWidth() const { return FButtonWidth; }

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr const char* ToolButtonStyleNames[] = {"tbsButton", "tbsCheck", "tbsDropDown", "tbsSeparator", "tbsDivider"};
+constexpr const char* ToolButtonStateNames[] = {"tbsChecked", "tbsPressed",  "tbsEnabled",  "tbsHidden",
+                                                "tbsIndeterminate", "tbsWrap", "tbsEllipses", "tbsMarked"};
 constexpr TTypeInfo PopupMenuRef = ClassTypeInfo("TPopupMenu", &TPopupMenu::StaticClass);
 
 // Command numbers the tool-bar controls report clicks with; unique in the process so a button
@@ -21,6 +23,7 @@ int NextCommand() {
 
 namespace TypeInfos {
 constexpr TTypeInfo ToolButtonStyle = EnumTypeInfo("TToolButtonStyle", ToolButtonStyleNames);
+constexpr TTypeInfo ToolButtonState = EnumTypeInfo("TToolButtonState", ToolButtonStateNames);
 }
 
 const TClassInfo& TToolButton::StaticClass() {
@@ -50,6 +53,12 @@ TToolButton::~TToolButton() {
 }
 
 TToolBar* TToolButton::ToolBar() const { return dynamic_cast<TToolBar*>(Parent()); }
+
+bool TToolButton::CheckMenuDropdown() { return ToolBar() && ToolBar()->TrackMenu(this); }
+
+void CheckToolMenuDropdown(TToolButton* button) {
+    if (button) button->CheckMenuDropdown();
+}
 
 void TToolButton::SetParent(TWinControl* parent) {
     TToolBar* old = ToolBar();

@@ -35,6 +35,8 @@ public:
     void SetDropdownMenu(TPopupMenu* menu);
     // The position among the tool bar's buttons, or -1.
     int Index() const;
+    // Drops the button's menu down on its tool bar and tracks it; false when there is none.
+    bool CheckMenuDropdown();
     // The command number the tool bar's system control knows the button by.
     int Command() const { return FCommand; }
 
@@ -50,8 +52,9 @@ protected:
     void Dispatch(TMessage& message) override;
     void Notification(TComponent* component, TOperation operation) override;
 
-private:
     TToolBar* ToolBar() const;
+
+private:
     // The system control must show a change of the button (`rebuild` when its kind changed).
     void ButtonChanged(bool rebuild = false);
 
@@ -67,6 +70,12 @@ private:
     int FCommand = 0;
 };
 
+// The states the system's tool bar keeps for a button.
+enum class TToolButtonState { tbsChecked, tbsPressed, tbsEnabled, tbsHidden, tbsIndeterminate, tbsWrap, tbsEllipses, tbsMarked };
+
 namespace TypeInfos {
-extern const TTypeInfo ToolButtonStyle;
+extern const TTypeInfo ToolButtonStyle, ToolButtonState;
 }
+
+// Drops a button's menu down, as the button itself does; a null button has none.
+void CheckToolMenuDropdown(TToolButton* button);

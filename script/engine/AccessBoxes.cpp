@@ -49,8 +49,9 @@ bool TVOVAccessBoxes::TakeFresh(std::int32_t ref, const Variant& object) {
     const TLatest latest = FLatest;
     FLatest = TLatest();
     FTaken = TLatest();
+    if (latest.Ref != ref) return false;
     const TZOVOrovuzObject* held = LiveScriptObject(object);
-    if (latest.Ref != ref || !held || held->Serial() != latest.Serial) return false;
+    if (!held || held->Serial() != latest.Serial) return false;
     FTaken = latest;
     return true;
 }

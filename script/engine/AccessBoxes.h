@@ -19,6 +19,8 @@ public:
     void Box(std::int32_t ref, const Variant& value, TVOVValueEngine& engine, Variant& result);
     // A reference was given an object it did not box.
     void Forget() { FLatest = TLatest(); }
+    // A member call began on a reference given an object it did not box: no box is fresh.
+    void ForgetAll() { FLatest = FTaken = TLatest(); }
     // A member call on reference `ref` holding `object` begins: whether the object is the box
     // the latest reference made, for `ref`. Any member call ends that box's freshness.
     bool TakeFresh(std::int32_t ref, const Variant& object);

@@ -21,6 +21,7 @@ class TVOVDefinition;
 class TVOVClassEngine;
 class TVOVClassRec;
 class TVOVMemberRec;
+class TVOVProperty;
 class TZOVOrovuzObject;
 class TVOVSymbolTable;
 class TVOVValueEngine;
@@ -398,6 +399,11 @@ private:
     void OperDestroyLocalVar();
     void OperDestroyIntf();
     void OperCreateRef();
+    // A member reference row followed by the call row that reads a plain field of a script object:
+    // the pair remembered in the reference row (class, member, slot) and later read in one step.
+    void RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject& object, const TVOVMemberRec& member,
+                           const TVOVProperty* slot);
+    bool ReadRememberedField();
     // Calls of values, types and members.
     [[noreturn]] void PropertyNotFound(std::int32_t id) const;
     void DropArguments(int count);

@@ -21,9 +21,19 @@ bool IsText(const Variant& v) { return v.VType == varString; }
 
 // The script array of a value: "Incompatible types" (or the conversion's own failure) for any
 // other value.
-TVOVArray& ScriptArrayOf(const Variant& v) {
-    auto* array = dynamic_cast<TVOVArray*>(ScriptObjectOf(v).ExtraInstance());
+// The array an element row's operand holds. The row remembers the last instance it met and the
+// array that instance is (Arg1Cache, Arg2Cache), so a loop over one array pays for the type
+// check once; with the fast forms off every row checks.
+TVOVArray& ScriptArrayOf(const Variant& v, TVOVCodeRec& row, bool remember) {
+    TObject* instance = ScriptObjectOf(v).ExtraInstance();
+    if (remember && instance && row.Arg1Cache == reinterpret_cast<std::intptr_t>(instance))
+        return *reinterpret_cast<TVOVArray*>(row.Arg2Cache);
+    auto* array = dynamic_cast<TVOVArray*>(instance);
     if (!array) throw TZOVOrovuzFailure("Incompatible types");
+    if (remember) {
+        row.Arg1Cache = reinterpret_cast<std::intptr_t>(instance);
+        row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
+    }
     return *array;
 }
 
@@ -100,7 +110,7 @@ void TVOVCode::GetItem(bool scriptRule) {
         ++N;
         return;
     }
-    TVOVArray& array = ScriptArrayOf(v);
+    TVOVArray& array = ScriptArrayOf(v, CurrentRow(), Optimization);
     const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2);
     array.ClearIndexes();
     for (const std::int32_t i : indexes) array.AddIndex(i);
@@ -138,7 +148,7 @@ void TVOVCode::PutItem(bool scriptRule) {
         ++N;
         return;
     }
-    TVOVArray& array = ScriptArrayOf(v);
+    TVOVArray& array = ScriptArrayOf(v, CurrentRow(), Optimization);
     array.ClearIndexes();
     for (const std::int32_t i : indexes) array.AddIndex(i);
     if (scriptRule)

@@ -13,6 +13,23 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 
+namespace {
+
+// An EVAL WITH row that resolved its name against an object remembers the class and the member
+// found (Arg1Cache, ResCache), as a method's rows meet objects of its own class again and again.
+// A private member is looked up every time: who may reach it depends on the routines running.
+TVOVMemberRec* RememberedMember(const TVOVCodeRec& row, const TVOVClassRec* record) {
+    return row.Arg1Cache == reinterpret_cast<std::intptr_t>(record) ? reinterpret_cast<TVOVMemberRec*>(row.ResCache) : nullptr;
+}
+
+void RememberMember(TVOVCodeRec& row, const TVOVClassRec* record, TVOVMemberRec* member) {
+    if (HasModifier(member->Modifiers, modPRIVATE)) return;
+    row.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
+    row.ResCache = reinterpret_cast<std::intptr_t>(member);
+}
+
+}  // namespace
+
 // The value of a with entry as an object (a primitive boxed), null when there is none.
 TZOVOrovuzObject* TVOVCode::WithObject(std::int32_t id, Variant& value) {
     FSymbolTable.GetValue(id, value);
@@ -123,7 +140,13 @@ bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
     }
     if (!object) object = WithObject(entry, value);
     if (!object) return false;
-    TVOVMemberRec* member = WithMember(object->ClassRec, res);
+    const TVOVClassRec* record = object->ClassRec;
+    const bool remember = Optimization && record && !Upcase && !record->IsCaseInsensitive();
+    TVOVMemberRec* member = remember ? RememberedMember(CurrentRow(), record) : nullptr;
+    if (!member) {
+        member = WithMember(record, res);
+        if (remember && member) RememberMember(CurrentRow(), record, member);
+    }
     if (member) {
         if (member->IsStatic()) {
             if (member->ID != res)
@@ -178,5 +201,6 @@ bool TVOVCode::ResolveInNamespace(std::int32_t entry, std::int32_t res) {
     row.Op = row.SavedOp = OP_CREATE_REF;
     row.Arg1 = entry;
     row.Arg2 = 0;
+    row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;  // what the row remembered as a name look-up
     return true;
 }

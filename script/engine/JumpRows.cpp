@@ -26,13 +26,25 @@ bool ScriptTruth(const Variant& v) {
 
 void TVOVCode::OperGo() { JumpTo(CurrentRow().Arg1); }
 
+namespace {
+
+// A condition's truth by the rows' rule (not equal to 0); Booleans and integers, which nearly
+// every condition is, without the general comparison.
+bool IsNonZero(const Variant& v) {
+    if (v.VType == varBoolean) return v.VBoolean != 0;
+    if (v.VType == varInteger) return v.VInteger != 0;
+    return !VarEquals(v, Variant(0));
+}
+
+}  // namespace
+
 void TVOVCode::ConditionalJump(bool jumpWhen, bool scriptRule) {
     if (!scriptRule) SetFOP(jumpWhen ? OP_GO_TRUE : OP_GO_FALSE, false);
     // Reading a member may run a script getter, which borrows rows: the target is read first.
     const std::int32_t target = CurrentRow().Arg1;
     Variant v;
     FSymbolTable.GetValue(CurrentRow().Arg2, v);
-    const bool truth = scriptRule ? ScriptTruth(v) : !VarEquals(v, Variant(0));
+    const bool truth = scriptRule ? ScriptTruth(v) : IsNonZero(v);
     N = truth == jumpWhen ? target : N + 1;
 }
 

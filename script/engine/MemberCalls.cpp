@@ -208,6 +208,7 @@ void TVOVCode::FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const
     }
     if (IsDelegateObject(value)) return CallFunctionValue(value, row.Arg2, FSymbolTable.GetAddr(row.Arg1), row.Res);
     if (row.Arg2 > 0) object.GetProperty(nameIndex, row.Arg2, value);
+    else RememberFieldRead(row, object, *member, slot);
     StoreCopy(row.Res, value);
     ++N;
 }

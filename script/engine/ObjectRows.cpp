@@ -189,6 +189,7 @@ void TVOVCode::OperDestroyIntf() {
 }
 
 void TVOVCode::OperCreateRef() {
+    if (CurrentRow().Arg1Cache != 0 && ReadRememberedField()) return;
     const TVOVCodeRec row = CurrentRow();
     Variant v;
     FSymbolTable.GetValue(row.Arg1, v);

@@ -77,6 +77,11 @@ void ToNumber(const Variant& v, Variant& result) {
 }
 
 void ToInt32(const Variant& v, Variant& result) {
+    // The commonest case by far (indexes, host arguments): already a 32-bit integer.
+    if (v.VType == varInteger) {
+        result = v;
+        return;
+    }
     Variant n;
     ToNumber(v, n);
     if (n.VType == varInteger || n.VType == varByte)
@@ -86,6 +91,7 @@ void ToInt32(const Variant& v, Variant& result) {
 }
 
 std::int32_t ToInteger(const Variant& v) {
+    if (v.VType == varInteger) return v.VInteger;
     Variant result;
     ToInt32(v, result);
     return result.VType == varInteger ? result.VInteger : 0;

@@ -17,25 +17,33 @@ std::unique_ptr<std::vector<TVOVBaseScripter*>> TheScripterList;
 std::vector<TVOVBaseScripter*>* ScripterList = nullptr;
 TVOVBaseScripter* CurrScripter = nullptr;
 
-void InitScripterUnit() {
+void InitScriptEngineUnit() {
     InitDllList();
     TheScripterList = std::make_unique<std::vector<TVOVBaseScripter*>>();
     ScripterList = TheScripterList.get();
     InitEngineBase();
     InitHostDefinitions();
     Initialization_BASE_REGEXP();
-    InitScriptLibraries();
     // Stored descriptions name the script component and its languages.
     RegisterClasses({&ROvaVuzozude::StaticClass(), &TDezA::StaticClass(), &TVezAderAzarir::StaticClass(),
                      &TZodOvavo::StaticClass(), &TVuvEdevad::StaticClass()});
 }
 
-void FinishScripterUnit() {
-    FinishScriptLibraries();
+void FinishScriptEngineUnit() {
     FinishHostDefinitions();
     FinishEngineBase();
     ScripterList = nullptr;
     TheScripterList.reset();
     CurrScripter = nullptr;
     FinishDllList();
+}
+
+void InitScripterUnit() {
+    InitScriptEngineUnit();
+    InitScriptLibraries();
+}
+
+void FinishScripterUnit() {
+    FinishScriptLibraries();
+    FinishScriptEngineUnit();
 }

@@ -22,6 +22,7 @@ const struct {
     {"acPaste", 8},     {"ac_menuPaste", 8},    {"acFind", 9},      {"acNextFind", 10}, {"acBackFind", 11},
     {"acHome", 12},     {"acEnd", 13},          {"acOption", 17},   {"acPrint", 18},    {"acClose", 19},
     {"acGotoRow", 20},  {"acClalc", 21},        {"acTime", 22},     {"acReplace", 23},  {"acMacroRec", 24},
+    {"acSelectMacro", 14}, {"acProgram", 15}, {"acRubyProgram", 16},
 };
 
 int PictureOf(const std::string& action) {

@@ -27,6 +27,8 @@ const struct {
     const char* hint;
     TShortCut shortCut;
     bool updated;  // has an update handler
+    bool executes = true;
+    bool visible = true;
 } Actions[] = {
     {"acNewPage", File, "\x90V\x8bK\x8d\xec\x90\xac(&N)", "", 16462, false},  // 新規作成(&N)
     {"acOpen", File, "\x8aJ\x82\xad(&O)", "", 16463, false},  // 開く(&O)
@@ -73,6 +75,7 @@ const struct {
     {"acGotoRow", Search, "\x8ds\x82\xd6\x88\xda\x93\xae(&G)...", "", 16455, false},  // 行へ移動(&G)...
     {"acTagJump", Search, "\x83^\x83O\x83W\x83\x83\x83\x93\x83v(&T)", "", 121, false},  // タグジャンプ(&T)
     {"acGrep", Search, "Grep\x82\xcc\x8e\xc0\x8ds(&G)...", "", 0, false},  // Grepの実行(&G)...
+    {"acCodeKekkaShow", View, "\x83X\x83N\x83\x8a\x83v\x83g\x8c\x8b\x89\xca\x89\xe6\x96\xca\x82\xf0\x95\x5c\x8e\xa6", "", 0, false},  // スクリプト結果画面を表示
     {"acTouka", View, "\x93\xa7\x89\xdf(&S)", "", 123, false},  // 透過(&S)
     {"acOnDisplay", View, "\x8f\xed\x82\xc9\x8d\xc5\x91O\x96\xca(&O)", "", 122, false},  // 常に最前面(&O)
     {"acText", View, "\x83" "e\x83L\x83X\x83g\x83^\x83" "C\x83v(&T)", "", 0, false},  // テキストタイプ(&T)
@@ -89,14 +92,30 @@ const struct {
     {"acEditTypeRuby", Settings, "Ruby\x8c\xbe\x8c\xea\x83^\x83" "C\x83v(&R)", "", 0, false},  // Ruby言語タイプ(&R)
     {"acOption", Settings, "\x8a\xee\x96{\x90\xdd\x92\xe8(&O)", "", 0, false},  // 基本設定(&O)
     {"acClalc", Tools, "\x8cv\x8eZ\x8e\xc0\x8ds(&C)", "", 119, false},  // 計算実行(&C)
+    {"acProgram", Tools, "doVevivu\x82\xf0\x8e\xc0\x8ds(&P)", "", 8312, false},  // doVevivuを実行(&P)
+    // Shown only where the Ruby library was found beside the program; the tests have none there.
+    {"acRubyProgram", Tools, "Ruby\x82\xf0\x8e\xc0\x8ds(&R)", "", 16504, false, true, false},  // Rubyを実行(&R)
+    {"acSelectMacro", Tools, "\x83}\x83N\x83\x8d\x82\xf0\x91I\x91\xf0\x82\xb5\x82\xc4\x8e\xc0\x8ds", "", 120, false},  // マクロを選択して実行
     {"acMacroRec", Tools, "\xb7\xb0\xce\xde\xb0\xc4\xde\x91\x80\x8d\xec\x8bL\x98^\x8aJ\x8en(&Y)", "", 24658, true},  // ｷｰﾎﾞｰﾄﾞ操作記録開始(&Y)
     {"acMacroExcute", Tools, "\x83L\x81[\x83{\x81[\x83h\x91\x80\x8d\xec\x8e\xc0\x8ds(&E)", "", 24656, true},  // キーボード操作実行(&E)
+    {"acScript1", Tools, "acScript1", "", 24688, false, true, false},
+    {"acScript2", Tools, "acScript2", "", 24689, false, true, false},
+    {"acScript3", Tools, "acScript3", "", 24690, false, true, false},
+    {"acScript4", Tools, "acScript4", "", 24691, false, true, false},
+    {"acScript5", Tools, "acScript5", "", 24692, false, true, false},
+    {"acScript6", Tools, "acScript6", "", 24693, false, true, false},
+    {"acScript7", Tools, "acScript7", "", 24694, false, true, false},
+    {"acScript8", Tools, "acScript8", "", 24695, false, true, false},
+    {"acScript9", Tools, "acScript9", "", 24696, false, true, false},
+    {"acScript10", Tools, "acScript10", "", 24697, false, true, false},
+    {"acScriptClose", "", "", "", 0, false, false},
 };
 
 TEST_F(MainWindowTest, EveryActionOfTheCatalogueWithItsData) {
     Start();
     auto* list = dynamic_cast<TActionList*>(Form->FindComponent("acList"));
     ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ActionCount(), 78);
     ASSERT_EQ(list->ActionCount(), static_cast<int>(std::size(Actions)));
     for (int i = 0; i < list->ActionCount(); ++i) {
         const auto& row = Actions[i];
@@ -108,7 +127,8 @@ TEST_F(MainWindowTest, EveryActionOfTheCatalogueWithItsData) {
         EXPECT_EQ(action->Caption(), row.caption) << row.name;
         EXPECT_EQ(action->Hint(), row.hint) << row.name;
         EXPECT_EQ(action->ShortCut(), row.shortCut) << row.name;
-        EXPECT_TRUE(action->OnExecute) << row.name;
+        EXPECT_EQ(static_cast<bool>(action->OnExecute()), row.executes) << row.name;
+        EXPECT_EQ(action->Visible(), row.visible) << row.name;
         EXPECT_EQ(static_cast<bool>(action->OnUpdate), row.updated) << row.name;
     }
 }
@@ -130,10 +150,10 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         {"mnReOpen", "mnReOpen1 mnReOpen2 mnReOpen3 mnReOpen4 mnReOpen5 mnReOpen6 mnReOpen7 mnReOpen8 mnReOpen9 mnReOpen10"},
         {"Edit1", "mnUndo mnRedo N5 mnRowDelete mnCut mnCopy mnPaste mnPaste2 N6 mnAllSelect mnTime N7 mnIndent mnUnIndent"},
         {"Search1", "mnFind mnNextFind mnBackFind mnReplace NSearch1 mnHome mnEnd mnGotoRow mnTagJump NSearch2 mnGrep"},
-        {"View1", "mnTouka mnOnDisplay mnFileType"},
+        {"View1", "mnCodeKekkaShow mnTouka mnOnDisplay mnFileType"},
         {"mnFileType", "mnTypeText mnTypeC mnTypeDelphi mnTypeSql mnTypeHtml mnTypeRuby"},
         {"Option1", "mnEdit"},
-        {"Tool1", "mnClalc"},
+        {"Tool1", "mnClalc mnSelectMacro mnProgram mnRubyProgram"},
         {"mnSetSiori", "mnSetSiori0 mnSetSiori1 mnSetSiori2 mnSetSiori3 mnSetSiori4 mnSetSiori5 mnSetSiori6 mnSetSiori7 "
                        "mnSetSiori8 mnSetSiori9"},
         {"pmComment", "pmCommentOn pmCommentOff"},
@@ -174,7 +194,7 @@ TEST_F(MainWindowTest, MenusAndToolBarCarryTheActions) {
         buttons += (buttons.empty() ? "" : " ") + (button->Action() ? button->Action()->Name() : std::string("/"));
     }
     EXPECT_EQ(buttons, "acNewPage acOpen acSave acPreview / acUndo acRedo / acCopy acCut acPaste / acFind acNextFind acBackFind "
-                       "acHome acEnd / acOption");
+                       "acHome acEnd / acSelectMacro acProgram acRubyProgram / acOption");
     TControl* shine = dynamic_cast<TControl*>(Form->FindComponent("ShineSpeedButton5"));
     ASSERT_NE(shine, nullptr);
     EXPECT_EQ(shine->Action(), Form->FindComponent("ac_menuUndo"));

@@ -193,16 +193,10 @@ std::size_t TProgramDriver::SettledEditorCount() {
     return count;
 }
 
-std::string TProgramDriver::ActiveEditorText() {
-    HWND editor = nullptr;
-    EnumChildWindows(
-        MainWindow(),
-        [](HWND child, LPARAM data) -> BOOL {
-            if (ClassOf(child) != "TEditor" || !IsWindowVisible(child)) return TRUE;
-            *reinterpret_cast<HWND*>(data) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&editor));
+namespace {
+
+// The text of an editor window, asked of the window itself.
+std::string EditorText(HWND editor) {
     if (!editor) return {};
     DWORD_PTR length = 0;
     SendMessageTimeoutA(editor, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
@@ -213,6 +207,34 @@ std::string TProgramDriver::ActiveEditorText() {
     text.resize(copied);
     return text;
 }
+
+struct TEditorSearch {
+    const char* ParentClass;
+    HWND Found = nullptr;
+};
+
+// The first visible editor whose parent is of the class: a tab sheet holds a page editor, a panel
+// the result pane.
+HWND VisibleEditorIn(HWND main, const char* parentClass) {
+    TEditorSearch search{parentClass};
+    EnumChildWindows(
+        main,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto& search = *reinterpret_cast<TEditorSearch*>(data);
+            if (ClassOf(child) != "TEditor" || !IsWindowVisible(child) || ClassOf(GetParent(child)) != search.ParentClass)
+                return TRUE;
+            search.Found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+}  // namespace
+
+std::string TProgramDriver::ActiveEditorText() { return EditorText(VisibleEditorIn(MainWindow(), "TTabSheet")); }
+
+std::string TProgramDriver::ResultPaneText() { return EditorText(VisibleEditorIn(MainWindow(), "TPanel")); }
 
 testkit::Image TProgramDriver::Picture() {
     HWND main = MainWindow();

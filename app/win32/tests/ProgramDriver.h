@@ -48,6 +48,8 @@ public:
     // The text of the page editor on show (asked of the window itself: the system answers a
     // window text query from another process with the caption only).
     std::string ActiveEditorText();
+    // The text of the script result pane while it is on show; empty otherwise.
+    std::string ResultPaneText();
     // The main window with its frame, menu bar included, as the screen shows it.
     testkit::Image Picture();
     // Waits for a message box, notes its text and presses the button with `id`; the text, or

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/tests/DialogChildren.h"
 #include "app/win32/tests/ProgramDriver.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "framework/core/IniFiles.h"
@@ -24,41 +25,7 @@ namespace fs = std::filesystem;
 const char* const EucPanel = "\x81yEUC\x81z";              // 【EUC】
 const char* const ShiftJisPanel = "\x81yShift-JIS\x81z";   // 【Shift-JIS】
 
-// A window of the program's class, waited for up to 10 s.
-HWND WaitForWindowOfClass(const char* name) {
-    for (int i = 0; i < 200; ++i) {
-        HWND window = FindWindowA(name, nullptr);
-        if (window && IsWindowVisible(window)) return window;
-        TProgramDriver::Wait(50);
-    }
-    return nullptr;
-}
-
 HWND WaitForSettingsDialog() { return WaitForWindowOfClass("TEditForm"); }
-
-// The first child window of the dialog that `matches` accepts.
-HWND FindChild(HWND dialog, const std::function<bool(HWND)>& matches) {
-    struct Search {
-        const std::function<bool(HWND)>& matches;
-        HWND found = nullptr;
-    } search{matches};
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(data);
-            if (!search->matches(child)) return TRUE;
-            search->found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::string ClassNameOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
 
 // The combo box of the dialog that lists `item`.
 HWND ComboListing(HWND dialog, const char* item) {
@@ -66,32 +33,6 @@ HWND ComboListing(HWND dialog, const char* item) {
         return StrStrIA(ClassNameOf(child).c_str(), "combobox") &&
                SendMessageA(child, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item)) >= 0;
     });
-}
-
-// The first child whose class name holds `part`.
-HWND ChildOfClass(HWND dialog, const char* part) {
-    return FindChild(dialog, [part](HWND child) { return StrStrIA(ClassNameOf(child).c_str(), part) != nullptr; });
-}
-
-// The text is asked of the window itself: another process asking the system gets an edit box's
-// text as it was made, not as it is.
-HWND ChildWithText(HWND dialog, const char* text) {
-    return FindChild(dialog, [text](HWND child) {
-        char buffer[256] = {};
-        DWORD_PTR copied = 0;
-        SendMessageTimeoutA(child, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 5000, &copied);
-        return std::string(buffer) == text;
-    });
-}
-
-// The tree's first node clicked, then `downs` nodes further down by the keyboard: the pages' controls
-// are made when the page shows.
-void ShowPageByKeys(TProgramDriver& program, HWND tree, int downs) {
-    RECT place{};
-    GetWindowRect(tree, &place);
-    testkit::ClickAtScreen({place.left + 20, place.top + 8});
-    TProgramDriver::Wait(300);
-    for (int i = 0; i < downs; ++i) program.Type(VK_DOWN);
 }
 
 class SettingsEndToEnd : public ::testing::Test {

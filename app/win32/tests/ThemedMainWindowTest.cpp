@@ -1,7 +1,8 @@
 // The main window under its theme: pages made after the theme came wear it as the first page does
 // (the theme discovers their sheets and editors when they are made, also when a closed page's
 // sheet is shown again), and the theme's own caption button and system menu close the window
-// through the program's quit road.
+// through the program's quit road; a page's editor wears the theme's scroll bars once its text
+// outgrows it.
 #include "app/win32/MainTexts.h"
 #include "app/win32/tests/MainWindowTest.h"
 #include "editor/win32/Editor.h"
@@ -12,6 +13,7 @@
 #include "theme/data/win32/SkinManage.h"
 #include "theme/forms/ControlDiscovery.h"
 #include "theme/forms/DovUrurForm.h"
+#include "theme/testkit/ProbeColour.h"
 #include "widgets/win32/CutePageControl.h"
 
 namespace {
@@ -113,6 +115,40 @@ TEST_F(MainWindowTest, TheThemedCloseButtonAndSystemMenuAskAboutModifiedPagesBef
         EXPECT_EQ(answerer.Texts()[0], SaveQuestion);
     }
     EXPECT_EQ(Ended, std::vector<int>{0});
+}
+
+TEST_F(MainWindowTest, APagesEditorWearsTheThemesScrollBarsOnceItsTextOutgrowsIt) {
+    Start();
+    Form->SkinData1->LoadFromFile(std::string(TESS_THEMES_DIR) + "/probe.skn");
+    SkinManager->OnTimer(nullptr);  // taken at once instead of from the manager's timer
+    SetForegroundWindow(Form->Handle());
+    testkit::PumpUntilIdle(300);
+    TEditor* editor = ActiveEditor();
+    ASSERT_EQ(Discovered(*Form, editor)->Decision.Kind(), TSkinnerKind::skNone) << "an empty page has no bars to theme";
+    const HWND window = editor->Handle();
+    std::string text;
+    for (int line = 0; line < 60; ++line) text += "a line to make the page taller than its window\r\n";
+    editor->Lines()->SetText(text);
+    // One key typed: the page hears of its text as it does of every edit.
+    editor->SetFocus();
+    SendMessageA(window, WM_CHAR, 'x', 0);
+    testkit::PumpUntilIdle(300);
+    ASSERT_GE(editor->Lines()->Count(), 60);
+    const TDiscoveryRecord* record = Discovered(*Form, editor);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Decision.Kind(), TSkinnerKind::skScrollbar);
+    EXPECT_GT(record->Attached, 0);
+
+    // The vertical bar beside the text shows a picture of the theme, not the system's bar.
+    testkit::Wheel(editor, {40, 40}, -3 * WHEEL_DELTA);
+    testkit::PumpUntilIdle(300);
+    RECT box{};
+    GetWindowRect(window, &box);
+    const testkit::Image screen = testkit::CaptureWindowWithFrame(Form->Handle());
+    RECT main{};
+    GetWindowRect(Form->Handle(), &main);
+    const int x = box.right - main.left - 8, y = (box.top + box.bottom) / 2 - main.top;
+    EXPECT_TRUE(DecodeProbeColour(screen.At(x, y))) << "no theme picture at " << x << "," << y;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Collections: items, identities, order, update notification, assignment, paths.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Widget.h"
 #include "framework/core/ConvertError.h"
 #include "framework/core/ListErrors.h"
@@ -14,6 +16,35 @@ public:
 
 protected:
     void Update(TCollectionItem* item) override { Updates.push_back(item); }
+};
+
+// An item that is whole once its own constructor ran; its collection notes, at each update,
+// whether every item it holds was whole then.
+std::set<const TCollectionItem*> WholeItems;
+
+class TWholeItem : public TCollectionItem {
+    TESS_CLASS(TWholeItem)
+public:
+    explicit TWholeItem(TCollection* collection) : TCollectionItem(collection) { WholeItems.insert(this); }
+    ~TWholeItem() override { WholeItems.erase(this); }
+};
+
+const TClassInfo& TWholeItem::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TWholeItem>("TWholeItem", &TCollectionItem::StaticClass());
+    return info;
+}
+
+class TCheckingCollection : public TCollection {
+public:
+    TCheckingCollection() : TCollection(&TWholeItem::StaticClass()) {}
+    std::vector<bool> UpdatesSawWholeItems;
+
+protected:
+    void Update(TCollectionItem*) override {
+        bool whole = true;
+        for (int i = 0; i < Count(); ++i) whole = whole && WholeItems.contains(Items(i));
+        UpdatesSawWholeItems.push_back(whole);
+    }
 };
 
 TWidgetItem* Item(TCollection& c, int i) { return static_cast<TWidgetItem*>(c.Items(i)); }
@@ -64,6 +95,16 @@ TEST(Collection, UpdateComesOncePerBatchAndPerChangeOutsideOne) {
     c.Updates.clear();
     c.Clear();
     EXPECT_EQ(c.Updates, std::vector<TCollectionItem*>{nullptr});
+}
+
+// A collection that shows its items (a list view's columns, a header's sections) reads their
+// members when told of a new one: the item must be whole by then.
+TEST(Collection, UpdatesSeeANewItemOnlyOnceItIsWhole) {
+    TCheckingCollection c;
+    c.Add();
+    c.Insert(0);
+    EXPECT_EQ(c.Count(), 2);
+    EXPECT_EQ(c.UpdatesSawWholeItems, std::vector<bool>({true, true, true}));  // Insert moves the item too
 }
 
 TEST(Collection, AssignCopiesTheItems) {

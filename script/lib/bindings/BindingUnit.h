@@ -11,6 +11,8 @@ public:
 
     void Initialization();
     void Finalization();
+    // What the unit registers, in order.
+    TBindingTable Table() const { return FTable(); }
 
     const char* const Name;
 

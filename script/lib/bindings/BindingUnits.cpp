@@ -1,5 +1,6 @@
 #include "script/lib/bindings/BindingUnits.h"
 
+#include "script/host/Registration.h"
 #include "script/lib/bindings/BindingUnit.h"
 
 std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
@@ -19,13 +20,23 @@ std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
     };
 }
 
+const std::array<const char*, kBindingUnitCount> BindingUnitNames = {
+    "controls", "dialogs", "extctrls", "Forms", "Graphics", "Menus",
+    "StdCtrls", "sysutils", "buttons", "classes", "comctrls", "contnrs"};
+
+void InitBindingUnit(int slot) {
+    if (TBindingUnit* unit = BindingUnits()[slot]) unit->Initialization();
+    else RegisterNamespace(BindingUnitNames[slot], -1, 0);
+}
+
+void FinishBindingUnit(int slot) {
+    if (TBindingUnit* unit = BindingUnits()[slot]) unit->Finalization();
+}
+
 void InitBindingUnits() {
-    for (TBindingUnit* unit : BindingUnits())
-        if (unit) unit->Initialization();
+    for (int slot = 0; slot < kBindingUnitCount; ++slot) InitBindingUnit(slot);
 }
 
 void FinishBindingUnits() {
-    const auto units = BindingUnits();
-    for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
-        if (*unit) (*unit)->Finalization();
+    for (int slot = kBindingUnitCount - 1; slot >= 0; --slot) FinishBindingUnit(slot);
 }

@@ -8,6 +8,14 @@ class TBindingUnit;
 // units of windows, not built on this platform) is an empty slot.
 constexpr int kBindingUnitCount = 12;
 std::array<TBindingUnit*, kBindingUnitCount> BindingUnits();
+// The namespace each slot registers, in the same order.
+extern const std::array<const char*, kBindingUnitCount> BindingUnitNames;
+
+// Initialises the unit of one slot. An empty slot registers its namespace with nothing in it, so
+// that a page script's header line, which names all twelve units, still compiles: natively that
+// keeps the units of windows as empty namespaces, and on any build a unit not built yet.
+void InitBindingUnit(int slot);
+void FinishBindingUnit(int slot);
 
 // Initialises every unit in order; finalisation goes the opposite way.
 void InitBindingUnits();

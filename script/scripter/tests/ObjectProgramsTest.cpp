@@ -219,6 +219,37 @@ const TObjectProgram Programs[] = {
      "class K { int a = 1; }\nclass H { K k; int f = 5; function m() { k = new K(); with (k) { print a; print f; } } }\n"
      "H h = new H();\nh.m();\nK g = new K();\nint top = 7;\nwith (g) { print a; print top; }",
      "1\n5\n1\n7\n"},
+    // A row that read a field of one class meets objects of another class (the field elsewhere
+    // in the object), a text field changed between reads, and a field turning into an array.
+    {"AFieldReadRowFollowsTheObjectItMeets",
+     "class A { int f = 1; string t = \"a\"; }\nclass B { string t = \"b\"; int g = 0; int f = 20; }\n"
+     "function fieldOf(o) { return o.f; }\n"
+     "var o = new A();\nint s = 0;\n"
+     "for (int i = 0; i < 6; i++) { if (i == 2) o = new B(); if (i == 4) o = new A(); s = s + o.f + fieldOf(o) * 100; print o.t; }\n"
+     "print s;\n"
+     "A a = new A();\nstring u;\n"
+     "for (int i = 0; i < 3; i++) { u = a.t; u = u + \"x\"; a.t = a.t + \"y\"; print u; }\nprint a.t;\n"
+     "class H { var f = 5; }\nH h = new H();\n"
+     "for (int i = 0; i < 3; i++) { if (i == 1) h.f = [7, 8]; if (i == 2) h.f = 9; var v = h.f; print v; }",
+     "a\na\nb\nb\na\na\n4444\nax\nayx\nayyx\nayyy\n5\n[7,8]\n9\n"},
+    // Element rows that meet one array and then another, and conditions read from elements.
+    {"ElementRowsFollowTheArrayTheyMeet",
+     "var x = [1, 2];\nvar y = [3, 4, 5];\nvar a;\n"
+     "for (int i = 0; i < 4; i++) { if (i % 2 == 0) a = x; else a = y; a[0] = a[0] + 10; print a[1]; }\n"
+     "print x;\nprint y;\n"
+     "var c = [true, false, 0, 2, 0.0, 0.5, -1];\nstring s = \"\";\n"
+     "for (int i = 0; i < 7; i++) { if (c[i]) s = s + \"1\"; else s = s + \"0\"; }\nprint s;",
+     "2\n4\n2\n4\n[21,2]\n[23,4,5]\n1001011\n"},
+    // A method's field name meets objects of its class, of a subclass declaring the field again,
+    // and of another class with a method of the same name.
+    {"AMethodsFieldNameFollowsTheObjectsClass",
+     "class A { int v = 1; function val() { return v; } function bump(int d) { v = v + d; } }\n"
+     "class B : A { int w = 5; int v = 2; }\nclass C { int v = 30; function val() { return v; } }\n"
+     "var o;\nstring s = \"\";\n"
+     "for (int i = 0; i < 6; i++) { if (i % 3 == 0) o = new A(); else if (i % 3 == 1) o = new B(); else o = new C();"
+     " int k = o.val(); s = s + toString(k) + \",\"; }\n"
+     "print s;\nB b = new B();\nb.bump(10);\nprint b.val();\nprint b.v;",
+     "1,2,30,1,2,30,\n12\n12\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch

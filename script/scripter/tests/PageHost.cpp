@@ -3,12 +3,12 @@
 #include "framework/core/Properties.h"
 #include "framework/core/TypeInfo.h"
 #include "script/engine/TypedAdaptor.h"
+#include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/DezAScripter.h"
 
-#include <string_view>
 
 const char* const PageHeaderLine =
     "using SysUtils,Dialogs,ExtCtrls,Forms,Menus,Graphics,StdCtrls,Controls,Contnrs,ComCtrls,Classes,Buttons; ";
@@ -56,9 +56,6 @@ void Clear() { ActivePage->Pane.push_back("cleared"); }
 void CleanSelection() { ActivePage->Pane.push_back("selection dropped"); }
 std::int32_t CharFromPos(std::int32_t) { return -1; }
 
-constexpr const char* HeaderUnits[] = {"SysUtils", "Dialogs", "ExtCtrls", "Forms",   "Menus",   "Graphics",
-                                       "StdCtrls", "Controls", "Contnrs", "ComCtrls", "Classes", "Buttons"};
-
 }  // namespace
 
 TPageScripting::TPageScripting(TComponent& form, std::vector<std::pair<const char*, TClass>> boundClasses)
@@ -80,13 +77,10 @@ void TPageScripting::AssignScript(TObject*) {
     ROvaVuzozude& s = *ZirEvadirer1;
     s.ResetScripter();
     s.RegisterObject("Form1", &Form, -1);
-    // The bindings of subsystem 7 register these units; until then they are stand-ins holding the
-    // classes the page uses.
-    for (const char* unit : HeaderUnits) {
-        const std::int32_t index = RegisterNamespace(unit, -1, 0);
-        for (const auto& [owner, cls] : BoundClasses)
-            if (std::string_view(owner) == unit) RegisterClassType(cls, index, 0);
-    }
+    // The header line's units are the binding units'; a class the page uses that no unit of this
+    // build registers joins the namespace it belongs to.
+    for (const auto& [unit, cls] : BoundClasses)
+        if (!DefinitionList->FindClassDef(cls)) RegisterClassType(cls, RegisterNamespace(unit, -1, 0), 0);
     RegisterRoutine("function InputDialog(): String; cdecl;", MakeRoutineAdaptor<&InputDialog>(), -1, 0);
     RegisterRoutine("procedure ShowMsg(ms:String); stdcall;", MakeRoutineAdaptor<&ShowMsg>(), -1, 0);
     RegisterRoutine("procedure SetTextMemo(strWork:String); stdcall;", MakeRoutineAdaptor<&SetTextMemo>(), -1, 0);
@@ -105,7 +99,7 @@ void TPageScripting::ShowError(TObject*) {
 }
 
 TPageForm::TPageForm(TComponent* owner)
-    : TComponent(owner), Page(*this, {{"StdCtrls", &TPageButton::StaticClass()}, {"StdCtrls", &TPageEdit::StaticClass()}}) {
+    : TComponent(owner), Page(*this, {}) {
     SetName("Form1");
     Button1 = CreateComponent<TPageButton>(this);
     Button1->SetName("Button1");

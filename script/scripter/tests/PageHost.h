@@ -11,13 +11,13 @@ class ROvaVuzozude;
 
 // The application's page-script road around any form: the script component and its dezA
 // language made as components of the form, which scripts see as "Form1"; the nine host routines
-// registered by heading for every run; the namespaces of the page header line as stand-ins for the
-// bindings, each with the host classes bound to it; the assign and show-error handlers. What the
+// registered by heading for every run; the assign and show-error handlers. The page header line
+// names the binding units of the engine's start-up. What the
 // routines and the error handler report goes to Pane, as the application's result pane shows it.
 class TPageScripting : public TObject {
 public:
-    // `boundClasses`: the host classes a binding registers, each with the header namespace it
-    // belongs to.
+    // `boundClasses`: classes of the page's controls with the header namespace each belongs to;
+    // those no binding unit of the build registers are registered there.
     TPageScripting(TComponent& form, std::vector<std::pair<const char*, TClass>> boundClasses);
     // Runs a page text as the application does: reset, then a run that compiles it first.
     void RunScriptText(const std::string& text);

@@ -69,23 +69,29 @@ TEST(BindingTable, MembersBeforeAnyClassAreRefused) {
     EXPECT_THROW(RegisterBindingTable({bindings::Property("property Level:Integer read GetLevel;")}), Exception);
 }
 
-TEST(BindingUnits, TheTwelveUnitsStartBeforeTheRunTimeLibrariesWithEmptySlotsForUnitsNotBuilt) {
+TEST(BindingUnits, TheTwelveUnitsStartOneByOneBeforeTheRunTimeLibrariesWithEmptySlotsForUnitsNotBuilt) {
     const auto units = BindingUnits();
     ASSERT_EQ(units.size(), 12u);
-    const char* const names[] = {"controls", "dialogs", "extctrls", "Forms", "Graphics", "Menus",
-                                 "StdCtrls", "sysutils", "buttons", "classes", "comctrls", "contnrs"};
+    const std::vector<std::string> names = {"controls", "dialogs", "extctrls", "Forms",   "Graphics", "Menus",
+                                            "StdCtrls", "sysutils", "buttons", "classes", "comctrls", "contnrs"};
+    std::vector<std::string> steps;
+    for (const TScriptLibraryUnit& step : ScriptLibraryUnits()) steps.push_back(step.Name);
+    ASSERT_EQ(steps.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 12), names);
+    EXPECT_EQ(steps[12], "vuvEdevad");
     for (std::size_t i = 0; i < units.size(); ++i) {
         if (!units[i]) continue;
-        EXPECT_STREQ(units[i]->Name, names[i]);
+        EXPECT_STREQ(units[i]->Name, names[i].c_str());
     }
 #ifdef _WIN32
     EXPECT_NE(units[1], nullptr);
 #else
     EXPECT_EQ(units[1], nullptr);  // no windows, no dialogs
 #endif
-    const auto libraries = ScriptLibraryUnits();
-    ASSERT_GE(libraries.size(), 2u);
-    EXPECT_STREQ(libraries.front().Name, "bindings");
+    // Every slot, built or not, leaves its namespace for a page script's header line to name.
+    bindingtest::TBindingEngine engine;
+    for (const std::string& name : names)
+        EXPECT_NE(DefinitionList->Lookup(name, TVOVDefKind::dkClass, nullptr), nullptr) << name;
 }
 
 }  // namespace

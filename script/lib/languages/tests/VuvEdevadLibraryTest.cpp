@@ -62,8 +62,8 @@ TEST_F(VuvEdevadLibrary, TheTopLevelNamesStandOutsideTheNamespace) {
 
 TEST_F(VuvEdevadLibrary, VuvEdevadStartsFirstOfTheRunTimeLibrariesAndOnce) {
     std::vector<std::string> names;
-    for (const TScriptLibraryUnit& unit : ScriptLibraryUnits()) names.push_back(unit.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"bindings", "vuvEdevad", "vezAderAzarir", "automation objects", "zodOvavo", "dezA"}));
+    for (const TScriptLibraryUnit& unit : RunTimeLibraryUnits()) names.push_back(unit.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"vuvEdevad", "vezAderAzarir", "automation objects", "zodOvavo", "dezA"}));
     const int count = DefinitionList->Count();
     InitScriptLibraries();
     FinishScriptLibraries();

@@ -50,8 +50,8 @@ TEST_F(ZodOvavoLibrary, TheNamespaceHoldsTheConstantsThenTheRoutinesInTheirOrder
 
 TEST_F(ZodOvavoLibrary, StartsAfterTheAutomationObjectsAndRegistersOnce) {
     std::vector<std::string> names;
-    for (const TScriptLibraryUnit& unit : ScriptLibraryUnits()) names.push_back(unit.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"bindings", "vuvEdevad", "vezAderAzarir", "automation objects", "zodOvavo",
+    for (const TScriptLibraryUnit& unit : RunTimeLibraryUnits()) names.push_back(unit.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"vuvEdevad", "vezAderAzarir", "automation objects", "zodOvavo",
                                                "dezA"}));
     const int count = DefinitionList->Count();
     InitScriptLibraries();

@@ -34,31 +34,28 @@ void Construct(TVOVMethodBody& body) {
     body.SetSelf(new C(dynamic_cast<TComponent*>(ObjectArgument(body))));
 }
 
-void GetParent(TVOVMethodBody& body) { body.Result->SetAsPointer(static_cast<TControl*>(body.GetSelf())->Parent()); }
-void SetParent(TVOVMethodBody& body) {
-    static_cast<TControl*>(body.GetSelf())->SetParent(dynamic_cast<TWinControl*>(ObjectArgument(body)));
-}
-
 void GetItems(TVOVMethodBody& body) { body.Result->SetAsPointer(static_cast<TMenu*>(body.GetSelf())->Items()); }
 void AddItem(TVOVMethodBody& body) {
     static_cast<TMenuItem*>(body.GetSelf())->Add(dynamic_cast<TMenuItem*>(ObjectArgument(body)));
 }
 
-// What a host registers of the framework for forms made by scripts: the classes the form uses,
-// their constructors, a control's parent and what hooks menu items into their menus.
+// The classes the form uses are the binding units'; one that no unit of this build registers yet
+// is registered here with its ancestors and a constructor, and the menus with what hooks items into
+// them.
 void RegisterFormClasses() {
-    // Each class with its ancestors up to the component, so that members reach the classes below.
-    for (TClass cls : {&TForm::StaticClass(), &TButton::StaticClass(), &TMainMenu::StaticClass(),
-                       &TMenuItem::StaticClass()}) {
+    const bool menusBound = DefinitionList->FindClassDef(&TMenuItem::StaticClass()) != nullptr;
+    const std::pair<TClass, TVOVMethodImpl> classes[] = {{&TForm::StaticClass(), &Construct<TForm>},
+                                                         {&TButton::StaticClass(), &Construct<TButton>},
+                                                         {&TMainMenu::StaticClass(), &Construct<TMainMenu>},
+                                                         {&TMenuItem::StaticClass(), &Construct<TMenuItem>}};
+    for (const auto& [cls, construct] : classes) {
+        if (DefinitionList->FindClassDef(cls)) continue;
         std::vector<TClass> chain;
         for (TClass c = cls; c && c != &TPersistent::StaticClass(); c = c->Parent) chain.push_back(c);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) RegisterClassType(*it, -1, 0);
+        RegisterStdMethod(cls, "Create", construct, 1, 0);
     }
-    RegisterStdMethod(&TForm::StaticClass(), "Create", &Construct<TForm>, 1, 0);
-    RegisterStdMethod(&TButton::StaticClass(), "Create", &Construct<TButton>, 1, 0);
-    RegisterStdMethod(&TMainMenu::StaticClass(), "Create", &Construct<TMainMenu>, 1, 0);
-    RegisterStdMethod(&TMenuItem::StaticClass(), "Create", &Construct<TMenuItem>, 1, 0);
-    DefinitionList->AddProperty1(&TControl::StaticClass(), "Parent", &GetParent, 0, &SetParent, 1, false);
+    if (menusBound) return;
     DefinitionList->AddProperty1(&TMenu::StaticClass(), "Items", &GetItems, 0, nullptr, 0, false);
     RegisterStdMethod(&TMenuItem::StaticClass(), "Add", &AddItem, 1, 0);
 }

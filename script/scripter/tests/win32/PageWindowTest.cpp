@@ -19,10 +19,9 @@
 
 namespace {
 
-// The enumeration and set of the mouse and key events, as the bindings register them.
-constexpr const char* MouseButtonNames[] = {"mbLeft", "mbRight", "mbMiddle"};
+// The set of the mouse and key events' shift state, which no binding unit registers (the controls
+// unit registers the mouse button).
 constexpr const char* ShiftStateNames[] = {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"};
-constexpr TTypeInfo MouseButtonType = EnumTypeInfo("TMouseButton", MouseButtonNames);
 constexpr TTypeInfo ShiftFlagType = EnumTypeInfo("TShiftStateFlag", ShiftStateNames);
 constexpr TTypeInfo ShiftStateType = SetTypeInfo("TShiftState", ShiftFlagType);
 
@@ -39,8 +38,7 @@ struct TPageWindow {
         Edit1 = Place<TEdit>("Edit1", 10, 50, 200, 24);
         Label1 = Place<TLabel>("Label1", 10, 90, 300, 20);
         Page = std::make_unique<TPageScripting>(
-            *Form, std::vector<std::pair<const char*, TClass>>{{"Forms", &TForm::StaticClass()},
-                                                                {"StdCtrls", &TButton::StaticClass()},
+            *Form, std::vector<std::pair<const char*, TClass>>{{"StdCtrls", &TButton::StaticClass()},
                                                                 {"StdCtrls", &TEdit::StaticClass()},
                                                                 {"StdCtrls", &TLabel::StaticClass()}});
     }
@@ -72,7 +70,6 @@ protected:
         testkit::StartFramework();
         InitScripterUnit();
         SetMessageReporter(&Reporter);
-        RegisterRTTItype(MouseButtonType, 0);
         RegisterRTTItype(ShiftStateType, 0);
     }
     ~PageWindow() override {

@@ -95,7 +95,16 @@ protected:
             Sleep(200);
             done = true;
         });
-        while (!done) {
+        // A quit is waited for until it reaches this loop (with a bound, so a quit the drag swallows
+        // fails the test rather than hanging it): a loaded machine can take longer than the user's
+        // last pause to get it here.
+        ULONGLONG quitDeadline = 0;
+        for (;;) {
+            if (done) {
+                if (end != TDragEnd::Quit || QuitCode != -1) break;
+                if (quitDeadline == 0) quitDeadline = GetTickCount64() + 5000;
+                if (GetTickCount64() >= quitDeadline) break;
+            }
             MSG msg;
             if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 Sleep(5);

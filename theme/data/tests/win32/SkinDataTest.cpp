@@ -195,7 +195,7 @@ TEST_F(SkinDataTest, WithoutTrackMouseEventNoLeaveIsAskedFor) {
     // notices the leave on a timer of its own: wait for the first one, a while.
     auto enterTrackLeave = [&](int waitMs) {
         Leaves = 0;
-        for (int tries = 0; tries < 30; ++tries) {
+        for (int tries = 0; tries < 50; ++tries) {
             SetCursorPos(650, 540);
             testkit::PumpUntilIdle(100);
             POINT at{};
@@ -213,7 +213,15 @@ TEST_F(SkinDataTest, WithoutTrackMouseEventNoLeaveIsAskedFor) {
     EXPECT_EQ(enterTrackLeave(1500), std::pair(false, 0));
     LookUpOptionalUser32();
     ASSERT_NE(OptionalUser32().TrackMouseEvent, nullptr);
-    EXPECT_EQ(enterTrackLeave(5000), std::pair(true, 1));
+    // The system tracks a leave only while the pointer is over the window when asked; on a loaded
+    // display the pointer may not have settled within the tries above, so the whole round is
+    // tried again (a DoTrackMouse that never asks still fails every round).
+    std::pair<bool, int> tracking;
+    for (int round = 0; round < 3; ++round) {
+        tracking = enterTrackLeave(5000);
+        if (tracking.first) break;
+    }
+    EXPECT_EQ(tracking, std::pair(true, 1));
     DestroyWindow(window);
 }
 

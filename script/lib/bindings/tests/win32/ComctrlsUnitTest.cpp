@@ -1,6 +1,7 @@
 #include "framework/ui/WinApi.h"
 
 #include <commctrl.h>
+#include <shlwapi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/CommonControls.h"
+#include "framework/ui/DateTimePicker.h"
 #include "framework/ui/HeaderControl.h"
+#include "framework/ui/HotKey.h"
 #include "framework/ui/ListView.h"
+#include "framework/ui/MonthCalendar.h"
+#include "framework/ui/PageScroller.h"
+#include "framework/ui/Panel.h"
 #include "framework/ui/RangeControls.h"
 #include "framework/ui/StatusBar.h"
 #include "framework/ui/TabControl.h"
+#include "framework/ui/ToolBar.h"
+#include "framework/ui/ToolButton.h"
 #include "framework/ui/TreeView.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/host/DefinitionList.h"
@@ -86,8 +95,9 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
     const std::vector<std::string> classes = {
         "TCustomTabControl", "TTabControl", "TTabSheet", "TPageControl", "TStatusPanel", "TStatusPanels", "TStatusBar",
         "THeaderSection", "THeaderSections", "THeaderControl", "TTreeNode", "TTreeNodes", "TCustomTreeView", "TTreeView",
-        "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TListColumn", "TListColumns", "TListItem", "TListItems",
-        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TSubItems"};
+        "TTrackBar", "TProgressBar", "TCustomUpDown", "TUpDown", "TCustomHotKey", "THotKey", "TListColumn", "TListColumns", "TListItem", "TListItems",
+        "TWorkArea", "TWorkAreas", "TIconOptions", "TCustomListView", "TListView", "TToolButtonActionLink", "TToolButton", "TToolBar", "TMonthCalColors", "TCommonCalendar",
+        "TMonthCalendar", "TDateTimePicker", "TPageScroller", "TSubItems"};
     std::vector<std::string> registered;
     for (const std::string& entry : bindingtest::RegistrationsAfter("comctrls"))
         if (entry.starts_with("class ") &&
@@ -101,8 +111,20 @@ TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
                              "TTrackBarOrientation", "TTickMark", "TTickStyle", "TProgressBarOrientation", "TUDAlignButton",
                              "TUDOrientation", "TUDBtnType", "TUpDownDirection", "TDisplayCode", "TIconArrangement",
                              "TListArrangement", "TViewStyle", "TItemState", "TItemChange", "TItemFind", "TSearchDirection",
-                             "TListHotTrackStyle", "TItemRequests"})
+                             "TListHotTrackStyle", "TItemRequests", "THKModifier", "THKInvalidKey", "TCalDayOfWeek", "TDateTimeKind",
+                             "TDTDateMode", "TDTDateFormat", "TDTCalAlignment", "TPageScrollerOrientation",
+                             "TPageScrollerButton", "TPageScrollerButtonState", "TToolButtonStyle",
+                             "TToolButtonState"})
         EXPECT_NE(DefinitionList->FindRTTITypeDefByName(type), nullptr) << type;
+    // The routines and constants come after the classes, the namesake class last.
+    const std::vector<std::string> tail = {
+        "method InitCommonControl", "method CheckCommonControl", "constant ComCtlVersionIE3", "constant ComCtlVersionIE4",
+        "constant ComCtlVersionIE401", "constant ComCtlVersionIE5", "method GetComCtlVersion", "method CheckToolMenuDropdown",
+        "class TSubItems"};
+    const std::vector<std::string> all = bindingtest::RegistrationsAfter("comctrls");
+    const auto last = std::find(all.begin(), all.end(), "class TSubItems");
+    ASSERT_GE(last - all.begin(), static_cast<std::ptrdiff_t>(tail.size()) - 1);
+    EXPECT_EQ(std::vector<std::string>(last + 1 - static_cast<std::ptrdiff_t>(tail.size()), last + 1), tail);
     // Value names are constants in ordinal order.
     EXPECT_EQ(Run("print htToRight, tpRight, tsFlatButtons, cdPostErase, naInsert, taInsert, stBoth, tmBoth, udRight,\n"
                   "  updDown, drSelectBounds, iaLeft, arSnapToGrid, isActivating, sdAll, htUnderlineHot, irIndent;"),
@@ -280,9 +302,7 @@ TEST_F(ComctrlsUnit, TreeErrorsReachTheScript) {
     }
 }
 
-// Each of the tests below passes in a program of its own, but run one after another in one
-// program a later one waits for ever; they stay off until that is found.
-TEST_F(ComctrlsUnit, DISABLED_ListItemsShowTheirSubItemsThroughTSubItems) {
+TEST_F(ComctrlsUnit, ListItemsShowTheirSubItemsThroughTSubItems) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("List.ViewStyle = vsReport;\nTListColumns c = List.Columns;\nc.Add().Caption = 'Name';\n"
                   "c[1 - 1].Width = 80;\nc.Add().Caption = 'Size';\nc.Add().Caption = 'Kind';\n"
@@ -302,7 +322,7 @@ TEST_F(ComctrlsUnit, DISABLED_ListItemsShowTheirSubItemsThroughTSubItems) {
     EXPECT_EQ(SendMessageA(window, LVM_GETCOLUMNWIDTH, 0, 0), 80);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ScriptsSelectFindAndSortListItems) {
+TEST_F(ComctrlsUnit, ScriptsSelectFindAndSortListItems) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("List.ViewStyle = vsReport;\nList.MultiSelect = true;\nList.Columns.Add().Caption = 'Name';\n"
                   "TListItems l = List.Items;\nl.Add().Caption = 'pear';\nl.Add().Caption = 'apple';\n"
@@ -325,7 +345,7 @@ TEST_F(ComctrlsUnit, DISABLED_ScriptsSelectFindAndSortListItems) {
     EXPECT_EQ(SendMessageA(list->Handle(), LVM_GETITEMCOUNT, 0, 0), 2);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScriptsHandlers) {
+TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScriptsHandlers) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     bindingtest::TDezAHost host(
         "using comctrls;\n"
@@ -365,7 +385,7 @@ TEST_F(ComctrlsUnit, DISABLED_ClicksToggleCheckBoxesSelectItemsAndClickColumnsWi
     list->OnColumnClick = nullptr;
 }
 
-TEST_F(ComctrlsUnit, DISABLED_WorkAreasPositionsAndIconStylesTravelToTheWindow) {
+TEST_F(ComctrlsUnit, WorkAreasPositionsAndIconStylesTravelToTheWindow) {
     auto* list = Place<TListView>("List", {8, 8, 300, 200});
     EXPECT_EQ(Run("TWorkAreas w = List.WorkAreas;\nvar a = w.Add();\nTRect r = new TRect();\nr.Left = 0; r.Top = 0;\n"
                   "r.Right = 140; r.Bottom = 180;\na.Rect = r;\na.SetDisplayName('left');\nvar b = w.Add();\n"
@@ -378,7 +398,7 @@ TEST_F(ComctrlsUnit, DISABLED_WorkAreasPositionsAndIconStylesTravelToTheWindow) 
     EXPECT_GE(SendMessageA(list->Handle(), LVM_GETNUMBEROFWORKAREAS, 0, 0), 1);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_ListErrorsReachTheScript) {
+TEST_F(ComctrlsUnit, ListErrorsReachTheScript) {
     Place<TListView>("List", {8, 8, 300, 200});
     const std::string index2 = ListIndexMessage(2) + "\n";
     const TCase cases[] = {
@@ -392,7 +412,7 @@ TEST_F(ComctrlsUnit, DISABLED_ListErrorsReachTheScript) {
     }
 }
 
-TEST_F(ComctrlsUnit, DISABLED_TabClicksAndScriptsTurnThePagesOfAPageControl) {
+TEST_F(ComctrlsUnit, TabClicksAndScriptsTurnThePagesOfAPageControl) {
     auto* pages = Place<TPageControl>("Pages", {8, 8, 300, 200});
     bindingtest::TDezAHost host(
         "using comctrls;\nfunction Changed(Sender) { print 'page ' + Pages.Pages[Pages.ActivePageIndex].Caption; }\n"
@@ -417,16 +437,15 @@ TEST_F(ComctrlsUnit, DISABLED_TabClicksAndScriptsTurnThePagesOfAPageControl) {
     pages->OnChange = nullptr;
 }
 
-TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBack) {
+TEST_F(ComctrlsUnit, StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBack) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     auto* header = Place<THeaderControl>("Header", {0, 0, 300, 20});
-    header->Sections()->Add()->SetText("one");
-    header->Sections()->Add()->SetText("two");
     EXPECT_EQ(Run("TStatusPanels p = Bar.Panels;\nvar a = p.Add();\na.Text = 'left';\na.Width = 70;\n"
                   "p.Add().Text = 'right';\nprint p.Count, p[1].Text;\n"
-                  "Header.Sections[0].Width = 60;\nHeader.Sections[1].Width = 90;\nvar t = Header.Sections[1];\n"
-                  "print Header.Sections.Count, t.Left, t.Right, Header.Sections[0].Right;"),
-              "2\nright\n2\n60\n150\n60\n");
+                  "THeaderSections h = Header.Sections;\nvar s = h.Add();\ns.Text = 'one';\ns.Width = 60;\n"
+                  "var t = new THeaderSection(h);\nt.Text = 'two';\nt.Width = 90;\n"
+                  "print h.Count, t.Left, t.Right, h[0].Right, h[1].Text;"),
+              "2\nright\n2\n60\n150\n60\ntwo\n");
     int parts[4] = {};
     EXPECT_EQ(SendMessageA(bar->Handle(), SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 2);
     EXPECT_EQ(parts[0], 70);
@@ -439,7 +458,7 @@ TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsAreMadeSizedAndReadBa
     EXPECT_EQ(second.right, 150);
 }
 
-TEST_F(ComctrlsUnit, DISABLED_PanelsAndSectionsFollowTheirBarsReadingDirection) {
+TEST_F(ComctrlsUnit, PanelsAndSectionsFollowTheirBarsReadingDirection) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     bar->Panels()->Add();
     EXPECT_EQ(Run("var a = Bar.Panels[0];\nprint a.UseRightToLeftReading(), a.UseRightToLeftAlignment();\n"
@@ -447,7 +466,7 @@ TEST_F(ComctrlsUnit, DISABLED_PanelsAndSectionsFollowTheirBarsReadingDirection) 
               "false\nfalse\ntrue\ntrue\n");
 }
 
-TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsFlipForTheOtherReadingDirection) {
+TEST_F(ComctrlsUnit, StatusPanelsAndHeaderSectionsFlipForTheOtherReadingDirection) {
     auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
     auto* header = Place<THeaderControl>("Header", {0, 0, 300, 20});
     bar->Panels()->Add()->SetText("left");
@@ -461,7 +480,7 @@ TEST_F(ComctrlsUnit, DISABLED_StatusPanelsAndHeaderSectionsFlipForTheOtherReadin
               "right\n70\ntwo\n60\n");
 }
 
-TEST_F(ComctrlsUnit, DISABLED_TrackBarTicksProgressStepsAndUpDownPositions) {
+TEST_F(ComctrlsUnit, TrackBarTicksProgressStepsAndUpDownPositions) {
     auto* track = Place<TTrackBar>("Track", {8, 40, 200, 40});
     auto* progress = Place<TProgressBar>("Progress", {8, 90, 200, 20});
     auto* updown = Place<TUpDown>("Spin", {220, 40, 20, 30});
@@ -473,6 +492,159 @@ TEST_F(ComctrlsUnit, DISABLED_TrackBarTicksProgressStepsAndUpDownPositions) {
     EXPECT_EQ(SendMessageA(track->Handle(), TBM_GETTIC, 0, 0) + SendMessageA(track->Handle(), TBM_GETTIC, 1, 0), 17);
     EXPECT_EQ(SendMessageA(progress->Handle(), PBM_GETPOS, 0, 0), 10);
     EXPECT_EQ(LOWORD(SendMessageA(updown->Handle(), UDM_GETPOS, 0, 0)), 4);
+}
+
+// The field shows what the script set and keeps what is typed into it; a combination the script
+// made invalid gets the script's default modifiers.
+TEST_F(ComctrlsUnit, HotKeysShowWhatScriptsSetAndKeepWhatIsTyped) {
+    auto* keys = Place<THotKey>("Keys", {8, 8, 160, 24});
+    // Sets read as the ordinals of their members.
+    EXPECT_EQ(Run("print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;\n"
+                  "Keys.HotKey = 16384 + 75;\nKeys.InvalidKeys = [hcNone];\nKeys.Modifiers = [hkCtrl, hkShift];\n"
+                  "print Keys.HotKey, Keys.Modifiers, Keys.InvalidKeys;"),
+              "32833\n[2]\n[0,1]\n16459\n[0,1]\n[0]\n");
+    EXPECT_EQ(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0), MAKEWORD('K', HOTKEYF_CONTROL));
+    SetForegroundWindow(Form.Form().Handle());
+    SetFocus(keys->Handle());
+    testkit::PressKey('M', false, false, true);
+    ASSERT_TRUE(testkit::PumpUntil([&] { return LOBYTE(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0)) == 'M'; }));
+    EXPECT_EQ(Run("print Keys.HotKey;"), "32845\n");  // Alt+M
+    testkit::PressKey('J');
+    ASSERT_TRUE(testkit::PumpUntil([&] { return LOBYTE(SendMessageA(keys->Handle(), HKM_GETHOTKEY, 0, 0)) == 'J'; }));
+    EXPECT_EQ(Run("print Keys.HotKey;"), "24650\n");  // J alone is refused: Ctrl+Shift+J
+}
+
+TEST_F(ComctrlsUnit, ScriptsReadTheCommonControlsVersionAndRegisterTheirClasses) {
+    EXPECT_EQ(Run("print ComCtlVersionIE3, ComCtlVersionIE4, ComCtlVersionIE401, ComCtlVersionIE5;\n"
+                  "print GetComCtlVersion() >= ComCtlVersionIE5, InitCommonControl(" + std::to_string(ICC_HOTKEY_CLASS) + ");\n"
+                  "CheckCommonControl(" + std::to_string(ICC_DATE_CLASSES) + ");\nprint 'checked';"),
+              "262214\n262215\n262216\n327760\ntrue\ntrue\nchecked\n");
+    DLLVERSIONINFO info{sizeof info, 0, 0, 0, 0};
+    auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("comctl32.dll"), "DllGetVersion")));
+    ASSERT_NE(getVersion, nullptr);
+    getVersion(&info);
+    EXPECT_EQ(GetComCtlVersion(), static_cast<int>(info.dwMajorVersion << 16 | info.dwMinorVersion));
+}
+
+// The day a month calendar shows at a point of it, as year, month and day.
+struct TShownDay {
+    int Year = 0, Month = 0, Day = 0;
+};
+TShownDay DayAt(HWND calendar, POINT at) {
+    MCHITTESTINFO hit{};
+    hit.cbSize = sizeof hit;
+    hit.pt = at;
+    SendMessageA(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    if ((hit.uHit & MCHT_CALENDARDATE) != MCHT_CALENDARDATE || hit.uHit & (MCHT_PREV | MCHT_NEXT)) return {};
+    return {hit.st.wYear, hit.st.wMonth, hit.st.wDay};
+}
+
+// 45366 is 15 March 2024, 45371 the 20th.
+TEST_F(ComctrlsUnit, MonthCalendarsShowWhatScriptsSetAndTellOfClickedDays) {
+    auto* calendar = Place<TMonthCalendar>("Cal", {8, 8, 240, 200});
+    bindingtest::TDezAHost host(
+        "using comctrls;\nfunction Changed(Sender) { print Cal.Date; }\n"
+        "Cal.Date = 45366;\nCal.OnChange = Changed;\nCal.CalColors.TitleBackColor = 255;\n"
+        "print Cal.Date, Cal.CalColors.TitleBackColor, Cal.FirstDayOfWeek;\nCal.FirstDayOfWeek = dowSunday;",
+        {{"Cal", calendar}});
+    const bindingtest::TScriptRun run = host.Run();
+    ASSERT_EQ(run.Printed, "45366\n255\n7\n") << run.Error;
+    std::uint32_t bold = 7;
+    calendar->BoldDays({1, 15, 31, 0, 40}, bold);
+    EXPECT_EQ(bold, 1u | 1u << 14 | 1u << 30);
+    HWND window = calendar->Handle();
+    SYSTEMTIME shown{};
+    SendMessageA(window, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&shown));
+    EXPECT_EQ(shown.wYear * 10000 + shown.wMonth * 100 + shown.wDay, 20240315);
+    EXPECT_EQ(SendMessageA(window, MCM_GETCOLOR, MCSC_TITLEBK, 0), 255);
+    EXPECT_EQ(SendMessageA(window, MCM_GETFIRSTDAYOFWEEK, 0, 0) & 0xFFFF, 6);
+    // A click on the 20th picks it, and the script's handler sees it.
+    POINT at{};
+    for (at.y = 0; at.y < calendar->Height() && DayAt(window, at).Day != 20; at.y += 3)
+        for (at.x = 0; at.x < calendar->Width() && DayAt(window, at).Day != 20; at.x += 3) {}
+    ASSERT_EQ(DayAt(window, at).Month, 3);
+    testkit::Click(calendar, {at.x, at.y});
+    ASSERT_TRUE(testkit::PumpUntil([&] { return calendar->Date() == 45371; }));
+    ASSERT_FALSE(host.Log.empty());
+    EXPECT_EQ(host.Log.back(), "45371");
+    calendar->OnChange = nullptr;
+}
+
+TEST_F(ComctrlsUnit, DateTimePickersTakeTheirFormsFromScriptsKeysAndTheirDropDown) {
+    auto* picker = Place<TDateTimePicker>("Picker", {8, 8, 200, 24});
+    bindingtest::TDezAHost host(
+        "using comctrls;\nfunction Changed(Sender) { print Picker.Date; }\n"
+        "Picker.DateFormat = dfLong;\nPicker.CalAlignment = dtaRight;\nPicker.Date = 45366;\n"
+        "Picker.OnChange = Changed;\nprint Picker.Date, Picker.Kind, Picker.DateMode, Picker.DroppedDown;",
+        {{"Picker", picker}});
+    const bindingtest::TScriptRun run = host.Run();
+    ASSERT_EQ(run.Printed, "45366\n0\n0\nfalse\n") << run.Error;
+    HWND window = picker->Handle();
+    const auto style = GetWindowLongPtrA(window, GWL_STYLE);
+    EXPECT_TRUE((style & DTS_LONGDATEFORMAT) && (style & DTS_RIGHTALIGN));
+    SetForegroundWindow(Form.Form().Handle());
+    SetFocus(window);
+    testkit::PressKey(VK_UP);
+    ASSERT_TRUE(testkit::PumpUntil([&] { return !host.Log.empty(); }));
+    SYSTEMTIME shown{};
+    ASSERT_EQ(SendMessageA(window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)), GDT_VALID);
+    EXPECT_EQ(host.Log.back(), std::to_string(static_cast<int>(EncodeDate(shown.wYear, shown.wMonth, shown.wDay))));
+    // A click on the arrow opens the calendar; a click beside it closes it.
+    testkit::Click(picker, {picker->Width() - 8, picker->Height() / 2});
+    ASSERT_TRUE(testkit::PumpUntil([&] { return picker->DroppedDown(); }));
+    EXPECT_EQ(Run("print Picker.DroppedDown;"), "true\n");
+    EXPECT_NE(SendMessageA(window, DTM_GETMONTHCAL, 0, 0), 0);
+    testkit::PressKey(VK_ESCAPE);
+    if (!testkit::PumpUntil([&] { return !picker->DroppedDown(); }, 1000)) testkit::Click(&Form.Form(), {300, 200});
+    EXPECT_TRUE(testkit::PumpUntil([&] { return !picker->DroppedDown(); }));
+    EXPECT_EQ(Run("print Picker.DroppedDown;"), "false\n");
+    picker->OnChange = nullptr;
+}
+
+TEST_F(ComctrlsUnit, PageScrollersScrollAControlWiderThanThemselves) {
+    auto* pager = Place<TPageScroller>("Pager", {8, 8, 150, 40});
+    Place<TPageScroller>("Empty", {8, 60, 150, 40});
+    auto* wide = Place<TPanel>("Wide", {0, 100, 600, 30});
+    // Button states by ordinal: 0 normal, 1 invisible, 2 grayed.
+    EXPECT_EQ(Run("Pager.Control = Wide;\nprint Pager.Position, Pager.GetButtonState(sbFirst), Pager.GetButtonState(sbLast);\n"
+                  "Pager.Position = 100;\nprint Pager.Position, Pager.GetButtonState(sbFirst), Pager.Control.Width;\n"
+                  "try { Empty.Position = 5; } catch (e) { print e.Description; }\nprint Empty.GetButtonState(sbLast);"),
+              "0\n1\n0\n100\n0\n600\nThe page scroller has no control to scroll\n1\n");
+    EXPECT_EQ(SendMessageA(pager->Handle(), PGM_GETPOS, 0, 0), 100);
+    EXPECT_EQ(GetParent(wide->Handle()), pager->Handle());
+    POINT origin{0, 0};
+    MapWindowPoints(wide->Handle(), pager->Handle(), &origin, 1);
+    EXPECT_LT(origin.x, -90);  // the pager moved the panel left by the position, past its button
+}
+
+TEST_F(ComctrlsUnit, ToolBarsGiveScriptsTheirButtonsAndClicksReachTheScriptsHandlers) {
+    auto* bar = Place<TToolBar>("Bar", {0, 0, 300, 30});
+    bar->SetShowCaptions(true);
+    std::map<std::string, TObject*> objects{{"Bar", bar}};
+    const TToolButtonStyle styles[] = {TToolButtonStyle::tbsButton, TToolButtonStyle::tbsSeparator, TToolButtonStyle::tbsCheck,
+                                       TToolButtonStyle::tbsDropDown};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new TToolButton(&Form.Form());
+        button->SetStyle(styles[i]);
+        button->SetCaption("b" + std::to_string(i));
+        button->SetParent(bar);
+        objects["B" + std::to_string(i)] = button;
+    }
+    testkit::PumpUntilIdle();
+    bindingtest::TDezAHost host(
+        "using comctrls;\nfunction Clicked(Sender) { print Sender.Caption; }\nB0.OnClick = Clicked;\nB2.OnClick = Clicked;\n"
+        "print Bar.ButtonCount, Bar.Buttons[2].Index, Bar.RowCount, Bar.TrackMenu(B3), B3.CheckMenuDropdown();\n"
+        "CheckToolMenuDropdown(NULL);\nBar.FlipChildren(true);\nprint Bar.Buttons[0].Caption, Bar.Canvas.ClassName();\n"
+        "B2.Click();\ntry { print Bar.Buttons[4].Caption; } catch (e) { print e.Description; }",
+        objects);
+    const bindingtest::TScriptRun run = host.Run();
+    EXPECT_EQ(run.Printed, "4\n2\n1\nfalse\nfalse\nb0\nTCanvas\nb2\n" + ListIndexMessage(4) + "\n") << run.Error;
+    auto* first = bar->Buttons(0);
+    testkit::Click(bar, {first->Left() + first->Width() / 2, first->Top() + first->Height() / 2});
+    ASSERT_TRUE(testkit::PumpUntil([&] { return host.Log.back() == "b0"; }));
+    first->OnClick = nullptr;
+    bar->Buttons(2)->OnClick = nullptr;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 template <class Item>
 TBindingTable BiDiItemRows() {
     return {
-        Method(CollectionItemCreateHeading, ConstructorWith<TCollection*>()),
+        Method(CollectionItemCreateHeading, CollectionItemConstructor()),
         Method(AssignHeading, Assign<Item>()),
         Method("procedure ParentBiDiModeChanged;", MakeMethodAdaptor<[](Item* self) { self->ParentBiDiModeChanged(); }>()),
         Method("function UseRightToLeftAlignment: Boolean;",

@@ -1,6 +1,7 @@
 #pragma once
 #include <type_traits>
 
+#include "framework/core/Collection.h"
 #include "framework/core/Object.h"
 #include "script/lib/bindings/BindingRows.h"
 #include "script/lib/bindings/ShimSelf.h"
@@ -14,7 +15,12 @@ TBindingTable BarRows();          // status bar and header, with their panels an
 TBindingTable TreeRows();         // tree nodes, node lists and tree views
 TBindingTable RangeRows();        // track bar and progress bar
 TBindingTable UpDownRows();
+TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views
+TBindingTable ToolRows();         // tool buttons and tool bars
+TBindingTable CalendarRows();     // month calendars, date-time pickers and their colours
+TBindingTable PagerRows();
+TBindingTable RoutineRows();      // the unit's routines and version constants
 TBindingTable SubItemsRows();     // the namesake class, last
 
 constexpr const char* CreateHeading = "constructor Create(AOwner: TComponent); override;";
@@ -27,6 +33,23 @@ inline TVOVTypedAdaptor Constructor() { return MakeClassAdaptor<&bindings::Creat
 template <class Arg>
 TVOVTypedAdaptor ConstructorWith() {
     return MakeClassAdaptor<[](TClass cls, Arg arg) { return ConstructObject(cls, static_cast<TObject*>(arg)); }>();
+}
+// A collection item's constructor. The collection hears of the item once it is whole, as with
+// its Add: the item's base constructor joins it before the members of its own class exist.
+inline TVOVTypedAdaptor CollectionItemConstructor() {
+    return MakeClassAdaptor<[](TClass cls, TCollection* collection) -> TObject* {
+        if (!collection) return ConstructObject(cls, static_cast<TObject*>(collection));
+        collection->BeginUpdate();
+        TObject* item = nullptr;
+        try {
+            item = ConstructObject(cls, static_cast<TObject*>(collection));
+        } catch (...) {
+            collection->EndUpdate();
+            throw;
+        }
+        collection->EndUpdate();
+        return item;
+    }>();
 }
 template <class T>
 TVOVTypedAdaptor Assign() {

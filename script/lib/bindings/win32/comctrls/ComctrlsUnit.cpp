@@ -15,7 +15,12 @@ TBindingTable ComctrlsTable() {
     Append(table, TreeRows());
     Append(table, RangeRows());
     Append(table, UpDownRows());
+    Append(table, HotKeyRows());
     Append(table, ListRows());
+    Append(table, ToolRows());
+    Append(table, CalendarRows());
+    Append(table, PagerRows());
+    Append(table, RoutineRows());
     Append(table, SubItemsRows());
     return table;
 }

@@ -16,7 +16,7 @@ TBindingTable ColumnRows() {
     using C = TListColumns;
     return {
         Class(&TListColumn::StaticClass()),
-        Method(CollectionItemCreateHeading, ConstructorWith<TCollection*>()),
+        Method(CollectionItemCreateHeading, CollectionItemConstructor()),
         Method(DestroyHeading, Destructor<TListColumn>()),
         Method(AssignHeading, Assign<TListColumn>()),
         Shim("function TListColumn_GetWidthType:TWidth;",
@@ -188,7 +188,7 @@ TBindingTable WorkAreaRows() {
     using Ws = TWorkAreas;
     return {
         Class(&TWorkArea::StaticClass()),
-        Method(CollectionItemCreateHeading, ConstructorWith<TCollection*>()),
+        Method(CollectionItemCreateHeading, CollectionItemConstructor()),
         Method("procedure SetDisplayName(const Value: string); override;",
                MakeMethodAdaptor<[](W* self, const std::string& value) { self->SetDisplayName(value); }>()),
         Method("function  GetDisplayName: string; override;",

@@ -1,0 +1,87 @@
+// Field reads in one step. "c.f" compiles to a member reference row (CREATE REF c -> f) and a call
+// row that reads the member into the reference symbol itself. When the call found a plain field
+// of a script object (no accessor, no host member, no published property, not private), the
+// reference row remembers the class record, the member and the slot's place in the object's
+// property list; later runs of the reference row, on an object of the same class whose list has
+// not changed, read the slot straight away and leave what the two rows leave: the reference
+// symbol a variable holding a copy of the value, with the reference's member access, and no
+// access box fresh. Anything else (another class, a value that is an object or an array, which a
+// call row may index or call, a changed next row) runs the two rows as emitted. The words live in
+// the reference row's caches (Arg1Cache: class, ResCache: member, Arg2Cache: slot place), which
+// every regeneration and value memory move clears.
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+// The slot's index, the list's length and the low half of its generation, in one word.
+std::intptr_t PackSlotPlace(int index, int count, std::uint64_t generation) {
+    return static_cast<std::intptr_t>((generation & 0xFFFFFFFFu) << 32 | static_cast<std::uint64_t>(count) << 16 |
+                                      static_cast<std::uint64_t>(index));
+}
+
+constexpr int kMaxPackedSlots = 0xFFFF;
+
+}  // namespace
+
+void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject& object, const TVOVMemberRec& member,
+                                 const TVOVProperty* slot) {
+    if (!Optimization || N <= 1 || !slot || call.Arg1 != call.Res || call.Arg2 != 0 || call.AltID != 0) return;
+    TVOVCodeRec& reference = Row(N - 1);
+    if (reference.Op != OP_CREATE_REF || reference.Res != call.Arg1) return;
+    const TVOVClassRec* record = object.ClassRec;
+    // The member a reference finds may change with the case rule or the running routine.
+    if (!record || Upcase || record->IsCaseInsensitive() || record->ClassKind == ckEnum) return;
+    if (FSymbolTable.GetMemberAccess(call.Arg1) == maMyBase) return;
+    if (member.ID <= 0 || slot->Member != &member) return;
+    if (HasModifier(member.Modifiers, modPRIVATE) || member.IsPublished || member.Definition || member.ReadID != 0) return;
+    if (slot->Definition() || slot->GetReadID() != 0 || (slot->Member && slot->Member->IsPublished)) return;
+    const TVOVPropertyList& list = object.PropertyList;
+    if (list.Count() > kMaxPackedSlots) return;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.GetRecord(i) == slot) {
+            reference.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
+            reference.ResCache = reinterpret_cast<std::intptr_t>(&member);
+            reference.Arg2Cache = PackSlotPlace(i, list.Count(), list.Generation());
+            return;
+        }
+}
+
+// False when the pair must run as emitted.
+bool TVOVCode::ReadRememberedField() {
+    const TVOVCodeRec& reference = CurrentRow();
+    if (!Optimization || Upcase || OnRunningSync || N >= Card) return false;
+    const TVOVCodeRec& call = Row(N + 1);
+    const std::int32_t ref = reference.Res;
+    if (call.Op != OP_CALL || call.Arg1 != ref || call.Res != ref || call.Arg2 != 0 || call.AltID != 0) return false;
+    // A field followed by an address row becomes an alias of the slot instead.
+    std::int32_t after = N + 2;
+    while (after < Card && Row(after).Op == OP_SEPARATOR) ++after;
+    if (Row(after).Op == OP_ASSIGN_ADDRESS) return false;
+    if (FSymbolTable.GetKind(reference.Arg1) != KindVAR) return false;
+    const Variant* held = GetTerminal(FSymbolTable.GetAddr(reference.Arg1));
+    TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
+    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache) return false;
+    const TVOVPropertyList& list = object->PropertyList;
+    const auto place = static_cast<std::uint64_t>(reference.Arg2Cache);
+    const int index = static_cast<int>(place & 0xFFFF);
+    if (index >= list.Count() || PackSlotPlace(index, list.Count(), list.Generation()) != reference.Arg2Cache) return false;
+    const TVOVProperty* slot = list.GetRecord(index);
+    const auto* member = reinterpret_cast<const TVOVMemberRec*>(reference.ResCache);
+    if (list.GetNameID(index) != FSymbolTable.GetNameIndex(ref) || slot->Member != member) return false;
+    const std::int32_t kind = FSymbolTable.GetKind(member->ID);
+    if (kind == KindTYPE || kind == KindSUB || kind == KindPROP) return false;
+    const Variant& value = *slot->PTerminalValue();
+    if (value.VType == varScriptObject || IsVBArray(value)) return false;
+    const Variant* cell = FSymbolTable.GetAddr(ref);
+    if (!cell || cell == &Undefined || IsAlias(*cell)) return false;
+    FAccessBoxes.ForgetAll();
+    FSymbolTable.SetMemberAccess(ref, reference.Arg2 & 0xFF);
+    StoreCopy(ref, value);
+    N += 2;
+    return true;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The checks of the binding units against each other and against the units' table, as test
+// expectations shared by the bindings' own tests and the program's start-up test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/core/VariantConvert.h"
+#include "script/host/DefinitionList.h"
+#include "script/lib/bindings/BindingUnits.h"
+#include "script/lib/bindings/testkit/BindingTestKit.h"
+#include "script/lib/bindings/testkit/UnitTableChecks.h"
+
+namespace bindingtest {
+
+// Units whose rows are not complete yet. They are listed in the test's output, not passed in
+// silence; any other unit off its row fails. Built natively: only sysutils, classes and contnrs.
+inline const std::set<std::string>& UnitsNotCompleteYet() {
+    static const std::set<std::string> units = {
+        "sysutils",  // FloatToDecimal: no record field of a character array yet
+#ifdef _WIN32
+        "controls", "Forms",  // members not bound yet
+        "extctrls", "Menus", "StdCtrls", "buttons", "comctrls",
+#else
+        // No windows: their namespaces stay empty.
+        "controls", "dialogs", "extctrls", "Forms", "Graphics", "Menus", "StdCtrls", "buttons", "comctrls",
+#endif
+    };
+    return units;
+}
+
+inline void List(const char* what, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << "[ listed   ] " << what << ": " << line << "\n";
+}
+
+inline std::string UnitOfLine(const std::string& line) { return line.substr(0, line.find_first_of(":.")); }
+
+inline void ExpectUnitsOnTheirRows() {
+    const std::vector<std::string> off = UnitsOffTheirRows({BindingUnitNames.begin(), BindingUnitNames.end()});
+    for (const std::string& line : off)
+        EXPECT_TRUE(UnitsNotCompleteYet().count(UnitOfLine(line))) << line;
+    List("row not complete", off);
+}
+
+// Ancestors no unit registers stand at the top level; one whose descendant's unit is not built
+// yet is not registered at all, and listed.
+inline void ExpectAncestorsAtTopLevel() {
+    const std::vector<std::string> lines = AncestorsNotAtTopLevel();
+    for (const std::string& line : lines) EXPECT_TRUE(line.ends_with(": not registered")) << line;
+    List("ancestor", lines);
+}
+
+inline void ExpectASecondStartChangesNothing() { EXPECT_EQ(ChangesOfASecondStart(), std::vector<std::string>{}); }
+
+// A class met first as another unit's ancestor stays where that unit left it: at the top level,
+// never in a namespace of its own unit or another.
+inline void ExpectClassesMetAsAncestorsAtTopLevel() {
+    const std::vector<std::string> lines = ClassesLeftAtTopLevel();
+    for (const std::string& line : lines) EXPECT_EQ(line.find(" in "), std::string::npos) << line;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "classes.TPersistent"), lines.end());
+    List("at top level", lines);
+}
+
+// A top-level constant registered again replaces the earlier value: the last unit's holds.
+inline void ExpectTheLastTopLevelConstantHolds() {
+    const std::vector<std::string> lines = TopLevelConstantsRegisteredDifferently();
+    for (const std::string& line : lines) {
+        const std::string name = line.substr(0, line.find(':'));
+        const std::string last = line.substr(line.rfind(' ') + 1);
+        const TVOVDefinition* def = DefinitionList->Lookup(name, TVOVDefKind::dkConstant, nullptr);
+        ASSERT_NE(def, nullptr) << line;
+        EXPECT_EQ(VarToText(def->Value), last) << line;
+    }
+    List("constant registered differently", lines);
+}
+
+// The header line a page script starts with names all twelve units.
+inline const char* const PageHeaderLine =
+    "using SysUtils,Dialogs,ExtCtrls,Forms,Menus,Graphics,StdCtrls,Controls,Contnrs,ComCtrls,Classes,Buttons; ";
+
+inline void ExpectTheHeaderLineResolves() {
+    EXPECT_EQ(RunDezA(std::string(PageHeaderLine) + "\r\nprint \"header\";"), "header\n");
+}
+
+// Every check above on the definition list as start-up left it.
+inline void ExpectTheUnitsHoldTogether() {
+    ExpectUnitsOnTheirRows();
+    ExpectAncestorsAtTopLevel();
+    ExpectASecondStartChangesNothing();
+    ExpectClassesMetAsAncestorsAtTopLevel();
+    ExpectTheLastTopLevelConstantHolds();
+    ExpectTheHeaderLineResolves();
+}
+
+}  // namespace bindingtest
