@@ -11,6 +11,7 @@
 #include "app/win32/FormReplace.h"
 #include "app/win32/GotoLineForm.h"
 #include "app/win32/GrepForm.h"
+#include "app/win32/JpegImage.h"
 #include "app/win32/MacroForm.h"
 #include "app/win32/MainForm.h"
 #include "app/win32/PasteForm.h"
@@ -46,7 +47,8 @@ void StartProgram() {
                      &TForm2::StaticClass(), &TEditForm::StaticClass(), &TFormCodeSel::StaticClass(), &TCanvasArea::StaticClass(),
                      &TfrmAbort::StaticClass(), &TPrintForm::StaticClass(), &TSkinForm::StaticClass(),
                      &TGrepForm::StaticClass(), &TWaitForm::StaticClass(), &TPasteForm::StaticClass(),
-                     &TFindForm::StaticClass(), &TFormReplace::StaticClass(), &TfrmMacro::StaticClass()});
+                     &TFindForm::StaticClass(), &TFormReplace::StaticClass(), &TfrmMacro::StaticClass(),
+                     &TJPEGImage::StaticClass()});
 }
 
 constexpr TStartupStep TextLibrariesStep{"text libraries", &StartTextLibraries};

@@ -3,6 +3,7 @@
 // on top; every index is checked before anything is read or written.
 #include "framework/core/VariantArray.h"
 #include "script/engine/ClassEngine.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineArrays.h"
 #include "script/engine/EngineFailure.h"
@@ -19,14 +20,19 @@ constexpr std::int32_t kBorrowedLevel = -1;
 
 bool IsText(const Variant& v) { return v.VType == varString; }
 
+bool IsArrayClassObject(const TZOVOrovuzObject& object) {
+    return object.ClassRec && object.ClassRec->ClassKind == ckArray;
+}
+
 // The script array of a value: "Incompatible types" (or the conversion's own failure) for any
-// other value.
-// The array an element row's operand holds. The row remembers the last instance it met and the
-// array that instance is (Arg1Cache, Arg2Cache), so a loop over one array pays for the type
-// check once; with the fast forms off every row checks.
+// other value. The row remembers the last instance of an array object it met and the array that
+// instance is (Arg1Cache, Arg2Cache), so a loop over one array pays for the type check once; with
+// the fast forms off every row checks.
 TVOVArray& ScriptArrayOf(const Variant& v, TVOVCodeRec& row, bool remember) {
-    TObject* instance = ScriptObjectOf(v).ExtraInstance();
-    if (remember && instance && row.Arg1Cache == reinterpret_cast<std::intptr_t>(instance))
+    const TZOVOrovuzObject& object = ScriptObjectOf(v);
+    TObject* instance = object.ExtraInstance();
+    remember = remember && instance && IsArrayClassObject(object) && instance == object.Instance();
+    if (remember && row.Arg1Cache == reinterpret_cast<std::intptr_t>(instance))
         return *reinterpret_cast<TVOVArray*>(row.Arg2Cache);
     auto* array = dynamic_cast<TVOVArray*>(instance);
     if (!array) throw TZOVOrovuzFailure("Incompatible types");
@@ -35,6 +41,14 @@ TVOVArray& ScriptArrayOf(const Variant& v, TVOVCodeRec& row, bool remember) {
         row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
     }
     return *array;
+}
+
+// Whether `v` holds the array object the row met last, which makes it an element container
+// without the type check.
+bool HoldsRememberedArray(const Variant& v, const TVOVCodeRec& row) {
+    if (row.Arg1Cache == 0 || v.VType != varScriptObject) return false;
+    const TZOVOrovuzObject* object = LiveScriptObject(v);
+    return object && IsArrayClassObject(*object) && reinterpret_cast<std::intptr_t>(object->Instance()) == row.Arg1Cache;
 }
 
 }  // namespace
@@ -96,7 +110,8 @@ void TVOVCode::GetItem(bool scriptRule) {
     Variant v;
     FSymbolTable.GetValue(row.Arg1, v);
     // A row rewritten from a call runs as that call again when its operand is no array now.
-    if (row.SavedOp != row.Op && !IsElementContainer(v)) return RunSavedOperation();
+    if (row.SavedOp != row.Op && !(Optimization && HoldsRememberedArray(v, row)) && !IsElementContainer(v))
+        return RunSavedOperation();
     if (IsVBArray(v)) {
         const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2);
         if (row.Res <= 0) return void(++N);
@@ -135,7 +150,8 @@ void TVOVCode::PutItem(bool scriptRule) {
         FSymbolTable.GetVariant(row.Arg1, v);
     else
         FSymbolTable.GetValue(row.Arg1, v);
-    if (row.SavedOp != row.Op && !IsElementContainer(v)) return RunSavedOperation();
+    if (row.SavedOp != row.Op && !(Optimization && HoldsRememberedArray(v, row)) && !IsElementContainer(v))
+        return RunSavedOperation();
     Variant value;
     DuplicateObject(PopValue(), value);
     const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2 - 1);

@@ -57,6 +57,8 @@ std::string TPascalParser::Parse_Type(std::int32_t& typeId, std::int32_t& kind, 
             Match("of");
             Parse_Ident(name);
         }
+        // The elements' type may be an alias too ("array of LongWord").
+        if (const std::string alias = FindTypeAlias(name, true); !alias.empty()) name = alias;
         if (SameText(name, "const")) name = "TVarRec";
     } else if (SameText(name, "vovarray")) {
         typeId = typeARRAY;

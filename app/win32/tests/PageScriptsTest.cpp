@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/PageScriptText.h"
+#include "app/win32/JpegImage.h"
 #include "app/win32/ScriptTexts.h"
 #include "app/win32/tests/MainWindowTest.h"
 #include "editor/win32/Editor.h"
 #include "framework/core/StringList.h"
 #include "framework/ui/Action.h"
+#include "framework/ui/Image.h"
 #include "framework/ui/Panel.h"
 #include "framework/ui/testkit/DialogAnswerer.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -175,6 +177,12 @@ TEST_F(PageScripts, TheResultPaneTogglesAndKeepsItsOwnLook) {
     EXPECT_EQ(Form->Memo->Color(), clBlack);
     EXPECT_TRUE(Form->Memo->ReadOnly());
     EXPECT_EQ(Form->Memo->GetReserveWordList()->Count(), 3);
+    // The pane's decoration is the stored JPEG picture, decoded.
+    auto* decoration = dynamic_cast<TImage*>(Form->FindComponent("Image1"));
+    ASSERT_NE(decoration, nullptr);
+    ASSERT_NE(dynamic_cast<TJPEGImage*>(decoration->Picture()->Graphic()), nullptr);
+    EXPECT_EQ(decoration->Picture()->Graphic()->Width(), 48);
+    EXPECT_EQ(decoration->Picture()->Graphic()->Height(), 98);
 }
 
 }  // namespace

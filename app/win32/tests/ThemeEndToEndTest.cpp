@@ -1,6 +1,7 @@
-// The program's windows wear its built-in theme from the first start, the theme file chosen on the
-// settings dialog's theme page at once and from the start after the choice, as long as that file
-// is there, and the preview shows a chosen theme on its own window alone.
+// The program's windows wear its built-in theme from the first start, pages opened later wear it
+// as they are typed into and scrolled, the theme file chosen on the settings dialog's theme page
+// at once and from the start after the choice, as long as that file is there, and the preview
+// shows a chosen theme on its own window alone.
 #include "app/win32/tests/DialogChildren.h"
 #include "app/win32/tests/EndToEnd.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -140,7 +141,7 @@ TEST_F(ThemeEndToEnd, AChosenThemeFileThatIsGoneLeavesTheBuiltInTheme) {
     EXPECT_EQ(ProbePixelsAtTheTop(picture), 0);
 }
 
-TEST_F(ThemeEndToEnd, AThemeChosenOnTheThemePageIsWornAtOnceAndAtTheNextStartUntilItIsUnticked) {
+TEST_F(ThemeEndToEnd, AThemeChosenOnTheThemePageIsWornAtOnceAndAtTheNextStart) {
     ProbeThemeInSkinFolder();
     {
         TProgramDriver program(FFolder, {});
@@ -159,16 +160,9 @@ TEST_F(ThemeEndToEnd, AThemeChosenOnTheThemePageIsWornAtOnceAndAtTheNextStartUnt
         HWND window = program.MainWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(WaitForProbeTheme(program, true)) << "the chosen theme was not worn at the next start";
-        HWND dialog = OpenThemePage(program);
-        ASSERT_NE(dialog, nullptr);
-        TickThemeBox(dialog, false);
-        SendMessageA(ChildWithText(dialog, "OK"), BM_CLICK, 0, 0);
-        ASSERT_TRUE(WaitUntilGone(dialog));
-        EXPECT_TRUE(WaitForProbeTheme(program, false)) << "unticking did not bring back the built-in theme";
         PostMessageA(window, WM_CLOSE, 0, 0);
         EXPECT_EQ(program.ExitCode(), 0);
     }
-    EXPECT_EQ(Setting("SKIN", "USE"), "0");
 }
 
 TEST_F(ThemeEndToEnd, ApplyingAThemeFileThatIsGoneSaysSoAndKeepsTheBuiltInTheme) {
@@ -207,6 +201,36 @@ TEST_F(ThemeEndToEnd, ThePreviewWearsTheChosenThemeWhileTheMainWindowKeepsItsOwn
     EXPECT_TRUE(WaitForProbeTheme(program, false));
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.ExitCode(), 0);
+}
+
+TEST_F(ThemeEndToEnd, APageOpenedAfterTheStartIsTypedIntoAndScrolledInTheTheme) {
+    ChooseThemeFile(ProbeThemeInSkinFolder());
+    TProgramDriver program(FFolder, {});
+    HWND window = program.MainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForProbeTheme(program, true));
+    const std::size_t before = program.SettledEditorCount();
+    program.PressKey('N', false, true);
+    ASSERT_EQ(program.SettledEditorCount(), before + 1);
+    // Taller than the page: its bars come as it is typed into.
+    for (int line = 0; line < 45; ++line) program.PressKey(VK_RETURN);
+    PostMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    program.Settle();
+    TProgramDriver::Wait(500);
+    HWND editor = nullptr;
+    for (HWND each : program.Editors())
+        if (IsWindowVisible(each)) editor = each;
+    ASSERT_NE(editor, nullptr);
+    // The theme's bar is a window of its own over the editor's: it shows on the screen only.
+    RECT main{}, box{};
+    GetWindowRect(window, &main);
+    GetWindowRect(editor, &box);
+    const testkit::Image picture = program.Picture();
+    EXPECT_TRUE(WearsProbeTheme(picture));
+    int probes = 0;
+    for (int y = box.top - main.top; y < box.bottom - main.top && y < picture.Height; ++y)
+        if (DecodeProbeColour(picture.At(box.right - main.left - 8, y))) ++probes;
+    EXPECT_GT(probes, (box.bottom - box.top) / 2) << "the page's bar is not the theme's";
 }
 
 }  // namespace

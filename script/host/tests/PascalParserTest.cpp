@@ -107,6 +107,9 @@ TEST_F(HeadingTest, OpenArraysAreListedOnceAndConstArraysAreTVarRec) {
     EXPECT_EQ(script.Def.ParamTypes[0], typeARRAY);
     ASSERT_EQ(ArrayParamMethods->Count(), 1);
     EXPECT_EQ(ArrayParamMethods->Strings(0), "Format");
+    THeading aliased("procedure Bold(Days: array of LongWord);");  // the elements' alias resolves too
+    EXPECT_EQ(aliased.Def.ParamKinds[0], 22);
+    EXPECT_EQ(aliased.Def.ParamTypes[0], typeCARDINAL);
 }
 
 TEST_F(HeadingTest, DefaultsAreKeptPerGroupNegativesIncluded) {

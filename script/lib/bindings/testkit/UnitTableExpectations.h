@@ -56,13 +56,13 @@ inline void ExpectAncestorsAtTopLevel() {
 
 inline void ExpectASecondStartChangesNothing() { EXPECT_EQ(ChangesOfASecondStart(), std::vector<std::string>{}); }
 
-// A class met first as another unit's ancestor stays where that unit left it: at the top level,
-// never in a namespace of its own unit or another.
+// A class met first as another unit's ancestor stays where that unit left it, at the top level;
+// one that an earlier unit registered in its own namespace stays there ("<unit>.<class> in
+// <namespace>"). Both are listed.
 inline void ExpectClassesMetAsAncestorsAtTopLevel() {
     const std::vector<std::string> lines = ClassesLeftAtTopLevel();
-    for (const std::string& line : lines) EXPECT_EQ(line.find(" in "), std::string::npos) << line;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "classes.TPersistent"), lines.end());
-    List("at top level", lines);
+    List("registered first elsewhere", lines);
 }
 
 // A top-level constant registered again replaces the earlier value: the last unit's holds.

@@ -546,13 +546,11 @@ TEST_F(ComctrlsUnit, MonthCalendarsShowWhatScriptsSetAndTellOfClickedDays) {
     bindingtest::TDezAHost host(
         "using comctrls;\nfunction Changed(Sender) { print Cal.Date; }\n"
         "Cal.Date = 45366;\nCal.OnChange = Changed;\nCal.CalColors.TitleBackColor = 255;\n"
-        "print Cal.Date, Cal.CalColors.TitleBackColor, Cal.FirstDayOfWeek;\nCal.FirstDayOfWeek = dowSunday;",
+        "print Cal.Date, Cal.CalColors.TitleBackColor, Cal.FirstDayOfWeek;\nCal.FirstDayOfWeek = dowSunday;\n"
+        "var info = 7;\nCal.BoldDays([1, 15, 31, 0, 40], info);\nprint info;",
         {{"Cal", calendar}});
     const bindingtest::TScriptRun run = host.Run();
-    ASSERT_EQ(run.Printed, "45366\n255\n7\n") << run.Error;
-    std::uint32_t bold = 7;
-    calendar->BoldDays({1, 15, 31, 0, 40}, bold);
-    EXPECT_EQ(bold, 1u | 1u << 14 | 1u << 30);
+    ASSERT_EQ(run.Printed, "45366\n255\n7\n" + std::to_string(1u | 1u << 14 | 1u << 30) + "\n") << run.Error;
     HWND window = calendar->Handle();
     SYSTEMTIME shown{};
     SendMessageA(window, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&shown));
