@@ -99,11 +99,7 @@ protected:
     // The calendar styles every kind of window takes (MCS_*).
     DWORD CalendarStyles() const;
 
-    TDateTime FDateTime;
-    TDateTime FMinDate = 0;
-    TDateTime FMaxDate = 0;
-
-private:
+    // A setting the window takes only when made: what the window holds is read back first.
     template <class T>
     void SetRecreating(T& field, T value) {
         if (field == value) return;
@@ -111,6 +107,12 @@ private:
         field = value;
         RecreateWnd();
     }
+
+    TDateTime FDateTime;
+    TDateTime FMinDate = 0;
+    TDateTime FMaxDate = 0;
+
+private:
 
     std::unique_ptr<TMonthCalColors> FCalColors;
     TCalDayOfWeek FFirstDayOfWeek = TCalDayOfWeek::dowLocaleDefault;

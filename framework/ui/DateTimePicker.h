@@ -40,13 +40,6 @@ protected:
     void WriteRange() override;
 
 private:
-    template <class T>
-    void SetRecreating(T& field, T value) {
-        if (field == value) return;
-        ReadWindow();
-        field = value;
-        RecreateWnd();
-    }
     void CNNotify(TMessage& message);
 
     TDTDateMode FDateMode = TDTDateMode::dmComboBox;

@@ -18,20 +18,23 @@
 namespace bindingtest {
 
 // Units whose rows are not complete yet. They are listed in the test's output, not passed in
-// silence; any other unit off its row fails. Built natively: only sysutils, classes and contnrs.
+// silence; any other unit off its row fails. A unit this build does not have (natively, the units
+// of windows) keeps an empty namespace and is listed as well.
 inline const std::set<std::string>& UnitsNotCompleteYet() {
     static const std::set<std::string> units = {
-        "sysutils",  // FloatToDecimal: no record field of a character array yet
-#ifdef _WIN32
+        "sysutils",           // FloatToDecimal: no record field of a character array yet
         "controls", "Forms",  // members not bound yet
         "extctrls", "Menus", "StdCtrls", "buttons", "comctrls",
-#else
-        // No windows: their namespaces stay empty.
-        "controls", "dialogs", "extctrls", "Forms", "Graphics", "Menus", "StdCtrls", "buttons", "comctrls",
-#endif
     };
     return units;
 }
+
+inline bool UnitBuilt(const std::string& unit) {
+    const auto slot = std::find(BindingUnitNames.begin(), BindingUnitNames.end(), unit);
+    return slot != BindingUnitNames.end() && BindingUnits()[static_cast<std::size_t>(slot - BindingUnitNames.begin())] != nullptr;
+}
+
+inline bool RowNotCompleteYet(const std::string& unit) { return UnitsNotCompleteYet().count(unit) || !UnitBuilt(unit); }
 
 inline void List(const char* what, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) std::cout << "[ listed   ] " << what << ": " << line << "\n";
@@ -41,9 +44,15 @@ inline std::string UnitOfLine(const std::string& line) { return line.substr(0, l
 
 inline void ExpectUnitsOnTheirRows() {
     const std::vector<std::string> off = UnitsOffTheirRows({BindingUnitNames.begin(), BindingUnitNames.end()});
-    for (const std::string& line : off)
-        EXPECT_TRUE(UnitsNotCompleteYet().count(UnitOfLine(line))) << line;
+    std::set<std::string> offUnits;
+    for (const std::string& line : off) {
+        EXPECT_TRUE(RowNotCompleteYet(UnitOfLine(line))) << line;
+        offUnits.insert(UnitOfLine(line));
+    }
     List("row not complete", off);
+    // A built unit that now matches its row leaves the list, so that the check holds it there.
+    for (const std::string& unit : UnitsNotCompleteYet())
+        EXPECT_TRUE(!UnitBuilt(unit) || offUnits.count(unit)) << unit << " matches its row: take it off the list";
 }
 
 // Ancestors no unit registers stand at the top level; one whose descendant's unit is not built
