@@ -28,10 +28,13 @@ bool TVOVParser::IsWithMemberUse(std::int32_t id) const {
     return GetKind(innermost) != KindTYPE && !IsLocalOfCurrentRoutines(id);
 }
 
+// A type the script declares itself is meant by its name even where the host has a top-level
+// name alike (a script's own TList class beside the framework's list class).
 std::int32_t TVOVParser::GenEvalWith(std::int32_t id) {
     const std::int32_t kind = GetKind(id);
     const bool resolvedNow = !IsWithMemberUse(id) && (GetLevel(id) == 0 || kind == KindCONST || kind == KindSUB ||
-                                                     IsParameterName(GetName(id)) || IsLocalOfCurrentRoutines(id));
+                                                     kind == KindTYPE || IsParameterName(GetName(id)) ||
+                                                     IsLocalOfCurrentRoutines(id));
     if (!resolvedNow) {
         const std::int32_t used = InUsing(GetName(id));
         if (used == 0) {

@@ -24,7 +24,7 @@ inline const std::set<std::string>& UnitsNotCompleteYet() {
     static const std::set<std::string> units = {
         "sysutils",           // FloatToDecimal: no record field of a character array yet
         "controls", "Forms",  // members not bound yet
-        "extctrls", "Menus", "StdCtrls", "buttons", "comctrls",
+        "comctrls",
     };
     return units;
 }
