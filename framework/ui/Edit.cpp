@@ -171,8 +171,10 @@ const TClassInfo& TMemo::StaticClass() {
     return info;
 }
 
-TCustomMemo::TCustomMemo(TComponent* owner)
-    : TCustomEdit(owner), FLines(std::make_unique<TMemoStrings>(this)) {
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomMemo(owner, std::make_unique<TMemoStrings>(this)) {}
+
+TCustomMemo::TCustomMemo(TComponent* owner, std::unique_ptr<TStrings> lines)
+    : TCustomEdit(owner), FLines(std::move(lines)) {
     SetBounds(Left(), Top(), 185, 89);
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csFixedHeight});
 }

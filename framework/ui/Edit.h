@@ -97,6 +97,8 @@ public:
     void SetWordWrap(bool value);
 
 protected:
+    // A memo whose lines are an object of its own kind.
+    TCustomMemo(TComponent* owner, std::unique_ptr<TStrings> lines);
     void CreateParams(TCreateParams& params) override;
     void Dispatch(TMessage& message) override;
 

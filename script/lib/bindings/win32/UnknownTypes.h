@@ -18,3 +18,57 @@ E PassedEnum(TVOVHandle value, E last) {
     if (value.Value < 0 || value.Value > static_cast<std::int64_t>(last)) AdaptorIncompatibleTypes();
     return static_cast<E>(value.Value);
 }
+
+// An ordinal or a set of a type an earlier unit may have registered or not: its number as the
+// engine gives it either way (a set as its mask).
+struct TLooseOrdinal {
+    std::int64_t Value = 0;
+};
+template <>
+struct adaptor_detail::Native<TLooseOrdinal> {
+    static constexpr TVOVAdaptorTypes Types =
+        AdaptorTypes({typeCLASS, typePOINTER, typeENUMERATION, typeINTEGER, typeBYTE, typeSET});
+    static TLooseOrdinal Read(void* p, std::int32_t type) {
+        switch (type) {
+        case typeENUMERATION:
+        case typeINTEGER: return {*static_cast<const std::int32_t*>(p)};
+        case typeBYTE: return {*static_cast<const std::uint8_t*>(p)};
+        case typeSET: return {static_cast<std::int64_t>(AdaptorReadSetMask(p))};
+        default: return {*static_cast<const std::int64_t*>(p)};
+        }
+    }
+    static void Write(void* p, std::int32_t type, TLooseOrdinal v) {
+        switch (type) {
+        case typeENUMERATION:
+        case typeINTEGER: *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(v.Value); break;
+        case typeBYTE: *static_cast<std::uint8_t*>(p) = static_cast<std::uint8_t>(v.Value); break;
+        case typeSET: AdaptorWriteSetMask(p, static_cast<std::uint64_t>(v.Value)); break;
+        default: *static_cast<std::int64_t*>(p) = v.Value; break;
+        }
+    }
+};
+// Where the engine does not know the type, a number at an object's place.
+template <>
+inline constexpr bool adaptor_detail::IsHandle<TLooseOrdinal> = true;
+
+// A text of a type an earlier unit may have registered as a string or not. Where the engine does
+// not know it, it can carry no text: "Incompatible types" for any but an empty one.
+struct TLooseText {
+    std::string Value;
+};
+template <>
+struct adaptor_detail::Native<TLooseText> {
+    static constexpr TVOVAdaptorTypes Types = AdaptorTypes({typeSTRING, typeCLASS, typePOINTER});
+    static TLooseText Read(void* p, std::int32_t type) {
+        if (type == typeSTRING) return {AdaptorReadText(p, type)};
+        if (*static_cast<const std::int64_t*>(p) != 0) AdaptorIncompatibleTypes();
+        return {};
+    }
+    static void Write(void* p, std::int32_t type, const TLooseText& v) {
+        if (type == typeSTRING) return AdaptorWriteText(p, type, v.Value);
+        if (!v.Value.empty()) AdaptorIncompatibleTypes();
+        *static_cast<std::int64_t*>(p) = 0;
+    }
+};
+template <>
+inline constexpr bool adaptor_detail::IsHandle<TLooseText> = true;

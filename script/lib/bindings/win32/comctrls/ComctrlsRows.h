@@ -14,10 +14,12 @@ TBindingTable TabRows();          // the tab and page controls
 TBindingTable BarRows();          // status bar and header, with their panels and sections
 TBindingTable TreeRows();         // tree nodes, node lists and tree views
 TBindingTable RangeRows();        // track bar and progress bar
+TBindingTable RichRows();         // rich edits, their attributes and the converters of their files
 TBindingTable UpDownRows();
 TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views
 TBindingTable ToolRows();         // tool buttons and tool bars
+TBindingTable CoolRows();         // cool bars and their bands
 TBindingTable CalendarRows();     // month calendars, date-time pickers and their colours
 TBindingTable PagerRows();
 TBindingTable RoutineRows();      // the unit's routines and version constants

@@ -14,10 +14,12 @@ TBindingTable ComctrlsTable() {
     Append(table, BarRows());
     Append(table, TreeRows());
     Append(table, RangeRows());
+    Append(table, RichRows());
     Append(table, UpDownRows());
     Append(table, HotKeyRows());
     Append(table, ListRows());
     Append(table, ToolRows());
+    Append(table, CoolRows());
     Append(table, CalendarRows());
     Append(table, PagerRows());
     Append(table, RoutineRows());
