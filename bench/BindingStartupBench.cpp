@@ -162,8 +162,9 @@ void HundredPageRuns(benchmark::State& state) {
         state.counters["heap_after_second_B"] = static_cast<double>(heapAfterSecond);
         state.counters["heap_after_last_B"] = static_cast<double>(heapAfterLast);
         state.counters["heap_last_minus_first_B"] = static_cast<double>(heapAfterLast - heapAfterFirst);
-        // The second run sizes once what later runs reuse (4 bytes under Wine, not traced yet);
-        // from then on the heap must stay put.
+        // The second run sizes once what later runs reuse: the page's objects registered again
+        // free their places first, and the definition list's list of free places keeps room for
+        // one (an int); from then on the heap must stay put.
         std::string moves;
         for (int run = 2; run < kPageRuns; ++run)
             if (heaps[run] != heaps[run - 1]) moves += " run " + std::to_string(run + 1) + ": " + std::to_string(heaps[run] - heaps[run - 1]);

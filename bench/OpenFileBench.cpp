@@ -2,7 +2,8 @@
 // its start until its main window shows the file's first page and waits for input. Each big file
 // is opened right after a one-line file, so that the figure that counts, how much later the big
 // one is ready, comes from the same moment of a busy machine. The program's peak working set is
-// reported beside the file's size.
+// reported beside the file's size. Once, the same two files are opened in Wine's notepad as well,
+// the editor at hand without this program, each right after ours.
 //
 // Run under Wine: scripts/wine-exec build/bench-win64/bench/open_file_bench.exe (with
 // TESS_GUI_SLOT=1 where there is no display).
@@ -103,12 +104,22 @@ struct TNameSearch {
     bool Found = false;
 };
 
+// A page's tab is named after the file; notepad names it in its title.
 BOOL CALLBACK FindName(HWND window, LPARAM param) {
     auto& search = *reinterpret_cast<TNameSearch*>(param);
     char text[MAX_PATH] = {};
     GetWindowTextA(window, text, sizeof text);
     if (search.Name == text) search.Found = true;
     return TRUE;
+}
+
+bool NamesFile(HWND main, const std::string& name) {
+    char title[MAX_PATH] = {};
+    GetWindowTextA(main, title, sizeof title);
+    if (std::string(title).find(name) != std::string::npos) return true;
+    TNameSearch search{name};
+    EnumChildWindows(main, FindName, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }
 
 struct TOpening {
@@ -118,9 +129,9 @@ struct TOpening {
 
 // Starts the program with the file and waits until its main window is shown, has nothing left to
 // paint and its thread waits for input again; then ends it. Throws when the program showed a
-// message (the file did not open) or the page does not name the file.
-TOpening Open(const std::string& file) {
-    std::string command = "\"" + ProgramPath() + "\" \"" + file + "\"";
+// message (the file did not open) or its window does not name the file.
+TOpening Open(const std::string& file, const std::string& program = ProgramPath()) {
+    std::string command = "\"" + program + "\" \"" + file + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -152,14 +163,13 @@ TOpening Open(const std::string& file) {
     memory.cb = sizeof memory;
     if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
         opening.PeakWorkingSet = static_cast<double>(memory.PeakWorkingSetSize);
-    TNameSearch name{std::filesystem::path(file).filename().string()};
-    if (!search.Dialog) EnumChildWindows(search.Main, FindName, reinterpret_cast<LPARAM>(&name));
+    const bool named = !search.Dialog && NamesFile(search.Main, std::filesystem::path(file).filename().string());
     TerminateProcess(process.hProcess, 0);
     WaitForSingleObject(process.hProcess, INFINITE);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (search.Dialog) throw std::runtime_error("the program showed a message opening " + file);
-    if (!name.Found) throw std::runtime_error("no page names " + file);
+    if (!named) throw std::runtime_error(program + " does not name " + file);
     return opening;
 }
 
@@ -189,12 +199,40 @@ void OpenFile(benchmark::State& state, const std::string& kind, std::size_t mega
     state.counters["more_than_one_line_x_size"] = more / size;
 }
 
+// Ours and notepad by turns, each on the one-line file and then the big one: how much later each
+// shows the big file, and notepad's figure over ours.
+void OpenFileBesideNotepad(benchmark::State& state, const std::string& kind, std::size_t megabytes) {
+    const std::string oneLine = TestFile("sjis-crlf", 0);
+    const std::string file = TestFile(kind, megabytes);
+    double ours = 0;
+    double notepad = 0;
+    try {
+        for (auto _ : state) {
+            const double small = Open(oneLine).Seconds;
+            const double big = Open(file).Seconds;
+            const double notepadSmall = Open(oneLine, "notepad.exe").Seconds;
+            const double notepadBig = Open(file, "notepad.exe").Seconds;
+            state.SetIterationTime(big);
+            ours += big - small;
+            notepad += notepadBig - notepadSmall;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["later_than_one_line_s"] = ours / rounds;
+    state.counters["notepad_later_than_one_line_s"] = notepad / rounds;
+    state.counters["x_notepad"] = notepad / std::max(ours, 1e-3);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(OpenFile, sjis_crlf_20MB, std::string("sjis-crlf"), 20)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFile, sjis_lf_20MB, std::string("sjis-lf"), 20)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFile, euc_20MB, std::string("euc"), 20)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFile, utf8_20MB, std::string("utf8"), 20)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFileBesideNotepad, sjis_crlf_20MB, std::string("sjis-crlf"), 20)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFile, sjis_lf_100MB, std::string("sjis-lf"), 100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -23,6 +23,19 @@ inline double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Handles what arrives until `done` holds once nothing is left to handle (no paint is then
+// pending either); false when that takes longer than `bound` seconds.
+template <class Done>
+bool PumpUntil(Done done, double bound = 10) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        Pump();
+        if (done()) return true;
+        if (Seconds(start) > bound) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+}
+
 // The processor time the process has used so far, in seconds.
 inline double ProcessorSeconds() {
     FILETIME created, exited, kernel, user;

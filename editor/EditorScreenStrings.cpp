@@ -124,6 +124,20 @@ TListInfo TEditorScreenStrings::ListInfo(int row, int count) const {
 
 std::string TEditorScreenStrings::GetTextStr() const { return ListInfo(0, Count()).Text; }
 
+std::size_t TEditorScreenStrings::CopyTextStart(char* into, std::size_t most) const {
+    std::size_t copied = 0;
+    const auto copy = [&](std::string_view part) {
+        const std::size_t n = std::min(part.size(), most - copied);
+        if (n) std::memcpy(into + copied, part.data(), n);
+        copied += n;
+    };
+    for (int r = 0; r < Count() && copied < most; ++r) {
+        copy(Entry(r).String());
+        if (GetRows(r) == raCrlf) copy("\r\n");
+    }
+    return copied;
+}
+
 void TEditorScreenStrings::ListInfo(int row, int count, std::string& text, int& rowCount,
                                     TRowAttribute& attribute) const {
     TListInfo info = ListInfo(row, count);

@@ -113,6 +113,9 @@ public:
     void TakeText(std::string text);
     // The logical text, as SetTextStr takes it: wrapped rows are joined, each line ends in CR LF.
     std::string GetTextStr() const override;
+    // The first bytes of that text, at most `most` of them, copied into `into` without making
+    // the whole text; returns how many were copied.
+    std::size_t CopyTextStart(char* into, std::size_t most) const;
     // Loads a text file as it is (no code conversion): the whole file is read at once, the
     // lines are counted, room for all rows is made at once and the rows are filled (and wrapped)
     // without notification; then the visible start states are computed and every client

@@ -125,4 +125,23 @@ TEST(TextLoading, TakenTextGivesTheRowsOfASetText) {
     }
 }
 
+// The start of the text is copied as the whole text begins: wrapped rows joined, line ends where
+// the lines end, none after a last line without one, and never past the room given.
+TEST(TextLoading, TheTextsStartIsTheStartOfTheWholeText) {
+    const std::string cases[] = {"", "a", "a\r\n\r\nbc\r\n", std::string(50, 'w') + "\r\n\x93\xfa\x96\x7b\r\nend"};
+    for (const std::string& text : cases) {
+        TEditorScreenStrings model;
+        model.WrapOption()->SetWrapByte(20);
+        model.SetWordWrap(true);
+        model.SetTextStr(text);
+        const std::string whole = model.GetTextStr();
+        for (std::size_t most = 0; most <= whole.size() + 2; ++most) {
+            std::string start(most + 1, '#');
+            const std::size_t copied = model.CopyTextStart(start.data(), most);
+            EXPECT_EQ(start.substr(0, copied), whole.substr(0, most)) << text << " " << most;
+            EXPECT_EQ(start[most], '#') << text << " " << most;
+        }
+    }
+}
+
 }  // namespace

@@ -20,9 +20,8 @@ void TEditor::WMGetText(TMessage& message) {
     char* buffer = reinterpret_cast<char*>(message.LParam);
     const auto size = static_cast<std::size_t>(message.WParam);
     if (!buffer || size == 0) return;
-    const std::string text = Lines()->GetTextStr();
-    const std::size_t count = std::min(size - 1, text.size());
-    std::memcpy(buffer, text.data(), count);
+    // A caller with a small buffer (a caption, a tool's peek) must not make a whole big document.
+    const std::size_t count = List().CopyTextStart(buffer, size - 1);
     buffer[count] = '\0';
     message.Result = static_cast<LRESULT>(count);
 }

@@ -9,6 +9,7 @@
 #include "framework/ui/Action.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/HintAction.h"
 #include "framework/ui/Mouse.h"
 #include "framework/ui/ModelessDialogs.h"
 #include "framework/ui/Screen.h"
@@ -337,7 +338,18 @@ void TApplication::ActivateHint(TPoint cursorPos) {
 void TApplication::SetHint(const std::string& hint) {
     if (hint == FHint) return;
     FHint = hint;
-    OnHint(this);
+    if (OnHint) {
+        OnHint(this);
+        return;
+    }
+    // Without a handler of its own the program's hint goes to whatever shows hints: the active
+    // form's controls first, then the main form's.
+    THintAction action(nullptr);
+    action.SetHint(hint);
+    if (ExecuteAction(&action)) return;
+    TForm* active = Screen ? Screen->ActiveForm() : nullptr;
+    if (active && OfferToControls(*active, action)) return;
+    if (FMainForm && FMainForm != active) OfferToControls(*FMainForm, action);
 }
 
 void TApplication::ControlDestroyed(TControl* control) {

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr const char* CoolBandMaximizeNames[] = {"bmNone", "bmClick", "bmDblClick"};
-constexpr TTypeInfo WinControlRef = ClassTypeInfo("TWinControl", &TWinControl::StaticClass);
+constexpr TTypeInfo BandControlType = ClassTypeInfo("TWinControl", &TWinControl::StaticClass);
 constexpr TTypeInfo BandsType = ClassTypeInfo("TCoolBands", &TCoolBands::StaticClass);
 }  // namespace
 
@@ -18,7 +18,7 @@ constexpr TTypeInfo CoolBandMaximize = EnumTypeInfo("TCoolBandMaximize", CoolBan
 const TClassInfo& TCoolBand::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TCoolBand::Break, &TCoolBand::SetBreak>("Break", TypeInfos::Boolean, 1),
-        Property<&TCoolBand::Control, &TCoolBand::SetControl>("Control", WinControlRef),
+        Property<&TCoolBand::Control, &TCoolBand::SetControl>("Control", BandControlType),
         Property<&TCoolBand::MinHeight, &TCoolBand::SetMinHeight>("MinHeight", TypeInfos::Integer, 25),
         Property<&TCoolBand::Text, &TCoolBand::SetText>("Text", TypeInfos::String),
         Property<&TCoolBand::Width, &TCoolBand::SetWidth>("Width", TypeInfos::Integer, 0),

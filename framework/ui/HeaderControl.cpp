@@ -124,7 +124,8 @@ const TClassInfo& THeaderControl::StaticClass() {
 }
 
 THeaderControl::THeaderControl(TComponent* owner)
-    : TWinControl(owner), FSections(std::make_unique<THeaderSections>(this)), FCanvas(std::make_unique<TCanvas>()) {
+    : TWinControl(owner), FSections(std::make_unique<THeaderSections>(this)), FCanvas(std::make_unique<TControlCanvas>()) {
+    FCanvas->SetControl(this);
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
     SetAlign(TAlign::alTop);
     SetBounds(0, 0, 250, 17);
@@ -132,6 +133,7 @@ THeaderControl::THeaderControl(TComponent* owner)
 
 THeaderControl::~THeaderControl() {
     Destroying();
+    FCanvas->FreeHandle();
     DestroyHandle();
     FSections.reset();
 }

@@ -113,6 +113,6 @@ private:
     void CNNotify(TMessage& message);
     void CMBiDiModeChanged(TMessage& message);
     std::unique_ptr<THeaderSections> FSections;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
     bool FHotTrack = false;
 };

@@ -1,5 +1,9 @@
 #pragma once
+#include <string>
+
 #include "framework/ui/Action.h"
+
+class TWinControl;
 
 // The action that carries a hint to whatever shows hints (a status bar with AutoHint).
 class THintAction : public TCustomAction {
@@ -7,3 +11,6 @@ class THintAction : public TCustomAction {
 public:
     explicit THintAction(TComponent* owner) : TCustomAction(owner) {}
 };
+
+// Offers a hint action to `root` and the controls inside it, depth first, until one takes it.
+bool OfferToControls(TWinControl& root, THintAction& action);

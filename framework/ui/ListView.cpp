@@ -288,8 +288,9 @@ TCustomListView::TCustomListView(TComponent* owner)
       FColumns(std::make_unique<TListColumns>(this)),
       FWorkAreas(std::make_unique<TWorkAreas>(this, &TWorkArea::StaticClass())),
       FIconOptions(std::make_unique<TIconOptions>(this)),
-      FCanvas(std::make_unique<TCanvas>()),
+      FCanvas(std::make_unique<TControlCanvas>()),
       FItems(std::make_unique<TListItems>(this)) {
+    FCanvas->SetControl(this);
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
     SetBounds(0, 0, 250, 150);
     SetTabStop(true);
@@ -298,6 +299,7 @@ TCustomListView::TCustomListView(TComponent* owner)
 
 TCustomListView::~TCustomListView() {
     Destroying();
+    FCanvas->FreeHandle();
     DestroyHandle();
     FItems.reset();
     FColumns.reset();

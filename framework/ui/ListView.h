@@ -356,7 +356,7 @@ private:
     std::unique_ptr<TListColumns> FColumns;
     std::unique_ptr<TWorkAreas> FWorkAreas;
     std::unique_ptr<TIconOptions> FIconOptions;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
     std::unique_ptr<TListItems> FItems;
     TImageList* FLargeImages = nullptr;
     TImageList* FSmallImages = nullptr;

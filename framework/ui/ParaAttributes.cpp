@@ -15,7 +15,7 @@ constexpr const char* NumberingStyleNames[] = {"nsNone", "nsBullet"};
 constexpr long Twips(long points) { return points * 20; }
 constexpr long Points(long twips) { return twips / 20; }
 
-PARAFORMAT2 EmptyFormat(DWORD mask) {
+PARAFORMAT2 EmptyParaFormat(DWORD mask) {
     PARAFORMAT2 format{};
     format.cbSize = sizeof format;
     format.dwMask = mask;
@@ -39,7 +39,7 @@ TParaAttributes::TParaAttributes(TCustomRichEdit* owner) : FRichEdit(owner) {
 }
 
 PARAFORMAT2 TParaAttributes::Read() const {
-    PARAFORMAT2 format = EmptyFormat(0);
+    PARAFORMAT2 format = EmptyParaFormat(0);
     SendMessageA(FRichEdit->Handle(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
     return format;
 }
@@ -66,7 +66,7 @@ TAlignment TParaAttributes::Alignment() const {
 }
 
 void TParaAttributes::SetAlignment(TAlignment value) {
-    PARAFORMAT2 format = EmptyFormat(PFM_ALIGNMENT);
+    PARAFORMAT2 format = EmptyParaFormat(PFM_ALIGNMENT);
     format.wAlignment = value == TAlignment::taRightJustify ? PFA_RIGHT
                         : value == TAlignment::taCenter     ? PFA_CENTER
                                                             : PFA_LEFT;
@@ -76,7 +76,7 @@ void TParaAttributes::SetAlignment(TAlignment value) {
 long TParaAttributes::FirstIndent() const { return Points(Read().dxStartIndent); }
 
 void TParaAttributes::SetFirstIndent(long value) {
-    PARAFORMAT2 format = EmptyFormat(PFM_STARTINDENT);
+    PARAFORMAT2 format = EmptyParaFormat(PFM_STARTINDENT);
     format.dxStartIndent = Twips(value);
     Write(format);
 }
@@ -84,7 +84,7 @@ void TParaAttributes::SetFirstIndent(long value) {
 long TParaAttributes::LeftIndent() const { return Points(Read().dxOffset); }
 
 void TParaAttributes::SetLeftIndent(long value) {
-    PARAFORMAT2 format = EmptyFormat(PFM_OFFSET);
+    PARAFORMAT2 format = EmptyParaFormat(PFM_OFFSET);
     format.dxOffset = Twips(value);
     Write(format);
 }
@@ -92,7 +92,7 @@ void TParaAttributes::SetLeftIndent(long value) {
 long TParaAttributes::RightIndent() const { return Points(Read().dxRightIndent); }
 
 void TParaAttributes::SetRightIndent(long value) {
-    PARAFORMAT2 format = EmptyFormat(PFM_RIGHTINDENT);
+    PARAFORMAT2 format = EmptyParaFormat(PFM_RIGHTINDENT);
     format.dxRightIndent = Twips(value);
     Write(format);
 }
@@ -103,7 +103,7 @@ TNumberingStyle TParaAttributes::Numbering() const {
 
 // A bulleted paragraph is indented as far as its bullet needs.
 void TParaAttributes::SetNumbering(TNumberingStyle value) {
-    PARAFORMAT2 format = EmptyFormat(PFM_NUMBERING);
+    PARAFORMAT2 format = EmptyParaFormat(PFM_NUMBERING);
     format.wNumbering = value == TNumberingStyle::nsBullet ? PFN_BULLET : 0;
     if (value == TNumberingStyle::nsBullet && LeftIndent() < 10) {
         format.dwMask |= PFM_OFFSET;

@@ -13,8 +13,8 @@ struct TConversionFormat {
     TConversionClass ConversionClass;
 };
 
-std::mutex FormatsLock;
-std::vector<TConversionFormat>& Formats() {
+std::mutex ConversionFormatsLock;
+std::vector<TConversionFormat>& ConversionFormats() {
     static std::vector<TConversionFormat> formats;
     return formats;
 }
@@ -39,8 +39,8 @@ void CheckConversionClass(TClass cls) {
 }
 
 TConversionClass ConversionClassFor(const std::string& extension) {
-    std::lock_guard lock(FormatsLock);
-    const std::vector<TConversionFormat>& formats = Formats();
+    std::lock_guard lock(ConversionFormatsLock);
+    const std::vector<TConversionFormat>& formats = ConversionFormats();
     for (auto it = formats.rbegin(); it != formats.rend(); ++it)
         if (SameText(it->Extension, extension)) return it->ConversionClass;
     return nullptr;
@@ -48,6 +48,6 @@ TConversionClass ConversionClassFor(const std::string& extension) {
 
 void RegisterConversionFormat(const std::string& extension, TConversionClass conversionClass) {
     CheckConversionClass(conversionClass);
-    std::lock_guard lock(FormatsLock);
-    Formats().push_back({extension, conversionClass});
+    std::lock_guard lock(ConversionFormatsLock);
+    ConversionFormats().push_back({extension, conversionClass});
 }

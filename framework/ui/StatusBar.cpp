@@ -132,7 +132,8 @@ const TClassInfo& TStatusBar::StaticClass() {
 }
 
 TStatusBar::TStatusBar(TComponent* owner)
-    : TWinControl(owner), FPanels(std::make_unique<TStatusPanels>(this)), FCanvas(std::make_unique<TCanvas>()) {
+    : TWinControl(owner), FPanels(std::make_unique<TStatusPanels>(this)), FCanvas(std::make_unique<TControlCanvas>()) {
+    FCanvas->SetControl(this);
     FControlStyle = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
                      TControlStyleFlag::csDoubleClicks, TControlStyleFlag::csOpaque};
     SetColor(clBtnFace);
@@ -142,6 +143,7 @@ TStatusBar::TStatusBar(TComponent* owner)
 
 TStatusBar::~TStatusBar() {
     Destroying();
+    FCanvas->FreeHandle();
     DestroyHandle();
     FPanels.reset();
 }
@@ -204,11 +206,8 @@ void TStatusBar::CNDrawItem(TMessage& message) {
     const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
     const int index = static_cast<int>(draw->itemID);
     if (index >= 0 && index < FPanels->Count()) {
-        FCanvas->Lock();
-        FCanvas->SetHandle(draw->hDC);
-        DrawPanel(FPanels->Items(index), TRect::From(draw->rcItem));
-        FCanvas->SetHandle(nullptr);
-        FCanvas->Unlock();
+        // A context the canvas holds for a script's drawing goes first; the panel's is the system's.
+        FCanvas->PaintOn(draw->hDC, [&] { DrawPanel(FPanels->Items(index), TRect::From(draw->rcItem)); });
     }
     message.Result = 1;
 }

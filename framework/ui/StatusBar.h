@@ -119,7 +119,7 @@ private:
     std::string FSimpleText;
     bool FSizeGrip = true;
     bool FAutoHint = false;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 namespace TypeInfos {

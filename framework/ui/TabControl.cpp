@@ -34,7 +34,8 @@ const TClassInfo& TCustomTabControl::StaticClass() {
     return info;
 }
 
-TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
+TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TControlCanvas>()) {
+    FCanvas->SetControl(this);
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents} +
                     TControlStyle{TControlStyleFlag::csAcceptsControls});
     SetBounds(0, 0, 289, 193);

@@ -83,7 +83,7 @@ protected:
 private:
     void CNNotify(TMessage& message);
     void ApplyItemSize();
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
 
     bool FHotTrack = false;
     TImageList* FImages = nullptr;

@@ -54,7 +54,7 @@ void PutFace(CHARFORMAT2A& format, const std::string& name, BYTE pitch) {
     format.bPitchAndFamily = static_cast<BYTE>((format.bPitchAndFamily & ~3) | pitch);
 }
 
-CHARFORMAT2A EmptyFormat() {
+CHARFORMAT2A EmptyCharFormat() {
     CHARFORMAT2A format{};
     format.cbSize = sizeof format;
     return format;
@@ -80,7 +80,7 @@ TTextAttributes::TTextAttributes(TCustomRichEdit* owner, TAttributeType attribut
 }
 
 CHARFORMAT2A TTextAttributes::Read() const {
-    CHARFORMAT2A format = EmptyFormat();
+    CHARFORMAT2A format = EmptyCharFormat();
     SendMessageA(FRichEdit->Handle(), EM_GETCHARFORMAT, FType == TAttributeType::atSelected ? SCF_SELECTION : SCF_DEFAULT,
                  reinterpret_cast<LPARAM>(&format));
     return format;
@@ -94,7 +94,7 @@ void TTextAttributes::Write(CHARFORMAT2A& format) const {
 
 void TTextAttributes::Assign(const TPersistent* source) {
     if (auto* font = dynamic_cast<const TFont*>(source)) {
-        CHARFORMAT2A format = EmptyFormat();
+        CHARFORMAT2A format = EmptyCharFormat();
         PutColor(format, font->Color());
         PutFace(format, font->Name(), PitchBits(font->Pitch()));
         format.dwMask |= CFM_CHARSET | CFM_SIZE | StyleMask;
@@ -128,7 +128,7 @@ void TTextAttributes::AssignTo(TPersistent* dest) const {
 TFontCharset TTextAttributes::Charset() const { return Read().bCharSet; }
 
 void TTextAttributes::SetCharset(TFontCharset value) {
-    CHARFORMAT2A format = EmptyFormat();
+    CHARFORMAT2A format = EmptyCharFormat();
     format.dwMask = CFM_CHARSET;
     format.bCharSet = value;
     Write(format);
@@ -140,7 +140,7 @@ TColor TTextAttributes::Color() const {
 }
 
 void TTextAttributes::SetColor(TColor value) {
-    CHARFORMAT2A format = EmptyFormat();
+    CHARFORMAT2A format = EmptyCharFormat();
     PutColor(format, value);
     Write(format);
 }
@@ -158,7 +158,7 @@ TConsistentAttributes TTextAttributes::ConsistentAttributes() const {
 std::string TTextAttributes::Name() const { return Read().szFaceName; }
 
 void TTextAttributes::SetName(const std::string& value) {
-    CHARFORMAT2A format = EmptyFormat();
+    CHARFORMAT2A format = EmptyCharFormat();
     PutFace(format, value, Read().bPitchAndFamily & 3);
     Write(format);
 }
@@ -182,7 +182,7 @@ void TTextAttributes::SetPitch(TFontPitch value) {
 bool TTextAttributes::Protected() const { return (Read().dwEffects & CFE_PROTECTED) != 0; }
 
 void TTextAttributes::SetProtected(bool value) {
-    CHARFORMAT2A format = EmptyFormat();
+    CHARFORMAT2A format = EmptyCharFormat();
     format.dwMask = CFM_PROTECTED;
     format.dwEffects = value ? CFE_PROTECTED : 0;
     Write(format);
@@ -192,7 +192,7 @@ void TTextAttributes::SetProtected(bool value) {
 int TTextAttributes::Size() const { return Read().yHeight / 20; }
 
 void TTextAttributes::SetSize(int value) {
-    CHARFORMAT2A format = EmptyFormat();
+    CHARFORMAT2A format = EmptyCharFormat();
     format.dwMask = CFM_SIZE;
     format.yHeight = value * 20;
     Write(format);
@@ -209,7 +209,7 @@ TFontStyles TTextAttributes::Style() const {
 }
 
 void TTextAttributes::SetStyle(TFontStyles value) {
-    CHARFORMAT2A format = EmptyFormat();
+    CHARFORMAT2A format = EmptyCharFormat();
     format.dwMask = StyleMask;
     format.dwEffects = StyleEffects(value);
     Write(format);

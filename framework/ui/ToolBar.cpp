@@ -8,6 +8,7 @@
 #include "framework/ui/ImageList.h"
 #include "framework/core/Collection.h"
 #include "framework/ui/PopupMenu.h"
+#include "framework/ui/ToolBarDockObject.h"
 #include "framework/ui/ToolButton.h"
 
 namespace {
@@ -268,6 +269,13 @@ void TToolBar::CNNotify(TMessage& message) {
 TToolButton* TToolBar::Buttons(int index) const {
     if (index < 0 || index >= ButtonCount()) RaiseListIndexError(index);
     return FButtons[static_cast<std::size_t>(index)];
+}
+
+void TToolBar::DoStartDock(TDragObject*& dragObject) {
+    TToolWindow::DoStartDock(dragObject);
+    if (dragObject) return;
+    FDockObject = std::make_unique<TToolBarDockObject>(this);
+    dragObject = FDockObject.get();
 }
 
 bool TToolBar::TrackMenu(TToolButton* button) {

@@ -8,6 +8,7 @@ class TCanvas;
 class TImageList;
 class TToolBar;
 class TToolButton;
+class TToolBarDockObject;
 
 // What the system says of a button it is about to draw.
 enum class TCustomDrawStateFlag { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot };
@@ -65,6 +66,8 @@ protected:
     void CreateWnd() override;
     void Dispatch(TMessage& message) override;
     void Notification(TComponent* component, TOperation operation) override;
+    // A drag to dock the bar carries it in a tool-bar dock object unless a handler gave one.
+    void DoStartDock(TDragObject*& dragObject) override;
     void AddButton(TToolButton* button);
     void RemoveButton(TToolButton* button);
     // One button's state, image and caption as the system control shows them.
@@ -81,6 +84,7 @@ private:
     void PassToSystem(TMessage& message) { DefaultHandler(message); }
 
     std::vector<TToolButton*> FButtons;
+    std::unique_ptr<TToolBarDockObject> FDockObject;
     std::unique_ptr<TCanvas> FCanvas;
     TImageList* FImages = nullptr;
     int FButtonWidth = 23;

@@ -473,7 +473,8 @@ const TClassInfo& TTreeView::StaticClass() {
 }
 
 TCustomTreeView::TCustomTreeView(TComponent* owner)
-    : TWinControl(owner), FItems(std::make_unique<TTreeNodes>(this)), FCanvas(std::make_unique<TCanvas>()) {
+    : TWinControl(owner), FItems(std::make_unique<TTreeNodes>(this)), FCanvas(std::make_unique<TControlCanvas>()) {
+    FCanvas->SetControl(this);
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents});
     SetBounds(0, 0, 121, 97);
     SetTabStop(true);
@@ -482,6 +483,7 @@ TCustomTreeView::TCustomTreeView(TComponent* owner)
 
 TCustomTreeView::~TCustomTreeView() {
     Destroying();
+    FCanvas->FreeHandle();
     DestroyHandle();
 }
 

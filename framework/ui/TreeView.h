@@ -289,7 +289,7 @@ private:
     void Edited(const NMTVDISPINFOA& info);
 
     std::unique_ptr<TTreeNodes> FItems;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
     TTreeNode* FKeptSelection = nullptr;
     TImageList* FImages = nullptr;
     bool FAutoExpand = false;

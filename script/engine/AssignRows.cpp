@@ -20,6 +20,17 @@ TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     return object;
 }
 
+// Whether binding reference `id` to the object `v` holds with `access` would leave the entry as it
+// is: already a reference holding that object (the same bits SetReference puts in its cell).
+bool RefersTo(TVOVSymbolTable& table, std::int32_t id, const Variant& v, std::int32_t access) {
+    if (id <= 0 || v.VType != varScriptObject) return false;
+    const TVOVSymbolRec& rec = table.Rec(id);
+    if (rec.Kind != KindREF || rec.ByRef != (access & 0x7F) || !rec.Addr) return false;
+    const Variant& cell = *rec.Addr;
+    return cell.VType == varScriptObject && cell.VPointer == v.VPointer && cell.Reserved1 == v.Reserved1 &&
+           cell.Reserved2 == v.Reserved2 && cell.Reserved3 == v.Reserved3;
+}
+
 bool IsBoundToHost(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
 
 // The cell a symbol's value is read from and written to directly: none for a member reference or
@@ -193,6 +204,15 @@ void TVOVCode::OperDoNotDestroy() {
 }
 
 void TVOVCode::SetRef(std::int32_t id, const Variant& value, std::int32_t access) {
+    // A reference bound again to the object it holds stays as it is: a method's field names and a
+    // loop's member calls meet the same object row after row.
+    if (Optimization && RefersTo(FSymbolTable, id, value, access)) {
+        const TZOVOrovuzObject* held = LiveScriptObject(value);
+        if (held && !(held->ClassRec && held->ClassRec->ClassKind == ckEnum)) {
+            FAccessBoxes.Forget();
+            return;
+        }
+    }
     Variant object = value;
     if (IsObject(value))
         FAccessBoxes.Forget();

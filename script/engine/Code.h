@@ -16,6 +16,7 @@
 #include "script/engine/TryStack.h"
 
 class TStream;
+class TVOVArray;
 class TDefaultParameterList;
 class TVOVDefinition;
 class TVOVClassEngine;
@@ -381,6 +382,10 @@ private:
     std::size_t TextPosition(const std::string& text);
     static void PutCharacter(Variant& text, std::size_t at, char c);
     void OperCreateArray();
+    TVOVArray* RememberedPlainArray(const TVOVCodeRec& row);
+    static Variant* PlainElement(TVOVArray& array, const Variant& index);
+    bool GetItemInPlace(const TVOVCodeRec& row);
+    bool PutItemInPlace(const TVOVCodeRec& row);
     void GetItem(bool scriptRule);
     void OperGetItem();
     void OperGetItemEx();

@@ -53,6 +53,59 @@ bool HoldsRememberedArray(const Variant& v, const TVOVCodeRec& row) {
 
 }  // namespace
 
+// The array the row met last when the row's operand still holds it and it is one-dimensional, of
+// script values, and the operand a plain variable: then an element named by one integer index is
+// a cell of that array, reached without the general index list and type checks.
+TVOVArray* TVOVCode::RememberedPlainArray(const TVOVCodeRec& row) {
+    if (!Optimization || row.Arg1Cache == 0 || row.Arg1 <= 0 || FSymbolTable.GetKind(row.Arg1) != KindVAR) return nullptr;
+    const Variant* held = GetTerminal(FSymbolTable.GetAddr(row.Arg1));
+    const TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
+    if (!object || !IsArrayClassObject(*object) || reinterpret_cast<std::intptr_t>(object->Instance()) != row.Arg1Cache ||
+        reinterpret_cast<std::intptr_t>(object->ExtraInstance()) != row.Arg1Cache)
+        return nullptr;
+    auto* array = reinterpret_cast<TVOVArray*>(row.Arg2Cache);
+    return array->Typed() || array->DimCount != 1 ? nullptr : array;
+}
+
+// The cell of the element an integer index names, null when the index is no integer or lies
+// outside the array (the general way raises the error then). The array's index list is set as
+// the general way leaves it, since host routines on the array read it.
+Variant* TVOVCode::PlainElement(TVOVArray& array, const Variant& index) {
+    if (index.VType != varInteger || index.VInteger < 0 || index.VInteger >= array.Dims[0]) return nullptr;
+    array.ClearIndexes();
+    array.AddIndex(index.VInteger);
+    return static_cast<Variant*>(array._GetPtr());
+}
+
+bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
+    if (row.Arg2 != 1 || row.Res <= 0 || Stack.Count() < 1) return false;
+    TVOVArray* array = RememberedPlainArray(row);
+    if (!array) return false;
+    Variant* element = PlainElement(*array, *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top()))));
+    if (!element) return false;
+    Stack.Pop();
+    Borrow(row.Res, element);
+    ++N;
+    return true;
+}
+
+// A value that is a structure is stored as a copy of its own, which the general way makes.
+bool TVOVCode::PutItemInPlace(const TVOVCodeRec& row) {
+    if (row.Arg2 != 2 || Stack.Count() < 2) return false;
+    TVOVArray* array = RememberedPlainArray(row);
+    if (!array) return false;
+    Variant* value = GetTerminal(static_cast<Variant*>(Stack.PopPointer()));
+    Variant* element = value->VType == varScriptObject ? nullptr : PlainElement(*array, *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top()))));
+    if (!element) {
+        Stack.Push(value);
+        return false;
+    }
+    Stack.Pop();
+    *element = *value;
+    ++N;
+    return true;
+}
+
 TVOVClassEngine& TVOVCode::ClassEngine() const {
     if (FClassEngine) return *FClassEngine;
     auto* engine = dynamic_cast<TVOVClassEngine*>(&FValues);
@@ -106,6 +159,7 @@ void TVOVCode::OperCreateArray() {
 }
 
 void TVOVCode::GetItem(bool scriptRule) {
+    if (GetItemInPlace(CurrentRow())) return;
     const TVOVCodeRec row = CurrentRow();
     Variant v;
     FSymbolTable.GetValue(row.Arg1, v);
@@ -144,6 +198,7 @@ void TVOVCode::OperGetItem() { GetItem(false); }
 void TVOVCode::OperGetItemEx() { GetItem(true); }
 
 void TVOVCode::PutItem(bool scriptRule) {
+    if (PutItemInPlace(CurrentRow())) return;
     const TVOVCodeRec row = CurrentRow();
     Variant v;
     if (scriptRule)

@@ -35,6 +35,14 @@ bool ReadsUnknownMembers(const TZOVOrovuzObject& object) {
     return def && def->GetProcDef;
 }
 
+// A host class named through its namespace (classes.TStringList) stands for its class wrapper, as
+// the class's name alone does: scripts call its constructors and class methods through it.
+TZOVOrovuzObject* HostClassWrapper(TVOVClassEngine& engine, const TVOVMemberRec& member) {
+    const TVOVClassRec* nested = engine.ClassList().FindClass(member.ID);
+    const TVOVClassDefinition* def = nested ? nested->ClassDef : nullptr;
+    return def && def->HostClass ? engine.WrapClass(def->HostClass) : nullptr;
+}
+
 }  // namespace
 
 [[noreturn]] void TVOVCode::PropertyNotFound(std::int32_t id) const {
@@ -157,6 +165,13 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
         return;
     }
     const std::int32_t g = member->ID;
+    if (g < 0 && member->Kind == KindTYPE && row.Arg2 == 0) {
+        if (TZOVOrovuzObject* wrapper = HostClassWrapper(ClassEngine(), *member)) {
+            StoreCopy(row.Res, ScriptObjectToVariant(wrapper));
+            ++N;
+            return;
+        }
+    }
     if (g <= 0) PropertyNotFound(row.Arg1);
     switch (FSymbolTable.GetKind(g)) {
     case KindTYPE: {

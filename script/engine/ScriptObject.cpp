@@ -90,6 +90,20 @@ Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {
     return v;
 }
 
+namespace {
+
+// The map's answer, kept among the recent finds; apart from the check of a recent find so that
+// the commonest case (an object just met) stays a few instructions.
+[[gnu::noinline]] TZOVOrovuzObject* FindLiveObject(const Variant& v, std::uint64_t serial, TFound& recent) {
+    std::lock_guard guard(Live().Lock);
+    const auto found = Live().BySerial.find(serial);
+    if (found == Live().BySerial.end() || found->second != v.VPointer) return nullptr;
+    recent = {serial, v.VPointer, destructions.load(std::memory_order_relaxed)};
+    return static_cast<TZOVOrovuzObject*>(v.VPointer);
+}
+
+}  // namespace
+
 TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
     if (v.VType != varScriptObject || !v.VPointer) return nullptr;
     const std::uint64_t serial = SerialOf(v);
@@ -97,11 +111,7 @@ TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
     if (recent.Object == v.VPointer && recent.Serial == serial &&
         recent.Destructions == destructions.load(std::memory_order_acquire))
         return static_cast<TZOVOrovuzObject*>(v.VPointer);
-    std::lock_guard guard(Live().Lock);
-    const auto found = Live().BySerial.find(serial);
-    if (found == Live().BySerial.end() || found->second != v.VPointer) return nullptr;
-    recent = {serial, v.VPointer, destructions.load(std::memory_order_relaxed)};
-    return static_cast<TZOVOrovuzObject*>(v.VPointer);
+    return FindLiveObject(v, serial, recent);
 }
 
 TZOVOrovuzObject* VariantToScriptObject(const Variant& v) {

@@ -14,8 +14,17 @@ bool IsHostBound(std::int32_t kind) { return kind == KindHVAR || kind == KindHCO
 
 // The object a member reference refers to; "Incompatible types" when it holds none.
 TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
-    Variant held;
-    table.GetVariant(id, held);
+    // The entry's own cell is read in place (an entry that never got a value reads as empty); a
+    // host entry's value is read into a copy.
+    Variant host;
+    const Variant* cell = &host;
+    if (id > 0) {
+        cell = GetTerminal(table.GetAddr(id));
+        if (!cell) cell = &Undefined;
+    } else {
+        table.GetVariant(id, host);
+    }
+    const Variant& held = *cell;
     // A member of a variable holding null (`o = null; o.x = 1`) has no object to go to: the same
     // error as a member of a value that is not an object.
     TZOVOrovuzObject* object = IsObject(held) ? VariantToScriptObject(held) : nullptr;

@@ -144,6 +144,11 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
     case typeINTEGER:
     case typeENUMERATION:
     case typeWORD: {
+        // A 32-bit integer goes in as it is: the commonest argument, worth no conversions.
+        if (v.VType == varInteger) {
+            SlotAs<std::int32_t>(slot) = v.VInteger;
+            return;
+        }
         if (type == typeINTEGER) RefuseBeyond32Bits(v);
         Variant n;
         ToInt32(v, n);

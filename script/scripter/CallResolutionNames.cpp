@@ -1,5 +1,8 @@
 // Call resolution's part for names: members after a dot (CREATE REF) and names inside with
 // blocks (EVAL WITH), found through classes, objects, with-scopes and namespaces.
+#include <algorithm>
+#include <vector>
+
 #include "framework/core/Component.h"
 #include "framework/core/Format.h"
 #include "framework/core/StringRoutines.h"
@@ -23,6 +26,23 @@ TObject* InstanceOf(const TVOVDefinition* def) {
 TComponent* OwnedComponent(TObject* instance, const std::string& name) {
     auto* owner = dynamic_cast<TComponent*>(instance);
     return owner ? owner->FindComponent(name) : nullptr;
+}
+
+// Whether a class that descends from `base` has a member or published property of that name: a
+// value declared of `base` (a host property's type) may hold such an object at run time.
+bool DescendantHas(const TVOVClassList& classes, const TVOVClassRec& base, const std::string& name, bool upCase) {
+    std::string typeName;
+    for (int i = 0; i < classes.Count(); ++i) {
+        const TVOVClassRec* record = classes.GetRecord(i);
+        if (record == &base || !(record->MemberList.GetMemberRec(name, upCase) || record->HasPublishedPropertyEx(name, typeName))) continue;
+        std::vector<const TVOVClassRec*> met;
+        for (const TVOVClassRec* c = record; c && std::find(met.begin(), met.end(), c) == met.end();
+             c = c->AncestorName.empty() ? nullptr : classes.FindClassByName(c->AncestorName)) {
+            if (c == &base) return true;
+            met.push_back(c);
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -90,7 +110,8 @@ void TVOVCallResolution::BindReference(TVOVCodeRec& row) {
         if (const std::int32_t type = ClassIDOfName(typeName)) FTypes[result] = type;
     } else if (const TComponent* component = OwnedComponent(instance, name)) {
         if (const std::int32_t type = ClassIDOfName(component->ClassName())) FTypes[result] = type;
-    } else if (FDeclare) {
+    } else if (FDeclare && !DescendantHas(FEngine.Classes, *record, name, FUpCase)) {
+        // A member only a descendant has is found on the object's own class when the row runs.
         Fail(Format("Property \"%s\" not found", {name}), row.Position);
     }
 }

@@ -115,6 +115,17 @@ void TProgramDriver::ChooseMenu(char menu, const std::string& items) {
     for (char item : items) Type(static_cast<WORD>(item));
 }
 
+HWND TProgramDriver::OpenDropDown(char menu) {
+    HWND main = MainWindow();
+    if (!main) return nullptr;
+    BringToFront(main);
+    SendKey(static_cast<WORD>(menu), false, false, true);
+    Settle();
+    if (HWND dropDown = WaitForWindow([](HWND window) { return ClassOf(window) == "#32768"; }, 100)) return dropDown;
+    Type(VK_ESCAPE);
+    return nullptr;
+}
+
 void TProgramDriver::RightClick(HWND child) {
     HWND main = MainWindow();
     if (!main || !child) return;
@@ -251,6 +262,7 @@ std::string TProgramDriver::AnswerBox(int id) {
     Wait(100);
     const std::string text = StaticTexts(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    for (int i = 0; i < 200 && IsWindow(box) && IsWindowVisible(box); ++i) Wait(50);
     return text;
 }
 

@@ -30,6 +30,10 @@ public:
     void ChooseMenu(char menu, char item) { ChooseMenu(menu, std::string(1, item)); }
     // The same through submenus: one letter per level ('F', "R0" for the first recent file).
     void ChooseMenu(char menu, const std::string& items);
+    // Opens a drop-down of the menu bar with Alt and its letter and waits up to 5 s for it to
+    // show; null when it did not (the menu bar is then left with Escape, so no key typed later
+    // goes to a menu the program opened late).
+    HWND OpenDropDown(char menu);
     // A right click in the middle of a child window of the main window, as the mouse gives it.
     void RightClick(HWND child);
     // A stroke drawn with the right button held on a window of the program: from a point of its
@@ -52,8 +56,9 @@ public:
     std::string ResultPaneText();
     // The main window with its frame, menu bar included, as the screen shows it.
     testkit::Image Picture();
-    // Waits for a message box, notes its text and presses the button with `id`; the text, or
-    // empty when no box came within 10 s.
+    // Waits for a message box, notes its text, presses the button with `id` and waits for the box
+    // to go (so the next box asked for is not this one still closing); the text, or empty when
+    // no box came within 10 s.
     std::string AnswerBox(int id);
     // The exit code, waited for up to 20 s; -1 when the program did not end.
     long ExitCode();

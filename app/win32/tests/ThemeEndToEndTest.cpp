@@ -2,6 +2,7 @@
 // as they are typed into and scrolled, the theme file chosen on the settings dialog's theme page
 // at once and from the start after the choice, as long as that file is there, and the preview
 // shows a chosen theme on its own window alone.
+#include "app/win32/MainTexts.h"
 #include "app/win32/tests/DialogChildren.h"
 #include "app/win32/tests/EndToEnd.h"
 #include "framework/ui/testkit/GuiTestKit.h"
@@ -53,10 +54,20 @@ bool WaitForProbeTheme(TProgramDriver& program, bool worn) {
     return false;
 }
 
-// The settings dialog opened from the menu on its theme page ("外観", the fifth node of its tree).
+// The settings dialog opened from its menu. Its item's key is typed only once the drop-down is
+// seen open: a key typed while no drop-down is open would go into the page instead.
+HWND OpenSettingsDialog(TProgramDriver& program) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!program.OpenDropDown('O')) continue;
+        program.Type('O');
+        if (HWND dialog = WaitForWindowOfClass("TEditForm")) return dialog;
+    }
+    return nullptr;
+}
+
+// The settings dialog on its theme page ("外観", the fifth node of its tree).
 HWND OpenThemePage(TProgramDriver& program) {
-    program.ChooseMenu('O', 'O');
-    HWND dialog = WaitForWindowOfClass("TEditForm");
+    HWND dialog = OpenSettingsDialog(program);
     HWND tree = dialog ? ChildOfClass(dialog, "TreeView") : nullptr;
     if (!tree) return nullptr;
     ShowPageByKeys(program, tree, 4);
@@ -141,7 +152,7 @@ TEST_F(ThemeEndToEnd, AChosenThemeFileThatIsGoneLeavesTheBuiltInTheme) {
     EXPECT_EQ(ProbePixelsAtTheTop(picture), 0);
 }
 
-TEST_F(ThemeEndToEnd, AThemeChosenOnTheThemePageIsWornAtOnceAndAtTheNextStart) {
+TEST_F(ThemeEndToEnd, AThemeChosenOnTheThemePageIsWornAtOnceAndAtTheNextStartUntilItIsUnticked) {
     ProbeThemeInSkinFolder();
     {
         TProgramDriver program(FFolder, {});
@@ -159,10 +170,17 @@ TEST_F(ThemeEndToEnd, AThemeChosenOnTheThemePageIsWornAtOnceAndAtTheNextStart) {
         TProgramDriver program(FFolder, {});
         HWND window = program.MainWindow();
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(WaitForProbeTheme(program, true)) << "the chosen theme was not worn at the next start";
+        ASSERT_TRUE(WaitForProbeTheme(program, true)) << "the chosen theme was not worn at the next start";
+        HWND dialog = OpenThemePage(program);
+        ASSERT_NE(dialog, nullptr);
+        TickThemeBox(dialog, false);
+        SendMessageA(ChildWithText(dialog, "OK"), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitUntilGone(dialog));
+        EXPECT_TRUE(WaitForProbeTheme(program, false)) << "unticking did not bring back the built-in theme";
         PostMessageA(window, WM_CLOSE, 0, 0);
         EXPECT_EQ(program.ExitCode(), 0);
     }
+    EXPECT_EQ(Setting("SKIN", "USE"), "0");
 }
 
 TEST_F(ThemeEndToEnd, ApplyingAThemeFileThatIsGoneSaysSoAndKeepsTheBuiltInTheme) {
@@ -231,6 +249,35 @@ TEST_F(ThemeEndToEnd, APageOpenedAfterTheStartIsTypedIntoAndScrolledInTheTheme) 
     for (int y = box.top - main.top; y < box.bottom - main.top && y < picture.Height; ++y)
         if (DecodeProbeColour(picture.At(box.right - main.left - 8, y))) ++probes;
     EXPECT_GT(probes, (box.bottom - box.top) / 2) << "the page's bar is not the theme's";
+}
+
+// The themed close button asks for the quit road as the system's does: with two pages the quit
+// question, then the save question for the modified page; cancelling keeps the program and the
+// text, answering No ends it without saving.
+TEST_F(ThemeEndToEnd, QuittingInTheThemeAsksAboutAModifiedPage) {
+    ChooseThemeFile(ProbeThemeInSkinFolder());
+    TProgramDriver program(FFolder, {});
+    HWND window = program.MainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForProbeTheme(program, true));
+    const std::size_t before = program.SettledEditorCount();
+    program.PressKey('N', false, true);
+    ASSERT_EQ(program.SettledEditorCount(), before + 1);
+    program.PressKey('A');
+    program.PressKey('B');
+    ASSERT_EQ(program.ActiveEditorText(), "ab");
+
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.AnswerBox(IDYES), QuitQuestion);
+    EXPECT_EQ(program.AnswerBox(IDCANCEL), SaveQuestion);
+    program.Settle();
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(program.ActiveEditorText(), "ab");
+
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.AnswerBox(IDYES), QuitQuestion);
+    EXPECT_EQ(program.AnswerBox(IDNO), SaveQuestion);
+    EXPECT_EQ(program.ExitCode(), 0);
 }
 
 }  // namespace

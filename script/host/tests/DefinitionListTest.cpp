@@ -341,3 +341,23 @@ TEST_F(DefinitionListTest, FindersAnswerAsTheScansWouldAfterRemovalsAndRefills) 
         EXPECT_EQ(local.FindClassDefByName(name + "1"), scan);
     }
 }
+
+// A page registers its objects again on every run: each registration takes the place the last
+// one freed, so the list keeps its length, and only the first re-registration sizes the list of
+// free places (to one place) for every later run.
+TEST_F(DefinitionListTest, AnObjectRegisteredAgainEachRunTakesThePlaceItsLastRegistrationFreed) {
+    TVOVDefinitionList local(false);
+    local.AddConstant("Before", Variant(1), nullptr, true, ckNone, nullptr);
+    TComponent page(nullptr);
+    local.AddObject("Form1", &page, nullptr, nullptr);
+    local.AddConstant("After", Variant(2), nullptr, true, ckNone, nullptr);
+    const int count = local.Count();
+    for (int run = 0; run < 5; ++run) {
+        local.Unregister("Form1", dkObject, nullptr);
+        EXPECT_EQ(local.GetRecord(1), nullptr);
+        const TVOVDefinition* again = local.AddObject("Form1", &page, nullptr, nullptr);
+        EXPECT_EQ(local.GetRecord(1), again) << run;
+        EXPECT_EQ(local.Count(), count) << run;
+        EXPECT_EQ(local.Lookup("Form1", dkObject, nullptr), again);
+    }
+}

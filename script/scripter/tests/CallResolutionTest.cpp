@@ -143,3 +143,29 @@ TEST_F(CallResolutionTest, OperatorsTakeTheDeclaredTypeOfAHostVariable) {
     form.Scripter->Run(0, "", 0);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "8", "6"})) << form.Scripter->GetErrorDescription();
 }
+
+// A host property declared of a base class may hold a descendant: a member only the descendant
+// has is reached through the object's own class, and a name no class of that line has still
+// fails before anything runs.
+TEST_F(CallResolutionTest, AMemberOfTheHeldDescendantIsReachedThroughABaseTypedProperty) {
+    RegisterClassType(&TAnimal::StaticClass(), -1, 0);
+    RegisterClassType(&TDog::StaticClass(), -1, 0);
+    RegisterClassType(&TStone::StaticClass(), -1, 0);
+    RegisterMethod(&TDog::StaticClass(), "function Bark: String;", MakeMethodAdaptor<[](TDog*) { return std::string("woof"); }>(), 0);
+    RegisterMethod(&TStone::StaticClass(), "function GetPet: TAnimal;",
+                   MakeMethodAdaptor<[](TStone* self) { return static_cast<TAnimal*>(self->FindComponent("Rex")); }>(), 0);
+    RegisterProperty(&TStone::StaticClass(), "property Pet: TAnimal read GetPet;", 0);
+    TStone stone(nullptr);
+    auto* dog = new TDog(&stone);
+    dog->SetName("Rex");
+    THostForm fine("var p = Rock.Pet;\nprint p.Bark();\nprint Rock.Pet.Bark(), p.ClassName();");
+    fine.Scripter->RegisterObject("Rock", &stone, -1);
+    fine.Scripter->Run(0, "", 0);
+    EXPECT_EQ(fine.Log, (std::vector<std::string>{"assign", "woof", "woof", "TDog"})) << fine.Scripter->GetErrorDescription();
+    THostForm wrong("print 0;\nprint Rock.Pet.Purr();");
+    wrong.Scripter->RegisterObject("Rock", &stone, -1);
+    wrong.Scripter->Run(0, "", 0);
+    EXPECT_EQ(wrong.Log, (std::vector<std::string>{"assign", "error@2"}));
+    EXPECT_EQ(wrong.Scripter->GetErrorDescription(), "Property \"Purr\" not found");
+    EXPECT_EQ(wrong.Scripter->Scripter().ErrorRecord().ScriptTime, "Compile-time");
+}

@@ -240,6 +240,22 @@ const TObjectProgram Programs[] = {
      "var c = [true, false, 0, 2, 0.0, 0.5, -1];\nstring s = \"\";\n"
      "for (int i = 0; i < 7; i++) { if (c[i]) s = s + \"1\"; else s = s + \"0\"; }\nprint s;",
      "2\n4\n2\n4\n[21,2]\n[23,4,5]\n1001011\n"},
+    // One element row meets indexes of every kind, values of every kind (an object stays shared),
+    // a typed array and an index past the end; the array's index list names the element written.
+    {"ElementRowsTakeEveryKindOfIndexAndValue",
+     "class K { int k = 1; }\nfunction put(x, i, v) { x[i] = v; return x[i]; }\n"
+     "var a = [0, 0, 0];\nvar idx = [0, 2, 1.0, \"1\", 2, 0];\nvar vals = [5, \"s\", 2.5, true, new K(), null];\n"
+     "string s = \"\";\n"
+     "for (int i = 0; i < 6; i++) { a[idx[i]] = vals[i]; s = s + toString(a[idx[i]]) + \",\" + toString(a._Get()) + \";\"; }\n"
+     "print s;\na[2].k = 9;\nprint vals[4].k;\nint t[3];\n"
+     "print put(a, 1, 7), put(t, 1, 7), put(a, 0, 8), put(t, 2, 3.0);\nprint a[0], t;\nprint put(a, 3, 1);",
+     "5,5;s,s;2.5,2.5;true,true;Object of K = {1},Object of K = {1};,;\n9\n7\n7\n8\n3\n8\narray\n"
+     "error@2: Index out of range\n"},
+    // Member rows bind their reference to the same object pass after pass until it is destroyed.
+    {"AMemberRowMeetsItsObjectDestroyedBetweenPasses",
+     "class C { int x = 1; function val() { return x; } }\nC c = new C();\nvar d = c;\n"
+     "for (int i = 0; i < 3; i++) { print d.val(); print d.x; if (i == 1) delete c; }",
+     "1\n1\n1\n1\nerror@4: Object has been destroyed\n"},
     // A method's field name meets objects of its class, of a subclass declaring the field again,
     // and of another class with a method of the same name.
     {"AMethodsFieldNameFollowsTheObjectsClass",

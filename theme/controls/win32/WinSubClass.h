@@ -148,6 +148,7 @@ void SetProperty(TObject* object, std::string_view name, const std::string& valu
 
 // The text with the first occurrence of `oldText` replaced.
 std::wstring StringReplaceW(const std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
+// The window's text, at most its first 1,000 characters.
 std::wstring GetWndText(HWND window);
 // A pop-up window, or one whose parent is the desktop (a drop-down list).
 bool IsPopupWindow(HWND window);

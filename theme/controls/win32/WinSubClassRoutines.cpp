@@ -109,13 +109,14 @@ std::wstring StringReplaceW(const std::wstring& text, const std::wstring& oldTex
     return out;
 }
 
+// A caption is read into room of a fixed size on both paths: asking an editor's window for the
+// length of its text in UTF-16 makes it hand over its whole document to be measured, and then
+// once more to be copied.
 std::wstring GetWndText(HWND window) {
     if (Win32PlatformIsUnicode) {
-        const int length = GetWindowTextLengthW(window);
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        const int copied = GetWindowTextW(window, text.data(), length + 1);
-        text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-        return text;
+        wchar_t buffer[1001] = L"";
+        const int copied = GetWindowTextW(window, buffer, 1001);
+        return std::wstring(buffer, static_cast<std::size_t>(copied > 0 ? copied : 0));
     }
     char buffer[1001] = "";
     SendMessageA(window, WM_GETTEXT, 1000, reinterpret_cast<LPARAM>(buffer));

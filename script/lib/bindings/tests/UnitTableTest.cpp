@@ -39,4 +39,15 @@ TEST(UnitTable, AClassLeftAtTheTopLevelIsFoundByItsNameAloneNotThroughItsUnit) {
               "error@1: Property \"TPersistent\" not found\n");
 }
 
+// A class its unit registered is reached through the unit's namespace, also as a value whose
+// constructor and class methods a script calls.
+TEST(UnitTable, AClassItsUnitRegisteredIsReachedThroughItsNamespace) {
+    TBindingEngine engine;
+    EXPECT_EQ(RunDezA("var a = new classes.TStringList();\nvar b = classes.TStringList.Create();\nb.Add('x');\n"
+                      "var k = classes.TStringList;\nvar c = k.Create();\n"
+                      "print a.ClassName(), b.ClassName(), b.Count, c.ClassName(), classes.TStringList.ClassName();\n"
+                      "a.Free(); b.Free(); c.Free();"),
+              "TStringList\nTStringList\n1\nTStringList\nTStringList\n");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "framework/core/Properties.h"
 #include "framework/ui/Button.h"
@@ -310,6 +311,40 @@ TEST_F(SkinPaintTest, TextsWindowsAndPopups) {
     SIZE size{};
     GetTextExtentPoint32A(surface->Canvas()->Handle(), "Ag", 2, &size);
     EXPECT_EQ(Skinner->TextHeight(surface->Canvas()->Handle(), "Ag"), size.cy);
+}
+
+// A window holding a long text, as an editor's window holds its document, noting the largest
+// room any caller asked it to fill.
+std::size_t LargestTextAsked = 0;
+LRESULT CALLBACK LongTextProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    static const std::string text(200000, 'a');
+    switch (message) {
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text.size());
+    case WM_GETTEXT: {
+        LargestTextAsked = std::max(LargestTextAsked, static_cast<std::size_t>(wParam));
+        if (wParam == 0) return 0;
+        const std::size_t count = std::min(text.size(), static_cast<std::size_t>(wParam) - 1);
+        std::copy_n(text.data(), count, reinterpret_cast<char*>(lParam));
+        reinterpret_cast<char*>(lParam)[count] = '\0';
+        return static_cast<LRESULT>(count);
+    }
+    default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+TEST_F(SkinPaintTest, ACaptionIsReadWithoutTheWholeTextOfItsWindow) {
+    WNDCLASSA type{};
+    type.lpfnWndProc = LongTextProc;
+    type.hInstance = GetModuleHandleA(nullptr);
+    type.lpszClassName = "TessLongTextWindow";
+    RegisterClassA(&type);
+    const HWND window = CreateWindowExA(0, type.lpszClassName, "", WS_CHILD, 0, 0, 10, 10, Form->Handle(), nullptr,
+                                        type.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    LargestTextAsked = 0;
+    EXPECT_EQ(GetWndText(window), std::wstring(1000, L'a'));
+    EXPECT_LT(LargestTextAsked, 10000u);
+    DestroyWindow(window);
 }
 
 TEST_F(SkinPaintTest, EnumerationValuesSkinnersCompareAreReadByTheirNames) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/Application.h"
 #include "framework/ui/CommonControls.h"
 #include "framework/ui/DateTimePicker.h"
 #include "framework/ui/HeaderControl.h"
@@ -351,10 +352,14 @@ TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScri
         "using comctrls;\n"
         "function Chosen(Sender, Item, Selected) { if (Selected) print 'select ' + Item.Caption; }\n"
         "function Clicked(Sender, Column) { print 'column ' + Column.Caption; }\n"
+        "var seen = true;\nvar toggles = 0;\n"
+        "function Changed(Sender, Item, Change) {\n"
+        "  if (Item.Caption == 'one' && Item.Checked != seen) { seen = Item.Checked; toggles++; print 'toggled'; }\n"
+        "}\n"
         "List.ViewStyle = vsReport;\nList.Checkboxes = true;\nList.Columns.Add().Caption = 'Name';\n"
         "List.Columns[0].Width = 120;\nList.Items.Add().Caption = 'one';\nList.Items.Add().Caption = 'two';\n"
         "List.OnSelectItem = Chosen;\nList.OnColumnClick = Clicked;\n"
-        "List.Items[0].Checked = true;\nprint List.Items[0].Checked, List.Items[1].Checked;",
+        "List.Items[0].Checked = true;\nList.OnChange = Changed;\nprint List.Items[0].Checked, List.Items[1].Checked;",
         {{"List", list}});
     const bindingtest::TScriptRun run = host.Run();
     ASSERT_EQ(run.Printed, "true\nfalse\n") << run.Error;
@@ -370,6 +375,7 @@ TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScri
         ASSERT_TRUE(testkit::PumpUntil([&] { return one->Checked() != was; }));
     }
     EXPECT_FALSE(one->Checked());
+    EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), "toggled"), 3) << "the script's change handler saw every toggle";
     testkit::Click(list, Middle(list->Items()->Item(1)->DisplayRect(TDisplayCode::drLabel)));
     ASSERT_TRUE(testkit::PumpUntil([&] { return list->Selected() == list->Items()->Item(1); }));
     EXPECT_EQ(host.Log.back(), "select two");
@@ -383,6 +389,7 @@ TEST_F(ComctrlsUnit, ClicksToggleCheckBoxesSelectItemsAndClickColumnsWithTheScri
     EXPECT_EQ(host.Log.back(), "column Name");
     list->OnSelectItem = nullptr;
     list->OnColumnClick = nullptr;
+    list->OnChange = nullptr;
 }
 
 TEST_F(ComctrlsUnit, WorkAreasPositionsAndIconStylesTravelToTheWindow) {
@@ -646,3 +653,62 @@ TEST_F(ComctrlsUnit, ToolBarsGiveScriptsTheirButtonsAndClicksReachTheScriptsHand
 }
 
 }  // namespace
+
+// Sub-items are a string list of their own: its sorting, finding and deleting members reach them
+// through a value read as the item's declared TStrings, and the row shows the result.
+TEST_F(ComctrlsUnit, SubItemsTakeTheStringListMembers) {
+    auto* list = Place<TListView>("List", {8, 8, 300, 200});
+    EXPECT_EQ(Run("List.ViewStyle = vsReport;\nList.Columns.Add().Caption = 'Name';\nList.Columns.Add().Caption = 'A';\n"
+                  "List.Columns.Add().Caption = 'B';\nTListItem a = List.Items.Add();\na.Caption = 'x';\nvar s = a.SubItems;\n"
+                  "s.Add('pear');\ns.Add('fig');\ns.Add('apple');\ns.Sort();\nprint s.CommaText;\ns.Delete(0);\n"
+                  "s.Sorted = true;\ns.Add('date');\nvar i = -1;\nprint a.SubItems.Find('fig', i), i, a.SubItems.Sorted, s.CommaText;\n"
+                  "a.SubItems.Clear();\nprint s.Count;\ns.Add('b');\ns.Add('a');"),
+              "apple,fig,pear\ntrue\n1\ntrue\ndate,fig,pear\n0\n");
+    EXPECT_EQ(ShownCell(list->Handle(), 0, 1) + "|" + ShownCell(list->Handle(), 0, 2), "a|b");
+    EXPECT_EQ(Run("TListItem a = List.Items[0];\nprint a.SubItems.Count;\na.SubItems.Purr();"), "error@4: Property \"Purr\" not found\n");
+}
+
+// The controls' canvases draw on their own windows whenever a script draws on them.
+TEST_F(ComctrlsUnit, ScriptsDrawOnTheControlsCanvases) {
+    Place<TTreeView>("Tree", {8, 8, 120, 80});
+    Place<TListView>("List", {140, 8, 260, 80});
+    Place<TPageControl>("Pages", {8, 100, 120, 180});
+    Place<TStatusBar>("Status", {0, 0, 200, 20});
+    Place<THeaderControl>("Header", {140, 100, 260, 120});
+    // Red is 255 as a colour value.
+    for (const char* name : {"Tree", "List", "Pages", "Status", "Header"}) {
+        const std::string c = std::string(name) + ".Canvas";
+        EXPECT_EQ(Run(c + ".Pixels[3, 3] = clRed;\nprint " + c + ".Pixels[3, 3], " + c + ".TextWidth('WWW') > 0, " + c + ".ClassName();"),
+                  "255\ntrue\nTControlCanvas\n")
+            << name;
+    }
+}
+
+// The program's hint over a control reaches a status bar that shows hints: in its first panel, or
+// as its simple text; a bar that does not show hints keeps its text.
+TEST_F(ComctrlsUnit, TheHintUnderTheMouseShowsInAStatusBarWithAutoHint) {
+    auto* bar = Place<TStatusBar>("Bar", {0, 0, 300, 20});
+    auto* spot = Place<TPanel>("Spot", {20, 40, 120, 100});
+    auto* other = Place<TPanel>("Other", {140, 40, 240, 100});
+    spot->SetHint("Spot|The spot of the form");
+    other->SetHint("Other|Another spot");
+    auto shownFirstPanel = [&] {
+        char text[64] = {};
+        SendMessageA(bar->Handle(), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+        return std::string(text);
+    };
+    auto hover = [&](TControl* control) {
+        testkit::MoveMouse(control, {10, 10});
+        Application->DoIdleWork();
+    };
+    EXPECT_EQ(Run("Bar.Panels.Add().Text = 'ready';\nBar.Panels.Add();\nprint Bar.AutoHint;"), "false\n");
+    hover(spot);
+    EXPECT_EQ(shownFirstPanel(), "ready");
+    EXPECT_EQ(Run("Bar.AutoHint = true;"), "");
+    hover(other);
+    EXPECT_EQ(Run("print Bar.Panels[0].Text;"), "Another spot\n");
+    EXPECT_EQ(shownFirstPanel(), "Another spot");
+    EXPECT_EQ(Run("Bar.SimplePanel = true;"), "");
+    hover(spot);
+    EXPECT_EQ(Run("print Bar.SimpleText, Bar.Panels[0].Text;"), "The spot of the form\nAnother spot\n");
+}

@@ -18,6 +18,7 @@ TBindingTable RichRows();         // rich edits, their attributes and the conver
 TBindingTable UpDownRows();
 TBindingTable HotKeyRows();
 TBindingTable ListRows();         // list columns, items, work areas, icon options and list views
+TBindingTable AnimateRows();
 TBindingTable ToolRows();         // tool buttons and tool bars
 TBindingTable CoolRows();         // cool bars and their bands
 TBindingTable CalendarRows();     // month calendars, date-time pickers and their colours

@@ -18,6 +18,7 @@ TBindingTable ComctrlsTable() {
     Append(table, UpDownRows());
     Append(table, HotKeyRows());
     Append(table, ListRows());
+    Append(table, AnimateRows());
     Append(table, ToolRows());
     Append(table, CoolRows());
     Append(table, CalendarRows());

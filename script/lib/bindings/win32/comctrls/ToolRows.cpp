@@ -1,6 +1,7 @@
 // Tool buttons and tool bars.
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ToolBar.h"
+#include "framework/ui/ToolBarDockObject.h"
 #include "framework/ui/ToolButton.h"
 #include "framework/ui/ToolButtonActionLink.h"
 #include "script/lib/bindings/win32/comctrls/ComctrlsRows.h"
@@ -42,6 +43,7 @@ TBindingTable ToolRows() {
         Property("property Canvas:TCanvas read TToolBar_GetCanvas;"),
         Shim("function TToolBar_GetRowCount:Integer;", Reads<T, &T::RowCount>()),
         Property("property RowCount:Integer read TToolBar_GetRowCount;"),
+        Class(&TToolBarDockObject::StaticClass()),
     };
 }
 
