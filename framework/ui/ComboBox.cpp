@@ -32,7 +32,7 @@ const TClassInfo& TComboBox::StaticClass() {
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TListControl(owner, ComboBoxMessages) {
+    : TListControl(owner, std::make_unique<TComboBoxStrings>(this)) {
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csClickEvents, TControlStyleFlag::csCaptureMouse} +
                     TControlStyle{TControlStyleFlag::csFixedHeight});
     SetBounds(0, 0, 145, 24);
@@ -55,7 +55,48 @@ void TCustomComboBox::CreateParams(TCreateParams& params) {
         case TComboBoxStyle::csOwnerDrawVariable: params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE; break;
     }
     if (Sorted()) params.Style |= CBS_SORT;
+    if (FCharCase == TEditCharCase::ecUpperCase) params.Style |= CBS_UPPERCASE;
+    if (FCharCase == TEditCharCase::ecLowerCase) params.Style |= CBS_LOWERCASE;
 }
+
+void TCustomComboBox::SetCharCase(TEditCharCase value) {
+    if (value == FCharCase) return;
+    FCharCase = value;
+    RecreateWnd();
+}
+
+HWND TCustomComboBox::EditWindow() { return IsListOnly() ? nullptr : FindWindowExA(Handle(), nullptr, "EDIT", nullptr); }
+
+int TCustomComboBox::SelStart() {
+    DWORD start = 0;
+    SendMessageA(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<int>(start);
+}
+
+void TCustomComboBox::SetSelStart(int value) { SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(value, value)); }
+
+int TCustomComboBox::SelLength() {
+    DWORD start = 0, end = 0;
+    SendMessageA(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end - start);
+}
+
+void TCustomComboBox::SetSelLength(int value) {
+    const int start = SelStart();
+    SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(start, start + value));
+}
+
+std::string TCustomComboBox::SelText() {
+    const std::string text = Text();
+    const auto start = std::min(static_cast<std::size_t>(SelStart()), text.size());
+    return text.substr(start, static_cast<std::size_t>(SelLength()));
+}
+
+void TCustomComboBox::SetSelText(const std::string& value) {
+    if (HWND edit = EditWindow()) SendMessageA(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(value.c_str()));
+}
+
+void TCustomComboBox::SelectAll() { SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1)); }
 
 void TCustomComboBox::CreateWnd() {
     const std::string text = FText;

@@ -26,6 +26,18 @@ public:
 
     void Clear();
 
+    // The letter case the edit of the box forces on what is typed.
+    TEditCharCase CharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase value);
+    // The selection in the edit of the box, in bytes of the text (none in a list-only box).
+    int SelStart();
+    void SetSelStart(int value);
+    int SelLength();
+    void SetSelLength(int value);
+    std::string SelText();
+    void SetSelText(const std::string& value);
+    void SelectAll();
+
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
@@ -45,6 +57,9 @@ private:
     void AdjustDropDown();
     void CNCommand(TMessage& message);
 
+    HWND EditWindow();
+
+    TEditCharCase FCharCase = TEditCharCase::ecNormal;
     int FDropDownCount = 8;
     int FMaxLength = 0;
     TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;

@@ -1,5 +1,8 @@
 #include "framework/ui/Edit.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "framework/core/Properties.h"
 
 const TClassInfo& TCustomEdit::StaticClass() {
@@ -118,6 +121,15 @@ void TCustomEdit::SetSelText(const std::string& value) {
     SendMessageA(Handle(), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(value.c_str()));
 }
 
+int TCustomEdit::GetSelTextBuf(char* buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    const std::string text = SelText();
+    const int count = std::min(static_cast<int>(text.size()), size - 1);
+    std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
+    buffer[count] = 0;
+    return count;
+}
+
 void TCustomEdit::SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }
 void TCustomEdit::ClearSelection() { SendMessageA(Handle(), WM_CLEAR, 0, 0); }
 void TCustomEdit::CopyToClipboard() { SendMessageA(Handle(), WM_COPY, 0, 0); }
@@ -159,7 +171,7 @@ const TClassInfo& TMemo::StaticClass() {
     return info;
 }
 
-TCustomMemo::TCustomMemo(TComponent* owner) : TCustomMemo(owner, std::make_unique<TControlTextLines>(this)) {}
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomMemo(owner, std::make_unique<TMemoStrings>(this)) {}
 
 TCustomMemo::TCustomMemo(TComponent* owner, std::unique_ptr<TStrings> lines)
     : TCustomEdit(owner), FLines(std::move(lines)) {
@@ -226,14 +238,14 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 }  // namespace
 
-const TClassInfo& TControlTextLines::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TControlTextLines>("TControlTextLines", &TStrings::StaticClass());
+const TClassInfo& TMemoStrings::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TMemoStrings>("TMemoStrings", &TStrings::StaticClass());
     return info;
 }
 
-std::vector<std::string> TControlTextLines::Split() const { return SplitLines(FControl->Text()); }
+std::vector<std::string> TMemoStrings::Split() const { return SplitLines(FControl->Text()); }
 
-void TControlTextLines::Join(const std::vector<std::string>& lines) {
+void TMemoStrings::Join(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) text += "\r\n";
@@ -242,31 +254,31 @@ void TControlTextLines::Join(const std::vector<std::string>& lines) {
     FControl->SetText(text);
 }
 
-std::string TControlTextLines::Get(int index) const {
+std::string TMemoStrings::Get(int index) const {
     const auto lines = Split();
     if (index < 0 || index >= static_cast<int>(lines.size())) Error("List index out of bounds (%d)", index);
     return lines[static_cast<std::size_t>(index)];
 }
 
-int TControlTextLines::GetCount() const { return static_cast<int>(Split().size()); }
+int TMemoStrings::GetCount() const { return static_cast<int>(Split().size()); }
 
-void TControlTextLines::Clear() { FControl->SetText(""); }
+void TMemoStrings::Clear() { FControl->SetText(""); }
 
-void TControlTextLines::Delete(int index) {
+void TMemoStrings::Delete(int index) {
     auto lines = Split();
     if (index < 0 || index >= static_cast<int>(lines.size())) Error("List index out of bounds (%d)", index);
     lines.erase(lines.begin() + index);
     Join(lines);
 }
 
-void TControlTextLines::Insert(int index, const std::string& s) {
+void TMemoStrings::Insert(int index, const std::string& s) {
     auto lines = Split();
     if (index < 0 || index > static_cast<int>(lines.size())) Error("List index out of bounds (%d)", index);
     lines.insert(lines.begin() + index, s);
     Join(lines);
 }
 
-void TControlTextLines::Put(int index, const std::string& s) {
+void TMemoStrings::Put(int index, const std::string& s) {
     auto lines = Split();
     if (index < 0 || index >= static_cast<int>(lines.size())) Error("List index out of bounds (%d)", index);
     lines[static_cast<std::size_t>(index)] = s;
@@ -274,7 +286,7 @@ void TControlTextLines::Put(int index, const std::string& s) {
 }
 
 // Splits the control's text once, not once a line.
-std::string TControlTextLines::GetTextStr() const {
+std::string TMemoStrings::GetTextStr() const {
     std::string text;
     for (const std::string& line : Split()) {
         text += line;
@@ -283,4 +295,4 @@ std::string TControlTextLines::GetTextStr() const {
     return text;
 }
 
-void TControlTextLines::SetTextStr(std::string_view text) { Join(SplitLines(text.substr(0, text.find('\0')))); }
+void TMemoStrings::SetTextStr(std::string_view text) { Join(SplitLines(text.substr(0, text.find('\0')))); }

@@ -37,6 +37,10 @@ public:
     std::string SelText();
     void SetSelText(const std::string& value);
     void SelectAll();
+    // The selected text copied into a buffer of `size` bytes (at most size - 1 and a zero);
+    // answers the bytes copied.
+    virtual int GetSelTextBuf(char* buffer, int size);
+    void SetSelTextBuf(const char* buffer) { SetSelText(buffer ? buffer : ""); }
     void ClearSelection();
     void Clear() { SetText(""); }
     void CopyToClipboard();
@@ -115,12 +119,12 @@ public:
     explicit TMemo(TComponent* owner) : TCustomMemo(owner) {}
 };
 
-// The lines of a control's text: each read and each change goes through the control's Text,
+// The lines of a memo: each read and each change goes through the memo's Text,
 // with lines ending in CR+LF as the edit control keeps them.
-class TControlTextLines : public TStrings {
-    TESS_CLASS(TControlTextLines)
+class TMemoStrings : public TStrings {
+    TESS_CLASS(TMemoStrings)
 public:
-    explicit TControlTextLines(TControl* control = nullptr) : FControl(control) {}
+    explicit TMemoStrings(TControl* control = nullptr) : FControl(control) {}
 
     void Clear() override;
     void Delete(int index) override;

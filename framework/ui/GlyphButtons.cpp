@@ -3,13 +3,28 @@
 #include <algorithm>
 
 #include "framework/core/Properties.h"
+#include "framework/ui/Form.h"
 #include "framework/ui/GdiObjects.h"
 
 namespace {
 constexpr const char* ButtonLayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
-}
+constexpr const char* ButtonStateNames[] = {"bsUp", "bsDisabled", "bsDown", "bsExclusive"};
+constexpr const char* BitBtnKindNames[] = {"bkCustom", "bkOK",    "bkCancel", "bkHelp",   "bkYes", "bkNo",
+                                           "bkClose",  "bkAbort", "bkRetry",  "bkIgnore", "bkAll"};
+
+struct TKindLook {
+    const char* Caption;
+    TModalResult Result;
+};
+// The captions and modal results of the kinds after bkCustom.
+constexpr TKindLook KindLooks[] = {{"OK", mrOk},        {"Cancel", mrCancel}, {"&Help", mrNone},  {"&Yes", mrYes},
+                                   {"&No", mrNo},       {"&Close", mrNone},   {"Abort", mrAbort}, {"&Retry", mrRetry},
+                                   {"&Ignore", mrIgnore}, {"&All", mrAll}};
+}  // namespace
 namespace TypeInfos {
 constexpr TTypeInfo ButtonLayout = EnumTypeInfo("TButtonLayout", ButtonLayoutNames);
+constexpr TTypeInfo ButtonState = EnumTypeInfo("TButtonState", ButtonStateNames);
+constexpr TTypeInfo BitBtnKind = EnumTypeInfo("TBitBtnKind", BitBtnKindNames);
 constexpr TTypeInfo BitmapRef = ClassTypeInfo("TBitmap", &TBitmap::StaticClass);
 }  // namespace TypeInfos
 
@@ -258,10 +273,12 @@ void TSpeedButton::Dispatch(TMessage& message) {
 const TClassInfo& TBitBtn::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TBitBtn::Glyph, &TBitBtn::SetGlyph>("Glyph", TypeInfos::BitmapRef),
+        Property<&TBitBtn::Kind, &TBitBtn::SetKind>("Kind", TypeInfos::BitBtnKind, 0),
         Property<&TBitBtn::Layout, &TBitBtn::SetLayout>("Layout", TypeInfos::ButtonLayout, 0),
         Property<&TBitBtn::Margin, &TBitBtn::SetMargin>("Margin", TypeInfos::Integer, -1),
         Property<&TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs>("NumGlyphs", TypeInfos::Integer, 1),
         Property<&TBitBtn::Spacing, &TBitBtn::SetSpacing>("Spacing", TypeInfos::Integer, 4),
+        Property<&TBitBtn::Style, &TBitBtn::SetStyle>("Style", TypeInfos::ButtonStyle, 0),
     };
     static const TClassInfo info = ClassInfoOf<TBitBtn>("TBitBtn", &TButton::StaticClass(), props);
     return info;
@@ -283,6 +300,28 @@ void TBitBtn::CreateParams(TCreateParams& params) {
 void TBitBtn::SetGlyph(TBitmap* value) {
     FGlyph.Glyph()->Assign(value);
     Invalidate();
+}
+
+void TBitBtn::SetKind(TBitBtnKind value) {
+    if (value == FKind) return;
+    FKind = value;
+    if (value == TBitBtnKind::bkCustom) return;
+    const TKindLook& look = KindLooks[static_cast<int>(value) - 1];
+    SetCaption(look.Caption);
+    SetModalResult(look.Result);
+    SetDefault(value == TBitBtnKind::bkOK || value == TBitBtnKind::bkYes);
+    SetCancel(value == TBitBtnKind::bkCancel || value == TBitBtnKind::bkNo);
+}
+
+void TBitBtn::SetStyle(TButtonStyle value) {
+    FStyle = value;
+    Invalidate();
+}
+
+void TBitBtn::Click() {
+    TCustomForm* form = FKind == TBitBtnKind::bkClose ? GetParentForm(this) : nullptr;
+    TButton::Click();
+    if (form) form->Close();
 }
 
 void TBitBtn::SetLayout(TButtonLayout value) {
@@ -310,12 +349,19 @@ void TBitBtn::CNDrawItem(TMessage& message) {
     RECT r = draw->rcItem;
     const bool pushed = draw->itemState & ODS_SELECTED;
     const bool focused = draw->itemState & ODS_FOCUS;
-    FillRect(draw->hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
-    if (Default() || focused) {
-        FrameRect(draw->hDC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        InflateRect(&r, -1, -1);
+    if (FStyle == TButtonStyle::bsWin31) {
+        TCanvas canvas;
+        canvas.SetHandle(draw->hDC);
+        DrawButtonFace(&canvas, TRect::From(r), 2, FStyle, true, pushed, Default() || focused);
+        canvas.SetHandle(nullptr);
+    } else {
+        FillRect(draw->hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
+        if (Default() || focused) {
+            FrameRect(draw->hDC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            InflateRect(&r, -1, -1);
+        }
+        DrawEdge(draw->hDC, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     }
-    DrawEdge(draw->hDC, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     TButtonState state = TButtonState::bsUp;
     if (draw->itemState & ODS_DISABLED) state = TButtonState::bsDisabled;
     else if (pushed) state = TButtonState::bsDown;

@@ -3,12 +3,16 @@
 
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/ButtonFace.h"
 #include "framework/ui/CustomControl.h"
 
 enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum class TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+// What a bitmap button stands for: a custom one, or one of the usual answers of a dialog, whose
+// caption, modal result and default or cancel role it takes.
+enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 namespace TypeInfos {
-extern const TTypeInfo ButtonLayout, BitmapRef;
+extern const TTypeInfo ButtonLayout, ButtonState, BitBtnKind, BitmapRef;
 }
 
 // A button picture: NumGlyphs images side by side in one bitmap (up, disabled, down, held
@@ -92,6 +96,8 @@ public:
 
     TBitmap* Glyph() const { return FGlyph.Glyph(); }
     void SetGlyph(TBitmap* value);
+    TBitBtnKind Kind() const { return FKind; }
+    void SetKind(TBitBtnKind value);
     TButtonLayout Layout() const { return FLayout; }
     void SetLayout(TButtonLayout value);
     int Margin() const { return FMargin; }
@@ -100,6 +106,11 @@ public:
     void SetNumGlyphs(int value);
     int Spacing() const { return FSpacing; }
     void SetSpacing(int value);
+    TButtonStyle Style() const { return FStyle; }
+    void SetStyle(TButtonStyle value);
+
+    // A close button closes its form (after OnClick); the others click as push buttons do.
+    void Click() override;
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -108,8 +119,10 @@ protected:
 private:
     void CNDrawItem(TMessage& message);
     TButtonGlyph FGlyph;
+    TBitBtnKind FKind = TBitBtnKind::bkCustom;
     TButtonLayout FLayout = TButtonLayout::blGlyphLeft;
     int FMargin = -1;
     int FSpacing = 4;
+    TButtonStyle FStyle = TButtonStyle::bsAutoDetect;
     HFONT FFont = nullptr;
 };

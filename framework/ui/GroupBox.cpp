@@ -9,7 +9,7 @@ const TClassInfo& TCustomGroupBox::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TCustomGroupBox::Caption, &TCustomGroupBox::SetCaption>("Caption", TypeInfos::String),
     };
-    static const TClassInfo info = ClassInfoOf<TCustomGroupBox>("TCustomGroupBox", &TWinControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TCustomGroupBox>("TCustomGroupBox", &TCustomControl::StaticClass(), props);
     return info;
 }
 
@@ -18,7 +18,7 @@ const TClassInfo& TGroupBox::StaticClass() {
     return info;
 }
 
-TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TWinControl(owner) {
+TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
     SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csAcceptsControls});
     SetBounds(0, 0, 185, 105);
 }
@@ -51,7 +51,7 @@ void TCustomGroupBox::Dispatch(TMessage& message) {
     static constexpr TMessageEntry<TCustomGroupBox> table[] = {
         {CM_TEXTCHANGED, &TCustomGroupBox::CMTextChanged},
     };
-    if (!DispatchTo(this, table, message)) TWinControl::Dispatch(message);
+    if (!DispatchTo(this, table, message)) TCustomControl::Dispatch(message);
 }
 
 const TClassInfo& TCustomRadioGroup::StaticClass() {

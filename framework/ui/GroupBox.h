@@ -4,9 +4,10 @@
 
 #include "framework/core/StringList.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/CustomControl.h"
 
 // A framed group of controls with a caption: the system's group box.
-class TCustomGroupBox : public TWinControl {
+class TCustomGroupBox : public TCustomControl {
     TESS_CLASS(TCustomGroupBox)
 public:
     explicit TCustomGroupBox(TComponent* owner);
@@ -15,6 +16,8 @@ protected:
     void CreateParams(TCreateParams& params) override;
     void AdjustClientRect(TRect& rect) const override;
     void Dispatch(TMessage& message) override;
+    // The system draws the frame and the caption.
+    void PaintWindow(HDC dc) override { TWinControl::PaintWindow(dc); }
 
 private:
     void CMTextChanged(TMessage& message);

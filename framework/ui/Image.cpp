@@ -2,6 +2,7 @@
 
 #include "framework/core/Properties.h"
 #include "framework/ui/Bitmap.h"
+#include "framework/ui/UiErrors.h"
 
 namespace {
 constexpr TTypeInfo PictureType = ClassTypeInfo("TPicture", &TPicture::StaticClass);
@@ -66,6 +67,19 @@ void TImage::Paint() {
     TGraphic* graphic = FPicture->Graphic();
     if (!graphic || graphic->Empty()) return;
     const TRect dest = DestRect();
-    if (FStretch) Canvas()->StretchDraw(dest, graphic);
-    else Canvas()->Draw(dest.Left, dest.Top, graphic);
+    TCanvas* canvas = TGraphicControl::Canvas();
+    if (FStretch) canvas->StretchDraw(dest, graphic);
+    else canvas->Draw(dest.Left, dest.Top, graphic);
+}
+
+TCanvas* TImage::Canvas() {
+    TGraphic* graphic = FPicture->Graphic();
+    if (!graphic || graphic->Empty()) {
+        TBitmap* bitmap = FPicture->Bitmap();
+        bitmap->SetWidth(Width());
+        bitmap->SetHeight(Height());
+        return bitmap->Canvas();
+    }
+    if (auto* bitmap = dynamic_cast<TBitmap*>(graphic)) return bitmap->Canvas();
+    throw EInvalidOperation("Can only modify an image if it contains a bitmap");
 }

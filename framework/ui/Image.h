@@ -23,6 +23,10 @@ public:
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
 
+    // The canvas of the picture's bitmap, for drawing the picture itself: an empty picture gets
+    // a bitmap of the image's size first. Raises EInvalidOperation for a picture of another kind.
+    TCanvas* Canvas();
+
     // Where the picture is drawn, in client coordinates.
     TRect DestRect() const;
 

@@ -9,22 +9,27 @@ namespace {
 constexpr TTypeInfo WinControlRef = ClassTypeInfo("TWinControl", &TWinControl::StaticClass);
 }
 
-const TClassInfo& TLabel::StaticClass() {
+const TClassInfo& TCustomLabel::StaticClass() {
     static const TPropInfo props[] = {
-        Property<&TLabel::Alignment, &TLabel::SetAlignment>("Alignment", TypeInfos::Alignment, 0),
-        Property<&TLabel::AutoSize, &TLabel::SetAutoSize>("AutoSize", TypeInfos::Boolean, 1),
-        Property<&TLabel::Caption, &TLabel::SetCaption>("Caption", TypeInfos::String),
-        Property<&TLabel::FocusControl, &TLabel::SetFocusControl>("FocusControl", WinControlRef),
-        Property<&TLabel::Layout, &TLabel::SetLayout>("Layout", TypeInfos::TextLayout, 0),
-        Property<&TLabel::ShowAccelChar, &TLabel::SetShowAccelChar>("ShowAccelChar", TypeInfos::Boolean, 1),
-        Property<&TLabel::Transparent, &TLabel::SetTransparent>("Transparent", TypeInfos::Boolean, 0),
-        Property<&TLabel::WordWrap, &TLabel::SetWordWrap>("WordWrap", TypeInfos::Boolean, 0),
+        Property<&TCustomLabel::Alignment, &TCustomLabel::SetAlignment>("Alignment", TypeInfos::Alignment, 0),
+        Property<&TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize>("AutoSize", TypeInfos::Boolean, 1),
+        Property<&TCustomLabel::Caption, &TCustomLabel::SetCaption>("Caption", TypeInfos::String),
+        Property<&TCustomLabel::FocusControl, &TCustomLabel::SetFocusControl>("FocusControl", WinControlRef),
+        Property<&TCustomLabel::Layout, &TCustomLabel::SetLayout>("Layout", TypeInfos::TextLayout, 0),
+        Property<&TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar>("ShowAccelChar", TypeInfos::Boolean, 1),
+        Property<&TCustomLabel::Transparent, &TCustomLabel::SetTransparent>("Transparent", TypeInfos::Boolean, 0),
+        Property<&TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap>("WordWrap", TypeInfos::Boolean, 0),
     };
-    static const TClassInfo info = ClassInfoOf<TLabel>("TLabel", &TGraphicControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TCustomLabel>("TCustomLabel", &TGraphicControl::StaticClass(), props);
     return info;
 }
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
+const TClassInfo& TLabel::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TLabel>("TLabel", &TCustomLabel::StaticClass());
+    return info;
+}
+
+TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
     SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csReplicatable});
     SetBounds(0, 0, 65, 17);
 }
@@ -48,60 +53,60 @@ bool IsAccel(unsigned key, const std::string& caption) {
     return false;
 }
 
-void TLabel::SetAlignment(TAlignment value) {
+void TCustomLabel::SetAlignment(TAlignment value) {
     if (value == FAlignment) return;
     FAlignment = value;
     Invalidate();
 }
 
-void TLabel::SetAutoSize(bool value) {
+void TCustomLabel::SetAutoSize(bool value) {
     if (value == FAutoSize) return;
     FAutoSize = value;
     AdjustBounds();
 }
 
-void TLabel::SetFocusControl(TWinControl* value) {
+void TCustomLabel::SetFocusControl(TWinControl* value) {
     FFocusControl = value;
     if (value) value->FreeNotification(this);
 }
 
-void TLabel::SetLayout(TTextLayout value) {
+void TCustomLabel::SetLayout(TTextLayout value) {
     if (value == FLayout) return;
     FLayout = value;
     Invalidate();
 }
 
-void TLabel::SetShowAccelChar(bool value) {
+void TCustomLabel::SetShowAccelChar(bool value) {
     if (value == FShowAccelChar) return;
     FShowAccelChar = value;
     AdjustBounds();
     Invalidate();
 }
 
-void TLabel::SetTransparent(bool value) {
+void TCustomLabel::SetTransparent(bool value) {
     if (value == FTransparent) return;
     FTransparent = value;
     Invalidate();
 }
 
-void TLabel::SetWordWrap(bool value) {
+void TCustomLabel::SetWordWrap(bool value) {
     if (value == FWordWrap) return;
     FWordWrap = value;
     AdjustBounds();
     Invalidate();
 }
 
-void TLabel::Notification(TComponent* component, TOperation operation) {
+void TCustomLabel::Notification(TComponent* component, TOperation operation) {
     TGraphicControl::Notification(component, operation);
     if (operation == TOperation::opRemove && component == FFocusControl) FFocusControl = nullptr;
 }
 
-void TLabel::Loaded() {
+void TCustomLabel::Loaded() {
     TGraphicControl::Loaded();
     AdjustBounds();
 }
 
-void TLabel::DoDrawText(HDC dc, RECT& rect, unsigned flags) {
+void TCustomLabel::DoDrawText(HDC dc, RECT& rect, unsigned flags) {
     std::string text = Caption();
     if ((flags & DT_CALCRECT) && (text.empty() || (FShowAccelChar && text == "&"))) text += ' ';
     if (!FShowAccelChar) flags |= DT_NOPREFIX;
@@ -124,7 +129,7 @@ void TLabel::DoDrawText(HDC dc, RECT& rect, unsigned flags) {
     DeleteObject(font);
 }
 
-void TLabel::Paint() {
+void TCustomLabel::Paint() {
     HDC dc = Canvas()->Handle();
     RECT rect = ClientRect().ToRECT();
     if (!FTransparent) {
@@ -142,7 +147,7 @@ void TLabel::Paint() {
     DoDrawText(dc, rect, flags);
 }
 
-void TLabel::AdjustBounds() {
+void TCustomLabel::AdjustBounds() {
     if (!FAutoSize || ComponentState().Contains(TComponentStateFlag::csLoading)) return;
     HDC dc = GetDC(nullptr);
     RECT rect{0, 0, FWordWrap ? Width() : 0, 0};
@@ -154,17 +159,17 @@ void TLabel::AdjustBounds() {
     SetBounds(left, Top(), rect.right, rect.bottom);
 }
 
-void TLabel::CMTextChanged(TMessage&) {
+void TCustomLabel::CMTextChanged(TMessage&) {
     Invalidate();
     AdjustBounds();
 }
 
-void TLabel::CMFontChanged(TMessage& message) {
+void TCustomLabel::CMFontChanged(TMessage& message) {
     TGraphicControl::Dispatch(message);
     AdjustBounds();
 }
 
-void TLabel::CMDialogChar(TMessage& message) {
+void TCustomLabel::CMDialogChar(TMessage& message) {
     if (!FFocusControl || !Enabled() || !FShowAccelChar || !IsAccel(static_cast<unsigned>(message.WParam), Caption()))
         return;
     if (FFocusControl->CanFocus()) {
@@ -173,11 +178,11 @@ void TLabel::CMDialogChar(TMessage& message) {
     }
 }
 
-void TLabel::Dispatch(TMessage& message) {
-    static constexpr TMessageEntry<TLabel> table[] = {
-        {CM_TEXTCHANGED, &TLabel::CMTextChanged},
-        {CM_FONTCHANGED, &TLabel::CMFontChanged},
-        {CM_DIALOGCHAR, &TLabel::CMDialogChar},
+void TCustomLabel::Dispatch(TMessage& message) {
+    static constexpr TMessageEntry<TCustomLabel> table[] = {
+        {CM_TEXTCHANGED, &TCustomLabel::CMTextChanged},
+        {CM_FONTCHANGED, &TCustomLabel::CMFontChanged},
+        {CM_DIALOGCHAR, &TCustomLabel::CMDialogChar},
     };
     if (!DispatchTo(this, table, message)) TGraphicControl::Dispatch(message);
 }

@@ -4,10 +4,10 @@
 
 // Text drawn on the parent's window. With AutoSize the label takes the size of its text; with
 // an accelerator character ("&N") it hands the focus to FocusControl.
-class TLabel : public TGraphicControl {
-    TESS_CLASS(TLabel)
+class TCustomLabel : public TGraphicControl {
+    TESS_CLASS(TCustomLabel)
 public:
-    explicit TLabel(TComponent* owner);
+    explicit TCustomLabel(TComponent* owner);
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
@@ -45,6 +45,12 @@ private:
     bool FShowAccelChar = true;
     bool FTransparent = false;
     bool FWordWrap = false;
+};
+
+class TLabel : public TCustomLabel {
+    TESS_CLASS(TLabel)
+public:
+    explicit TLabel(TComponent* owner) : TCustomLabel(owner) {}
 };
 
 // Whether `key` is the accelerator ("&x") of `caption`, letters compared without case.

@@ -30,7 +30,7 @@ const TClassInfo& TListBox::StaticClass() {
 }
 
 TCustomListBox::TCustomListBox(TComponent* owner)
-    : TListControl(owner, ListBoxMessages) {
+    : TListControl(owner, std::make_unique<TListBoxStrings>(this)) {
     // The system reports selection changes; those are the list's clicks.
     SetControlStyle(ControlStyle() - TControlStyle{TControlStyleFlag::csClickEvents, TControlStyleFlag::csCaptureMouse});
     SetBounds(0, 0, 121, 97);

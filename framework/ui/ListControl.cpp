@@ -5,8 +5,8 @@ int NextControlId() {
     return ++next;
 }
 
-TListControl::TListControl(TComponent* owner, const TListMessages& messages)
-    : TWinControl(owner), FItems(std::make_unique<TListControlItems>(this, messages)),
+TListControl::TListControl(TComponent* owner, std::unique_ptr<TListControlItems> items)
+    : TWinControl(owner), FItems(std::move(items)),
       FCanvas(std::make_unique<TCanvas>()) {
     SetTabStop(true);
     SetParentColor(false);

@@ -22,7 +22,7 @@ public:
     TMeasureItemEvent OnMeasureItem;
 
 protected:
-    TListControl(TComponent* owner, const TListMessages& messages);
+    TListControl(TComponent* owner, std::unique_ptr<TListControlItems> items);
 
     void CreateWnd() override;
     void DestroyWnd() override;

@@ -10,8 +10,20 @@ const TListMessages ComboBoxMessages = {CB_ADDSTRING, CB_INSERTSTRING, CB_DELETE
                                         CB_GETCOUNT,  CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_GETITEMDATA,
                                         CB_SETITEMDATA, CB_GETCURSEL,  CB_SETCURSEL,    CB_ERR};
 
-const TClassInfo& TListControlItems::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TListControlItems>("TListControlItems", &TStrings::StaticClass());
+const TClassInfo& TListBoxStrings::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TListBoxStrings>("TListBoxStrings", &TStrings::StaticClass());
+    return info;
+}
+
+const TClassInfo& TCustomComboBoxStrings::StaticClass() {
+    static const TClassInfo info =
+        ClassInfoOf<TCustomComboBoxStrings>("TCustomComboBoxStrings", &TStrings::StaticClass());
+    return info;
+}
+
+const TClassInfo& TComboBoxStrings::StaticClass() {
+    static const TClassInfo info =
+        ClassInfoOf<TComboBoxStrings>("TComboBoxStrings", &TCustomComboBoxStrings::StaticClass());
     return info;
 }
 

@@ -17,11 +17,9 @@ extern const TListMessages ComboBoxMessages;
 // The items of a list box or combo box. While the control has a window they live in it (so the
 // system sorts them and keeps the selection in step as items come and go); before the window
 // is made and between re-creations they are kept here, with the selected index, and follow the
-// same rules.
+// same rules. The list box and the combo box each name their own kind.
 class TListControlItems : public TStrings {
-    TESS_CLASS(TListControlItems)
 public:
-    TListControlItems() = default;
     TListControlItems(TWinControl* control, const TListMessages& messages) : FControl(control), FMessages(&messages) {}
 
     int Add(const std::string& s) override;
@@ -61,4 +59,24 @@ private:
     std::vector<TItem> FKept;
     int FKeptIndex = -1;
     bool FSorted = false;
+};
+
+// The items of a list box.
+class TListBoxStrings : public TListControlItems {
+    TESS_CLASS(TListBoxStrings)
+public:
+    explicit TListBoxStrings(TWinControl* listBox = nullptr) : TListControlItems(listBox, ListBoxMessages) {}
+};
+
+// The items of a combo box.
+class TCustomComboBoxStrings : public TListControlItems {
+    TESS_CLASS(TCustomComboBoxStrings)
+public:
+    explicit TCustomComboBoxStrings(TWinControl* comboBox = nullptr) : TListControlItems(comboBox, ComboBoxMessages) {}
+};
+
+class TComboBoxStrings : public TCustomComboBoxStrings {
+    TESS_CLASS(TComboBoxStrings)
+public:
+    explicit TComboBoxStrings(TWinControl* comboBox = nullptr) : TCustomComboBoxStrings(comboBox) {}
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "framework/ui/Form.h"
 #include "framework/ui/Menu.h"
 
@@ -12,6 +14,26 @@ public:
     bool IsMenuBar() const override { return true; }
     HMENU MenuHandle() override { return Handle(); }
 
+    // Shows the top-level items of another main menu in this one's bar: an item of a group
+    // index this menu has takes the place of that group's items, the others go in group order.
+    // The items stay the other menu's; Unmerge gives them back and shows the replaced ones.
+    void Merge(TMainMenu* menu);
+    void Unmerge(TMainMenu* menu);
+
 protected:
     void MenuChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    struct TMergedItem {
+        TMainMenu* From;
+        TMenuItem* Item;
+        int Index;  // its place in the other menu
+    };
+    std::vector<TMergedItem> FMerged;
+    struct TReplacedItem {
+        TMainMenu* By;
+        TMenuItem* Item;
+    };
+    std::vector<TReplacedItem> FReplaced;  // own items hidden by a merged group
 };

@@ -117,7 +117,15 @@ bool DrawItem(const DRAWITEMSTRUCT& draw) {
 }  // namespace
 
 const TClassInfo& TMenu::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TMenu>("TMenu", &TComponent::StaticClass());
+    static const TPropInfo props[] = {
+        // Reached by scripts; a stored menu keeps its items as its children.
+        [] {
+            TPropInfo p = Property<&TMenu::Items>("Items", TypeInfos::MenuItemRef);
+            p.StoredFlag = false;
+            return p;
+        }(),
+    };
+    static const TClassInfo info = ClassInfoOf<TMenu>("TMenu", &TComponent::StaticClass(), props);
     return info;
 }
 
@@ -167,6 +175,11 @@ bool TMenu::IsShortCut(TShortCut shortCut) {
     }
     item->Click();
     return true;
+}
+
+bool TMenu::IsShortCut(TMessage& message) {
+    const TShortCut shortCut = ShortCutFromMessage(message.WParam, message.LParam);
+    return shortCut != 0 && IsShortCut(shortCut);
 }
 
 void TMenu::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {

@@ -32,6 +32,8 @@ public:
     // Clicks the item that carries the shortcut, once its actions say it is enabled; answers
     // whether the key was used.
     virtual bool IsShortCut(TShortCut shortCut);
+    // The same for a key message (the key in WParam, its key data in LParam).
+    bool IsShortCut(TMessage& message);
 
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
     void SetChildOrder(TComponent* child, int order) override;

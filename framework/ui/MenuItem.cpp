@@ -1,5 +1,7 @@
 #include "framework/ui/MenuItem.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -275,6 +277,74 @@ void TMenuItem::Delete(int index) { delete Items(index); }
 
 void TMenuItem::Clear() {
     while (!FItems.empty()) delete FItems.back();
+}
+
+namespace {
+
+// The access key a caption marks ("&x"), upper-cased; 0 when it marks none.
+char AccessKeyOf(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        const auto c = static_cast<unsigned char>(caption[i]);
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            ++i;  // a double-byte character: its trail byte may look like '&'
+            continue;
+        }
+        if (c != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return 0;
+}
+
+// The caption without its access-key mark ("&&" stays one "&").
+std::string WithoutAccessKey(const std::string& caption) {
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+}  // namespace
+
+bool TMenuItem::RethinkHotkeys() {
+    bool changed = false;
+    std::string used;
+    for (TMenuItem* item : FItems) {
+        if (item->IsLine() || !item->Visible()) continue;
+        const char key = AccessKeyOf(item->FCaption);
+        if (key && used.find(key) == std::string::npos) {
+            used += key;
+            continue;
+        }
+        const std::string plain = WithoutAccessKey(item->FCaption);
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            const auto c = static_cast<unsigned char>(plain[i]);
+            if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+                ++i;
+                continue;
+            }
+            const char upper = static_cast<char>(std::toupper(c));
+            if (!std::isalnum(c) || used.find(upper) != std::string::npos) continue;
+            std::string marked = plain;
+            for (std::size_t at = marked.find('&'); at != std::string::npos; at = marked.find('&', at + 2))
+                marked.insert(at, "&");  // a plain '&' keeps showing as one
+            std::size_t shift = 0;
+            for (std::size_t j = 0; j < i; ++j) shift += plain[j] == '&';
+            marked.insert(i + shift, "&");
+            item->SetCaption(marked);
+            used += upper;
+            changed = true;
+            break;
+        }
+    }
+    for (TMenuItem* item : FItems)
+        if (item->RethinkHotkeys()) changed = true;
+    return changed;
 }
 
 int TMenuItem::InsertNewLineBefore(TMenuItem* item) {

@@ -71,6 +71,10 @@ public:
     // The sub-item whose caption, access-key marks aside, is `caption` (letter case ignored).
     TMenuItem* Find(const std::string& caption) const;
     bool IsLine() const { return FCaption == "-"; }
+    // Gives every visible sub-item (all the way down) an access key of its own: an item without
+    // one, or with one a sibling before it uses, gets the first letter of its caption still free.
+    // Answers whether any caption changed.
+    bool RethinkHotkeys();
     // The menu this item belongs to, or null.
     TMenu* GetParentMenu() const;
 

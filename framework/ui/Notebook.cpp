@@ -44,11 +44,11 @@ const TClassInfo& TPage::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TPage::Caption, &TPage::SetCaption>("Caption", TypeInfos::String),
     };
-    static const TClassInfo info = ClassInfoOf<TPage>("TPage", &TWinControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TPage>("TPage", &TCustomControl::StaticClass(), props);
     return info;
 }
 
-TPage::TPage(TComponent* owner) : TWinControl(owner) {
+TPage::TPage(TComponent* owner) : TCustomControl(owner) {
     SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csAcceptsControls});
     SetVisible(false);
 }
@@ -80,14 +80,20 @@ const TClassInfo& TNotebook::StaticClass() {
             return p;
         }(),
         Property<&TNotebook::PageIndex, &TNotebook::SetPageIndex>("PageIndex", TypeInfos::Integer, 0),
+        // Reached by scripts; a stored notebook keeps its pages as its children.
+        [] {
+            TPropInfo p = Property<&TNotebook::Pages>("Pages", TypeInfos::Strings);
+            p.StoredFlag = false;
+            return p;
+        }(),
         Property<&TNotebook::OnPageChanged, &TNotebook::OnPageChanged>("OnPageChanged", TypeInfos::NotifyEvent),
     };
-    static const TClassInfo info = ClassInfoOf<TNotebook>("TNotebook", &TWinControl::StaticClass(), props);
+    static const TClassInfo info = ClassInfoOf<TNotebook>("TNotebook", &TCustomControl::StaticClass(), props);
     return info;
 }
 
 TNotebook::TNotebook(TComponent* owner)
-    : TWinControl(owner), FPageNames(std::make_unique<TNotebookPageNames>(this)) {
+    : TCustomControl(owner), FPageNames(std::make_unique<TNotebookPageNames>(this)) {
     SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csAcceptsControls});
     SetBounds(0, 0, 150, 150);
 }
@@ -171,4 +177,10 @@ void TNotebook::AlignControls(TControl* control, TRect& rect) {
     TWinControl::AlignControls(control, rect);
     const TRect client = ClientRect();
     for (TPage* page : FPages) page->SetBounds(0, 0, client.Width(), client.Height());
+}
+
+void NotebookHandlesNeeded(TNotebook* notebook) {
+    if (!notebook) return;
+    notebook->HandleNeeded();
+    for (int i = 0; i < notebook->PageCount(); ++i) notebook->PageObjects(i)->HandleNeeded();
 }

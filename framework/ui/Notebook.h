@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "framework/core/Strings.h"
-#include "framework/ui/WinControl.h"
+#include "framework/ui/CustomControl.h"
 
 class TNotebook;
 
 // One page of a notebook: a container with a name (its Caption).
-class TPage : public TWinControl {
+class TPage : public TCustomControl {
     TESS_CLASS(TPage)
 public:
     explicit TPage(TComponent* owner);
@@ -24,7 +24,7 @@ private:
 
 // A stack of pages of which one shows, chosen by PageIndex or by name (ActivePage). Pages lists
 // the pages' names; adding a name adds a page.
-class TNotebook : public TWinControl {
+class TNotebook : public TCustomControl {
     TESS_CLASS(TNotebook)
 public:
     explicit TNotebook(TComponent* owner);
@@ -56,3 +56,6 @@ private:
     std::unique_ptr<TStrings> FPageNames;
     int FPageIndex = -1;
 };
+
+// Makes the windows of the notebook and of all its pages, the hidden ones too.
+void NotebookHandlesNeeded(TNotebook* notebook);

@@ -16,6 +16,7 @@ public:
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
+    TAlignment GetControlsAlignment() const override { return FAlignment; }
     TBevelCut BevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut value);
     TBevelCut BevelOuter() const { return FBevelOuter; }

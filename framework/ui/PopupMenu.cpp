@@ -4,29 +4,39 @@
 #include "framework/ui/ImageList.h"
 #include "framework/ui/UtilityWindow.h"
 
-namespace {
+const TClassInfo& TPopupList::StaticClass() {
+    static const TClassInfo info = ClassInfoOf<TPopupList>("TPopupList", &TList::StaticClass());
+    return info;
+}
 
-// The hidden window that owns the popup menus while they show: it gets their submenu, select
-// and owner-drawing messages.
-class TPopupWindow : public TObject {
-public:
-    // Made once and kept for the life of the process: a framework object destroyed with the
-    // static objects would outlive the list of live objects its destruction reports to.
-    static HWND Handle() {
-        static TPopupWindow* window = new TPopupWindow;
-        if (!window->FHandle) window->FHandle = AllocateHWnd(TWndMethod::Of<&TPopupWindow::WndProc>(window));
-        return window->FHandle;
+TPopupList::~TPopupList() {
+    if (FWindow) DeallocateHWnd(FWindow);
+}
+
+void TPopupList::Add(TPopupMenu* popup) {
+    if (!FWindow) FWindow = AllocateHWnd(TWndMethod::Of<&TPopupList::WndProc>(this));
+    TList::Add(popup);
+}
+
+void TPopupList::Remove(TPopupMenu* popup) {
+    TList::Remove(popup);
+    if (Count() == 0 && FWindow) {
+        DeallocateHWnd(FWindow);
+        FWindow = nullptr;
     }
+}
 
-private:
-    void WndProc(TMessage& message) {
-        if (!DispatchMenuMessage(message))
-            message.Result = DefWindowProcA(FHandle, message.Msg, message.WParam, message.LParam);
-    }
-    HWND FHandle = nullptr;
-};
+void TPopupList::WndProc(TMessage& message) {
+    if (!DispatchMenuMessage(message))
+        message.Result = DefWindowProcA(FWindow, message.Msg, message.WParam, message.LParam);
+}
 
-}  // namespace
+// Made on first use and kept for the life of the process: menus freed late still leave it.
+TPopupList* PopupList() {
+    static TPopupList* const list = new TPopupList;
+    return list;
+}
+
 
 const TClassInfo& TPopupMenu::StaticClass() {
     static const TPropInfo props[] = {
@@ -39,6 +49,10 @@ const TClassInfo& TPopupMenu::StaticClass() {
     return info;
 }
 
+TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) { PopupList()->Add(this); }
+
+TPopupMenu::~TPopupMenu() { PopupList()->Remove(this); }
+
 void TPopupMenu::SetPopupComponent(TComponent* component) {
     if (component == FPopupComponent) return;
     if (FPopupComponent) FPopupComponent->RemoveFreeNotification(this);
@@ -49,7 +63,7 @@ void TPopupMenu::SetPopupComponent(TComponent* component) {
 void TPopupMenu::Popup(int x, int y) {
     FPopupPoint = {x, y};
     DoPopup();
-    HWND owner = TPopupWindow::Handle();
+    HWND owner = PopupList()->Window();
     const UINT command = TrackPopupMenu(Handle(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, x, y,
                                         0, owner, nullptr);
     PostMessageA(owner, WM_NULL, 0, 0);

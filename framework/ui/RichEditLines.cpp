@@ -19,11 +19,11 @@ std::unique_ptr<TConversion> ConverterFor(const TCustomRichEdit& richEdit, const
 }  // namespace
 
 const TClassInfo& TRichEditStrings::StaticClass() {
-    static const TClassInfo info = ClassInfoOf<TRichEditStrings>("TRichEditStrings", &TControlTextLines::StaticClass());
+    static const TClassInfo info = ClassInfoOf<TRichEditStrings>("TRichEditStrings", &TMemoStrings::StaticClass());
     return info;
 }
 
-TRichEditStrings::TRichEditStrings(TCustomRichEdit* richEdit) : TControlTextLines(richEdit), FRichEdit(richEdit) {}
+TRichEditStrings::TRichEditStrings(TCustomRichEdit* richEdit) : TMemoStrings(richEdit), FRichEdit(richEdit) {}
 
 void TRichEditStrings::LoadFromFile(const std::string& fileName) {
     const std::unique_ptr<TConversion> converter = ConverterFor(*FRichEdit, fileName);

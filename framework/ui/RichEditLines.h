@@ -5,7 +5,7 @@ class TCustomRichEdit;
 
 // A rich edit's lines. Files and streams are read and written by the control itself through a
 // converter: for a file, the one registered for its extension, else the control's default.
-class TRichEditStrings : public TControlTextLines {
+class TRichEditStrings : public TMemoStrings {
     TESS_CLASS(TRichEditStrings)
 public:
     explicit TRichEditStrings(TCustomRichEdit* richEdit = nullptr);

@@ -6,6 +6,13 @@
 #include "framework/ui/Frame3D.h"
 #include "framework/ui/WinControl.h"
 
+namespace {
+constexpr const char* ResizeStyleNames[] = {"rsNone", "rsLine", "rsUpdate", "rsPattern"};
+}
+namespace TypeInfos {
+constexpr TTypeInfo ResizeStyle = EnumTypeInfo("TResizeStyle", ResizeStyleNames);
+}
+
 const TClassInfo& TSplitter::StaticClass() {
     static const TPropInfo props[] = {
         Property<&TSplitter::Beveled, &TSplitter::SetBeveled>("Beveled", TypeInfos::Boolean, 0),

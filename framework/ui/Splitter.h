@@ -1,6 +1,13 @@
 #pragma once
 #include "framework/ui/CustomControl.h"
 
+// How a splitter shows a drag in progress; this splitter resizes its neighbour as it goes
+// (rsUpdate).
+enum class TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
+namespace TypeInfos {
+extern const TTypeInfo ResizeStyle;
+}
+
 // A bar between aligned controls: dragging it resizes the control it is aligned against (the
 // neighbour on its alignment side), never below MinSize.
 class TSplitter : public TGraphicControl {

@@ -80,9 +80,12 @@ public:
     // Through the read (write) definition: a field's value in the owner's instance, or the
     // method called on the owner with the stacked index values. A getter with fewer parameters
     // than the read has indexes is called without them and its result takes them. Without a read
-    // (write) definition nothing is read (written) and the indexes are dropped.
+    // (write) definition nothing is read and the indexes are dropped; a store goes through the
+    // nearest property of the same name of an ancestor class that has a write side, if any, and
+    // is otherwise dropped with its indexes.
     void ReadMember(TZOVOrovuzObject& owner, int indexCount, Variant& result) override;
     void WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) override;
+    TVOVPropertyDefinition* InheritedWriter() const;
 
     TClass HostClass;
     TVOVDefinition* ReadDef;

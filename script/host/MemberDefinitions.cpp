@@ -83,8 +83,25 @@ void TVOVPropertyDefinition::ReadMember(TZOVOrovuzObject& owner, int indexCount,
     ApplyStackedIndexes(engine, Name, indexCount, result);
 }
 
+// A class may name a property again with a read side only (a list box's own ItemIndex beside the
+// writable one of its ancestor): a store then goes through the nearest property of that name
+// further up the class chain that has a write side.
+TVOVPropertyDefinition* TVOVPropertyDefinition::InheritedWriter() const {
+    if (!DefList || !HostClass) return nullptr;
+    for (TClass cls = HostClass->Parent; cls; cls = cls->Parent) {
+        const TVOVClassDefinition* classDef = DefList->FindClassDef(cls);
+        if (!classDef) continue;
+        auto* def = static_cast<TVOVPropertyDefinition*>(DefList->Lookup(Name, TVOVDefKind::dkProperty, classDef));
+        if (def && def->WriteDef) return def;
+    }
+    return nullptr;
+}
+
 void TVOVPropertyDefinition::WriteMember(TZOVOrovuzObject& owner, int indexCount, const Variant& value) {
-    if (!WriteDef) return DropStackedValues(EngineFor(owner), indexCount);  // a property without write side ignores stores
+    if (!WriteDef) {
+        if (TVOVPropertyDefinition* inherited = InheritedWriter()) return inherited->WriteMember(owner, indexCount, value);
+        return DropStackedValues(EngineFor(owner), indexCount);  // a property without write side ignores stores
+    }
     if (WriteDef->Kind == TVOVDefKind::dkMethod) {
         Variant ignored;
         CallHostMember(*WriteDef, owner, indexCount, &value, ignored);

@@ -34,7 +34,10 @@ std::int32_t TVOVParser::GenEvalWith(std::int32_t id) {
                                                      IsParameterName(GetName(id)) || IsLocalOfCurrentRoutines(id));
     if (!resolvedNow) {
         const std::int32_t used = InUsing(GetName(id));
-        if (used == 0) {
+        // A type the script declares itself is meant by its name even where the host has a
+        // top-level name alike (a script's own TList class beside the framework's list class).
+        const bool ownTypeHidesHostName = used < 0 && id > 0 && kind == KindTYPE;
+        if (used == 0 || ownTypeHidesHostName) {
             // Not known here: an open with-scope may have a member of that name when the row runs.
             Gen(OP_EVAL_WITH, 0, 0, id);
             return id;

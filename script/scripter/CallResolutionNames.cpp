@@ -150,6 +150,8 @@ void TVOVCallResolution::BindWithName(TVOVCodeRec& row) {
     }
     if (!found || found == id) return;
     TVOVSymbolTable& symbols = FEngine.Symbols;
+    // The script's own type keeps its name against a host name alike that a scope also holds.
+    if (found < 0 && id > 0 && id <= symbols.Card() && symbols.GetKind(id) == KindTYPE) return;
     if (found > 0 && found <= symbols.Card() && symbols.GetKind(found) == KindHOBJECT) {
         row.Op = OP_NOP;
         row.Res = 0;

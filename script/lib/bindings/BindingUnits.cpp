@@ -7,13 +7,13 @@ std::array<TBindingUnit*, kBindingUnitCount> BindingUnits() {
     return {
         ControlsUnit, // controls
         DialogsUnit,  // dialogs
-        nullptr,      // extctrls
+        ExtctrlsUnit, // extctrls
         FormsUnit,    // Forms
         GraphicsUnit, // Graphics
-        nullptr,      // Menus
-        nullptr,      // StdCtrls
+        MenusUnit,    // Menus
+        StdCtrlsUnit, // StdCtrls
         SysUtilsUnit, // sysutils
-        nullptr,      // buttons
+        ButtonsUnit,  // buttons
         ClassesUnit,  // classes
         ComctrlsUnit, // comctrls
         ContnrsUnit,  // contnrs

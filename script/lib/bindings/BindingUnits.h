@@ -27,6 +27,10 @@ extern TBindingUnit* const DialogsUnit;
 extern TBindingUnit* const GraphicsUnit;
 extern TBindingUnit* const FormsUnit;
 extern TBindingUnit* const ComctrlsUnit;
+extern TBindingUnit* const ExtctrlsUnit;
+extern TBindingUnit* const MenusUnit;
+extern TBindingUnit* const StdCtrlsUnit;
+extern TBindingUnit* const ButtonsUnit;
 // The units of the portable framework.
 extern TBindingUnit* const SysUtilsUnit;
 extern TBindingUnit* const ClassesUnit;

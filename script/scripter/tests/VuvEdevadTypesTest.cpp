@@ -118,6 +118,23 @@ const TTypeProgram kTypePrograms[] = {
      "  writeln(s, ' ', TList.Count);\n"
      "end.",
      "321 3\n"},
+    // TPersistent is a host class at the top level: the script's own class of that name hides it.
+    {"OwnClassNamedLikeATopLevelHostClass",
+     "type\n"
+     "  TPersistent = class\n"
+     "    Total: Integer;\n"
+     "    procedure Push(v: Integer);\n"
+     "    constructor Create;\n"
+     "  end;\n"
+     "constructor TPersistent.Create; begin Total := 0; end;\n"
+     "procedure TPersistent.Push(v: Integer); begin Total := Total * 10 + v; end;\n"
+     "var p: TPersistent;\n"
+     "begin\n"
+     "  p := TPersistent.Create;\n"
+     "  p.Push(4); p.Push(2);\n"
+     "  writeln(p.Total);\n"
+     "end.",
+     "42\n"},
     {"PropertiesWithIndexAndDefault",
      "type\n"
      "  TGrid = class\n"

@@ -6,3 +6,7 @@ TBindingUnit* const DialogsUnit = nullptr;
 TBindingUnit* const GraphicsUnit = nullptr;
 TBindingUnit* const FormsUnit = nullptr;
 TBindingUnit* const ComctrlsUnit = nullptr;
+TBindingUnit* const ExtctrlsUnit = nullptr;
+TBindingUnit* const MenusUnit = nullptr;
+TBindingUnit* const StdCtrlsUnit = nullptr;
+TBindingUnit* const ButtonsUnit = nullptr;

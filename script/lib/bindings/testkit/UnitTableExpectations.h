@@ -23,7 +23,7 @@ namespace bindingtest {
 inline const std::set<std::string>& UnitsNotCompleteYet() {
     static const std::set<std::string> units = {
         "controls", "Forms",  // members not bound yet
-        "extctrls", "Menus", "StdCtrls", "buttons", "comctrls",
+        "comctrls",
     };
     return units;
 }

@@ -3,9 +3,7 @@
 // parents and menu items included.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "framework/core/Component.h"
 #include "framework/core/StringList.h"
@@ -15,50 +13,12 @@
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/engine/FormToScript.h"
-#include "script/engine/MethodBody.h"
-#include "script/host/DefinitionList.h"
-#include "script/host/Registration.h"
+#include "script/lang/testkit/LanguageHost.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
-#include "script/scripter/ScripterUnit.h"
 #include "script/scripter/tests/DezAScripter.h"
-#include "script/scripter/tests/ScripterFixture.h"
 
 namespace {
-
-// The host instance a script passed (a script object wrapping it, or null).
-TObject* ObjectArgument(TVOVMethodBody& body) { return static_cast<TObject*>(body.GetParameter(0).GetAsPointer()); }
-
-template <class C>
-void Construct(TVOVMethodBody& body) {
-    body.SetSelf(new C(dynamic_cast<TComponent*>(ObjectArgument(body))));
-}
-
-void GetItems(TVOVMethodBody& body) { body.Result->SetAsPointer(static_cast<TMenu*>(body.GetSelf())->Items()); }
-void AddItem(TVOVMethodBody& body) {
-    static_cast<TMenuItem*>(body.GetSelf())->Add(dynamic_cast<TMenuItem*>(ObjectArgument(body)));
-}
-
-// The classes the form uses are the binding units'; one that no unit of this build registers yet
-// is registered here with its ancestors and a constructor, and the menus with what hooks items into
-// them.
-void RegisterFormClasses() {
-    const bool menusBound = DefinitionList->FindClassDef(&TMenuItem::StaticClass()) != nullptr;
-    const std::pair<TClass, TVOVMethodImpl> classes[] = {{&TForm::StaticClass(), &Construct<TForm>},
-                                                         {&TButton::StaticClass(), &Construct<TButton>},
-                                                         {&TMainMenu::StaticClass(), &Construct<TMainMenu>},
-                                                         {&TMenuItem::StaticClass(), &Construct<TMenuItem>}};
-    for (const auto& [cls, construct] : classes) {
-        if (DefinitionList->FindClassDef(cls)) continue;
-        std::vector<TClass> chain;
-        for (TClass c = cls; c && c != &TPersistent::StaticClass(); c = c->Parent) chain.push_back(c);
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) RegisterClassType(*it, -1, 0);
-        RegisterStdMethod(cls, "Create", construct, 1, 0);
-    }
-    if (menusBound) return;
-    DefinitionList->AddProperty1(&TMenu::StaticClass(), "Items", &GetItems, 0, nullptr, 0, false);
-    RegisterStdMethod(&TMenuItem::StaticClass(), "Add", &AddItem, 1, 0);
-}
 
 const char* const kForm =
     "object Form1: TForm1\n"
@@ -90,21 +50,20 @@ ROvaVuzozude* CreateScripter(TComponent& owner, const std::string& language) {
     return CreateDezAScripter(owner);
 }
 
-// Converts the description to the language, runs it with `creation` after it and checks the form
-// the script built.
+// Converts the description to the language, naming the units a form's own unit uses, runs it
+// with `creation` after it and checks the form the script built.
 void CheckConvertedFormBuilds(const std::string& language, const std::string& creation) {
     testkit::StartFramework();
-    InitScripterUnit();
-    TRecordingReporter reporter;
-    SetMessageReporter(&reporter);
-    RegisterFormClasses();
+    TScriptUnitScope unit;
+    TStringList used;
+    used.SetText("Forms\nStdCtrls\nMenus\n");
     TStringList converted;
-    ConvDFMStringtoScript(kForm, nullptr, converted, false, "Unit1.dfm", nullptr, language);
+    ConvDFMStringtoScript(kForm, &used, converted, false, "Unit1.dfm", nullptr, language);
     {
         TComponent host(nullptr);
         TComponent forms(nullptr);
         ROvaVuzozude* scripter = CreateScripter(host, language);
-        scripter->RegisterObject("Forms", &forms, -1);
+        scripter->RegisterObject("Desktop", &forms, -1);
         scripter->AddModule("main", language);
         scripter->AddCode("main", converted.Text() + creation);
         scripter->Run(0, "", 0);
@@ -134,20 +93,18 @@ void CheckConvertedFormBuilds(const std::string& language, const std::string& cr
         EXPECT_EQ(open->Owner(), file);
         EXPECT_EQ(open->Caption(), "Open");
     }
-    SetMessageReporter(nullptr);
-    FinishScripterUnit();
 }
 
 TEST(FormScript, TheDezAConversionBuildsTheFormItDescribes) {
-    CheckConvertedFormBuilds("dezA", "Form1 = new TForm1(Forms);\n");
+    CheckConvertedFormBuilds("dezA", "Form1 = new TForm1(Desktop);\n");
 }
 
 TEST(FormScript, TheZodOvavoConversionBuildsTheFormItDescribes) {
-    CheckConvertedFormBuilds("zodOvavo", "Form1 = New TForm1(Forms)\r\n");
+    CheckConvertedFormBuilds("zodOvavo", "Form1 = New TForm1(Desktop)\r\n");
 }
 
 TEST(FormScript, TheVuvEdevadConversionBuildsTheFormItDescribes) {
-    CheckConvertedFormBuilds("vuvEdevad", "Form1 := TForm1.Create(Forms);\r\n");
+    CheckConvertedFormBuilds("vuvEdevad", "Form1 := TForm1.Create(Desktop);\r\n");
 }
 
 }  // namespace

@@ -11,12 +11,14 @@ TEST(UnitRows, TheClassesAndContnrsUnitsRegisterTheirRows) {
     bindingtest::TBindingEngine engine;
     // Classes, methods, shims, properties, routines, constants, variables. TPersistent stands at
     // the top level (the engine's own RegExp class names it as its ancestor before any binding
-    // unit runs), and where there are windows the controls and dialogs units have registered
-    // TComponent and TBasicActionLink first: their members are the classes unit's all the same.
-    EXPECT_EQ(Describe(CountDefinitions("classes", {"TPersistent", "TComponent", "TBasicActionLink"})),
+    // unit runs), and where there are windows the units before it have registered TComponent,
+    // TBasicActionLink, TList (the popup list's ancestor) and TStrings (the memo's and lists'
+    // string lists' ancestor) first: their members are the classes unit's all the same.
+    EXPECT_EQ(Describe(CountDefinitions("classes", {"TPersistent", "TComponent", "TBasicActionLink", "TList", "TStrings"})),
               Describe(TDefinitionCounts{26, 260, 102, 62, 51, 8, 1}));
     EXPECT_EQ(classtest::RunScript("TPersistent p = new TPersistent();\nprint p.GetNamePath();\np.Free();"), "TPersistent\n");
-    EXPECT_EQ(Describe(CountDefinitions("contnrs")), Describe(TDefinitionCounts{8, 34, 8, 4, 0, 0, 0}));
+    // The menu item stack brings the stack and the ordered list to the top level first.
+    EXPECT_EQ(Describe(CountDefinitions("contnrs", {"TOrderedList", "TStack"})), Describe(TDefinitionCounts{8, 34, 8, 4, 0, 0, 0}));
     const auto units = BindingUnits();
     EXPECT_EQ(units[9], ClassesUnit);
     EXPECT_EQ(units[11], ContnrsUnit);
