@@ -170,6 +170,10 @@ void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* 
     case typePOINTER: SlotAs<void*>(slot) = IsObject(v) ? static_cast<void*>(InstanceOf(v)) : reinterpret_cast<void*>(VarToInt64(v)); return;
     case typeCLASS:
         if (!IsObject(v) && method.Adaptor) return PrepareNumberAsObject(method, j, v);
+        // A type the engine does not know travels as a number: a set or array literal there
+        // would hand over its storage's address as one.
+        if (VovArrayOf(v) && at < method.Adaptor.Handles.size() && method.Adaptor.Handles[at])
+            throw TZOVOrovuzFailure("Incompatible types");
         PrepareObject(j, v);
         return;
     case typeCLASSREF: SlotAs<TClass>(slot) = ClassReferenceOf(v); return;

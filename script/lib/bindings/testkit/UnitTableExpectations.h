@@ -23,7 +23,6 @@ namespace bindingtest {
 inline const std::set<std::string>& UnitsNotCompleteYet() {
     static const std::set<std::string> units = {
         "controls", "Forms",  // members not bound yet
-        "comctrls",
     };
     return units;
 }

@@ -51,6 +51,16 @@ struct adaptor_detail::Native<TLooseOrdinal> {
 template <>
 inline constexpr bool adaptor_detail::IsHandle<TLooseOrdinal> = true;
 
+// A set of a type the unit does not register travels as its mask.
+template <class S>
+TLooseOrdinal MaskOf(S set) {
+    return {static_cast<std::int64_t>(set.Mask())};
+}
+template <class S>
+S SetOf(TLooseOrdinal mask) {
+    return S::FromMask(static_cast<std::uint64_t>(mask.Value));
+}
+
 // A text of a type an earlier unit may have registered as a string or not. Where the engine does
 // not know it, it can carry no text: "Incompatible types" for any but an empty one.
 struct TLooseText {

@@ -103,14 +103,15 @@ TEST_F(ComctrlsRichEdit, ScriptsFormatTheSelectionAndTheDefaultTextInTheControl)
     rich->SetSelStart(6);
     rich->SetSelLength(4);
     rich->SelAttributes()->SetName("Courier New");
-    // Font styles travel as their mask (bold 1, italic 2); the engine knows no font names.
+    // Font styles and the agreeing attributes travel as their masks (bold 1, italic 2); the engine
+    // knows no font names.
     EXPECT_EQ(Run("var a = Rich.SelAttributes;\n"
                   "a.Style = 3;\na.Color = 255;\na.Size = 14;\na.Protected = true;\na.Charset = 128;\na.Pitch = 2;\n"
                   "print a.Style, a.Color, a.Size, a.Protected, a.Charset, a.Pitch, a.Height == " +
                   std::to_string(MulDiv(14, Screen->PixelsPerInch(), 72)) + ";\n"
                   "print a.ConsistentAttributes;\n"
                   "Rich.DefAttributes.Size = 9;\nprint Rich.DefAttributes.Size, Rich.DefAttributes.ConsistentAttributes;"),
-              "3\n255\n14\ntrue\n128\n2\ntrue\n[0,1,2,3,4,5,6,7]\n9\n[]\n");
+              "3\n255\n14\ntrue\n128\n2\ntrue\n255\n9\n0\n");
     CHARFORMAT2A format = SelectionFormat(rich->Handle());
     EXPECT_EQ(format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_PROTECTED), static_cast<DWORD>(CFE_BOLD | CFE_ITALIC | CFE_PROTECTED));
     EXPECT_EQ(format.crTextColor, RGB(255, 0, 0));
@@ -121,7 +122,7 @@ TEST_F(ComctrlsRichEdit, ScriptsFormatTheSelectionAndTheDefaultTextInTheControl)
     rich->SetSelLength(5);
     EXPECT_EQ(Run("var a = Rich.SelAttributes;\nprint a.ConsistentAttributes;\n"
                   "var d = TTextAttributes.Create(Rich, atDefaultText);\na.Assign(d);\nprint a.Size, a.Style;\nd.Free();"),
-              "[5,6]\n9\n0\n");  // only strike-out and underline agree
+              "96\n9\n0\n");  // only strike-out and underline agree (bits 5 and 6)
     EXPECT_EQ(SelectionFormat(rich->Handle()).dwEffects & CFE_BOLD, 0u);
 }
 
@@ -152,13 +153,15 @@ TEST_F(ComctrlsRichEdit, FindTextTakesEachSearchOptionAndSelectedTextFillsTheScr
     auto* rich = Place("Rich", 8);
     rich->SetText("Find the find, FIND findings");
     const TFindCase cases[] = {
-        {"print Rich.FindText('find', 0, 28, []);", "0\n"},
-        {"print Rich.FindText('find', 0, 28, [stMatchCase]);", "9\n"},
-        {"print Rich.FindText('find', 1, 27, [stWholeWord]);", "9\n"},
-        {"print Rich.FindText('FIND', 1, 27, [stWholeWord, stMatchCase]);", "15\n"},
-        {"print Rich.FindText('find', 16, 12, [stWholeWord]);", "-1\n"},
-        {"print Rich.FindText('find', 16, 12, []);", "20\n"},
-        {"print Rich.FindText('find', 0, 3, []);", "-1\n"},
+        {"print Rich.FindText('find', 0, 28, 0);", "0\n"},
+        {"print Rich.FindText('find', 0, 28, 2);", "9\n"},  // match case
+        {"print Rich.FindText('find', 1, 27, 1);", "9\n"},  // whole word
+        {"print Rich.FindText('FIND', 1, 27, 3);", "15\n"},
+        {"print Rich.FindText('find', 16, 12, 1);", "-1\n"},
+        {"print Rich.FindText('find', 16, 12, 0);", "20\n"},
+        {"print Rich.FindText('find', 0, 3, 0);", "-1\n"},
+        // The options travel as their mask: a set literal is not taken for one.
+        {"print Rich.FindText('find', 0, 28, [stMatchCase]);", "error@3: Incompatible types\n"},
     };
     for (const TFindCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
     rich->SetSelStart(5);

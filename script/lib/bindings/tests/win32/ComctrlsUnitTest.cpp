@@ -330,9 +330,9 @@ TEST_F(ComctrlsUnit, ScriptsSelectFindAndSortListItems) {
                   "l.Add().Caption = 'plum';\nl.Add().Caption = 'fig';\n"
                   "l[1].Selected = true;\nl[3].Selected = true;\nl[2].Focused = true;\n"
                   "print List.SelCount, List.Selected.Caption, List.ItemFocused.Caption;\n"
-                  "var n = List.GetNextItem(NULL, sdAll, [isSelected]);\nprint n.Caption;\n"
-                  "print List.GetNextItem(n, sdAll, [isSelected]).Caption, List.GetNextItem(l[3], sdAll, [isSelected]) == NULL;\n"
-                  "print List.GetNextItem(NULL, sdAll, [isFocused]).Caption;\n"
+                  "var n = List.GetNextItem(NULL, sdAll, 16);\nprint n.Caption;\n"  // states as a mask: isSelected
+                  "print List.GetNextItem(n, sdAll, 16).Caption, List.GetNextItem(l[3], sdAll, 16) == NULL;\n"
+                  "print List.GetNextItem(NULL, sdAll, 8).Caption;\n"  // isFocused
                   "print List.FindCaption(0, 'pl', true, true, false).Caption, List.FindCaption(0, 'PEAR', false, true, false).Caption;\n"
                   "print List.FindCaption(0, 'pear', false, false, false) == NULL, List.FindCaption(1, 'pear', false, false, true).Caption;\n"
                   "l[2].Data = l[0];\nprint List.FindData(0, l[0], true, false).Caption;\n"

@@ -1,5 +1,6 @@
 // List columns, items, work areas, icon options and list views.
 #include "framework/ui/ListView.h"
+#include "script/lib/bindings/win32/UnknownTypes.h"
 #include "script/lib/bindings/win32/comctrls/ComctrlsRows.h"
 
 namespace comctrls_rows {
@@ -221,12 +222,10 @@ TBindingTable ViewMethodRows() {
         Type(TypeInfos::ListArrangement),
         Type(TypeInfos::ViewStyle),
         Type(TypeInfos::ItemState),
-        Type(TypeInfos::ItemStates),
         Type(TypeInfos::ItemChange),
         Type(TypeInfos::ItemFind),
         Type(TypeInfos::SearchDirection),
         Type(TypeInfos::ListHotTrackStyle),
-        Type(TypeInfos::ListHotTrackStyles),
         Type(TypeInfos::ItemRequests),
         Class(&TCustomListView::StaticClass()),
         Method(CreateHeading, Constructor()),
@@ -242,7 +241,7 @@ TBindingTable ViewMethodRows() {
                    return self->FindData(start, value, inclusive, wrap);
                }>()),
         Method("function GetHitTestInfoAt(X, Y: Integer): THitTests;",
-               MakeMethodAdaptor<[](LV* self, std::int32_t x, std::int32_t y) { return self->GetHitTestInfoAt(x, y); }>()),
+               MakeMethodAdaptor<[](LV* self, std::int32_t x, std::int32_t y) { return MaskOf(self->GetHitTestInfoAt(x, y)); }>()),
         Method("function GetItemAt(X, Y: Integer): TListItem;",
                MakeMethodAdaptor<[](LV* self, std::int32_t x, std::int32_t y) { return self->GetItemAt(x, y); }>()),
         Method("function GetNearestItem(Point: TPoint;      Direction: TSearchDirection): TListItem;",
@@ -250,8 +249,8 @@ TBindingTable ViewMethodRows() {
                    return self->GetNearestItem(point, direction);
                }>()),
         Method("function GetNextItem(StartItem: TListItem;      Direction: TSearchDirection; States: TItemStates): TListItem;",
-               MakeMethodAdaptor<[](LV* self, LI* start, TSearchDirection direction, TItemStates states) {
-                   return self->GetNextItem(start, direction, states);
+               MakeMethodAdaptor<[](LV* self, LI* start, TSearchDirection direction, TLooseOrdinal states) {
+                   return self->GetNextItem(start, direction, SetOf<TItemStates>(states));
                }>()),
         Method("function GetSearchString: string;", MakeMethodAdaptor<[](LV* self) { return self->GetSearchString(); }>()),
         Method("function IsEditing: Boolean;", MakeMethodAdaptor<[](LV* self) { return self->IsEditing(); }>()),
@@ -307,9 +306,10 @@ TBindingTable ViewPropertyRows() {
                      "function TCustomListView_GetHotTrack:Boolean;", "procedure TCustomListView_PutHotTrack(const Value: Boolean);",
                      "property HotTrack:Boolean read TCustomListView_GetHotTrack write TCustomListView_PutHotTrack;"));
     Append(rows, {
-        Shim("function TCustomListView_GetHotTrackStyles:TListHotTrackStyles;", Reads<LV, &LV::HotTrackStyles>()),
+        Shim("function TCustomListView_GetHotTrackStyles:TListHotTrackStyles;",
+             MakeRoutineAdaptor<[] { return MaskOf(ShimSelf<LV>()->HotTrackStyles()); }>()),
         Shim("procedure TCustomListView_PutHotTrackStyles(const Value: TListHotTrackStyles);",
-             Writes<LV, &LV::SetHotTrackStyles>()),
+             MakeRoutineAdaptor<[](TLooseOrdinal value) { ShimSelf<LV>()->SetHotTrackStyles(SetOf<TListHotTrackStyles>(value)); }>()),
         Property("property HotTrackStyles:TListHotTrackStyles read TCustomListView_GetHotTrackStyles write "
                  "TCustomListView_PutHotTrackStyles;"),
         Shim("function TCustomListView_GetItemFocused:TListItem;", Reads<LV, &LV::ItemFocused>()),

@@ -31,7 +31,6 @@ TBindingTable TextAttributeRows() {
     return {
         Type(TypeInfos::AttributeType),
         Type(TypeInfos::ConsistentAttribute),
-        Type(TypeInfos::ConsistentAttributes),
         Class(&A::StaticClass()),
         Method("constructor Create(AOwner: TCustomRichEdit; AttributeType: TAttributeType);",
                MakeClassAdaptor<[](TClass cls, TCustomRichEdit* owner, TAttributeType type) {
@@ -46,7 +45,8 @@ TBindingTable TextAttributeRows() {
         Shim("procedure TTextAttributes_PutColor(const Value: TColor);",
              MakeRoutineAdaptor<[](TVOVHandle value) { ShimSelf<A>()->SetColor(static_cast<TColor>(value.Value)); }>()),
         Property("property Color:TColor read TTextAttributes_GetColor write TTextAttributes_PutColor;"),
-        Shim("function TTextAttributes_GetConsistentAttributes:TConsistentAttributes;", Reads<A, &A::ConsistentAttributes>()),
+        Shim("function TTextAttributes_GetConsistentAttributes:TConsistentAttributes;",
+             MakeRoutineAdaptor<[] { return MaskOf(ShimSelf<A>()->ConsistentAttributes()); }>()),
         Property("property ConsistentAttributes:TConsistentAttributes read TTextAttributes_GetConsistentAttributes;"),
         Shim("function TTextAttributes_GetName:TFontName;", MakeRoutineAdaptor<[] { return TLooseText{ShimSelf<A>()->Name()}; }>()),
         Shim("procedure TTextAttributes_PutName(const Value: TFontName);",
@@ -62,9 +62,9 @@ TBindingTable TextAttributeRows() {
         Shim("function TTextAttributes_GetSize:Integer;", Reads<A, &A::Size>()),
         Shim("procedure TTextAttributes_PutSize(const Value: Integer);", Writes<A, &A::SetSize>()),
         Property("property Size:Integer read TTextAttributes_GetSize write TTextAttributes_PutSize;"),
-        Shim("function TTextAttributes_GetStyle:TFontStyles;", MakeRoutineAdaptor<[] { return TLooseOrdinal{static_cast<std::int64_t>(ShimSelf<A>()->Style().Mask())}; }>()),
+        Shim("function TTextAttributes_GetStyle:TFontStyles;", MakeRoutineAdaptor<[] { return MaskOf(ShimSelf<A>()->Style()); }>()),
         Shim("procedure TTextAttributes_PutStyle(const Value: TFontStyles);",
-             MakeRoutineAdaptor<[](TLooseOrdinal value) { ShimSelf<A>()->SetStyle(TFontStyles::FromMask(static_cast<std::uint64_t>(value.Value))); }>()),
+             MakeRoutineAdaptor<[](TLooseOrdinal value) { ShimSelf<A>()->SetStyle(SetOf<TFontStyles>(value)); }>()),
         Property("property Style:TFontStyles read TTextAttributes_GetStyle write TTextAttributes_PutStyle;"),
         Shim("function TTextAttributes_GetHeight:Integer;", Reads<A, &A::Height>()),
         Shim("procedure TTextAttributes_PutHeight(const Value: Integer);", Writes<A, &A::SetHeight>()),
@@ -114,7 +114,6 @@ TBindingTable ConversionRows() {
     using C = TConversion;
     return {
         Type(TypeInfos::SearchType),
-        Type(TypeInfos::SearchTypes),
         Class(&C::StaticClass()),
         Method("function ConvertReadStream(Stream: TStream; Buffer: PChar; BufSize: Integer): Integer; virtual;",
                MakeMethodAdaptor<[](C* self, TStream* stream, TVOVCharBuffer& buffer, std::int32_t bufSize) {
@@ -138,8 +137,8 @@ TBindingTable RichEditClassRows() {
         Method(DestroyHeading, Destructor<R>()),
         Method("procedure Clear; override;", MakeMethodAdaptor<[](R* self) { self->Clear(); }>()),
         Method("function FindText(const SearchStr: string;      StartPos, Length: Integer; Options: TSearchTypes): Integer;",
-               MakeMethodAdaptor<[](R* self, const std::string& text, std::int32_t start, std::int32_t length, TSearchTypes options) {
-                   return self->FindText(text, start, length, options);
+               MakeMethodAdaptor<[](R* self, const std::string& text, std::int32_t start, std::int32_t length, TLooseOrdinal options) {
+                   return self->FindText(text, start, length, SetOf<TSearchTypes>(options));
                }>()),
         Method("function GetSelTextBuf(Buffer: PChar; BufSize: Integer): Integer; override;",
                MakeMethodAdaptor<[](R* self, TVOVCharBuffer& buffer, std::int32_t bufSize) {

@@ -1,5 +1,6 @@
 // Tab controls, tab sheets and page controls.
 #include "framework/ui/TabControl.h"
+#include "script/lib/bindings/win32/UnknownTypes.h"
 #include "script/lib/bindings/win32/comctrls/ComctrlsRows.h"
 
 namespace comctrls_rows {
@@ -11,7 +12,6 @@ TBindingTable TabRows() {
     using P = TPageControl;
     return {
         Type(TypeInfos::HitTest),
-        Type(TypeInfos::HitTests),
         Type(TypeInfos::TabOrientation),
         Type(TypeInfos::TabStyle),
         Class(&TCustomTabControl::StaticClass()),
@@ -20,7 +20,7 @@ TBindingTable TabRows() {
         Method("function IndexOfTabAt(X, Y: Integer): Integer;",
                MakeMethodAdaptor<[](T* self, std::int32_t x, std::int32_t y) { return self->IndexOfTabAt(x, y); }>()),
         Method("function GetHitTestInfoAt(X, Y: Integer): THitTests;",
-               MakeMethodAdaptor<[](T* self, std::int32_t x, std::int32_t y) { return self->GetHitTestInfoAt(x, y); }>()),
+               MakeMethodAdaptor<[](T* self, std::int32_t x, std::int32_t y) { return MaskOf(self->GetHitTestInfoAt(x, y)); }>()),
         Method("function TabRect(Index: Integer): TRect;",
                MakeMethodAdaptor<[](T* self, std::int32_t index) { return self->TabRect(index); }>()),
         Method("function RowCount: Integer;", MakeMethodAdaptor<[](T* self) { return self->RowCount(); }>()),

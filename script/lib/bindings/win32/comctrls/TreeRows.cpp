@@ -2,6 +2,7 @@
 #include "framework/core/Collection.h"
 #include "framework/core/Stream.h"
 #include "framework/ui/TreeView.h"
+#include "script/lib/bindings/win32/UnknownTypes.h"
 #include "script/lib/bindings/win32/comctrls/ComctrlsRows.h"
 
 namespace comctrls_rows {
@@ -197,7 +198,7 @@ TBindingTable ViewRows() {
         Method("procedure FullCollapse;", MakeMethodAdaptor<[](TV* self) { self->FullCollapse(); }>()),
         Method("procedure FullExpand;", MakeMethodAdaptor<[](TV* self) { self->FullExpand(); }>()),
         Method("function GetHitTestInfoAt(X, Y: Integer): THitTests;",
-               MakeMethodAdaptor<[](TV* self, std::int32_t x, std::int32_t y) { return self->GetHitTestInfoAt(x, y); }>()),
+               MakeMethodAdaptor<[](TV* self, std::int32_t x, std::int32_t y) { return MaskOf(self->GetHitTestInfoAt(x, y)); }>()),
         Method("function GetNodeAt(X, Y: Integer): TTreeNode;",
                MakeMethodAdaptor<[](TV* self, std::int32_t x, std::int32_t y) { return self->GetNodeAt(x, y); }>()),
         Method("function IsEditing: Boolean;", MakeMethodAdaptor<[](TV* self) { return self->IsEditing(); }>()),
