@@ -1,13 +1,19 @@
 // Progress and track bars wearing the theme: progress across its range, lying and standing, in
 // chunks; track-bar custom-draw answers, its channel and thumb in both orientations and the
-// theme's fall-backs.
+// theme's fall-backs; a tool bar's background behind its buttons.
 #include <commctrl.h>
+
+#include <cstdlib>
 
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/RangeControls.h"
+#include "framework/ui/ToolBar.h"
+#include "framework/ui/ToolButton.h"
+#include "theme/controls/ImageArithmetic.h"
 #include "theme/controls/tests/win32/FieldSkinKit.h"
 #include "theme/controls/win32/SkinTrackBar.h"
+#include "theme/data/win32/SkinObjects.h"
 
 namespace {
 
@@ -159,6 +165,112 @@ TEST_F(TrackSkinTest, TheThumbShowsFrameTwoWhileDragged) {
     const testkit::Image image = Shot(Lying->Handle());
     EXPECT_EQ(FrameAt(image, (moved.left + moved.right) / 2, (moved.top + moved.bottom) / 2, "thumbhorz.bmp"), 2);
     SendMessageA(Lying->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x + 40, y));
+}
+
+class ToolbarSkinTest : public FieldSkinTest {
+protected:
+    // A flat tool bar of three buttons, the last disabled.
+    TToolBar* AddToolBar() {
+        auto* bar = new TToolBar(Form.get());
+        bar->SetParent(Form.get());
+        bar->SetFlat(true);
+        for (int i = 0; i < 3; ++i) {
+            auto* button = new TToolButton(Form.get());
+            button->SetParent(bar);
+        }
+        bar->Buttons(2)->SetEnabled(false);
+        return bar;
+    }
+    static RECT ButtonRect(TToolBar* bar, int index) {
+        RECT r{};
+        SendMessageA(bar->Handle(), TB_GETRECT, static_cast<WPARAM>(bar->Buttons(index)->Command()),
+                     reinterpret_cast<LPARAM>(&r));
+        return r;
+    }
+    static testkit::Image ShotOf(TToolBar* bar) {
+        RedrawWindow(bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        testkit::PumpUntilIdle(100);
+        return testkit::CaptureWindow(bar->Handle());
+    }
+    static bool Near(std::uint32_t shown, TColor wanted, int tolerance) {
+        const std::uint32_t rgb = testkit::Rgb(wanted);
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((shown >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(ToolbarSkinTest, DiscoveryLeavesToolBarsWithoutTheirOwnSkinner) {
+    TToolBar* bar = AddToolBar();
+    Show();
+    TDovUrurForm* form = themedkit::SkinnerOf(Form->Handle());
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->ControlList.empty());
+    for (TSkinControl* skinner : form->ControlList)
+        EXPECT_FALSE(skinner->FControl == bar && dynamic_cast<TSkinToolbar*>(skinner)) << skinner->ClassName();
+}
+
+// Given directly, the skinner paints the background behind idle and disabled buttons: the theme's
+// picture stretched over the bar, else a gradient of its own; a hot button stays the control's,
+// drawn through the custom-draw notices the skinner lets pass.
+TEST_F(ToolbarSkinTest, TheBackgroundIsTheThemesPictureOrItsOwnGradient) {
+    Show();
+    TToolBar* bar = AddToolBar();
+    ASSERT_TRUE(bar->HandleAllocated());
+    TDovUrurForm* form = themedkit::SkinnerOf(Form->Handle());
+    ASSERT_NE(form, nullptr);
+    auto* skinner = new TSkinToolbar(bar);
+    skinner->Init(form, Data, nullptr, false);
+    ASSERT_EQ(skinner->FHandle, bar->Handle());
+    EXPECT_EQ(skinner->FTopColor, Blend(Data->Colors[csButtonFace], clWhite, 150));
+    EXPECT_EQ(skinner->FBottomColor, Blend(0x808080, Data->Colors[csCaption], 150));
+    bar->OnCustomDrawButton = TTBCustomDrawBtnEvent::Of<&TDovUrurForm::ToolBarDrawButton>(form);
+
+    // A picture whose upper half is red and lower half blue shows where each row comes from.
+    ASSERT_TRUE(Data->Toolbar);
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetPixelFormat(TPixelFormat::pf24bit);
+    picture->SetSize(10, 40);
+    picture->Canvas()->Brush()->SetColor(clRed);
+    picture->Canvas()->FillRect({0, 0, 10, 20});
+    picture->Canvas()->Brush()->SetColor(clBlue);
+    picture->Canvas()->FillRect({0, 20, 10, 40});
+    Data->Toolbar->Bitmap = std::move(picture);
+
+    // Erasing answers 1 and covers the whole client area.
+    RECT client{};
+    GetClientRect(bar->Handle(), &client);
+    TBitmap target;
+    target.SetSize(client.right, client.bottom);
+    EXPECT_EQ(SendMessageA(bar->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.Canvas()->Handle()), 0), 1);
+    EXPECT_EQ(target.Canvas()->Pixels(0, 0), clRed);
+    EXPECT_EQ(target.Canvas()->Pixels(client.right - 1, client.bottom - 1), clBlue);
+
+    SendMessageA(bar->Handle(), TB_SETHOTITEM, 1, 0);
+    const RECT last = ButtonRect(bar, 2);
+    const int beyond = (last.right + client.right) / 2;
+    const testkit::Image shown = ShotOf(bar);
+    for (int index : {0, 2}) {  // idle and disabled; the hot one wears the theme's button frame
+        SCOPED_TRACE(index);
+        const RECT r = ButtonRect(bar, index);
+        const int x = (r.left + r.right) / 2;
+        EXPECT_TRUE(Near(shown.At(x, 1), clRed, 0)) << std::hex << shown.At(x, 1);
+        EXPECT_TRUE(Near(shown.At(x, client.bottom - 2), clBlue, 0)) << std::hex << shown.At(x, client.bottom - 2);
+    }
+    EXPECT_TRUE(Near(shown.At(beyond, 1), clRed, 0));
+    const RECT hot = ButtonRect(bar, 1);
+    EXPECT_EQ(FrameAt(shown, hot.left + 2, (hot.top + hot.bottom) / 2, "button.bmp"), 4);
+
+    // Without the picture: the skinner's own gradient from top to bottom.
+    Data->Toolbar.reset();
+    SendMessageA(bar->Handle(), TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+    const testkit::Image graded = ShotOf(bar);
+    EXPECT_TRUE(Near(graded.At(beyond, 0), skinner->FTopColor, 6)) << std::hex << graded.At(beyond, 0);
+    EXPECT_TRUE(Near(graded.At(beyond, client.bottom - 1), skinner->FBottomColor, 6))
+        << std::hex << graded.At(beyond, client.bottom - 1);
+    const RECT idle = ButtonRect(bar, 0);
+    EXPECT_TRUE(Near(graded.At((idle.left + idle.right) / 2, 0), skinner->FTopColor, 6));
 }
 
 }  // namespace
