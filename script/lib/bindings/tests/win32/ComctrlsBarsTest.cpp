@@ -19,6 +19,7 @@
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/lib/bindings/testkit/BindingTestKit.h"
 #include "script/lib/bindings/testkit/win32/ScriptForm.h"
+#include "script/lib/bindings/tests/win32/ComctrlsScriptForm.h"
 
 namespace {
 
@@ -38,27 +39,15 @@ TShownBand ShownBand(HWND rebar, int index) {
     return {text, info.hwndChild};
 }
 
-class ComctrlsBars : public ::testing::Test {
+// The bars' controls are named as well: their scripts read the names back.
+class ComctrlsBars : public ComctrlsScriptForm {
 protected:
-    std::string Run(const std::string& text) {
-        std::map<std::string, TObject*> objects{{"Form1", &Form.Form()}};
-        for (auto& [name, control] : Controls) objects[name] = control;
-        return bindingtest::RunDezA("using comctrls;\n" + text, objects);
-    }
     template <class T>
     T* Place(const std::string& name, TRect bounds) {
-        auto* control = new T(&Form.Form());
+        T* control = ComctrlsScriptForm::Place<T>(name, bounds);
         control->SetName(name);
-        control->SetParent(&Form.Form());
-        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-        Controls[name] = control;
-        testkit::PumpUntilIdle();
         return control;
     }
-
-    bindingtest::TBindingEngine Engine;
-    bindingtest::TScriptForm Form;
-    std::map<std::string, TControl*> Controls;
 };
 
 TEST_F(ComctrlsBars, CoolBarBandsHoldTheScriptsControlsInTheRebar) {

@@ -29,6 +29,7 @@
 #include "script/host/DefinitionList.h"
 #include "script/lib/bindings/testkit/BindingTestKit.h"
 #include "script/lib/bindings/testkit/win32/ScriptForm.h"
+#include "script/lib/bindings/tests/win32/ComctrlsScriptForm.h"
 
 namespace {
 
@@ -69,28 +70,7 @@ std::string ShownCell(HWND list, int row, int column) {
 
 TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
-class ComctrlsUnit : public ::testing::Test {
-protected:
-    // Runs with the form and the named controls as objects, after "using comctrls;".
-    std::string Run(const std::string& text) {
-        std::map<std::string, TObject*> objects{{"Form1", &Form.Form()}};
-        for (auto& [name, control] : Controls) objects[name] = control;
-        return bindingtest::RunDezA("using comctrls;\n" + text, objects);
-    }
-    template <class T>
-    T* Place(const std::string& name, TRect bounds) {
-        auto* control = new T(&Form.Form());
-        control->SetParent(&Form.Form());
-        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-        Controls[name] = control;
-        testkit::PumpUntilIdle();
-        return control;
-    }
-
-    bindingtest::TBindingEngine Engine;
-    bindingtest::TScriptForm Form;
-    std::map<std::string, TControl*> Controls;
-};
+class ComctrlsUnit : public ComctrlsScriptForm {};
 
 TEST_F(ComctrlsUnit, RegistersItsClassesAtTheirPlacesWithTheirTypes) {
     const std::vector<std::string> classes = {
