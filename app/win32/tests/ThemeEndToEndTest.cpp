@@ -221,15 +221,20 @@ TEST_F(ThemeEndToEnd, ThePreviewWearsTheChosenThemeWhileTheMainWindowKeepsItsOwn
     EXPECT_EQ(program.ExitCode(), 0);
 }
 
+// Opens a new page with Ctrl+N and waits until the program shows it.
+void OpenANewPage(TProgramDriver& program) {
+    const std::size_t before = program.SettledEditorCount();
+    program.PressKey('N', false, true);
+    ASSERT_EQ(program.SettledEditorCount(), before + 1);
+}
+
 TEST_F(ThemeEndToEnd, APageOpenedAfterTheStartIsTypedIntoAndScrolledInTheTheme) {
     ChooseThemeFile(ProbeThemeInSkinFolder());
     TProgramDriver program(FFolder, {});
     HWND window = program.MainWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitForProbeTheme(program, true));
-    const std::size_t before = program.SettledEditorCount();
-    program.PressKey('N', false, true);
-    ASSERT_EQ(program.SettledEditorCount(), before + 1);
+    ASSERT_NO_FATAL_FAILURE(OpenANewPage(program));
     // Taller than the page: its bars come as it is typed into.
     for (int line = 0; line < 45; ++line) program.PressKey(VK_RETURN);
     PostMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
@@ -260,9 +265,7 @@ TEST_F(ThemeEndToEnd, QuittingInTheThemeAsksAboutAModifiedPage) {
     HWND window = program.MainWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitForProbeTheme(program, true));
-    const std::size_t before = program.SettledEditorCount();
-    program.PressKey('N', false, true);
-    ASSERT_EQ(program.SettledEditorCount(), before + 1);
+    ASSERT_NO_FATAL_FAILURE(OpenANewPage(program));
     program.PressKey('A');
     program.PressKey('B');
     ASSERT_EQ(program.ActiveEditorText(), "ab");

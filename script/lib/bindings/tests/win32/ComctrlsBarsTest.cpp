@@ -7,6 +7,7 @@
 #include <map>
 #include <thread>
 #include <string>
+#include <vector>
 
 #include "framework/ui/Animate.h"
 #include "framework/ui/CoolBar.h"
@@ -135,14 +136,10 @@ TEST_F(ComctrlsBars, AToolBarDraggedToADockSiteDocksThereAndDraggedAwayFloats) {
 
 // Plays the user at a menu once it is open: the keys, then Escape should the menu stay open.
 void AnswerMenu(const std::vector<WORD>& keys) {
+    // Sent from the user's thread: the test's thread is inside the menu's loop.
     auto press = [](WORD key) {
-        INPUT input[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            input[i].type = INPUT_KEYBOARD;
-            input[i].ki.wVk = key;
-            input[i].ki.dwFlags = i ? KEYEVENTF_KEYUP : 0;
-        }
-        SendInput(2, input, sizeof(INPUT));
+        std::vector<INPUT> chord = testkit::KeyChord(key);
+        SendInput(static_cast<UINT>(chord.size()), chord.data(), sizeof(INPUT));
     };
     auto menuOpen = [] {
         HWND menu = FindWindowA("#32768", nullptr);
