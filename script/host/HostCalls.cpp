@@ -222,10 +222,14 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         const auto from = static_cast<std::size_t>(j == count ? method.ParamCount : j);
         if (from < method.ParamKinds.size()) FKinds[at] = method.ParamKinds[from];
         if (from < method.ByRefs.size()) FByRefs[at] = method.ByRefs[from];
-        // What a routine wrote into a character buffer goes back like a var parameter's value.
-        if (from < method.Adaptor.Buffers.size() && method.Adaptor.Buffers[from]) FByRefs[at] = true;
         if (from < method.ParamSizes.size()) FSizes[at] = method.ParamSizes[from];
         FTypes[at] = from < method.ParamTypes.size() ? method.ParamTypes[from] : typeVOID;
+        // What a routine wrote into a character buffer goes back like a var parameter's value;
+        // an untyped pointer that is one takes the text as a PChar does.
+        if (from < method.Adaptor.Buffers.size() && method.Adaptor.Buffers[from]) {
+            FByRefs[at] = true;
+            if (FTypes[at] == typePOINTER) FTypes[at] = typePCHAR;
+        }
     }
     try {
         for (int j = 0; j < count; ++j) Prepare(method, j, FCells[static_cast<std::size_t>(j)], false);

@@ -11,6 +11,7 @@ TBindingTable CustomControlRows();  // TGraphicControl, TCustomControl, THintWin
 TBindingTable DockRows();         // TDragImageList to TDockTree
 TBindingTable MouseRows();        // TMouse
 TBindingTable RoutineRows();      // IsDragObject to the routine before "CTL3D_ALL"
-TBindingTable WindowMessageRoutineRows();  // routines after "CTL3D_ALL"
+TBindingTable WindowMessageRoutineRows();  // the routines after "CTL3D_ALL" up to MoveWindowOrg
+TBindingTable ImeRoutineRows();   // SetImeMode to Imm32NotifyIME
 
 }  // namespace controls_rows
