@@ -34,7 +34,6 @@ namespace {
 
 using namespace bindings;
 
-HWND WindowOf(TVOVHandle window) { return reinterpret_cast<HWND>(window.Value); }
 HIMC ContextOf(TVOVHandle context) { return reinterpret_cast<HIMC>(context.Value); }
 
 TImeMode ImeModeOf(std::int32_t mode) {
@@ -44,14 +43,8 @@ TImeMode ImeModeOf(std::int32_t mode) {
 
 // The composition's form and font are records the engine does not know, so no script value
 // holds one: nil sets nothing and answers false.
-bool SetCompositionWindow(TVOVHandle context, TVOVHandle form) {
-    NoAddress(form);
-    static_cast<void>(context);
-    return false;
-}
-bool SetCompositionFont(TVOVHandle context, TVOVHandle font) {
-    NoAddress(font);
-    static_cast<void>(context);
+bool SetNoRecord(TVOVHandle, TVOVHandle record) {
+    NoAddress(record);
     return false;
 }
 
@@ -87,9 +80,9 @@ TBindingTable ImeRoutineRows() {
         Routine("function Imm32SetOpenStatus(hImc: HIMC; fOpen: Boolean): Boolean;",
                 MakeRoutineAdaptor<[](TVOVHandle context, bool open) { return Imm32SetOpenStatus(ContextOf(context), open); }>()),
         Routine("function Imm32SetCompositionWindow(hImc: HIMC; lpCompForm: PCOMPOSITIONFORM): Boolean;",
-                MakeRoutineAdaptor<&SetCompositionWindow>()),
+                MakeRoutineAdaptor<&SetNoRecord>()),
         Routine("function Imm32SetCompositionFont(hImc: HIMC; lpLogfont: PLOGFONTA): Boolean;",
-                MakeRoutineAdaptor<&SetCompositionFont>()),
+                MakeRoutineAdaptor<&SetNoRecord>()),
         Routine("function Imm32GetCompositionString(hImc: HIMC; dWord1: DWORD; lpBuf: pointer; dwBufLen: DWORD): Longint;",
                 MakeRoutineAdaptor<[](TVOVHandle context, std::uint32_t index, TPointerBuffer& buffer, std::uint32_t bufLen) {
                     return Longint(Imm32GetCompositionString(ContextOf(context), index, buffer.Reserve(bufLen), bufLen));

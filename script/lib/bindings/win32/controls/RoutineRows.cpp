@@ -34,7 +34,7 @@ TBindingTable RoutineRows() {
         Routine("function IsDragObject(Sender: TObject): Boolean;",
                 MakeRoutineAdaptor<[](TObject* sender) { return IsDragObject(sender); }>()),
         Routine("function FindControl(Handle: HWnd): TWinControl;", MakeRoutineAdaptor<[](TVOVHandle handle) {
-                    return FindControl(reinterpret_cast<HWND>(handle.Value));
+                    return FindControl(WindowOf(handle));
                 }>()),
         Routine("function FindFrameworkWindow(const Pos: TPoint): TWinControl;",
                 MakeRoutineAdaptor<[](const TPoint& pos) { return FindFrameworkWindow(pos); }>()),
@@ -66,7 +66,7 @@ TBindingTable RoutineRows() {
                 MakeRoutineAdaptor<[](const std::string& hint) { return GetLongHint(hint); }>()),
         Routine("function InitWndProc(HWindow: HWnd; Message, WParam: Longint;  LParam: Longint): Longint; stdcall;",
                 MakeRoutineAdaptor<[](TVOVHandle window, std::int32_t msg, std::int32_t w, std::int32_t l) {
-                    return Longint(InitWndProc(reinterpret_cast<HWND>(window.Value), static_cast<UINT>(msg),
+                    return Longint(InitWndProc(WindowOf(window), static_cast<UINT>(msg),
                                                static_cast<WPARAM>(w), l));
                 }>()),
     };

@@ -20,9 +20,6 @@ namespace {
 using namespace bindings;
 using W = TWinControl;
 
-HWND WindowOf(TVOVHandle handle) { return reinterpret_cast<HWND>(handle.Value); }
-TVOVHandle HandleOf(HWND window) { return {reinterpret_cast<std::intptr_t>(window)}; }
-
 TObject* CreateParented(TClass cls, TVOVHandle parent) { return W::CreateParentedControl(cls, WindowOf(parent)); }
 
 // An index past the children (or the dock clients) is the framework's list index error.
