@@ -240,6 +240,15 @@ TEST_F(ApplicationExtrasTest, SettingChangesReadTheFormatVariablesWhileOn) {
     Application->SetUpdateFormatSettings(true);
     SendMessageA(Application->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(section));
     EXPECT_EQ(DecimalSeparator, wanted);
+
+    // A change of the window metrics reads the screen's fonts again, likewise.
+    const std::string menuFont = Screen->MenuFont()->Name();
+    for (bool on : {false, true}) {
+        Screen->MenuFont()->SetName("Courier New");
+        Application->SetUpdateMetricSettings(on);
+        SendMessageA(Application->Handle(), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+        EXPECT_EQ(Screen->MenuFont()->Name(), on ? menuFont : "Courier New");
+    }
 }
 
 // Keys of a modeless dialog of the system's kind go to the dialog manager while the

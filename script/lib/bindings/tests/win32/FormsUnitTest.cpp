@@ -211,6 +211,38 @@ TEST_F(FormsUnit, TheApplicationsWindowsReadingOrderFormsAndMessages) {
     EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{"Sure?", "Broken."}));
 }
 
+// An MDI frame made by the script as the application's main form arranges the children it makes.
+TEST_F(FormsUnit, AScriptArrangesTheChildrenOfItsMdiForm) {
+    ASSERT_EQ(Application->MainForm(), nullptr);
+    std::string children;
+    for (int i = 0; i < 3; ++i) {
+        const std::string at = std::to_string(10 * i);
+        children += "TForm c" + std::to_string(i) + " = TForm.CreateNew(Application, 0);\nc" + std::to_string(i) +
+                    ".FormStyle = fsMDIChild;\nc" + std::to_string(i) + ".SetBounds(" + at + ", " + at + ", 200, 150);\nc" +
+                    std::to_string(i) + ".Show();\n";
+    }
+    EXPECT_EQ(Run("TForm f;\nApplication.CreateForm(TForm, f);\nf.Name = 'Frame';\nf.FormStyle = fsMDIForm;\n"
+                  "f.SetBounds(0, 0, 640, 480);\nf.Show();\n" + children +
+                  "f.Cascade();\nprint c1.Left > c0.Left, c2.Top > c1.Top;\n"
+                  "f.TileMode = tbVertical;\nf.Tile();\nprint c0.Top == c1.Top, c0.Left != c1.Left, c1.Left != c2.Left;\n"
+                  "f.TileMode = tbHorizontal;\nf.Tile();\nprint c0.Left == c1.Left, c0.Top != c1.Top;"),
+              "true\ntrue\ntrue\ntrue\ntrue\ntrue\ntrue\n");
+    auto* frame = dynamic_cast<TForm*>(Application->FindComponent("Frame"));
+    ASSERT_NE(frame, nullptr);
+    TForm* active = frame->ActiveMDIChild();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(bindingtest::RunDezA("using Forms;\nFrame.Next();", {{"Frame", frame}}), "");
+    testkit::PumpUntilIdle();
+    EXPECT_NE(frame->ActiveMDIChild(), active);
+    EXPECT_EQ(bindingtest::RunDezA("using Forms;\nFrame.Previous();", {{"Frame", frame}}), "");
+    testkit::PumpUntilIdle();
+    EXPECT_EQ(frame->ActiveMDIChild(), active);
+    for (int i = Application->ComponentCount() - 1; i >= 0; --i)
+        if (auto* child = dynamic_cast<TForm*>(Application->Components(i)); child && child->FormStyle() == TFormStyle::fsMDIChild)
+            delete child;
+    delete frame;
+}
+
 // The unit's routines from scripts; what a routine takes back must be what one handed out.
 TEST_F(FormsUnit, RoutinesTakeBackOnlyWhatTheyHandedOut) {
     struct Case {
