@@ -65,11 +65,9 @@ TBindingTable ApplicationMethodRows() {
         Method("function HelpJump(const JumpID: string): Boolean;",
                MakeMethodAdaptor<[](A* self, const std::string& id) { return self->HelpJump(id); }>()),
         Method("procedure HideHint;", MakeMethodAdaptor<[](A* self) { self->HideHint(); }>()),
-        // The message number in a variable, which gets the message's result back.
         Method("procedure HintMouseMessage(Control: TControl; var Message: TMessage);",
                MakeMethodAdaptor<[](A* self, TControl* control, TVOVHandle& message) {
-                   TMessage m{};
-                   m.Msg = static_cast<UINT>(message.Value);
+                   TMessage m = NumberedMessage(message);
                    self->HintMouseMessage(control, m);
                    message.Value = m.Result;
                }>()),

@@ -1,7 +1,7 @@
 // Forms: the custom form, the active form, TForm and the dock form.
 #include "framework/ui/ActiveForm.h"
-#include "framework/ui/DockForm.h"
 #include "framework/ui/Bitmap.h"
+#include "framework/ui/DockForm.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/MainMenu.h"
 #include "framework/ui/Screen.h"
@@ -74,11 +74,9 @@ TBindingTable CustomFormMethodRows() {
                    TMessage m = KeyMessage(key);
                    return self->IsShortCut(m);
                }>()),
-        // The message number in a variable, which gets the message's result back.
         Method("procedure MouseWheelHandler(var Message: TMessage); override;",
                MakeMethodAdaptor<[](F* self, TVOVHandle& message) {
-                   TMessage m{};
-                   m.Msg = static_cast<UINT>(message.Value);
+                   TMessage m = NumberedMessage(message);
                    self->MouseWheelHandler(m);
                    message.Value = m.Result;
                }>()),
