@@ -36,6 +36,10 @@ private:
     }
     void MakeClasses(const TRE_DFA& dfa);
     std::int32_t Build(std::int32_t state, std::int32_t cls);
+    // Reads the character at `p` from `state` through the class table, making states as needed;
+    // true when the state reached accepts.
+    bool SlowStep(std::int32_t& state, const unsigned char*& p, const unsigned char* end);
+    static std::int32_t StateRow(std::int32_t state) { return state << 9; }
     std::int32_t Intern(Members members);
     bool EndAccepts(std::int32_t state) const;
 
@@ -53,4 +57,13 @@ private:
     std::vector<std::uint8_t> FAccepted;  // whether a member has seen a match
     std::vector<std::int32_t> FNext;      // by state and class; kUnknown until first taken
     std::map<Members, std::int32_t> FStateOf;
+    // The steps already taken, by byte, for the loop over a line. Each state has two rows of 256:
+    // at state * 512, the step on a byte from that state; at state * 512 + 256, every byte leads
+    // to the state itself (the trail byte of a double-byte character whose step led here). An
+    // entry holds the row to go on with, or kSlow until the step has been taken through the
+    // classes, and always where it reaches a state that accepts or a lead byte's code points have
+    // classes of their own.
+    static constexpr std::int32_t kSlow = -1;
+    static constexpr std::int32_t kTrailRow = 256;
+    std::vector<std::int32_t> FByteNext;
 };
