@@ -220,8 +220,8 @@ void TGrep::GrepByLine(const std::string& fileName) {
     };
     // A match may begin before a string it holds; before a byte that can begin one, it cannot.
     const bool fromHead = required && !FRequiredBeginsMatch;
-    const auto lineMatches = [&](const unsigned char* head, const unsigned char* from, const unsigned char* end) {
-        return FLineSearch->LineMatches(fromHead ? head : from, end);
+    const auto lineMatches = [&](const unsigned char* from, const unsigned char* end) {
+        return FLineSearch->LineMatches(from, end);
     };
-    scan.RunByLine(find, lineMatches, [this](const RE_LineInfo_t& info) { Report(info); });
+    scan.RunByLine(find, lineMatches, [this](const RE_LineInfo_t& info) { Report(info); }, fromHead);
 }
