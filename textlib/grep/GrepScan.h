@@ -53,12 +53,13 @@ public:
     // `report(lineInfo)` receives each line.
     template <class Find, class StartsMatch, class Report>
     void Run(Find find, StartsMatch startsMatch, Report report);
-    // As Run, for a searcher that tells of a whole line at once whether a match starts in it:
+    // As Run, for a searcher that tells of a whole line at once whether a match starts in it.
+    // `find` gives an offset in a line that may hold a match; `startBefore(head, candidate)` how
+    // far before it, back to the line's head (the LF before it), a match may begin; and
     // `lineMatches(from, end)` gets the line's bytes up to its line end from the character start
-    // at or before the candidate, before which no match can start, or, with `fromLineHead`, from
-    // the LF before the line. `find` gives an offset in a line that may hold a match.
-    template <class Find, class LineMatches, class Report>
-    void RunByLine(Find find, LineMatches lineMatches, Report report, bool fromLineHead);
+    // at or before that point.
+    template <class Find, class StartBefore, class LineMatches, class Report>
+    void RunByLine(Find find, StartBefore startBefore, LineMatches lineMatches, Report report);
 
 private:
     // ReadChar for any position: line ends, control bytes and the end of the buffer.
@@ -138,8 +139,8 @@ void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
     }
 }
 
-template <class Find, class LineMatches, class Report>
-void GrepScan::RunByLine(Find find, LineMatches lineMatches, Report report, bool fromLineHead) {
+template <class Find, class StartBefore, class LineMatches, class Report>
+void GrepScan::RunByLine(Find find, StartBefore startBefore, LineMatches lineMatches, Report report) {
     std::size_t candidate;
     while (NextCandidate(find, candidate)) {
         AdvanceLinesTo(candidate);
@@ -149,9 +150,9 @@ void GrepScan::RunByLine(Find find, LineMatches lineMatches, Report report, bool
         // At the line end itself a match would begin in the next line: the one after the head.
         std::size_t from = std::max(candidate, FLineHead);
         if (from < textEnd) {
-            if (fromLineHead) from = FLineHead;
-            else if (from > FLineHead && !IsCharStart(from)) --from;
             const auto* data = reinterpret_cast<const unsigned char*>(Buffer().data());
+            from = startBefore(data + FLineHead, data + from) - data;
+            if (from > FLineHead && !IsCharStart(from)) --from;
             if (lineMatches(data + from, data + textEnd)) ReportLine(lineEnd, report);
         }
         PassLine(lineEnd);

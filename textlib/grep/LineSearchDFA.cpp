@@ -18,6 +18,7 @@ void LineSearchDFA::MakeClasses(const TRE_DFA& dfa) {
         for (const RE_DFAStateSub_t& t : state->Next) {
             cuts.push_back(t.CharClass.StartChar);
             cuts.push_back(t.CharClass.EndChar + 1u);
+            MarkMatchBytes(t.CharClass.StartChar, t.CharClass.EndChar);
         }
     }
     std::sort(cuts.begin(), cuts.end());
@@ -38,6 +39,18 @@ void LineSearchDFA::MakeClasses(const TRE_DFA& dfa) {
     }
     const std::array<bool, 256>& leadBytes = LeadByteTable();
     for (unsigned byte = 0; byte < 256; ++byte) FByteClass[byte] = leadBytes[byte] ? -1 : ClassOf(static_cast<WChar>(byte));
+}
+
+// A double-byte character is a lead byte and any byte but a line end; the trail bytes of a range
+// are known only when the range lies within one lead byte.
+void LineSearchDFA::MarkMatchBytes(WChar first, WChar last) {
+    for (unsigned code = first; code <= last && code < 0x100; ++code) FMatchBytes[code] = true;
+    if (last < 0x100) return;
+    const unsigned from = std::max<unsigned>(first, 0x100);
+    for (unsigned lead = from >> 8; lead <= last >> 8u; ++lead) FMatchBytes[lead] = true;
+    const bool oneLead = from >> 8 == last >> 8u;
+    for (unsigned trail = oneLead ? (from & 0xFF) : 0; trail <= (oneLead ? (last & 0xFFu) : 0xFFu); ++trail)
+        FMatchBytes[trail] = true;
 }
 
 std::int32_t LineSearchDFA::Intern(Members members) {

@@ -23,6 +23,14 @@ public:
     // is the line-tail code: a match may end with it but not start there.
     bool LineMatches(const unsigned char* begin, const unsigned char* end);
 
+    // Going back from `at` no further than `head`, the earliest point where a match that holds
+    // the text at `at` can begin: every byte of a match belongs to a character some transition
+    // of the automaton takes. May fall on the trail byte of a double-byte character.
+    const unsigned char* EarliestStart(const unsigned char* head, const unsigned char* at) const {
+        while (at > head && FMatchBytes[at[-1]]) --at;
+        return at;
+    }
+
 private:
     using Members = std::vector<std::int32_t>;
     static constexpr std::int32_t kUnknown = -1;
@@ -35,6 +43,7 @@ private:
         return cls >= 0 ? cls : FClassRows[static_cast<std::size_t>(-cls - 1) << 8 | (c & 0xFF)];
     }
     void MakeClasses(const TRE_DFA& dfa);
+    void MarkMatchBytes(WChar first, WChar last);
     std::int32_t Build(std::int32_t state, std::int32_t cls);
     // Reads the character at `p` from `state` through the class table, making states as needed;
     // true when the state reached accepts.
@@ -52,6 +61,9 @@ private:
     // The class of each byte read as a character of its own, or -1 for a lead byte: most text is
     // single bytes, found in one look-up.
     std::array<std::int32_t, 256> FByteClass{};
+    // The bytes that can occur in a match: of the single-byte characters the automaton takes and
+    // the lead and trail bytes of its double-byte ones.
+    std::array<bool, 256> FMatchBytes{};
 
     std::vector<Members> FMembers;        // the automaton's states in each state, ascending
     std::vector<std::uint8_t> FAccepted;  // whether a member has seen a match

@@ -225,7 +225,8 @@ TEST_F(GrepFiles, LineSearchAgreesWithTheMatcherOnDoubleByteText) {
     }
     const std::string file = Write("mixed.txt", text);
     TAWKStr awk;
-    for (const char* pattern : {"[a-z]+_[a-z]+", "_[a-z]", "a_|_a", "[^ab_]+_", "\x83\x5f[a-z]", "[0-9]+\x8c\xc2", "b[^_]$"}) {
+    for (const char* pattern : {"[a-z]+_[a-z]+", "_[a-z]", "a_|_a", "[^ab_]+_", "\x83\x5f[a-z]", "[0-9]+\x8c\xc2", "b[^_]$",
+                                "[\x82\xa0\x8c\xc2]+[\x82\xa0\x8c\xc2]_[ab]"}) {
         Lines expected;
         awk.SetRegExp(pattern);
         for (std::size_t i = 0; i < lines.size(); ++i) {
