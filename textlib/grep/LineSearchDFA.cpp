@@ -120,10 +120,12 @@ bool LineSearchDFA::SlowStep(std::int32_t& state, const unsigned char*& p, const
         state = Build(state, cls);
         return FAccepted[static_cast<std::size_t>(state)] != 0;
     }
-    if (FAccepted[static_cast<std::size_t>(next)]) return true;
-    if (inByteTable) FByteNext[static_cast<std::size_t>(StateRow(state)) | byte] = StateRow(next) | (FByteClass[byte] < 0 ? kTrailRow : 0);
+    const bool accepts = FAccepted[static_cast<std::size_t>(next)] != 0;
+    if (inByteTable)
+        FByteNext[static_cast<std::size_t>(StateRow(state)) | byte] =
+            accepts ? kAccepts : StateRow(next) | (FByteClass[byte] < 0 ? kTrailRow : 0);
     state = next;
-    return false;
+    return accepts;
 }
 
 // Steps by the byte table while it knows the way, over all of the line but its last byte (which
@@ -133,11 +135,13 @@ bool LineSearchDFA::LineMatches(const unsigned char* begin, const unsigned char*
     for (const unsigned char* p = begin; p < end;) {
         const std::int32_t* const byteNext = FByteNext.data();
         std::int32_t row = StateRow(state);
+        std::int32_t to = 0;
         for (const unsigned char* const last = end - 1; p < last; ++p) {
-            const std::int32_t to = byteNext[static_cast<std::size_t>(row) | *p];
-            if (to == kSlow) break;
+            to = byteNext[static_cast<std::size_t>(row) | *p];
+            if (to < 0) break;
             row = to;
         }
+        if (to == kAccepts) return true;
         if (row & kTrailRow) row = byteNext[static_cast<std::size_t>(row) | *p++];
         state = row >> 9;
         if (p < end && SlowStep(state, p, end)) return true;

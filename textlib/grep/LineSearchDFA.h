@@ -72,10 +72,11 @@ private:
     // The steps already taken, by byte, for the loop over a line. Each state has two rows of 256:
     // at state * 512, the step on a byte from that state; at state * 512 + 256, every byte leads
     // to the state itself (the trail byte of a double-byte character whose step led here). An
-    // entry holds the row to go on with, or kSlow until the step has been taken through the
-    // classes, and always where it reaches a state that accepts or a lead byte's code points have
-    // classes of their own.
+    // entry holds the row to go on with, kAccepts for a step into a state that accepts, or kSlow
+    // until the step has been taken through the classes, and always where a lead byte's code
+    // points have classes of their own.
     static constexpr std::int32_t kSlow = -1;
+    static constexpr std::int32_t kAccepts = -2;
     static constexpr std::int32_t kTrailRow = 256;
     std::vector<std::int32_t> FByteNext;
 };
