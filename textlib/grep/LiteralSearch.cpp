@@ -67,6 +67,7 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     if (FWindowEnds.size() <= kMaxWindowEnds) return;
     FWindowEnds.clear();
     if (FWindow == 1) {
+        FOneByteEach = std::all_of(FLiterals.begin(), FLiterals.end(), [](const std::string& s) { return s.size() == 1; });
         for (const std::string& s : FLiterals) FFirstBytes[static_cast<unsigned char>(s[0])] = true;
         FUseFirstByteRanges = FFirstByteRanges.Assign(FFirstBytes);
         return;
@@ -89,7 +90,8 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
 std::size_t LiteralSearch::MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const {
     for (const std::string& s : FLiterals) {
         const std::size_t room = text.size() - start;
-        if (text[start] != s[0] || std::memcmp(text.data() + start, s.data(), std::min(room, s.size())) != 0) continue;
+        const std::size_t compared = std::min(room, s.size());
+        if (text[start] != s[0] || (compared > 1 && std::memcmp(text.data() + start + 1, s.data() + 1, compared - 1) != 0)) continue;
         if (s.size() <= room) return start;
         if (!FComplete) {
             unsure = start;
@@ -163,6 +165,7 @@ std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t f
         if (FUseFirstByteRanges) start = FFirstByteRanges.Find(text.data() + start, end) - text.data();
         else if (!FFirstBytes[bytes[start]]) continue;
         if (start == text.size()) break;
+        if (FOneByteEach) return start;  // the byte is a whole string
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;
     }
