@@ -317,6 +317,19 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);
 }
 
+// Frames kept from earlier paints never outlive their theme: after a theme change the box shows
+// the new strip's frame for the same state.
+TEST_F(ButtonSkinnerTest, AThemeChangeRepaintsFromTheNewStrip) {
+    TCheckBox* check = Add<TCheckBox>("Check", 10, 20);
+    check->SetChecked(true);
+    Show();
+    EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 2);
+    LoadTheme("probe-strips.skn");
+    check->Invalidate();
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 5);
+}
+
 // Group boxes: a rounded frame in the shadow colour on the face colour, the caption cutting it;
 // panels wear the face colour and get their own back when theming ends.
 TEST_F(ButtonSkinnerTest, GroupBoxFrameAndCaptionAndPanelColour) {
