@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/Properties.h"
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Canvas.h"
@@ -315,6 +316,80 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(check->Checked());
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);
+}
+
+// A check box of another library that publishes only Checked: the property decides over the
+// window's own state.
+class TFancyCheck : public TWinControl {
+    TESS_CLASS(TFancyCheck)
+public:
+    explicit TFancyCheck(TComponent* owner) : TWinControl(owner) {}
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool value) { FChecked = value; }
+
+protected:
+    void CreateParams(TCreateParams& params) override {
+        TWinControl::CreateParams(params);
+        CreateSubClass(params, "BUTTON");
+        params.Style |= BS_AUTOCHECKBOX;
+    }
+
+private:
+    bool FChecked = false;
+};
+
+const TClassInfo& TFancyCheck::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TFancyCheck::Checked, &TFancyCheck::SetChecked>("Checked", TypeInfos::Boolean, 0)};
+    static const TClassInfo info = ClassInfoOf<TFancyCheck>("TFancyCheck", &TWinControl::StaticClass(), props);
+    return info;
+}
+
+// Check boxes and radio buttons that are not the framework's: plain dialog windows show the
+// window's own state with the glyph over their own painting; a foreign class shows its property.
+TEST_F(ButtonSkinnerTest, PlainAndForeignTickControlsShowTheirState) {
+    auto* fancy = new TFancyCheck(Form.get());
+    fancy->SetParent(Form.get());
+    fancy->SetBounds(10, 10, 120, 20);
+    Show();
+    ASSERT_NE(SendMessageA(fancy->Handle(), CN_IsSkinned, 0, 0), 1);
+    auto* skinner = new TSkinCheckBox(fancy);
+    skinner->Init(nullptr, Data, nullptr, false);
+    ASSERT_EQ(skinner->FMode, 1);
+    SendMessageA(fancy->Handle(), BM_SETCHECK, BST_CHECKED, 0);
+    const struct {
+        bool Checked, Enabled;
+        int Frame;
+    } fancyCases[] = {{false, true, 1}, {true, true, 2}, {false, false, 3}, {true, false, 4}};
+    for (const auto& c : fancyCases) {
+        fancy->SetChecked(c.Checked);
+        fancy->SetEnabled(c.Enabled);
+        RedrawWindow(fancy->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(FrameAt(fancy->Handle(), 4, 10, "check.bmp"), c.Frame) << c.Checked << c.Enabled;
+    }
+
+    HWND parent = PlainWindow(WS_OVERLAPPEDWINDOW, 300, 200);
+    HWND check = CreateWindowExA(0, "BUTTON", "Plain check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 10, 150, 20,
+                                 parent, reinterpret_cast<HMENU>(1), myinstance, nullptr);
+    HWND radio = CreateWindowExA(0, "BUTTON", "Plain radio", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 10, 40, 150,
+                                 20, parent, reinterpret_cast<HMENU>(2), myinstance, nullptr);
+    Activate(parent);
+    ASSERT_EQ(SendMessageA(check, CN_IsSkinned, 0, 0), 1);
+    const struct {
+        HWND Window;
+        const char* Strip;
+        bool Checked, Enabled;
+        int Frame;
+    } plainCases[] = {{check, "check.bmp", false, true, 1}, {check, "check.bmp", true, true, 2},
+                      {check, "check.bmp", true, false, 4}, {radio, "radio.bmp", false, true, 1},
+                      {radio, "radio.bmp", true, true, 2},  {radio, "radio.bmp", false, false, 3}};
+    for (const auto& c : plainCases) {
+        SendMessageA(c.Window, BM_SETCHECK, c.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        EnableWindow(c.Window, c.Enabled);
+        RedrawWindow(c.Window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(FrameAt(c.Window, 4, 10, c.Strip), c.Frame) << c.Strip << c.Checked << c.Enabled;
+    }
+    DestroyWindow(parent);
 }
 
 // Frames kept from earlier paints never outlive their theme: after a theme change the box shows
