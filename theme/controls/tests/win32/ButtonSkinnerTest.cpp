@@ -392,6 +392,37 @@ TEST_F(ButtonSkinnerTest, PlainAndForeignTickControlsShowTheirState) {
     DestroyWindow(parent);
 }
 
+// Menu buttons (a kind of other libraries' buttons): the drop-down arrow in the text colour, grey
+// when disabled, and the focus shown as hot.
+TEST_F(ButtonSkinnerTest, MenuButtonsShowTheirArrowAndFocusAsHot) {
+    TButton* other = Add<TButton>("Other", 10);
+    TButton* button = Add<TButton>("Menu", 50, 30);
+    button->SetTag(Data->DisableTag);  // left to the skinner made here
+    Show();
+    ASSERT_NE(SendMessageA(button->Handle(), CN_IsSkinned, 0, 0), 1);
+    auto* skinner = new TSkinMenuButton(button);
+    skinner->Init(nullptr, Data, nullptr, false);
+    other->SetFocus();
+    RedrawWindow(button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(ButtonFrame(button), 1);
+    auto arrowAt = [&] {
+        // Inside the arrow pointing down: 12 pixels from the right, just above its tip.
+        return testkit::CaptureWindow(button->Handle()).At(button->Width() - 12, button->Height() / 2);
+    };
+    auto rgb = [](int index) {
+        const COLORREF c = GetSysColor(index);
+        return static_cast<std::uint32_t>(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+    };
+    EXPECT_EQ(arrowAt(), rgb(COLOR_WINDOWTEXT));
+    button->SetFocus();
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(ButtonFrame(button), 4);
+    button->SetEnabled(false);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(ButtonFrame(button), 3);
+    EXPECT_EQ(arrowAt(), rgb(COLOR_BTNSHADOW));
+}
+
 // Frames kept from earlier paints never outlive their theme: after a theme change the box shows
 // the new strip's frame for the same state.
 TEST_F(ButtonSkinnerTest, AThemeChangeRepaintsFromTheNewStrip) {
