@@ -67,6 +67,7 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     if (FWindowEnds.size() <= kMaxWindowEnds) return;
     FWindowEnds.clear();
     if (FWindow == 1) {
+        FOneByteEach = std::all_of(FLiterals.begin(), FLiterals.end(), [](const std::string& s) { return s.size() == 1; });
         for (const std::string& s : FLiterals) FFirstBytes[static_cast<unsigned char>(s[0])] = true;
         FUseFirstByteRanges = FFirstByteRanges.Assign(FFirstBytes);
         return;
@@ -164,6 +165,7 @@ std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t f
         if (FUseFirstByteRanges) start = FFirstByteRanges.Find(text.data() + start, end) - text.data();
         else if (!FFirstBytes[bytes[start]]) continue;
         if (start == text.size()) break;
+        if (FOneByteEach) return start;  // the byte is a whole string
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;
     }
