@@ -602,6 +602,50 @@ TEST_F(ButtonSkinnerTest, StatusBarPanelsGripAndOwnerDrawing) {
     EXPECT_EQ(FrameAt(bar->Handle(), bar->Width() - 2, 1, "statusbar.bmp"), 1);
 }
 
+// Without the theme's status-bar picture the bevels are plain 3-D frames (none for a panel without
+// a bevel), and a right-to-left panel reads its alignment from the other side.
+class PlainBevelTest : public ButtonSkinnerTest {
+protected:
+    std::string ThemeFile() const override { return "probe-minimal.skn"; }
+};
+
+TEST_F(PlainBevelTest, StatusBarPanelsGetPlainBevelsAndRightToLeftTextGoesRight) {
+    auto* bar = new TStatusBar(Form.get());
+    bar->SetParent(Form.get());
+    const TStatusPanelBevel bevels[] = {TStatusPanelBevel::pbLowered, TStatusPanelBevel::pbRaised,
+                                        TStatusPanelBevel::pbNone};
+    for (TStatusPanelBevel bevel : bevels) {
+        TStatusPanel* panel = bar->Panels()->Add();
+        panel->SetWidth(90);
+        panel->SetBevel(bevel);
+    }
+    bar->Panels()->Items(0)->SetText("AB");
+    bar->Panels()->Items(0)->SetBiDiMode(bdRightToLeft);
+    Show();
+    ASSERT_EQ(SendMessageA(bar->Handle(), CN_IsSkinned, 0, 0), 1);
+    ASSERT_EQ(Data->StatusBarEdges, nullptr);
+    RECT rects[3]{};
+    for (int i = 0; i < 3; ++i) SendMessageA(bar->Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&rects[i]));
+    const testkit::Image image = testkit::CaptureWindow(bar->Handle());
+    auto sys = [](int index) {
+        const COLORREF c = GetSysColor(index);
+        return static_cast<std::uint32_t>(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+    };
+    const std::uint32_t face = testkit::Rgb(Data->Colors[csButtonFace]);
+    const int middle = (rects[0].top + rects[0].bottom) / 2;
+    EXPECT_EQ(image.At(rects[0].left, middle), sys(COLOR_BTNSHADOW));
+    EXPECT_EQ(image.At(rects[0].right + 1, middle), sys(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(image.At(rects[1].left, middle), sys(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(image.At(rects[1].right + 1, middle), sys(COLOR_BTNSHADOW));
+    EXPECT_EQ(image.At(rects[2].left, middle), face);
+    // The text, aligned left, stands at the panel's right.
+    const int half = (rects[0].left + rects[0].right) / 2;
+    EXPECT_EQ(testkit::CountPixels(image, {rects[0].left + 2, rects[0].top + 2, half, rects[0].bottom - 2}, face),
+              (half - rects[0].left - 2) * (rects[0].bottom - rects[0].top - 4));
+    EXPECT_LT(testkit::CountPixels(image, {half, rects[0].top + 2, rects[0].right - 2, rects[0].bottom - 2}, face),
+              (rects[0].right - 2 - half) * (rects[0].bottom - rects[0].top - 4));
+}
+
 // Speed buttons: a flat one shows only its background until the mouse is over it; Down shows the
 // pressed frame; a click still reaches the control.
 TEST_F(ButtonSkinnerTest, SpeedButtonsFlatHotAndDown) {
