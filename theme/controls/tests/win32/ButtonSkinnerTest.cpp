@@ -318,6 +318,23 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);
 }
 
+// The focus rectangle goes round a caption only: a focused check box without one shows nothing
+// beside its box.
+TEST_F(ButtonSkinnerTest, AFocusedCheckBoxWithoutCaptionDrawsNoFocusRectangle) {
+    TCheckBox* empty = Add<TCheckBox>("", 10, 20);
+    TCheckBox* named = Add<TCheckBox>("Named", 40, 20);
+    Show();
+    const std::uint32_t face = testkit::Rgb(Data->Colors[csButtonFace]);
+    auto marksBesideTheBox = [&](TCheckBox* check) {
+        check->SetFocus();
+        testkit::PumpUntilIdle(200);
+        const TRect area{20, 0, check->Width(), check->Height()};
+        return area.Width() * area.Height() - testkit::CountPixels(testkit::CaptureWindow(check->Handle()), area, face);
+    };
+    EXPECT_EQ(marksBesideTheBox(empty), 0);
+    EXPECT_GT(marksBesideTheBox(named), 0);
+}
+
 // A check box of another library that publishes only Checked: the property decides over the
 // window's own state.
 class TFancyCheck : public TWinControl {
