@@ -227,20 +227,12 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         const auto at = static_cast<std::size_t>(j);
         const auto from = static_cast<std::size_t>(j == count ? method.ParamCount : j);
         if (from < method.ParamKinds.size()) FKinds[at] = method.ParamKinds[from];
-<<<<<<< HEAD
-        if (from < method.ByRefs.size()) FByRefs[at] = method.ByRefs[from];
-=======
         // What a routine wrote into a character buffer goes back like a var parameter's value.
         if ((from < method.ByRefs.size() && method.ByRefs[from]) || (from < buffers.size() && buffers[from])) FByRefs[at] = true;
->>>>>>> main
         if (from < method.ParamSizes.size()) FSizes[at] = method.ParamSizes[from];
         FTypes[at] = from < method.ParamTypes.size() ? method.ParamTypes[from] : typeVOID;
-        // What a routine wrote into a character buffer goes back like a var parameter's value;
-        // an untyped pointer that is one takes the text as a PChar does.
-        if (from < method.Adaptor.Buffers.size() && method.Adaptor.Buffers[from]) {
-            FByRefs[at] = true;
-            if (FTypes[at] == typePOINTER) FTypes[at] = typePCHAR;
-        }
+        // An untyped pointer that is such a buffer takes the text as a PChar does.
+        if (FTypes[at] == typePOINTER && from < buffers.size() && buffers[from]) FTypes[at] = typePCHAR;
     }
     try {
         for (int j = 0; j < count; ++j) Prepare(method, j, FCells[static_cast<std::size_t>(j)], false);
