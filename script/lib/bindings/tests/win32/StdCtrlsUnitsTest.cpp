@@ -82,28 +82,49 @@ constexpr const char* EveryControl =
     "TMenuItem op = new TMenuItem(Form1); op.Name = 'OpenItem'; op.Caption = '&Open'; fi.Add(op);\n"
     "Form1.Menu = mm;\n";
 
-// The user, on a thread of its own: once a popup menu shows, presses the keys, and presses
-// Escape while one still shows so that a failing run never hangs.
+// The user, on a thread of its own: once a menu shows, presses the keys; after that presses
+// Escape whenever the program's thread stays in a menu's loop for a while, until the test is done
+// with it. A menu that opens late (a loaded machine) is answered all the same, and a failing run
+// never waits in a menu's loop for ever.
 class TMenuUser {
 public:
     explicit TMenuUser(std::vector<WORD> keys)
-        : FThread([this, keys] {
-              for (int i = 0; i < 300 && !FDone && !MenuShowing(); ++i) Sleep(10);
-              for (WORD key : keys) testkit::PressKey(key);
-              for (int i = 0; i < 300 && !FDone && MenuShowing(); ++i) Sleep(10);
-              if (MenuShowing()) testkit::PressKey(VK_ESCAPE);
+        : FProgramThread(GetCurrentThreadId()), FThread([this, keys] {
+              bool pressed = false;
+              int waited = 0;
+              for (; !FDone; Sleep(10)) {
+                  if (!InMenu()) {
+                      waited = 0;
+                      continue;
+                  }
+                  FSeen = true;
+                  if (!pressed) {
+                      for (WORD key : keys) testkit::PressKey(key);
+                      pressed = true;
+                  } else if (++waited == 200) {
+                      testkit::PressKey(VK_ESCAPE);
+                      waited = 0;
+                  }
+              }
           }) {}
     ~TMenuUser() {
         FDone = true;
         FThread.join();
     }
+    // Whether a menu has shown.
+    bool Seen() const { return FSeen; }
 
 private:
-    static bool MenuShowing() {
+    bool InMenu() const {
         HWND menu = FindWindowA("#32768", nullptr);
-        return menu && IsWindowVisible(menu);
+        if (menu && IsWindowVisible(menu)) return true;
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(FProgramThread, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
     }
+    DWORD FProgramThread;
     std::atomic<bool> FDone{false};
+    std::atomic<bool> FSeen{false};
     std::thread FThread;
 };
 
@@ -118,9 +139,15 @@ protected:
         EXPECT_EQ(run.Error, "") << "line " << run.ErrorLine;
         return host;
     }
-    // Waits for a line the handlers print.
-    static bool Logged(bindingtest::TDezAHost& host, const std::string& line) {
-        return testkit::PumpUntil([&] { return std::find(host.Log.begin(), host.Log.end(), line) != host.Log.end(); });
+    // Waits for a line the handlers print (input reaches a loaded machine late); a failure shows
+    // what they printed.
+    static testing::AssertionResult Logged(bindingtest::TDezAHost& host, const std::string& line) {
+        if (testkit::PumpUntil([&] { return std::find(host.Log.begin(), host.Log.end(), line) != host.Log.end(); },
+                               10000))
+            return testing::AssertionSuccess();
+        testing::AssertionResult failure = testing::AssertionFailure() << "printed: " << testing::PrintToString(host.Log);
+        if (host.Scripter->IsError()) failure << ", last error: " << host.Scripter->GetErrorDescription();
+        return failure;
     }
     template <class T>
     T* Find(const char* name) {
@@ -207,26 +234,26 @@ TEST_F(StdCtrlsUnits, AScriptBuildsAFormOfEveryControlClassAndTheWindowsShowIt) 
     testkit::WritePng("script-standard-controls.png", shot);
 }
 
-// Off until the hang a run with working handlers falls into is found.
-TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
+TEST_F(StdCtrlsUnits, RealClicksKeysAndDragsReachTheScriptsHandlers) {
     auto host = Host(std::string(EveryControl) +
         "function Clicked(Sender) { print 'click ' + Sender.Name; }\n"
         "function Changed(Sender) { print 'change ' + Sender.Name + ' ' + Sender.Text; }\n"
         "function MemoChanged(Sender) { print 'change ' + Sender.Name + ' ' + Sender.Lines[0]; }\n"
-        "function Picked(Sender) { print 'pick ' + Sender.Name + ' ' + Sender.ItemIndex; }\n"
+        "function Picked(Sender) { print 'pick ' + Sender.Name + ' ' + sysutils.IntToStr(Sender.ItemIndex); }\n"
         "var ticks = 0;\n"
-        "function Ticked(Sender) { ticks = ticks + 1; print 'tick ' + ticks; if (ticks == 2) Sender.Enabled = false; }\n"
+        "function Ticked(Sender) { ticks = ticks + 1; print 'tick ' + sysutils.IntToStr(ticks); if (ticks == 2) Sender.Enabled = false; }\n"
         "function Moved(Sender) { print 'moved ' + Sender.Name; }\n"
-        "function Sized(Sender, ASection, AWidth) { print 'sized ' + ASection + ' ' + AWidth; }\n"
-        "function BandMoved(Sender, Control, ref ARect) { print 'band ' + Control.Name + ' ' + Control.Top; }\n"
+        "function Sized(Sender, ASection, AWidth) { print 'sized ' + sysutils.IntToStr(ASection) + ' ' + sysutils.IntToStr(AWidth); }\n"
+        "function BandMoved(Sender, Control, ref ARect) { print 'band ' + Control.Name + ' ' + sysutils.IntToStr(Control.Top); }\n"
         "b.OnClick = Clicked; sbt.OnClick = Clicked; bb.OnClick = Clicked; cb.OnClick = Clicked; r2.OnClick = Clicked;\n"
         "op.OnClick = Clicked;\n"
         "bb.ModalResult = 0;\n"
         "e.OnChange = Changed; m.OnChange = MemoChanged; lb.OnClick = Picked; co.OnChange = Picked;\n"
         "t.OnTimer = Ticked; sp.OnMoved = Moved; h.OnSized = Sized; bar.OnBandMove = BandMoved;\n"
         "t.Enabled = true;");
+    ASSERT_FALSE(HasFailure()) << "the controls are the script's";
     testkit::PumpUntilIdle();
-    EXPECT_TRUE(Logged(*host, "tick 2")) << testing::PrintToString(host->Log);
+    EXPECT_TRUE(Logged(*host, "tick 2"));
     const struct {
         const char* Control;
         const char* Line;
@@ -235,20 +262,20 @@ TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
     for (const auto& c : clicks) {
         auto* control = Find<TControl>(c.Control);
         testkit::Click(control, {control->Width() / 2, control->Height() / 2});
-        EXPECT_TRUE(Logged(*host, c.Line)) << c.Control << testing::PrintToString(host->Log);
+        EXPECT_TRUE(Logged(*host, c.Line)) << c.Control;
     }
     EXPECT_TRUE(Find<TCheckBox>("Check1")->Checked());
     EXPECT_TRUE(Find<TSpeedButton>("Speed1")->Down());
 
     auto* edit = Find<TEdit>("Edit1");
     testkit::Click(edit, {5, 5});
-    testkit::PumpUntil([&] { return edit->Focused(); });
+    ASSERT_TRUE(testkit::PumpUntil([&] { return edit->Focused(); }));
     testkit::PressKey(VK_END);
     testkit::TypeText("x");
     EXPECT_TRUE(Logged(*host, "change Edit1 editx"));
     auto* memo = Find<TMemo>("Memo1");
     testkit::Click(memo, {5, 5});
-    testkit::PumpUntil([&] { return memo->Focused(); });
+    ASSERT_TRUE(testkit::PumpUntil([&] { return memo->Focused(); }));
     testkit::PressKey(VK_HOME);
     testkit::TypeText("y");
     EXPECT_TRUE(Logged(*host, "change Memo1 yfirst"));
@@ -258,7 +285,7 @@ TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
     EXPECT_TRUE(Logged(*host, "pick List1 2"));
     auto* combo = Find<TComboBox>("Combo1");
     combo->SetFocus();
-    testkit::PumpUntil([&] { return combo->Focused(); });
+    ASSERT_TRUE(testkit::PumpUntil([&] { return combo->Focused(); }));
     testkit::PressKey(VK_DOWN);
     EXPECT_TRUE(Logged(*host, "pick Combo1 1"));
 
@@ -272,16 +299,19 @@ TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
     auto* bar = Find<TControlBar>("Bar1");
     const TRect band = bar->BandRect(Find<TControl>("BandEdit"));
     testkit::Drag(bar, {band.Left + 4, band.Top + 8}, {band.Left + 4, band.Top + 8 + bar->RowSize()});
-    EXPECT_TRUE(Logged(*host, "band BandEdit " + std::to_string(2 + bar->RowSize())));
+    EXPECT_TRUE(Logged(*host, "band BandEdit 2")) << "the only band: the rows close up again";
 
-    // The menu bar's item, chosen from the keyboard: the user answers the open menu.
+    // The menu bar's item, chosen from the keyboard: the user answers the open menu. Alt+F goes
+    // again only while no menu has shown.
     SetForegroundWindow(Form.Form().Handle());
     {
         TMenuUser user({'O'});
-        testkit::PressKey('F', false, false, true);
-        testkit::PumpUntil([&] { return std::find(host->Log.begin(), host->Log.end(), "click OpenItem") != host->Log.end(); });
+        for (int i = 0; i < 3 && !user.Seen(); ++i) {
+            testkit::PressKey('F', false, false, true);
+            testkit::PumpUntil([&] { return user.Seen(); });
+        }
+        EXPECT_TRUE(Logged(*host, "click OpenItem"));
     }
-    EXPECT_TRUE(Logged(*host, "click OpenItem")) << testing::PrintToString(host->Log);
 }
 
 // The string lists offer what TStrings does; the members a concrete list supplies (Insert, Delete,
