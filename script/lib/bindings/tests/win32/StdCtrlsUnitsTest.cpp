@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -345,6 +346,65 @@ TEST_F(StdCtrlsUnits, MemoLinesAndListAndComboItemsAreStringListsOfTheirOwnNames
                   "e.SelStart = 1; e.SelLength = 3;\nvar buffer = '';\nprint e.GetSelTextBuf(buffer, 3), buffer;\n"
                   "e.SetSelTextBuf('EL'); e.Modified = true; print e.Text, e.Modified;"),
               "2\nel\nhELo\ntrue\n");
+}
+
+// Every member a string list has in scripts, on the lines of a memo and the items of a list box
+// and a combo box: each works on the control's own lines or items.
+TEST_F(StdCtrlsUnits, EveryStringListMemberWorksOnTheControlsLinesAndItems) {
+    const std::string use =
+        "using classes;\n"
+        "function Use(TStrings s) {\n"
+        "  s.CommaText = 'b=2,a=1'; s.Append('c=3'); print s.AddObject('d=4', Form1), s.Count;\n"
+        "  print s.Names[1], s.Values['c'], s.IndexOfName('d'), s.IndexOfObject(Form1) == s.IndexOf('d=4');\n"
+        "  s.Values['a'] = '9'; print s.Strings[1];\n"
+        "  s.Move(0, 2); print s.CommaText;\n"
+        "  s.Strings[0] = 'x'; s.Objects[0] = Form1; print s[0], s.Objects[0] == Form1;\n"
+        "  TStringList other = new TStringList(); other.Assign(s); print other.CommaText, s.Equals(other);\n"
+        "  s.BeginUpdate(); s.AddStrings(other); s.EndUpdate(); print s.Count, s.Capacity >= s.Count;\n"
+        "  other.CommaText = 'p,q'; s.SetText(other.GetText()); print s.CommaText, s.Text == other.Text;\n"
+        "  s.SaveToFile('namesake-lines.txt'); s.CommaText = 'z'; s.LoadFromFile('namesake-lines.txt');\n"
+        "  print s.CommaText;\n"
+        "  TMemoryStream m = new TMemoryStream(); s.SaveToStream(m); s.CommaText = ''; m.Position = 0;\n"
+        "  s.LoadFromStream(m); print s.CommaText, s.StringsAdapter;\n"
+        "  s.Assign(other); print s.Count;\n"
+        "}\n";
+    // A memo keeps no objects with its lines (as the system's edit has no room for them).
+    auto printed = [](const char* object) {
+        return std::string("3\n4\na\n3\n3\n") + object + "\na=9\na=9,c=3,b=2,d=4\nx\n" + object +
+               "\nx,c=3,b=2,d=4\ntrue\n8\ntrue\np,q\ntrue\np,q\np,q\n0\n2\n";
+    };
+    // The window's lines or items, comma separated.
+    auto items = [](UINT count, UINT text) {
+        return [=](HWND window) {
+            std::string all;
+            for (LRESULT i = 0, n = SendMessageA(window, count, 0, 0); i < n; ++i) {
+                char item[32]{};
+                SendMessageA(window, text, i, reinterpret_cast<LPARAM>(item));
+                all += (i ? "," : "") + std::string(item);
+            }
+            return all;
+        };
+    };
+    const struct {
+        const char* Make;
+        std::string Printed;
+        std::function<std::string(HWND)> Shown;
+        const char* Window;
+    } cases[] = {
+        {"TMemo c = Put(new TMemo(Form1), 'Lines1', 0, 0, 100, 60); Use(c.Lines);", printed("false"),
+         [](HWND window) { return testkit::WindowText(window); }, "p\r\nq"},
+        {"TListBox c = Put(new TListBox(Form1), 'Lines1', 0, 0, 100, 60); Use(c.Items);", printed("true"),
+         items(LB_GETCOUNT, LB_GETTEXT), "p,q"},
+        {"TComboBox c = Put(new TComboBox(Form1), 'Lines1', 0, 0, 100, 60); Use(c.Items);", printed("true"),
+         items(CB_GETCOUNT, CB_GETLBTEXT), "p,q"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(use + c.Make), c.Printed) << c.Make;
+        auto* control = Find<TWinControl>("Lines1");
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(c.Shown(control->Handle()), c.Window) << c.Make;
+        delete control;
+    }
 }
 
 TEST_F(StdCtrlsUnits, MenusAreBuiltChangedMergedAndPoppedUpFromScripts) {
