@@ -451,6 +451,30 @@ TEST_F(StdCtrlsUnits, MenusAreBuiltChangedMergedAndPoppedUpFromScripts) {
               "Form1\nchosen second\nafter\n");
 }
 
+// The units' lists and routines that work on what others made: a menu-item stack forgets an
+// item, a popup list takes and gives back a menu, a notebook's pages get their windows, a
+// control bar's lone band sticks to the first row.
+TEST_F(StdCtrlsUnits, MenuListsNotebookPagesAndBandsAreReachedFromScripts) {
+    EXPECT_EQ(Run("TMenuItemStack st = new TMenuItemStack(); TMenuItem a = new TMenuItem(Form1);\n"
+                  "st.Push(a); st.Push(Form1); st.Push(a); st.ClearItem(a);\n"
+                  "print st.Count(), st.Pop(), st.Pop().Name, st.Pop(); st.Free();\n"
+                  "TPopupList pl = new TPopupList(); TPopupMenu pm = new TPopupMenu(Form1);\n"
+                  "pl.Add(pm); print pl.Count; pl.Remove(pm); print pl.Count; pl.Free();\n"
+                  "TNotebook nb = Put(new TNotebook(Form1), 'Book1', 0, 0, 100, 60);\n"
+                  "nb.Pages.Add('one'); nb.Pages.Add('two'); NotebookHandlesNeeded(nb);\n"
+                  "TControlBar bar = Put(new TControlBar(Form1), 'Bar1', 0, 70, 200, 56);\n"
+                  "TEdit e = new TEdit(Form1); e.Parent = bar; e.SetBounds(100, 30, 60, 21);\n"
+                  "bar.StickControls(); print e.Top, e.Left;"),
+              // The item's slots hold nil, which a pointer gives as 0; the band keeps its place in
+              // its row, and its row is the first.
+              "3\n0\nForm1\n0\n1\n0\n2\n100\n");
+    auto* book = Find<TWinControl>("Book1");
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->ControlCount(), 2);
+    for (int i = 0; i < book->ControlCount(); ++i)
+        EXPECT_TRUE(static_cast<TWinControl*>(book->Controls(i))->HandleAllocated()) << "page " << i;
+}
+
 TEST_F(StdCtrlsUnits, FrameAndButtonFaceRoutinesDrawOnABitmapsCanvas) {
     TBitmap bitmap;
     bitmap.SetWidth(40);
