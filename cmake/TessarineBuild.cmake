@@ -134,6 +134,11 @@ function(tess_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${TESS_SOURCE_DIR_FOR_PROGRAMS}")
+  # Nothing reads the debug information of a Win64 test program, and the static link of a hundred
+  # and more of them spent nearly half its time writing it out.
+  if(TESS_WIN64)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
   add_test(NAME ${TESS_BUILD}.${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(labels ${TESS_BUILD})
   if(ARG_GUI)
