@@ -114,8 +114,11 @@ void TCustomComboBox::CreateWnd() {
 }
 
 void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
+    // Every realignment of the parent sets the bounds again: a box left where it is keeps its list's
+    // height, and resizing the window for it would resize the box twice more.
+    const bool moved = left != Left() || top != Top() || width != Width() || height != Height();
     TWinControl::SetBounds(left, top, width, height);
-    if (HandleAllocated()) AdjustDropDown();
+    if (moved && HandleAllocated()) AdjustDropDown();
 }
 
 // The window of a dropping combo box is as high as the closed box and its open list together.
