@@ -25,6 +25,7 @@ const GrepCase Cases[] = {
     {"ascii_literal", "printf"},
     {"japanese_literal", "ファイル"},
     {"class_repeat", "[0-9]+個"},
+    {"ascii_class_repeat", "[a-z]+_[a-z]+"},
     {"alternation", "ファイル|ディレクトリ|オプション"},
     {"no_match", "qzxj漢"},
     {"anchored", "^\\.SH"},

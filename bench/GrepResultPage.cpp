@@ -6,7 +6,29 @@
 
 namespace bench {
 
-GrepResult GrepIntoResultPage(const std::string& pattern, const std::string& folder, const std::string& mask) {
+namespace {
+
+// Hands the page's lines on in pieces of about this size: as much as a pipe takes at once, and
+// no copy of the whole page is made.
+constexpr std::size_t kPieceSize = 65536;
+
+void WritePageText(const TStrings& lines, const std::function<void(std::string_view)>& writeText) {
+    std::string piece;
+    piece.reserve(kPieceSize + 4096);
+    for (int i = 0; i < lines.Count(); ++i) {
+        piece += lines.Strings(i);
+        piece += "\r\n";
+        if (piece.size() < kPieceSize) continue;
+        writeText(piece);
+        piece.clear();
+    }
+    if (!piece.empty()) writeText(piece);
+}
+
+}  // namespace
+
+GrepResult GrepIntoResultPage(const std::string& pattern, const std::string& folder, const std::string& mask,
+                              const std::function<void(std::string_view)>& writeText) {
     TGrep engine;
     engine.SetRegExp(pattern);
     TRecordingView view;
@@ -17,7 +39,8 @@ GrepResult GrepIntoResultPage(const std::string& pattern, const std::string& fol
     SearchGrepFiles(engine, files, {folder, true, true}, [&hits](int, const std::string&) { hits.FileStarts(); },
                     [&hits](const std::string& line) { hits.Add(line); });
     hits.Flush();
-    return {page.Lines()->Text(), page.Lines()->Count()};
+    if (writeText) WritePageText(*page.Lines(), writeText);
+    return {page.Lines()->Count()};
 }
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 // The grep command's work without its windows, shared by the benchmark and its driver program:
 // the files below the folder whose names match the mask, searched one after another, each hit
@@ -7,11 +9,13 @@
 namespace bench {
 
 struct GrepResult {
-    std::string PageText;  // the result page's text, lines joined by CR LF
     int Lines = 0;
 };
 
-// Throws on a pattern the engine refuses.
-GrepResult GrepIntoResultPage(const std::string& pattern, const std::string& folder, const std::string& mask);
+// Throws on a pattern the engine refuses. `writeText`, when given, then receives the page's text,
+// each line ended by CR LF as every line the grep adds is, piece by piece, as a program writes
+// what it found.
+GrepResult GrepIntoResultPage(const std::string& pattern, const std::string& folder, const std::string& mask,
+                              const std::function<void(std::string_view)>& writeText = nullptr);
 
 }  // namespace bench

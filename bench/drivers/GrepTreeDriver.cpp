@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const bench::GrepResult result = bench::GrepIntoResultPage(argv[1], argv[2], argv[3]);
-        bench::WriteToStandardOutput(result.PageText);
+        const bench::GrepResult result = bench::GrepIntoResultPage(argv[1], argv[2], argv[3], bench::WriteToStandardOutput);
         return result.Lines > 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "grep_tree_driver: %s\n", error.what());

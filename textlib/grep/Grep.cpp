@@ -218,10 +218,14 @@ void TGrep::GrepByLine(const std::string& fileName) {
         if (hit == GrepScan::npos) resume = unsure;
         return hit;
     };
-    // A match may begin before a string it holds; before a byte that can begin one, it cannot.
-    const bool fromHead = required && !FRequiredBeginsMatch;
-    const auto lineMatches = [&](const unsigned char* head, const unsigned char* from, const unsigned char* end) {
-        return FLineSearch->LineMatches(fromHead ? head : from, end);
+    // A match may begin before a string it holds, over bytes a match can hold; before a byte that
+    // can begin one, it cannot.
+    const bool beforeRequired = required && !FRequiredBeginsMatch;
+    const auto startBefore = [&](const unsigned char* head, const unsigned char* candidate) {
+        return beforeRequired ? FLineSearch->EarliestStart(head, candidate) : candidate;
     };
-    scan.RunByLine(find, lineMatches, [this](const RE_LineInfo_t& info) { Report(info); });
+    const auto lineMatches = [&](const unsigned char* from, const unsigned char* end) {
+        return FLineSearch->LineMatches(from, end);
+    };
+    scan.RunByLine(find, startBefore, lineMatches, [this](const RE_LineInfo_t& info) { Report(info); });
 }

@@ -54,30 +54,37 @@ bool GrepScan::IsCharStart(std::size_t offset) {
 void GrepScan::AdvanceLinesTo(std::size_t limit) {
     if (limit <= FLineHead) return;
     const char* const data = Buffer().data();
-    const std::size_t lines = CountByte(data + FLineHead + 1, data + limit + 1, '\n');
-    PassLinesTo(limit, lines);
+    const char* const lf = FindLastByte(data + FLineHead + 1, data + limit + 1, '\n');
+    if (lf) FLineHead = lf - data;
 }
 
-void GrepScan::PassLinesTo(std::size_t limit, std::size_t lines) {
-    if (lines == 0) return;
-    const char* const data = Buffer().data();
-    FLineNo += static_cast<int>(lines);
-    FHeadLineEnds += lines;
-    FLineHead = FindLastByte(data + FLineHead + 1, data + limit + 1, '\n') - data;
+int GrepScan::LineNo() {
+    if (FNumbered < FLineHead) {
+        const char* const data = Buffer().data();
+        const std::size_t lines = CountByte(data + FNumbered + 1, data + FLineHead + 1, '\n');
+        FNumbered = FLineHead;
+        FNumberedLineNo += static_cast<int>(lines);
+        FNumberedLineEnds += lines;
+    }
+    return FNumberedLineNo;
 }
 
 // Passes the lines before the search point, drops them from the buffer and reads the next block.
-// The reader counted the buffer's LFs as it read them: only those from the search point on are
-// counted again, and the search point is mostly near the end.
+// The reader counted the buffer's LFs as it read them: the lines dropped are numbered from that
+// total less the LFs after the new line head, which lies near the end.
 bool GrepScan::ReadMore() {
-    if (FScan > FLineHead + 1) {
+    if (FScan > FLineHead + 1) AdvanceLinesTo(FScan - 1);
+    if (FNumbered < FLineHead) {
         const char* const data = Buffer().data();
-        const std::size_t after = CountByte(data + FScan, data + Buffer().size(), '\n');
-        PassLinesTo(FScan - 1, FFile.LineEnds() - FHeadLineEnds - after);
+        const std::size_t headLineEnds = FFile.LineEnds() - CountByte(data + FLineHead + 1, data + Buffer().size(), '\n');
+        FNumberedLineNo += static_cast<int>(headLineEnds - FNumberedLineEnds);
+        FNumbered = FLineHead;
+        FNumberedLineEnds = headLineEnds;
     }
     if (FKnownStart < FLineHead) FKnownStart = FLineHead;
-    FFile.Discard(FLineHead, FHeadLineEnds - 1);
-    FHeadLineEnds = 1;
+    FFile.Discard(FLineHead, FNumberedLineEnds - 1);
+    FNumbered = 0;
+    FNumberedLineEnds = 1;
     FScan -= FLineHead;
     FKnownStart -= FLineHead;
     FLineHead = 0;

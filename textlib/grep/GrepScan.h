@@ -53,21 +53,23 @@ public:
     // `report(lineInfo)` receives each line.
     template <class Find, class StartsMatch, class Report>
     void Run(Find find, StartsMatch startsMatch, Report report);
-    // As Run, for a searcher that tells of a whole line at once whether a match starts in it:
-    // `lineMatches(head, from, end)` gets the line's bytes from the LF before it up to its line
-    // end, and the character start at or before the candidate, before which no match can start
-    // unless the searcher knows better. `find` gives an offset in a line that may hold a match.
-    template <class Find, class LineMatches, class Report>
-    void RunByLine(Find find, LineMatches lineMatches, Report report);
+    // As Run, for a searcher that tells of a whole line at once whether a match starts in it.
+    // `find` gives an offset in a line that may hold a match; `startBefore(head, candidate)` how
+    // far before it, back to the line's head (the LF before it), a match may begin; and
+    // `lineMatches(from, end)` gets the line's bytes up to its line end from the character start
+    // at or before that point.
+    template <class Find, class StartBefore, class LineMatches, class Report>
+    void RunByLine(Find find, StartBefore startBefore, LineMatches lineMatches, Report report);
 
 private:
     // ReadChar for any position: line ends, control bytes and the end of the buffer.
     bool ReadCharChecked(std::size_t& offset, WChar& c);
     bool IsCharStart(std::size_t offset);
     void EnsureTwoBytes(std::size_t offset);
+    // Moves the line head to the last LF up to `limit`. Lines are numbered only when one is
+    // reported (LineNo) or the buffer is discarded: most candidates lie in lines never reported.
     void AdvanceLinesTo(std::size_t limit);
-    // Moves the line head to the last LF up to `limit`, past `lines` LFs.
-    void PassLinesTo(std::size_t limit, std::size_t lines);
+    int LineNo();
     bool ReadMore();
     std::size_t FindLineEnd();
     // The end of the bytes that stay as they are: a CR that ends the buffer becomes an LF when
@@ -80,9 +82,12 @@ private:
         return lineEnd > FLineHead + 1 && Buffer()[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
     }
     void PassLine(std::size_t lineEnd) {
+        if (FNumbered == FLineHead) {
+            FNumbered = lineEnd;
+            ++FNumberedLineNo;
+            ++FNumberedLineEnds;
+        }
         FLineHead = FKnownStart = FScan = lineEnd;
-        ++FLineNo;
-        ++FHeadLineEnds;
     }
     // The next candidate from `find`, reading on as it asks; false at the end of the file.
     template <class Find>
@@ -93,8 +98,9 @@ private:
     TTxtFile& FFile;
     const std::array<bool, 256>& FLeadBytes;
     std::size_t FLineHead = 0;   // offset of the LF before the current line
-    std::size_t FHeadLineEnds = 1;  // LFs in the buffer up to FLineHead, it included
-    int FLineNo = 1;             // number of the current line
+    std::size_t FNumbered = 0;   // offset of a line head at or before FLineHead whose line ...
+    int FNumberedLineNo = 1;     // ... has this number
+    std::size_t FNumberedLineEnds = 1;  // LFs in the buffer up to FNumbered, it included
     std::size_t FKnownStart = 0; // an offset known to begin a character, <= every later candidate
     std::size_t FScan = 0;       // where the search for the next candidate begins
     RE_LineInfo_t FLine;         // the line reported, its storage kept from line to line
@@ -115,7 +121,7 @@ template <class Report>
 void GrepScan::ReportLine(std::size_t lineEnd, Report& report) {
     FFile.CheckCancel();
     FLine.Line.assign(Buffer(), FLineHead + 1, TextEnd(lineEnd) - FLineHead - 1);
-    FLine.LineNo = FLineNo;
+    FLine.LineNo = LineNo();
     report(FLine);
 }
 
@@ -133,8 +139,8 @@ void GrepScan::Run(Find find, StartsMatch startsMatch, Report report) {
     }
 }
 
-template <class Find, class LineMatches, class Report>
-void GrepScan::RunByLine(Find find, LineMatches lineMatches, Report report) {
+template <class Find, class StartBefore, class LineMatches, class Report>
+void GrepScan::RunByLine(Find find, StartBefore startBefore, LineMatches lineMatches, Report report) {
     std::size_t candidate;
     while (NextCandidate(find, candidate)) {
         AdvanceLinesTo(candidate);
@@ -143,9 +149,12 @@ void GrepScan::RunByLine(Find find, LineMatches lineMatches, Report report) {
         const std::size_t textEnd = TextEnd(lineEnd);
         // At the line end itself a match would begin in the next line: the one after the head.
         std::size_t from = std::max(candidate, FLineHead);
-        if (from < textEnd && from > FLineHead && !IsCharStart(from)) --from;
-        const auto* data = reinterpret_cast<const unsigned char*>(Buffer().data());
-        if (from < textEnd && lineMatches(data + FLineHead, data + from, data + textEnd)) ReportLine(lineEnd, report);
+        if (from < textEnd) {
+            const auto* data = reinterpret_cast<const unsigned char*>(Buffer().data());
+            from = startBefore(data + FLineHead, data + from) - data;
+            if (from > FLineHead && !IsCharStart(from)) --from;
+            if (lineMatches(data + from, data + textEnd)) ReportLine(lineEnd, report);
+        }
         PassLine(lineEnd);
     }
 }

@@ -18,6 +18,7 @@ void LineSearchDFA::MakeClasses(const TRE_DFA& dfa) {
         for (const RE_DFAStateSub_t& t : state->Next) {
             cuts.push_back(t.CharClass.StartChar);
             cuts.push_back(t.CharClass.EndChar + 1u);
+            MarkMatchBytes(t.CharClass.StartChar, t.CharClass.EndChar);
         }
     }
     std::sort(cuts.begin(), cuts.end());
@@ -40,6 +41,18 @@ void LineSearchDFA::MakeClasses(const TRE_DFA& dfa) {
     for (unsigned byte = 0; byte < 256; ++byte) FByteClass[byte] = leadBytes[byte] ? -1 : ClassOf(static_cast<WChar>(byte));
 }
 
+// A double-byte character is a lead byte and any byte but a line end; the trail bytes of a range
+// are known only when the range lies within one lead byte.
+void LineSearchDFA::MarkMatchBytes(WChar first, WChar last) {
+    for (unsigned code = first; code <= last && code < 0x100; ++code) FMatchBytes[code] = true;
+    if (last < 0x100) return;
+    const unsigned from = std::max<unsigned>(first, 0x100);
+    for (unsigned lead = from >> 8; lead <= last >> 8u; ++lead) FMatchBytes[lead] = true;
+    const bool oneLead = from >> 8 == last >> 8u;
+    for (unsigned trail = oneLead ? (from & 0xFF) : 0; trail <= (oneLead ? (last & 0xFFu) : 0xFFu); ++trail)
+        FMatchBytes[trail] = true;
+}
+
 std::int32_t LineSearchDFA::Intern(Members members) {
     const auto found = FStateOf.find(members);
     if (found != FStateOf.end()) return found->second;
@@ -48,6 +61,8 @@ std::int32_t LineSearchDFA::Intern(Members members) {
     for (std::int32_t m : members) accepted = accepted || FTable.Accepted(m);
     FAccepted.push_back(accepted);
     FNext.resize(FNext.size() + FRepresentative.size(), kUnknown);
+    FByteNext.resize(FByteNext.size() + 256, kSlow);
+    FByteNext.resize(FByteNext.size() + 256, StateRow(state));
     FStateOf.emplace(members, state);
     FMembers.push_back(std::move(members));
     return state;
@@ -70,6 +85,7 @@ std::int32_t LineSearchDFA::Build(std::int32_t state, std::int32_t cls) {
         FMembers.clear();
         FAccepted.clear();
         FNext.clear();
+        FByteNext.clear();
         FStateOf.clear();
         Intern({});
         return Intern(std::move(next));
@@ -88,19 +104,43 @@ bool LineSearchDFA::EndAccepts(std::int32_t state) const {
     return false;
 }
 
+bool LineSearchDFA::SlowStep(std::int32_t& state, const unsigned char*& p, const unsigned char* end) {
+    const unsigned char byte = *p++;
+    std::int32_t cls = FByteClass[byte];
+    bool inByteTable = cls >= 0;
+    if (cls < 0) {  // a lead byte, which the line's last byte reads alone
+        WChar c = byte;
+        if (p < end) c = static_cast<WChar>(c << 8 | *p++);
+        cls = ClassOf(c);
+        inByteTable = c > 0xFF && FClassOfHigh[byte] >= 0;  // the trail byte does not matter
+    }
+    const std::int32_t next = FNext[static_cast<std::size_t>(state) * FRepresentative.size() + static_cast<std::size_t>(cls)];
+    if (next == kUnknown) {
+        // Building may empty the cache, so the byte's entry waits for the step's next visit.
+        state = Build(state, cls);
+        return FAccepted[static_cast<std::size_t>(state)] != 0;
+    }
+    if (FAccepted[static_cast<std::size_t>(next)]) return true;
+    if (inByteTable) FByteNext[static_cast<std::size_t>(StateRow(state)) | byte] = StateRow(next) | (FByteClass[byte] < 0 ? kTrailRow : 0);
+    state = next;
+    return false;
+}
+
+// Steps by the byte table while it knows the way, over all of the line but its last byte (which
+// may be a lead byte read alone); anything else goes through SlowStep.
 bool LineSearchDFA::LineMatches(const unsigned char* begin, const unsigned char* end) {
-    const std::size_t classes = FRepresentative.size();
     std::int32_t state = 0;
     for (const unsigned char* p = begin; p < end;) {
-        std::int32_t cls = FByteClass[*p++];
-        if (cls < 0) {  // a lead byte, which the line's last byte reads alone
-            WChar c = p[-1];
-            if (p < end) c = static_cast<WChar>(c << 8 | *p++);
-            cls = ClassOf(c);
+        const std::int32_t* const byteNext = FByteNext.data();
+        std::int32_t row = StateRow(state);
+        for (const unsigned char* const last = end - 1; p < last; ++p) {
+            const std::int32_t to = byteNext[static_cast<std::size_t>(row) | *p];
+            if (to == kSlow) break;
+            row = to;
         }
-        const std::int32_t next = FNext[static_cast<std::size_t>(state) * classes + static_cast<std::size_t>(cls)];
-        state = next != kUnknown ? next : Build(state, cls);
-        if (FAccepted[static_cast<std::size_t>(state)]) return true;
+        if (row & kTrailRow) row = byteNext[static_cast<std::size_t>(row) | *p++];
+        state = row >> 9;
+        if (p < end && SlowStep(state, p, end)) return true;
     }
     return EndAccepts(state);
 }

@@ -89,7 +89,8 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
 std::size_t LiteralSearch::MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const {
     for (const std::string& s : FLiterals) {
         const std::size_t room = text.size() - start;
-        if (text[start] != s[0] || std::memcmp(text.data() + start, s.data(), std::min(room, s.size())) != 0) continue;
+        const std::size_t compared = std::min(room, s.size());
+        if (text[start] != s[0] || (compared > 1 && std::memcmp(text.data() + start + 1, s.data() + 1, compared - 1) != 0)) continue;
         if (s.size() <= room) return start;
         if (!FComplete) {
             unsure = start;

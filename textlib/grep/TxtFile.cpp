@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "textlib/grep/ByteScan.h"
@@ -11,6 +12,8 @@ TTxtFile::TTxtFile(const std::string& fileName, TTxtBuffer& buffer, const bool& 
     : FFileName(fileName), FBuffer(buffer), FCancel(cancel), FProcessMessages(std::move(processMessages)) {
     FFile = std::fopen(fileName.c_str(), "rb");
     if (!FFile) throw EFileNotFound(fileName + ": " + std::strerror(errno));
+    Reserve(1);
+    FStart = AlignedStart(FBuffer.Data.get(), 1);
     Append('\n');
 }
 
@@ -23,24 +26,34 @@ void TTxtFile::CheckCancel() const {
     if (FCancel) throw EGrepCancel();
 }
 
+std::size_t TTxtFile::AlignedStart(const char* data, std::size_t kept) const {
+    const auto end = reinterpret_cast<std::uintptr_t>(data) + kept;
+    return (kReadAlignment - end % kReadAlignment) % kReadAlignment;
+}
+
 void TTxtFile::Reserve(std::size_t size) {
-    if (size <= FBuffer.Capacity) return;
-    const std::size_t capacity = std::max(size, FBuffer.Capacity * 2);
+    if (FStart + size <= FBuffer.Capacity) return;
+    const std::size_t capacity = std::max(size + kReadAlignment, FBuffer.Capacity * 2);
     std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(capacity);
-    if (FSize > 0) std::memcpy(data.get(), FBuffer.Data.get(), FSize);
+    const std::size_t start = AlignedStart(data.get(), FSize);
+    if (FSize > 0) std::memcpy(data.get() + start, Data(), FSize);
     FBuffer.Data = std::move(data);
     FBuffer.Capacity = capacity;
+    FStart = start;
 }
 
 void TTxtFile::Append(char byte) {
     Reserve(FSize + 1);
-    FBuffer.Data[FSize++] = byte;
+    Data()[FSize++] = byte;
     if (byte == '\n') ++FLineEnds;
 }
 
 void TTxtFile::Discard(std::size_t count, std::size_t lineEnds) {
-    std::memmove(FBuffer.Data.get(), FBuffer.Data.get() + count, FSize - count);
-    FSize -= count;
+    const std::size_t kept = FSize - count;
+    const std::size_t start = AlignedStart(FBuffer.Data.get(), kept);
+    std::memmove(FBuffer.Data.get() + start, Data() + count, kept);
+    FStart = start;
+    FSize = kept;
     FDiscarded += count;
     FLineEnds -= lineEnds;
 }
@@ -50,14 +63,14 @@ bool TTxtFile::BuffRead() {
     const std::size_t before = FSize;
     // Room for the last line's added LF too.
     Reserve(before + kBlockSize + 1);
-    const std::size_t count = std::fread(FBuffer.Data.get() + before, 1, kBlockSize, FFile);
+    const std::size_t count = std::fread(Data() + before, 1, kBlockSize, FFile);
     FSize = before + count;
     if (count < kBlockSize) {
         if (std::ferror(FFile)) throw EFileNotFound(FFileName + ": " + std::strerror(errno));
         FAtEnd = true;
     }
     FLineEnds += Normalize(before);
-    if (FAtEnd && FBuffer.Data[FSize - 1] != '\n')
+    if (FAtEnd && Data()[FSize - 1] != '\n')
         Append('\n');  // so "$" matches on a last line without a line end
     if (FSize == before) return false;
     CheckCancel();
@@ -69,7 +82,7 @@ bool TTxtFile::BuffRead() {
 // that ends the buffer waits for the next block, or the end of the file, to show which it is.
 // Returns how many LFs the bytes from `from` on hold now.
 std::size_t TTxtFile::Normalize(std::size_t from) {
-    char* const data = FBuffer.Data.get();
+    char* const data = Data();
     const std::size_t size = FSize;
     std::size_t madeLineEnds = 0;
     const std::size_t lineEnds =

@@ -47,7 +47,7 @@ public:
     bool BuffRead();
 
     // The text read and not yet discarded; valid until the next BuffRead or Discard.
-    std::string_view Buffer() const { return {FBuffer.Data.get(), FSize}; }
+    std::string_view Buffer() const { return {FBuffer.Data.get() + FStart, FSize}; }
     // True once the last block has been read: the buffer holds the rest of the file.
     bool AtEnd() const { return FAtEnd; }
     // Drops the first `count` bytes of the buffer, which hold `lineEnds` LFs; offsets into it move
@@ -63,15 +63,22 @@ public:
     void CheckCancel() const;
 
 private:
+    // The kernel copies a block fastest to a page-aligned address; the kept bytes are placed so
+    // that each read lands on one (a full block is a whole number of pages).
+    static constexpr std::size_t kReadAlignment = 4096;
+    std::size_t AlignedStart(const char* data, std::size_t kept) const;
+
     std::size_t Normalize(std::size_t from);
     void Reserve(std::size_t size);
     void Append(char byte);
+    char* Data() const { return FBuffer.Data.get() + FStart; }
 
     std::string FFileName;
     std::FILE* FFile = nullptr;
     // The buffer is filled by the reads themselves: nothing is written to it first, which would
     // be one more pass over every byte of the file.
     TTxtBuffer& FBuffer;
+    std::size_t FStart = 0;  // where in FBuffer the text begins
     std::size_t FSize = 0;
     bool FAtEnd = false;
     std::size_t FDiscarded = 0;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "textlib/grep/AWKStr.h"
 #include "textlib/grep/RegExpErrors.h"
 #include "textlib/grep/TxtFile.h"
 #include "textlib/grep/tests/GrepFixture.h"
@@ -200,6 +202,40 @@ TEST_F(GrepFiles, BadPatternLeavesNothingToFind) {
     FFound.clear();
     FGrep.GrepProc(file);
     EXPECT_TRUE(FFound.empty());
+}
+
+// Lines searched through the byte table, against the matcher run on each line: trail bytes that
+// the classes hold must never be read as characters of their own, whichever way the table learnt
+// the step, and a lead byte that ends the line is a character alone.
+TEST_F(GrepFiles, LineSearchAgreesWithTheMatcherOnDoubleByteText) {
+    const std::vector<std::string> pieces = {"a", "b", "_", " ", "1", "\x83\x5f", "\x83\x61", "\x82\xa0", "\x8c\xc2"};
+    std::vector<std::string> lines;
+    std::string text;
+    unsigned seed = 2024;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) % range;
+    };
+    for (int i = 0; i < 400; ++i) {
+        std::string line;
+        for (unsigned n = next(12); n > 0; --n) line += pieces[next(static_cast<unsigned>(pieces.size()))];
+        if (next(5) == 0) line += '\x83';
+        lines.push_back(line);
+        text += line + "\r\n";
+    }
+    const std::string file = Write("mixed.txt", text);
+    TAWKStr awk;
+    for (const char* pattern : {"[a-z]+_[a-z]+", "_[a-z]", "a_|_a", "[^ab_]+_", "\x83\x5f[a-z]", "[0-9]+\x8c\xc2", "b[^_]$",
+                                "[\x82\xa0\x8c\xc2]+[\x82\xa0\x8c\xc2]_[ab]"}) {
+        Lines expected;
+        awk.SetRegExp(pattern);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            int start, length;
+            if (awk.Match(lines[i], start, length) && length > 0) expected.emplace_back(static_cast<int>(i + 1), lines[i]);
+        }
+        EXPECT_GT(expected.size(), 0u) << pattern;
+        EXPECT_EQ(Grep(pattern, file), expected) << pattern;
+    }
 }
 
 }  // namespace

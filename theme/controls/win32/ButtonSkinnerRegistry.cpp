@@ -3,6 +3,7 @@
 #include "theme/controls/win32/CheckSkinners.h"
 #include "theme/controls/win32/ContainerSkinners.h"
 #include "theme/controls/win32/ControlSkinners.h"
+#include "theme/controls/win32/MediaPlayerSkinner.h"
 #include "theme/controls/win32/StatusBarSkinner.h"
 
 namespace {
@@ -36,4 +37,5 @@ void RegisterButtonSkinners() {
     RegisterControlSkinner(TSkinnerKind::skStatusBar, {&Make<TSkinStatusBar>, nullptr});
     RegisterControlSkinner(TSkinnerKind::skGroupBox, {&Make<TSkinGroupBox>, nullptr});
     RegisterControlSkinner(TSkinnerKind::skBox, {&Make<TSkinBox>, nullptr});
+    RegisterControlSkinner(TSkinnerKind::skMP, {&Make<TSkinMP>, nullptr});
 }
