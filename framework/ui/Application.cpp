@@ -364,6 +364,7 @@ void TApplication::ControlDestroyed(TControl* control) {
 // Called inside a catch block: the exception being handled is passed on.
 void TApplication::HandleException(TObject* sender) {
     if (FHandlingException) return;  // a failing handler does not start another round
+    if (!std::current_exception()) return;  // called where no exception is being handled
     FHandlingException = true;
     try {
         try {

@@ -87,7 +87,7 @@ public:
     bool ProcessMessage(MSG& msg);
 
     // The exception that escaped an event handler or a window procedure: OnException gets it,
-    // or, when none is set, ShowException shows its message.
+    // or, when none is set, ShowException shows its message. Outside a handler it does nothing.
     void HandleException(TObject* sender);
     void ShowException(const std::exception& e);
     int MessageBox(const std::string& text, const std::string& caption, UINT flags);

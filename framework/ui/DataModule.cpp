@@ -27,7 +27,7 @@ TDataModule::~TDataModule() {
 
 void TDataModule::operator delete(TDataModule* module, std::destroying_delete_t) {
     void* memory = dynamic_cast<void*>(module);
-    module->RaiseDestroy();
+    module->BeforeDestruction();
     module->~TDataModule();
     ::operator delete(memory);
 }
@@ -42,14 +42,16 @@ void TDataModule::AfterConstruction() {
     }
 }
 
-void TDataModule::RaiseDestroy() {
-    if (!FConstructed) return;
-    FConstructed = false;
-    try {
-        OnDestroy(this);
-    } catch (...) {
-        if (Application) Application->HandleException(this);
+void TDataModule::BeforeDestruction() {
+    if (FConstructed) {
+        FConstructed = false;
+        try {
+            OnDestroy(this);
+        } catch (...) {
+            if (Application) Application->HandleException(this);
+        }
     }
+    TComponent::BeforeDestruction();
 }
 
 void TDataModule::DefineProperties(TFiler& filer) {

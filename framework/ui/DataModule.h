@@ -21,6 +21,9 @@ public:
 
     // Reads the stored description of a derived class, then raises OnCreate.
     void AfterConstruction() override;
+    // Raises OnDestroy once, for a module whose construction finished, then marks the module as
+    // going; every delete calls it.
+    void BeforeDestruction() override;
 
     TPoint DesignOffset() const { return FDesignOffset; }
     void SetDesignOffset(TPoint value) { FDesignOffset = value; }
@@ -35,8 +38,6 @@ protected:
     void DefineProperties(TFiler& filer) override;
 
 private:
-    void RaiseDestroy();
-
     TPoint FDesignOffset{};
     TPoint FDesignSize{};
     bool FConstructed = false;

@@ -117,13 +117,15 @@ void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t) {
 }
 
 void TCustomForm::BeforeDestruction() {
-    if (!FConstructed) return;
-    FConstructed = false;
-    try {
-        OnDestroy(this);
-    } catch (...) {
-        Application->HandleException(this);
+    if (FConstructed) {
+        FConstructed = false;
+        try {
+            OnDestroy(this);
+        } catch (...) {
+            Application->HandleException(this);
+        }
     }
+    TScrollingWinControl::BeforeDestruction();
 }
 
 TCustomForm::~TCustomForm() {

@@ -86,6 +86,9 @@ public:
     }
     // Reads the stored description and raises OnCreate; called once, right after construction.
     void AfterConstruction() override;
+    // Raises OnDestroy once, for a form whose construction finished, then marks the form as
+    // going; every delete calls it, and calling it first changes nothing.
+    void BeforeDestruction() override;
 
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
@@ -203,8 +206,6 @@ private:
     static void SetMDIChildParams(TCreateParams& params);
     void CreateClientWindow();
     void DestroyMDIChildWindows();
-    // Raises OnDestroy once, for a form whose construction finished.
-    void BeforeDestruction();
     void PlaceForShowing();
     void SetWindowFocus();
     void CloseModal();

@@ -5,6 +5,8 @@
 // CALL row, the routine id and the result id. RefParamStack holds, per entered routine, the
 // (previous cell, symbol) pairs of the symbols it re-pointed, then their number. Rows may be
 // appended (the array may move) during a call, so no handler keeps a row reference across one.
+#include <typeinfo>
+
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassKinds.h"
 #include "script/engine/Code.h"
@@ -24,10 +26,14 @@ constexpr std::int32_t kByReference = 1;
 
 bool IsHostBound(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
 
-// The delegate behind a routine's function object; "Function not found" without one.
+// The delegate behind a routine's function object; "Function not found" without one. A routine's
+// value is the delegate itself, so its exact class is tested first: the general cast would cost
+// more than the rest of a member call's look-up.
 const TVOVDelegate& DelegateOf(const Variant& value) {
     const TZOVOrovuzObject* object = VariantToScriptObject(value);
-    const auto* delegate = object ? dynamic_cast<const TVOVDelegate*>(object->Instance()) : nullptr;
+    const TObject* instance = object ? object->Instance() : nullptr;
+    const auto* delegate = instance && typeid(*instance) == typeid(TVOVDelegate) ? static_cast<const TVOVDelegate*>(instance)
+                                                                                 : dynamic_cast<const TVOVDelegate*>(instance);
     if (!delegate) throw TZOVOrovuzFailure("Function not found");
     return *delegate;
 }
@@ -113,10 +119,13 @@ void TVOVCode::CallSub(std::int32_t subID, std::int32_t paramCount, Variant* sel
         CallHostSub(*definition, self, paramCount, ResultCell(resultID));
         return;
     } else {
-        Variant value;
-        FSymbolTable.GetVariant(subID, value);
-        const TVOVDelegate& delegate = DelegateOf(value);
+        // The function object is read in its cell; only a host method's call keeps a copy, since
+        // its delegate may own the definition the call runs.
+        const Variant* cell = subID > 0 ? GetTerminal(FSymbolTable.Rec(subID).Addr) : nullptr;
+        const Variant& function = cell ? *cell : Undefined;
+        const TVOVDelegate& delegate = DelegateOf(function);
         if (delegate.MethodDef) {
+            const Variant kept = function;
             CallHostSub(*delegate.MethodDef, self, paramCount, ResultCell(resultID));
             return;
         }

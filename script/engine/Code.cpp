@@ -2,6 +2,7 @@
 
 #include "script/engine/BufferGrowth.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/FastFormsSwitch.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
 
@@ -23,6 +24,7 @@ void TVOVDebugInfo::PopProc() {
 TVOVCode::TVOVCode(TVOVSymbolTable& symbolTable, TVOVValueEngine& values)
     : FSymbolTable(symbolTable), FValues(values), FProg(kInitialRows) {
     SubStack.Push(TVOVStackItem(0));
+    Optimization = FastFormsByDefault();
     FillHandlers();
     FSymbolTable.OnMemoryMoved = [this] { DropRowCaches(); };
 }

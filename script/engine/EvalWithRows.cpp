@@ -111,6 +111,7 @@ bool TVOVCode::BindHostClassName(const TVOVMemberRec& member, std::int32_t res) 
 
 bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
     std::int32_t kind = FSymbolTable.GetKind(entry);
+    const bool plainVariable = kind == KindVAR && entry > 0;
     Variant value;
     TZOVOrovuzObject* object = nullptr;
     if (kind == KindREF) {
@@ -138,7 +139,18 @@ bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
         }
         return true;
     }
-    if (!object) object = WithObject(entry, value);
+    // A variable holding an object (a method's this) is read in its cell: what SetRef and
+    // CallGetter keep they copy before anything can move the cell.
+    const Variant* held = &value;
+    if (!object) {
+        const Variant* cell = plainVariable ? GetTerminal(FSymbolTable.Rec(entry).Addr) : nullptr;
+        if (cell && IsObject(*cell)) {
+            held = cell;
+            object = LiveScriptObject(*cell);
+        } else {
+            object = WithObject(entry, value);
+        }
+    }
     if (!object) return false;
     const TVOVClassRec* record = object->ClassRec;
     const bool remember = Optimization && record && !Upcase && !record->IsCaseInsensitive();
@@ -153,14 +165,14 @@ bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
                 if (TZOVOrovuzObject* statics = object->ClassRec->LiveClassObject())
                     SetRef(res, ScriptObjectToVariant(statics), maAny);
         } else if (IsGetterCall(*member)) {
-            CallGetter(*member, value, res);
+            CallGetter(*member, *held, res);
         } else {
-            SetRef(res, value, maAny);
+            SetRef(res, *held, maAny);
         }
         return true;
     }
     if (object->IsImported() && object->HasPublishedProperty(FSymbolTable.GetName(res))) {
-        SetRef(res, value, maAny);
+        SetRef(res, *held, maAny);
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include <new>
 #include <cstring>
 #include <exception>
+#include <typeinfo>
 
 #include "framework/base/Exception.h"
 #include "framework/core/Interface.h"
@@ -99,7 +100,9 @@ TObject* TVOVHostCalls::InstanceOf(const Variant& v) {
 TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) { return FDefinitions.FindRecordByIndex(n); }
 
 void TVOVHostCalls::CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) {
-    auto* method = dynamic_cast<TVOVMethodDefinition*>(&definition);
+    // Routines are method definitions of that exact class: the exact test spares the general cast.
+    auto* method = typeid(definition) == typeid(TVOVMethodDefinition) ? static_cast<TVOVMethodDefinition*>(&definition)
+                                                                       : dynamic_cast<TVOVMethodDefinition*>(&definition);
     if (!method) throw TZOVOrovuzFailure("Function not found");
     paramCount = CompleteArguments(*method, paramCount);
     if (method->Address || method->IsInterfaceMethod || method->Adaptor || method->Special != TVOVFrameworkRoutine::frNone)
@@ -217,13 +220,15 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
     FByRefs.assign(static_cast<std::size_t>(count) + 1, false);
     FSizes.assign(static_cast<std::size_t>(count) + 1, -1);
     FIntfTypeName.clear();
+    // The tables are filled per call (Prepare changes them for the values it meets); the flags
+    // are set only where true, since a bit of std::vector<bool> costs several steps to write.
+    const std::vector<bool>& buffers = method.Adaptor.Buffers;
     for (int j = 0; j <= count; ++j) {
         const auto at = static_cast<std::size_t>(j);
         const auto from = static_cast<std::size_t>(j == count ? method.ParamCount : j);
         if (from < method.ParamKinds.size()) FKinds[at] = method.ParamKinds[from];
-        if (from < method.ByRefs.size()) FByRefs[at] = method.ByRefs[from];
         // What a routine wrote into a character buffer goes back like a var parameter's value.
-        if (from < method.Adaptor.Buffers.size() && method.Adaptor.Buffers[from]) FByRefs[at] = true;
+        if ((from < method.ByRefs.size() && method.ByRefs[from]) || (from < buffers.size() && buffers[from])) FByRefs[at] = true;
         if (from < method.ParamSizes.size()) FSizes[at] = method.ParamSizes[from];
         FTypes[at] = from < method.ParamTypes.size() ? method.ParamTypes[from] : typeVOID;
     }

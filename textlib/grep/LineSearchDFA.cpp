@@ -61,8 +61,9 @@ std::int32_t LineSearchDFA::Intern(Members members) {
     for (std::int32_t m : members) accepted = accepted || FTable.Accepted(m);
     FAccepted.push_back(accepted);
     FNext.resize(FNext.size() + FRepresentative.size(), kUnknown);
-    FByteNext.resize(FByteNext.size() + 256, kSlow);
-    FByteNext.resize(FByteNext.size() + 256, StateRow(state));
+    const std::int32_t stepRow = AddRow(state, kSlow);
+    FStepRow.push_back(stepRow);
+    AddRow(state, stepRow);
     FStateOf.emplace(members, state);
     FMembers.push_back(std::move(members));
     return state;
@@ -86,6 +87,8 @@ std::int32_t LineSearchDFA::Build(std::int32_t state, std::int32_t cls) {
         FAccepted.clear();
         FNext.clear();
         FByteNext.clear();
+        FRowState.clear();
+        FStepRow.clear();
         FStateOf.clear();
         Intern({});
         return Intern(std::move(next));
@@ -104,26 +107,53 @@ bool LineSearchDFA::EndAccepts(std::int32_t state) const {
     return false;
 }
 
+std::int32_t LineSearchDFA::AddRow(std::int32_t state, std::int32_t fill) {
+    const auto row = static_cast<std::int32_t>(FByteNext.size());
+    FByteNext.resize(FByteNext.size() + 256, fill);
+    FRowState.push_back(state);
+    return row;
+}
+
+void LineSearchDFA::Learn(std::int32_t state, unsigned char lead, int trail, std::int32_t next) {
+    const bool accepts = FAccepted[static_cast<std::size_t>(next)] != 0;
+    const auto at = static_cast<std::size_t>(FStepRow[static_cast<std::size_t>(state)]) | lead;
+    if (trail < 0) {
+        FByteNext[at] = accepts ? kAccepts : FStepRow[static_cast<std::size_t>(next)];
+    } else if (FClassOfHigh[lead] >= 0) {  // the trail byte does not matter
+        FByteNext[at] = accepts ? kAccepts : FStepRow[static_cast<std::size_t>(next)] + 256;
+    } else {
+        if (FByteNext[at] == kSlow) {
+            if (FByteNext.size() >= kMaxLeadRowsTable) return;  // such steps go on through the classes
+            const std::int32_t leadRow = AddRow(state, kSlow);
+            FByteNext[at] = leadRow;
+        }
+        FByteNext[static_cast<std::size_t>(FByteNext[at]) | static_cast<unsigned>(trail)] =
+            accepts ? kAccepts : FStepRow[static_cast<std::size_t>(next)];
+    }
+}
+
 bool LineSearchDFA::SlowStep(std::int32_t& state, const unsigned char*& p, const unsigned char* end) {
     const unsigned char byte = *p++;
     std::int32_t cls = FByteClass[byte];
-    bool inByteTable = cls >= 0;
+    int trail = -1;
     if (cls < 0) {  // a lead byte, which the line's last byte reads alone
         WChar c = byte;
-        if (p < end) c = static_cast<WChar>(c << 8 | *p++);
+        if (p < end) {
+            trail = *p++;
+            c = static_cast<WChar>(c << 8 | trail);
+        }
         cls = ClassOf(c);
-        inByteTable = c > 0xFF && FClassOfHigh[byte] >= 0;  // the trail byte does not matter
     }
     const std::int32_t next = FNext[static_cast<std::size_t>(state) * FRepresentative.size() + static_cast<std::size_t>(cls)];
     if (next == kUnknown) {
-        // Building may empty the cache, so the byte's entry waits for the step's next visit.
+        // Building may empty the cache, so the step is entered in the byte table on its next visit.
         state = Build(state, cls);
         return FAccepted[static_cast<std::size_t>(state)] != 0;
     }
-    if (FAccepted[static_cast<std::size_t>(next)]) return true;
-    if (inByteTable) FByteNext[static_cast<std::size_t>(StateRow(state)) | byte] = StateRow(next) | (FByteClass[byte] < 0 ? kTrailRow : 0);
+    // A lead byte read alone keeps kSlow: the same byte with a trail after it is another step.
+    if (FByteClass[byte] >= 0 || trail >= 0) Learn(state, byte, trail, next);
     state = next;
-    return false;
+    return FAccepted[static_cast<std::size_t>(next)] != 0;
 }
 
 // Steps by the byte table while it knows the way, over all of the line but its last byte (which
@@ -132,14 +162,27 @@ bool LineSearchDFA::LineMatches(const unsigned char* begin, const unsigned char*
     std::int32_t state = 0;
     for (const unsigned char* p = begin; p < end;) {
         const std::int32_t* const byteNext = FByteNext.data();
-        std::int32_t row = StateRow(state);
+        std::int32_t row = FStepRow[static_cast<std::size_t>(state)];
+        std::int32_t to = 0;
         for (const unsigned char* const last = end - 1; p < last; ++p) {
-            const std::int32_t to = byteNext[static_cast<std::size_t>(row) | *p];
-            if (to == kSlow) break;
+            to = byteNext[static_cast<std::size_t>(row) | *p];
+            if (to < 0) break;
             row = to;
         }
-        if (row & kTrailRow) row = byteNext[static_cast<std::size_t>(row) | *p++];
-        state = row >> 9;
+        if (to == kAccepts) return true;
+        state = FRowState[static_cast<std::size_t>(row) >> 8];
+        if (row != FStepRow[static_cast<std::size_t>(state)]) {
+            // Between a lead byte and its trail byte: take the trail byte at the line's end here,
+            // or go back to the lead byte when the table does not know the step.
+            to = to < 0 ? kSlow : byteNext[static_cast<std::size_t>(row) | *p];
+            if (to == kAccepts) return true;
+            if (to >= 0) {
+                ++p;
+                state = FRowState[static_cast<std::size_t>(to) >> 8];
+            } else {
+                --p;
+            }
+        }
         if (p < end && SlowStep(state, p, end)) return true;
     }
     return EndAccepts(state);

@@ -37,6 +37,9 @@ private:
     // Past this many states the cache is emptied and built again, as a pattern that makes so
     // many would otherwise hold memory in proportion to the text searched.
     static constexpr std::size_t kMaxStates = 4096;
+    // Lead rows are made only while the byte table holds fewer entries than this (16 MB): a
+    // pattern of many double-byte characters could otherwise want one for each state and lead byte.
+    static constexpr std::size_t kMaxLeadRowsTable = std::size_t{1} << 22;
 
     std::int32_t ClassOf(WChar c) const {
         const std::int32_t cls = FClassOfHigh[c >> 8];
@@ -48,7 +51,10 @@ private:
     // Reads the character at `p` from `state` through the class table, making states as needed;
     // true when the state reached accepts.
     bool SlowStep(std::int32_t& state, const unsigned char*& p, const unsigned char* end);
-    static std::int32_t StateRow(std::int32_t state) { return state << 9; }
+    // Enters a step in the byte table: from `state` on `lead` (alone, or with `trail` after it
+    // when `trail` >= 0) to `next`.
+    void Learn(std::int32_t state, unsigned char lead, int trail, std::int32_t next);
+    std::int32_t AddRow(std::int32_t state, std::int32_t fill);
     std::int32_t Intern(Members members);
     bool EndAccepts(std::int32_t state) const;
 
@@ -69,13 +75,16 @@ private:
     std::vector<std::uint8_t> FAccepted;  // whether a member has seen a match
     std::vector<std::int32_t> FNext;      // by state and class; kUnknown until first taken
     std::map<Members, std::int32_t> FStateOf;
-    // The steps already taken, by byte, for the loop over a line. Each state has two rows of 256:
-    // at state * 512, the step on a byte from that state; at state * 512 + 256, every byte leads
-    // to the state itself (the trail byte of a double-byte character whose step led here). An
-    // entry holds the row to go on with, or kSlow until the step has been taken through the
-    // classes, and always where it reaches a state that accepts or a lead byte's code points have
-    // classes of their own.
+    // The steps already taken, by byte, for the loop over a line, in rows of 256. Each state has
+    // a row of the steps on a byte from it, and a row whose every entry leads to the state itself:
+    // the trail byte of a double-byte character whose lead byte decides its class. A lead byte
+    // whose code points have classes of their own leads, from each state, to a row of its own by
+    // trail byte. An entry holds the offset of the row to go on with, kAccepts for a step into a
+    // state that accepts, or kSlow until the step has been taken through the classes.
     static constexpr std::int32_t kSlow = -1;
-    static constexpr std::int32_t kTrailRow = 256;
+    static constexpr std::int32_t kAccepts = -2;
+    // By row offset / 256: the state of a step row or a trail row, or where a lead row began.
+    std::vector<std::int32_t> FRowState;
+    std::vector<std::int32_t> FStepRow;  // by state
     std::vector<std::int32_t> FByteNext;
 };

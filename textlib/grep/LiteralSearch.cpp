@@ -35,6 +35,7 @@ std::size_t RarestByte(const std::string& s, std::size_t except) {
 LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std::move(literals)) {
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
+    FOneByteEach = std::all_of(FLiterals.begin(), FLiterals.end(), [](const std::string& s) { return s.size() == 1; });
     if (FLiterals.size() == 1) {
         // One string: look for its rarest byte alone when that is rare enough, else for its two
         // rarest bytes together, at their distance, which are much rarer than either.
@@ -135,6 +136,7 @@ std::size_t LiteralSearch::FindByWindowEnds(std::string_view text, std::size_t f
             if (w.Next != npos) nearest = std::min(nearest, w.Next - w.Offset);
         }
         if (nearest == npos) return npos;
+        if (FOneByteEach) return nearest;  // the byte found is a whole string
         const std::size_t hit = MatchAt(text, nearest, unsure);
         if (hit != npos || unsure != npos) return hit;
         start = nearest + 1;
@@ -164,6 +166,7 @@ std::size_t LiteralSearch::FindByFirstBytes(std::string_view text, std::size_t f
         if (FUseFirstByteRanges) start = FFirstByteRanges.Find(text.data() + start, end) - text.data();
         else if (!FFirstBytes[bytes[start]]) continue;
         if (start == text.size()) break;
+        if (FOneByteEach) return start;  // the byte is a whole string
         const std::size_t hit = MatchAt(text, start, unsure);
         if (hit != npos || unsure != npos) return hit;
     }

@@ -70,4 +70,5 @@ private:
     std::array<bool, 256> FFirstBytes{};  // many strings whose shortest is one byte long
     ByteRanges FFirstByteRanges;          // ... when their first bytes form a few ranges
     bool FUseFirstByteRanges = false;
+    bool FOneByteEach = false;            // every string is one byte long: a byte found is a hit
 };

@@ -85,6 +85,8 @@ private:
     void Shoot(const std::string& name, HWND window, TSkinData* expected);
     // A modal window shown by `open`: pictured from another thread, then closed with `closeWith`.
     void ShootModal(const std::string& name, const std::string& caption, WPARAM closeWith, void (*open)());
+    // The buttons form in the states the pointer and the focus give its controls.
+    void ShootButtonStates(TForm* form);
     // The drop-down `open` shows, pictured from a timer that runs inside the menu loop, then closed.
     void ShootMenu(const std::string& name, const std::function<void()>& open);
     TSkinData* DialogChoice(DWORD style) const { return style & DS_SETFOREGROUND ? nullptr : FDialogData; }
@@ -201,6 +203,45 @@ void TGallery::ShootMenu(const std::string& name, const std::function<void()>& o
     FMenus.emplace_back(name, menushot::Shot && menushot::Themed);
 }
 
+void TGallery::ShootButtonStates(TForm* form) {
+    auto control = [form](const char* name) { return static_cast<TControl*>(form->FindComponent(name)); };
+    auto focus = [&](const char* name) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(control(name))) windowed->SetFocus();
+        testkit::PumpUntilIdle(300);
+    };
+    auto pointAt = [&](TControl* target) {
+        testkit::MoveMouse(target, {target->Width() / 2, target->Height() / 2});
+        testkit::PumpFor(300);
+        testkit::PumpUntilIdle(300);
+    };
+    // The pointer moved away as a hand moves it, so hot controls hear it leave.
+    auto away = [] {
+        testkit::MouseAtScreen({1000, 740});
+        testkit::PumpFor(1000);  // the system notices the pointer leaving on a timer
+        testkit::PumpUntilIdle(300);
+    };
+    SetForegroundWindow(form->Handle());
+    away();
+    focus("FocusedButton");
+    Shoot("buttons", form->Handle(), FMainData);
+    TControl* normal = form->Controls(0);
+    pointAt(normal);
+    Shoot("buttons-hot", form->Handle(), FMainData);
+    const TPoint centre = normal->ClientToScreen({normal->Width() / 2, normal->Height() / 2});
+    testkit::MouseAtScreen({centre.X, centre.Y}, MOUSEEVENTF_LEFTDOWN);
+    testkit::PumpFor(300);
+    Shoot("buttons-pressed", form->Handle(), FMainData);
+    testkit::MouseAtScreen({centre.X, centre.Y}, MOUSEEVENTF_LEFTUP);
+    testkit::PumpUntilIdle(300);
+    away();
+    focus("FirstCheck");
+    Shoot("buttons-check-focused", form->Handle(), FMainData);
+    // Last: a windowless control hears the pointer leave from the application's idle work, which
+    // the gallery's pumping does not do.
+    pointAt(control("SpeedFlat"));
+    Shoot("buttons-flat-hot", form->Handle(), FMainData);
+}
+
 void OpenMessageBox() { MessageBoxA(nullptr, "A message of the gallery.", "Gallery message", MB_OK | MB_ICONINFORMATION); }
 
 void OpenFileDialog() {
@@ -244,6 +285,11 @@ void TGallery::ShowAll() {
     fields->Show();
     testkit::PumpUntilIdle(500);
     Shoot("fields", fields->Handle(), FMainData);
+
+    std::unique_ptr<TForm> buttons(MakeButtonsForm());
+    buttons->Show();
+    testkit::PumpUntilIdle(500);
+    ShootButtonStates(buttons.get());
 
     HWND dialog = MakeTemplateDialog();
     ShowWindow(dialog, SW_SHOW);

@@ -240,6 +240,15 @@ TEST_F(ApplicationExtrasTest, SettingChangesReadTheFormatVariablesWhileOn) {
     Application->SetUpdateFormatSettings(true);
     SendMessageA(Application->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(section));
     EXPECT_EQ(DecimalSeparator, wanted);
+
+    // A change of the window metrics reads the screen's fonts again, likewise.
+    const std::string menuFont = Screen->MenuFont()->Name();
+    for (bool on : {false, true}) {
+        Screen->MenuFont()->SetName("Courier New");
+        Application->SetUpdateMetricSettings(on);
+        SendMessageA(Application->Handle(), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+        EXPECT_EQ(Screen->MenuFont()->Name(), on ? menuFont : "Courier New");
+    }
 }
 
 // Keys of a modeless dialog of the system's kind go to the dialog manager while the
@@ -311,6 +320,41 @@ TEST_F(ApplicationExtrasTest, HintMouseMessagesAndShortCutsInHints) {
         Application->HintMouseMessage(nullptr, move);
     }
     Application->SetHintShortCuts(true);
+}
+
+class ActionRecorder : public TObject {
+public:
+    std::vector<TBasicAction*> Seen;
+    bool Takes = false;
+    void Offered(TBasicAction* action, bool& handled) {
+        Seen.push_back(action);
+        handled = Takes;
+    }
+};
+
+// The application's own answers to an action come from its handlers; its icon is the one its
+// window carries.
+TEST_F(ApplicationExtrasTest, ActionHandlersAnswerAndTheIconReachesTheWindow) {
+    TAction action(nullptr);
+    EXPECT_FALSE(Application->ExecuteAction(&action)) << "no handler";
+    ActionRecorder recorder;
+    Application->OnActionExecute = TActionEvent::Of<&ActionRecorder::Offered>(&recorder);
+    Application->OnActionUpdate = TActionEvent::Of<&ActionRecorder::Offered>(&recorder);
+    for (bool takes : {false, true}) {
+        recorder.Takes = takes;
+        EXPECT_EQ(Application->ExecuteAction(&action), takes);
+        EXPECT_EQ(Application->UpdateAction(&action), takes);
+    }
+    EXPECT_EQ(recorder.Seen, (std::vector<TBasicAction*>(4, &action)));
+    Application->OnActionExecute = nullptr;
+    Application->OnActionUpdate = nullptr;
+
+    TIcon icon;
+    icon.SetHandle(CopyIcon(LoadIconA(nullptr, MAKEINTRESOURCEA(32512))));
+    Application->SetIcon(&icon);
+    const auto shown = reinterpret_cast<HICON>(SendMessageA(Application->Handle(), WM_GETICON, ICON_BIG, 0));
+    EXPECT_EQ(shown, Application->Icon()->Handle());
+    EXPECT_NE(shown, nullptr);
 }
 
 }  // namespace

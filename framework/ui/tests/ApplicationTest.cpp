@@ -23,6 +23,9 @@ TEST_F(ApplicationTest, ExceptionInAnEventHandlerReachesOnExceptionAndTheLoopGoe
     form->ThrowOnPadClick = false;
     testkit::Click(pad, {5, 5});
     EXPECT_EQ(form->PadClicks, 2) << "the loop kept running after the exception";
+    Application->HandleException(nullptr);
+    EXPECT_EQ(catcher.Messages.size(), 1u) << "no exception is being handled";
+    Application->OnException = nullptr;
 }
 
 TEST_F(ApplicationTest, DefaultExceptionHandlerShowsTheMessageInAMessageBox) {

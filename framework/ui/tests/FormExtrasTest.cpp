@@ -180,6 +180,30 @@ TEST_F(FormExtrasTest, SendCancelModeEndsTheCapture) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+struct DestroyCounter : TObject {
+    int Count = 0;
+    void Destroyed(TObject*) { ++Count; }
+};
+
+// Whoever calls BeforeDestruction ahead of the delete (a script does) raises OnDestroy then, once.
+TEST_F(FormExtrasTest, BeforeDestructionRaisesOnDestroyOnce) {
+    DestroyCounter counter;
+    auto form = MakeForm<TForm>();
+    form->OnDestroy = TNotifyEvent::Of<&DestroyCounter::Destroyed>(&counter);
+    form->BeforeDestruction();
+    EXPECT_EQ(counter.Count, 1);
+    EXPECT_TRUE(form->ComponentState().Contains(TComponentStateFlag::csDestroying));
+    form.reset();
+    EXPECT_EQ(counter.Count, 1);
+
+    TTestDataModule::Log.clear();
+    auto* module = CreateComponent<TTestDataModule>(nullptr);
+    module->BeforeDestruction();
+    EXPECT_TRUE(module->ComponentState().Contains(TComponentStateFlag::csDestroying));
+    delete module;
+    EXPECT_EQ(TTestDataModule::Log, (std::vector<std::string>{"create TestDataModule", "destroy TestDataModule with its timer"}));
+}
+
 TEST_F(FormExtrasTest, ClassChainsAndValueNames) {
     EXPECT_EQ(TFrame::StaticClass().Parent, &TCustomFrame::StaticClass());
     EXPECT_EQ(TCustomFrame::StaticClass().Parent, &TScrollingWinControl::StaticClass());

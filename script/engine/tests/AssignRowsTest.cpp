@@ -194,6 +194,7 @@ TEST_F(AssignRows, AddressesMakeAliasesThatLaterAssignmentsWriteThrough) {
 }
 
 TEST_F(AssignRows, AssignRowsBecomeFastAfterTheirFirstRun) {
+    Code.Optimization = true;
     const std::int32_t x = Var("x", Variant(0));
     const std::int32_t flag = Var("flag", Variant(true));
     const std::int32_t number = Var("n", Variant(1));

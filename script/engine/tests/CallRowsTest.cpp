@@ -7,6 +7,7 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
+#include "script/engine/FastFormsSwitch.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptPrinting.h"
@@ -331,7 +332,7 @@ TEST_F(CallRows, OperatorRoutineCallLeavesTheRowsAsTheyWere) {
     EXPECT_EQ(VarToInteger(Value(sum)), -2);
     EXPECT_EQ(Code.Card, card);
     EXPECT_EQ(Code.Row(card + 1).Op, 0);
-    EXPECT_TRUE(Code.Optimization);
+    EXPECT_EQ(Code.Optimization, FastFormsByDefault());  // as the run started
     EXPECT_EQ(Code.Stack.Count(), 0);
 }
 
@@ -362,7 +363,7 @@ TEST_F(CallRows, NestedRunsOfOneRoutine) {
     EXPECT_EQ(Code.Card, card);
     EXPECT_EQ(Table.Card(), symbols);
     EXPECT_EQ(Code.Stack.Count(), 0);
-    EXPECT_TRUE(Code.Optimization);
+    EXPECT_EQ(Code.Optimization, FastFormsByDefault());  // as the run started
 
     // An accessor runs on its object: the routine's this is the given cell.
     const std::int32_t who = Routine("who", 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/VariantConvert.h"
+#include "script/engine/FastFormsSwitch.h"
 #include "script/engine/tests/RoutineRowsFixture.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(ExceptionRows, AnErrorInAUserOperatorReachesTheCallersCatch) {
     EXPECT_FALSE(Code.IsError());
     EXPECT_EQ(Code.Card, withBody);
     EXPECT_EQ(Code.Row(withBody + 1).Op, 0);
-    EXPECT_TRUE(Code.Optimization);
+    EXPECT_EQ(Code.Optimization, FastFormsByDefault());  // as the run started
     EXPECT_EQ(Code.Stack.Count(), 0);
     EXPECT_EQ(Code.SubStack.Count(), routines);
     EXPECT_GT(withBody, card);

@@ -14,6 +14,8 @@ namespace {
 
 class FastOperations : public OperatorRowsFixture<TClassEngineStandIn> {
 protected:
+    // These tests are about the fast forms, whatever form the run of the suite chose.
+    FastOperations() { Code.Optimization = true; }
     std::string OpName() { return GetOperName(Code.Row(Row).Op); }
     std::int32_t Arg1() { return Code.Row(Row).Arg1; }
     std::int32_t Arg2() { return Code.Row(Row).Arg2; }

@@ -11,6 +11,7 @@
 #include "framework/core/Properties.h"
 #include "framework/base/Exception.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/FastFormsSwitch.h"
 #include "script/engine/Operations.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
@@ -246,7 +247,7 @@ TEST_F(ComponentTest, ReadFromAStoredDescription) {
         form);
     ASSERT_NE(scripter, nullptr);
     EXPECT_EQ(scripter->GetStackSize(), 20000);
-    EXPECT_TRUE(scripter->GetOptimization());
+    EXPECT_EQ(scripter->GetOptimization(), FastFormsByDefault());  // not stored: the default
     ASSERT_EQ(scripter->LanguageCount(), 1);
     EXPECT_EQ(scripter->FileExtToLanguageName("pc"), "dezA");
     std::vector<std::string> printed;

@@ -53,8 +53,7 @@ void TSkinBitButton::DrawLaidOut(HDC dc, const TRect& rect, bool picture) {
     const int frame = PushButtonFrame({FFocused, Pressed(), Hot(), FEnabled});
     const int glyphIndex = Pressed() ? 3 : (!FEnabled ? 2 : 1);
     const TRect r{0, 0, rect.Width(), rect.Height()};
-    HDC buffer = PrepareBuffer(r);
-    DrawSkinMap(buffer, r, buttons, frame, buttons->Frame);
+    HDC buffer = PrepareFace(r, buttons, frame);
     const HGDIOBJ oldFont = SelectButtonFont(buffer);
 
     TObject* control = FControl;
@@ -121,8 +120,7 @@ void TSkinMenuButton::DrawControl(HDC dc, const TRect& rect) {
     ReadLook();
     const int frame = MenuButtonFrame({FFocused, Pressed(), Hot(), FEnabled});
     const TRect r{0, 0, rect.Width(), rect.Height()};
-    HDC buffer = PrepareBuffer(r);
-    DrawSkinMap(buffer, r, buttons, frame, buttons->Frame);
+    HDC buffer = PrepareFace(r, buttons, frame);
     const HGDIOBJ oldFont = SelectButtonFont(buffer);
     TCanvas* canvas = FBuffer->Canvas();
     const TColor ink = FEnabled ? clWindowText : clBtnShadow;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "theme/controls/win32/ComposedFrames.h"
 #include "theme/controls/win32/WinSubClass.h"
 
 class TBitmap;
@@ -21,6 +22,7 @@ public:
     bool BeforeProc(TMessage& message) override;
     void AfterProc(TMessage& message) override;
     void DrawControl(HDC dc, const TRect& r) override;
+    void SkinChange() override;
 
     // Draws FCaption in R: the first "||" breaks the line, centred or stretched to R's width.
     void DrawBtnText(TCanvas* canvas, const TRect& r, UINT alignment, const std::wstring& text);
@@ -42,6 +44,8 @@ protected:
     void ReadLook();
     // The buffer sized to R with the control's background in it.
     HDC PrepareBuffer(const TRect& r);
+    // The buffer sized to R with frame `frame` of the button strip on the background.
+    HDC PrepareFace(const TRect& r, TDataSkinButton* buttons, int frame);
     // The buffer's font: the control's published Font, or the plain window's own font (the one
     // it replaced is answered, to be selected back).
     HGDIOBJ SelectButtonFont(HDC dc);
@@ -52,6 +56,9 @@ protected:
     bool Hot() const { return (FMouseState & 1) != 0; }
     // The click the system button would have made.
     void ClickControl();
+
+private:
+    TComposedFrames FFaces;  // the strip's frames on the face colour, at the button's size
 };
 
 // Buttons with a glyph (a strip of up to four pictures: up, disabled, down, held down) or an

@@ -107,9 +107,27 @@ void TSkinTickControl::DrawControl(HDC dc, const TRect& r) {
     }
     format |= DT_WORDBREAK | DT_EXPANDTABS;
 
-    if (FMode == 1 && !FTransparent) FillBG(dc, r);
-    DrawSkinMap2(dc, glyph, strip, frame, count);
+    if (FMode == 1 && !FTransparent) {
+        FillBG(dc, r);
+        DrawGlyphOnFace(dc, glyph, strip, frame, count);
+    } else {
+        DrawSkinMap2(dc, glyph, strip, frame, count);
+    }
     if (FMode == 1) DrawTickCaption(dc, area, format);
+}
+
+void TSkinTickControl::DrawGlyphOnFace(HDC dc, const TRect& g, TBitmap* strip, int frame, int count) {
+    const TRect at{0, 0, g.Width(), g.Height()};
+    TBitmap* picture = FGlyphs.Picture({strip, frame, g.Width(), g.Height(), FaceColour()}, [&](HDC to) {
+        FillBG(to, at);
+        DrawSkinMap2(to, at, strip, frame, count);
+    });
+    BitBlt(dc, g.Left, g.Top, g.Width(), g.Height(), picture->Canvas()->Handle(), 0, 0, SRCCOPY);
+}
+
+void TSkinTickControl::SkinChange() {
+    FGlyphs.Clear();
+    TSkinControl::SkinChange();
 }
 
 void TSkinTickControl::DrawTickCaption(HDC dc, TRect area, UINT format) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "theme/controls/win32/ComposedFrames.h"
 #include "theme/controls/win32/WinSubClass.h"
 
 class TBitmap;
@@ -15,6 +16,7 @@ public:
     bool BeforeProc(TMessage& message) override;
     void AfterProc(TMessage& message) override;
     void DrawControl(HDC dc, const TRect& r) override;
+    void SkinChange() override;
 
     bool FTransparent = false;
 
@@ -27,7 +29,11 @@ protected:
     virtual int LeftTextInset() const = 0;
 
 private:
+    // Frame `frame` of `count` of the strip in G, on the face colour the control was filled with.
+    void DrawGlyphOnFace(HDC dc, const TRect& g, TBitmap* strip, int frame, int count);
     void DrawTickCaption(HDC dc, TRect area, UINT format);
+
+    TComposedFrames FGlyphs;  // the strip's frames on the face colour
 };
 
 class TSkinCheckBox : public TSkinTickControl {

@@ -176,6 +176,29 @@ HDC TSkinButton::PrepareBuffer(const TRect& r) {
     return dc;
 }
 
+HDC TSkinButton::PrepareFace(const TRect& r, TDataSkinButton* buttons, int frame) {
+    if (FTransparent) {
+        // What shows through the frame changes with the parent: drawn anew each time.
+        HDC dc = PrepareBuffer(r);
+        DrawSkinMap(dc, r, buttons, frame, buttons->Frame);
+        return dc;
+    }
+    const TComposedKey key{buttons->Bitmap.get(), frame, r.Width(), r.Height(), FaceColour()};
+    TBitmap* face = FFaces.Picture(key, [&](HDC to) {
+        FillBG(to, r);
+        DrawSkinMap(to, r, buttons, frame, buttons->Frame);
+    });
+    FBuffer->SetSize(r.Width(), r.Height());
+    HDC dc = FBuffer->Canvas()->Handle();
+    BitBlt(dc, 0, 0, r.Width(), r.Height(), face->Canvas()->Handle(), 0, 0, SRCCOPY);
+    return dc;
+}
+
+void TSkinButton::SkinChange() {
+    FFaces.Clear();
+    TSkinControl::SkinChange();
+}
+
 HGDIOBJ TSkinButton::SelectButtonFont(HDC dc) {
     const auto* font = dynamic_cast<TFont*>(GetObjProp(FControl ? static_cast<TObject*>(FControl) : FGraphicControl,
                                                        "Font", nullptr));
@@ -210,8 +233,7 @@ void TSkinButton::DrawControl(HDC dc, const TRect& rect) {
     ReadLook();
     const int frame = PushButtonFrame({FFocused, Pressed(), Hot(), FEnabled});
     const TRect r{0, 0, rect.Width(), rect.Height()};
-    HDC buffer = PrepareBuffer(r);
-    DrawSkinMap(buffer, r, buttons, frame, buttons->Frame);
+    HDC buffer = PrepareFace(r, buttons, frame);
     const HGDIOBJ oldFont = SelectButtonFont(buffer);
     SetStateTextColour(buffer, frame);
     DrawBtnText(FBuffer->Canvas(), r, DT_CENTER, FCaption);

@@ -295,11 +295,11 @@ void TStandardBuilder::Bars() {
             p.VerticalGradient(a, L.Face, Mix(L.Face, L.Shadow, 40));
             p.Fill({a.Left, a.Top, a.Width, 1}, L.Shadow);
         } else if (n == 2) {
+            // Status-bar bevels are copied as they are, never through the transparent colour.
+            p.Fill(a, L.Face);
             p.RoundRect(a.Inset(1), 2, Mix(L.Face, L.Window, 128), Mix(L.Shadow, L.Face, 100));
         } else {
-            p.Fill(a, Magenta);
-            for (int i = 0; i < 3; ++i)
-                for (int j = 0; j <= i; ++j) p.Fill({a.Right() - 5 - 4 * j, a.Bottom() - 5 - 4 * (i - j), 2, 2}, L.Shadow);
+            p.Fill(a, L.Face);  // a panel without a bevel
         }
     }));
     Margins("StatusBarEdges", 3, 3, 3, 3);

@@ -22,7 +22,7 @@ namespace bindingtest {
 // of windows) keeps an empty namespace and is listed as well.
 inline const std::set<std::string>& UnitsNotCompleteYet() {
     static const std::set<std::string> units = {
-        "controls", "Forms",  // members not bound yet
+        "controls",  // members not bound yet
     };
     return units;
 }

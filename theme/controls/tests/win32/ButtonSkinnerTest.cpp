@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/Properties.h"
 #include "framework/ui/Bitmap.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Canvas.h"
@@ -317,6 +318,141 @@ TEST_F(ButtonSkinnerTest, AProgrammaticCheckAndAClickRepaintTheBox) {
     EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 1);
 }
 
+// The focus rectangle goes round a caption only: a focused check box without one shows nothing
+// beside its box.
+TEST_F(ButtonSkinnerTest, AFocusedCheckBoxWithoutCaptionDrawsNoFocusRectangle) {
+    TCheckBox* empty = Add<TCheckBox>("", 10, 20);
+    TCheckBox* named = Add<TCheckBox>("Named", 40, 20);
+    Show();
+    const std::uint32_t face = testkit::Rgb(Data->Colors[csButtonFace]);
+    auto marksBesideTheBox = [&](TCheckBox* check) {
+        check->SetFocus();
+        testkit::PumpUntilIdle(200);
+        const TRect area{20, 0, check->Width(), check->Height()};
+        return area.Width() * area.Height() - testkit::CountPixels(testkit::CaptureWindow(check->Handle()), area, face);
+    };
+    EXPECT_EQ(marksBesideTheBox(empty), 0);
+    EXPECT_GT(marksBesideTheBox(named), 0);
+}
+
+// A check box of another library that publishes only Checked: the property decides over the
+// window's own state.
+class TFancyCheck : public TWinControl {
+    TESS_CLASS(TFancyCheck)
+public:
+    explicit TFancyCheck(TComponent* owner) : TWinControl(owner) {}
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool value) { FChecked = value; }
+
+protected:
+    void CreateParams(TCreateParams& params) override {
+        TWinControl::CreateParams(params);
+        CreateSubClass(params, "BUTTON");
+        params.Style |= BS_AUTOCHECKBOX;
+    }
+
+private:
+    bool FChecked = false;
+};
+
+const TClassInfo& TFancyCheck::StaticClass() {
+    static const TPropInfo props[] = {
+        Property<&TFancyCheck::Checked, &TFancyCheck::SetChecked>("Checked", TypeInfos::Boolean, 0)};
+    static const TClassInfo info = ClassInfoOf<TFancyCheck>("TFancyCheck", &TWinControl::StaticClass(), props);
+    return info;
+}
+
+// Check boxes and radio buttons that are not the framework's: plain dialog windows show the
+// window's own state with the glyph over their own painting; a foreign class shows its property.
+TEST_F(ButtonSkinnerTest, PlainAndForeignTickControlsShowTheirState) {
+    auto* fancy = new TFancyCheck(Form.get());
+    fancy->SetParent(Form.get());
+    fancy->SetBounds(10, 10, 120, 20);
+    Show();
+    ASSERT_NE(SendMessageA(fancy->Handle(), CN_IsSkinned, 0, 0), 1);
+    auto* skinner = new TSkinCheckBox(fancy);
+    skinner->Init(nullptr, Data, nullptr, false);
+    ASSERT_EQ(skinner->FMode, 1);
+    SendMessageA(fancy->Handle(), BM_SETCHECK, BST_CHECKED, 0);
+    const struct {
+        bool Checked, Enabled;
+        int Frame;
+    } fancyCases[] = {{false, true, 1}, {true, true, 2}, {false, false, 3}, {true, false, 4}};
+    for (const auto& c : fancyCases) {
+        fancy->SetChecked(c.Checked);
+        fancy->SetEnabled(c.Enabled);
+        RedrawWindow(fancy->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(FrameAt(fancy->Handle(), 4, 10, "check.bmp"), c.Frame) << c.Checked << c.Enabled;
+    }
+
+    HWND parent = PlainWindow(WS_OVERLAPPEDWINDOW, 300, 200);
+    HWND check = CreateWindowExA(0, "BUTTON", "Plain check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 10, 150, 20,
+                                 parent, reinterpret_cast<HMENU>(1), myinstance, nullptr);
+    HWND radio = CreateWindowExA(0, "BUTTON", "Plain radio", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 10, 40, 150,
+                                 20, parent, reinterpret_cast<HMENU>(2), myinstance, nullptr);
+    Activate(parent);
+    ASSERT_EQ(SendMessageA(check, CN_IsSkinned, 0, 0), 1);
+    const struct {
+        HWND Window;
+        const char* Strip;
+        bool Checked, Enabled;
+        int Frame;
+    } plainCases[] = {{check, "check.bmp", false, true, 1}, {check, "check.bmp", true, true, 2},
+                      {check, "check.bmp", true, false, 4}, {radio, "radio.bmp", false, true, 1},
+                      {radio, "radio.bmp", true, true, 2},  {radio, "radio.bmp", false, false, 3}};
+    for (const auto& c : plainCases) {
+        SendMessageA(c.Window, BM_SETCHECK, c.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        EnableWindow(c.Window, c.Enabled);
+        RedrawWindow(c.Window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(FrameAt(c.Window, 4, 10, c.Strip), c.Frame) << c.Strip << c.Checked << c.Enabled;
+    }
+    DestroyWindow(parent);
+}
+
+// Menu buttons (a kind of other libraries' buttons): the drop-down arrow in the text colour, grey
+// when disabled, and the focus shown as hot.
+TEST_F(ButtonSkinnerTest, MenuButtonsShowTheirArrowAndFocusAsHot) {
+    TButton* other = Add<TButton>("Other", 10);
+    TButton* button = Add<TButton>("Menu", 50, 30);
+    button->SetTag(Data->DisableTag);  // left to the skinner made here
+    Show();
+    ASSERT_NE(SendMessageA(button->Handle(), CN_IsSkinned, 0, 0), 1);
+    auto* skinner = new TSkinMenuButton(button);
+    skinner->Init(nullptr, Data, nullptr, false);
+    other->SetFocus();
+    RedrawWindow(button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(ButtonFrame(button), 1);
+    auto arrowAt = [&] {
+        // Inside the arrow pointing down: 12 pixels from the right, just above its tip.
+        return testkit::CaptureWindow(button->Handle()).At(button->Width() - 12, button->Height() / 2);
+    };
+    auto rgb = [](int index) {
+        const COLORREF c = GetSysColor(index);
+        return static_cast<std::uint32_t>(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+    };
+    EXPECT_EQ(arrowAt(), rgb(COLOR_WINDOWTEXT));
+    button->SetFocus();
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(ButtonFrame(button), 4);
+    button->SetEnabled(false);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(ButtonFrame(button), 3);
+    EXPECT_EQ(arrowAt(), rgb(COLOR_BTNSHADOW));
+}
+
+// Frames kept from earlier paints never outlive their theme: after a theme change the box shows
+// the new strip's frame for the same state.
+TEST_F(ButtonSkinnerTest, AThemeChangeRepaintsFromTheNewStrip) {
+    TCheckBox* check = Add<TCheckBox>("Check", 10, 20);
+    check->SetChecked(true);
+    Show();
+    EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 2);
+    LoadTheme("probe-strips.skn");
+    check->Invalidate();
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(FrameAt(check->Handle(), 4, 10, "check.bmp"), 5);
+}
+
 // Group boxes: a rounded frame in the shadow colour on the face colour, the caption cutting it;
 // panels wear the face colour and get their own back when theming ends.
 TEST_F(ButtonSkinnerTest, GroupBoxFrameAndCaptionAndPanelColour) {
@@ -481,6 +617,50 @@ TEST_F(ButtonSkinnerTest, StatusBarPanelsGripAndOwnerDrawing) {
     RedrawWindow(bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(FrameAt(bar->Handle(), 1, 1, "statusbar.bmp"), 1);
     EXPECT_EQ(FrameAt(bar->Handle(), bar->Width() - 2, 1, "statusbar.bmp"), 1);
+}
+
+// Without the theme's status-bar picture the bevels are plain 3-D frames (none for a panel without
+// a bevel), and a right-to-left panel reads its alignment from the other side.
+class PlainBevelTest : public ButtonSkinnerTest {
+protected:
+    std::string ThemeFile() const override { return "probe-minimal.skn"; }
+};
+
+TEST_F(PlainBevelTest, StatusBarPanelsGetPlainBevelsAndRightToLeftTextGoesRight) {
+    auto* bar = new TStatusBar(Form.get());
+    bar->SetParent(Form.get());
+    const TStatusPanelBevel bevels[] = {TStatusPanelBevel::pbLowered, TStatusPanelBevel::pbRaised,
+                                        TStatusPanelBevel::pbNone};
+    for (TStatusPanelBevel bevel : bevels) {
+        TStatusPanel* panel = bar->Panels()->Add();
+        panel->SetWidth(90);
+        panel->SetBevel(bevel);
+    }
+    bar->Panels()->Items(0)->SetText("AB");
+    bar->Panels()->Items(0)->SetBiDiMode(bdRightToLeft);
+    Show();
+    ASSERT_EQ(SendMessageA(bar->Handle(), CN_IsSkinned, 0, 0), 1);
+    ASSERT_EQ(Data->StatusBarEdges, nullptr);
+    RECT rects[3]{};
+    for (int i = 0; i < 3; ++i) SendMessageA(bar->Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&rects[i]));
+    const testkit::Image image = testkit::CaptureWindow(bar->Handle());
+    auto sys = [](int index) {
+        const COLORREF c = GetSysColor(index);
+        return static_cast<std::uint32_t>(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+    };
+    const std::uint32_t face = testkit::Rgb(Data->Colors[csButtonFace]);
+    const int middle = (rects[0].top + rects[0].bottom) / 2;
+    EXPECT_EQ(image.At(rects[0].left, middle), sys(COLOR_BTNSHADOW));
+    EXPECT_EQ(image.At(rects[0].right + 1, middle), sys(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(image.At(rects[1].left, middle), sys(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(image.At(rects[1].right + 1, middle), sys(COLOR_BTNSHADOW));
+    EXPECT_EQ(image.At(rects[2].left, middle), face);
+    // The text, aligned left, stands at the panel's right.
+    const int half = (rects[0].left + rects[0].right) / 2;
+    EXPECT_EQ(testkit::CountPixels(image, {rects[0].left + 2, rects[0].top + 2, half, rects[0].bottom - 2}, face),
+              (half - rects[0].left - 2) * (rects[0].bottom - rects[0].top - 4));
+    EXPECT_LT(testkit::CountPixels(image, {half, rects[0].top + 2, rects[0].right - 2, rects[0].bottom - 2}, face),
+              (rects[0].right - 2 - half) * (rects[0].bottom - rects[0].top - 4));
 }
 
 // Speed buttons: a flat one shows only its background until the mouse is over it; Down shows the

@@ -141,11 +141,17 @@ TEST_F(MediaPlayerSkinTest, APressReachesThePlayerAndAReleaseOnlyOnTheCellPresse
     ASSERT_TRUE(testkit::PumpUntil([&] { return Player->Presses.size() == 1; }));
     EXPECT_EQ(FrameAt(20 + 5, 31), 2);  // held down
     EXPECT_EQ(FrameAt(20 + 75, 31), 3);
+    // The play glyph's left edge (its column 5, from row 4) one pixel down and right while held.
+    const int edgeX = 20 + 17 + 5, edgeY = 30 + 7 + 4;
+    testkit::Image held = testkit::CaptureWindow(Form->Handle());
+    EXPECT_NE(held.At(edgeX, edgeY), 0x000000u);
+    EXPECT_EQ(held.At(edgeX + 1, edgeY + 1), 0x000000u);
     Mouse(25, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(testkit::PumpUntil([&] { return Player->Presses.size() == 2; }));
     EXPECT_EQ(Player->Presses[0], (std::pair<UINT, int>{WM_LBUTTONDOWN, 25}));
     EXPECT_EQ(Player->Presses[1], (std::pair<UINT, int>{WM_LBUTTONUP, 25}));
     EXPECT_EQ(FrameAt(20 + 5, 31), 1);
+    EXPECT_EQ(testkit::CaptureWindow(Form->Handle()).At(edgeX, edgeY), 0x000000u);
 
     // Pressed on play at its last pixel, released on eject: only the press reaches the player.
     testkit::PumpFor(GetDoubleClickTime() + 100);
