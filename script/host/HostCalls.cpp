@@ -231,6 +231,8 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         if ((from < method.ByRefs.size() && method.ByRefs[from]) || (from < buffers.size() && buffers[from])) FByRefs[at] = true;
         if (from < method.ParamSizes.size()) FSizes[at] = method.ParamSizes[from];
         FTypes[at] = from < method.ParamTypes.size() ? method.ParamTypes[from] : typeVOID;
+        // An untyped pointer that is such a buffer takes the text as a PChar does.
+        if (FTypes[at] == typePOINTER && from < buffers.size() && buffers[from]) FTypes[at] = typePCHAR;
     }
     try {
         for (int j = 0; j < count; ++j) Prepare(method, j, FCells[static_cast<std::size_t>(j)], false);

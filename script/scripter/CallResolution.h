@@ -68,6 +68,7 @@ private:
     bool Holds(std::int32_t formal, std::int32_t argument) const;
     bool IsConstructor(std::int32_t routine) const;
     bool TakesNumberAs(std::int32_t routine, int position, std::int32_t formal, std::int32_t actual) const;
+    bool TakesTextAsBuffer(std::int32_t routine, int position, std::int32_t formal, std::int32_t actual) const;
     std::int32_t ActualType(std::int32_t argument) const;
     std::int32_t FormalType(std::int32_t routine, int position) const;
     // The class name a host routine declares for a parameter; empty for a script routine.

@@ -210,7 +210,7 @@ bool TVOVCallResolution::AcceptsArguments(std::int32_t routine, const TVovCallRe
         const std::int32_t argument = code.Row(pushRow).Arg1;
         const std::int32_t actual = ActualType(argument);
         const std::int32_t formal = FormalType(routine, i + 1);
-        if (TakesNumberAs(routine, i + 1, formal, actual)) continue;
+        if (TakesNumberAs(routine, i + 1, formal, actual) || TakesTextAsBuffer(routine, i + 1, formal, actual)) continue;
         if (!MatchAssignment(formal, actual)) return false;
         if (formal == typeVARIANT && actual == typeCLASS && routine < 0 && candidates > 1) return false;
         if (formal == typeCLASS && actual == typeCLASS &&
@@ -221,7 +221,9 @@ bool TVOVCallResolution::AcceptsArguments(std::int32_t routine, const TVovCallRe
 }
 
 // A host routine's enumeration takes the integer constants its value names are; a type the
-// engine does not know (a handle, a colour) takes a number.
+// engine does not know (a handle, a colour) takes a number. Our own framework's routines say
+// which positions those are: the type was unknown when the heading was registered, even where a
+// later unit registers a type of that name.
 bool TVOVCallResolution::TakesNumberAs(std::int32_t routine, int position, std::int32_t formal,
                                        std::int32_t actual) const {
     if (routine >= 0) return false;
@@ -229,8 +231,20 @@ bool TVOVCallResolution::TakesNumberAs(std::int32_t routine, int position, std::
                          actual == typeSMALLINT || actual == typeCARDINAL || actual == typeINT64;
     if (formal == typeENUMERATION) return integer;
     if (formal != typeCLASS || !(integer || actual == typeDOUBLE)) return false;
+    const TVOVMethodDefinition* method = HostRoutine(routine);
+    const auto at = static_cast<std::size_t>(position - 1);
+    if (method && method->Adaptor && at < method->Adaptor.Handles.size() && method->Adaptor.Handles[at]) return true;
     const std::string name = FormalClassName(routine, position);
     return !name.empty() && !FEngine.Classes.FindClassByName(name);
+}
+
+// An untyped pointer our own framework's routine writes text into takes a text, as a PChar does.
+bool TVOVCallResolution::TakesTextAsBuffer(std::int32_t routine, int position, std::int32_t formal,
+                                           std::int32_t actual) const {
+    if (routine >= 0 || formal != typePOINTER || actual != typeSTRING) return false;
+    const TVOVMethodDefinition* method = HostRoutine(routine);
+    const auto at = static_cast<std::size_t>(position - 1);
+    return method && method->Adaptor && at < method->Adaptor.Buffers.size() && method->Adaptor.Buffers[at];
 }
 
 std::string TVOVCallResolution::FormalClassName(std::int32_t routine, int position) const {

@@ -3,7 +3,6 @@
 #include "framework/core/Properties.h"
 #include "framework/core/TypeInfo.h"
 #include "script/engine/TypedAdaptor.h"
-#include "script/host/DefinitionList.h"
 #include "script/host/Registration.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
@@ -58,8 +57,7 @@ std::int32_t CharFromPos(std::int32_t) { return -1; }
 
 }  // namespace
 
-TPageScripting::TPageScripting(TComponent& form, std::vector<std::pair<const char*, TClass>> boundClasses)
-    : Form(form), BoundClasses(std::move(boundClasses)) {
+TPageScripting::TPageScripting(TComponent& form) : Form(form) {
     ZirEvadirer1 = CreateDezAScripter(form);
     ZirEvadirer1->SetName("ZirEvadirer1");
     ZirEvadirer1->OnAssignScript = TNotifyEvent::Of<&TPageScripting::AssignScript>(this);
@@ -77,10 +75,6 @@ void TPageScripting::AssignScript(TObject*) {
     ROvaVuzozude& s = *ZirEvadirer1;
     s.ResetScripter();
     s.RegisterObject("Form1", &Form, -1);
-    // The header line's units are the binding units'; a class the page uses that no unit of this
-    // build registers joins the namespace it belongs to.
-    for (const auto& [unit, cls] : BoundClasses)
-        if (!DefinitionList->FindClassDef(cls)) RegisterClassType(cls, RegisterNamespace(unit, -1, 0), 0);
     RegisterRoutine("function InputDialog(): String; cdecl;", MakeRoutineAdaptor<&InputDialog>(), -1, 0);
     RegisterRoutine("procedure ShowMsg(ms:String); stdcall;", MakeRoutineAdaptor<&ShowMsg>(), -1, 0);
     RegisterRoutine("procedure SetTextMemo(strWork:String); stdcall;", MakeRoutineAdaptor<&SetTextMemo>(), -1, 0);
@@ -99,7 +93,7 @@ void TPageScripting::ShowError(TObject*) {
 }
 
 TPageForm::TPageForm(TComponent* owner)
-    : TComponent(owner), Page(*this, {}) {
+    : TComponent(owner), Page(*this) {
     SetName("Form1");
     Button1 = CreateComponent<TPageButton>(this);
     Button1->SetName("Button1");

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "framework/core/Component.h"
@@ -16,16 +15,13 @@ class ROvaVuzozude;
 // routines and the error handler report goes to Pane, as the application's result pane shows it.
 class TPageScripting : public TObject {
 public:
-    // `boundClasses`: classes of the page's controls with the header namespace each belongs to;
-    // those no binding unit of the build registers are registered there.
-    TPageScripting(TComponent& form, std::vector<std::pair<const char*, TClass>> boundClasses);
+    explicit TPageScripting(TComponent& form);
     // Runs a page text as the application does: reset, then a run that compiles it first.
     void RunScriptText(const std::string& text);
     void AssignScript(TObject* sender);
     void ShowError(TObject* sender);
 
     TComponent& Form;
-    std::vector<std::pair<const char*, TClass>> BoundClasses;
     ROvaVuzozude* ZirEvadirer1;
     std::string ScriptText;
     std::vector<std::string> Pane;

@@ -21,9 +21,7 @@ namespace bindingtest {
 // silence; any other unit off its row fails. A unit this build does not have (natively, the units
 // of windows) keeps an empty namespace and is listed as well.
 inline const std::set<std::string>& UnitsNotCompleteYet() {
-    static const std::set<std::string> units = {
-        "controls",  // members not bound yet
-    };
+    static const std::set<std::string> units = {};
     return units;
 }
 

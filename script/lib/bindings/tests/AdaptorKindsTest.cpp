@@ -41,6 +41,8 @@ TEST_F(AdaptorKinds, HeadingsOfEveryKindCarryTheirValuesBothWays) {
          "32894\n255\n-32768\n"},
         // A handle keeps all 64 bits; an integer passes through unchanged.
         {"print Gadget1.Twice(5000000000), Gadget1.Twice(21);", "10000000000\n42\n"},
+        {"var h = 21; var g = 5000000000;\nGadget1.Double(h); Gadget1.Double(g);\nprint h, g;", "42\n10000000000\n"},
+        {"var h = 21;\nGadgetDouble(h);\nprint h;", "42\n"},
         {"TGadget g = new TGadget(Gadget1);\nprint Gadget1.Owned(g), Gadget1.Owned(NULL);", "true\nfalse\n"},
         // A character buffer: the routine fills a buffer of the size the call names, and what it
         // wrote comes back to the variable; without a size the text's own length is the buffer.

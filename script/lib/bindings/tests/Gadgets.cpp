@@ -151,6 +151,7 @@ TBindingTable GadgetsTable() {
                MakeMethodAdaptor<[](TGadget*, std::uint8_t& b, std::int16_t& m) { ++b, --m; }>()),
         Method("function Twice(H: HThing): HThing;",
                MakeMethodAdaptor<[](TGadget*, TVOVHandle h) { return TVOVHandle{h.Value * 2}; }>()),
+        Method("procedure Double(var H: HThing);", MakeMethodAdaptor<[](TGadget*, TVOVHandle& h) { h.Value *= 2; }>()),
         Method("function Owned(G: TGadget): Boolean;",
                MakeMethodAdaptor<[](TGadget* self, TGadget* g) { return g && g->Owner() == self; }>()),
         Method("function Loose: TObject;", MakeMethodAdaptor<[](TGadget*) -> TObject* {
@@ -170,6 +171,8 @@ TBindingTable GadgetsTable() {
         Method("procedure Watch(Handler: TNotifyEvent);",
                MakeMethodAdaptor<[](TGadget* self, TNotifyEvent handler) { self->SetOnChange(handler); }>()),
         Method("procedure Break;", MakeMethodAdaptor<[](TGadget*) { throw EAbstractError(); }>()),
+        // Named before the unit registers a class of that name: a number to the engine for good.
+        Routine("procedure GadgetDouble(var H: TGadgetPart);", MakeRoutineAdaptor<[](TVOVHandle& h) { h.Value *= 2; }>()),
         Class(&TSmallGadget::StaticClass()),
         Class(&TGadgetPart::StaticClass()),
         Method("constructor Create(AGadget: TGadget; ASize: Integer);", MakeClassAdaptor<&CreatePart>()),

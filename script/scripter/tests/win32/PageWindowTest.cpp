@@ -37,10 +37,7 @@ struct TPageWindow {
         Button1->SetCaption("Run");
         Edit1 = Place<TEdit>("Edit1", 10, 50, 200, 24);
         Label1 = Place<TLabel>("Label1", 10, 90, 300, 20);
-        Page = std::make_unique<TPageScripting>(
-            *Form, std::vector<std::pair<const char*, TClass>>{{"StdCtrls", &TButton::StaticClass()},
-                                                                {"StdCtrls", &TEdit::StaticClass()},
-                                                                {"StdCtrls", &TLabel::StaticClass()}});
+        Page = std::make_unique<TPageScripting>(*Form);
     }
     template <class T>
     T* Place(const char* name, int left, int top, int width, int height) {

@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/CursorIdents.h"
 #include "framework/core/ListErrors.h"
 #include "framework/ui/DragObject.h"
 #include "framework/ui/HintWindow.h"
+#include "framework/ui/ImeRoutines.h"
 #include "framework/ui/WinControl.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/lib/bindings/testkit/BindingTestKit.h"
@@ -148,6 +150,93 @@ TEST_F(ControlsUnit, RoutinesAnswerAsTheFrameworksOwn) {
     for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
 }
 
+TEST_F(ControlsUnit, CallbacksAndVarArgumentsOfUnknownTypesReachTheScript) {
+    std::vector<std::string> names;
+    GetCursorValues([&names](const std::string& name) { names.push_back(name); });
+    ASSERT_FALSE(names.empty());
+    const TCase cases[] = {
+        {"var n = 0; var first = '';\nfunction Take(S) { if (n == 0) first = S; n++; }\nGetCursorValues(Take);\nprint n, first;",
+         std::to_string(names.size()) + "\n" + names.front() + "\n"},
+        {"GetCursorValues(NULL); print 'none';", "none\n"},
+        // Left and right swap, centred stays: the variable gets the answer back.
+        {"var a = 0; var b = 1; var c = 2;\nChangeBiDiModeAlignment(a); ChangeBiDiModeAlignment(b); ChangeBiDiModeAlignment(c);\n"
+         "print a, b, c;",
+         "1\n0\n2\n"},
+        {"var m = 522; Form1.MouseWheelHandler(m); print m;", "0\n"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
+}
+
+TEST_F(ControlsUnit, ControlsGiveTheirTextTabOrderPictureAndFloatingSiteClass) {
+    Form.Form().SetText("Caption");
+    TWinControl* first = AddControl("First");
+    AddControl("Second")->SetTabOrder(0);
+    first->SetTabOrder(1);
+    EXPECT_EQ(RunWith("var s = '';\nprint Form1.GetTextBuf(s, 64), s, Form1.GetTextBuf(s, 4), s;\n"
+                      "TList l = new TList();\nForm1.GetTabOrderList(l);\nprint l.Count, l.Items[0].Name, l.Items[1].Name;\n"
+                      "Form1.GetTabOrderList(l);\nprint l.Count;\nl.Free();\n"
+                      "print First.FloatingDockSiteClass.ClassName();\nFirst.FloatingDockSiteClass = TCustomControl;\n"
+                      "print First.FloatingDockSiteClass.ClassName();\nFirst.FloatingDockSiteClass = NULL;\n"
+                      "print First.FloatingDockSiteClass == NULL;",
+                      {"First"}),
+              "7\nCaption\n3\nCap\n2\nSecond\nFirst\n4\nTCustomDockForm\nTCustomControl\ntrue\n");
+    EXPECT_EQ(first->FloatingDockSiteClass(), nullptr);
+
+    // The control paints itself into a device context the script names by its number, at the
+    // place named.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 60);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    PatBlt(dc, 0, 0, 120, 60, BLACKNESS);
+    EXPECT_EQ(RunWith("First.PaintTo(" + std::to_string(reinterpret_cast<std::intptr_t>(dc)) + ", 10, 5);", {"First"}), "");
+    EXPECT_NE(GetPixel(dc, 50, 30), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 5, 2), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 115, 58), RGB(0, 0, 0));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+// The window procedure reads as a number, and only nil goes back in, restoring the control's own.
+TEST_F(ControlsUnit, TheWindowProcedureIsTheControlsOwnAgainAfterNil) {
+    TWinControl* box = AddControl("Box");
+    box->SetText("abc");
+    EXPECT_EQ(RunWith("print Box.TControl_GetWindowProc() != 0;\nBox.TControl_PutWindowProc(NULL);\n"
+                      "print Box.Perform(14, 0, 0), Box.TControl_GetWindowProc() != 0;",
+                      {"Box"}),
+              "true\n3\ntrue\n");
+    EXPECT_EQ(RunWith("Box.TControl_PutWindowProc(4198400);", {"Box"}), "error@2: Incompatible types\n");
+    EXPECT_EQ(box->Perform(WM_GETTEXTLENGTH, 0, 0), 3);
+}
+
+TEST_F(ControlsUnit, InputMethodRoutinesAnswerAsTheSystem) {
+    HWND window = Form.Form().Handle();
+    HIMC context = Imm32GetContext(window);
+    DWORD conversion = 0, sentence = 0;
+    const bool status = Imm32GetConversionStatus(context, conversion, sentence);
+    const long composition = Imm32GetCompositionString(context, GCS_COMPSTR, nullptr, 0);
+    Imm32ReleaseContext(window, context);
+    const bool enabled = Win32NLSEnableIME(window, true);
+    const bool isIme = Imm32IsIME(GetKeyboardLayout(0));
+    auto text = [](auto value) { return std::to_string(value) + "\n"; };
+    auto truth = [](bool value) { return std::string(value ? "true" : "false") + "\n"; };
+    const TCase cases[] = {
+        {"var h = Imm32GetContext(Form1.Handle); var c = 0; var s = 0;\nprint Imm32GetConversionStatus(h, c, s), c, s;\n"
+         "Imm32ReleaseContext(Form1.Handle, h);",
+         truth(status) + text(conversion) + text(sentence)},
+        {"var h = Imm32GetContext(Form1.Handle); var b = 'xyz';\nprint Imm32GetCompositionString(h, 8, b, 0), b;\n"
+         "Imm32ReleaseContext(Form1.Handle, h);",
+         text(composition) + "xyz\n"},
+        {"print Win32NLSEnableIME(Form1.Handle, true), Imm32IsIME(" + std::to_string(reinterpret_cast<std::intptr_t>(GetKeyboardLayout(0))) + ");",
+         truth(enabled) + truth(isIme)},
+        {"print Imm32SetCompositionWindow(0, NULL), Imm32SetCompositionFont(0, NULL);", "false\nfalse\n"},
+        {"SetImeMode(Form1.Handle, imClose); SetImeName(NULL); print 'set';", "set\n"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
+}
+
 TEST_F(ControlsUnit, WrongCallsAreScriptErrors) {
     std::string indexError = SListIndexError;
     indexError.replace(indexError.find("%d"), 2, "5");
@@ -159,6 +248,14 @@ TEST_F(ControlsUnit, WrongCallsAreScriptErrors) {
         {"TDragObject d = new TDragObject();\nd.DragTarget = 1234;", "error@3: Incompatible types\n"},
         {"TRect r = new TRect();\nTHintWindow h = new THintWindow(Form1);\nh.ActivateHintData(r, 'x', 1234);",
          "error@4: Incompatible types\n"},
+        // Nothing a script gives becomes an address, a routine or a class it is not.
+        {"var h = 0;\nImm32SetCompositionWindow(h, 1234);", "error@3: Incompatible types\n"},
+        {"SetImeMode(Form1.Handle, 99);", "error@2: Incompatible types\n"},
+        {"SetImeName('layout');", "error@2: Incompatible types\n"},
+        {"var a = 7;\nChangeBiDiModeAlignment(a);", "error@3: Incompatible types\n"},
+        {"GetCursorValues(4198400);", "error@2: Incompatible types\n"},
+        {"Form1.FloatingDockSiteClass = TDragObject;", "error@2: Incompatible types\n"},
+        {"Form1.GetTabOrderList(NULL);", "error@2: Incompatible types\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Run(c.Text), c.Printed) << c.Text;
 }

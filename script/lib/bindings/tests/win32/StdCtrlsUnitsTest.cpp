@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,28 +83,49 @@ constexpr const char* EveryControl =
     "TMenuItem op = new TMenuItem(Form1); op.Name = 'OpenItem'; op.Caption = '&Open'; fi.Add(op);\n"
     "Form1.Menu = mm;\n";
 
-// The user, on a thread of its own: once a popup menu shows, presses the keys, and presses
-// Escape while one still shows so that a failing run never hangs.
+// The user, on a thread of its own: once a menu shows, presses the keys; after that presses
+// Escape whenever the program's thread stays in a menu's loop for a while, until the test is done
+// with it. A menu that opens late (a loaded machine) is answered all the same, and a failing run
+// never waits in a menu's loop for ever.
 class TMenuUser {
 public:
     explicit TMenuUser(std::vector<WORD> keys)
-        : FThread([this, keys] {
-              for (int i = 0; i < 300 && !FDone && !MenuShowing(); ++i) Sleep(10);
-              for (WORD key : keys) testkit::PressKey(key);
-              for (int i = 0; i < 300 && !FDone && MenuShowing(); ++i) Sleep(10);
-              if (MenuShowing()) testkit::PressKey(VK_ESCAPE);
+        : FProgramThread(GetCurrentThreadId()), FThread([this, keys] {
+              bool pressed = false;
+              int waited = 0;
+              for (; !FDone; Sleep(10)) {
+                  if (!InMenu()) {
+                      waited = 0;
+                      continue;
+                  }
+                  FSeen = true;
+                  if (!pressed) {
+                      for (WORD key : keys) testkit::PressKey(key);
+                      pressed = true;
+                  } else if (++waited == 200) {
+                      testkit::PressKey(VK_ESCAPE);
+                      waited = 0;
+                  }
+              }
           }) {}
     ~TMenuUser() {
         FDone = true;
         FThread.join();
     }
+    // Whether a menu has shown.
+    bool Seen() const { return FSeen; }
 
 private:
-    static bool MenuShowing() {
+    bool InMenu() const {
         HWND menu = FindWindowA("#32768", nullptr);
-        return menu && IsWindowVisible(menu);
+        if (menu && IsWindowVisible(menu)) return true;
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(FProgramThread, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
     }
+    DWORD FProgramThread;
     std::atomic<bool> FDone{false};
+    std::atomic<bool> FSeen{false};
     std::thread FThread;
 };
 
@@ -118,9 +140,15 @@ protected:
         EXPECT_EQ(run.Error, "") << "line " << run.ErrorLine;
         return host;
     }
-    // Waits for a line the handlers print.
-    static bool Logged(bindingtest::TDezAHost& host, const std::string& line) {
-        return testkit::PumpUntil([&] { return std::find(host.Log.begin(), host.Log.end(), line) != host.Log.end(); });
+    // Waits for a line the handlers print (input reaches a loaded machine late); a failure shows
+    // what they printed.
+    static testing::AssertionResult Logged(bindingtest::TDezAHost& host, const std::string& line) {
+        if (testkit::PumpUntil([&] { return std::find(host.Log.begin(), host.Log.end(), line) != host.Log.end(); },
+                               10000))
+            return testing::AssertionSuccess();
+        testing::AssertionResult failure = testing::AssertionFailure() << "printed: " << testing::PrintToString(host.Log);
+        if (host.Scripter->IsError()) failure << ", last error: " << host.Scripter->GetErrorDescription();
+        return failure;
     }
     template <class T>
     T* Find(const char* name) {
@@ -207,26 +235,26 @@ TEST_F(StdCtrlsUnits, AScriptBuildsAFormOfEveryControlClassAndTheWindowsShowIt) 
     testkit::WritePng("script-standard-controls.png", shot);
 }
 
-// Off until the hang a run with working handlers falls into is found.
-TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
+TEST_F(StdCtrlsUnits, RealClicksKeysAndDragsReachTheScriptsHandlers) {
     auto host = Host(std::string(EveryControl) +
         "function Clicked(Sender) { print 'click ' + Sender.Name; }\n"
         "function Changed(Sender) { print 'change ' + Sender.Name + ' ' + Sender.Text; }\n"
         "function MemoChanged(Sender) { print 'change ' + Sender.Name + ' ' + Sender.Lines[0]; }\n"
-        "function Picked(Sender) { print 'pick ' + Sender.Name + ' ' + Sender.ItemIndex; }\n"
+        "function Picked(Sender) { print 'pick ' + Sender.Name + ' ' + sysutils.IntToStr(Sender.ItemIndex); }\n"
         "var ticks = 0;\n"
-        "function Ticked(Sender) { ticks = ticks + 1; print 'tick ' + ticks; if (ticks == 2) Sender.Enabled = false; }\n"
+        "function Ticked(Sender) { ticks = ticks + 1; print 'tick ' + sysutils.IntToStr(ticks); if (ticks == 2) Sender.Enabled = false; }\n"
         "function Moved(Sender) { print 'moved ' + Sender.Name; }\n"
-        "function Sized(Sender, ASection, AWidth) { print 'sized ' + ASection + ' ' + AWidth; }\n"
-        "function BandMoved(Sender, Control, ref ARect) { print 'band ' + Control.Name + ' ' + Control.Top; }\n"
+        "function Sized(Sender, ASection, AWidth) { print 'sized ' + sysutils.IntToStr(ASection) + ' ' + sysutils.IntToStr(AWidth); }\n"
+        "function BandMoved(Sender, Control, ref ARect) { print 'band ' + Control.Name + ' ' + sysutils.IntToStr(Control.Top); }\n"
         "b.OnClick = Clicked; sbt.OnClick = Clicked; bb.OnClick = Clicked; cb.OnClick = Clicked; r2.OnClick = Clicked;\n"
         "op.OnClick = Clicked;\n"
         "bb.ModalResult = 0;\n"
         "e.OnChange = Changed; m.OnChange = MemoChanged; lb.OnClick = Picked; co.OnChange = Picked;\n"
         "t.OnTimer = Ticked; sp.OnMoved = Moved; h.OnSized = Sized; bar.OnBandMove = BandMoved;\n"
         "t.Enabled = true;");
+    ASSERT_FALSE(HasFailure()) << "the controls are the script's";
     testkit::PumpUntilIdle();
-    EXPECT_TRUE(Logged(*host, "tick 2")) << testing::PrintToString(host->Log);
+    EXPECT_TRUE(Logged(*host, "tick 2"));
     const struct {
         const char* Control;
         const char* Line;
@@ -235,20 +263,20 @@ TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
     for (const auto& c : clicks) {
         auto* control = Find<TControl>(c.Control);
         testkit::Click(control, {control->Width() / 2, control->Height() / 2});
-        EXPECT_TRUE(Logged(*host, c.Line)) << c.Control << testing::PrintToString(host->Log);
+        EXPECT_TRUE(Logged(*host, c.Line)) << c.Control;
     }
     EXPECT_TRUE(Find<TCheckBox>("Check1")->Checked());
     EXPECT_TRUE(Find<TSpeedButton>("Speed1")->Down());
 
     auto* edit = Find<TEdit>("Edit1");
     testkit::Click(edit, {5, 5});
-    testkit::PumpUntil([&] { return edit->Focused(); });
+    ASSERT_TRUE(testkit::PumpUntil([&] { return edit->Focused(); }));
     testkit::PressKey(VK_END);
     testkit::TypeText("x");
     EXPECT_TRUE(Logged(*host, "change Edit1 editx"));
     auto* memo = Find<TMemo>("Memo1");
     testkit::Click(memo, {5, 5});
-    testkit::PumpUntil([&] { return memo->Focused(); });
+    ASSERT_TRUE(testkit::PumpUntil([&] { return memo->Focused(); }));
     testkit::PressKey(VK_HOME);
     testkit::TypeText("y");
     EXPECT_TRUE(Logged(*host, "change Memo1 yfirst"));
@@ -258,7 +286,7 @@ TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
     EXPECT_TRUE(Logged(*host, "pick List1 2"));
     auto* combo = Find<TComboBox>("Combo1");
     combo->SetFocus();
-    testkit::PumpUntil([&] { return combo->Focused(); });
+    ASSERT_TRUE(testkit::PumpUntil([&] { return combo->Focused(); }));
     testkit::PressKey(VK_DOWN);
     EXPECT_TRUE(Logged(*host, "pick Combo1 1"));
 
@@ -272,16 +300,19 @@ TEST_F(StdCtrlsUnits, DISABLED_RealClicksKeysAndDragsReachTheScriptsHandlers) {
     auto* bar = Find<TControlBar>("Bar1");
     const TRect band = bar->BandRect(Find<TControl>("BandEdit"));
     testkit::Drag(bar, {band.Left + 4, band.Top + 8}, {band.Left + 4, band.Top + 8 + bar->RowSize()});
-    EXPECT_TRUE(Logged(*host, "band BandEdit " + std::to_string(2 + bar->RowSize())));
+    EXPECT_TRUE(Logged(*host, "band BandEdit 2")) << "the only band: the rows close up again";
 
-    // The menu bar's item, chosen from the keyboard: the user answers the open menu.
+    // The menu bar's item, chosen from the keyboard: the user answers the open menu. Alt+F goes
+    // again only while no menu has shown.
     SetForegroundWindow(Form.Form().Handle());
     {
         TMenuUser user({'O'});
-        testkit::PressKey('F', false, false, true);
-        testkit::PumpUntil([&] { return std::find(host->Log.begin(), host->Log.end(), "click OpenItem") != host->Log.end(); });
+        for (int i = 0; i < 3 && !user.Seen(); ++i) {
+            testkit::PressKey('F', false, false, true);
+            testkit::PumpUntil([&] { return user.Seen(); });
+        }
+        EXPECT_TRUE(Logged(*host, "click OpenItem"));
     }
-    EXPECT_TRUE(Logged(*host, "click OpenItem")) << testing::PrintToString(host->Log);
 }
 
 // The string lists offer what TStrings does; the members a concrete list supplies (Insert, Delete,
@@ -315,6 +346,65 @@ TEST_F(StdCtrlsUnits, MemoLinesAndListAndComboItemsAreStringListsOfTheirOwnNames
                   "e.SelStart = 1; e.SelLength = 3;\nvar buffer = '';\nprint e.GetSelTextBuf(buffer, 3), buffer;\n"
                   "e.SetSelTextBuf('EL'); e.Modified = true; print e.Text, e.Modified;"),
               "2\nel\nhELo\ntrue\n");
+}
+
+// Every member a string list has in scripts, on the lines of a memo and the items of a list box
+// and a combo box: each works on the control's own lines or items.
+TEST_F(StdCtrlsUnits, EveryStringListMemberWorksOnTheControlsLinesAndItems) {
+    const std::string use =
+        "using classes;\n"
+        "function Use(TStrings s) {\n"
+        "  s.CommaText = 'b=2,a=1'; s.Append('c=3'); print s.AddObject('d=4', Form1), s.Count;\n"
+        "  print s.Names[1], s.Values['c'], s.IndexOfName('d'), s.IndexOfObject(Form1) == s.IndexOf('d=4');\n"
+        "  s.Values['a'] = '9'; print s.Strings[1];\n"
+        "  s.Move(0, 2); print s.CommaText;\n"
+        "  s.Strings[0] = 'x'; s.Objects[0] = Form1; print s[0], s.Objects[0] == Form1;\n"
+        "  TStringList other = new TStringList(); other.Assign(s); print other.CommaText, s.Equals(other);\n"
+        "  s.BeginUpdate(); s.AddStrings(other); s.EndUpdate(); print s.Count, s.Capacity >= s.Count;\n"
+        "  other.CommaText = 'p,q'; s.SetText(other.GetText()); print s.CommaText, s.Text == other.Text;\n"
+        "  s.SaveToFile('namesake-lines.txt'); s.CommaText = 'z'; s.LoadFromFile('namesake-lines.txt');\n"
+        "  print s.CommaText;\n"
+        "  TMemoryStream m = new TMemoryStream(); s.SaveToStream(m); s.CommaText = ''; m.Position = 0;\n"
+        "  s.LoadFromStream(m); print s.CommaText, s.StringsAdapter;\n"
+        "  s.Assign(other); print s.Count;\n"
+        "}\n";
+    // A memo keeps no objects with its lines (as the system's edit has no room for them).
+    auto printed = [](const char* object) {
+        return std::string("3\n4\na\n3\n3\n") + object + "\na=9\na=9,c=3,b=2,d=4\nx\n" + object +
+               "\nx,c=3,b=2,d=4\ntrue\n8\ntrue\np,q\ntrue\np,q\np,q\n0\n2\n";
+    };
+    // The window's lines or items, comma separated.
+    auto items = [](UINT count, UINT text) {
+        return [=](HWND window) {
+            std::string all;
+            for (LRESULT i = 0, n = SendMessageA(window, count, 0, 0); i < n; ++i) {
+                char item[32]{};
+                SendMessageA(window, text, i, reinterpret_cast<LPARAM>(item));
+                all += (i ? "," : "") + std::string(item);
+            }
+            return all;
+        };
+    };
+    const struct {
+        const char* Make;
+        std::string Printed;
+        std::function<std::string(HWND)> Shown;
+        const char* Window;
+    } cases[] = {
+        {"TMemo c = Put(new TMemo(Form1), 'Lines1', 0, 0, 100, 60); Use(c.Lines);", printed("false"),
+         [](HWND window) { return testkit::WindowText(window); }, "p\r\nq"},
+        {"TListBox c = Put(new TListBox(Form1), 'Lines1', 0, 0, 100, 60); Use(c.Items);", printed("true"),
+         items(LB_GETCOUNT, LB_GETTEXT), "p,q"},
+        {"TComboBox c = Put(new TComboBox(Form1), 'Lines1', 0, 0, 100, 60); Use(c.Items);", printed("true"),
+         items(CB_GETCOUNT, CB_GETLBTEXT), "p,q"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(use + c.Make), c.Printed) << c.Make;
+        auto* control = Find<TWinControl>("Lines1");
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(c.Shown(control->Handle()), c.Window) << c.Make;
+        delete control;
+    }
 }
 
 TEST_F(StdCtrlsUnits, MenusAreBuiltChangedMergedAndPoppedUpFromScripts) {
@@ -359,6 +449,30 @@ TEST_F(StdCtrlsUnits, MenusAreBuiltChangedMergedAndPoppedUpFromScripts) {
                   "pm.PopupComponent = Form1; print pm.PopupComponent.Name;\n"
                   "TPoint o = Form1.ClientOrigin; pm.Popup(o.X + 20, o.Y + 20);\nprint 'after';"),
               "Form1\nchosen second\nafter\n");
+}
+
+// The units' lists and routines that work on what others made: a menu-item stack forgets an
+// item, a popup list takes and gives back a menu, a notebook's pages get their windows, a
+// control bar's lone band sticks to the first row.
+TEST_F(StdCtrlsUnits, MenuListsNotebookPagesAndBandsAreReachedFromScripts) {
+    EXPECT_EQ(Run("TMenuItemStack st = new TMenuItemStack(); TMenuItem a = new TMenuItem(Form1);\n"
+                  "st.Push(a); st.Push(Form1); st.Push(a); st.ClearItem(a);\n"
+                  "print st.Count(), st.Pop(), st.Pop().Name, st.Pop(); st.Free();\n"
+                  "TPopupList pl = new TPopupList(); TPopupMenu pm = new TPopupMenu(Form1);\n"
+                  "pl.Add(pm); print pl.Count; pl.Remove(pm); print pl.Count; pl.Free();\n"
+                  "TNotebook nb = Put(new TNotebook(Form1), 'Book1', 0, 0, 100, 60);\n"
+                  "nb.Pages.Add('one'); nb.Pages.Add('two'); NotebookHandlesNeeded(nb);\n"
+                  "TControlBar bar = Put(new TControlBar(Form1), 'Bar1', 0, 70, 200, 56);\n"
+                  "TEdit e = new TEdit(Form1); e.Parent = bar; e.SetBounds(100, 30, 60, 21);\n"
+                  "bar.StickControls(); print e.Top, e.Left;"),
+              // The item's slots hold nil, which a pointer gives as 0; the band keeps its place in
+              // its row, and its row is the first.
+              "3\n0\nForm1\n0\n1\n0\n2\n100\n");
+    auto* book = Find<TWinControl>("Book1");
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->ControlCount(), 2);
+    for (int i = 0; i < book->ControlCount(); ++i)
+        EXPECT_TRUE(static_cast<TWinControl*>(book->Controls(i))->HandleAllocated()) << "page " << i;
 }
 
 TEST_F(StdCtrlsUnits, FrameAndButtonFaceRoutinesDrawOnABitmapsCanvas) {

@@ -44,6 +44,10 @@ TBindingTable ControlMethodRows() {
                MakeMethodAdaptor<[](C* self) { return Passed(self->GetControlsAlignment()); }>()),
         Method("function GetParentComponent: TComponent; override;",
                MakeMethodAdaptor<[](C* self) { return self->GetParentComponent(); }>()),
+        Method("function GetTextBuf(Buffer: PChar; BufSize: Integer): Integer;",
+               MakeMethodAdaptor<[](C* self, TVOVCharBuffer& buffer, std::int32_t bufSize) {
+                   return self->GetTextBuf(buffer.Reserve(bufSize), bufSize);
+               }>()),
         Method("function GetTextLen: Integer;", MakeMethodAdaptor<[](C* self) { return self->GetTextLen(); }>()),
         Method("function HasParent: Boolean; override;", MakeMethodAdaptor<[](C* self) { return self->HasParent(); }>()),
         Method("procedure Hide;", MakeMethodAdaptor<[](C* self) { self->Hide(); }>()),
@@ -91,6 +95,26 @@ void PutControlState(TVOVHandle mask) {
 TVOVHandle ControlStyleMask() { return {static_cast<std::int64_t>(ShimSelf<C>()->ControlStyle().Mask())}; }
 void PutControlStyle(TVOVHandle mask) {
     ShimSelf<C>()->SetControlStyle(TControlStyle::FromMask(static_cast<std::uint64_t>(mask.Value)));
+}
+
+// A floating dock site is made of the class given: nil or a windowed control's class, never
+// another value taken for a class.
+TClass WindowedClass(TClass cls) {
+    if (cls && (!IsFrameworkClass(cls) || !cls->InheritsFrom(&TWinControl::StaticClass()))) AdaptorIncompatibleTypes();
+    return cls;
+}
+
+// The window procedure as a number a script can compare; it cannot call it.
+TVOVHandle WindowProcCode() {
+    return {static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(ShimSelf<C>()->WindowProc.Method().Code))};
+}
+// Only nil, which gives the control its own window procedure back: a script routine would stay
+// the control's window procedure after its engine is gone, and without one no message reaches
+// the control at all.
+void PutWindowProc(TVOVHandle value) {
+    NoAddress(value);
+    C* self = ShimSelf<C>();
+    self->WindowProc = TWndMethod::Of<&C::WndProc>(self);
 }
 
 TBindingTable ControlPropertyRows() {
@@ -147,6 +171,12 @@ TBindingTable ControlPropertyRows() {
                  "TControl_PutDockOrientation;"),
         Shim("function TControl_GetFloating:Boolean;", MakeRoutineAdaptor<[] { return ShimSelf<C>()->Floating(); }>()),
         Property("property Floating:Boolean read TControl_GetFloating;"),
+        Shim("function TControl_GetFloatingDockSiteClass:TWinControlClass;",
+             MakeRoutineAdaptor<[] { return ShimSelf<C>()->FloatingDockSiteClass(); }>()),
+        Shim("procedure TControl_PutFloatingDockSiteClass(const Value: TWinControlClass);",
+             MakeRoutineAdaptor<[](TClass value) { ShimSelf<C>()->SetFloatingDockSiteClass(WindowedClass(value)); }>()),
+        Property("property FloatingDockSiteClass:TWinControlClass read TControl_GetFloatingDockSiteClass write "
+                 "TControl_PutFloatingDockSiteClass;"),
         Shim("function TControl_GetHostDockSite:TWinControl;", MakeRoutineAdaptor<[] { return ShimSelf<C>()->HostDockSite(); }>()),
         Shim("procedure TControl_PutHostDockSite(const Value: TWinControl);",
              MakeRoutineAdaptor<[](TWinControl* value) { ShimSelf<C>()->SetHostDockSite(value); }>()),
@@ -179,6 +209,10 @@ TBindingTable ControlPropertyRows() {
         Shim("procedure TControl_PutVisible(const Value: Boolean);",
              MakeRoutineAdaptor<[](bool value) { ShimSelf<C>()->SetVisible(value); }>()),
         Property("property Visible:Boolean read TControl_GetVisible write TControl_PutVisible;"),
+        // The engine drops this property (its type is a method type); the shims stay methods.
+        Shim("function TControl_GetWindowProc:TWndMethod;", MakeRoutineAdaptor<&WindowProcCode>()),
+        Shim("procedure TControl_PutWindowProc(const Value: TWndMethod);", MakeRoutineAdaptor<&PutWindowProc>()),
+        Property("property WindowProc:TWndMethod read TControl_GetWindowProc write TControl_PutWindowProc;"),
     };
 }
 

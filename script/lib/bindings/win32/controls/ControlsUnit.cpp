@@ -43,6 +43,7 @@ TBindingTable ControlsTable() {
     Append(table, RoutineRows());
     Append(table, {Constant("CTL3D_ALL", Variant(0xFFFF))});
     Append(table, WindowMessageRoutineRows());
+    Append(table, ImeRoutineRows());
     return table;
 }
 

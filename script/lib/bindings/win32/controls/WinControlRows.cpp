@@ -1,6 +1,7 @@
 // TWinControl: windowed controls, their children, dock clients, focus and tab order.
 #include "framework/core/Collection.h"
 #include "framework/core/GraphicsObjects.h"
+#include "framework/core/List.h"
 #include "framework/ui/DragDockObject.h"
 #include "framework/ui/WinControl.h"
 #include "script/lib/bindings/BindingRows.h"
@@ -10,6 +11,8 @@
 #include "script/lib/bindings/win32/UnknownTypes.h"
 #include "script/lib/bindings/win32/controls/ControlsRows.h"
 
+#include <vector>
+
 namespace controls_rows {
 
 namespace {
@@ -17,15 +20,20 @@ namespace {
 using namespace bindings;
 using W = TWinControl;
 
-HWND WindowOf(TVOVHandle handle) { return reinterpret_cast<HWND>(handle.Value); }
-TVOVHandle HandleOf(HWND window) { return {reinterpret_cast<std::intptr_t>(window)}; }
-
 TObject* CreateParented(TClass cls, TVOVHandle parent) { return W::CreateParentedControl(cls, WindowOf(parent)); }
 
 // An index past the children (or the dock clients) is the framework's list index error.
 int Checked(std::int32_t index, int count) {
     if (index < 0 || index >= count) RaiseListIndexError(index);
     return index;
+}
+
+// The windowed descendants in tab order, added to the script's list after what it holds.
+void GetTabOrderList(W* self, TList* list) {
+    TList& into = Required(list);
+    std::vector<TWinControl*> controls;
+    self->GetTabOrderList(controls);
+    for (TWinControl* control : controls) into.Add(control);
 }
 
 TBindingTable WinControlMethodRows() {
@@ -55,6 +63,7 @@ TBindingTable WinControlMethodRows() {
         Method("procedure FlipChildren(AllLevels: Boolean); dynamic;",
                MakeMethodAdaptor<[](W* self, bool allLevels) { self->FlipChildren(allLevels); }>()),
         Method("function Focused: Boolean; dynamic;", MakeMethodAdaptor<[](W* self) { return self->Focused(); }>()),
+        Method("procedure GetTabOrderList(List: TList); dynamic;", MakeMethodAdaptor<&GetTabOrderList>()),
         Method("function HandleAllocated: Boolean;", MakeMethodAdaptor<[](W* self) { return self->HandleAllocated(); }>()),
         Method("procedure HandleNeeded;", MakeMethodAdaptor<[](W* self) { self->HandleNeeded(); }>()),
         Method("procedure InsertControl(AControl: TControl);",
@@ -68,6 +77,10 @@ TBindingTable WinControlMethodRows() {
                    m.Msg = static_cast<UINT>(message.Value);
                    self->MouseWheelHandler(m);
                    message.Value = m.Result;
+               }>()),
+        Method("procedure PaintTo(DC: HDC; X, Y: Integer);",
+               MakeMethodAdaptor<[](W* self, TVOVHandle dc, std::int32_t x, std::int32_t y) {
+                   self->PaintTo(reinterpret_cast<HDC>(dc.Value), x, y);
                }>()),
         Method("procedure RemoveControl(AControl: TControl);",
                MakeMethodAdaptor<[](W* self, TControl* control) { self->RemoveControl(&Required(control)); }>()),
