@@ -221,8 +221,17 @@ void ThemeSwitchOverFifteenWindows(benchmark::State& state) {
             return true;
         }))
         return state.SkipWithError("the fifteen windows were not themed");
-    // The unthemed ones lie over the themed ones, shown only while they are repainted.
-    for (int i = 0; i < Windows; ++i) plainForms.push_back(MakeSmallForm(i, false));
+    // The unthemed ones lie over the themed ones, shown only while they are repainted. Shown once
+    // by the framework, so their controls have windows that are shown with them.
+    for (int i = 0; i < Windows; ++i) {
+        plainForms.push_back(MakeSmallForm(i, false));
+        plainForms.back()->Show();
+    }
+    Pump();
+    for (int i = 0; i < Windows; ++i)
+        if (ControlsOnShow(plainForms[static_cast<std::size_t>(i)].get()) != ControlsOnShow(themedForms[static_cast<std::size_t>(i)].get()))
+            return state.SkipWithError("the themed and the unthemed windows hold different controls");
+    for (auto& form : plainForms) ShowWindow(form->Handle(), SW_HIDE);
     const std::array<std::string, 2> themes = {ThemesDir + "/variant.skn", ThemesDir + "/product.skn"};
     double themed = 0, plain = 0;
     int switches = 0;

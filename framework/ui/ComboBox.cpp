@@ -110,10 +110,13 @@ void TCustomComboBox::CreateWnd() {
     FItems->MoveToWindow();
     // An edit shows its own text; a list-only box the text of its item.
     if (!IsListOnly() && index < 0) SetWindowTextA(Handle(), text.c_str());
+    FAdjustedWindow = nullptr;
     AdjustDropDown();
 }
 
 void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
+    // Moved or sized, the window lost the height of its open list.
+    if (left != Left() || top != Top() || width != Width() || height != Height()) FAdjustedWindow = nullptr;
     TWinControl::SetBounds(left, top, width, height);
     if (HandleAllocated()) AdjustDropDown();
 }
@@ -125,9 +128,13 @@ void TCustomComboBox::AdjustDropDown() {
     const int itemHeight = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, 0, 0));
     RECT closed{};
     GetWindowRect(Handle(), &closed);
-    SetWindowPos(Handle(), nullptr, 0, 0, closed.right - closed.left,
-                 (closed.bottom - closed.top) + itemHeight * count + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int height = (closed.bottom - closed.top) + itemHeight * count + 2;
+    // Sized again to the same height, the box would be resized twice more for nothing.
+    if (FAdjustedWindow == Handle() && FAdjustedHeight == height) return;
+    SetWindowPos(Handle(), nullptr, 0, 0, closed.right - closed.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageA(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(count), 0);
+    FAdjustedWindow = Handle();
+    FAdjustedHeight = height;
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {

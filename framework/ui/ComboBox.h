@@ -61,6 +61,10 @@ private:
 
     TEditCharCase FCharCase = TEditCharCase::ecNormal;
     int FDropDownCount = 8;
+    // The window height AdjustDropDown gave the window it was last given, so that setting the
+    // same again (every realignment of the parent does) leaves the box alone.
+    HWND FAdjustedWindow = nullptr;
+    int FAdjustedHeight = -1;
     int FMaxLength = 0;
     TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
 };

@@ -335,6 +335,7 @@ void TDovUrurForm::SkinChange() {
             if (auto* owned = dynamic_cast<TCustomForm*>(FForm->Components(i))) owned->SetColor(face);
     }
     for (TSkinControl* skinner : std::vector<TSkinControl*>(ControlList)) skinner->SkinChange();
+    RegionOfNewTheme = false;
     SkinState = 3;
     if (FrameSkinned && FForm) InitPopMenu(FForm, true);
     // Every framed window keeps its client area under the new frame, plain windows too.

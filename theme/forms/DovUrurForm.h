@@ -188,6 +188,9 @@ public:
     RECT WindowRect{};
     SIZE WindowSize{};
     SIZE RegionSize{};
+    // The region was made after the theme change under way began: the change's resizes crop the
+    // window again only at a new size.
+    bool RegionOfNewTheme = false;
     int RightmostButtonLeft = 0;
 
     // The form's framework-level form, when it is one.

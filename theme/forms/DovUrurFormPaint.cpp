@@ -184,7 +184,8 @@ void TDovUrurForm::Cropwindow() {
     const int w = window.right - window.left, h = window.bottom - window.top;
     if (w <= 0 || h <= 0) return;
     if (MDIChild() && (Minimized() || Maximized())) return;
-    if (!MDIChild() && SkinState != 3 && RegionOwned && w == RegionSize.cx && h == RegionSize.cy) return;
+    if (!MDIChild() && (SkinState != 3 || RegionOfNewTheme) && RegionOwned && w == RegionSize.cx && h == RegionSize.cy)
+        return;
     FreeRegion();
     bool transparent = false;
     for (const auto& border : SkinData->Borders)
@@ -212,6 +213,7 @@ void TDovUrurForm::Cropwindow() {
         gdi::NoteDeleted();
         Region = region;
         RegionOwned = true;
+        RegionOfNewTheme = SkinState == 3;
     } else {
         gdi::Delete(region);
     }

@@ -7,8 +7,7 @@ TMaskedPicture::TMaskedPicture(TBitmap* picture, const TRect& part, TColor trans
     FInk.SetSize(w, h);
     HDC ink = FInk.Canvas()->Handle();
     BitBlt(ink, 0, 0, w, h, picture->Canvas()->Handle(), part.Left, part.Top, SRCCOPY);
-    FMask.Assign(&FInk);
-    FMask.Mask(transparent);
+    FInk.MakeMask(FMask, transparent);
     // A monochrome source copies as black for 0 and white for 1 with these colours: D and not S
     // blackens the ink where the mask is white.
     SetTextColor(ink, RGB(0, 0, 0));

@@ -226,6 +226,40 @@ TEST_F(ControlsTest, ComboTextAndDropDown) {
     EXPECT_EQ(combo->Height(), closedHeight);
 }
 
+// The windows a realignment of the form moves or sizes, counted by their position changes.
+HWND CountedWindow = nullptr;
+int PositionChanges = 0;
+LRESULT CALLBACK CountPositionChanges(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code >= 0 && sent->hwnd == CountedWindow && sent->message == WM_WINDOWPOSCHANGED) ++PositionChanges;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(ControlsTest, AComboBoxTheFormLeavesInPlaceIsNotResizedAndKeepsItsListHeight) {
+    auto form = MakeForm<TControlsForm>();
+    auto* combo = form->Find<TComboBox>("CodeCombo");
+    ShowAndSettle(form.get());
+    CountedWindow = combo->Handle();
+    PositionChanges = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountPositionChanges, nullptr, GetCurrentThreadId());
+    form->SetHeight(form->Height() + 1);
+    form->SetHeight(form->Height() - 1);
+    combo->SetBounds(combo->Left(), combo->Top(), combo->Width(), combo->Height());
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(PositionChanges, 0);
+    // Moved, the box still opens a list of all its items.
+    combo->SetBounds(combo->Left() + 4, combo->Top(), combo->Width() + 10, combo->Height());
+    combo->SetDroppedDown(true);
+    testkit::PumpUntilIdle();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(combo->Handle(), &info);
+    RECT listRect;
+    GetWindowRect(info.hwndList, &listRect);
+    EXPECT_GE(listRect.bottom - listRect.top, combo->ItemHeight() * 4);
+    combo->SetDroppedDown(false);
+}
+
 TEST_F(ControlsTest, ButtonSetsTheFormsModalResultBeforeItsOnClick) {
     auto form = MakeForm<TControlsForm>();
     ShowAndSettle(form.get());

@@ -32,7 +32,6 @@ public:
 private:
     void DrawBorder(HDC dc, const TRect& r);
     void ShowPart(TWScrollbar* bar, WPARAM code);
-    void FillCorner(int leftShift, int topShift);
     void FreeScrollbars();
 
     bool FCornerFilled = false;  // the corner shows the theme since the frame was last painted

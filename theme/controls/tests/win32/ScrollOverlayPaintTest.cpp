@@ -1,6 +1,8 @@
 // What an overlay shows, read back through the probe theme: arrows normal, hot while hovered and
 // pressed while the host repeats; track, thumb body and grip; a disabled bar; a bar shorter than
 // two arrows; and a thumb drag that scrolls the host as the standard bar does.
+#include <atomic>
+#include <functional>
 #include <thread>
 
 #include "framework/ui/Edit.h"
@@ -33,6 +35,15 @@ protected:
         return p;
     }
     std::string At(TWScrollbar* bar, int along) { return FrameOnly(ShownAtScreen(OnBar(bar, along))); }
+    // Moves the pointer to `screen` until `seen` holds. A move a loaded machine lost is sent again,
+    // a pixel aside each other time so that it is a move.
+    static bool MoveUntil(POINT screen, const std::function<bool()>& seen) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            MouseAtScreen({screen.x, screen.y + attempt % 2});
+            if (PumpUntil(seen)) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(ScrollOverlayPaintTest, ArrowsTrackAndThumbComeFromTheTheme) {
@@ -151,19 +162,16 @@ TEST_F(ScrollOverlayPaintTest, AnArrowIsHotUnderTheMouseAndNormalAfterIt) {
     TWScrollbar* bar = BarOf(list);
     ASSERT_NE(bar, nullptr);
     const int b = bar->FButtonSize;
-    MouseAtScreen(OnBar(bar, b / 2));
-    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == 0; }));
+    EXPECT_TRUE(MoveUntil(OnBar(bar, b / 2), [&] { return bar->FHotPart == 0; }));
     testkit::PumpUntilIdle(200);
     EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 12));
-    MouseAtScreen(OnBar(bar, bar->Height() - b / 2));
-    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == 1; }));
+    EXPECT_TRUE(MoveUntil(OnBar(bar, bar->Height() - b / 2), [&] { return bar->FHotPart == 1; }));
     testkit::PumpUntilIdle(200);
     EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 9));
     EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 16));
     POINT away{300, 150};
     ClientToScreen(Form->Handle(), &away);
-    MouseAtScreen(away);
-    EXPECT_TRUE(PumpUntil([&] { return bar->FHotPart == -1; }));
+    EXPECT_TRUE(MoveUntil(away, [&] { return bar->FHotPart == -1; }));
     testkit::PumpUntilIdle(200);
     EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 13));
 }
@@ -175,22 +183,39 @@ TEST_F(ScrollOverlayPaintTest, AHeldArrowShowsPressedWhileTheListRepeats) {
     ASSERT_NE(bar, nullptr);
     const POINT down = OnBar(bar, bar->Height() - bar->FButtonSize / 2);
     HWND host = list->Handle();
+    std::atomic<bool> done{false};
     std::string whileHeld;
     // The user holds the arrow from another thread while this one runs the list's tracking.
     std::thread user([&] {
-        MouseAtScreen(down);
-        MouseAtScreen(down, MOUSEEVENTF_LEFTDOWN);
-        // Held until the list has repeated the scroll a few times; the repeat runs on the system's
-        // timer, which a loaded machine can hold back for seconds.
-        for (int waited = 0; waited < 10000; waited += 20) {
-            if (SendMessageA(host, LB_GETTOPINDEX, 0, 0) >= 3) break;
-            Sleep(20);
+        const auto top = [&] { return static_cast<int>(SendMessageA(host, LB_GETTOPINDEX, 0, 0)); };
+        // Waits until the list stands `lines` below where it stood, or `ms` passed.
+        const auto scrolledBy = [&](int from, int lines, int ms) {
+            for (int waited = 0; waited < ms; waited += 20) {
+                if (top() >= from + lines) return true;
+                Sleep(20);
+            }
+            return false;
+        };
+        // A press a loaded machine lost never starts the list's tracking: released and pressed again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int from = top();
+            MouseAtScreen({down.x, down.y + attempt % 2});
+            MouseAtScreen({down.x, down.y + attempt % 2}, MOUSEEVENTF_LEFTDOWN);
+            if (!scrolledBy(from, 1, 5000)) {
+                MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
+                continue;
+            }
+            // Held until the list has repeated the scroll a few times; the repeat runs on the
+            // system's timer, which a loaded machine can hold back for seconds.
+            scrolledBy(from, 3, 20000);
+            whileHeld = FrameOnly(ShownAtScreen(down));
+            MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
+            break;
         }
-        whileHeld = FrameOnly(ShownAtScreen(down));
-        MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
+        done = true;
     });
-    const DWORD until = GetTickCount() + 15000;
-    while (GetTickCount() < until && whileHeld.empty()) testkit::PumpFor(50);
+    const DWORD until = GetTickCount() + 60000;
+    while (GetTickCount() < until && !done) testkit::PumpFor(50);
     user.join();
     testkit::PumpUntilIdle(200);
     EXPECT_EQ(whileHeld, Frame("scrollbar.bmp", 14));
