@@ -62,15 +62,12 @@ TButtonsDialog MakeDialog(const char* caption, int left, bool themed) {
     return made;
 }
 
+// What the pair needs started before its main form takes the theme.
+const TStartupStep PairSteps[] = {UserInterfaceStep, ThemeEngineStep, FormSkinnersStep};
+
 class TDialogPair {
 public:
-    TDialogPair() {
-        static const TStartupStep steps[] = {UserInterfaceStep, ThemeEngineStep, FormSkinnersStep};
-        RunStartup(steps);
-        FMain = new TForm(nullptr);
-        FData = new TSkinData(FMain);
-        FData->LoadFromFile(ThemesDir + "/product.skn");
-        FData->SetActive(true);
+    TDialogPair() : FTheme(PairSteps, ThemesDir + "/product.skn") {
         Plain = MakeDialog("Unthemed", 0, false);
         Themed = MakeDialog("Themed", 500, true);
         // The theme engine attaches its skinners from posted messages and a timer.
@@ -82,9 +79,6 @@ public:
         delete Themed.Form;
         delete Plain.Form;
         Pump();
-        delete FMain;
-        delete SkinManager;
-        SkinManager = nullptr;
     }
     bool Ready() const {
         for (std::size_t i = 0; i < Themed.Controls.size(); ++i)
@@ -97,8 +91,7 @@ public:
     TButtonsDialog Plain, Themed;
 
 private:
-    TForm* FMain = nullptr;
-    TSkinData* FData = nullptr;
+    themebench::TThemedMainForm FTheme;
 };
 
 COLORREF PixelAt(HWND window, POINT at) {

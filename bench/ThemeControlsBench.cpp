@@ -70,15 +70,12 @@ TControlsForm MakeForm(const char* caption, int left, bool themed) {
     return made;
 }
 
+// What the pair needs started before its main form takes the theme.
+const TStartupStep PairSteps[] = {UserInterfaceStep, ThemeEngineStep, FormSkinnersStep};
+
 class TFormPair {
 public:
-    TFormPair() {
-        static const TStartupStep steps[] = {UserInterfaceStep, ThemeEngineStep, FormSkinnersStep};
-        RunStartup(steps);
-        FMain = new TForm(nullptr);
-        FData = new TSkinData(FMain);
-        FData->LoadFromFile(ThemesDir + "/product.skn");
-        FData->SetActive(true);
+    TFormPair() : FTheme(PairSteps, ThemesDir + "/product.skn") {
         Plain = MakeForm("Unthemed", 0, false);
         Themed = MakeForm("Themed", 60, true);
         Settle();
@@ -87,9 +84,6 @@ public:
         delete Themed.Form;
         delete Plain.Form;
         Pump();
-        delete FMain;
-        delete SkinManager;
-        SkinManager = nullptr;
     }
     bool Ready() const {
         return SendMessageA(Themed.Pages->Handle(), CN_IsSkinned, 0, 0) == 1 &&
@@ -107,8 +101,7 @@ private:
             Pump();
         }
     }
-    TForm* FMain = nullptr;
-    TSkinData* FData = nullptr;
+    themebench::TThemedMainForm FTheme;
 };
 
 double SwitchPage(TPageControl* pages, int index) {

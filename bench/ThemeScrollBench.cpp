@@ -42,18 +42,15 @@ void Settle(int ms) {
     }
 }
 
+// What a pair needs started before its main form takes the theme.
+const TStartupStep PairSteps[] = {UserInterfaceStep, EditorStep, ThemeEngineStep, FormSkinnersStep,
+                                  ScrollbarSkinnersStep};
+
 // Two forms holding the same control, one wearing the product theme and one left as it is.
 template <class Control>
 class TControlPair {
 public:
-    TControlPair() {
-        static const TStartupStep steps[] = {UserInterfaceStep, EditorStep, ThemeEngineStep, FormSkinnersStep,
-                                             ScrollbarSkinnersStep};
-        RunStartup(steps);
-        FMain = new TForm(nullptr);
-        FData = new TSkinData(FMain);
-        FData->LoadFromFile(ThemesDir + "/product.skn");
-        FData->SetActive(true);
+    TControlPair() : FTheme(PairSteps, ThemesDir + "/product.skn") {
         Plain = Make("Unthemed", 0, false);
         Themed = Make("Themed", 40, true);
     }
@@ -61,9 +58,6 @@ public:
         delete FThemedForm;
         delete FPlainForm;
         Pump();
-        delete FMain;
-        delete SkinManager;
-        SkinManager = nullptr;
     }
     // Shows both forms and lets the theme engine attach its skinners.
     void Show() {
@@ -102,8 +96,7 @@ private:
         (themed ? FThemedForm : FPlainForm) = form;
         return control;
     }
-    TForm* FMain = nullptr;
-    TSkinData* FData = nullptr;
+    themebench::TThemedMainForm FTheme;
 };
 
 std::string Lines(int count) {

@@ -6,7 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <span>
+#include <string>
 
+#include "framework/ui/Form.h"
+#include "framework/ui/Startup.h"
+#include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinManage.h"
 
 namespace themebench {
@@ -66,5 +71,29 @@ inline const char* PlainWindowClass() {
     }();
     return registered ? "TessBenchPlainWindow" : nullptr;
 }
+
+// A main form wearing a theme file after the given start-up steps. Kept as the first member of a
+// benchmark's pair of windows, it goes last, with the theme manager, after the pair's own forms.
+class TThemedMainForm {
+public:
+    TThemedMainForm(std::span<const TStartupStep> steps, const std::string& themeFile) {
+        RunStartup(steps);
+        FMain = new TForm(nullptr);
+        FData = new TSkinData(FMain);
+        FData->LoadFromFile(themeFile);
+        FData->SetActive(true);
+    }
+    ~TThemedMainForm() {
+        delete FMain;
+        delete SkinManager;
+        SkinManager = nullptr;
+    }
+    TThemedMainForm(const TThemedMainForm&) = delete;
+    TThemedMainForm& operator=(const TThemedMainForm&) = delete;
+
+private:
+    TForm* FMain = nullptr;
+    TSkinData* FData = nullptr;
+};
 
 }  // namespace themebench

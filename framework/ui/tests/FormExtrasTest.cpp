@@ -5,6 +5,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/Printer.h"
 #include "framework/ui/tests/RecordingSpooler.h"
+#include "framework/ui/testkit/CountingOleForm.h"
 
 namespace {
 
@@ -102,24 +103,8 @@ TEST_F(FormExtrasTest, PrintGoesToThePrinterAsOnePage) {
     delete SetPrinter(previous);
 }
 
-// The host's object is held counted while the form holds it and hears of resizing and the end.
-class CountingOleForm : public IOleForm {
-public:
-    ULONG References = 1;
-    int Resizes = 0;
-    int Destroys = 0;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++References; }
-    ULONG STDMETHODCALLTYPE Release() override { return --References; }
-    void STDMETHODCALLTYPE OnDestroy() override { ++Destroys; }
-    void STDMETHODCALLTYPE OnResize() override { ++Resizes; }
-};
-
 TEST_F(FormExtrasTest, OleFormObjectIsCountedAndHearsOfTheForm) {
-    CountingOleForm host, other;
+    testkit::CountingOleForm host, other;
     auto form = MakeForm<TForm>();
     form->SetOleFormObject(&host);
     EXPECT_EQ(host.References, 2u);

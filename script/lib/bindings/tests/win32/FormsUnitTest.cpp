@@ -11,26 +11,12 @@
 #include "framework/ui/Screen.h"
 #include "framework/ui/WinControl.h"
 #include "script/lib/bindings/testkit/UnitTableChecks.h"
+#include "framework/ui/testkit/CountingOleForm.h"
 #include "framework/ui/testkit/GuiTestKit.h"
 #include "script/lib/bindings/testkit/BindingTestKit.h"
 #include "script/lib/bindings/testkit/win32/ScriptForm.h"
 
 namespace {
-
-// A host that embeds forms, counting the references forms hold.
-class CountingOleForm : public IOleForm {
-public:
-    ULONG References = 1;
-    int Destroys = 0;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++References; }
-    ULONG STDMETHODCALLTYPE Release() override { return --References; }
-    void STDMETHODCALLTYPE OnDestroy() override { ++Destroys; }
-    void STDMETHODCALLTYPE OnResize() override {}
-};
 
 class FormsUnit : public ::testing::Test {
 protected:
@@ -159,7 +145,7 @@ TEST_F(FormsUnit, FormMembersReachTheWindowThePictureAndTheEmbeddingHost) {
     EXPECT_EQ(Form.Form().FindComponent("Pictured"), nullptr);
 
     // A script copies the host one form holds to another; each form counts its own reference.
-    CountingOleForm host;
+    testkit::CountingOleForm host;
     Form.Form().SetOleFormObject(&host);
     EXPECT_EQ(Run("TForm g = TForm.CreateNew(Form1, 0);\ng.OleFormObject = Form1.OleFormObject;\n"
                   "print g.OleFormObject == Form1.OleFormObject, g.OleFormObject != 0;\ng.Free();"),
