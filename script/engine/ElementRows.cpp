@@ -72,9 +72,7 @@ TVOVArray* TVOVCode::RememberedPlainArray(const TVOVCodeRec& row) {
 // the general way leaves it, since host routines on the array read it.
 Variant* TVOVCode::PlainElement(TVOVArray& array, const Variant& index) {
     if (index.VType != varInteger || index.VInteger < 0 || index.VInteger >= array.Dims[0]) return nullptr;
-    array.ClearIndexes();
-    array.AddIndex(index.VInteger);
-    return static_cast<Variant*>(array._GetPtr());
+    return &array.PlainElement(index.VInteger);
 }
 
 bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
