@@ -2,12 +2,15 @@
 // a folder tree of about 50 MB of Japanese text and program source in Shift-JIS, made here on
 // first use. Beside the in-process figure, our driver program and `grep -rnE` (C locale) are
 // timed as whole processes on the same tree and pattern; both must list the same hit lines.
+// Each case runs with the tree in the page cache ("warm") and, apart, with the tree dropped from
+// it before every run of either program ("cold").
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -16,6 +19,7 @@
 #include "app/GrepRun.h"
 #include "bench/GrepResultPage.h"
 #include "bench/JapaneseText.h"
+#include "bench/kit/PageCache.h"
 #include "bench/kit/Report.h"
 #include "editor/tests/RecordingView.h"
 #include "framework/platform/CodePage.h"
@@ -136,7 +140,7 @@ const GrepCase Cases[] = {
     {"class", "[0-9]+個"},
 };
 
-void GrepTree(benchmark::State& state, const GrepCase& grepCase) {
+void GrepTree(benchmark::State& state, const GrepCase& grepCase, bool cold) {
     try {
         MakeTree();
     } catch (const std::exception& error) {
@@ -148,6 +152,11 @@ void GrepTree(benchmark::State& state, const GrepCase& grepCase) {
     int hits = 0;
     double seconds = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            bench::DropFromPageCache(Tree);
+            state.ResumeTiming();
+        }
         const auto start = std::chrono::steady_clock::now();
         hits = bench::GrepIntoResultPage(pattern, Tree, "*.*").Lines;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -162,7 +171,8 @@ void GrepTree(benchmark::State& state, const GrepCase& grepCase) {
                                        .NormalizeOurs = OurHits,
                                        .AcceptedStatuses = {1},
                                        .Runs = 3,
-                                       .NormalizeRival = GrepHits};
+                                       .NormalizeRival = GrepHits,
+                                       .BeforeEachRun = cold ? [] { bench::DropFromPageCache(Tree); } : std::function<void()>()};
     bench::CompareAndReport(state, "grep", bytes, comparison);
 }
 
@@ -199,11 +209,14 @@ void RegisterAll() {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2)
         ->UseRealTime();
-    for (const GrepCase& grepCase : Cases)
-        benchmark::RegisterBenchmark((std::string("GrepTree/") + grepCase.Name).c_str(), GrepTree, grepCase)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(2)
-            ->UseRealTime();
+    for (const bool cold : {false, true}) {
+        for (const GrepCase& grepCase : Cases)
+            benchmark::RegisterBenchmark((std::string("GrepTree/") + grepCase.Name + (cold ? "/cold" : "/warm")).c_str(), GrepTree,
+                                         grepCase, cold)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(2)
+                ->UseRealTime();
+    }
 }
 
 }  // namespace
