@@ -28,8 +28,8 @@
 namespace {
 
 constexpr std::size_t ProseBytes = 34'000'000, SourceBytes = 16'000'000;
-const std::string Tree = TESS_BENCH_CORPUS_DIR "/grep-tree";
-const std::string TreeDone = TESS_BENCH_CORPUS_DIR "/grep-tree.done";
+const std::string Tree = TESS_BENCH_CORPUS_DIR "/grep-tree-5k";
+const std::string TreeDone = TESS_BENCH_CORPUS_DIR "/grep-tree-5k.done";
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -56,8 +56,9 @@ std::string SourceFile(std::size_t size, std::mt19937& random, const std::vector
     return text;
 }
 
-// Files of 20 to 80 KB: prose cut at line ends into .txt files, source into .cpp files, spread
-// over ten folders with eight sub-folders each.
+// Files of 4 to 16 KB, about 5,000 of them (as many as a folder of manual pages holds): prose cut
+// at line ends into .txt files, source into .cpp files, spread over ten folders with eight
+// sub-folders each.
 void MakeTree() {
     if (std::filesystem::exists(TreeDone)) return;
     std::filesystem::remove_all(Tree);
@@ -73,13 +74,13 @@ void MakeTree() {
         return folder + "/";
     };
     for (std::size_t at = 0; at < prose.size(); ++fileNo) {
-        const std::size_t lineEnd = prose.find("\r\n", at + 20'000 + random() % 60'000);
+        const std::size_t lineEnd = prose.find("\r\n", at + 4'000 + random() % 12'000);
         const std::size_t end = lineEnd == std::string::npos ? prose.size() : lineEnd + 2;
         platform::WriteFileSafely(folderOf(fileNo) + "note" + std::to_string(fileNo) + ".txt", prose.substr(at, end - at));
         at = end;
     }
     for (std::size_t written = 0; written < SourceBytes; ++fileNo) {
-        const std::string source = SourceFile(20'000 + random() % 60'000, random, proseLines);
+        const std::string source = SourceFile(4'000 + random() % 12'000, random, proseLines);
         platform::WriteFileSafely(folderOf(fileNo) + "unit" + std::to_string(fileNo) + ".cpp", source);
         written += source.size();
     }
