@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -260,7 +261,9 @@ void ReleaseFreedMemory() {
 }
 
 // Times a compile of `count` declarations of one series, every iteration on released memory, and
-// reports its growth over the series' size half as big timed before it in this run.
+// reports its growth over the series' size half as big timed before it in this run. The growth is
+// of processor time (the process's, where the C library counts it so), which a machine shared with
+// other work leaves steadier than the time on the clock.
 void TimeDoubling(benchmark::State& state, const std::string& series, const TVOVParserFactory& factory, const std::string& text,
                   int count, int lines) {
     static std::map<std::pair<std::string, int>, double> secondsBySize;
@@ -269,9 +272,9 @@ void TimeDoubling(benchmark::State& state, const std::string& series, const TVOV
         state.PauseTiming();
         ReleaseFreedMemory();
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         Compile(factory, text);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     }
     seconds /= static_cast<double>(state.iterations());
     secondsBySize[{series, count}] = seconds;
