@@ -340,11 +340,16 @@ void TDovUrurForm::SkinChange() {
     if (FrameSkinned && FForm) InitPopMenu(FForm, true);
     // Every framed window keeps its client area under the new frame, plain windows too.
     if (FrameSkinned && TakenOver() && !IsChild && BorderStyle != TSkinFormBorder::sbsNone && !Minimized()) {
+        // A window that draws nothing meanwhile (hidden, or drawing switched off around the
+        // change) is cropped once, at its last size: a region for the sizes it only passes
+        // through would never be seen, and each costs a frame change.
+        CropDeferred = !IsWindowVisible(WindowHandle);
         ResizeForm(true);
         if (FForm) {
             FForm->SetHeight(FForm->Height() + 1);
             FForm->SetHeight(FForm->Height() - 1);
         }
+        CropDeferred = false;
         Cropwindow();
     }
     if (SkinMenu) {
