@@ -42,6 +42,7 @@ public:
     void UnSubclass3() override;
     void DeleteControls();
     void ResizeForm(bool keepClient);
+    bool NudgeResizes() const;
     void RePaint() override;
     void Refresh() override;
     void Cropwindow() override;
