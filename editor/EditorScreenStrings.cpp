@@ -227,7 +227,7 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::initializer_list<
 }
 
 int TEditorScreenStrings::AppendLines(std::initializer_list<std::string_view> pieces, std::size_t textSize) {
-    char* const stored = ReserveText(textSize);
+    char* const stored = TextRoom(textSize);
     char* end = stored;
     for (std::string_view piece : pieces) {
         if (!piece.empty()) std::memcpy(end, piece.data(), piece.size());

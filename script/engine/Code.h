@@ -350,6 +350,7 @@ private:
     void Convert(void (*conversion)(const Variant&, Variant&));
     void OperToInteger();
     void IntegerInPlace(const Variant& source, Variant& target);
+    bool ToIntegerInPlace(const TVOVCodeRec& row);
     void OperToString();
     void OperToBoolean();
     void OperDoNotDestroy();
