@@ -324,7 +324,9 @@ void TDovUrurForm::ResizeForm(bool keepClient) {
         }
         if (width < needed) width = needed;
     }
-    SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The new frame and every child's are painted with the next paint, not at once: Cropwindow
+    // follows and changes the window's shape, which paints them all again.
+    SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_DEFERERASE);
 }
 
 void TDovUrurForm::SkinChange() {
