@@ -336,7 +336,9 @@ void TDovUrurForm::ResizeForm(bool keepClient) {
     // when it already has the size, the nudge's real resizes recalculate its frame, and a frame
     // change of its own first would only cost a third reconfiguration of the window.
     if (keepClient && NudgeResizes() && width == window.right - window.left && height == window.bottom - window.top) return;
-    SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The new frame and every child's are painted with the next paint, not at once: Cropwindow
+    // follows and changes the window's shape, which paints them all again.
+    SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_DEFERERASE);
 }
 
 void TDovUrurForm::SkinChange() {
