@@ -62,12 +62,13 @@ else()
   message(FATAL_ERROR "TESS_BUILD must be win64, native, fuzz or bench, not '${TESS_BUILD}'")
 endif()
 
-# GoogleTest from the distribution's sources, built with this build's own flags.
+# GoogleTest from the distribution's sources, built with this build's own flags. No test uses
+# GoogleMock, so it is neither built nor linked.
 function(tess_add_googletest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  foreach(library gtest gtest_main gmock gmock_main)
+  foreach(library gtest gtest_main)
     target_compile_options(${library} PRIVATE ${TESS_TEST_CODE_OPTIMIZE})
   endforeach()
 endfunction()
@@ -129,9 +130,9 @@ function(tess_test name)
   tess_unity_skips(${name})
   tess_test_code(${name})
   if(ARG_GUI)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gmock GTest::gtest)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gtest)
   else()
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${TESS_SOURCE_DIR_FOR_PROGRAMS}")
   # Nothing reads the debug information of a Win64 test program, and the static link of a hundred
