@@ -42,10 +42,18 @@ TGrepAhead::TGrepAhead(TGrep& engine, const std::vector<std::string>& files, con
         copy->SetRegExp(engine.RegExp());
         FEngines.push_back(std::move(copy));
     }
-    for (const std::unique_ptr<TGrep>& copy : FEngines) FThreads.emplace_back([this, &copy] { Work(*copy); });
+    // A thread that cannot be started must not leave the ones already running unjoined.
+    try {
+        for (const std::unique_ptr<TGrep>& copy : FEngines) FThreads.emplace_back([this, &copy] { Work(*copy); });
+    } catch (...) {
+        StopWorkers();
+        throw;
+    }
 }
 
-TGrepAhead::~TGrepAhead() {
+TGrepAhead::~TGrepAhead() { StopWorkers(); }
+
+void TGrepAhead::StopWorkers() {
     {
         const std::lock_guard<std::mutex> lock(FLock);
         FStop = true;

@@ -42,6 +42,8 @@ public:
     static int Workers(std::size_t files);
 
 private:
+    // Stops the workers at their next block or line and waits for them.
+    void StopWorkers();
     void Work(TGrep& engine);
     // Searches one file with the worker's engine.
     TFileHits Search(TGrep& engine, std::size_t index);
