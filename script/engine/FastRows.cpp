@@ -20,21 +20,26 @@ namespace {
 
 enum class TFastShape { Binary, Unary, Equality, Increment, Assign, Jump, Push };
 
+// A result cell mostly holds a value of the type it is given again, which owns nothing.
+[[gnu::always_inline]] inline void Release(Variant& cell, TVarType next) {
+    if (cell.VType != next && !OwnsNothing(cell.VType)) cell.Clear();
+}
+
 // The stores run once per fast row: inlined, they cost a few moves instead of a call.
 [[gnu::always_inline]] inline void StoreInteger(Variant& cell, std::int32_t x) {
-    if (!OwnsNothing(cell.VType)) cell.Clear();
+    Release(cell, varInteger);
     cell.VType = varInteger;
     cell.VBits = static_cast<std::uint32_t>(x);
 }
 
 [[gnu::always_inline]] inline void StoreDouble(Variant& cell, double x) {
-    if (!OwnsNothing(cell.VType)) cell.Clear();
+    Release(cell, varDouble);
     cell.VType = varDouble;
     cell.VDouble = x;
 }
 
 [[gnu::always_inline]] inline void StoreBoolean(Variant& cell, bool x) {
-    if (!OwnsNothing(cell.VType)) cell.Clear();
+    Release(cell, varBoolean);
     cell.VType = varBoolean;
     cell.VBits = 0;
     cell.VBoolean = x ? -1 : 0;
@@ -266,7 +271,7 @@ struct PushForm {
 
 // The cell a cache word leads to: the address itself (level 1) or the current cell of the symbol
 // id (level 2); none for a symbol that reads the shared empty value.
-Variant* CellOf(TVOVSymbolTable& table, std::intptr_t word, int level) {
+[[gnu::always_inline]] inline Variant* CellOf(TVOVSymbolTable& table, std::intptr_t word, int level) {
     if (level == 1) return reinterpret_cast<Variant*>(word);
     Variant* cell = word > 0 ? table.Rec(static_cast<std::int32_t>(word)).Addr : nullptr;
     return cell == &Undefined ? nullptr : cell;
@@ -289,9 +294,7 @@ constexpr bool StoresComparison<GenericEqualityForm<L, Negate>> = true;
 // is the fast jump reading the cell just stored, the jump is taken here, saving a turn of the run
 // loop; the run loop's own per-row work (the running-update event) keeps the rows apart.
 template <int Level>
-void TakeJumpOnComparison(TVOVCode& code, std::intptr_t resCache, bool stored) {
-    if (code.RunningUpdateActive || code.N > code.Card) return;
-    const TVOVCodeRec& next = code.Row(code.N);
+[[gnu::always_inline]] inline void TakeJumpOnComparison(TVOVCode& code, const TVOVCodeRec& next, std::intptr_t resCache, bool stored) {
     if (next.Arg2Cache != resCache) return;
     const std::int32_t onFalse = Level == 1 ? FOP_GO_FALSE1 : FOP_GO_FALSE2;
     const std::int32_t onTrue = Level == 1 ? FOP_GO_TRUE1 : FOP_GO_TRUE2;
@@ -344,6 +347,17 @@ enum TLoopForm : std::uint8_t {
     lfPush,
     lfNop,
     lfToInteger,
+    lfPlus1,
+    lfMinus1,
+    lfMult1,
+    lfMult2,
+    lfMod2,
+    lfAnd2,
+    lfOr2,
+    lfXor2,
+    lfShiftLeft2,
+    lfEqualInteger2,
+    lfNotEqualInteger2,
 };
 
 }  // namespace
@@ -359,9 +373,16 @@ template <class Form>
 [[gnu::always_inline]] inline void TVOVCode::FastRow() {
     const TVOVCodeRec& row = CurrentRow();
     if constexpr (Form::Shape == TFastShape::Push) {
-        while (N <= Card && Row(N).Op == FOP_PUSH) {
-            Stack.Push(FSymbolTable.Rec(static_cast<std::int32_t>(Row(N).Arg1Cache)).Addr);
-            ++N;
+        // The padding between the pushes of one call is passed with them unless every row must
+        // have its own turn for the per-row event.
+        const std::int32_t push = FOP_PUSH;
+        const std::int32_t nop = RunningUpdateActive ? push : OP_NOP;
+        for (; N <= Card; ++N) {
+            const TVOVCodeRec& pushed = CurrentRow();
+            if (pushed.Op == push)
+                Stack.Push(FSymbolTable.Rec(static_cast<std::int32_t>(pushed.Arg1Cache)).Addr);
+            else if (pushed.Op != nop)
+                break;
         }
         return;
     } else if constexpr (Form::Shape == TFastShape::Jump) {
@@ -397,7 +418,9 @@ template <class Form>
             }
         }
         ++N;
-        if constexpr (StoresComparison<Form>) TakeJumpOnComparison<Form::Level>(*this, row.ResCache, res->VBoolean != 0);
+        if constexpr (StoresComparison<Form>) {
+            if (!RunningUpdateActive && N <= Card) TakeJumpOnComparison<Form::Level>(*this, CurrentRow(), row.ResCache, res->VBoolean != 0);
+        }
     }
 }
 
@@ -538,6 +561,17 @@ void TVOVCode::FillFastHandlers() {
         {&FOP_GO_TRUE2, lfGoTrue2},
         {&FOP_ASSIGN, lfAssign},
         {&FOP_PUSH, lfPush},
+        {&FOP_PLUS1, lfPlus1},
+        {&FOP_MINUS1, lfMinus1},
+        {&FOP_MULT1, lfMult1},
+        {&FOP_MULT2, lfMult2},
+        {&FOP_MOD2, lfMod2},
+        {&FOP_BITWISE_AND2, lfAnd2},
+        {&FOP_BITWISE_OR2, lfOr2},
+        {&FOP_BITWISE_XOR2, lfXor2},
+        {&FOP_SHL2, lfShiftLeft2},
+        {&FOP_EQ_INTEGER2, lfEqualInteger2},
+        {&FOP_NE_INTEGER2, lfNotEqualInteger2},
     };
     FLoopForms.fill(lfNone);
     for (const auto& [op, form] : loopForms) FLoopForms[static_cast<std::size_t>(-*op)] = form;
@@ -574,9 +608,11 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
     const std::int32_t separator = OP_SEPARATOR;
     const std::int32_t go = OP_GO;
     const std::int32_t nop = OP_NOP;
+    const std::int32_t toInteger = OP_TO_INTEGER;
+    const auto inProgram = [this] { return static_cast<std::uint32_t>(N) - 1u < static_cast<std::uint32_t>(Card); };
     for (;;) {
         // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
-        if (static_cast<std::uint32_t>(N) - 1u >= static_cast<std::uint32_t>(Card)) {  // the program has ended
+        if (!inProgram()) {  // the program has ended
             Terminated = true;
             return false;
         }
@@ -584,19 +620,27 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         const std::int32_t op = row.Op;
         // Operation numbers are 0 or below; a positive one wraps past the slots.
         const std::uint32_t slot = 0u - static_cast<std::uint32_t>(op);
-        TLoopForm form = slot < kHandlerSlots ? TLoopForm(FLoopForms[slot]) : lfNone;
-        if (form == lfNone && (op == separator || op == go)) form = op == separator ? lfSeparator : lfGo;
+        const TLoopForm form = slot < kHandlerSlots ? TLoopForm(FLoopForms[slot]) : lfNone;
         switch (form) {
         case lfSeparator:
+        separatorRow:
             // A run inside another (a host routine calling back, an accessor) must reach its end:
             // the host's frames between the two cannot wait for a later Run.
             if (FBreakpoints.Count() > 0 && RunDepth == 1 && IsBreakpoint(N)) return true;
             if (RunMode != 0 && StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
             ++N;
-            continue;
-        case lfGo: JumpTo(row.Arg1); break;
-        case lfIncrement: FastRow<IncrementForm>(); break;
-        case lfPlusInteger1: FastRow<IntegerForm<1, Sum>>(); break;
+            if (RunningUpdateActive) continue;  // the event is not raised for line rows
+            goto jumpable;
+        case lfGo:
+        goRow:
+            JumpTo(row.Arg1);
+            break;
+        case lfIncrement:
+            FastRow<IncrementForm>();
+            goto jumpable;
+        case lfPlusInteger1:
+            FastRow<IntegerForm<1, Sum>>();
+            goto jumpable;
         case lfMinusInteger1: FastRow<IntegerForm<1, Difference>>(); break;
         case lfMultInteger1: FastRow<IntegerForm<1, Product>>(); break;
         case lfMod1: FastRow<IntegerForm<1, Remainder>>(); break;
@@ -604,28 +648,39 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfOr1: FastRow<IntegerForm<1, BitOr>>(); break;
         case lfXor1: FastRow<IntegerForm<1, BitXor>>(); break;
         case lfShiftLeft1: FastRow<IntegerForm<1, ShiftLeft>>(); break;
-        case lfLessInteger1: FastRow<IntegerForm<1, Compare<std::less<>>>>(); break;
-        case lfLessEqualInteger1: FastRow<IntegerForm<1, Compare<std::less_equal<>>>>(); break;
-        case lfGreaterInteger1: FastRow<IntegerForm<1, Compare<std::greater<>>>>(); break;
-        case lfGreaterEqualInteger1: FastRow<IntegerForm<1, Compare<std::greater_equal<>>>>(); break;
-        case lfEqualInteger1: FastRow<IntegerForm<1, Compare<std::equal_to<>>>>(); break;
-        case lfNotEqualInteger1: FastRow<IntegerForm<1, Compare<std::not_equal_to<>>>>(); break;
+        case lfLessInteger1: FastRow<IntegerForm<1, Compare<std::less<>>>>(); goto jumpable;
+        case lfLessEqualInteger1: FastRow<IntegerForm<1, Compare<std::less_equal<>>>>(); goto jumpable;
+        case lfGreaterInteger1: FastRow<IntegerForm<1, Compare<std::greater<>>>>(); goto jumpable;
+        case lfGreaterEqualInteger1: FastRow<IntegerForm<1, Compare<std::greater_equal<>>>>(); goto jumpable;
+        case lfEqualInteger1: FastRow<IntegerForm<1, Compare<std::equal_to<>>>>(); goto jumpable;
+        case lfNotEqualInteger1: FastRow<IntegerForm<1, Compare<std::not_equal_to<>>>>(); goto jumpable;
         case lfPlusDouble1: FastRow<DoubleForm<1, Sum>>(); break;
         case lfMinusDouble1: FastRow<DoubleForm<1, Difference>>(); break;
         case lfMultDouble1: FastRow<DoubleForm<1, Product>>(); break;
-        case lfLessDouble1: FastRow<DoubleForm<1, Compare<std::less<>>>>(); break;
-        case lfGreaterDouble1: FastRow<DoubleForm<1, Compare<std::greater<>>>>(); break;
+        case lfLessDouble1: FastRow<DoubleForm<1, Compare<std::less<>>>>(); goto jumpable;
+        case lfGreaterDouble1: FastRow<DoubleForm<1, Compare<std::greater<>>>>(); goto jumpable;
         case lfGoFalse1: FastRow<JumpForm<1, false>>(); break;
         case lfGoTrue1: FastRow<JumpForm<1, true>>(); break;
-        case lfLessInteger2: FastRow<IntegerForm<2, Compare<std::less<>>>>(); break;
-        case lfLessEqualInteger2: FastRow<IntegerForm<2, Compare<std::less_equal<>>>>(); break;
-        case lfGreaterInteger2: FastRow<IntegerForm<2, Compare<std::greater<>>>>(); break;
-        case lfGreaterEqualInteger2: FastRow<IntegerForm<2, Compare<std::greater_equal<>>>>(); break;
-        case lfPlus2: FastRow<GenericForm<2, TVarOp::Add>>(); break;
+        case lfLessInteger2: FastRow<IntegerForm<2, Compare<std::less<>>>>(); goto jumpable;
+        case lfLessEqualInteger2: FastRow<IntegerForm<2, Compare<std::less_equal<>>>>(); goto jumpable;
+        case lfGreaterInteger2: FastRow<IntegerForm<2, Compare<std::greater<>>>>(); goto jumpable;
+        case lfGreaterEqualInteger2: FastRow<IntegerForm<2, Compare<std::greater_equal<>>>>(); goto jumpable;
+        case lfPlus2: FastRow<GenericForm<2, TVarOp::Add>>(); goto jumpable;
         case lfMinus2: FastRow<GenericForm<2, TVarOp::Subtract>>(); break;
-        case lfLess2: FastRow<GenericCompareForm<2, std::less<>>>(); break;
-        case lfLessEqual2: FastRow<GenericCompareForm<2, std::less_equal<>>>(); break;
-        case lfGreater2: FastRow<GenericCompareForm<2, std::greater<>>>(); break;
+        case lfMult2: FastRow<GenericForm<2, TVarOp::Multiply>>(); break;
+        case lfPlus1: FastRow<GenericForm<1, TVarOp::Add>>(); break;
+        case lfMinus1: FastRow<GenericForm<1, TVarOp::Subtract>>(); break;
+        case lfMult1: FastRow<GenericForm<1, TVarOp::Multiply>>(); break;
+        case lfMod2: FastRow<IntegerForm<2, Remainder>>(); break;
+        case lfAnd2: FastRow<IntegerForm<2, BitAnd>>(); break;
+        case lfOr2: FastRow<IntegerForm<2, BitOr>>(); break;
+        case lfXor2: FastRow<IntegerForm<2, BitXor>>(); break;
+        case lfShiftLeft2: FastRow<IntegerForm<2, ShiftLeft>>(); break;
+        case lfEqualInteger2: FastRow<IntegerForm<2, Compare<std::equal_to<>>>>(); goto jumpable;
+        case lfNotEqualInteger2: FastRow<IntegerForm<2, Compare<std::not_equal_to<>>>>(); goto jumpable;
+        case lfLess2: FastRow<GenericCompareForm<2, std::less<>>>(); goto jumpable;
+        case lfLessEqual2: FastRow<GenericCompareForm<2, std::less_equal<>>>(); goto jumpable;
+        case lfGreater2: FastRow<GenericCompareForm<2, std::greater<>>>(); goto jumpable;
         case lfGoFalse2: FastRow<JumpForm<2, false>>(); break;
         case lfGoTrue2: FastRow<JumpForm<2, true>>(); break;
         case lfAssign: FastRow<AssignForm>(); break;
@@ -635,9 +690,18 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             while (N <= Card && CurrentRow().Op == nop);
             break;
         case lfToInteger:
-            if (!ToIntegerInPlace(row)) OperToInteger();
+            // Bitwise operators convert up to four operands in a row.
+            if (!ToIntegerInPlace(row)) {
+                OperToInteger();
+                break;
+            }
+            while (!RunningUpdateActive && inProgram() && CurrentRow().Op == toInteger && ToIntegerInPlace(CurrentRow())) {
+            }
             break;
         case lfNone:
+            // The loop finds these two without the table too.
+            if (op == separator) goto separatorRow;
+            if (op == go) goto goRow;
             if (OnRunningSync && IsHostReachingRow(row))
                 OnRunningSync();
             else if (slot < kHandlerSlots)
@@ -647,6 +711,16 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             break;
         }
         if (RunningUpdateActive && OnRunningUpdate) OnRunningUpdate();
+        if (Terminated) return false;
+        continue;
+    jumpable:
+        // Rows that raise no event and cannot end the run let a plain jump right after them be
+        // taken in the same turn; with the per-row event on, every row keeps its own turn.
+        if (RunningUpdateActive) {
+            if (OnRunningUpdate) OnRunningUpdate();
+        } else if (!Terminated && inProgram() && CurrentRow().Op == go) {
+            JumpTo(CurrentRow().Arg1);
+        }
         if (Terminated) return false;
     }
 }
