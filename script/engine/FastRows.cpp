@@ -358,6 +358,8 @@ enum TLoopForm : std::uint8_t {
     lfShiftLeft2,
     lfEqualInteger2,
     lfNotEqualInteger2,
+    lfGetItem,
+    lfPutItem,
 };
 
 }  // namespace
@@ -579,6 +581,9 @@ void TVOVCode::FillFastHandlers() {
     // bitwise operators.
     if (HasHandlerSlot(OP_NOP)) FLoopForms[static_cast<std::size_t>(-OP_NOP)] = lfNop;
     if (HasHandlerSlot(OP_TO_INTEGER)) FLoopForms[static_cast<std::size_t>(-OP_TO_INTEGER)] = lfToInteger;
+    // Element rows of arrays read and written by index.
+    if (HasHandlerSlot(OP_GET_ITEM)) FLoopForms[static_cast<std::size_t>(-OP_GET_ITEM)] = lfGetItem;
+    if (HasHandlerSlot(OP_PUT_ITEM)) FLoopForms[static_cast<std::size_t>(-OP_PUT_ITEM)] = lfPutItem;
     // The loop also finds these two without the table (see ExecuteRows).
     if (HasHandlerSlot(OP_SEPARATOR)) FLoopForms[static_cast<std::size_t>(-OP_SEPARATOR)] = lfSeparator;
     if (HasHandlerSlot(OP_GO)) FLoopForms[static_cast<std::size_t>(-OP_GO)] = lfGo;
@@ -698,10 +703,17 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             while (!RunningUpdateActive && inProgram() && CurrentRow().Op == toInteger && ToIntegerInPlace(CurrentRow())) {
             }
             break;
+        case lfGetItem:
+            if (OnRunningSync || !GetItemInPlace(row)) goto handlerRow;
+            break;
+        case lfPutItem:
+            if (OnRunningSync || !PutItemInPlace(row)) goto handlerRow;
+            break;
         case lfNone:
             // The loop finds these two without the table too.
             if (op == separator) goto separatorRow;
             if (op == go) goto goRow;
+        handlerRow:
             if (OnRunningSync && IsHostReachingRow(row))
                 OnRunningSync();
             else if (slot < kHandlerSlots)

@@ -42,8 +42,18 @@ void TVOVCode::ConditionalJump(bool jumpWhen, bool scriptRule) {
     if (!scriptRule) SetFOP(jumpWhen ? OP_GO_TRUE : OP_GO_FALSE, false);
     // Reading a member may run a script getter, which borrows rows: the target is read first.
     const std::int32_t target = CurrentRow().Arg1;
+    const std::int32_t id = CurrentRow().Arg2;
+    // A plain variable's Boolean or integer (an element a condition borrowed, say) is tested where
+    // it lies, as a copy of it would be.
+    if (id > 0 && FSymbolTable.GetKind(id) == KindVAR) {
+        const Variant* cell = GetTerminal(FSymbolTable.Rec(id).Addr);
+        if (cell && (cell->VType == varBoolean || cell->VType == varInteger)) {
+            N = (scriptRule ? ScriptTruth(*cell) : IsNonZero(*cell)) == jumpWhen ? target : N + 1;
+            return;
+        }
+    }
     Variant v;
-    FSymbolTable.GetValue(CurrentRow().Arg2, v);
+    FSymbolTable.GetValue(id, v);
     const bool truth = scriptRule ? ScriptTruth(v) : IsNonZero(v);
     N = truth == jumpWhen ? target : N + 1;
 }
