@@ -394,18 +394,22 @@ TEST_F(FastOperations, AssignmentsAndConditionalJumps) {
 }
 
 // A counting loop: the comparison into a flag, the jump out on it, the count raised by one, the
-// jump back. Its fast rows take the comparison and the jump together.
+// jump back (right after the count, or after a line row). Its fast rows take the comparison and
+// the jumps next to them together.
 struct LoopCase {
     int level;
     std::int32_t* compare;
     std::int32_t* exit;
+    bool lineBeforeJump = false;
 };
 
 TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
     for (const LoopCase& c : {LoopCase{1, &OP_LT, &OP_GO_FALSE}, LoopCase{1, &OP_GE, &OP_GO_TRUE},
-                              LoopCase{2, &OP_LT, &OP_GO_FALSE}, LoopCase{2, &OP_GE, &OP_GO_TRUE}}) {
+                              LoopCase{2, &OP_LT, &OP_GO_FALSE}, LoopCase{2, &OP_GE, &OP_GO_TRUE},
+                              LoopCase{1, &OP_LT, &OP_GO_FALSE, true}, LoopCase{2, &OP_GE, &OP_GO_TRUE, true}}) {
         for (const bool updates : {false, true}) {
-            SCOPED_TRACE(GetOperName(*c.compare) + " level " + std::to_string(c.level) + (updates ? " updates" : ""));
+            SCOPED_TRACE(GetOperName(*c.compare) + " level " + std::to_string(c.level) + (updates ? " updates" : "") +
+                         (c.lineBeforeJump ? " line" : ""));
             Code.ResetCompileStage();
             Code.SubStack.Clear();
             if (c.level == 2) EnterRoutine();
@@ -414,8 +418,9 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
             const std::int32_t flag = Operand(Variant(false));
             const std::int32_t one = Operand(Variant(1));
             const std::int32_t top = Code.Add(*c.compare, i, limit, flag);
-            Code.Add(*c.exit, top + 4, flag, 0);
+            Code.Add(*c.exit, top + (c.lineBeforeJump ? 5 : 4), flag, 0);
             Code.Add(OP_PLUS, i, one, i);
+            if (c.lineBeforeJump) Code.Add(OP_SEPARATOR, 1, 0, 0);
             Code.Add(OP_GO, top, 0, 0);
             Code.Add(OP_HALT, 0, 0, 0);
             int rows = 0;
@@ -432,7 +437,8 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
             EXPECT_EQ(Describe(last), c.exit == &OP_GO_FALSE ? "bool false" : "bool true");
             EXPECT_NE(Code.Row(top).Op, *c.compare);
             EXPECT_NE(Code.Row(top + 1).Op, *c.exit);
-            // Every row raises its running update, the jump after a comparison too.
+            // Every row but a line row raises its running update, the jumps after a comparison,
+            // a count or a line too.
             if (updates) {
                 EXPECT_EQ(rows, 5 * 4 + 2 + 1);
             }
@@ -440,20 +446,28 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
     }
 }
 
+// The padding between pushes is passed with them, unless every row must raise its running update.
 TEST_F(FastOperations, ARunOfPushesPushesEveryCell) {
-    Code.ResetCompileStage();
-    std::vector<std::int32_t> ids;
-    for (int i = 0; i < 3; ++i) {
-        ids.push_back(Operand(Variant(i)));
-        const std::int32_t row = Code.Add(OP_PUSH, ids.back(), 0, 0);
-        Code.Row(row).Op = FOP_PUSH;
-        Code.Row(row).Arg1Cache = ids.back();
+    for (const bool updates : {false, true}) {
+        SCOPED_TRACE(updates ? "updates" : "no updates");
+        Code.ResetCompileStage();
+        Code.Stack.Clear();
+        std::vector<std::int32_t> ids;
+        for (int i = 0; i < 3; ++i) {
+            ids.push_back(Operand(Variant(i)));
+            const std::int32_t row = Code.Add(OP_PUSH, ids.back(), 0, 0);
+            Code.Row(row).Op = FOP_PUSH;
+            Code.Row(row).Arg1Cache = ids.back();
+            if (i < 2) Code.Add(OP_NOP, 0, 0, 0);
+        }
+        const std::int32_t halt = Code.Add(OP_HALT, 0, 0, 0);
+        Code.RunningUpdateActive = updates;
+        RunRow(1);
+        Code.RunningUpdateActive = false;
+        EXPECT_EQ(Code.N, updates ? 2 : halt);
+        ASSERT_EQ(Code.Stack.Count(), updates ? 1 : 3);
+        for (int i = updates ? 0 : 2; i >= 0; --i) EXPECT_EQ(Code.Stack.PopPointer(), Table.Rec(ids[static_cast<std::size_t>(i)]).Addr);
     }
-    const std::int32_t halt = Code.Add(OP_HALT, 0, 0, 0);
-    RunRow(1);
-    EXPECT_EQ(Code.N, halt);
-    ASSERT_EQ(Code.Stack.Count(), 3);
-    for (int i = 2; i >= 0; --i) EXPECT_EQ(Code.Stack.PopPointer(), Table.Rec(ids[static_cast<std::size_t>(i)]).Addr);
 }
 
 }  // namespace
