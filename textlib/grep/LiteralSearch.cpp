@@ -18,6 +18,17 @@ constexpr std::size_t kMaxWindowEnds = 4;
 // than testing two bytes at sixteen positions at a time (measured on the corpus of real text).
 constexpr unsigned kRareForMemchr = 6000;
 
+// Two bytes tested at 64 positions a step cost about what memchr's pass does, and stop far less
+// often: even for a byte of a few hundred per million, memchr stopped at it for nothing 60,000
+// times in the corpus, which the pair scan spares.
+bool WidePairScan() {
+#if defined(TESS_WIDE_BYTE_SCAN)
+    return wide::Available();
+#else
+    return false;
+#endif
+}
+
 unsigned Frequency(char byte) {
     return ByteFrequency(static_cast<unsigned char>(byte));
 }
@@ -41,7 +52,7 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
         // rarest bytes together, at their distance, which are much rarer than either.
         const std::string& s = FLiterals.front();
         const std::size_t rarest = RarestByte(s, std::string::npos);
-        if (s.size() < 2 || Frequency(s[rarest]) <= kRareForMemchr) {
+        if (s.size() < 2 || (!WidePairScan() && Frequency(s[rarest]) <= kRareForMemchr)) {
             FWindowEnds.push_back({s[rarest], rarest});
             return;
         }
@@ -192,6 +203,26 @@ std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from
     const char* const data = text.data();
     const std::size_t first = FPairFirst, last = FPairLast;
     std::size_t start = from;
+#if defined(TESS_WIDE_BYTE_SCAN)
+    if (wide::Available()) {
+        char heads[kMaxBytePairs], tails[kMaxBytePairs];
+        for (std::size_t i = 0; i < FBytePairs.size(); ++i) {
+            heads[i] = FBytePairs[i].first;
+            tails[i] = FBytePairs[i].second;
+        }
+        for (;;) {
+            const char* p = data + start;
+            std::uint64_t candidates = wide::FindBytePairs(p, data + text.size(), first, last, heads, tails, FBytePairs.size());
+            start = static_cast<std::size_t>(p - data);
+            if (candidates == 0) break;
+            for (; candidates != 0; candidates &= candidates - 1) {
+                const std::size_t hit = MatchAt(text, start + __builtin_ctzll(candidates), unsure);
+                if (hit != npos || unsure != npos) return hit;
+            }
+            start += 64;
+        }
+    }
+#endif
 #if defined(__SSE2__)
     __m128i firsts[kMaxBytePairs], lasts[kMaxBytePairs];
     const std::size_t pairs = FBytePairs.size();
