@@ -46,6 +46,7 @@ std::size_t RarestByte(const std::string& s, std::size_t except) {
 LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std::move(literals)) {
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
+    for (const std::string& s : FLiterals) FRarest.push_back(RarestByte(s, std::string::npos));
     FOneByteEach = std::all_of(FLiterals.begin(), FLiterals.end(), [](const std::string& s) { return s.size() == 1; });
     if (FLiterals.size() == 1) {
         // One string: look for its rarest byte alone when that is rare enough, else for its two
@@ -94,6 +95,20 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
             FShift[pair] = static_cast<std::uint8_t>(std::min<std::size_t>(FShift[pair], FWindow - 1 - j));
         }
     }
+}
+
+// Each string's rarest byte, sought back from the end, bounds where the string can begin.
+std::size_t LiteralSearch::LastStartBound(std::string_view text, std::size_t from, std::size_t end) const {
+    std::size_t bound = npos;
+    for (std::size_t i = 0; i < FLiterals.size(); ++i) {
+        const std::size_t offset = FRarest[i];
+        if (from + offset >= end) continue;
+        const char* const last = FindLastByte(text.data() + from + offset, text.data() + end, FLiterals[i][offset]);
+        if (!last) continue;
+        const std::size_t start = static_cast<std::size_t>(last - text.data()) - offset;
+        if (bound == npos || start > bound) bound = start;
+    }
+    return bound;
 }
 
 // The start itself when one of the strings occurs there, else npos; sets `unsure` when one might

@@ -30,6 +30,9 @@ public:
     // Positions found are kept for the next search while the text keeps its place and size; a
     // caller whose text can change without either tells so here.
     void Forget() { FCachedData = nullptr; }
+    // A bound on where occurrences begin in [from, end): none begins after it; npos when none
+    // can begin there.
+    std::size_t LastStartBound(std::string_view text, std::size_t from, std::size_t end) const;
 
 private:
     std::size_t MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const;
@@ -41,6 +44,7 @@ private:
     std::size_t ScanBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
 
     std::vector<std::string> FLiterals;
+    std::vector<std::size_t> FRarest;  // by string, the offset of its rarest byte
     std::size_t FWindow = 0;
 
     // The distinct bytes that end the windows (for a single string, its least common byte), each
