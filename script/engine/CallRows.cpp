@@ -170,7 +170,7 @@ void TVOVCode::EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant
 Variant* TVOVCode::ResultCell(std::int32_t resultID) {
     if (resultID <= 0) return nullptr;
     if (FSymbolTable.GetAddr(resultID) == &Undefined) FSymbolTable.AllocateVar(resultID);
-    FSymbolTable.SetKind(resultID, KindVAR);
+    if (FSymbolTable.GetKind(resultID) != KindVAR) FSymbolTable.SetKind(resultID, KindVAR);
     return GetTerminal(FSymbolTable.GetAddr(resultID));
 }
 
