@@ -40,7 +40,7 @@ const TVOVDelegate& DelegateOf(const Variant& value) {
 
 }  // namespace
 
-// Every call and return runs these three: they are inline here, where all their callers are.
+// Every call and return runs these: they are inline here, where all their callers are.
 [[gnu::always_inline]] inline void TVOVCode::RestoreRebound(int count) {
     for (int i = 0; i < count; ++i) {
         const auto id = static_cast<std::int32_t>(RefParamStack.Pop());
@@ -257,6 +257,19 @@ void TVOVCode::AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount)
     }
 }
 
+// The result symbol becomes a variable holding the routine's result. A variable with a cell of its
+// own takes the value in place; the rest go the long way (a cell made first, a constant unindexed).
+[[gnu::always_inline]] inline void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
+    TVOVSymbolRec& rec = FSymbolTable.Rec(resultID);
+    Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr;
+    if (!cell) {
+        FSymbolTable.SetKind(resultID, KindVAR);
+        FSymbolTable.PutVariant(resultID, result);
+        return;
+    }
+    CopyCell(*cell, result);
+}
+
 void TVOVCode::OperRet() {
     if (DebugMode) DebugInfo.PopProc();
     SubStack.Pop();
@@ -282,19 +295,6 @@ void TVOVCode::OperRet() {
     if (resultID > 0) StoreCallResult(resultID, result);
     ++N;
     ReturnFlag = false;
-}
-
-// The result symbol becomes a variable holding the routine's result. A variable with a cell of its
-// own takes the value in place; the rest go the long way (a cell made first, a constant unindexed).
-void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
-    TVOVSymbolRec& rec = FSymbolTable.Rec(resultID);
-    Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr;
-    if (!cell) {
-        FSymbolTable.SetKind(resultID, KindVAR);
-        FSymbolTable.PutVariant(resultID, result);
-        return;
-    }
-    CopyCell(*cell, result);
 }
 
 // The cached call: the routine and its first row come from the row.
