@@ -278,7 +278,7 @@ void TVOVCode::OperRet() {
         FTryStack.CutTo(FFrameMarks.back().TryHeight);
         FFrameMarks.pop_back();
     }
-    DropPendingExitsAbove(SubStack.Count());
+    if (!FPendingExits.empty()) DropPendingExitsAbove(SubStack.Count());
     const auto resultID = static_cast<std::int32_t>(Stack.Pop());
     const auto routine = static_cast<std::int32_t>(Stack.Pop());
     N = static_cast<std::int32_t>(Stack.Pop());
