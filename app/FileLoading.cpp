@@ -113,8 +113,13 @@ std::string DetectAndRead(std::string fileBytes, TLoadedText& loaded, const TCod
     if (inPlace && (loaded.CharCode == CODE_UTF8 || loaded.CharCode == CODE_UTF8N)) {
         // UTF-8 keeps CR and LF as they are and no character spans a line end, so converting the
         // text read as lines gives the lines of the converted file.
+        // Shift-JIS is never longer than UTF-8, so the text is converted within the file's buffer.
         loaded.LineCode = firstLineEnd;
-        text = loaded.CharCode == CODE_UTF8 ? Utf8Tosjis(asRead, &loaded.Replaced) : Utf8NTosjis(asRead, &loaded.Replaced);
+        text = std::move(asRead);
+        if (loaded.CharCode == CODE_UTF8)
+            Utf8TosjisInPlace(text, &loaded.Replaced);
+        else
+            Utf8NTosjisInPlace(text, &loaded.Replaced);
         DropAddedLineEnd(text, ends.EndedWithBreak);
         return text;
     }

@@ -1,7 +1,9 @@
 #include "app/GrepRun.h"
 
 #include <charconv>
+#include <exception>
 
+#include "app/GrepAhead.h"
 #include "app/GrepPaths.h"
 #include "framework/core/FileMask.h"
 #include "framework/core/FileNames.h"
@@ -50,9 +52,14 @@ std::string WaitFileLabel(const std::string& fileName) {
     return ".." + fileName.substr(starts[starts.size() - shown]);
 }
 
-bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
-               const std::function<void(int index, const std::string& file)>& beforeFile,
-               const std::function<void(const std::string& line)>& addLine) {
+namespace {
+
+using TBeforeFile = std::function<void(int index, const std::string& file)>;
+using TAddLine = std::function<void(const std::string& line)>;
+
+// One file after another with the caller's engine, on the caller's thread.
+bool SearchInTurn(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
+                  const TBeforeFile& beforeFile, const TAddLine& addLine) {
     std::string relativePath;
     std::string line;  // one string for every hit: a grep may list hundreds of thousands
     bool listedThisFile = false;
@@ -82,6 +89,46 @@ bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const
     }
     engine.OnMatch = nullptr;
     return completed;
+}
+
+// The files searched ahead by workers; the caller lists their hits in file order, running the
+// engine's message step and honouring its cancel flag before each file's hits and each hit, as
+// the engine itself does when it searches.
+bool SearchAhead(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
+                 const TBeforeFile& beforeFile, const TAddLine& addLine, int workers) {
+    TGrepAhead ahead(engine, files, settings, workers);
+    const auto idle = [&engine] {
+        if (engine.OnProcessMessages) engine.OnProcessMessages();
+        if (engine.Cancel) throw EGrepCancel();
+    };
+    std::string line;
+    try {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            beforeFile(static_cast<int>(i), files[i]);
+            if (engine.Cancel) throw EGrepCancel();
+            const TGrepAhead::TFileHits hits = ahead.Take(i, idle);
+            std::size_t start = 0;
+            for (const std::size_t end : hits.Ends) {
+                idle();
+                line.assign(hits.Text, start, end - start);
+                addLine(line);
+                start = end;
+            }
+            if (hits.Failure) std::rethrow_exception(hits.Failure);
+        }
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
+                     const TBeforeFile& beforeFile, const TAddLine& addLine, int workers) {
+    if (workers < 0) workers = TGrepAhead::Workers(files.size());
+    if (workers == 0) return SearchInTurn(engine, files, settings, beforeFile, addLine);
+    return SearchAhead(engine, files, settings, beforeFile, addLine, workers);
 }
 
 void TGrepHitBuffer::Add(const std::string& line) {

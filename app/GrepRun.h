@@ -34,13 +34,15 @@ void PutGrepHitLine(std::string& line, const std::string& relativePath, int line
 // The file label of the wait dialog: from 20 characters on, ".." and the last 20.
 std::string WaitFileLabel(const std::string& fileName);
 
-// Searches the files one after another with the engine's current pattern and hands each hit
-// line to `addLine`. `beforeFile` runs before each file (progress, pending messages). A file
-// that cannot be read is passed over; a cancel, or any other failure, ends the grep there and
-// gives false.
+// Searches the files with the engine's current pattern and hands each hit line to `addLine`,
+// file after file, on the caller's thread. `beforeFile` runs before each file (progress,
+// pending messages). A file that cannot be read is passed over; a cancel, or any other failure,
+// ends the grep there and gives false. With `workers` above 0 that many threads read and search
+// later files meanwhile, with engines of their own (see TGrepAhead); -1 takes as many as the
+// machine has cores to spare.
 bool SearchGrepFiles(TGrep& engine, const std::vector<std::string>& files, const TGrepListSettings& settings,
-               const std::function<void(int index, const std::string& file)>& beforeFile,
-               const std::function<void(const std::string& line)>& addLine);
+                     const std::function<void(int index, const std::string& file)>& beforeFile,
+                     const std::function<void(const std::string& line)>& addLine, int workers = -1);
 
 // Hit lines on their way to the result page. Each edit of a page costs time with the page's
 // length, so lines are held and added several at a time, as one text: at a file's start once as

@@ -1,8 +1,8 @@
 #include "app/TextReading.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "framework/core/LineBreakScan.h"
 #include "textlib/codes/CodeNumbers.h"
 #include "textlib/codes/ReturnCode.h"
 
@@ -35,29 +35,23 @@ std::string ReadAsLines(std::string_view bytes, bool* cut) {
 
 namespace {
 
-std::size_t CountCrLf(std::string_view text) {
-    std::size_t pairs = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++pairs;
-    return pairs;
-}
-
 // The one kind of line end of a text, 0 when it has none and '?' when it has several.
-char LineEndKind(std::string_view text) {
-    const auto crs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-    const auto lfs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    if (crs == 0) return lfs == 0 ? 0 : '\n';
-    if (lfs == 0) return '\r';
-    return crs == lfs && CountCrLf(text) == crs ? 'B' : '?';
+char LineEndKind(const textscan::TLineBreakCounts& ends) {
+    if (ends.CR == 0) return ends.LF == 0 ? 0 : '\n';
+    if (ends.LF == 0) return '\r';
+    return ends.CR == ends.LF && ends.CRLF == ends.CR ? 'B' : '?';
 }
 
 }  // namespace
 
 bool ReadAsLinesInPlace(std::string& text, TLineEnds& ends) {
-    if (text.empty() || std::memchr(text.data(), '\0', text.size())) return false;
-    const char kind = LineEndKind(text);
+    const char* const end = text.data() + text.size();
+    if (text.empty() || textscan::FindByte(text.data(), end, '\0') != end) return false;
+    const textscan::TLineBreakCounts counts = textscan::CountLineBreaks(text);
+    const char kind = LineEndKind(counts);
     if (kind == '?') return false;
     const bool endedWithBreak = text.back() == '\r' || text.back() == '\n';
-    const std::size_t single = kind == '\r' || kind == '\n' ? static_cast<std::size_t>(std::count(text.begin(), text.end(), kind)) : 0;
+    const std::size_t single = kind == '\r' ? counts.CR : kind == '\n' ? counts.LF : 0;
     const std::size_t grown = text.size() + single + (endedWithBreak ? 0 : 2);
     if (grown > text.capacity()) return false;
     ends = {kind, endedWithBreak};

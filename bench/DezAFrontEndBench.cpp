@@ -1,14 +1,21 @@
 // The language front ends alone (scan, parse and emit rows; no check pass, no link) on generated
 // scripts: routines of 20 lines each, many top-level variables, many string constants. Each
 // language gives its own generators of the same programs; dezA is always timed in the same run,
-// so a language's figures read against it. Reports lines per second; the time per line at the
-// three sizes shows how each scales.
+// so a language's figures read against it. Reports lines per second, and for the declaration
+// series the growth of the compile's time per doubling of the declarations.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "script/engine/SymbolTable.h"
 #include "script/lang/ParserList.h"
@@ -241,6 +248,41 @@ void TimeCompile(benchmark::State& state, const TVOVParserFactory& factory, cons
                                                    benchmark::Counter::kIsRate);
 }
 
+// Hands the memory the last compile freed back to the system, so that the next one touches fresh
+// pages as a module compiled once does. Without it a size whose buffers fit under the allocator's
+// ceiling for mapping blocks of their own reuses pages already touched by its earlier iterations,
+// while a bigger one maps and touches its pages anew every time: the growth measured between the
+// two is that difference, not the compile's (first touches cost tens of microseconds a page on a
+// virtual machine).
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// Times a compile of `count` declarations of one series, every iteration on released memory, and
+// reports its growth over the series' size half as big timed before it in this run. The growth is
+// of processor time (the process's, where the C library counts it so), which a machine shared with
+// other work leaves steadier than the time on the clock.
+void TimeDoubling(benchmark::State& state, const std::string& series, const TVOVParserFactory& factory, const std::string& text,
+                  int count, int lines) {
+    static std::map<std::pair<std::string, int>, double> secondsBySize;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ReleaseFreedMemory();
+        state.ResumeTiming();
+        const std::clock_t start = std::clock();
+        Compile(factory, text);
+        seconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    }
+    seconds /= static_cast<double>(state.iterations());
+    secondsBySize[{series, count}] = seconds;
+    state.counters["lines/s"] = static_cast<double>(lines) / seconds;
+    const auto half = secondsBySize.find({series, count / 2});
+    if (count % 2 == 0 && half != secondsBySize.end()) state.counters["x per doubling"] = seconds / half->second;
+}
+
 void RegisterFrontEnd(const TFrontEndSources& frontEnd) {
     const std::string language = frontEnd.Language;
     benchmark::RegisterBenchmark(("FrontEndRoutines/" + language).c_str(), [frontEnd](benchmark::State& state) {
@@ -249,16 +291,18 @@ void RegisterFrontEnd(const TFrontEndSources& frontEnd) {
     })->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
     // Doublings up to 100,000, each size run as often as the others: a size timed once, cold,
     // against another timed many times, warm, shows a growth that is the allocator's first touch.
-    benchmark::RegisterBenchmark(("FrontEndTopLevelVariables/" + language).c_str(), [frontEnd](benchmark::State& state) {
+    const std::string variables = "FrontEndTopLevelVariables/" + language;
+    benchmark::RegisterBenchmark(variables.c_str(), [frontEnd, variables](benchmark::State& state) {
         const auto count = static_cast<int>(state.range(0));
-        TimeCompile(state, frontEnd.Parser, frontEnd.Variables(count), count);
+        TimeDoubling(state, variables, frontEnd.Parser, frontEnd.Variables(count), count, count);
     })->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
     // A module of 100,000 distinct string constants must compile at all, and in time linear in
     // its size.
-    benchmark::RegisterBenchmark(("FrontEndStringConstants/" + language).c_str(), [frontEnd](benchmark::State& state) {
+    const std::string constants = "FrontEndStringConstants/" + language;
+    benchmark::RegisterBenchmark(constants.c_str(), [frontEnd, constants](benchmark::State& state) {
         const auto count = static_cast<int>(state.range(0));
-        TimeCompile(state, frontEnd.Parser, frontEnd.StringConstants(count), count + 1);
-    })->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+        TimeDoubling(state, constants, frontEnd.Parser, frontEnd.StringConstants(count), count, count + 1);
+    })->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

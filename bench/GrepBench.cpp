@@ -16,6 +16,10 @@
 
 namespace {
 
+// Runs of each program, the best taken: the whole-process times of the closest kinds scatter by
+// a fifth on a busy machine, and the best of five still moved the ratio by ±0.3 from run to run.
+constexpr int kRuns = 11;
+
 struct GrepCase {
     const char* Name;
     const char* Pattern;  // UTF-8 here; searched for in Shift-JIS
@@ -79,14 +83,14 @@ void GrepCorpus(benchmark::State& state, const GrepCase& grepCase) {
                                        path,
                                        nullptr,
                                        {1},
-                                       5};
+                                       kRuns};
     bench::CompareAndReport(state, "grep", bytes, comparison);
     const bench::Comparison againstRipgrep{comparison.Ours,
                                            {{"rg", "-c", "-a", "--no-unicode", "-e", ByteEscaped(pattern), "{input}"}, {}},
                                            path,
                                            nullptr,
                                            {1},
-                                           5,
+                                           kRuns,
                                            // It writes no count at all for a file without a match.
                                            [](std::string count) { return count.empty() ? std::string("0\n") : count; }};
     bench::CompareAndReport(state, "rg", bytes, againstRipgrep);

@@ -1,6 +1,7 @@
 #include "bench/GrepResultPage.h"
 
 #include "app/GrepRun.h"
+#include "editor/fountains/TextFountain.h"
 #include "editor/tests/RecordingView.h"
 #include "textlib/grep/Grep.h"
 
@@ -31,9 +32,12 @@ GrepResult GrepIntoResultPage(const std::string& pattern, const std::string& fol
                               const std::function<void(std::string_view)>& writeText) {
     TGrep engine;
     engine.SetRegExp(pattern);
+    // A new page colours as plain text, the first of the program's fountains.
+    TTextFountain fountain(nullptr);
     TRecordingView view;
     TTestEditor page(view);
     page.SetReadOnly(true);
+    page.SetFountain(&fountain);
     const std::vector<std::string> files = CollectGrepFiles(WalkFileSystemFolder, folder, mask);
     TGrepHitBuffer hits([&page](const std::string& text) { page.Lines()->Add(text); });
     SearchGrepFiles(engine, files, {folder, true, true}, [&hits](int, const std::string&) { hits.FileStarts(); },

@@ -5,7 +5,8 @@
 
 // The grep command's work without its windows, shared by the benchmark and its driver program:
 // the files below the folder whose names match the mask, searched one after another, each hit
-// line ("path(n)  :line", every match) added to a read-only result page as it is found.
+// line ("path(n)  :line", every match) added to a read-only result page as it is found. The page
+// colours as plain text, as the program's new pages do.
 namespace bench {
 
 struct GrepResult {

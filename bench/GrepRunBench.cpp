@@ -2,12 +2,15 @@
 // a folder tree of about 50 MB of Japanese text and program source in Shift-JIS, made here on
 // first use. Beside the in-process figure, our driver program and `grep -rnE` (C locale) are
 // timed as whole processes on the same tree and pattern; both must list the same hit lines.
+// Each case runs with the tree in the page cache ("warm") and, apart, with the tree dropped from
+// it before every run of either program ("cold").
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -16,6 +19,7 @@
 #include "app/GrepRun.h"
 #include "bench/GrepResultPage.h"
 #include "bench/JapaneseText.h"
+#include "bench/kit/PageCache.h"
 #include "bench/kit/Report.h"
 #include "editor/tests/RecordingView.h"
 #include "framework/platform/CodePage.h"
@@ -24,8 +28,8 @@
 namespace {
 
 constexpr std::size_t ProseBytes = 34'000'000, SourceBytes = 16'000'000;
-const std::string Tree = TESS_BENCH_CORPUS_DIR "/grep-tree";
-const std::string TreeDone = TESS_BENCH_CORPUS_DIR "/grep-tree.done";
+const std::string Tree = TESS_BENCH_CORPUS_DIR "/grep-tree-5k";
+const std::string TreeDone = TESS_BENCH_CORPUS_DIR "/grep-tree-5k.done";
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -52,8 +56,9 @@ std::string SourceFile(std::size_t size, std::mt19937& random, const std::vector
     return text;
 }
 
-// Files of 20 to 80 KB: prose cut at line ends into .txt files, source into .cpp files, spread
-// over ten folders with eight sub-folders each.
+// Files of 4 to 16 KB, about 5,000 of them (as many as a folder of manual pages holds): prose cut
+// at line ends into .txt files, source into .cpp files, spread over ten folders with eight
+// sub-folders each.
 void MakeTree() {
     if (std::filesystem::exists(TreeDone)) return;
     std::filesystem::remove_all(Tree);
@@ -69,13 +74,13 @@ void MakeTree() {
         return folder + "/";
     };
     for (std::size_t at = 0; at < prose.size(); ++fileNo) {
-        const std::size_t lineEnd = prose.find("\r\n", at + 20'000 + random() % 60'000);
+        const std::size_t lineEnd = prose.find("\r\n", at + 4'000 + random() % 12'000);
         const std::size_t end = lineEnd == std::string::npos ? prose.size() : lineEnd + 2;
         platform::WriteFileSafely(folderOf(fileNo) + "note" + std::to_string(fileNo) + ".txt", prose.substr(at, end - at));
         at = end;
     }
     for (std::size_t written = 0; written < SourceBytes; ++fileNo) {
-        const std::string source = SourceFile(20'000 + random() % 60'000, random, proseLines);
+        const std::string source = SourceFile(4'000 + random() % 12'000, random, proseLines);
         platform::WriteFileSafely(folderOf(fileNo) + "unit" + std::to_string(fileNo) + ".cpp", source);
         written += source.size();
     }
@@ -136,7 +141,7 @@ const GrepCase Cases[] = {
     {"class", "[0-9]+個"},
 };
 
-void GrepTree(benchmark::State& state, const GrepCase& grepCase) {
+void GrepTree(benchmark::State& state, const GrepCase& grepCase, bool cold) {
     try {
         MakeTree();
     } catch (const std::exception& error) {
@@ -148,6 +153,11 @@ void GrepTree(benchmark::State& state, const GrepCase& grepCase) {
     int hits = 0;
     double seconds = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            bench::DropFromPageCache(Tree);
+            state.ResumeTiming();
+        }
         const auto start = std::chrono::steady_clock::now();
         hits = bench::GrepIntoResultPage(pattern, Tree, "*.*").Lines;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -162,7 +172,8 @@ void GrepTree(benchmark::State& state, const GrepCase& grepCase) {
                                        .NormalizeOurs = OurHits,
                                        .AcceptedStatuses = {1},
                                        .Runs = 3,
-                                       .NormalizeRival = GrepHits};
+                                       .NormalizeRival = GrepHits,
+                                       .BeforeEachRun = cold ? [] { bench::DropFromPageCache(Tree); } : std::function<void()>()};
     bench::CompareAndReport(state, "grep", bytes, comparison);
 }
 
@@ -199,11 +210,14 @@ void RegisterAll() {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2)
         ->UseRealTime();
-    for (const GrepCase& grepCase : Cases)
-        benchmark::RegisterBenchmark((std::string("GrepTree/") + grepCase.Name).c_str(), GrepTree, grepCase)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(2)
-            ->UseRealTime();
+    for (const bool cold : {false, true}) {
+        for (const GrepCase& grepCase : Cases)
+            benchmark::RegisterBenchmark((std::string("GrepTree/") + grepCase.Name + (cold ? "/cold" : "/warm")).c_str(), GrepTree,
+                                         grepCase, cold)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(2)
+                ->UseRealTime();
+    }
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/UnitySkips.cmake)
 
 # The optimisation of test code (tess_test_code) and of GoogleTest, after the build's own flags.
 set(TESS_TEST_CODE_OPTIMIZE -Og CACHE STRING "optimisation flag of the tests' own sources")
+# Flags of test code and GoogleTest beyond the optimisation, set per build kind below.
+set(TESS_TEST_CODE_EXTRA)
 
 set(TESS_WIN64 OFF)
 # The benchmark programs: measured in the bench build, built in the native one too.
@@ -37,6 +39,9 @@ if(TESS_BUILD STREQUAL "win64")
   add_compile_options(-O2 ${TESS_DEBUG_INFO} -Wall -Wextra)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
   add_link_options(-static -static-libgcc -static-libstdc++)
+  # The test programs are linked without debug information (tess_test), so the code only they
+  # contain is compiled without it.
+  set(TESS_TEST_CODE_EXTRA -g0)
   # Wine sees the source tree through its Z: drive.
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "Z:${PROJECT_SOURCE_DIR}")
   # Speed targets that hold under Wine are measured with the shipped program's flags; the library
@@ -62,13 +67,14 @@ else()
   message(FATAL_ERROR "TESS_BUILD must be win64, native, fuzz or bench, not '${TESS_BUILD}'")
 endif()
 
-# GoogleTest from the distribution's sources, built with this build's own flags.
+# GoogleTest from the distribution's sources, built with this build's own flags. No test uses
+# GoogleMock, so it is neither built nor linked.
 function(tess_add_googletest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  foreach(library gtest gtest_main gmock gmock_main)
-    target_compile_options(${library} PRIVATE ${TESS_TEST_CODE_OPTIMIZE})
+  foreach(library gtest gtest_main)
+    target_compile_options(${library} PRIVATE ${TESS_TEST_CODE_OPTIMIZE} ${TESS_TEST_CODE_EXTRA})
   endforeach()
 endfunction()
 
@@ -102,7 +108,7 @@ endfunction()
 # at -Og they compile in little more than half the time of -O1 or -O2 and keep the warnings that
 # need data flow; the code they test keeps its build's flags.
 function(tess_test_code target)
-  target_compile_options(${target} PRIVATE ${TESS_TEST_CODE_OPTIMIZE})
+  target_compile_options(${target} PRIVATE ${TESS_TEST_CODE_OPTIMIZE} ${TESS_TEST_CODE_EXTRA})
   if(TESS_UNITY_BUILD)
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
@@ -129,9 +135,9 @@ function(tess_test name)
   tess_unity_skips(${name})
   tess_test_code(${name})
   if(ARG_GUI)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gmock GTest::gtest)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gtest)
   else()
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${TESS_SOURCE_DIR_FOR_PROGRAMS}")
   # Nothing reads the debug information of a Win64 test program, and the static link of a hundred

@@ -196,6 +196,12 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::initializer_list<
     undo->LastRowAttribute = old.Attribute;
     undo->ReplacedMarks = RowMarksOf(start, replaced);
     undo->ReplacedShapes = RowShapesOf(start, replaced);
+    if (start == rowCount) {
+        undo->InsertedCount = AppendLines(pieces, textSize);
+        const int recolored = UpdateBrackets(start, true);
+        UpdateDrawInfo(start, replaced, undo->InsertedCount, recolored);
+        return;
+    }
 
     // Sized once: the inserted text may be long (a whole batch of lines).
     std::string logical;
@@ -218,6 +224,21 @@ void TEditorScreenStrings::UpdateList(int row, int count, std::initializer_list<
     ChangeList(start, replaced, rows);
     const int recolored = UpdateBrackets(start, true);
     UpdateDrawInfo(start, replaced, rows.Count(), recolored);
+}
+
+int TEditorScreenStrings::AppendLines(std::initializer_list<std::string_view> pieces, std::size_t textSize) {
+    char* const stored = TextRoom(textSize);
+    char* end = stored;
+    for (std::string_view piece : pieces) {
+        if (!piece.empty()) std::memcpy(end, piece.data(), piece.size());
+        end += piece.size();
+    }
+    const std::string_view text(stored, textSize);
+    const int first = Count();
+    CutRows(text, [this](std::string_view row, TRowAttribute attribute) { AddStored(row, attribute); });
+    SetRows(Count() - 1, EndsWithBreak(text) ? raCrlf : raEof);
+    FStatesEnd = std::max(FStatesEnd, Count());
+    return Count() - first;
 }
 
 void TEditorScreenStrings::WrapInto(std::string_view text, TRowAttribute last, TEditorStringList& rows) {

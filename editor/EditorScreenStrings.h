@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -148,6 +149,13 @@ private:
     // Appends the rows of the list as they are, their texts copied into one block of the text
     // store: rows added at the end (a result page filling) cost no heap block each.
     void AppendRows(const TRowAttributeStringList& rows);
+    // The rows StrToWrapList cuts a non-empty text into, each handed to `add`.
+    void CutRows(std::string_view text, const std::function<void(std::string_view row, TRowAttribute attribute)>& add);
+    // Text added after the last row, which ends its line: its lines are cut from the text store
+    // straight into rows, as WrapInto cuts them and ChangeList adds them, without a joined copy
+    // or a list of rows between (a result page filling adds hundreds of thousands of lines).
+    // Answers how many rows were added.
+    int AppendLines(std::initializer_list<std::string_view> pieces, std::size_t textSize);
     // The rows left after a change: wraps `text` into rows and writes `last` to the final one.
     void WrapInto(std::string_view text, TRowAttribute last, TEditorStringList& rows);
     std::unique_ptr<TFountainParser> CreateParser() const;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/RowAttributeStringList.h"
+#include "framework/core/LineBreakScan.h"
 #include "framework/core/Strings.h"
 
 namespace RowModel {
@@ -29,26 +30,19 @@ private:
 
 // The first `byte` in [from, end), or end.
 inline const char* FindByte(const char* from, const char* end, char byte) {
-    const void* found = from < end ? std::memchr(from, byte, static_cast<std::size_t>(end - from)) : nullptr;
-    return found ? static_cast<const char*>(found) : end;
+    return from < end ? textscan::FindByte(from, end, byte) : end;
 }
 
 // Calls `line` with each line of the text (breaks CR LF, CR or LF); a final break adds no line.
-// The next CR and the next LF are each looked for only once they have been passed, so a text
-// with only one kind of break is searched once for the other.
 template <class Line>
 void ForEachLine(std::string_view text, Line line) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    const char* cr = FindByte(at, end, '\r');
-    const char* lf = FindByte(at, end, '\n');
     while (at < end) {
-        if (cr < at) cr = FindByte(at, end, '\r');
-        if (lf < at) lf = FindByte(at, end, '\n');
-        const char* const stop = cr < lf ? cr : lf;
+        const char* const stop = textscan::FindLineBreak(at, end);
         line(std::string_view(at, static_cast<std::size_t>(stop - at)));
         if (stop == end) return;
-        at = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
+        at = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
     }
 }
 

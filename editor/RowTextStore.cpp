@@ -59,14 +59,19 @@ char* TRowTextStore::NewBlock(std::size_t size) {
     return data;
 }
 
+char* TRowTextStore::Room(std::size_t size) {
+    if (size == 0) return nullptr;
+    if (FBlocks.empty() || FBlocks.back().Size - FUsed < size) NewBlock(BlockSizeFor(FSize, size));
+    char* to = FBlocks.back().Data + FUsed;
+    FUsed += size;
+    FSize += size;
+    return to;
+}
+
 std::string_view TRowTextStore::Keep(std::string_view text) {
     if (text.empty()) return {};
-    if (FBlocks.empty() || FBlocks.back().Size - FUsed < text.size())
-        NewBlock(BlockSizeFor(FSize, text.size()));
-    char* to = FBlocks.back().Data + FUsed;
+    char* to = Room(text.size());
     std::memcpy(to, text.data(), text.size());
-    FUsed += text.size();
-    FSize += text.size();
     return {to, text.size()};
 }
 

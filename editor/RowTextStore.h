@@ -19,6 +19,10 @@ public:
 
     // Copies the text in; the bytes stay where they are until Clear.
     std::string_view Keep(std::string_view text);
+    // Room for `size` bytes where Keep would put them (after the bytes kept last, in blocks that
+    // grow with the store, which a large store takes on large pages), filled by the caller; they
+    // stay until Clear.
+    char* Room(std::size_t size);
     // A block of its own for `size` bytes that a reader fills (or fills in part); it stays
     // until Clear.
     char* Reserve(std::size_t size);

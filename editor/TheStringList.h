@@ -106,6 +106,9 @@ protected:
     // Room in the text store for `size` bytes that rows added by AddStored may show: a loader
     // reads a whole text there, and its rows then cost no allocation and no copy each.
     char* ReserveText(std::size_t size) { return FText.Reserve(size); }
+    // Room in the text store for `size` bytes that rows added by AddStored may show, after the
+    // bytes stored last: texts added a piece at a time share the store's growing blocks.
+    char* TextRoom(std::size_t size) { return FText.Room(size); }
     // Keeps a whole text in the store without copying it, for rows added by AddStored.
     std::string_view AdoptText(std::string&& text) { return FText.Adopt(std::move(text)); }
     // Appends an entry showing bytes of ReserveText, with its first attribute word, notifying

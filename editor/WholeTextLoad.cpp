@@ -13,15 +13,16 @@
 #include "editor/RowModelParts.h"
 #include "editor/WordWrap.h"
 #include "framework/core/FileStream.h"
+#include "framework/core/LineBreakScan.h"
 
 using namespace RowModel;
 
 namespace {
 
+// The lines ForEachLine gives.
 int CountLines(std::string_view text) {
-    int lines = 0;
-    ForEachLine(text, [&lines](std::string_view) { ++lines; });
-    return lines;
+    const std::size_t lines = textscan::CountLineBreaks(text).Breaks() + (text.empty() || EndsWithBreak(text) ? 0 : 1);
+    return static_cast<int>(lines);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void TEditorScreenStrings::SetTextStr(std::string_view text) {
 void TEditorScreenStrings::TakeText(std::string text) {
     TUpdateScope update(*this);
     Clear();
-    const std::size_t length = std::min(text.size(), text.find('\0'));
+    const std::size_t length = static_cast<std::size_t>(FindByte(text.data(), text.data() + text.size(), '\0') - text.data());
     AddTextRows(AdoptText(std::move(text)).substr(0, length));
     InitBrackets();
 }

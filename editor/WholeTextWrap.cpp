@@ -34,16 +34,20 @@ void TEditorScreenStrings::StrToWrapList(std::string_view text, TRowAttributeStr
         addRow({}, raCrlf);
         return;
     }
+    CutRows(text, addRow);
+}
+
+void TEditorScreenStrings::CutRows(std::string_view text, const std::function<void(std::string_view row, TRowAttribute attribute)>& add) {
     const TColumnRules rules = ColumnRules();
     std::vector<TWrapRow> cut;
     ForEachLine(text, [&](std::string_view line) {
         if (!FWordWrap) {
-            addRow(line, raCrlf);
+            add(line, raCrlf);
             return;
         }
         cut.clear();
         WrapLine(line, *FWrapOption, rules, cut);
-        for (const TWrapRow& r : cut) addRow(line.substr(r.Start, r.Length), r.Attribute);
+        for (const TWrapRow& r : cut) add(line.substr(r.Start, r.Length), r.Attribute);
     });
 }
 

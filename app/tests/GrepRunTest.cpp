@@ -38,13 +38,16 @@ protected:
 
     std::vector<std::string> Collect(const std::string& mask) { return CollectGrepFiles(WalkFileSystemFolder, FRoot, mask); }
 
+    // Searched in turn, or by FWorkers threads ahead.
     std::vector<std::string> Run(const std::vector<std::string>& files, const TGrepListSettings& settings,
                                  const std::function<void(int, const std::string&)>& beforeFile = {}) {
         std::vector<std::string> lines;
         FCompleted = SearchGrepFiles(FGrep, files, settings, beforeFile ? beforeFile : [](int, const std::string&) {},
-                               [&lines](const std::string& line) { lines.push_back(line); });
+                                     [&lines](const std::string& line) { lines.push_back(line); }, FWorkers);
         return lines;
     }
+    int FWorkers = 0;
+    void UnreadableAndCancelled();
 
     std::string FRoot;
     TGrep FGrep;
@@ -72,9 +75,12 @@ TEST_F(GrepRun, HitLinesAsAskedFor) {
         {true, false, {"a.txt(3)  :xabc", b + "(1)  :abc"}},
         {false, true, {"a.txt(3)", b + "(1)", b + "(5)"}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Run(files, {FRoot, c.showLine, c.everyMatch}), c.lines);
-        EXPECT_TRUE(FCompleted);
+    for (const int workers : {0, 3}) {
+        FWorkers = workers;
+        for (const auto& c : cases) {
+            EXPECT_EQ(Run(files, {FRoot, c.showLine, c.everyMatch}), c.lines) << workers << " workers";
+            EXPECT_TRUE(FCompleted);
+        }
     }
     // A folder given with its separator, and hits named from a folder beside them.
     EXPECT_EQ(Run(files, {FRoot + Sep, false, true}).front(), "a.txt(3)");
@@ -82,6 +88,16 @@ TEST_F(GrepRun, HitLinesAsAskedFor) {
 }
 
 TEST_F(GrepRun, AnUnreadableFileIsSkippedACancelEndsTheGrep) {
+    for (const int workers : {0, 3}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        FWorkers = workers;
+        FGrep.Cancel = false;
+        UnreadableAndCancelled();
+    }
+}
+
+void GrepRun::UnreadableAndCancelled() {
+    Write("a.txt", "x\r\ny\r\nxabc\r\n");
     FGrep.SetRegExp("abc");
     const auto files = Collect("*.txt");
     std::filesystem::remove(FRoot + Sep + "a.txt");
@@ -97,6 +113,46 @@ TEST_F(GrepRun, AnUnreadableFileIsSkippedACancelEndsTheGrep) {
     EXPECT_FALSE(FCompleted);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
     EXPECT_FALSE(FGrep.OnMatch);
+}
+
+// More files than the workers may run ahead, some unreadable: the hits come in file order, as
+// a search in turn gives them, and a cancel before a file keeps exactly the hits before it.
+TEST_F(GrepRun, WorkersAheadListWhatASearchInTurnLists) {
+    std::mt19937 random(58);
+    std::filesystem::create_directories(FRoot + Sep + "many");
+    std::vector<std::string> files;
+    for (int n = 0; n < 150; ++n) {
+        std::string text;
+        for (int line = static_cast<int>(random() % 40); line > 0; --line)
+            text += random() % 4 == 0 ? "a " + std::to_string(random() % 100) + " abc\r\n" : "none\r\n";
+        const std::string name = "many" + Sep + "f" + std::to_string(1000 + n) + ".txt";
+        files.push_back(FRoot + Sep + name);
+        if (n % 37 != 5) Write(name, text);  // the others are gone since the walk
+    }
+    FGrep.SetRegExp("[0-9]+ abc");
+    for (const bool everyMatch : {true, false}) {
+        const TGrepListSettings settings{FRoot, true, everyMatch};
+        FWorkers = 0;
+        const auto inTurn = Run(files, settings);
+        ASSERT_TRUE(FCompleted);
+        ASSERT_GT(inTurn.size(), 100u);
+        FWorkers = 3;
+        EXPECT_EQ(Run(files, settings), inTurn);
+        EXPECT_TRUE(FCompleted);
+
+        std::vector<std::string> cancelledInTurn, cancelledAhead;
+        for (const int workers : {0, 3}) {
+            FWorkers = workers;
+            FGrep.Cancel = false;
+            (workers == 0 ? cancelledInTurn : cancelledAhead) = Run(files, settings, [this](int index, const std::string&) {
+                if (index == 100) FGrep.Cancel = true;
+            });
+            EXPECT_FALSE(FCompleted);
+        }
+        FGrep.Cancel = false;
+        EXPECT_EQ(cancelledAhead, cancelledInTurn);
+        EXPECT_LT(cancelledInTurn.size(), inTurn.size());
+    }
 }
 
 TEST(GrepHits, LinesAndWaitLabels) {

@@ -105,8 +105,13 @@ ComparisonResult Compare(const Comparison& comparison) {
     // In turn, so that a slow moment of the machine falls on both alike.
     const double never = std::numeric_limits<double>::infinity();
     result.Ours = result.Rival = {never, never};
+    const auto prepare = [&comparison] {
+        if (comparison.BeforeEachRun) comparison.BeforeEachRun();
+    };
     for (int i = 0; i < comparison.Runs; ++i) {
+        prepare();
         KeepBest(result.Ours, ours.Timed(ourSize));
+        prepare();
         KeepBest(result.Rival, rival.Timed(rivalSize));
     }
     return result;

@@ -25,6 +25,8 @@ struct Comparison {
     // Applied to the rival's output likewise, where the two tell the same answer in another form
     // or order (grep names files as it reads the folders, we in name order).
     std::function<std::string(std::string)> NormalizeRival{};
+    // Runs before every timed run of either side, e.g. to drop the input from the page cache.
+    std::function<void()> BeforeEachRun{};
 };
 
 struct ComparisonResult {

@@ -112,6 +112,18 @@ TTokenKind TTextFountainParser::NextToken() {
     return FToken;
 }
 
+void TTextFountainParser::LastTokenBracket(int index, const TRowAttributeStringList& list, TRowAttributeData& data) {
+    const bool keepsState = data.RowAttribute != TRowAttribute::raWrapped && data.StartToken == 0 && data.WrappedByte == 0 &&
+                            data.BracketIndex == -1 && FFountain->Brackets()->Count() == 0;
+    if (!keepsState) {
+        TFountainParser::LastTokenBracket(index, list, data);
+        return;
+    }
+    // Cutting the row would have read it to its end, which the next row's line-start marks go
+    // by; a row of spaces is never cut.
+    if (list.Entry(index).String().find_first_not_of(' ') != std::string_view::npos) FToken = tokEol;
+}
+
 void TTextFountainParser::NormalTokenProc() {
     if (FBrackets == -1 && IsBracketProc()) BracketProc();
     else if (IsUrlProc()) UrlProc();

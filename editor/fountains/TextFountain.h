@@ -42,6 +42,12 @@ class TTextFountainParser final : public TFountainParser {
 public:
     explicit TTextFountainParser(TFountain* fountain);
     TTokenKind NextToken() override;
+    // A row that ends its line and begins with nothing carried over from the row above leaves
+    // the state as it found it when the fountain has no brackets: no token of this parser
+    // reaches past the row's end or opens anything the next row continues. Such rows are not cut
+    // into tokens at all (a long result page passes hundreds of thousands of them); the parser
+    // is left as cutting them would leave it.
+    void LastTokenBracket(int index, const TRowAttributeStringList& list, TRowAttributeData& data) override;
     TFountainColor* TokenToFountainColor() override;
 
 protected:

@@ -107,6 +107,43 @@ TEST_F(EditorRowData, LinesAddedAtTheEndLieInTheTextStore) {
     EXPECT_EQ(editor.Lines()->GetTextStr(), "first\r\n");
 }
 
+// Lines added after the last line are cut into the rows a whole text of the same lines gives,
+// wrapped or not, whatever their breaks.
+TEST(EditorAddedLines, AreTheRowsOfTheWholeText) {
+    struct Case {
+        const char* Before;
+        const char* Added;
+    } cases[] = {
+        {"first\r\n", "second\r\nthird"},
+        {"", "only"},
+        {"first\r\n", "a\rb\nc\r\n\r\nd"},
+        {"first\r\n", "a line far longer than the wrap width, cut into several rows\r\nand short"},
+        {"no break at the end", "next"},
+    };
+    for (bool wrap : {false, true}) {
+        for (const Case& c : cases) {
+            TRecordingView addedView, wholeView;
+            TTestEditor added(addedView), whole(wholeView);
+            for (TTestEditor* editor : {&added, &whole}) {
+                editor->ScreenStrings().WrapOption()->SetWrapByte(20);
+                editor->SetWordWrap(wrap);
+            }
+            added.Lines()->SetTextStr(c.Before);
+            const std::string before = added.Lines()->GetTextStr();
+            added.Lines()->Add(c.Added);
+            whole.Lines()->SetTextStr(added.Lines()->GetTextStr());
+            const std::string name = std::string(wrap ? "wrapped: " : "") + c.Before + " + " + c.Added;
+            ASSERT_EQ(added.ListCount(), whole.ListCount()) << name;
+            for (int row = 0; row < whole.ListCount(); ++row) {
+                EXPECT_EQ(added.ListString(row), whole.ListString(row)) << name << ", row " << row;
+                EXPECT_EQ(added.ListRow(row), whole.ListRow(row)) << name << ", row " << row;
+            }
+            added.Undo();
+            EXPECT_EQ(added.Lines()->GetTextStr(), before) << name;
+        }
+    }
+}
+
 TEST_F(EditorRowData, ADesignedEditorWrapsTheLinesItIsGiven) {
     editor.ScreenStrings().WrapOption()->SetWrapByte(20);
     editor.SetWordWrap(true);

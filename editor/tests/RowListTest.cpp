@@ -9,6 +9,7 @@
 
 #include "editor/PointerStringList.h"
 #include "editor/RowAttributeStringList.h"
+#include "editor/RowTextStore.h"
 #include "framework/core/Format.h"
 #include "framework/core/ListErrors.h"
 
@@ -204,6 +205,22 @@ TEST(TheStringList, TextOperationsOfTheBaseWork) {
 
 // Word layout: Item = Rows | PrevRows << 2 | (Brackets + 2) << 4 | Elements << 8 |
 // WrappedBytes << 16 | Remains << 24; Item2 = Tokens | PrevTokens << 8 | RowMarks << 16.
+// Room handed out piece by piece lies where Keep puts its texts: right after the bytes stored
+// last while the block has room, in a new block once it has not.
+TEST(RowTextStore, RoomFollowsTheBytesStoredLast) {
+    TRowTextStore store;
+    const std::string_view first = store.Keep("abc");
+    char* const room = store.Room(5);
+    EXPECT_EQ(room, first.data() + 3);
+    EXPECT_EQ(store.Keep("de").data(), room + 5);
+    EXPECT_EQ(store.Room(0), nullptr);
+    EXPECT_EQ(store.Size(), 10u);
+    char* const big = store.Room(1 << 20);  // more than the first block holds: a block of its own
+    EXPECT_NE(big, first.data() + 10);
+    big[(1 << 20) - 1] = 'x';
+    EXPECT_EQ(store.Size(), 10u + (1 << 20));
+}
+
 TEST(RowAttributeStringList, PacksEachFieldIntoItsOwnBits) {
     TRowAttributeStringList list;
     list.Add("row");

@@ -22,6 +22,14 @@ void Retain(Body* body) {
 const std::string kNoText;
 const std::u16string kNoOleText;
 
+// Texts, interfaces and arrays held by value are owned and shared or copied with the value.
+constexpr std::uint64_t kOwningCodes = std::uint64_t{1} << varOleStr | std::uint64_t{1} << varDispatch | std::uint64_t{1} << varUnknown;
+
+bool OwnsNothing(TVarType type) {
+    if (type < 64) return (kOwningCodes >> type & 1) == 0;
+    return (type & varByRef) != 0 || (type != varString && (type & varArray) == 0);
+}
+
 }  // namespace
 
 Variant::Variant(std::string_view text) : VType(varString) { VString = new TVarString{{1}, std::string(text)}; }
@@ -69,6 +77,12 @@ Variant::Variant(Variant&& other) noexcept {
 
 Variant& Variant::operator=(const Variant& other) {
     if (this == &other) return *this;
+    // Numbers, Booleans, dates and references own nothing: their copy is their bytes, and the
+    // value they replace has nothing to release.
+    if (OwnsNothing(VType) && OwnsNothing(other.VType)) {
+        RawCopy(*this, other);
+        return *this;
+    }
     Variant copy;
     RawCopy(copy, other);
     switch (other.VType) {

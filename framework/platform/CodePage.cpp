@@ -1,4 +1,5 @@
 #include "framework/platform/CodePage.h"
+#include "framework/platform/CodePageInPlace.h"
 
 #include "framework/platform/CodePageTable.h"
 
@@ -24,6 +25,12 @@ std::string Utf8ToAnsi(std::string_view utf8, bool* replaced) {
     std::string ansi = detail::CodePageTable::Instance().Utf8ToAnsi(utf8, unmapped);
     if (replaced) *replaced = unmapped;
     return ansi;
+}
+
+void Utf8ToAnsiInPlace(std::string& text, std::size_t from, bool* replaced) {
+    bool unmapped = false;
+    detail::CodePageTable::Instance().Utf8ToAnsiInPlace(text, from, unmapped);
+    if (replaced) *replaced = unmapped;
 }
 
 std::string AnsiToUtf16(std::string_view ansi, bool bigEndian, bool byteOrderMark) {

@@ -164,6 +164,28 @@ std::string CodePageTable::WideToAnsi(std::u16string_view wide, bool& replaced) 
 
 // In one pass: each character goes straight to its entry instead of through UTF-16. Characters
 // outside the basic plane have no form, as a surrogate pair has none.
+char* CodePageTable::Utf8Run(const unsigned char* text, size_t n, size_t& at, size_t stop, char* out, bool& bad) const {
+    size_t i = at;
+    while (i < stop) {
+        if (text[i] < 0x80) {
+            const unsigned char* p = text + i;
+            CopyAsciiRun(p, text + stop, out);
+            i = static_cast<size_t>(p - text);
+            continue;
+        }
+        char32_t cp;
+        size_t used;
+        if (!ReadUtf8(text, n, i, cp, used)) {
+            cp = kReplacementChar;
+            bad = true;
+        }
+        out = PutEntry(out, cp < 0x10000 ? FEncode[cp] : kUnmappable, bad);
+        i += used;
+    }
+    at = i;
+    return out;
+}
+
 std::string CodePageTable::Utf8ToAnsi(std::string_view utf8, bool& replaced) const {
     // Never more bytes than the UTF-8 form: a one-byte character stays one byte. A character may
     // reach three bytes past the block.
@@ -174,28 +196,22 @@ std::string CodePageTable::Utf8ToAnsi(std::string_view utf8, bool& replaced) con
     const size_t n = utf8.size();
     size_t i = 0;
     while (i < n) {
-        const size_t blockEnd = std::min(n, i + kBlock);
-        char* next = out.Room(kBlock + 4);
-        while (i < blockEnd) {
-            if (text[i] < 0x80) {
-                const unsigned char* p = text + i;
-                CopyAsciiRun(p, text + blockEnd, next);
-                i = static_cast<size_t>(p - text);
-                continue;
-            }
-            char32_t cp;
-            size_t used;
-            if (!ReadUtf8(text, n, i, cp, used)) {
-                cp = kReplacementChar;
-                bad = true;
-            }
-            next = PutEntry(next, cp < 0x10000 ? FEncode[cp] : kUnmappable, bad);
-            i += used;
-        }
-        out.Commit(next);
+        char* const room = out.Room(kBlock + 4);
+        out.Commit(Utf8Run(text, n, i, std::min(n, i + kBlock), room, bad));
     }
     replaced = bad;
     return out.Finish();
+}
+
+// The text's own pages take the output: a file's worth of fresh memory costs more than the
+// conversion.
+void CodePageTable::Utf8ToAnsiInPlace(std::string& text, size_t from, bool& replaced) const {
+    bool bad = false;
+    const size_t n = text.size();
+    size_t i = std::min(from, n);
+    const char* const end = Utf8Run(reinterpret_cast<const unsigned char*>(text.data()), n, i, n, text.data(), bad);
+    text.resize(static_cast<size_t>(end - text.data()));
+    replaced = bad;
 }
 
 std::string CodePageTable::AnsiToUtf16(std::string_view ansi, bool bigEndian, bool byteOrderMark) const {

@@ -24,6 +24,7 @@ public:
     std::string AnsiToUtf8(std::string_view ansi) const;
     std::string WideToAnsi(std::u16string_view wide, bool& replaced) const;
     std::string Utf8ToAnsi(std::string_view utf8, bool& replaced) const;
+    void Utf8ToAnsiInPlace(std::string& text, std::size_t from, bool& replaced) const;
     std::string AnsiToUtf16(std::string_view ansi, bool bigEndian, bool byteOrderMark) const;
     std::string Utf16ToAnsi(std::string_view bytes, bool bigEndian, bool& replaced) const;
 
@@ -43,6 +44,13 @@ private:
 
     void BuildDecoding();
     void BuildEncoding();
+
+    // Converts the UTF-8 characters of the `n` bytes at `text` that begin before `stop`, from
+    // `at` on, writing at `out`; moves `at` past the last one and returns the end of the output.
+    // The output never outgrows the input it came from, so `out` may lie within the input at or
+    // before `text + at`.
+    char* Utf8Run(const unsigned char* text, std::size_t n, std::size_t& at, std::size_t stop, char* out,
+                  bool& bad) const;
 
     // Decodes the unit at `p` and returns the position after it.
     const unsigned char* DecodeOne(const unsigned char* p, const unsigned char* end, char16_t& unit) const {

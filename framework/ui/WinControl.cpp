@@ -369,7 +369,10 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
         Realign();
         return;
     }
-    SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // What the change uncovers is painted with the next paint, not at once: a resized parent
+    // resizes its children one by one, and each immediate paint would paint the siblings' frames
+    // (scroll bars and all) again.
+    SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
     UpdateBounds();
     if (FParent && !FParent->FRealigning) UpdateAnchorRules();
     RequestAlign();

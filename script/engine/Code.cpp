@@ -27,9 +27,13 @@ TVOVCode::TVOVCode(TVOVSymbolTable& symbolTable, TVOVValueEngine& values)
     Optimization = FastFormsByDefault();
     FillHandlers();
     FSymbolTable.OnMemoryMoved = [this] { DropRowCaches(); };
+    FSymbolTable.SlotMemosOn = &Optimization;
 }
 
-TVOVCode::~TVOVCode() { FSymbolTable.OnMemoryMoved = nullptr; }
+TVOVCode::~TVOVCode() {
+    FSymbolTable.OnMemoryMoved = nullptr;
+    FSymbolTable.SlotMemosOn = nullptr;
+}
 
 void TVOVCode::CheckLength() {
     if (static_cast<std::int32_t>(FProg.size()) < Card + kFreeRowsWanted) FProg.resize(static_cast<std::size_t>(Card + kRowGrowth));

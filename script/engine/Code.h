@@ -350,6 +350,7 @@ private:
     void Convert(void (*conversion)(const Variant&, Variant&));
     void OperToInteger();
     void IntegerInPlace(const Variant& source, Variant& target);
+    bool ToIntegerInPlace(const TVOVCodeRec& row);
     void OperToString();
     void OperToBoolean();
     void OperDoNotDestroy();
@@ -416,6 +417,7 @@ private:
     void ApplyDefaultProperty(TZOVOrovuzObject& object, Variant* self, std::int32_t argCount, std::int32_t res);
     void TypeCall(const TVOVCodeRec& row);
     TVOVMemberRec* ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref);
+    TVOVMemberRec* LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t access);
     void MemberCall(const TVOVCodeRec& row);
     void FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec* member);
     void UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);

@@ -72,9 +72,7 @@ TVOVArray* TVOVCode::RememberedPlainArray(const TVOVCodeRec& row) {
 // the general way leaves it, since host routines on the array read it.
 Variant* TVOVCode::PlainElement(TVOVArray& array, const Variant& index) {
     if (index.VType != varInteger || index.VInteger < 0 || index.VInteger >= array.Dims[0]) return nullptr;
-    array.ClearIndexes();
-    array.AddIndex(index.VInteger);
-    return static_cast<Variant*>(array._GetPtr());
+    return &array.PlainElement(index.VInteger);
 }
 
 bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
@@ -128,6 +126,15 @@ const std::vector<std::int32_t>& TVOVCode::PopIndexes(int count) {
 // first, so the element is not overwritten.
 void TVOVCode::StoreCopy(std::int32_t id, const Variant& v) {
     if (id <= 0) return;
+    TVOVSymbolRec& entry = FSymbolTable.Rec(id);
+    // Most entries hold a cell of their own (one that borrowed an element may have taken one
+    // already): the copy goes there.
+    if (entry.Addr && entry.Addr != &Undefined &&
+        (entry.Level != kBorrowedLevel || FSymbolTable.IsInternalAddress(entry.Addr))) {
+        entry.Kind = KindVAR;
+        CopyCell(*GetTerminal(entry.Addr), v);
+        return;
+    }
     // A borrowed element cell is the array's, so the copy needs a cell of its own; a cell taken by
     // an earlier copy is reused, else every pass of a loop would take one more.
     if (FSymbolTable.GetLevel(id) == kBorrowedLevel && !FSymbolTable.IsInternalAddress(FSymbolTable.GetAddr(id)))

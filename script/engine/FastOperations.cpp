@@ -30,6 +30,8 @@ std::int32_t Choose(std::initializer_list<TFastChoice> table, std::int32_t op, b
     return 0;
 }
 
+// Inside a routine the arithmetic stays generic (its result turns double where 32 bits overflow),
+// but a comparison of two integers gives what the generic one gives, without its dispatch.
 std::int32_t IntegerForm(std::int32_t op, bool level1) {
     return Choose({{&OP_PLUS, &FOP_PLUS_INTEGER1, &FOP_PLUS2},
                    {&OP_MINUS, &FOP_MINUS_INTEGER1, &FOP_MINUS2},
@@ -37,12 +39,12 @@ std::int32_t IntegerForm(std::int32_t op, bool level1) {
                    {&OP_INT_DIV, &FOP_DIV_INTEGER1, nullptr},
                    {&OP_DIV, nullptr, &FOP_DIV2},
                    {&OP_MOD, &FOP_MOD1, &FOP_MOD2},
-                   {&OP_LT, &FOP_LT_INTEGER1, &FOP_LT2},
-                   {&OP_LE, &FOP_LE_INTEGER1, &FOP_LE2},
-                   {&OP_GT, &FOP_GT_INTEGER1, &FOP_GT2},
-                   {&OP_GE, &FOP_GE_INTEGER1, &FOP_GE2},
-                   {&OP_EQ, &FOP_EQ_INTEGER1, &FOP_EQ2},
-                   {&OP_NE, &FOP_NE_INTEGER1, &FOP_NE2},
+                   {&OP_LT, &FOP_LT_INTEGER1, &FOP_LT_INTEGER2},
+                   {&OP_LE, &FOP_LE_INTEGER1, &FOP_LE_INTEGER2},
+                   {&OP_GT, &FOP_GT_INTEGER1, &FOP_GT_INTEGER2},
+                   {&OP_GE, &FOP_GE_INTEGER1, &FOP_GE_INTEGER2},
+                   {&OP_EQ, &FOP_EQ_INTEGER1, &FOP_EQ_INTEGER2},
+                   {&OP_NE, &FOP_NE_INTEGER1, &FOP_NE_INTEGER2},
                    {&OP_AND, &FOP_BITWISE_AND1, &FOP_BITWISE_AND2},
                    {&OP_OR, &FOP_BITWISE_OR1, &FOP_BITWISE_OR2},
                    {&OP_XOR, &FOP_BITWISE_XOR1, &FOP_BITWISE_XOR2},

@@ -329,6 +329,10 @@ enum TLoopForm : std::uint8_t {
     lfGreaterDouble1,
     lfGoFalse1,
     lfGoTrue1,
+    lfLessInteger2,
+    lfLessEqualInteger2,
+    lfGreaterInteger2,
+    lfGreaterEqualInteger2,
     lfPlus2,
     lfMinus2,
     lfLess2,
@@ -338,6 +342,8 @@ enum TLoopForm : std::uint8_t {
     lfGoTrue2,
     lfAssign,
     lfPush,
+    lfNop,
+    lfToInteger,
 };
 
 }  // namespace
@@ -519,6 +525,10 @@ void TVOVCode::FillFastHandlers() {
         {&FOP_GT_DOUBLE1, lfGreaterDouble1},
         {&FOP_GO_FALSE1, lfGoFalse1},
         {&FOP_GO_TRUE1, lfGoTrue1},
+        {&FOP_LT_INTEGER2, lfLessInteger2},
+        {&FOP_LE_INTEGER2, lfLessEqualInteger2},
+        {&FOP_GT_INTEGER2, lfGreaterInteger2},
+        {&FOP_GE_INTEGER2, lfGreaterEqualInteger2},
         {&FOP_PLUS2, lfPlus2},
         {&FOP_MINUS2, lfMinus2},
         {&FOP_LT2, lfLess2},
@@ -531,9 +541,28 @@ void TVOVCode::FillFastHandlers() {
     };
     FLoopForms.fill(lfNone);
     for (const auto& [op, form] : loopForms) FLoopForms[static_cast<std::size_t>(-*op)] = form;
+    // Rows the compiler leaves in every loop body: padding, and the integer conversions around
+    // bitwise operators.
+    if (HasHandlerSlot(OP_NOP)) FLoopForms[static_cast<std::size_t>(-OP_NOP)] = lfNop;
+    if (HasHandlerSlot(OP_TO_INTEGER)) FLoopForms[static_cast<std::size_t>(-OP_TO_INTEGER)] = lfToInteger;
     // The loop also finds these two without the table (see ExecuteRows).
     if (HasHandlerSlot(OP_SEPARATOR)) FLoopForms[static_cast<std::size_t>(-OP_SEPARATOR)] = lfSeparator;
     if (HasHandlerSlot(OP_GO)) FLoopForms[static_cast<std::size_t>(-OP_GO)] = lfGo;
+}
+
+// A conversion row that keeps its two cells (see OperToInteger) and meets an integer again copies
+// it without a call; false leaves the row to the handler.
+[[gnu::always_inline]] inline bool TVOVCode::ToIntegerInPlace(const TVOVCodeRec& row) {
+    if (row.ResCache == 0 || OnChangedVariable) return false;
+    const auto* source = reinterpret_cast<const Variant*>(row.Arg1Cache);
+    auto* target = reinterpret_cast<Variant*>(row.ResCache);
+    if (source->VType != varInteger || target->VType == varAlias) return false;
+    const auto value = static_cast<std::uint32_t>(source->VInteger);
+    EmptyCell(*target);
+    target->VType = varInteger;
+    target->VBits = value;
+    ++N;
+    return true;
 }
 
 // True when the run stops at a line (a breakpoint or the run mode), false when the program ends.
@@ -544,6 +573,7 @@ void TVOVCode::FillFastHandlers() {
 bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t stopRow) {
     const std::int32_t separator = OP_SEPARATOR;
     const std::int32_t go = OP_GO;
+    const std::int32_t nop = OP_NOP;
     for (;;) {
         // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
         if (static_cast<std::uint32_t>(N) - 1u >= static_cast<std::uint32_t>(Card)) {  // the program has ended
@@ -587,6 +617,10 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfGreaterDouble1: FastRow<DoubleForm<1, Compare<std::greater<>>>>(); break;
         case lfGoFalse1: FastRow<JumpForm<1, false>>(); break;
         case lfGoTrue1: FastRow<JumpForm<1, true>>(); break;
+        case lfLessInteger2: FastRow<IntegerForm<2, Compare<std::less<>>>>(); break;
+        case lfLessEqualInteger2: FastRow<IntegerForm<2, Compare<std::less_equal<>>>>(); break;
+        case lfGreaterInteger2: FastRow<IntegerForm<2, Compare<std::greater<>>>>(); break;
+        case lfGreaterEqualInteger2: FastRow<IntegerForm<2, Compare<std::greater_equal<>>>>(); break;
         case lfPlus2: FastRow<GenericForm<2, TVarOp::Add>>(); break;
         case lfMinus2: FastRow<GenericForm<2, TVarOp::Subtract>>(); break;
         case lfLess2: FastRow<GenericCompareForm<2, std::less<>>>(); break;
@@ -596,6 +630,13 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfGoTrue2: FastRow<JumpForm<2, true>>(); break;
         case lfAssign: FastRow<AssignForm>(); break;
         case lfPush: FastRow<PushForm>(); break;
+        case lfNop:
+            do ++N;
+            while (N <= Card && CurrentRow().Op == nop);
+            break;
+        case lfToInteger:
+            if (!ToIntegerInPlace(row)) OperToInteger();
+            break;
         case lfNone:
             if (OnRunningSync && IsHostReachingRow(row))
                 OnRunningSync();

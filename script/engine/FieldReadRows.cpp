@@ -14,19 +14,8 @@
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SlotPlace.h"
 #include "script/engine/SymbolTable.h"
-
-namespace {
-
-// The slot's index, the list's length and the low half of its generation, in one word.
-std::intptr_t PackSlotPlace(int index, int count, std::uint64_t generation) {
-    return static_cast<std::intptr_t>((generation & 0xFFFFFFFFu) << 32 | static_cast<std::uint64_t>(count) << 16 |
-                                      static_cast<std::uint64_t>(index));
-}
-
-constexpr int kMaxPackedSlots = 0xFFFF;
-
-}  // namespace
 
 void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject& object, const TVOVMemberRec& member,
                                  const TVOVProperty* slot) {
@@ -67,8 +56,7 @@ bool TVOVCode::ReadRememberedField() {
     TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
     if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache) return false;
     const TVOVPropertyList& list = object->PropertyList;
-    const auto place = static_cast<std::uint64_t>(reference.Arg2Cache);
-    const int index = static_cast<int>(place & 0xFFFF);
+    const int index = SlotIndexOf(reference.Arg2Cache);
     if (index >= list.Count() || PackSlotPlace(index, list.Count(), list.Generation()) != reference.Arg2Cache) return false;
     const TVOVProperty* slot = list.GetRecord(index);
     const auto* member = reinterpret_cast<const TVOVMemberRec*>(reference.ResCache);

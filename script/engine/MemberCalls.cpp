@@ -22,6 +22,13 @@ namespace {
 
 bool IsFunctionClass(const TVOVClassRec* record) { return record && record->AncestorName == "Function"; }
 
+// Marks a call row's remembered member (Arg2Cache, with the reference's access in the low
+// byte): no address a row of another form keeps there looks like it.
+constexpr std::intptr_t kMemberCallTag = std::intptr_t{0x4D43} << 48;
+
+// A call row turned into another form forgets the member it remembered.
+void ForgetMember(TVOVCodeRec& row) { row.Arg1Cache = row.ResCache = row.Arg2Cache = 0; }
+
 bool IsDelegateObject(const Variant& v) {
     const TZOVOrovuzObject* object = LiveScriptObject(v);
     return object && dynamic_cast<const TVOVDelegate*>(object->Instance()) != nullptr;
@@ -116,9 +123,29 @@ void TVOVCode::TypeCall(const TVOVCodeRec& row) {
 
 // The member a reference names: in the class of the running routine's ancestor for an
 // inherited call, else in the object's class (a class's own name or New reaching its Create).
+// A call row remembers what it found in an object's class, with the reference's access: a
+// method's calls meet objects of one class again and again. An inherited call and a private
+// member are looked up every time (both depend on the routines running).
 TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref) {
-    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(ref);
     const auto access = static_cast<TVOVMemberAccess>(FSymbolTable.GetMemberAccess(ref));
+    TVOVCodeRec& row = CurrentRow();
+    const TVOVClassRec* const remembered = object.ClassRec;
+    const bool remember = Optimization && access != maMyBase && row.Op == OP_CALL && row.Arg1 == ref && remembered &&
+                          !Upcase && !remembered->IsCaseInsensitive();
+    if (remember && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) && row.Arg2Cache == (kMemberCallTag | access))
+        return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
+    TVOVMemberRec* member = LookUpReferencedMember(object, ref, access);
+    if (remember && member && !HasModifier(member->Modifiers, modPRIVATE)) {
+        row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
+        row.ResCache = reinterpret_cast<std::intptr_t>(member);
+        row.Arg2Cache = kMemberCallTag | access;
+    }
+    return member;
+}
+
+TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t accessWord) {
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(ref);
+    const auto access = static_cast<TVOVMemberAccess>(accessWord);
     TVOVClassList& classes = ClassEngine().ClassList();
     TVOVMemberRec* member = nullptr;
     if (access == maMyBase) {
@@ -204,6 +231,7 @@ void TVOVCode::FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const
     Variant value;
     object.GetProperty(nameIndex, 0, value);
     if (IsElementContainer(value) && row.Arg1 != row.Res) {
+        ForgetMember(CurrentRow());
         CurrentRow().Op = OP_GET_ITEM;  // the row runs again as such
         return;
     }

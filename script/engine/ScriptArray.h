@@ -44,6 +44,12 @@ public:
     void* AddressOfElement();
     Variant _Get();
     void* _GetPtr() { return AddressOfElement(); }
+    // The element `index` names in a one-dimensional array of script values (the caller checked
+    // the array and the index), with the index list naming it as an access through the list does.
+    Variant& PlainElement(std::int32_t index) {
+        Indexes.SetOnly(index);
+        return FValues[static_cast<std::size_t>(index)];
+    }
     void _Put(const Variant& v);
     // The same, after growing the array to the current indexes when they lie beyond it.
     Variant _GetEx();

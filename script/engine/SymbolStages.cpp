@@ -40,4 +40,5 @@ void TVOVSymbolTable::ResetCompileStage() {
     EraseTail(FCreateCard);
     FMemBoundVar = FCreateMemory;
     FSavedStates.Clear();
+    FSlotMemos.clear();
 }

@@ -15,11 +15,14 @@
 
 class TStream;
 class TVOVClassEngine;
+class TVOVClassRec;
 class TVOVCode;
 class TVOVLoadUndo;
+class TVOVMemberRec;
 class TVOVNameList;
 class TVOVHostDefinitions;
 class TVOVValueEngine;
+class TZOVOrovuzObject;
 
 // Symbol kinds.
 enum : std::int32_t { KindNONE, KindVAR, KindTYPE, KindCONST, KindSUB, KindREF, KindPROP, KindLABEL, KindHVAR, KindHCONST, KindHOBJECT, KindHINTF };
@@ -45,6 +48,18 @@ struct TVOVSymbolRec {
     std::int8_t Rank = 0;
     // The name holds "$": a compiler temporary, which raises no changed-variable event.
     std::int8_t Temporary = 0;
+    // A member reference's memo of the field it found last (1-based; 0: none), see TVOVSlotMemo.
+    std::int32_t SlotMemo = 0;
+};
+
+// A plain field (read and written as its value: no accessor, host member or published property)
+// a member reference found by name: the class of the object, the field's member and its place
+// in the object's property list (SlotPlace.h). An object of that class whose list has the same
+// place for the name has the same field there.
+struct TVOVSlotMemo {
+    const TVOVClassRec* Record = nullptr;
+    const TVOVMemberRec* Member = nullptr;
+    std::intptr_t Place = 0;
 };
 
 // The numbered store of every symbol an engine compiles and runs, with the value memory that
@@ -124,6 +139,12 @@ public:
     // A new member reference to the object in v with the name and member access.
     std::int32_t AppReference(const Variant& v, std::int32_t nameIndex, std::int32_t access);
     void SetReference(std::int32_t id, const Variant& v, std::int32_t access);
+    // The value cell of the plain field the member reference `id` names in `object`, found
+    // through the reference's memo, or by name and then remembered; null when the field is no
+    // plain one (or memos are off), and the access goes the named way.
+    Variant* MemberSlot(std::int32_t id, TZOVOrovuzObject& object);
+    // Memos are made while this is on (the code's fast-form switch; none when null).
+    const bool* SlotMemosOn = nullptr;
     // Called with a value holding a script object before the entry that held it is erased by
     // RestoreState (the engine drops the object from its list outside evaluations).
     std::function<void(const Variant& object)> OnEraseObject;
@@ -264,6 +285,7 @@ private:
     std::int32_t FFalseID = 0;
     std::int32_t FUndefinedID = 0;
     TVOVStack FSavedStates;
+    std::vector<TVOVSlotMemo> FSlotMemos;
     std::int32_t FMaxLocals = 0;
     // The frame block, its used cells, and at the index of each used cell the cell its chained
     // symbol had before.

@@ -53,7 +53,9 @@ TVOVHostDefinitions* TVOVSymbolTable::ListOf(std::int32_t& n) const {
 void TVOVSymbolTable::GetValue(std::int32_t id, Variant& v) {
     const std::int32_t kind = GetKind(id);
     if (kind == KindREF) {
-        ReferredObject(*this, id)->GetProperty(Rec(id).NameIndex, 0, v);
+        TZOVOrovuzObject& object = *ReferredObject(*this, id);
+        if (const Variant* field = MemberSlot(id, object)) v = *field;
+        else object.GetProperty(Rec(id).NameIndex, 0, v);
     } else if (IsHostBound(kind) && id > 0) {
         std::int32_t n = BoundDefinition(*this, id);
         if (TVOVHostDefinitions* list = ListOf(n)) list->GetVariant(n, v);
@@ -66,7 +68,9 @@ void TVOVSymbolTable::GetValue(std::int32_t id, Variant& v) {
 void TVOVSymbolTable::PutValue(std::int32_t id, const Variant& v) {
     const std::int32_t kind = GetKind(id);
     if (kind == KindREF) {
-        ReferredObject(*this, id)->PutProperty(Rec(id).NameIndex, v, 0);
+        TZOVOrovuzObject& object = *ReferredObject(*this, id);
+        if (Variant* field = MemberSlot(id, object)) *field = v;
+        else object.PutProperty(Rec(id).NameIndex, v, 0);
         return;
     }
     if (kind == KindHCONST) throw TZOVOrovuzFailure("Cannot write read-only property " + GetName(id));

@@ -1,8 +1,12 @@
 #include "textlib/codes/UnicodeConvert.h"
 
+#include <algorithm>
+
 #include "framework/base/Exception.h"
+#include "framework/core/LineBreakScan.h"
 #include "framework/core/MemoryStream.h"
 #include "framework/platform/CodePage.h"
+#include "framework/platform/CodePageInPlace.h"
 #include "framework/platform/Utf8.h"
 
 namespace codes {
@@ -23,6 +27,16 @@ bool HasOneWayCharacter(std::string_view utf8) {
         if (third >= 0xB0 && third <= 0xB3) return true;
     }
     return false;
+}
+
+// The text from byte `skip` on, up to its first zero byte, converted into its own place.
+void ToSjisInPlace(std::string& text, std::size_t skip, bool* replaced) {
+    skip = std::min(skip, text.size());
+    text.resize(static_cast<std::size_t>(textscan::FindByte(text.data() + skip, text.data() + text.size(), '\0') - text.data()));
+    const bool oneWay = replaced && HasOneWayCharacter(std::string_view(text).substr(skip));
+    bool unmapped = false;
+    platform::Utf8ToAnsiInPlace(text, skip, &unmapped);
+    if (replaced) *replaced = unmapped || oneWay;
 }
 
 void WriteUnits(TMemoryStream* stream, std::string_view text, bool bigEndian) {
@@ -54,6 +68,14 @@ std::string Utf8NTosjis(std::string_view text, bool* replaced) {
     std::string ansi = platform::Utf8ToAnsi(text, &unmapped);
     if (replaced) *replaced = unmapped || HasOneWayCharacter(text);
     return ansi;
+}
+
+void Utf8NTosjisInPlace(std::string& text, bool* replaced) {
+    ToSjisInPlace(text, 0, replaced);
+}
+
+void Utf8TosjisInPlace(std::string& text, bool* replaced) {
+    ToSjisInPlace(text, 3, replaced);
 }
 
 std::string Utf8Tosjis(std::string_view text, bool* replaced) {

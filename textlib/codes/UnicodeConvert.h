@@ -22,6 +22,9 @@ void sjisToUniBE(TMemoryStream* stream, std::string_view text);
 // Utf8Tosjis drops the first three bytes (the byte-order mark) without looking at them.
 std::string Utf8Tosjis(std::string_view text, bool* replaced = nullptr);
 std::string Utf8NTosjis(std::string_view text, bool* replaced = nullptr);
+// The same within the text's own buffer, for a whole file's text.
+void Utf8TosjisInPlace(std::string& text, bool* replaced = nullptr);
+void Utf8NTosjisInPlace(std::string& text, bool* replaced = nullptr);
 
 std::string sjisToUtf8(std::string_view text);   // EF BB BF and the UTF-8 form
 std::string sjisToUtf8N(std::string_view text);  // the UTF-8 form alone

@@ -281,6 +281,14 @@ void TDovUrurForm::AfterSkin() {
     if (SkinData && SkinData->OnAfterSkinForm) SkinData->OnAfterSkinForm(Form, WindowHandle, WindowName);
 }
 
+// Whether the form's nudge after a theme change (one pixel taller and back) really resizes it,
+// which makes it lay out under the new frame.
+bool TDovUrurForm::NudgeResizes() const {
+    if (!FForm) return false;
+    const int most = FForm->Constraints()->MaxHeight();
+    return most <= 0 || FForm->Height() + 1 <= most;
+}
+
 void TDovUrurForm::ResizeForm(bool keepClient) {
     if (Maximized()) {
         SetWindowPos(WindowHandle, nullptr, 0, 0, 0, 0,
@@ -324,7 +332,13 @@ void TDovUrurForm::ResizeForm(bool keepClient) {
         }
         if (width < needed) width = needed;
     }
-    SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // A form keeping its client area through a theme change is nudged right after (SkinChange):
+    // when it already has the size, the nudge's real resizes recalculate its frame, and a frame
+    // change of its own first would only cost a third reconfiguration of the window.
+    if (keepClient && NudgeResizes() && width == window.right - window.left && height == window.bottom - window.top) return;
+    // The new frame and every child's are painted with the next paint, not at once: Cropwindow
+    // follows and changes the window's shape, which paints them all again.
+    SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_DEFERERASE);
 }
 
 void TDovUrurForm::SkinChange() {
@@ -340,11 +354,16 @@ void TDovUrurForm::SkinChange() {
     if (FrameSkinned && FForm) InitPopMenu(FForm, true);
     // Every framed window keeps its client area under the new frame, plain windows too.
     if (FrameSkinned && TakenOver() && !IsChild && BorderStyle != TSkinFormBorder::sbsNone && !Minimized()) {
+        // A window that draws nothing meanwhile (hidden, or drawing switched off around the
+        // change) is cropped once, at its last size: a region for the sizes it only passes
+        // through would never be seen, and each costs a frame change.
+        CropDeferred = !IsWindowVisible(WindowHandle);
         ResizeForm(true);
         if (FForm) {
             FForm->SetHeight(FForm->Height() + 1);
             FForm->SetHeight(FForm->Height() - 1);
         }
+        CropDeferred = false;
         Cropwindow();
     }
     if (SkinMenu) {

@@ -42,6 +42,7 @@ public:
     void UnSubclass3() override;
     void DeleteControls();
     void ResizeForm(bool keepClient);
+    bool NudgeResizes() const;
     void RePaint() override;
     void Refresh() override;
     void Cropwindow() override;
@@ -191,6 +192,9 @@ public:
     // The region was made after the theme change under way began: the change's resizes crop the
     // window again only at a new size.
     bool RegionOfNewTheme = false;
+    // A theme change resizes a window that draws nothing meanwhile: its WM_SIZE leaves the region
+    // to the crop after the last resize.
+    bool CropDeferred = false;
     int RightmostButtonLeft = 0;
 
     // The form's framework-level form, when it is one.

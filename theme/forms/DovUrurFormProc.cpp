@@ -260,7 +260,7 @@ void TDovUrurForm::WMSize(TMessage& message) {
     }
     const bool mdiMaximized = SkinManager && SkinManager->MDIMaximized;
     const bool crops = !MDIChild() || (WindowState == TSkinWindowState::swsNormal && !mdiMaximized);
-    if (!Minimized() && crops && (SkinState == 1 || SkinState == 3)) Cropwindow();
+    if (!Minimized() && crops && !CropDeferred && (SkinState == 1 || SkinState == 3)) Cropwindow();
 }
 
 void TDovUrurForm::WMGetMinMaxInfo(TMessage& message) {

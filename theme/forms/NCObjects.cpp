@@ -1,5 +1,6 @@
 #include "theme/forms/NCObjects.h"
 
+#include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/SkinObjects.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/FramePainters.h"
@@ -42,7 +43,13 @@ void TWinSysButton::DrawFrame(HDC dc, int x, int y, int frame) {
     const int count = Description->Frame < 1 ? 1 : Description->Frame;
     const int w = picture->Width() / count, h = picture->Height();
     if (w <= 0 || h <= 0) return;
-    std::unique_ptr<TMaskedPicture>& cell = FCells[frame];
-    if (!cell) cell = std::make_unique<TMaskedPicture>(picture, TRect{(frame - 1) * w, 0, frame * w, h}, SkinTransparentColor);
+    std::shared_ptr<TMaskedPicture>& cell = FCells[frame];
+    if (!cell) {
+        auto make = [&] {
+            return std::make_shared<TMaskedPicture>(picture, TRect{(frame - 1) * w, 0, frame * w, h}, SkinTransparentColor);
+        };
+        TSkinData* theme = Owner->SkinData;
+        cell = theme ? theme->Cells.Get<TMaskedPicture>({picture, tckCaptionButtonCell, frame, w, h}, make) : make();
+    }
     cell->Draw(dc, x, y, w, h);
 }

@@ -39,12 +39,13 @@ public:
     void Draw() override;
 
     // Draws one frame of the button's picture unscaled at (x, y), magenta transparent. Each frame
-    // is cut and masked once, when first drawn: hovering redraws a button many times.
+    // is cut and masked once, when first drawn: hovering redraws a button many times, and every
+    // window of the theme draws the same frames (they share the theme's cells).
     void DrawFrame(HDC dc, int x, int y, int frame);
 
     TDataSkinSysButton* Description;
     bool IconButton = false;  // shows the window's icon
 
 private:
-    std::map<int, std::unique_ptr<TMaskedPicture>> FCells;
+    std::map<int, std::shared_ptr<TMaskedPicture>> FCells;
 };

@@ -20,21 +20,13 @@ bool IsNtFamily() {
     return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
 
-}  // namespace
-
-void DrawTranmapMaskBlt(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
-    if (IsInverted(r) || !bitmap || bitmap->Empty()) return;
-    TPaintScope scope({"DrawTranmap", bitmap, 0, 0, r, true});
-    const std::unique_ptr<TBitmap> mask = MaskOf(bitmap, transparent);
-    // White in the mask keeps the target (0x00AA0029), black copies the bitmap.
+// White in the mask keeps the target (0x00AA0029), black copies the bitmap.
+void MaskedCopyMaskBlt(HDC dc, const TRect& r, TBitmap* bitmap, TBitmap* mask) {
     MaskBlt(dc, r.Left, r.Top, r.Width(), r.Height(), bitmap->Canvas()->Handle(), 0, 0, mask->Handle(), 0, 0,
             MAKEROP4(0x00AA0029, SRCCOPY));
 }
 
-void DrawTranmapThreeBlits(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
-    if (IsInverted(r) || !bitmap || bitmap->Empty()) return;
-    TPaintScope scope({"DrawTranmap", bitmap, 0, 0, r, true});
-    const std::unique_ptr<TBitmap> mask = MaskOf(bitmap, transparent);
+void MaskedCopyThreeBlits(HDC dc, const TRect& r, TBitmap* bitmap, TBitmap* mask) {
     const COLORREF oldBack = SetBkColor(dc, RGB(255, 255, 255));
     const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
     HDC source = bitmap->Canvas()->Handle();
@@ -45,8 +37,30 @@ void DrawTranmapThreeBlits(HDC dc, const TRect& r, TBitmap* bitmap, TColor trans
     SetTextColor(dc, oldText);
 }
 
+}  // namespace
+
+void DrawTranmapMaskBlt(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
+    if (IsInverted(r) || !bitmap || bitmap->Empty()) return;
+    TPaintScope scope({"DrawTranmap", bitmap, 0, 0, r, true});
+    MaskedCopyMaskBlt(dc, r, bitmap, MaskOf(bitmap, transparent).get());
+}
+
+void DrawTranmapThreeBlits(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
+    if (IsInverted(r) || !bitmap || bitmap->Empty()) return;
+    TPaintScope scope({"DrawTranmap", bitmap, 0, 0, r, true});
+    MaskedCopyThreeBlits(dc, r, bitmap, MaskOf(bitmap, transparent).get());
+}
+
 void DrawTranmap(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
     static const bool nt = IsNtFamily();
     if (nt) DrawTranmapMaskBlt(dc, r, bitmap, transparent);
     else DrawTranmapThreeBlits(dc, r, bitmap, transparent);
+}
+
+void DrawTranmap(HDC dc, const TRect& r, TBitmap* bitmap, TBitmap* mask) {
+    if (IsInverted(r) || !bitmap || bitmap->Empty() || !mask) return;
+    TPaintScope scope({"DrawTranmap", bitmap, 0, 0, r, true});
+    static const bool nt = IsNtFamily();
+    if (nt) MaskedCopyMaskBlt(dc, r, bitmap, mask);
+    else MaskedCopyThreeBlits(dc, r, bitmap, mask);
 }

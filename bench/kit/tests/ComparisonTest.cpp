@@ -52,6 +52,14 @@ TEST(Comparison, TimesBothOnlyWhenTheyGiveTheSameBytes) {
     }
 }
 
+TEST(Comparison, PreparesEveryTimedRunOfEitherSide) {
+    bench::Comparison comparison = Between({"cat"}, {"cat"});
+    int runs = 0;
+    comparison.BeforeEachRun = [&] { ++runs; };
+    ASSERT_TRUE(bench::Compare(comparison).Mismatch.empty());
+    EXPECT_EQ(runs, 2 * comparison.Runs);
+}
+
 TEST(Comparison, NormalizesOurOutputBeforeComparing) {
     bench::Comparison comparison = Between({"cat"}, {"tr", "a", "A"});
     comparison.NormalizeOurs = [](std::string text) {

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/fountains/TextFountain.h"
@@ -87,6 +88,12 @@ std::string RandomRow(std::mt19937& random) {
     return row;
 }
 
+void AddCornerBracket(TTextFountain& fountain) {
+    TFountainBracketItem* bracket = fountain.Brackets()->Add();
+    bracket->LeftBracket = "\x81\x75";  // "「"
+    bracket->RightBracket = "\x81\x76";
+}
+
 struct TCut {
     int Pos, Length, Kind;
     TFountainColor* Color;
@@ -102,11 +109,7 @@ TEST(TextFountain, TheShortPathCutsRowsAsTheGenericOne) {
     std::mt19937 random(20261212);
     for (bool withBracket : {false, true}) {
         TTextFountain fountain(nullptr);
-        if (withBracket) {
-            TFountainBracketItem* bracket = fountain.Brackets()->Add();
-            bracket->LeftBracket = "\x81\x75";  // "「"
-            bracket->RightBracket = "\x81\x76";
-        }
+        if (withBracket) AddCornerBracket(fountain);
         auto fast = fountain.CreateParser(), slow = fountain.CreateParser();
         const TTokenKind starts[] = {0, 0, 0, tokComment, tokDBHiragana, tokDBKanji, tokAnk, tokBracket, tokQuotation1};
         for (int round = 0; round < 20000; ++round) {
@@ -125,6 +128,39 @@ TEST(TextFountain, TheShortPathCutsRowsAsTheGenericOne) {
             while (slow->TFountainParser::NextToken() != tokEol) slowCuts.push_back(cut(*slow));
             ASSERT_EQ(fastCuts, slowCuts) << "row " << round << ": " << row;
             ASSERT_EQ(fast->SourcePos(), slow->SourcePos()) << row;
+        }
+    }
+}
+
+// Rows that leave the state untouched are not cut into tokens. Over whole documents of wrapped
+// and unwrapped rows, one parser passing row after row (as the model renews its states) must
+// give every row the state that cutting each row gives.
+TEST(TextFountain, TheStatesRowsLeaveAreTheOnesTheirTokensLeave) {
+    std::mt19937 random(20261215);
+    const auto fields = [](const TRowAttributeData& d) {
+        return std::tuple(d.BracketIndex, d.ElementIndex, d.WrappedByte, d.Remain, d.StartToken, d.PrevToken, d.DataStr);
+    };
+    for (bool withBracket : {false, true}) {
+        TTextFountain fountain(nullptr);
+        if (withBracket) AddCornerBracket(fountain);
+        auto quick = fountain.CreateParser(), cutting = fountain.CreateParser();
+        const TRowAttribute attributes[] = {raCrlf, raCrlf, raWrapped};
+        const char* const marks[] = {"", "# ", "> ", "   ", "\x81\x75"};
+        for (int round = 0; round < 400; ++round) {
+            TRowAttributeStringList list;
+            for (int row = 0; row < 50; ++row) {
+                list.Add(marks[random() % std::size(marks)] + RandomRow(random));
+                list.SetRows(row, attributes[random() % std::size(attributes)]);
+            }
+            list.SetRows(list.Count() - 1, raEof);
+            TRowAttributeData quickState, cutState;
+            for (int row = 0; row < list.Count(); ++row) {
+                quickState.RowAttribute = cutState.RowAttribute = list.GetRows(row);
+                quick->LastTokenBracket(row, list, quickState);
+                cutting->TFountainParser::LastTokenBracket(row, list, cutState);
+                ASSERT_EQ(fields(quickState), fields(cutState)) << "round " << round << ", row " << row << ": " << list.Strings(row);
+                quickState.PrevRowAttribute = cutState.PrevRowAttribute = list.GetRows(row);
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "framework/platform/CodePage.h"
+#include "framework/platform/CodePageInPlace.h"
 #include "framework/platform/Files.h"
 #include "framework/platform/SystemCodePage.h"
 #include "framework/platform/Utf8.h"
@@ -200,6 +201,11 @@ TEST(CodePageTable, TableConversionsGiveTheSystemConvertersBytesForAnyText) {
         bool malformed = false;
         const std::string viaWide = platform::detail::SystemWideToAnsi(platform::Utf8ToWide(utf8, &malformed), &systemReplaced);
         ASSERT_EQ(Hex(platform::Utf8ToAnsi(utf8, &tableReplaced)), Hex(viaWide)) << Hex(utf8);
+        ASSERT_EQ(tableReplaced, systemReplaced || malformed) << Hex(utf8);
+        // Within the text's own buffer, after bytes left alone (a byte-order mark's place).
+        std::string inPlace = "\xEF\xBB\xBF" + utf8;
+        platform::Utf8ToAnsiInPlace(inPlace, 3, &tableReplaced);
+        ASSERT_EQ(Hex(inPlace), Hex(viaWide)) << Hex(utf8);
         ASSERT_EQ(tableReplaced, systemReplaced || malformed) << Hex(utf8);
     }
 }

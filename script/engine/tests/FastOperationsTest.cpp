@@ -108,8 +108,9 @@ TEST_F(FastOperations, RowsAreRewrittenByTheTypesTheirOperandsHold) {
         {2, &OP_INT_DIV, Variant(7), Variant(2), nullptr},
         {2, &OP_DIV, Variant(7), Variant(2), &FOP_DIV2},
         {2, &OP_MOD, Variant(7), Variant(2), &FOP_MOD2},
-        {2, &OP_LT, Variant(1), Variant(2), &FOP_LT2},
-        {2, &OP_EQ, Variant(1), Variant(2), &FOP_EQ2},
+        {2, &OP_LT, Variant(1), Variant(2), &FOP_LT_INTEGER2},
+        {2, &OP_GE, Variant(2), Variant(2), &FOP_GE_INTEGER2},
+        {2, &OP_EQ, Variant(1), Variant(2), &FOP_EQ_INTEGER2},
         {2, &OP_AND, Variant(12), Variant(10), &FOP_BITWISE_AND2},
         {2, &OP_LEFT_SHIFT, Variant(1), Variant(3), &FOP_SHL2},
         {2, &OP_UNSIGNED_RIGHT_SHIFT, Variant(-8), Variant(2), &FOP_USHR2},
@@ -180,6 +181,21 @@ TEST_F(FastOperations, TypedIntegerFormsWrapWhereTheGenericOneGivesADouble) {
     EXPECT_EQ(Execute(), "double -2147483649");
     Table.PutVariant(Arg2(), Variant(-2147483647 - 1));
     EXPECT_EQ(Execute(), "int 0");
+}
+
+TEST_F(FastOperations, ARoutinesIntegerComparisonMeetingOtherValuesGivesTheGenericResult) {
+    Build(OP_LT, Variant(1), Variant(2));
+    EnterRoutine();
+    EXPECT_EQ(Execute(), "bool true");
+    ASSERT_EQ(OpName(), GetOperName(FOP_LT_INTEGER2));
+    Table.PutVariant(Arg1(), Variant(2.5));
+    EXPECT_EQ(Execute(), "bool false");
+    Table.PutVariant(Arg1(), Variant("10"));
+    Table.PutVariant(Arg2(), Variant("9"));
+    EXPECT_EQ(Execute(), "bool true");  // texts compare as texts
+    Table.PutVariant(Arg1(), Variant(-3));
+    Table.PutVariant(Arg2(), Variant(-2));
+    EXPECT_EQ(Execute(), "bool true");
 }
 
 TEST_F(FastOperations, NothingIsRewrittenWithOptimizationOffOrAfterAnItemRead) {

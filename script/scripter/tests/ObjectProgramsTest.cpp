@@ -266,6 +266,18 @@ const TObjectProgram Programs[] = {
      " int k = o.val(); s = s + toString(k) + \",\"; }\n"
      "print s;\nB b = new B();\nb.bump(10);\nprint b.val();\nprint b.v;",
      "1,2,30,1,2,30,\n12\n12\n"},
+    // One method's field uses and one call row meet objects of the class, of a subclass (the
+    // field's list longer), of a subclass whose name is a property with accessors, and of an
+    // unrelated class with a method and field of the same names; then field writes through a
+    // variable meeting them all.
+    {"FieldUsesAndCallRowsFollowTheObjectsTheyMeet",
+     "class A { int v = 1; function bump(int d) { v = v + d; return v; } }\nclass B : A { int w = 5; }\n"
+     "class E : A { int n = 0; property int v { get { return n; } set { n = value * 2; } } }\n"
+     "class C { string t = \"c\"; var v = 0.5; function bump(int d) { v = v + d; return v; } }\n"
+     "var objs = [new A(), new B(), new E(), new C(), new A()];\nstring s = \"\";\n"
+     "for (int i = 0; i < 10; i++) { var o = objs[i % 5]; s = s + toString(o.bump(1)) + \",\"; }\nprint s;\ns = \"\";\n"
+     "for (int i = 0; i < 10; i++) { var o = objs[i % 5]; o.v = o.v + 1; s = s + toString(o.v) + \",\"; }\nprint s;",
+     "2,2,2,1.5,2,3,3,6,2.5,3,\n4,4,14,3.5,4,5,5,30,4.5,5,\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch

@@ -101,6 +101,13 @@ TEST(UnicodeConvert, ReadersConvertAndReportReplacedCharacters) {
         const std::string result = c.reader(c.input, &replaced);
         EXPECT_EQ(result, c.expected) << c.name << ": got " << Hex(result);
         EXPECT_EQ(replaced, c.replaced) << c.name;
+        // UTF-8 read within the text's own buffer gives the same.
+        if (c.reader != Utf8Tosjis && c.reader != Utf8NTosjis) continue;
+        std::string text = c.input;
+        replaced = !c.replaced;
+        (c.reader == Utf8Tosjis ? Utf8TosjisInPlace : Utf8NTosjisInPlace)(text, &replaced);
+        EXPECT_EQ(text, c.expected) << c.name << " in place: got " << Hex(text);
+        EXPECT_EQ(replaced, c.replaced) << c.name << " in place";
     }
 }
 

@@ -58,7 +58,7 @@ protected:
     void ClickControl();
 
 private:
-    TComposedFrames FFaces;  // the strip's frames on the face colour, at the button's size
+    TComposedFrames FFaces{tckButtonFace};  // the strip's frames on the face colour, at the button's size
 };
 
 // Buttons with a glyph (a strip of up to four pictures: up, disabled, down, held down) or an

@@ -118,10 +118,13 @@ void TSkinTickControl::DrawControl(HDC dc, const TRect& r) {
 
 void TSkinTickControl::DrawGlyphOnFace(HDC dc, const TRect& g, TBitmap* strip, int frame, int count) {
     const TRect at{0, 0, g.Width(), g.Height()};
-    TBitmap* picture = FGlyphs.Picture({strip, frame, g.Width(), g.Height(), FaceColour()}, [&](HDC to) {
-        FillBG(to, at);
-        DrawSkinMap2(to, at, strip, frame, count);
-    });
+    TBitmap* picture = FGlyphs.Picture(
+        {strip, frame, g.Width(), g.Height(), FaceColour()},
+        [&](HDC to) {
+            FillBG(to, at);
+            DrawSkinMap2(to, at, strip, frame, count);
+        },
+        FSkinData ? &FSkinData->Cells : nullptr);
     BitBlt(dc, g.Left, g.Top, g.Width(), g.Height(), picture->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 

@@ -33,7 +33,7 @@ private:
     void DrawGlyphOnFace(HDC dc, const TRect& g, TBitmap* strip, int frame, int count);
     void DrawTickCaption(HDC dc, TRect area, UINT format);
 
-    TComposedFrames FGlyphs;  // the strip's frames on the face colour
+    TComposedFrames FGlyphs{tckTickGlyph};  // the strip's frames on the face colour
 };
 
 class TSkinCheckBox : public TSkinTickControl {

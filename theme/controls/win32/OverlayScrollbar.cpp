@@ -123,10 +123,14 @@ void TWScrollbar::SetPosition(HWND host) {
     SetVisible(true);
     HWND self = Handle();
     HWND above = GetWindow(host, GW_HWNDPREV);
-    UINT flags = SWP_NOACTIVATE | SWP_SHOWWINDOW;
+    // What the move uncovers (the host's frame with its bars among it) is painted with the next
+    // paint rather than at once: the host follows every resize of its own with both overlays,
+    // and painting a frame with bars, again for each move, is what made a long file's window
+    // slow to come up.
+    UINT flags = SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_DEFERERASE;
     if (above == self) flags |= SWP_NOZORDER;
     SetWindowPos(self, above ? above : HWND_TOP, position.x, position.y, w, h, flags);
-    MoveWindow(self, position.x, position.y, w, h, TRUE);
+    SetWindowPos(self, nullptr, position.x, position.y, w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
 void TWScrollbar::HideScrollbar() {

@@ -184,10 +184,13 @@ HDC TSkinButton::PrepareFace(const TRect& r, TDataSkinButton* buttons, int frame
         return dc;
     }
     const TComposedKey key{buttons->Bitmap.get(), frame, r.Width(), r.Height(), FaceColour()};
-    TBitmap* face = FFaces.Picture(key, [&](HDC to) {
-        FillBG(to, r);
-        DrawSkinMap(to, r, buttons, frame, buttons->Frame);
-    });
+    TBitmap* face = FFaces.Picture(
+        key,
+        [&](HDC to) {
+            FillBG(to, r);
+            DrawSkinMap(to, r, buttons, frame, buttons->Frame);
+        },
+        FSkinData ? &FSkinData->Cells : nullptr);
     FBuffer->SetSize(r.Width(), r.Height());
     HDC dc = FBuffer->Canvas()->Handle();
     BitBlt(dc, 0, 0, r.Width(), r.Height(), face->Canvas()->Handle(), 0, 0, SRCCOPY);

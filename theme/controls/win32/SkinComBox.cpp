@@ -157,10 +157,21 @@ void TSkinComBox::SetPressed(bool pressed) {
     Invalidate();
 }
 
+bool TSkinComBox::BeforeProc(TMessage& message) {
+    if (message.Msg == WM_PAINT) FPainting = true;
+    return TSkinControl::BeforeProc(message);
+}
+
 void TSkinComBox::AfterProc(TMessage& message) {
     switch (message.Msg) {
-    case WM_DRAWITEM:
-    case WM_NCPAINT: Invalidate(); break;
+    case WM_NCPAINT:
+        if (!FPainting) Invalidate();
+        break;
+    case WM_PAINT:
+        FPainting = false;
+        TSkinControl::AfterProc(message);
+        break;
+    case WM_DRAWITEM: Invalidate(); break;
     case WM_MOUSEMOVE: {
         const POINT at{static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))};
         const bool enabled = !(GetWindowLongEx(FHandle, GWL_STYLE) & WS_DISABLED);
@@ -185,6 +196,7 @@ void TSkinComBox::AfterProc(TMessage& message) {
 }
 
 void TSkinComBox::DrawControl(HDC dc, const TRect& r) {
+
     if (!FSkinData || !HasPicture(FSkinData->ComboButton.get())) return;
     TDataSkinBorder& button = *FSkinData->ComboButton;
     FStyle = GetWindowLongEx(FHandle, GWL_STYLE);

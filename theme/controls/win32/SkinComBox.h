@@ -12,6 +12,7 @@ public:
     void Init(TFormSkinner* skinForm, TSkinData* skinData, TCanvas* canvas, bool changeColor) override;
     void Inithwnd(HWND window, TSkinData* skinData, TCanvas* canvas, TFormSkinner* skinForm) override;
     void Unsubclass() override;
+    bool BeforeProc(TMessage& message) override;
     void AfterProc(TMessage& message) override;
     void DrawControl(HDC dc, const TRect& r) override;
     void DrawControl1(HDC dc, const TRect& r);
@@ -32,6 +33,10 @@ public:
     TRect FButtonRect;  // window-relative, for hot tracking
 
 private:
+    // The box handles its WM_PAINT: the frame painted on the way (BeginPaint's WM_NCPAINT) is
+    // covered by the paint's own end, with no second paint of the whole box.
+    bool FPainting = false;
+
     // Fills FComboInfo; false when the system cannot tell.
     bool ReadComboInfo();
     void AttachSimpleList();

@@ -169,7 +169,9 @@ void TSkinControl::Unsubclass() {
 
 void TSkinControl::SkinChange() {
     if (FChangeColor && FControl) FControl->SetColor(FaceColour());
-    Invalidate();
+    // A control that shows nothing now (hidden, or its window drawing nothing while the theme
+    // changes) is painted whole when it shows again; repainting it here would draw nothing.
+    if (FGraphicControl || IsWindowVisible(FHandle)) Invalidate();
 }
 
 void TSkinControl::Invalidate() {

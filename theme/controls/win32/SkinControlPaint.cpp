@@ -52,6 +52,45 @@ std::unique_ptr<TBitmap> StretchedFrame(const TRect& r, TBitmap* strip, int inde
     return bitmap;
 }
 
+// A picture made from a theme picture for one size, with the mask of its transparent colour when
+// it is drawn through it.
+struct TSizedCell {
+    std::unique_ptr<TBitmap> Picture;
+    std::unique_ptr<TBitmap> Mask;
+};
+
+// The cell `make` gives, made once per theme and size and shared by every control that draws it:
+// after a theme switch every window draws the same arrows, buttons and edges, and under Wine
+// making a mask costs several times drawing through it. Pictures the theme does not hold are
+// made every time (their address says nothing about their content).
+template <class Make>
+std::shared_ptr<TSizedCell> SizedCell(TSkinData* theme, const TThemeCellKey& key, Make make) {
+    auto made = [&]() -> std::shared_ptr<TSizedCell> {
+        std::unique_ptr<TBitmap> picture = make();
+        if (!picture) return nullptr;
+        auto cell = std::make_shared<TSizedCell>();
+        if (key.Background) {
+            cell->Mask = std::make_unique<TBitmap>();
+            picture->MakeMask(*cell->Mask, SkinTransparentColor);
+        }
+        cell->Picture = std::move(picture);
+        return cell;
+    };
+    if (!theme || !theme->OwnsPicture(static_cast<const TBitmap*>(key.Picture))) return made();
+    return theme->Cells.Get<TSizedCell>(key, made);
+}
+
+// Frame `index` of `count` of a plain strip stretched to R's size with its mask.
+std::shared_ptr<TSizedCell> MaskedFrame(TSkinData* theme, const TRect& r, TBitmap* strip, int index, int count) {
+    if (!strip || strip->Empty()) return nullptr;
+    return SizedCell(theme, {strip, tckMaskedFrame, index, r.Width(), r.Height(), true, count},
+                     [&] { return StretchedFrame(r, strip, index, count); });
+}
+
+void DrawMaskedFrame(HDC dc, const TRect& r, const std::shared_ptr<TSizedCell>& cell) {
+    if (cell) DrawTranmap(dc, r, cell->Picture.get(), cell->Mask.get());
+}
+
 }  // namespace
 
 bool TSkinControl::TakeWindowRect(TRect& r) {
@@ -99,34 +138,35 @@ void TSkinControl::WMERASEBKGND(TMessage& message) {
 
 void TSkinControl::DrawSkinMap(HDC dc, const TRect& r, TDataSkinObject* object, int index, int count) {
     if (IsInverted(r) || !object) return;
-    std::unique_ptr<TBitmap> map = GetHMap(r, object->Bitmap.get(), object->Margins, index, count, object->Tile != 0, false);
+    const bool transparent = object->Trans == 1;
+    TBitmap* picture = object->Bitmap.get();
+    const std::shared_ptr<TSizedCell> map =
+        SizedCell(FSkinData, {picture, tckObjectMap, index, r.Width(), r.Height(), transparent, count}, [&] {
+            return GetHMap(r, picture, object->Margins, index, count, object->Tile != 0, false);
+        });
     if (!map) return;
-    if (object->Trans == 1)
-        DrawTranmap(dc, r, map.get(), SkinTransparentColor);
+    if (transparent)
+        DrawTranmap(dc, r, map->Picture.get(), map->Mask.get());
     else
-        BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), map->Canvas()->Handle(), 0, 0, SRCCOPY);
+        BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), map->Picture->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 void TSkinControl::DrawSkinMap1(HDC dc, const TRect& r, TBitmap* strip, int index, int count) {
     if (IsInverted(r)) return;
-    std::unique_ptr<TBitmap> map = StretchedFrame(r, strip, index, count);
-    if (!map) return;
     TCanvas canvas;
     canvas.SetHandle(dc);
-    DrawTranmap(canvas.Handle(), r, map.get(), SkinTransparentColor);
+    DrawMaskedFrame(canvas.Handle(), r, MaskedFrame(FSkinData, r, strip, index, count));
     canvas.SetHandle(nullptr);
 }
 
 void TSkinControl::DrawSkinMap2(HDC dc, const TRect& r, TBitmap* strip, int index, int count) {
     if (IsInverted(r)) return;
-    if (std::unique_ptr<TBitmap> map = StretchedFrame(r, strip, index, count))
-        DrawTranmap(dc, r, map.get(), SkinTransparentColor);
+    DrawMaskedFrame(dc, r, MaskedFrame(FSkinData, r, strip, index, count));
 }
 
 void TSkinControl::DrawSkinMap3(TCanvas* canvas, const TRect& r, TBitmap* strip, int index, int count) {
     if (IsInverted(r)) return;
-    if (std::unique_ptr<TBitmap> map = StretchedFrame(r, strip, index, count))
-        DrawTranmap(canvas->Handle(), r, map.get(), SkinTransparentColor);
+    DrawMaskedFrame(canvas->Handle(), r, MaskedFrame(FSkinData, r, strip, index, count));
 }
 
 void TSkinControl::DrawSkin(const TRect& r, TDataSkinObject* object, int index, int count, int transparent) {

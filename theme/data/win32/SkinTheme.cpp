@@ -22,6 +22,34 @@ TSkinTheme::~TSkinTheme() {
     if (FaceBrush) gdi::Delete(FaceBrush);
 }
 
+bool TSkinTheme::OwnsPicture(const TBitmap* picture) const {
+    if (!picture) return false;
+    auto holds = [picture](const TDataSkinObject* object) {
+        if (!object) return false;
+        if (object->Bitmap.get() == picture) return true;
+        const auto* border = dynamic_cast<const TDataSkinBorder*>(object);
+        return border && border->Bitmap2.get() == picture;
+    };
+    for (const auto& border : Borders)
+        if (holds(border.get())) return true;
+    for (const auto& button : SysButtons)
+        if (holds(button.get())) return true;
+    if (Buttons && (Buttons->CheckBitmap.get() == picture || Buttons->RadioBitmap.get() == picture)) return true;
+    // MinCaption is left out: it is made again on request, between loads.
+    const TDataSkinObject* objects[] = {Buttons.get(), Title.get(), Progress.get(), ProgressChunk.get(), MenuBar.get(),
+                                        GroupBoxEdge.get(), GroupBox.get(), Tabs.get(), StatusBarEdges.get(),
+                                        TabPane.get(), ToolBars.get(), ComboButton.get(), SunkEdge.get(),
+                                        ExtraImages.get(), Headerbar.get(), MenuItem.get(), MenuBackground.get(),
+                                        Scrollbar.get(), HorzScroll.get(), VertScroll.get(), HorzScrollThumb.get(),
+                                        VertScrollThumb.get(), TrackThumbHorz.get(), TrackThumbVert.get(),
+                                        TrackThumbLeft.get(), TrackThumbRight.get(), TrackThumbUp.get(),
+                                        TrackThumbDown.get(), UpDownHorz.get(), UpDownVert.get(), Track.get(),
+                                        TrackVert.get(), ComboxArrow.get(), Toolbar.get()};
+    for (const TDataSkinObject* object : objects)
+        if (holds(object)) return true;
+    return false;
+}
+
 void TSkinTheme::Readbmp(TBitmap* bitmap, const std::string& imageKey) const {
     bitmap->Assign(nullptr);
     const std::string entry = BitmapEntryName(imageKey);
@@ -50,6 +78,7 @@ std::unique_ptr<Object> TSkinTheme::MakeObject(const std::optional<Fields>& fiel
 
 void TSkinTheme::LoadFromIni(const TSkinReader& reader, const TQuickIni& ini) {
     FReader = &reader;
+    Cells.Clear();
     const TSkinDescription theme = ReadSkinDescription(ini);
     SkinName = theme.SkinName;
 

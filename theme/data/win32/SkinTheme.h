@@ -8,6 +8,7 @@
 
 #include "theme/data/SkinDescription.h"
 #include "theme/data/win32/SkinObjects.h"
+#include "theme/data/win32/ThemeCells.h"
 
 class TQuickIni;
 class TSkinReader;
@@ -33,6 +34,9 @@ public:
     // The colour of the top border's picture a third into its first frame; the face colour
     // without one.
     TColor GetCaptionColor() const;
+    // Whether the picture is one of the theme objects' (read or derived at a load), so a cell
+    // made of it holds until the next load.
+    bool OwnsPicture(const TBitmap* picture) const;
     // An 80 × 29 caption of the caption colour for minimized windows (MinCaption).
     void CreateMinCaption();
 
@@ -58,6 +62,8 @@ public:
     // Derived: kept across loads once made (MinCaption only on request).
     std::unique_ptr<TDataSkinObject> ComboxArrow, Toolbar, MinCaption;
     HBRUSH FaceBrush = nullptr;
+    // Cells the windows cut from the pictures above; emptied when the theme is read again.
+    TThemeCells Cells;
 
 private:
     // The picture an INI key names, read from the archive of the load in progress.

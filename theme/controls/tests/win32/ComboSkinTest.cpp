@@ -116,6 +116,32 @@ TEST_F(ComboSkinTest, TheDropListIsHandedOverOpensAndScrolls) {
     EXPECT_EQ(SendMessageA(info.hwndList, CN_IsSkinned, 0, 0), 0);
 }
 
+// The frame painted on its own, with no paint of the box behind it, is covered by the skin again;
+// painted on the way into a paint of the box, the end of that paint covers it.
+TEST_F(ComboSkinTest, AFramePaintOnItsOwnOrInAPaintIsCoveredByTheSkin) {
+    const HWND box = Combo->Handle();
+    ASSERT_EQ(EdgeAndButton("sunkedge.bmp", "combobutton.bmp"), (std::pair<int, int>{1, 1}));
+    auto blacken = [&] {
+        HDC dc = GetWindowDC(box);
+        const RECT all{0, 0, Size().cx, Size().cy};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(box, dc);
+    };
+    auto shown = [&] {
+        const testkit::Image image = testkit::CaptureWindowWithFrame(box);
+        const int y = image.Height / 2;
+        return std::pair<int, int>{FrameAt(image, 0, y, "sunkedge.bmp"), FrameAt(image, image.Width - 2, y, "combobutton.bmp")};
+    };
+    blacken();
+    SendMessageA(box, WM_NCPAINT, 1, 0);
+    testkit::PumpUntilIdle(50);
+    EXPECT_EQ(shown(), (std::pair<int, int>{1, 1}));
+    blacken();
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    testkit::PumpUntilIdle(50);
+    EXPECT_EQ(shown(), (std::pair<int, int>{1, 1}));
+}
+
 TEST_F(ComboSkinTest, WithTheScrollBarOnTheLeftTheMirroredButtonIsOnTheLeft) {
     SetWindowLongPtrA(Combo->Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Combo->Handle(), GWL_EXSTYLE) | WS_EX_LEFTSCROLLBAR);
     const testkit::Image image = Shot(Combo->Handle());

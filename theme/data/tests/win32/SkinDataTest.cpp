@@ -284,4 +284,39 @@ TEST_F(SkinDataTest, DamagedThemesNeverLeaveTheComponentWithoutATheme) {
     EXPECT_GE(refused, 10);
 }
 
+// Cells cut from a theme's pictures are shared by every window until the theme is read again:
+// the next theme reuses some picture objects, so a cell kept across a read would show the old one.
+TEST_F(SkinDataTest, CellsCutFromTheThemesPicturesLastUntilTheThemeIsReadAgain) {
+    TSkinData data(nullptr);
+    data.LoadFromFile(ThemesDir + "/probe.skn");
+    ASSERT_FALSE(data.Empty);
+    ASSERT_FALSE(data.SysButtons.empty());
+    ASSERT_TRUE(data.ComboButton);
+    TBitmap foreign;
+    foreign.SetSize(4, 4);
+    for (const TBitmap* picture : {data.Buttons->Bitmap.get(), data.Buttons->CheckBitmap.get(),
+                                   data.SysButtons.front()->Bitmap.get(), data.ComboButton->Bitmap2.get(),
+                                   data.Borders[2]->Bitmap.get()})
+        EXPECT_TRUE(data.OwnsPicture(picture));
+    EXPECT_FALSE(data.OwnsPicture(&foreign));
+    EXPECT_FALSE(data.OwnsPicture(nullptr));
+
+    int made = 0;
+    auto make = [&] { return std::make_shared<int>(++made); };
+    const TThemeCellKey key{data.Buttons->Bitmap.get(), tckButtonFace, 1, 40, 20};
+    const std::shared_ptr<int> first = data.Cells.Get<int>(key, make);
+    EXPECT_EQ(data.Cells.Get<int>(key, make), first);
+    TThemeCellKey other = key;
+    other.Kind = tckMaskedFrame;
+    EXPECT_NE(data.Cells.Get<int>(other, make), first);
+    EXPECT_EQ(made, 2);
+
+    data.LoadFromFile(ThemesDir + "/missing.skn");  // nothing read: the cells stay
+    EXPECT_EQ(data.Cells.Get<int>(key, make), first);
+    data.LoadFromFile(ThemesDir + "/variant.skn");
+    EXPECT_EQ(data.Cells.Count(), 0U);
+    EXPECT_EQ(*data.Cells.Get<int>({data.Buttons->Bitmap.get(), tckButtonFace, 1, 40, 20}, make), 3);
+    EXPECT_EQ(*first, 1);  // a window still holding the old cell keeps it whole
+}
+
 }  // namespace

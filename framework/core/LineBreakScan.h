@@ -1,0 +1,27 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+// Scans of whole texts for bytes and line breaks, sixteen bytes a step where the processor allows.
+// A file being opened is scanned like this several times before its first page shows, and the
+// C library's search goes a byte at a time on some systems the program runs on.
+namespace textscan {
+
+// The first byte of [from, end) equal to `byte`, or `end`.
+const char* FindByte(const char* from, const char* end, char byte);
+
+// The first CR or LF of [from, end), or `end`.
+const char* FindLineBreak(const char* from, const char* end);
+
+struct TLineBreakCounts {
+    std::size_t CR = 0;
+    std::size_t LF = 0;
+    std::size_t CRLF = 0;  // CRs followed by an LF (each also counted in CR and LF)
+
+    // Breaks as lines are split: CR LF, CR alone or LF alone.
+    std::size_t Breaks() const { return CR + LF - CRLF; }
+};
+
+TLineBreakCounts CountLineBreaks(std::string_view text);
+
+}  // namespace textscan

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+// Where a slot sat in an object's property list when a row or a member reference found it: the
+// slot's index, the list's length and the low half of the list's generation, in one word. A list
+// of that length and generation has not changed since (adding a slot lengthens it, removing one
+// moves the generation on), so the same name is still at that index.
+constexpr int kMaxPackedSlots = 0xFFFF;
+
+inline std::intptr_t PackSlotPlace(int index, int count, std::uint64_t generation) {
+    return static_cast<std::intptr_t>((generation & 0xFFFFFFFFu) << 32 | static_cast<std::uint64_t>(count) << 16 |
+                                      static_cast<std::uint64_t>(index));
+}
+
+inline int SlotIndexOf(std::intptr_t place) { return static_cast<int>(static_cast<std::uint64_t>(place) & 0xFFFF); }
