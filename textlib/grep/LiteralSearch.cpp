@@ -49,10 +49,11 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
     for (const std::string& s : FLiterals) FRarest.push_back(RarestByte(s, std::string::npos));
     FOneByteEach = std::all_of(FLiterals.begin(), FLiterals.end(), [](const std::string& s) { return s.size() == 1; });
     if (FLiterals.size() == 1) {
-        // One string: look for its rarest byte alone when that is rare enough, else for its two
-        // rarest bytes together, at their distance, which are much rarer than either.
+        // One string: look for its two rarest bytes together, at their distance, which are much
+        // rarer than either; without the wide step, for its rarest byte alone when that is rare
+        // enough.
         const std::string& s = FLiterals.front();
-        const std::size_t rarest = RarestByte(s, std::string::npos);
+        const std::size_t rarest = FRarest.front();
         if (s.size() < 2 || (!WidePairScan() && Frequency(s[rarest]) <= kRareForMemchr)) {
             FWindowEnds.push_back({s[rarest], rarest});
             return;
