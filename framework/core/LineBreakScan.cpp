@@ -1,5 +1,7 @@
 #include "framework/core/LineBreakScan.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,6 +22,12 @@ std::size_t Sum(__m128i lanes) {
 }  // namespace
 
 const char* FindByte(const char* from, const char* end, char byte) {
+#if defined(__GLIBC__)
+    // This C library's search takes wider steps than ours; others (the one the Windows program
+    // runs on among them) go a byte at a time.
+    const void* found = from < end ? std::memchr(from, byte, static_cast<std::size_t>(end - from)) : nullptr;
+    return found ? static_cast<const char*>(found) : end;
+#else
     const char* p = from;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
@@ -31,6 +39,7 @@ const char* FindByte(const char* from, const char* end, char byte) {
     for (; p < end; ++p)
         if (*p == byte) return p;
     return end;
+#endif
 }
 
 const char* FindEitherByte(const char* from, const char* end, char a, char b) {
