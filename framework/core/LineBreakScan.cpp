@@ -1,7 +1,5 @@
 #include "framework/core/LineBreakScan.h"
 
-#include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -21,13 +19,8 @@ std::size_t Sum(__m128i lanes) {
 
 }  // namespace
 
+#if !defined(__GLIBC__)
 const char* FindByte(const char* from, const char* end, char byte) {
-#if defined(__GLIBC__)
-    // This C library's search takes wider steps than ours; others (the one the Windows program
-    // runs on among them) go a byte at a time.
-    const void* found = from < end ? std::memchr(from, byte, static_cast<std::size_t>(end - from)) : nullptr;
-    return found ? static_cast<const char*>(found) : end;
-#else
     const char* p = from;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
@@ -39,8 +32,8 @@ const char* FindByte(const char* from, const char* end, char byte) {
     for (; p < end; ++p)
         if (*p == byte) return p;
     return end;
-#endif
 }
+#endif
 
 const char* FindEitherByte(const char* from, const char* end, char a, char b) {
     const char* p = from;
