@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/LineBreakScan.h"
+#include "framework/core/LineBreakWidening.h"
 #include "textlib/codes/CodeNumbers.h"
 #include "textlib/codes/ReturnCode.h"
 
@@ -55,23 +56,13 @@ bool ReadAsLinesInPlace(std::string& text, TLineEnds& ends) {
     const std::size_t grown = text.size() + single + (endedWithBreak ? 0 : 2);
     if (grown > text.capacity()) return false;
     ends = {kind, endedWithBreak};
-    std::size_t from = text.size();
+    const std::size_t length = text.size();
     text.resize(grown);
-    std::size_t to = grown;
     if (!endedWithBreak) {
-        text[--to] = '\n';
-        text[--to] = '\r';
+        text[grown - 2] = '\r';
+        text[grown - 1] = '\n';
     }
-    // From the end backwards, each lone line end becoming CR+LF, so nothing unread is overwritten.
-    while (to != from) {
-        const char c = text[--from];
-        if (c == kind) {
-            text[--to] = '\n';
-            text[--to] = '\r';
-        } else {
-            text[--to] = c;
-        }
-    }
+    if (single != 0) textscan::WidenLoneBreaks(text.data(), length, length + single, kind);
     return true;
 }
 

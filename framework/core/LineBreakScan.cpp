@@ -33,19 +33,51 @@ const char* FindByte(const char* from, const char* end, char byte) {
     return end;
 }
 
-const char* FindLineBreak(const char* from, const char* end) {
+const char* FindEitherByte(const char* from, const char* end, char a, char b) {
     const char* p = from;
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    const __m128i wantedA = _mm_set1_epi8(a), wantedB = _mm_set1_epi8(b);
     for (; end - p >= 16; p += 16) {
         const __m128i chunk = Load(p);
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, wantedA), _mm_cmpeq_epi8(chunk, wantedB)));
         if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
     }
 #endif
     for (; p < end; ++p)
-        if (*p == '\r' || *p == '\n') return p;
+        if (*p == a || *p == b) return p;
     return end;
+}
+
+std::size_t CountByte(const char* begin, const char* end, char byte) {
+    std::size_t count = 0;
+    const char* p = begin;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    // Each lane counts its matches down from 0, two accumulators taking turns so that the
+    // subtractions do not wait on each other; a lane gains at most 2 per step, 126 before the sum.
+    while (end - p >= 64) {
+        __m128i even = _mm_setzero_si128(), odd = _mm_setzero_si128();
+        for (int steps = 0; steps < 63 && end - p >= 64; ++steps, p += 64) {
+            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(Load(p), wanted));
+            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(Load(p + 16), wanted));
+            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(Load(p + 32), wanted));
+            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(Load(p + 48), wanted));
+        }
+        count += Sum(even) + Sum(odd);
+    }
+    __m128i lanes = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16) lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(Load(p), wanted));
+    // The last few bytes: the sixteen before the end, less those already counted.
+    if (p != end && end - begin >= 16) {
+        static constexpr char kLastBytes[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        lanes = _mm_sub_epi8(lanes, _mm_and_si128(_mm_cmpeq_epi8(Load(end - 16), wanted), Load(kLastBytes + (end - p))));
+        p = end;
+    }
+    count += Sum(lanes);
+#endif
+    for (; p < end; ++p) count += *p == byte;
+    return count;
 }
 
 TLineBreakCounts CountLineBreaks(std::string_view text) {

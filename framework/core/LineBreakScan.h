@@ -2,7 +2,8 @@
 #include <cstddef>
 #include <string_view>
 
-// Scans of whole texts for bytes and line breaks, sixteen bytes a step where the processor allows.
+// Scans of whole texts for bytes and line breaks, sixteen bytes a step where the processor allows;
+// the grep's buffer scans build on them.
 // A file being opened is scanned like this several times before its first page shows, and the
 // C library's search goes a byte at a time on some systems the program runs on.
 namespace textscan {
@@ -10,8 +11,16 @@ namespace textscan {
 // The first byte of [from, end) equal to `byte`, or `end`.
 const char* FindByte(const char* from, const char* end, char byte);
 
+// The first byte of [from, end) equal to `a` or `b`, or `end`.
+const char* FindEitherByte(const char* from, const char* end, char a, char b);
+
 // The first CR or LF of [from, end), or `end`.
-const char* FindLineBreak(const char* from, const char* end);
+inline const char* FindLineBreak(const char* from, const char* end) {
+    return FindEitherByte(from, end, '\r', '\n');
+}
+
+// How many bytes of [begin, end) equal `byte`.
+std::size_t CountByte(const char* begin, const char* end, char byte);
 
 struct TLineBreakCounts {
     std::size_t CR = 0;

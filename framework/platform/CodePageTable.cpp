@@ -173,6 +173,13 @@ char* CodePageTable::Utf8Run(const unsigned char* text, size_t n, size_t& at, si
             i = static_cast<size_t>(p - text);
             continue;
         }
+        // Japanese text is mostly three-byte characters: a whole one goes without the general loop.
+        const unsigned char lead = text[i];
+        if ((lead & 0xF0) == 0xE0 && i + 2 < n && SecondByteFits(lead, text[i + 1]) && (text[i + 2] & 0xC0) == 0x80) {
+            out = PutEntry(out, FEncode[(lead & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F)], bad);
+            i += 3;
+            continue;
+        }
         char32_t cp;
         size_t used;
         if (!ReadUtf8(text, n, i, cp, used)) {

@@ -4,6 +4,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
+#include "script/engine/ReferenceBinding.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
@@ -18,17 +19,6 @@ TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     TZOVOrovuzObject* object = IsObject(held) ? VariantToScriptObject(held) : nullptr;
     if (!object) throw TZOVOrovuzFailure("Incompatible types");
     return object;
-}
-
-// Whether binding reference `id` to the object `v` holds with `access` would leave the entry as it
-// is: already a reference holding that object (the same bits SetReference puts in its cell).
-bool RefersTo(TVOVSymbolTable& table, std::int32_t id, const Variant& v, std::int32_t access) {
-    if (id <= 0 || v.VType != varScriptObject) return false;
-    const TVOVSymbolRec& rec = table.Rec(id);
-    if (rec.Kind != KindREF || rec.ByRef != (access & 0x7F) || !rec.Addr) return false;
-    const Variant& cell = *rec.Addr;
-    return cell.VType == varScriptObject && cell.VPointer == v.VPointer && cell.Reserved1 == v.Reserved1 &&
-           cell.Reserved2 == v.Reserved2 && cell.Reserved3 == v.Reserved3;
 }
 
 bool IsBoundToHost(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }

@@ -8,6 +8,7 @@
 #include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
+#include "script/engine/ReferenceBinding.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
@@ -26,6 +27,24 @@ void RememberMember(TVOVCodeRec& row, const TVOVClassRec* record, TVOVMemberRec*
     if (HasModifier(member->Modifiers, modPRIVATE)) return;
     row.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
     row.ResCache = reinterpret_cast<std::intptr_t>(member);
+}
+
+// The member an EVAL WITH row met last time on the object the with entry `entry` holds, when the
+// walk would find it there again and bind the row's name to what the name is already bound to: the
+// entry is a variable holding a live object (a method's this), the row remembers the member for
+// that object's class, an instance member, and the name is a reference to that very object with
+// any access. Null when the row must walk.
+const TVOVMemberRec* BoundMember(TVOVSymbolTable& table, std::int32_t entry, const TVOVCodeRec& row) {
+    if (entry <= 0 || row.Arg1Cache == 0) return nullptr;
+    const TVOVSymbolRec& rec = table.Rec(entry);
+    if (rec.Kind != KindVAR) return nullptr;
+    const Variant* cell = GetTerminal(rec.Addr);
+    if (!cell || !RefersTo(table, row.Res, *cell, maAny)) return nullptr;
+    const TZOVOrovuzObject* object = LiveScriptObject(*cell);
+    const TVOVClassRec* record = object ? object->ClassRec : nullptr;
+    if (!record || record->IsCaseInsensitive() || record->ClassKind == ckEnum) return nullptr;
+    const TVOVMemberRec* member = RememberedMember(row, record);
+    return member && !member->IsStatic() ? member : nullptr;
 }
 
 }  // namespace
@@ -74,6 +93,14 @@ void TVOVCode::CallGetter(const TVOVMemberRec& member, const Variant& self, std:
 
 void TVOVCode::OperEvalWith() {
     const std::int32_t res = CurrentRow().Res;
+    if (Optimization && !Upcase && WithStack.Count() >= 1) {
+        const TVOVMemberRec* member = BoundMember(FSymbolTable, static_cast<std::int32_t>(WithStack.GetItem(WithStack.Count())), CurrentRow());
+        if (member && !IsGetterCall(*member)) {
+            FAccessBoxes.Forget();  // what binding the reference again does
+            ++N;
+            return;
+        }
+    }
     for (int i = WithStack.Count(); i >= 1; --i)
         if (ResolveInWith(static_cast<std::int32_t>(WithStack.GetItem(i)), res)) {
             ++N;

@@ -167,8 +167,17 @@ TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, 
 }
 
 void TVOVCode::MemberCall(const TVOVCodeRec& row) {
-    Variant held;
-    FSymbolTable.GetVariant(row.Arg1, held);
+    // The reference's object is read in its cell (a host entry's into a copy); a host method may
+    // rebind the reference, so what the access boxes keep is copied before it runs.
+    Variant copy;
+    const Variant* cell = &copy;
+    if (row.Arg1 > 0) {
+        cell = GetTerminal(FSymbolTable.Rec(row.Arg1).Addr);
+        if (!cell) cell = &Undefined;
+    } else {
+        FSymbolTable.GetVariant(row.Arg1, copy);
+    }
+    const Variant& held = *cell;
     if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
     TZOVOrovuzObject& object = ScriptObjectOf(held);
     const bool freshBox = FAccessBoxes.TakeFresh(row.Arg1, held);
@@ -181,8 +190,9 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
     if (member->IsPublished) return PublishedMemberCall(row, object);
     if (TVOVDefinition* def = member->Definition) {
         if (def->Kind == dkMethod) {
+            const Variant kept = held;
             CallHostSub(*def, self, row.Arg2, ResultCell(row.Res));
-            if (freshBox && def->ReadsCalledValueOnly) FAccessBoxes.Keep(held);
+            if (freshBox && def->ReadsCalledValueOnly) FAccessBoxes.Keep(kept);
             return;
         }
         Variant result;

@@ -190,6 +190,16 @@ void TVOVCode::OperDestroyIntf() {
 
 void TVOVCode::OperCreateRef() {
     if (CurrentRow().Arg1Cache != 0 && ReadRememberedField()) return;
+    // A variable holding an object is read in its cell: SetRef copies what it keeps.
+    if (Optimization) {
+        const TVOVCodeRec& row = CurrentRow();
+        const Variant* held = row.Arg1 > 0 && FSymbolTable.GetKind(row.Arg1) == KindVAR ? GetTerminal(FSymbolTable.GetAddr(row.Arg1)) : nullptr;
+        if (held && held->VType == varScriptObject) {
+            SetRef(row.Res, *held, row.Arg2 & 0xFF);
+            ++N;
+            return;
+        }
+    }
     const TVOVCodeRec row = CurrentRow();
     Variant v;
     FSymbolTable.GetValue(row.Arg1, v);

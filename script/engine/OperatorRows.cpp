@@ -24,6 +24,56 @@ double DateValue(const Variant& date) { return NumberAsDouble(VariantToScriptObj
 
 std::int32_t NumberAsInteger(const Variant& v) { return VarToInteger(Number(v)); }
 
+// The cell GetValue / PutValue reach for an operand: a variable's or constant's own cell, or the
+// slot of a plain field for a member reference whose object is alive (MemberSlot); null where the
+// named way must go (a host-bound symbol, a reference without an object or to a field with an
+// accessor, an entry that never got a value).
+Variant* OperandCell(TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0) return nullptr;
+    const TVOVSymbolRec& rec = table.Rec(id);
+    if (rec.Kind == KindREF) {
+        const Variant* held = GetTerminal(rec.Addr);
+        TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
+        return object ? table.MemberSlot(id, *object) : nullptr;
+    }
+    if (rec.Kind != KindVAR && rec.Kind != KindCONST) return nullptr;
+    return GetTerminal(rec.Addr);
+}
+
+// `+`, `-` or `*` on two integers where a member reference takes part (a method's `v = v + d`):
+// the operands are read in their cells and the result written into the field's slot, without the
+// copies of the named way and with its result (32 bits, a double where they overflow). False,
+// with nothing written, when the row must take the named way. A row of plain variables is left to
+// the fast forms.
+bool IntegerArithmeticOnMembers(TVOVSymbolTable& table, const TVOVCodeRec& row, TVarOp op) {
+    if (row.Arg1 <= 0 || row.Arg2 <= 0 || row.Res <= 0) return false;
+    const std::int32_t resKind = table.Rec(row.Res).Kind;
+    if (resKind != KindREF && table.Rec(row.Arg1).Kind != KindREF && table.Rec(row.Arg2).Kind != KindREF) return false;
+    const Variant* left = OperandCell(table, row.Arg1);
+    if (!left || left->VType != varInteger) return false;
+    const Variant* right = OperandCell(table, row.Arg2);
+    if (!right || right->VType != varInteger) return false;
+    const std::int64_t a = left->VInteger, b = right->VInteger;
+    const std::int64_t exact = op == TVarOp::Add ? a + b : op == TVarOp::Subtract ? a - b : a * b;
+    const double wide = op == TVarOp::Add ? double(a) + double(b) : op == TVarOp::Subtract ? double(a) - double(b) : double(a) * double(b);
+    const Variant result = exact == std::int32_t(exact) ? Variant(std::int32_t(exact)) : Variant(wide);
+    if (resKind == KindVAR) {
+        table.PutVariant(row.Res, result);
+        return true;
+    }
+    if (resKind != KindREF) return false;
+    Variant* slot = row.Res == row.Arg1 ? const_cast<Variant*>(left) : OperandCell(table, row.Res);
+    if (!slot) return false;
+    *slot = result;
+    return true;
+}
+
+// The fast form a row asks for after storing its result: none for a member reference's result
+// (fast forms are made for plain variables only, so the request would be turned down).
+std::int32_t FastFormRequest(const TVOVSymbolTable& table, const TVOVCodeRec& row, std::int32_t family) {
+    return table.GetKind(row.Res) == KindREF ? 0 : family;
+}
+
 }  // namespace
 
 void TVOVCode::InvokeOnChangedVariable() {
@@ -152,6 +202,8 @@ void TVOVCode::OperUnsignedRightShift_Ex() {
 
 void TVOVCode::OperPlus() {
     if (HandsOverToOperator(false)) return;
+    if (Optimization && IntegerArithmeticOnMembers(FSymbolTable, CurrentRow(), TVarOp::Add))
+        return FinishRowStored(FastFormRequest(FSymbolTable, CurrentRow(), OP_PLUS), false);
     Variant l, r;
     ReadOperands(l, r);
     if (IsVovArray(l) && IsVovArray(r))
@@ -179,6 +231,8 @@ void TVOVCode::OperPlus_Ex() {
 
 void TVOVCode::OperMinus() {
     if (HandsOverToOperator(false)) return;
+    if (Optimization && IntegerArithmeticOnMembers(FSymbolTable, CurrentRow(), TVarOp::Subtract))
+        return FinishRowStored(FastFormRequest(FSymbolTable, CurrentRow(), OP_MINUS), false);
     Variant l, r;
     ReadOperands(l, r);
     if (IsVovArray(l) && IsVovArray(r))
@@ -229,6 +283,8 @@ void TVOVCode::OperUnaryMinusEx() {
 
 void TVOVCode::OperMult() {
     if (HandsOverToOperator(false)) return;
+    if (Optimization && IntegerArithmeticOnMembers(FSymbolTable, CurrentRow(), TVarOp::Multiply))
+        return FinishRowStored(FastFormRequest(FSymbolTable, CurrentRow(), OP_MULT), false);
     Variant l, r;
     ReadOperands(l, r);
     if (IsVovArray(l) && IsVovArray(r))

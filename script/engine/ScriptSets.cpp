@@ -84,6 +84,8 @@ bool EqualVariants(TVOVClassEngine* engine, const Variant& v1, const Variant& v2
         return LiveScriptObject(a) && LiveScriptObject(a) == LiveScriptObject(b);
     }
     (void)engine;
+    // Two texts are equal byte for byte, as VarEquals compares them, without copying either.
+    if (a.VType == varString) return a.Text() == b.Text();
     return VarEquals(a, b);
 }
 

@@ -32,8 +32,27 @@ std::int32_t TVOVModule::TextPos(std::string_view text, std::int32_t line, std::
 TVOVModule::TVOVModule(TVOVBaseScripter* scripter, std::string name, std::string languageName)
     : Name(std::move(name)), LanguageName(std::move(languageName)), Scripter(scripter) {}
 
+// The walk of TextPos over the joined text (every line and a CR LF) done by lines: a line holding
+// no break of its own takes its length and two, an empty line is stepped over as its break is.
+// A line with breaks of its own sends the walk to the joined text.
 std::int32_t TVOVModule::GetTextPos(std::int32_t line, std::int32_t pos) const {
-    return TextPos(GetTextStr(), line, pos);
+    if (line < 1) return 0;
+    const auto hasBreak = [](const std::string& s) { return s.find('\r') != std::string::npos || s.find('\n') != std::string::npos; };
+    std::size_t start = 0;
+    int k = 0;
+    for (; k < line - 1; ++k) {
+        if (k >= Count()) return 0;
+        const std::string s = Get(k);
+        if (hasBreak(s)) return TextPos(GetTextStr(), line, pos);
+        start += s.size() + 2;
+    }
+    for (; k < Count(); ++k) {
+        const std::string s = Get(k);
+        if (hasBreak(s)) return TextPos(GetTextStr(), line, pos);
+        if (!s.empty()) break;
+        start += 2;
+    }
+    return static_cast<std::int32_t>(start) + 1 + pos;
 }
 
 void TVOVModule::AddNamespace(std::int32_t id) {

@@ -259,10 +259,16 @@ namespace {
 // Converts the EUC-JP characters that begin in [p, stop) to Shift-JIS at `next` (a pair may end
 // one byte past `stop`; the text ends at `end`). No character grows, so `next` may be `p` itself:
 // each character is read before its bytes are written.
-char* EucToSjis(const unsigned char*& p, const unsigned char* stop, const unsigned char* end, char* next) {
+char* EucToSjis(const unsigned char*& at, const unsigned char* stop, const unsigned char* end, char* next) {
+    // Kept in a register: through the reference every character would store it.
+    const unsigned char* p = at;
     while (p < stop) {
         const unsigned char c = *p;
-        if (c < 0x80) {
+        // A JIS X 0208 pair, the most common character of a Japanese text, is tested first.
+        if (c >= 0xA1 && c != 0xFF && p + 1 != end) {
+            next = PutPair(next, JisToSjisPair(c & 0x7F, p[1] & 0x7F));
+            p += 2;
+        } else if (c < 0x80) {
             platform::CopyAsciiRun(p, stop, next);
         } else if (c == 0x80 || c == 0xFF || p + 1 == end) {
             *next++ = static_cast<char>(*p++);
@@ -274,6 +280,7 @@ char* EucToSjis(const unsigned char*& p, const unsigned char* stop, const unsign
             p += 2;
         }
     }
+    at = p;
     return next;
 }
 

@@ -22,9 +22,12 @@ std::string_view UpToNul(std::string_view text) {
 // whole character, so finding the bytes is finding the character, malformed text around them or
 // not.
 bool HasOneWayCharacter(std::string_view utf8) {
-    for (size_t at = utf8.find("\xEF\xA3"); at != std::string_view::npos; at = utf8.find("\xEF\xA3", at + 1)) {
-        const unsigned char third = at + 2 < utf8.size() ? static_cast<unsigned char>(utf8[at + 2]) : 0;
-        if (third >= 0xB0 && third <= 0xB3) return true;
+    const char* const end = utf8.data() + utf8.size();
+    for (const char* at = textscan::FindByte(utf8.data(), end, '\xEF'); at != end;
+         at = textscan::FindByte(at + 1, end, '\xEF')) {
+        const auto second = at + 1 < end ? static_cast<unsigned char>(at[1]) : 0;
+        const auto third = at + 2 < end ? static_cast<unsigned char>(at[2]) : 0;
+        if (second == 0xA3 && third >= 0xB0 && third <= 0xB3) return true;
     }
     return false;
 }

@@ -6,54 +6,12 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/core/LineBreakScan.h"
 #include "textlib/grep/ByteScanWide.h"
 
 // Byte scans over the grep's buffer, sixteen bytes at a time where the processor allows, or 64
 // at a time through the wider registers of processors that have them; they sit on the path of
 // every byte of every file searched.
-
-namespace sse2 {
-
-// CountByte below, sixteen bytes at a time.
-inline std::size_t CountByte(const char* begin, const char* end, char byte) {
-    std::size_t count = 0;
-    const char* p = begin;
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi8(byte);
-    const auto load = [](const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
-    const auto sum = [](__m128i lanes) {
-        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        return static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-    };
-    // Each lane counts its matches down from 0, two accumulators taking turns so that the
-    // subtractions do not wait on each other; a lane gains at most 2 per step, 126 before the sum.
-    while (end - p >= 64) {
-        __m128i even = _mm_setzero_si128(), odd = _mm_setzero_si128();
-        for (int steps = 0; steps < 63 && end - p >= 64; ++steps, p += 64) {
-            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(load(p), wanted));
-            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(load(p + 16), wanted));
-            even = _mm_sub_epi8(even, _mm_cmpeq_epi8(load(p + 32), wanted));
-            odd = _mm_sub_epi8(odd, _mm_cmpeq_epi8(load(p + 48), wanted));
-        }
-        count += sum(even) + sum(odd);
-    }
-    __m128i lanes = _mm_setzero_si128();
-    for (; end - p >= 16; p += 16) lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(load(p), wanted));
-    // The last few bytes: the sixteen before the end, less those already counted.
-    if (p != end && end - begin >= 16) {
-        static constexpr char kLastBytes[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-        const __m128i last = _mm_and_si128(_mm_cmpeq_epi8(load(end - 16), wanted), load(kLastBytes + (end - p)));
-        lanes = _mm_sub_epi8(lanes, last);
-        p = end;
-    }
-    count += sum(lanes);
-#endif
-    for (; p < end; ++p) count += *p == byte;
-    return count;
-}
-
-}  // namespace sse2
 
 // How many bytes of [begin, end) equal `byte`.
 inline std::size_t CountByte(const char* begin, const char* end, char byte) {
@@ -61,22 +19,7 @@ inline std::size_t CountByte(const char* begin, const char* end, char byte) {
 #if defined(TESS_WIDE_BYTE_SCAN)
     if (wide::Available()) count = wide::CountByte(begin, end, byte);
 #endif
-    return count + sse2::CountByte(begin, end, byte);
-}
-
-// The first byte of [p, end) equal to `a` or `b`, or `end`.
-inline const char* FindEitherByte(const char* p, const char* end, char a, char b) {
-#if defined(__SSE2__)
-    const __m128i wantedA = _mm_set1_epi8(a), wantedB = _mm_set1_epi8(b);
-    for (; end - p >= 16; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, wantedA), _mm_cmpeq_epi8(chunk, wantedB)));
-        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
-    }
-#endif
-    for (; p < end; ++p)
-        if (*p == a || *p == b) return p;
-    return end;
+    return count + textscan::CountByte(begin, end, byte);
 }
 
 namespace sse2 {

@@ -92,6 +92,33 @@ TESS_WIDE_TARGET std::size_t ForEachNulOrLoneCR(char*& p, char* end, Visit& visi
     return lineEnds;
 }
 
+// The starts among the 64 from `p` on whose bytes `first` and `last` further on are one of the
+// `pairs` pairs (heads[i], tails[i]), as bits, for the first such step of 64 starts whose bytes all
+// lie before `end`; `p` is moved to that step. Without one, 0, and `p` is where the rest begins.
+TESS_WIDE_TARGET inline std::uint64_t FindBytePairs(const char*& p, const char* end, std::size_t first, std::size_t last,
+                                                    const char* heads, const char* tails, std::size_t pairs) {
+    __m256i headBytes[8], tailBytes[8];
+    pairs = pairs < 8 ? pairs : 8;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        headBytes[i] = _mm256_set1_epi8(heads[i]);
+        tailBytes[i] = _mm256_set1_epi8(tails[i]);
+    }
+    for (; end - p >= static_cast<std::ptrdiff_t>(last + 64); p += 64) {
+        const Step h = Load(p + first), t = Load(p + last);
+        __m256i low = _mm256_and_si256(_mm256_cmpeq_epi8(h.Low, headBytes[0]), _mm256_cmpeq_epi8(t.Low, tailBytes[0]));
+        __m256i high = _mm256_and_si256(_mm256_cmpeq_epi8(h.High, headBytes[0]), _mm256_cmpeq_epi8(t.High, tailBytes[0]));
+        for (std::size_t i = 1; i < pairs; ++i) {
+            low = _mm256_or_si256(low, _mm256_and_si256(_mm256_cmpeq_epi8(h.Low, headBytes[i]), _mm256_cmpeq_epi8(t.Low, tailBytes[i])));
+            high = _mm256_or_si256(high, _mm256_and_si256(_mm256_cmpeq_epi8(h.High, headBytes[i]), _mm256_cmpeq_epi8(t.High, tailBytes[i])));
+        }
+        const __m256i any = _mm256_or_si256(low, high);
+        if (_mm256_testz_si256(any, any)) continue;
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
+               static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
+    }
+    return 0;
+}
+
 }  // namespace wide
 
 #undef TESS_WIDE_TARGET

@@ -224,8 +224,23 @@ void TGrep::GrepByLine(const std::string& fileName) {
     const auto startBefore = [&](const unsigned char* head, const unsigned char* candidate) {
         return beforeRequired ? FLineSearch->EarliestStart(head, candidate) : candidate;
     };
-    const auto lineMatches = [&](const unsigned char* from, const unsigned char* end) {
-        return FLineSearch->LineMatches(from, end);
+    // Every match holds a required string. Past the candidate's, once no match is under way, the
+    // line can match only by a later one: without one the line is done.
+    const auto lineMatches = [&](const unsigned char* from, const unsigned char* candidate, const unsigned char* end) {
+        const unsigned char* quietFrom = required ? candidate : end;
+        bool bounded = false;
+        for (;;) {
+            const unsigned char* quietAt;
+            if (FLineSearch->LineMatches(from, end, quietFrom, quietAt)) return true;
+            if (!quietAt || bounded) return false;
+            const auto* const data = reinterpret_cast<const unsigned char*>(scan.Buffer().data());
+            const std::size_t last = required->LastStartBound(scan.Buffer(), static_cast<std::size_t>(quietAt + 1 - data),
+                                                              static_cast<std::size_t>(end - data));
+            if (last == LiteralSearch::npos) return false;
+            from = quietAt + 1;
+            quietFrom = data + last;
+            bounded = true;
+        }
     };
     scan.RunByLine(find, startBefore, lineMatches, [this](const RE_LineInfo_t& info) { Report(info); });
 }

@@ -56,8 +56,8 @@ public:
     // As Run, for a searcher that tells of a whole line at once whether a match starts in it.
     // `find` gives an offset in a line that may hold a match; `startBefore(head, candidate)` how
     // far before it, back to the line's head (the LF before it), a match may begin; and
-    // `lineMatches(from, end)` gets the line's bytes up to its line end from the character start
-    // at or before that point.
+    // `lineMatches(from, candidate, end)` gets the line's bytes up to its line end from the
+    // character start at or before that point, and the candidate.
     template <class Find, class StartBefore, class LineMatches, class Report>
     void RunByLine(Find find, StartBefore startBefore, LineMatches lineMatches, Report report);
 
@@ -153,7 +153,7 @@ void GrepScan::RunByLine(Find find, StartBefore startBefore, LineMatches lineMat
             const auto* data = reinterpret_cast<const unsigned char*>(Buffer().data());
             from = startBefore(data + FLineHead, data + from) - data;
             if (from > FLineHead && !IsCharStart(from)) --from;
-            if (lineMatches(data + from, data + textEnd)) ReportLine(lineEnd, report);
+            if (lineMatches(data + from, data + std::max(candidate, FLineHead), data + textEnd)) ReportLine(lineEnd, report);
         }
         PassLine(lineEnd);
     }

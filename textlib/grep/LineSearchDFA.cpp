@@ -157,8 +157,11 @@ bool LineSearchDFA::SlowStep(std::int32_t& state, const unsigned char*& p, const
 }
 
 // Steps by the byte table while it knows the way, over all of the line but its last byte (which
-// may be a lead byte read alone); anything else goes through SlowStep.
-bool LineSearchDFA::LineMatches(const unsigned char* begin, const unsigned char* end) {
+// may be a lead byte read alone); anything else goes through SlowStep. State 0, the empty set,
+// has the first row: a step into row 0 leaves no match under way.
+bool LineSearchDFA::LineMatches(const unsigned char* begin, const unsigned char* end, const unsigned char* quietFrom,
+                                const unsigned char*& quietAt) {
+    quietAt = nullptr;
     std::int32_t state = 0;
     for (const unsigned char* p = begin; p < end;) {
         const std::int32_t* const byteNext = FByteNext.data();
@@ -168,6 +171,10 @@ bool LineSearchDFA::LineMatches(const unsigned char* begin, const unsigned char*
             to = byteNext[static_cast<std::size_t>(row) | *p];
             if (to < 0) break;
             row = to;
+            if (row == 0 && p >= quietFrom) {
+                quietAt = p;
+                return false;
+            }
         }
         if (to == kAccepts) return true;
         state = FRowState[static_cast<std::size_t>(row) >> 8];

@@ -20,8 +20,12 @@ public:
 
     // The bytes of one line in [begin, end), with no line end inside save the LF before the line
     // where `begin` points at it (the line-head code, where "^" matches). The line end after `end`
-    // is the line-tail code: a match may end with it but not start there.
-    bool LineMatches(const unsigned char* begin, const unsigned char* end);
+    // is the line-tail code: a match may end with it but not start there. When the character
+    // ending at a byte from `quietFrom` on leaves no match under way, the search stops there and
+    // gives that byte in `quietAt` (null otherwise): a caller that knows no match begins after
+    // `quietFrom` has its answer, and another may go on after that byte.
+    bool LineMatches(const unsigned char* begin, const unsigned char* end, const unsigned char* quietFrom,
+                     const unsigned char*& quietAt);
 
     // Going back from `at` no further than `head`, the earliest point where a match that holds
     // the text at `at` can begin: every byte of a match belongs to a character some transition

@@ -18,6 +18,17 @@ constexpr std::size_t kMaxWindowEnds = 4;
 // than testing two bytes at sixteen positions at a time (measured on the corpus of real text).
 constexpr unsigned kRareForMemchr = 6000;
 
+// Two bytes tested at 64 positions a step cost about what memchr's pass does, and stop far less
+// often: even for a byte of a few hundred per million, memchr stopped at it for nothing 60,000
+// times in the corpus, which the pair scan spares.
+bool WidePairScan() {
+#if defined(TESS_WIDE_BYTE_SCAN)
+    return wide::Available();
+#else
+    return false;
+#endif
+}
+
 unsigned Frequency(char byte) {
     return ByteFrequency(static_cast<unsigned char>(byte));
 }
@@ -35,13 +46,15 @@ std::size_t RarestByte(const std::string& s, std::size_t except) {
 LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std::move(literals)) {
     FWindow = FLiterals.front().size();
     for (const std::string& s : FLiterals) FWindow = std::min(FWindow, s.size());
+    for (const std::string& s : FLiterals) FRarest.push_back(RarestByte(s, std::string::npos));
     FOneByteEach = std::all_of(FLiterals.begin(), FLiterals.end(), [](const std::string& s) { return s.size() == 1; });
     if (FLiterals.size() == 1) {
-        // One string: look for its rarest byte alone when that is rare enough, else for its two
-        // rarest bytes together, at their distance, which are much rarer than either.
+        // One string: look for its two rarest bytes together, at their distance, which are much
+        // rarer than either; without the wide step, for its rarest byte alone when that is rare
+        // enough.
         const std::string& s = FLiterals.front();
-        const std::size_t rarest = RarestByte(s, std::string::npos);
-        if (s.size() < 2 || Frequency(s[rarest]) <= kRareForMemchr) {
+        const std::size_t rarest = FRarest.front();
+        if (s.size() < 2 || (!WidePairScan() && Frequency(s[rarest]) <= kRareForMemchr)) {
             FWindowEnds.push_back({s[rarest], rarest});
             return;
         }
@@ -83,6 +96,20 @@ LiteralSearch::LiteralSearch(std::vector<std::string> literals) : FLiterals(std:
             FShift[pair] = static_cast<std::uint8_t>(std::min<std::size_t>(FShift[pair], FWindow - 1 - j));
         }
     }
+}
+
+// Each string's rarest byte, sought back from the end, bounds where the string can begin.
+std::size_t LiteralSearch::LastStartBound(std::string_view text, std::size_t from, std::size_t end) const {
+    std::size_t bound = npos;
+    for (std::size_t i = 0; i < FLiterals.size(); ++i) {
+        const std::size_t offset = FRarest[i];
+        if (from + offset >= end) continue;
+        const char* const last = FindLastByte(text.data() + from + offset, text.data() + end, FLiterals[i][offset]);
+        if (!last) continue;
+        const std::size_t start = static_cast<std::size_t>(last - text.data()) - offset;
+        if (bound == npos || start > bound) bound = start;
+    }
+    return bound;
 }
 
 // The start itself when one of the strings occurs there, else npos; sets `unsure` when one might
@@ -192,6 +219,26 @@ std::size_t LiteralSearch::ScanBytePairs(std::string_view text, std::size_t from
     const char* const data = text.data();
     const std::size_t first = FPairFirst, last = FPairLast;
     std::size_t start = from;
+#if defined(TESS_WIDE_BYTE_SCAN)
+    if (wide::Available()) {
+        char heads[kMaxBytePairs], tails[kMaxBytePairs];
+        for (std::size_t i = 0; i < FBytePairs.size(); ++i) {
+            heads[i] = FBytePairs[i].first;
+            tails[i] = FBytePairs[i].second;
+        }
+        for (;;) {
+            const char* p = data + start;
+            std::uint64_t candidates = wide::FindBytePairs(p, data + text.size(), first, last, heads, tails, FBytePairs.size());
+            start = static_cast<std::size_t>(p - data);
+            if (candidates == 0) break;
+            for (; candidates != 0; candidates &= candidates - 1) {
+                const std::size_t hit = MatchAt(text, start + __builtin_ctzll(candidates), unsure);
+                if (hit != npos || unsure != npos) return hit;
+            }
+            start += 64;
+        }
+    }
+#endif
 #if defined(__SSE2__)
     __m128i firsts[kMaxBytePairs], lasts[kMaxBytePairs];
     const std::size_t pairs = FBytePairs.size();

@@ -9,9 +9,10 @@
 
 #include "textlib/grep/ByteScan.h"
 
-// Finds the first occurrence of any of a few byte strings. A single string with a rare byte is
-// looked for by that byte, found with memchr (the position kept between calls); one whose bytes
-// are all common, by its two rarest bytes at their distance, sixteen positions at a time. Several
+// Finds the first occurrence of any of a few byte strings. A single string is looked for by its
+// two rarest bytes at their distance, 64 positions a step on processors with the wider registers;
+// elsewhere one with a rare byte by that byte, found with memchr (the position kept between calls),
+// and one whose bytes are all common by the pair, sixteen positions at a time. Several
 // strings are looked for by the first and last bytes of a window as long as the shortest, the same
 // way; with too many distinct pairs, by the window's last byte, found with memchr when those bytes
 // are few, else sliding the window by what its last two bytes allow (or, one byte long, by a few
@@ -29,6 +30,9 @@ public:
     // Positions found are kept for the next search while the text keeps its place and size; a
     // caller whose text can change without either tells so here.
     void Forget() { FCachedData = nullptr; }
+    // A bound on where occurrences begin in [from, end): none begins after it; npos when none
+    // can begin there.
+    std::size_t LastStartBound(std::string_view text, std::size_t from, std::size_t end) const;
 
 private:
     std::size_t MatchAt(std::string_view text, std::size_t start, std::size_t& unsure) const;
@@ -40,6 +44,7 @@ private:
     std::size_t ScanBytePairs(std::string_view text, std::size_t from, std::size_t& unsure) const;
 
     std::vector<std::string> FLiterals;
+    std::vector<std::size_t> FRarest;  // by string, the offset of its rarest byte
     std::size_t FWindow = 0;
 
     // The distinct bytes that end the windows (for a single string, its least common byte), each

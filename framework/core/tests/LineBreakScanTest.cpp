@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -40,6 +41,10 @@ TEST(LineBreakScan, ScansAgreeWithByteByByteScansAtEveryPlace) {
             ASSERT_EQ(textscan::FindByte(at, end, '\x8d'), SlowFind(at, end, [](char c) { return c == '\x8d'; })) << round;
             ASSERT_EQ(textscan::FindLineBreak(at, end), SlowFind(at, end, [](char c) { return c == '\r' || c == '\n'; }))
                 << round;
+            ASSERT_EQ(textscan::FindEitherByte(at, end, '\0', '\x8d'),
+                      SlowFind(at, end, [](char c) { return c == '\0' || c == '\x8d'; }))
+                << round;
+            ASSERT_EQ(textscan::CountByte(at, end, '\x8d'), static_cast<std::size_t>(std::count(at, end, '\x8d'))) << round;
             const std::string rest = text.substr(from);
             const textscan::TLineBreakCounts counts = textscan::CountLineBreaks(rest), expected = SlowCount(rest);
             ASSERT_EQ(counts.CR, expected.CR) << round;
@@ -57,7 +62,8 @@ TEST(LineBreakScan, CountsLongTexts) {
     EXPECT_EQ(counts.CR, 13333u);
     EXPECT_EQ(counts.LF, 13334u);
     EXPECT_EQ(counts.CRLF, 6667u);
-    EXPECT_EQ(counts.Breaks(), 20000u);  // one a piece: "z\r" then "\r\n" is two breaks
+    EXPECT_EQ(counts.Breaks(), 20000u);
+    EXPECT_EQ(textscan::CountByte(text.data(), text.data() + text.size(), '\n'), 13334u);  // one a piece: "z\r" then "\r\n" is two breaks
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Modules of an engine: names without regard to case, positions in a module's text.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "script/scripter/tests/ScripterFixture.h"
 
 TEST_F(ScripterFixture, ModuleNamesIgnoreCase) {
@@ -38,5 +41,20 @@ TEST(ModuleTextPositions, EveryLineBreakForm) {
     for (const Case& c : cases) {
         TVOVModule module(nullptr, "m", "dezA");
         EXPECT_EQ(module.TextPos(c.Text, c.Line, c.Pos), c.Expected) << c.Text << " line " << c.Line;
+    }
+}
+
+// A module's own lines give the positions their joined text gives, also past empty lines, lines
+// holding breaks of their own and the last line.
+TEST(ModuleTextPositions, ALinesPositionIsItsPositionInTheJoinedText) {
+    const std::vector<std::vector<const char*>> modules = {{"ab", "", "", "cd", "", "x", "", ""},
+                                                           {"ab", "", "", "cd", "e\nf", "g\r", "", "h"}};
+    for (const auto& lines : modules) {
+        TVOVModule module(nullptr, "m", "dezA");
+        for (const char* line : lines) module.Add(line);
+        const std::string text = module.GetTextStr();
+        for (std::int32_t line = 0; line <= 11; ++line)
+            for (std::int32_t pos : {0, 2})
+                EXPECT_EQ(module.GetTextPos(line, pos), TVOVModule::TextPos(text, line, pos)) << lines[4] << " line " << line;
     }
 }

@@ -278,6 +278,20 @@ const TObjectProgram Programs[] = {
      "for (int i = 0; i < 10; i++) { var o = objs[i % 5]; s = s + toString(o.bump(1)) + \",\"; }\nprint s;\ns = \"\";\n"
      "for (int i = 0; i < 10; i++) { var o = objs[i % 5]; o.v = o.v + 1; s = s + toString(o.v) + \",\"; }\nprint s;",
      "2,2,2,1.5,2,3,3,6,2.5,3,\n4,4,14,3.5,4,5,5,30,4.5,5,\n"},
+    // Integer arithmetic on a method's fields: 32 bits turn double where they overflow, fields of
+    // other types take the general way, results go to fields and to locals.
+    {"FieldArithmeticInsideMethodsKeepsItsTypes",
+     "class K { int v = 2147483600; int w = 70000; var s = \"a\"; double x = 0.5; int n = 0;\n"
+     "  function step(int d) { v = v + d; w = w * d; int t = w - d; s = s + toString(d); x = x - d; n = t - n; return t; } }\n"
+     "K k = new K();\nprint k.step(100); print k.v; print k.w; print k.s; print k.x; print k.n;\n"
+     "print k.step(70000); print k.v; print k.w; print k.n;\nprint k.step(-1); print k.v; print k.w; print k.s;",
+     "6999900\n2147483700\n7000000\na100\n-99.5\n6999900\n489999930000\n2147553700\n490000000000\n489992930100\n"
+     "-489999999999\n2147553699\n-490000000000\na10070000-1\n"},
+    // The object a method runs on destroyed in its middle: the next use of a field fails.
+    {"AFieldUsedAfterItsObjectWasDestroyedInTheMethodFails",
+     "class D { int v = 1; function f(int d) { v = v + d; if (d > 2) delete g; v = v + d; return v; } }\n"
+     "D g = new D();\nprint g.f(1); print g.f(3);",
+     "3\nerror@1: Object has been destroyed\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch

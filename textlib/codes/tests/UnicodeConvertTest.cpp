@@ -91,6 +91,7 @@ TEST(UnicodeConvert, ReadersConvertAndReportReplacedCharacters) {
         {"UTF-8 malformed byte", Utf8NTosjis, "a\xFF" "b", "a?b", true},
         {"UTF-8 character without a Shift-JIS form", Utf8NTosjis, "\xC3\xA9", "?", true},
         {"UTF-8 private-use character that reads back as another", Utf8NTosjis, "\xEF\xA3\xB0", "\xA0", true},
+        {"UTF-8 such a character after a full-width form", Utf8NTosjis, "\xEF\xBC\x81\xEF\xA3\xB1", "\x81\x49\xFD", true},
         {"LE private-use character that reads back as another", uniLETosjis, "\xF3\xF8", "\xFF", true},
         {"UTF-8 with mark", Utf8Tosjis, "\xEF\xBB\xBF\xE3\x81\x82", "\x82\xA0", false},
         {"UTF-8 first three bytes dropped unseen", Utf8Tosjis, "abc\xE3\x81\x82", "\x82\xA0", false},

@@ -38,7 +38,7 @@ struct Scans {
 const Scans kScans[] = {
     {"chosen", [](const char* b, const char* e, char c) { return CountByte(b, e, c); },
      [](char* p, char* e, const std::function<void(char*)>& visit) { return ForEachNulOrLoneCR(p, e, visit); }},
-    {"sixteen", [](const char* b, const char* e, char c) { return sse2::CountByte(b, e, c); },
+    {"sixteen", [](const char* b, const char* e, char c) { return textscan::CountByte(b, e, c); },
      [](char* p, char* e, const std::function<void(char*)>& visit) { return sse2::ForEachNulOrLoneCR(p, e, visit); }},
 };
 
