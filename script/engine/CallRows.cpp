@@ -40,6 +40,76 @@ const TVOVDelegate& DelegateOf(const Variant& value) {
 
 }  // namespace
 
+// Every call and return runs these: they are inline here, where all their callers are.
+[[gnu::always_inline]] inline void TVOVCode::RestoreRebound(int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto id = static_cast<std::int32_t>(RefParamStack.Pop());
+        FSymbolTable.SetAddr(id, static_cast<Variant*>(RefParamStack.PopPointer()));
+    }
+}
+
+// Binds the arguments from the last to the first. Surplus arguments (a call with DeclareOn off)
+// go to the routine's own symbols after its parameters and are dropped past them.
+[[gnu::always_inline]] inline void TVOVCode::BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound) {
+    const std::int32_t refMask = Row(callRow).RefMask;
+    for (std::int32_t k = paramCount; k >= 1; --k) {
+        auto* argument = static_cast<Variant*>(Stack.PopPointer());
+        const std::int32_t p = TVOVSymbolTable::GetParamID(subID, k);
+        if (DebugMode) DebugInfo.Push(argument);
+        if (p > FSymbolTable.Card() || FSymbolTable.GetLevel(p) != subID) continue;
+        const TVOVSymbolRec& param = FSymbolTable.Rec(p);
+        const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
+        Variant* value = GetTerminal(argument);
+        if (param.ByRef > kByValue) {
+            if (param.ByRef == kByReference && (refMask & static_cast<std::int32_t>(1u << (k % 32))) == 0)
+                throw TZOVOrovuzFailure("Incorrect usage of reference parameter " + FSymbolTable.GetName(p) + " of method " +
+                                        FSymbolTable.GetName(subID));
+            RefParamStack.Push(param.Addr);
+            RefParamStack.Push(p);
+            ++rebound;
+            FSymbolTable.SetAddr(p, argument);
+            if (isDouble && value->VType != varDouble && !IsObject(*value)) *value = Variant(VarToDouble(*value));
+        } else if (isDouble && !IsObject(*value)) {
+            FSymbolTable.PutVariant(p, Variant(VarToDouble(*value)));
+        } else {
+            FSymbolTable.PutVariant(p, *value);
+        }
+    }
+}
+
+// Opens the frame, binds the arguments and moves to the routine's first row. The routine's this
+// symbol is re-pointed like a by-reference parameter, so a recursive call on another object
+// leaves the caller's this as it was.
+[[gnu::always_inline]] inline void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
+                            std::int32_t entry, std::int32_t callRow) {
+    FSymbolTable.AllocateSub(subID);
+    int rebound = 0;
+    try {
+        BindArguments(subID, paramCount, callRow, rebound);
+    } catch (...) {
+        RestoreRebound(rebound);
+        FSymbolTable.DeallocateSub(subID);
+        throw;
+    }
+    if (DebugMode) {
+        DebugInfo.Push(paramCount);
+        DebugInfo.Push(callRow);
+        DebugInfo.Push(subID);
+    }
+    const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
+    RefParamStack.Push(FSymbolTable.GetAddr(thisID));
+    RefParamStack.Push(thisID);
+    ++rebound;
+    FSymbolTable.SetAddr(thisID, self ? self : const_cast<Variant*>(&Undefined));
+    Stack.Push(callRow);
+    Stack.Push(subID);
+    Stack.Push(resultID);
+    N = entry;
+    SubStack.Push(subID);
+    RefParamStack.Push(rebound);
+    FFrameMarks.push_back({FTryStack.Count(), Stack.Count()});
+}
+
 void TVOVCode::OperPush() {
     const std::int32_t id = CurrentRow().Arg1;
     const std::int32_t kind = FSymbolTable.GetKind(id);
@@ -170,7 +240,7 @@ void TVOVCode::EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant
 Variant* TVOVCode::ResultCell(std::int32_t resultID) {
     if (resultID <= 0) return nullptr;
     if (FSymbolTable.GetAddr(resultID) == &Undefined) FSymbolTable.AllocateVar(resultID);
-    FSymbolTable.SetKind(resultID, KindVAR);
+    if (FSymbolTable.GetKind(resultID) != KindVAR) FSymbolTable.SetKind(resultID, KindVAR);
     return GetTerminal(FSymbolTable.GetAddr(resultID));
 }
 
@@ -187,73 +257,17 @@ void TVOVCode::AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount)
     }
 }
 
-// Binds the arguments from the last to the first. Surplus arguments (a call with DeclareOn off)
-// go to the routine's own symbols after its parameters and are dropped past them.
-void TVOVCode::BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound) {
-    const std::int32_t refMask = Row(callRow).RefMask;
-    for (std::int32_t k = paramCount; k >= 1; --k) {
-        auto* argument = static_cast<Variant*>(Stack.PopPointer());
-        const std::int32_t p = TVOVSymbolTable::GetParamID(subID, k);
-        if (DebugMode) DebugInfo.Push(argument);
-        if (p > FSymbolTable.Card() || FSymbolTable.GetLevel(p) != subID) continue;
-        const TVOVSymbolRec& param = FSymbolTable.Rec(p);
-        const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
-        Variant* value = GetTerminal(argument);
-        if (param.ByRef > kByValue) {
-            if (param.ByRef == kByReference && (refMask & static_cast<std::int32_t>(1u << (k % 32))) == 0)
-                throw TZOVOrovuzFailure("Incorrect usage of reference parameter " + FSymbolTable.GetName(p) + " of method " +
-                                        FSymbolTable.GetName(subID));
-            RefParamStack.Push(param.Addr);
-            RefParamStack.Push(p);
-            ++rebound;
-            FSymbolTable.SetAddr(p, argument);
-            if (isDouble && value->VType != varDouble && !IsObject(*value)) *value = Variant(VarToDouble(*value));
-        } else if (isDouble && !IsObject(*value)) {
-            FSymbolTable.PutVariant(p, Variant(VarToDouble(*value)));
-        } else {
-            FSymbolTable.PutVariant(p, *value);
-        }
+// The result symbol becomes a variable holding the routine's result. A variable with a cell of its
+// own takes the value in place; the rest go the long way (a cell made first, a constant unindexed).
+[[gnu::always_inline]] inline void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
+    TVOVSymbolRec& rec = FSymbolTable.Rec(resultID);
+    Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr;
+    if (!cell) {
+        FSymbolTable.SetKind(resultID, KindVAR);
+        FSymbolTable.PutVariant(resultID, result);
+        return;
     }
-}
-
-// Opens the frame, binds the arguments and moves to the routine's first row. The routine's this
-// symbol is re-pointed like a by-reference parameter, so a recursive call on another object
-// leaves the caller's this as it was.
-void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
-                            std::int32_t entry, std::int32_t callRow) {
-    FSymbolTable.AllocateSub(subID);
-    int rebound = 0;
-    try {
-        BindArguments(subID, paramCount, callRow, rebound);
-    } catch (...) {
-        RestoreRebound(rebound);
-        FSymbolTable.DeallocateSub(subID);
-        throw;
-    }
-    if (DebugMode) {
-        DebugInfo.Push(paramCount);
-        DebugInfo.Push(callRow);
-        DebugInfo.Push(subID);
-    }
-    const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
-    RefParamStack.Push(FSymbolTable.GetAddr(thisID));
-    RefParamStack.Push(thisID);
-    ++rebound;
-    FSymbolTable.SetAddr(thisID, self ? self : const_cast<Variant*>(&Undefined));
-    Stack.Push(callRow);
-    Stack.Push(subID);
-    Stack.Push(resultID);
-    N = entry;
-    SubStack.Push(subID);
-    RefParamStack.Push(rebound);
-    FFrameMarks.push_back({FTryStack.Count(), Stack.Count()});
-}
-
-void TVOVCode::RestoreRebound(int count) {
-    for (int i = 0; i < count; ++i) {
-        const auto id = static_cast<std::int32_t>(RefParamStack.Pop());
-        FSymbolTable.SetAddr(id, static_cast<Variant*>(RefParamStack.PopPointer()));
-    }
+    CopyCell(*cell, result);
 }
 
 void TVOVCode::OperRet() {
@@ -264,7 +278,7 @@ void TVOVCode::OperRet() {
         FTryStack.CutTo(FFrameMarks.back().TryHeight);
         FFrameMarks.pop_back();
     }
-    DropPendingExitsAbove(SubStack.Count());
+    if (!FPendingExits.empty()) DropPendingExitsAbove(SubStack.Count());
     const auto resultID = static_cast<std::int32_t>(Stack.Pop());
     const auto routine = static_cast<std::int32_t>(Stack.Pop());
     N = static_cast<std::int32_t>(Stack.Pop());
@@ -281,19 +295,6 @@ void TVOVCode::OperRet() {
     if (resultID > 0) StoreCallResult(resultID, result);
     ++N;
     ReturnFlag = false;
-}
-
-// The result symbol becomes a variable holding the routine's result. A variable with a cell of its
-// own takes the value in place; the rest go the long way (a cell made first, a constant unindexed).
-void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
-    TVOVSymbolRec& rec = FSymbolTable.Rec(resultID);
-    Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr;
-    if (!cell) {
-        FSymbolTable.SetKind(resultID, KindVAR);
-        FSymbolTable.PutVariant(resultID, result);
-        return;
-    }
-    CopyCell(*cell, result);
 }
 
 // The cached call: the routine and its first row come from the row.

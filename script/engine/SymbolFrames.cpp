@@ -82,66 +82,18 @@ void TVOVSymbolTable::AllocateSubroutines() {
     }
 }
 
-// One walk of the chain per call: cells above the top are always empty (a closing frame empties
-// its own), and a frame that does not fit puts back what it had changed before failing. The cell
-// a symbol had before is kept at the index of the frame cell it gets. Chain links are ids of
-// entries the table holds (linking sets them), so the walk indexes the entries directly.
-void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
-    const std::int32_t first = Rec(sub).Next;
-    if (first <= 0) return;
-    if (FFrames.empty()) {
-        FFrames.resize(kFrameCells);
-        FFrameSaves.resize(kFrameCells);
-    }
-    const std::size_t top = FFrameTop;
-    TVOVSymbolRec* entries = FEntries.data();
-    Variant* cells = FFrames.data();
-    Variant** saves = FFrameSaves.data();
-    const std::size_t capacity = FFrames.size();
-    std::size_t at = top;
-    for (std::int32_t id = first; id > 0;) {
-        if (at == capacity) {
-            FFrameTop = at;
-            UndoFrame(first, top);
-            throw TZOVOrovuzFailure("Stack overflow");
-        }
-        TVOVSymbolRec& rec = entries[id];
-        saves[at] = rec.Addr;
-        rec.Addr = &cells[at++];
-        id = rec.Next;
-    }
+void TVOVSymbolTable::MakeFrames() {
+    FFrames.resize(kFrameCells);
+    FFrameSaves.resize(kFrameCells);
+}
+
+void TVOVSymbolTable::FrameOverflow(std::int32_t first, std::size_t top, std::size_t at) {
     FFrameTop = at;
-    FFrameLengths.push_back(at - top);
+    UndoFrame(first, top);
+    throw TZOVOrovuzFailure("Stack overflow");
 }
 
-// The chained symbols get their previous cells back, in chain order, and the frame's cells from
-// top up are emptied.
-void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
-    TVOVSymbolRec* entries = FEntries.data();
-    Variant* cells = FFrames.data();
-    Variant* const* saves = FFrameSaves.data();
-    std::size_t at = top;
-    for (std::int32_t id = first; id > 0 && at < FFrameTop; ++at) {
-        TVOVSymbolRec& rec = entries[id];
-        rec.Addr = saves[at];
-        EmptyCell(cells[at]);
-        id = rec.Next;
-    }
-    for (; at < FFrameTop; ++at) EmptyCell(cells[at]);
-    FFrameTop = top;
-}
-
-// Frames close in the reverse order of opening, so the routine's cells are the top ones. The
-// frame's own cells are released, never what a chained symbol was re-pointed to meanwhile.
-void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
-    const std::int32_t first = Rec(sub).Next;
-    if (first <= 0) return;
-    if (FFrameLengths.empty()) throw TZOVOrovuzFailure("Stack underflow");
-    const std::size_t length = FFrameLengths.back();
-    if (length > FFrameTop) throw TZOVOrovuzFailure("Stack underflow");
-    FFrameLengths.pop_back();
-    UndoFrame(first, FFrameTop - length);
-}
+void TVOVSymbolTable::FrameUnderflow() { throw TZOVOrovuzFailure("Stack underflow"); }
 
 bool TVOVSymbolTable::IsLocalVar(std::int32_t sub, std::int32_t id) const {
     for (std::int32_t at = Rec(sub).Next; at > 0; at = Rec(at).Next)

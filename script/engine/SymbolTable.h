@@ -9,6 +9,7 @@
 #include "framework/core/Variant.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/NameIndexMap.h"
+#include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolIndex.h"
 #include "script/engine/TypeTables.h"
 
@@ -289,6 +290,9 @@ private:
     // The frame block, its used cells, and at the index of each used cell the cell its chained
     // symbol had before.
     void UndoFrame(std::int32_t first, std::size_t top);
+    void MakeFrames();
+    [[noreturn]] void FrameOverflow(std::int32_t first, std::size_t top, std::size_t at);
+    [[noreturn]] static void FrameUnderflow();
     std::vector<Variant> FFrames;
     std::size_t FFrameTop = 0;
     std::vector<Variant*> FFrameSaves;
@@ -296,3 +300,59 @@ private:
     TVOVNameIndex FNameIndex;
     TVOVConstIndex FConstIndex;
 };
+
+// Every call of a script routine opens and closes a frame: the walks are inline.
+
+// One walk of the chain per call: cells above the top are always empty (a closing frame empties
+// its own), and a frame that does not fit puts back what it had changed before failing. The cell
+// a symbol had before is kept at the index of the frame cell it gets. Chain links are ids of
+// entries the table holds (linking sets them), so the walk indexes the entries directly.
+inline void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
+    const std::int32_t first = Rec(sub).Next;
+    if (first <= 0) return;
+    if (FFrames.empty()) MakeFrames();
+    const std::size_t top = FFrameTop;
+    TVOVSymbolRec* entries = FEntries.data();
+    Variant* cells = FFrames.data();
+    Variant** saves = FFrameSaves.data();
+    const std::size_t capacity = FFrames.size();
+    std::size_t at = top;
+    for (std::int32_t id = first; id > 0; ++at) {
+        if (at == capacity) FrameOverflow(first, top, at);
+        TVOVSymbolRec& rec = entries[id];
+        saves[at] = rec.Addr;
+        rec.Addr = &cells[at];
+        id = rec.Next;
+    }
+    FFrameTop = at;
+    FFrameLengths.push_back(at - top);
+}
+
+// The chained symbols get their previous cells back, in chain order, and the frame's cells from
+// top up are emptied.
+inline void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
+    TVOVSymbolRec* entries = FEntries.data();
+    Variant* cells = FFrames.data();
+    Variant* const* saves = FFrameSaves.data();
+    const std::size_t end = FFrameTop;
+    std::size_t at = top;
+    for (std::int32_t id = first; id > 0 && at < end; ++at) {
+        TVOVSymbolRec& rec = entries[id];
+        rec.Addr = saves[at];
+        EmptyCell(cells[at]);
+        id = rec.Next;
+    }
+    for (; at < end; ++at) EmptyCell(cells[at]);
+    FFrameTop = top;
+}
+
+// Frames close in the reverse order of opening, so the routine's cells are the top ones. The
+// frame's own cells are released, never what a chained symbol was re-pointed to meanwhile.
+inline void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
+    const std::int32_t first = Rec(sub).Next;
+    if (first <= 0) return;
+    if (FFrameLengths.empty() || FFrameLengths.back() > FFrameTop) FrameUnderflow();
+    const std::size_t length = FFrameLengths.back();
+    FFrameLengths.pop_back();
+    UndoFrame(first, FFrameTop - length);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -156,6 +157,9 @@ private:
     std::vector<std::unique_ptr<TVOVDefinition>> FItems;
     std::vector<int> FFreePlaces;  // nil places, smallest first when taken
     TVOVDefinitionIndex FIndex;
+    // Where FindRecordByIndex found its last entry: a routine called in a loop asks for the same
+    // Index again and again (atomic: lists are shared by the engines of every thread).
+    mutable std::atomic<int> FLastFound{0};
     // Interface methods registered per interface (by GUID or type information).
     std::unordered_map<std::string, std::int32_t> FInterfaceMethodCounts;
 };

@@ -95,12 +95,17 @@ void* ScriptArrayStorage(TVOVArray& array) {
 }
 
 // The type name declared for an argument position ("" where none is).
-std::string TypeNameAt(const TVOVMethodDefinition& method, std::size_t position) {
-    return position < method.ParamTypeNames.size() ? method.ParamTypeNames[position] : "";
+const std::string& TypeNameAt(const TVOVMethodDefinition& method, std::size_t position) {
+    static const std::string none;
+    return position < method.ParamTypeNames.size() ? method.ParamTypeNames[position] : none;
 }
 
-std::string ResultTypeName(const TVOVMethodDefinition& method) {
+const std::string& ResultTypeName(const TVOVMethodDefinition& method) {
     return TypeNameAt(method, static_cast<std::size_t>(method.ParamCount));
+}
+
+bool IsInt32Type(std::int32_t type) {
+    return type == typeBYTE || type == typeINTEGER || type == typeENUMERATION || type == typeWORD;
 }
 
 // The element type of a dynamic-array class record (VOID for anything else).
@@ -122,7 +127,12 @@ bool IsArrayByAddress(const TZOVOrovuzObject& object) {
 void TVOVHostCalls::Prepare(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
-    std::memset(slot, 0, sizeof(TSlot));
+    // A slot starts zeroed. A 32-bit integer position (as a value, a method or an open array's
+    // storage) never reads or writes past its first 16 bytes, which are all it needs cleared.
+    if (IsInt32Type(FTypes[at]))
+        std::memset(slot, 0, 16);
+    else
+        std::memset(slot, 0, sizeof(TSlot));
     FParams[at] = slot;
     if (isResult) return PrepareResult(method, j, cell);
     std::int32_t& type = FTypes[at];
@@ -302,7 +312,7 @@ void TVOVHostCalls::PrepareMethod(int j, const TTypeInfo& eventType, const Varia
 void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
-    const std::string typeName = isResult ? ResultTypeName(method) : TypeNameAt(method, at);
+    const std::string& typeName = isResult ? ResultTypeName(method) : TypeNameAt(method, at);
     if (FKinds[at] == typeDYNAMICARRAY) {
         *cell = DynamicArrayToVariant(&FEngine, SlotAs<void*>(slot), FTypes[at]);
         return;

@@ -87,7 +87,7 @@ TVOVHostCalls::TVOVHostCalls(TVOVCode& code, TVOVClassEngine& engine, TVOVDefini
     FParams.reserve(kMaxParams + 1);
     FTypes.reserve(kMaxParams + 1);
     FKinds.reserve(kMaxParams + 1);
-    FByRefs.reserve(kMaxParams + 1);
+    FNativeByRefs.reserve(kMaxParams + 1);
     FSizes.reserve(kMaxParams + 1);
 }
 
@@ -193,7 +193,7 @@ void TVOVHostCalls::AdoptConstructed(Variant* self, TObject* created) {
 TVOVHostCalls::TNestedCallScope::TNestedCallScope(TVOVHostCalls& calls) : FCalls(calls) {
     if (FCalls.FCallDepth++ > 0)
         FOuter.reset(new TCallState{FCalls.FSlots, FCalls.FCells, FCalls.FParams, FCalls.FTypes, FCalls.FKinds,
-                                    FCalls.FByRefs, FCalls.FSizes, FCalls.FIntfTypeName});
+                                    FCalls.FByRefs, FCalls.FSizes, FCalls.FIntfTypeName, FCalls.FNativeByRefs});
 }
 
 TVOVHostCalls::TNestedCallScope::~TNestedCallScope() {
@@ -204,35 +204,39 @@ TVOVHostCalls::TNestedCallScope::~TNestedCallScope() {
     FCalls.FParams = std::move(FOuter->Params);
     FCalls.FTypes = std::move(FOuter->Types);
     FCalls.FKinds = std::move(FOuter->Kinds);
-    FCalls.FByRefs = std::move(FOuter->ByRefs);
+    FCalls.FByRefs = FOuter->ByRefs;
     FCalls.FSizes = std::move(FOuter->Sizes);
     FCalls.FIntfTypeName = std::move(FOuter->IntfTypeName);
+    FCalls.FNativeByRefs = std::move(FOuter->NativeByRefs);
 }
 
 void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result) {
+    // A routine of any number of parameters is not counted before: the tables hold kMaxParams.
+    if (paramCount > kMaxParams) throw TZOVOrovuzFailure("Too many parameters");
     const TNestedCallScope nested(*this);
     const int count = paramCount;
     for (int j = count - 1; j >= 0; --j) FCells[static_cast<std::size_t>(j)] = GetTerminal(static_cast<Variant*>(FCode.Stack.PopPointer()));
     FCells[static_cast<std::size_t>(count)] = result;
-    FParams.assign(static_cast<std::size_t>(count) + 1, nullptr);
-    FTypes.assign(static_cast<std::size_t>(count) + 1, 0);
-    FKinds.assign(static_cast<std::size_t>(count) + 1, 0);
-    FByRefs.assign(static_cast<std::size_t>(count) + 1, false);
-    FSizes.assign(static_cast<std::size_t>(count) + 1, -1);
+    // The tables keep their length from one call of a routine to the next, so sizing them costs
+    // nothing then; every entry is written below (Prepare changes them for the values it meets).
+    const auto slots = static_cast<std::size_t>(count) + 1;
+    FParams.resize(slots);
+    FTypes.resize(slots);
+    FKinds.resize(slots);
+    FSizes.resize(slots);
     FIntfTypeName.clear();
-    // The tables are filled per call (Prepare changes them for the values it meets); the flags
-    // are set only where true, since a bit of std::vector<bool> costs several steps to write.
     const std::vector<bool>& buffers = method.Adaptor.Buffers;
-    for (int j = 0; j <= count; ++j) {
-        const auto at = static_cast<std::size_t>(j);
-        const auto from = static_cast<std::size_t>(j == count ? method.ParamCount : j);
-        if (from < method.ParamKinds.size()) FKinds[at] = method.ParamKinds[from];
+    for (std::size_t at = 0; at < slots; ++at) {
+        const auto from = at == slots - 1 ? static_cast<std::size_t>(method.ParamCount) : at;
+        const bool buffer = from < buffers.size() && buffers[from];
+        FParams[at] = nullptr;
+        FKinds[at] = from < method.ParamKinds.size() ? method.ParamKinds[from] : 0;
         // What a routine wrote into a character buffer goes back like a var parameter's value.
-        if ((from < method.ByRefs.size() && method.ByRefs[from]) || (from < buffers.size() && buffers[from])) FByRefs[at] = true;
-        if (from < method.ParamSizes.size()) FSizes[at] = method.ParamSizes[from];
-        FTypes[at] = from < method.ParamTypes.size() ? method.ParamTypes[from] : typeVOID;
+        FByRefs[at] = (from < method.ByRefs.size() && method.ByRefs[from]) || buffer;
+        FSizes[at] = from < method.ParamSizes.size() ? method.ParamSizes[from] : -1;
+        const std::int32_t type = from < method.ParamTypes.size() ? method.ParamTypes[from] : typeVOID;
         // An untyped pointer that is such a buffer takes the text as a PChar does.
-        if (FTypes[at] == typePOINTER && from < buffers.size() && buffers[from]) FTypes[at] = typePCHAR;
+        FTypes[at] = type == typePOINTER && buffer ? typePCHAR : type;
     }
     try {
         for (int j = 0; j < count; ++j) Prepare(method, j, FCells[static_cast<std::size_t>(j)], false);
@@ -270,8 +274,9 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
             // Our own framework's routines get the same native values through their adaptor.
             if (method.Adaptor)
                 return method.Adaptor.Invoke(TVOVAdaptorCall{instance, classRef, FParams.data(), FTypes.data(), FParams[static_cast<std::size_t>(count)]});
+            FNativeByRefs.assign(FByRefs.begin(), FByRefs.begin() + count + 1);
             Base_call::Call(address, const_cast<void*>(static_cast<const void*>(classRef)), instance, constructor, method.CallConv, FParams, FTypes,
-                            FKinds, FByRefs, FSizes, method.IsInterfaceMethod);
+                            FKinds, FNativeByRefs, FSizes, method.IsInterfaceMethod);
         });
         for (int j = 0; j < count; ++j)
             if (FByRefs[static_cast<std::size_t>(j)]) WriteBack(method, j, FCells[static_cast<std::size_t>(j)], false);

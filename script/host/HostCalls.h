@@ -80,8 +80,10 @@ private:
     std::vector<void*> FParams;
     std::vector<std::int32_t> FTypes;
     std::vector<std::int32_t> FKinds;
-    std::vector<bool> FByRefs;
+    std::array<bool, kMaxParams + 1> FByRefs{};
     std::vector<std::int32_t> FSizes;
+    // FByRefs as the platform call takes them, filled just before such a call.
+    std::vector<bool> FNativeByRefs;
     // The interface class an interface-class argument named: interface positions without a
     // type name of their own are wrapped as that class.
     std::string FIntfTypeName;
@@ -95,9 +97,10 @@ private:
         std::vector<void*> Params;
         std::vector<std::int32_t> Types;
         std::vector<std::int32_t> Kinds;
-        std::vector<bool> ByRefs;
+        std::array<bool, kMaxParams + 1> ByRefs;
         std::vector<std::int32_t> Sizes;
         std::string IntfTypeName;
+        std::vector<bool> NativeByRefs;
     };
     class TNestedCallScope {
     public:

@@ -6,6 +6,10 @@
 #include "textlib/codes/HalfWidthKana.h"
 #include "textlib/codes/JisPairs.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace codes {
 namespace {
 
@@ -256,6 +260,32 @@ constexpr size_t kBlock = platform::StagedOutput<char>::kStageUnits / 2 - 1;
 
 namespace {
 
+#if defined(__SSE2__)
+// Sixteen bytes that are all pair bytes (A1..FE) make eight JIS X 0208 characters: converts them
+// at once (JisToSjisPair on 16-bit lanes, lead byte low) and answers whether it could.
+bool EightPairsToSjis(const unsigned char* p, char* next) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i signedBytes = _mm_xor_si128(bytes, _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i inRange = _mm_and_si128(_mm_cmpgt_epi8(signedBytes, _mm_set1_epi8(0x20)),
+                                          _mm_cmplt_epi8(signedBytes, _mm_set1_epi8(0x7F)));
+    if (_mm_movemask_epi8(inRange) != 0xFFFF) return false;
+    const __m128i jis = _mm_and_si128(bytes, _mm_set1_epi8(0x7F));
+    const __m128i c1 = _mm_and_si128(jis, _mm_set1_epi16(0xFF));
+    const __m128i c2 = _mm_srli_epi16(jis, 8);
+    const __m128i lowRow = _mm_cmplt_epi16(c1, _mm_set1_epi16(0x5F));
+    const __m128i o1 = _mm_sub_epi16(_mm_set1_epi16(0xB0), _mm_and_si128(lowRow, _mm_set1_epi16(0x40)));
+    const __m128i s1 = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(c1, _mm_set1_epi16(1)), 1), o1);
+    const __m128i odd = _mm_cmpeq_epi16(_mm_and_si128(c1, _mm_set1_epi16(1)), _mm_set1_epi16(1));
+    const __m128i lowTrail = _mm_cmplt_epi16(c2, _mm_set1_epi16(0x60));
+    const __m128i oddOffset = _mm_sub_epi16(_mm_set1_epi16(0x20), _mm_and_si128(lowTrail, _mm_set1_epi16(1)));
+    const __m128i o2 = _mm_or_si128(_mm_and_si128(odd, oddOffset), _mm_andnot_si128(odd, _mm_set1_epi16(0x7E)));
+    const __m128i s2 = _mm_add_epi16(c2, o2);
+    const __m128i sjis = _mm_or_si128(s1, _mm_slli_epi16(s2, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(next), sjis);
+    return true;
+}
+#endif
+
 // Converts the EUC-JP characters that begin in [p, stop) to Shift-JIS at `next` (a pair may end
 // one byte past `stop`; the text ends at `end`). No character grows, so `next` may be `p` itself:
 // each character is read before its bytes are written.
@@ -266,6 +296,14 @@ char* EucToSjis(const unsigned char*& at, const unsigned char* stop, const unsig
         const unsigned char c = *p;
         // A JIS X 0208 pair, the most common character of a Japanese text, is tested first.
         if (c >= 0xA1 && c != 0xFF && p + 1 != end) {
+#if defined(__SSE2__)
+            // A long run of Japanese goes eight characters a step; the output never passes p.
+            if (stop - p >= 16 && EightPairsToSjis(p, next)) {
+                p += 16;
+                next += 16;
+                continue;
+            }
+#endif
             next = PutPair(next, JisToSjisPair(c & 0x7F, p[1] & 0x7F));
             p += 2;
         } else if (c < 0x80) {

@@ -62,8 +62,8 @@ TEST(LineBreakScan, CountsLongTexts) {
     EXPECT_EQ(counts.CR, 13333u);
     EXPECT_EQ(counts.LF, 13334u);
     EXPECT_EQ(counts.CRLF, 6667u);
-    EXPECT_EQ(counts.Breaks(), 20000u);
-    EXPECT_EQ(textscan::CountByte(text.data(), text.data() + text.size(), '\n'), 13334u);  // one a piece: "z\r" then "\r\n" is two breaks
+    EXPECT_EQ(counts.Breaks(), 20000u);  // one a piece: "z\r" then "\r\n" is two breaks
+    EXPECT_EQ(textscan::CountByte(text.data(), text.data() + text.size(), '\n'), 13334u);
 }
 
 }  // namespace

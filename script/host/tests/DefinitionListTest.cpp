@@ -94,12 +94,15 @@ TEST_F(DefinitionListTest, EmptiedPlacesAreRefilledWithNewIndexes) {
     local.AddConstant("A", Variant(1), nullptr, true, ckNone, nullptr);
     local.AddConstant("B", Variant(2), nullptr, true, ckNone, nullptr);
     local.AddNamespace("NS", nullptr);
+    EXPECT_EQ(local.FindRecordByIndex(0), local.GetRecord(0));  // found at its place just before it goes
     local.Unregister("A", dkConstant, nullptr);
     EXPECT_EQ(local.GetRecord(0), nullptr);
+    EXPECT_EQ(local.FindRecordByIndex(0), nullptr);
     EXPECT_EQ(local.ConstantPositions.Count(), 1);
     TVOVConstantDefinition* c = local.AddConstant("C", Variant(3), nullptr, true, ckNone, nullptr);
     EXPECT_EQ(local.GetRecord(0), c);
     EXPECT_EQ(c->Index, 3);
+    EXPECT_EQ(local.FindRecordByIndex(0), nullptr);
     for (std::int32_t index : {1, 2, 3}) EXPECT_EQ(local.GetRecordByIndex(index)->Index, index);
     EXPECT_EQ(FailureOf([&] { local.GetRecordByIndex(0); }), "Property is not found");
     EXPECT_EQ(FailureOf([&] { local.GetRecordByIndex(99); }), "Property is not found");

@@ -181,6 +181,20 @@ TEST_F(HostCallsTest, NativeRoutinesByDeclaredType) {
     EXPECT_EQ(Run(add, {two}, r), "Not enough parameters");
 }
 
+// A native routine that takes any number of arguments is not counted beforehand: more arguments
+// than the call tables hold are refused before any is taken.
+TEST_F(HostCallsTest, ANativeRoutineOfAnyCountRefusesMoreArgumentsThanTheTablesHold) {
+    TVOVMethodDefinition* add = List().AddMethod1("function HostAdd(A, B: Integer): Integer;", reinterpret_cast<void*>(&HostAdd), nullptr, true);
+    add->ParamCount = -1;
+    const std::int32_t one = Var(Variant(1));
+    const std::int32_t r = Var(Variant(7));
+    const std::vector<std::int32_t> tooMany(TVOVHostCalls::kMaxParams + 1, one);
+    EXPECT_EQ(Run(add, tooMany, r), "Too many parameters");
+    EXPECT_TRUE(Code.Terminated);
+    EXPECT_EQ(VarToInteger(Value(r)), 7);
+    EXPECT_EQ(VarToInteger(Value(one)), 1);
+}
+
 TEST_F(HostCallsTest, FrameworkRoutinesThroughTheirTypedAdaptors) {
     const std::int32_t text = Var(Variant("xy"));
     const std::int32_t three = Var(Variant(3));

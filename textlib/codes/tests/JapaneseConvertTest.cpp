@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "textlib/codes/CodeNumbers.h"
 #include "textlib/codes/JapaneseConvert.h"
 #include "textlib/codes/JisPairs.h"
@@ -141,6 +143,31 @@ TEST(JapaneseConvert, EucToShiftJisInPlaceWritesWhatACopyWrites) {
         euc2sjisInPlace(inPlace);
         EXPECT_EQ(inPlace, euc2sjis(text)) << Hex(text);
     }
+}
+
+// Runs of JIS X 0208 characters of every length up to several steps of eight, every lead and
+// trail byte, between ASCII, half-width katakana and line ends: each character gives its own pair,
+// copied and in place.
+TEST(JapaneseConvert, EucRunsOfEveryLengthGiveEachCharactersPair) {
+    std::mt19937 random(58);
+    std::string euc, sjis;
+    for (int run = 0; run < 3000; ++run) {
+        for (int i = 0; i < run % 41; ++i) {
+            const auto c1 = static_cast<unsigned char>(0xA1 + random() % 94);
+            const auto c2 = static_cast<unsigned char>(0xA1 + random() % 94);
+            euc += {static_cast<char>(c1), static_cast<char>(c2)};
+            const BytePair pair = JisToSjisPair(c1 & 0x7F, c2 & 0x7F);
+            sjis += {static_cast<char>(pair.First), static_cast<char>(pair.Second)};
+        }
+        const char* const between[] = {"a", "\r\n", "\x8E\xB1", "xyz "};
+        const std::string step = between[random() % 4];
+        euc += step;
+        sjis += step == "\x8E\xB1" ? "\xB1" : step;
+    }
+    EXPECT_EQ(euc2sjis(euc), sjis);
+    std::string inPlace = euc;
+    euc2sjisInPlace(inPlace);
+    EXPECT_EQ(inPlace, sjis);
 }
 
 // Bytes that begin no Shift-JIS character are one geta mark each; what follows is read anew.
