@@ -1,6 +1,7 @@
 #include "app/FileLoading.h"
 
 #include "app/TextReading.h"
+#include "framework/core/LineBreakScan.h"
 #include "textlib/codes/CodeCheck.h"
 #include "textlib/codes/JapaneseConvert.h"
 #include "textlib/codes/ReturnCode.h"
@@ -13,6 +14,11 @@ using namespace codes;
 namespace {
 
 constexpr std::size_t QuestionLength = 100;
+
+bool HasZeroByte(std::string_view bytes) {
+    const char* const end = bytes.data() + bytes.size();
+    return textscan::FindByte(bytes.data(), end, '\0') != end;
+}
 
 // The 16-bit units of a UTF-16 file after its byte-order mark (either order), up to the first
 // zero unit (which sets `*cut`); a last odd byte has no partner and is left out.
@@ -40,7 +46,7 @@ bool KeepsFinalLineEnd(std::string_view fileBytes, int code) {
         const char last = units[units.size() - 2 + low];
         return units[units.size() - 1 - low] == 0 && (last == '\r' || last == '\n');
     }
-    if (fileBytes.empty() || fileBytes.find('\0') != std::string_view::npos) return true;
+    if (fileBytes.empty() || HasZeroByte(fileBytes)) return true;
     return fileBytes.back() == '\r' || fileBytes.back() == '\n';
 }
 
@@ -61,7 +67,7 @@ bool Converted(int code) {
 }
 
 bool* NoteZeroByte(std::string_view bytes, bool* cut) {
-    if (bytes.find('\0') != std::string_view::npos) *cut = true;
+    if (HasZeroByte(bytes)) *cut = true;
     return cut;
 }
 

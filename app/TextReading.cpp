@@ -1,7 +1,5 @@
 #include "app/TextReading.h"
 
-#include <algorithm>
-
 #include "framework/core/LineBreakScan.h"
 #include "framework/core/LineBreakWidening.h"
 #include "textlib/codes/CodeNumbers.h"
@@ -9,9 +7,8 @@
 
 std::string ReadAsLines(std::string_view bytes, bool* cut) {
     const char* p = bytes.data();
-    const std::size_t zero = bytes.find('\0');
-    if (zero != std::string_view::npos && cut) *cut = true;
-    const char* const end = p + std::min(bytes.size(), zero);
+    const char* const end = textscan::FindByte(p, p + bytes.size(), '\0');
+    if (end != p + bytes.size() && cut) *cut = true;
     std::string text;
     text.reserve(static_cast<std::size_t>(end - p) + static_cast<std::size_t>(end - p) / 16 + 2);
     const char* line = p;

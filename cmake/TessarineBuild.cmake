@@ -120,8 +120,9 @@ endfunction()
 #
 # GUI marks a test program that makes windows. That one call is all a GUI test program needs:
 # scripts/wine-exec runs each such program in a slot of its own (its own virtual display, its own
-# copy of the Wine prefix and wineserver), so GUI programs run side by side without sharing focus,
-# capture, key state or clipboard, and CTest runs as many at once as it is given jobs. Their main
+# copy of the Wine prefix and wineserver, handed on from the program before only as it was when
+# new), so GUI programs run side by side without sharing focus, capture, key state or clipboard,
+# and CTest runs as many at once as it is given jobs. Their main
 # program (framework/testkit/GuiTestMain.cpp) stops a test whose wait never ends, naming it.
 function(tess_test name)
   cmake_parse_arguments(ARG "WIN32;GUI" "" "SOURCES;DEPS" ${ARGN})

@@ -19,6 +19,7 @@ std::size_t Sum(__m128i lanes) {
 
 }  // namespace
 
+#if !defined(__GLIBC__)
 const char* FindByte(const char* from, const char* end, char byte) {
     const char* p = from;
 #if defined(__SSE2__)
@@ -32,6 +33,7 @@ const char* FindByte(const char* from, const char* end, char byte) {
         if (*p == byte) return p;
     return end;
 }
+#endif
 
 const char* FindEitherByte(const char* from, const char* end, char a, char b) {
     const char* p = from;

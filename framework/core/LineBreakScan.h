@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 // Scans of whole texts for bytes and line breaks, sixteen bytes a step where the processor allows;
@@ -9,7 +10,16 @@
 namespace textscan {
 
 // The first byte of [from, end) equal to `byte`, or `end`.
+#if defined(__GLIBC__)
+// This C library's search takes wider steps than ours; others (the one the Windows program runs
+// on among them) go a byte at a time.
+inline const char* FindByte(const char* from, const char* end, char byte) {
+    const void* found = from < end ? std::memchr(from, byte, static_cast<std::size_t>(end - from)) : nullptr;
+    return found ? static_cast<const char*>(found) : end;
+}
+#else
 const char* FindByte(const char* from, const char* end, char byte);
+#endif
 
 // The first byte of [from, end) equal to `a` or `b`, or `end`.
 const char* FindEitherByte(const char* from, const char* end, char a, char b);

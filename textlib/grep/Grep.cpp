@@ -1,8 +1,8 @@
 #include "textlib/grep/Grep.h"
 
-#include <cstring>
 #include <memory>
 
+#include "framework/core/LineBreakScan.h"
 #include "textlib/grep/ByteScan.h"
 #include "textlib/grep/DFATable.h"
 #include "textlib/grep/GrepScan.h"
@@ -99,8 +99,9 @@ public:
     std::size_t Find(std::string_view buffer, std::size_t from, std::size_t to) const {
         if (from >= to) return GrepScan::npos;
         if (FCount == 1) {
-            const void* hit = std::memchr(buffer.data() + from, FOnly, to - from);
-            return hit ? static_cast<const char*>(hit) - buffer.data() : GrepScan::npos;
+            const char* const end = buffer.data() + to;
+            const char* const hit = textscan::FindByte(buffer.data() + from, end, FOnly);
+            return hit != end ? static_cast<std::size_t>(hit - buffer.data()) : GrepScan::npos;
         }
         if (FUseRanges) {
             const char* const end = buffer.data() + to;

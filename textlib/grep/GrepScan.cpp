@@ -1,7 +1,6 @@
 #include "textlib/grep/GrepScan.h"
 
-#include <cstring>
-
+#include "framework/core/LineBreakScan.h"
 #include "textlib/grep/ByteScan.h"
 
 void GrepScan::EnsureTwoBytes(std::size_t offset) {
@@ -96,8 +95,9 @@ std::size_t GrepScan::FindLineEnd() {
     for (;;) {
         const std::string_view buffer = Buffer();
         if (from < buffer.size()) {
-            const void* lf = std::memchr(buffer.data() + from, '\n', buffer.size() - from);
-            if (lf) return static_cast<const char*>(lf) - buffer.data();
+            const char* const end = buffer.data() + buffer.size();
+            const char* const lf = textscan::FindByte(buffer.data() + from, end, '\n');
+            if (lf != end) return static_cast<std::size_t>(lf - buffer.data());
         }
         from = StableEnd();
         if (!FFile.BuffRead()) return npos;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/core/LineBreakScan.h"
 #include "textlib/grep/ByteFrequency.h"
 
 #if defined(__SSE2__)
@@ -156,8 +157,9 @@ std::size_t LiteralSearch::FindByWindowEnds(std::string_view text, std::size_t f
             const std::size_t at = start + w.Offset;
             const bool known = w.SearchedFrom != npos && w.SearchedFrom <= at && (w.Next == npos || w.Next >= at);
             if (!known) {
-                const void* found = at < text.size() ? std::memchr(text.data() + at, w.Byte, text.size() - at) : nullptr;
-                w.Next = found ? static_cast<const char*>(found) - text.data() : npos;
+                const char* const end = text.data() + text.size();
+                const char* const found = at < text.size() ? textscan::FindByte(text.data() + at, end, w.Byte) : end;
+                w.Next = found != end ? static_cast<std::size_t>(found - text.data()) : npos;
                 w.SearchedFrom = at;
             }
             if (w.Next != npos) nearest = std::min(nearest, w.Next - w.Offset);

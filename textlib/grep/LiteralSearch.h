@@ -11,10 +11,10 @@
 
 // Finds the first occurrence of any of a few byte strings. A single string is looked for by its
 // two rarest bytes at their distance, 64 positions a step on processors with the wider registers;
-// elsewhere one with a rare byte by that byte, found with memchr (the position kept between calls),
+// elsewhere one with a rare byte by that byte, found by a byte scan (the position kept between calls),
 // and one whose bytes are all common by the pair, sixteen positions at a time. Several
 // strings are looked for by the first and last bytes of a window as long as the shortest, the same
-// way; with too many distinct pairs, by the window's last byte, found with memchr when those bytes
+// way; with too many distinct pairs, by the window's last byte, found by a byte scan when those bytes
 // are few, else sliding the window by what its last two bytes allow (or, one byte long, by a few
 // ranges of first bytes or byte by byte). Mostly, bytes are never compared.
 class LiteralSearch {

@@ -281,12 +281,26 @@ void TDovUrurForm::AfterSkin() {
     if (SkinData && SkinData->OnAfterSkinForm) SkinData->OnAfterSkinForm(Form, WindowHandle, WindowName);
 }
 
-// Whether the form's nudge after a theme change (one pixel taller and back) really resizes it,
-// which makes it lay out under the new frame.
-bool TDovUrurForm::NudgeResizes() const {
-    if (!FForm) return false;
-    const int most = FForm->Constraints()->MaxHeight();
-    return most <= 0 || FForm->Height() + 1 <= most;
+// Whether the window already has this size and its client area lies where the current frame
+// puts it, so that a frame change would recalculate nothing.
+bool TDovUrurForm::HasFrameFor(int width, int height) const {
+    RECT window{}, client{};
+    GetWindowRect(WindowHandle, &window);
+    GetClientRect(WindowHandle, &client);
+    if (width != window.right - window.left || height != window.bottom - window.top) return false;
+    POINT origin{0, 0};
+    ClientToScreen(WindowHandle, &origin);
+    const TFrameRect framed = ThemedClientRect(0, 0, width, height, {FrameLeft, FrameTop, FrameRight, FrameBottom}, MenuBarHeight);
+    return origin.x - window.left == framed.Left && origin.y - window.top == framed.Top &&
+           client.right == framed.Right - framed.Left && client.bottom == framed.Bottom - framed.Top;
+}
+
+// The form lays out again at the client size it has, as it would after a resize.
+void TDovUrurForm::LayOutAgain() {
+    RECT client{};
+    GetClientRect(WindowHandle, &client);
+    SendMessageA(WindowHandle, WM_SIZE, IsZoomed(WindowHandle) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                 MAKELPARAM(client.right, client.bottom));
 }
 
 void TDovUrurForm::ResizeForm(bool keepClient) {
@@ -332,10 +346,9 @@ void TDovUrurForm::ResizeForm(bool keepClient) {
         }
         if (width < needed) width = needed;
     }
-    // A form keeping its client area through a theme change is nudged right after (SkinChange):
-    // when it already has the size, the nudge's real resizes recalculate its frame, and a frame
-    // change of its own first would only cost a third reconfiguration of the window.
-    if (keepClient && NudgeResizes() && width == window.right - window.left && height == window.bottom - window.top) return;
+    // Between two themes of the same frame a window keeping its client area has nothing to
+    // recalculate, and each reconfiguration of a window is costly.
+    if (keepClient && HasFrameFor(width, height)) return;
     // The new frame and every child's are painted with the next paint, not at once: Cropwindow
     // follows and changes the window's shape, which paints them all again.
     SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_DEFERERASE);
@@ -359,10 +372,10 @@ void TDovUrurForm::SkinChange() {
         // through would never be seen, and each costs a frame change.
         CropDeferred = !IsWindowVisible(WindowHandle);
         ResizeForm(true);
-        if (FForm) {
-            FForm->SetHeight(FForm->Height() + 1);
-            FForm->SetHeight(FForm->Height() - 1);
-        }
+        // The form lays out under the new frame through one WM_SIZE at the client size it
+        // keeps: a resize a pixel taller and back would end in the same layout after two more
+        // reconfigurations of the window and two layouts at a size it never keeps.
+        if (FForm) LayOutAgain();
         CropDeferred = false;
         Cropwindow();
     }

@@ -42,7 +42,8 @@ public:
     void UnSubclass3() override;
     void DeleteControls();
     void ResizeForm(bool keepClient);
-    bool NudgeResizes() const;
+    bool HasFrameFor(int width, int height) const;
+    void LayOutAgain();
     void RePaint() override;
     void Refresh() override;
     void Cropwindow() override;

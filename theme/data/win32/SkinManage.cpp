@@ -39,7 +39,7 @@ void Erase(std::vector<T*>* list, T* item) {
 // registry cannot tell: a library module's skinners are registered in that module's own.)
 bool IsSkinner(TFormSkinner* skinner) { return skinner != nullptr; }
 
-// A window taking a new theme is resized, nudged, cropped and has each control repaint: drawn
+// A window taking a new theme is resized, laid out, cropped and has each control repaint: drawn
 // after every step, a window of a few controls costs the better part of a second under Wine.
 // With drawing switched off around the change, a shown top-level window is drawn once, after it.
 void ChangeThemeDrawingOnce(TFormSkinner* skinner) {

@@ -22,19 +22,18 @@ TSkinTheme::~TSkinTheme() {
     if (FaceBrush) gdi::Delete(FaceBrush);
 }
 
-bool TSkinTheme::OwnsPicture(const TBitmap* picture) const {
-    if (!picture) return false;
-    auto holds = [picture](const TDataSkinObject* object) {
-        if (!object) return false;
-        if (object->Bitmap.get() == picture) return true;
-        const auto* border = dynamic_cast<const TDataSkinBorder*>(object);
-        return border && border->Bitmap2.get() == picture;
+bool TSkinTheme::OwnsPicture(const TBitmap* picture) const { return picture && FOwnedPictures.contains(picture); }
+
+void TSkinTheme::RecordOwnedPictures() {
+    FOwnedPictures.clear();
+    auto record = [this](const TDataSkinObject* object) {
+        if (!object) return;
+        FOwnedPictures.insert(object->Bitmap.get());
+        if (const auto* border = dynamic_cast<const TDataSkinBorder*>(object)) FOwnedPictures.insert(border->Bitmap2.get());
     };
-    for (const auto& border : Borders)
-        if (holds(border.get())) return true;
-    for (const auto& button : SysButtons)
-        if (holds(button.get())) return true;
-    if (Buttons && (Buttons->CheckBitmap.get() == picture || Buttons->RadioBitmap.get() == picture)) return true;
+    for (const auto& border : Borders) record(border.get());
+    for (const auto& button : SysButtons) record(button.get());
+    if (Buttons) FOwnedPictures.insert({Buttons->CheckBitmap.get(), Buttons->RadioBitmap.get()});
     // MinCaption is left out: it is made again on request, between loads.
     const TDataSkinObject* objects[] = {Buttons.get(), Title.get(), Progress.get(), ProgressChunk.get(), MenuBar.get(),
                                         GroupBoxEdge.get(), GroupBox.get(), Tabs.get(), StatusBarEdges.get(),
@@ -45,9 +44,8 @@ bool TSkinTheme::OwnsPicture(const TBitmap* picture) const {
                                         TrackThumbLeft.get(), TrackThumbRight.get(), TrackThumbUp.get(),
                                         TrackThumbDown.get(), UpDownHorz.get(), UpDownVert.get(), Track.get(),
                                         TrackVert.get(), ComboxArrow.get(), Toolbar.get()};
-    for (const TDataSkinObject* object : objects)
-        if (holds(object)) return true;
-    return false;
+    for (const TDataSkinObject* object : objects) record(object);
+    FOwnedPictures.erase(nullptr);
 }
 
 void TSkinTheme::Readbmp(TBitmap* bitmap, const std::string& imageKey) const {
@@ -148,6 +146,7 @@ void TSkinTheme::LoadFromIni(const TSkinReader& reader, const TQuickIni& ini) {
     RebuildToolbar();
     Colors[csCaption] = GetCaptionColor();
     ReplaceFaceBrush();
+    RecordOwnedPictures();
     FReader = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "theme/data/SkinDescription.h"
@@ -34,8 +35,8 @@ public:
     // The colour of the top border's picture a third into its first frame; the face colour
     // without one.
     TColor GetCaptionColor() const;
-    // Whether the picture is one of the theme objects' (read or derived at a load), so a cell
-    // made of it holds until the next load.
+    // Whether the picture is one of the theme objects' (read or derived at the last load), so a
+    // cell made of it holds until the next load. Asked at every shared cell's draw.
     bool OwnsPicture(const TBitmap* picture) const;
     // An 80 × 29 caption of the caption colour for minimized windows (MinCaption).
     void CreateMinCaption();
@@ -80,7 +81,10 @@ private:
     void ReBuildComboxArrow();
     void RebuildToolbar();
     void ReplaceFaceBrush();
+    // Notes the pictures the theme objects hold now, which OwnsPicture answers from.
+    void RecordOwnedPictures();
 
     HINSTANCE FResources;
+    std::unordered_set<const TBitmap*> FOwnedPictures;
     const TSkinReader* FReader = nullptr;  // during LoadFromIni only
 };

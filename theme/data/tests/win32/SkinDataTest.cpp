@@ -315,6 +315,10 @@ TEST_F(SkinDataTest, CellsCutFromTheThemesPicturesLastUntilTheThemeIsReadAgain) 
     EXPECT_EQ(data.Cells.Get<int>(key, make), first);
     data.LoadFromFile(ThemesDir + "/variant.skn");
     EXPECT_EQ(data.Cells.Count(), 0U);
+    // Objects made anew by this load are the theme's as well.
+    for (const TBitmap* picture : {data.ComboButton->Bitmap.get(), data.SunkEdge->Bitmap.get(),
+                                   data.SysButtons.back()->Bitmap.get(), data.Toolbar->Bitmap.get()})
+        EXPECT_TRUE(data.OwnsPicture(picture));
     EXPECT_EQ(*data.Cells.Get<int>({data.Buttons->Bitmap.get(), tckButtonFace, 1, 40, 20}, make), 3);
     EXPECT_EQ(*first, 1);  // a window still holding the old cell keeps it whole
 }

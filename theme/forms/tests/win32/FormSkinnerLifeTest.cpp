@@ -198,9 +198,12 @@ TEST_F(FormSkinnerLifeTest, SkinStateMovesThroughActivationThemeChangeAndDestruc
         TWndMethod Below;
         HWND Window = nullptr;
         std::vector<int>* Seen = nullptr;
+        std::vector<SIZE> SizedInChange;
         void Observe(TMessage& m) {
             TDovUrurForm* skinner = SkinnerOf(Window);
             if (skinner && (m.Msg == WM_NCCALCSIZE || m.Msg == WM_NCDESTROY)) Seen->push_back(skinner->SkinState);
+            if (skinner && skinner->SkinState == 3 && m.Msg == WM_SIZE)
+                SizedInChange.push_back({LOWORD(m.LParam), HIWORD(m.LParam)});
             Below(m);
         }
     } observer;
@@ -225,10 +228,15 @@ TEST_F(FormSkinnerLifeTest, SkinStateMovesThroughActivationThemeChangeAndDestruc
     EXPECT_TRUE(saw(5)) << "the frame is sized during activation";
     EXPECT_FALSE(saw(3));
     seen.clear();
+    const SIZE client = ClientSize(window);
     LoadTheme("variant.skn");
     EXPECT_EQ(skinner->SkinState, 1);
     EXPECT_TRUE(saw(3)) << "the frame is sized again during the theme change";
     EXPECT_FALSE(saw(5));
+    // The form lays out again under the new frame, at the client size it keeps.
+    ASSERT_FALSE(observer.SizedInChange.empty());
+    EXPECT_TRUE(SameSize(observer.SizedInChange.back(), client));
+    EXPECT_TRUE(SameSize(ClientSize(window), client));
     seen.clear();
 
     DestroyWindow(window);
