@@ -96,8 +96,7 @@ TGrepAhead::TFileHits TGrepAhead::Search(TGrep& engine, std::size_t index) {
     const std::string relativePath = RelativeFullPath(ExpandFileName(FFiles[index]), FFolder);
     std::string line;
     engine.OnMatch = [&](TGrep&, const RE_LineInfo_t& hit) {
-        if (!hits.Ends.empty() && !FSettings.EveryMatch) return;
-        PutGrepHitLine(line, relativePath, hit.LineNo, FSettings.ShowLine, hit.Line);
+        if (!PutListedHit(line, relativePath, hit, FSettings, !hits.Ends.empty())) return;
         hits.Text += line;
         hits.Ends.push_back(hits.Text.size());
     };

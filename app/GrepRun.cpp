@@ -44,6 +44,13 @@ void PutGrepHitLine(std::string& line, const std::string& relativePath, int line
     if (showLine) line.append("  :").append(lineText);
 }
 
+bool PutListedHit(std::string& line, const std::string& relativePath, const RE_LineInfo_t& hit,
+                  const TGrepListSettings& settings, bool fileListedAlready) {
+    if (fileListedAlready && !settings.EveryMatch) return false;
+    PutGrepHitLine(line, relativePath, hit.LineNo, settings.ShowLine, hit.Line);
+    return true;
+}
+
 std::string WaitFileLabel(const std::string& fileName) {
     constexpr std::size_t shown = 20;
     std::vector<std::size_t> starts;
@@ -64,9 +71,8 @@ bool SearchInTurn(TGrep& engine, const std::vector<std::string>& files, const TG
     std::string line;  // one string for every hit: a grep may list hundreds of thousands
     bool listedThisFile = false;
     engine.OnMatch = [&](TGrep&, const RE_LineInfo_t& hit) {
-        if (listedThisFile && !settings.EveryMatch) return;
+        if (!PutListedHit(line, relativePath, hit, settings, listedThisFile)) return;
         listedThisFile = true;
-        PutGrepHitLine(line, relativePath, hit.LineNo, settings.ShowLine, hit.Line);
         addLine(line);
     };
     // The folder is the same for every file: made full once.

@@ -30,6 +30,10 @@ std::string GrepHitLine(const std::string& relativePath, int lineNo, bool showLi
 // The same into `line`, whose memory is reused.
 void PutGrepHitLine(std::string& line, const std::string& relativePath, int lineNo, bool showLine,
                     const std::string& lineText);
+// The list's line for a match into `line`; false, with nothing put, when the file has a hit listed
+// already and the settings want only a file's first.
+bool PutListedHit(std::string& line, const std::string& relativePath, const RE_LineInfo_t& hit,
+                  const TGrepListSettings& settings, bool fileListedAlready);
 
 // The file label of the wait dialog: from 20 characters on, ".." and the last 20.
 std::string WaitFileLabel(const std::string& fileName);

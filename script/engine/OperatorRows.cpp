@@ -55,8 +55,8 @@ bool IntegerArithmeticOnMembers(TVOVSymbolTable& table, const TVOVCodeRec& row, 
     if (!right || right->VType != varInteger) return false;
     const std::int64_t a = left->VInteger, b = right->VInteger;
     const std::int64_t exact = op == TVarOp::Add ? a + b : op == TVarOp::Subtract ? a - b : a * b;
-    const double wide = op == TVarOp::Add ? double(a) + double(b) : op == TVarOp::Subtract ? double(a) - double(b) : double(a) * double(b);
-    const Variant result = exact == std::int32_t(exact) ? Variant(std::int32_t(exact)) : Variant(wide);
+    // Two 32-bit integers' exact result rounds to the double that the named way computes.
+    const Variant result = exact == std::int32_t(exact) ? Variant(std::int32_t(exact)) : Variant(double(exact));
     if (resKind == KindVAR) {
         table.PutVariant(row.Res, result);
         return true;

@@ -138,7 +138,8 @@ void TProgramDriver::RightClick(HWND child) {
     inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
     inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
     SendInput(2, inputs, sizeof(INPUT));
-    Wait(300);
+    // A loaded machine can take longer than any fixed pause to show the menu keys choose from.
+    WaitForWindow([](HWND window) { return ClassOf(window) == "#32768"; }, 100);
 }
 
 void TProgramDriver::RightStroke(HWND child, POINT from, const std::string& steps) {

@@ -34,7 +34,8 @@ public:
     // show; null when it did not (the menu bar is then left with Escape, so no key typed later
     // goes to a menu the program opened late).
     HWND OpenDropDown(char menu);
-    // A right click in the middle of a child window of the main window, as the mouse gives it.
+    // A right click in the middle of a child window of the main window, as the mouse gives it;
+    // returns once the popup menu it opens shows (or after a few seconds without one).
     void RightClick(HWND child);
     // A stroke drawn with the right button held on a window of the program: from a point of its
     // client area through steps of 25 pixels ('2' down, '6' right, '8' up, '4' left).

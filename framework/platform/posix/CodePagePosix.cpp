@@ -1,6 +1,5 @@
 #include <iconv.h>
 
-#include <array>
 #include <bit>
 #include <cerrno>
 #include <stdexcept>
@@ -83,21 +82,6 @@ bool NeedsSpecialEncoding(char16_t c) {
            WindowsPrivateUseByte(c) >= 0;
 }
 
-std::array<bool, 256> BuildLeadByteTable() {
-    std::array<bool, 256> table{};
-    for (int b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        const char* in = &byte;
-        size_t inLeft = 1;
-        char16_t unit[2];
-        char* out = reinterpret_cast<char*>(unit);
-        size_t outLeft = sizeof unit;
-        // A lone lead byte is an incomplete sequence, not an invalid one.
-        if (!Decoder().Convert(in, inLeft, out, outLeft)) table[b] = errno == EINVAL;
-    }
-    return table;
-}
-
 // Encodes a run of characters that needs no special handling; an unmappable one becomes "?".
 void EncodeRun(std::u16string_view run, std::string& out, size_t& length, bool& replaced) {
     const char* in = reinterpret_cast<const char*>(run.data());
@@ -119,9 +103,10 @@ void EncodeRun(std::u16string_view run, std::string& out, size_t& length, bool& 
 
 unsigned AnsiCodePage() { return kShiftJisCodePage; }
 
+// The lead bytes of code page 932 are fixed; asking the C library would load its conversion
+// modules in every process that only splits text into characters, such as a grep.
 bool IsLeadByte(unsigned char byte) {
-    static const std::array<bool, 256> table = BuildLeadByteTable();
-    return table[byte];
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 std::u16string detail::SystemAnsiToWide(std::string_view ansi) {
