@@ -117,6 +117,7 @@ public:
     void Drawborder(int index, const RECT& r, HDC dc);
     void DrawFLine(HDC dc);
     void DrawLine(HDC dc, const RECT& r);
+    void DrawCaptionTitle(HDC dc, const TRect& r);
 
     // Caption buttons.
     void SetSysbtnRect();

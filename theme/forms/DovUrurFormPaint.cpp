@@ -10,6 +10,8 @@
 #include "theme/forms/BitmapRegion.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/FramePainters.h"
+#include "theme/forms/MaskedPicture.h"
+#include "theme/forms/PaintJournal.h"
 #include "theme/forms/SharedScratch.h"
 
 namespace {
@@ -145,13 +147,7 @@ void TDovUrurForm::DrawLine(HDC dc, const RECT& r) {
                                              measured.bottom - measured.top, style);
     CaptionRect = {place.Left, place.Top, place.Right, place.Bottom};
 
-    if (title.Bitmap && !title.Bitmap->Empty()) {
-        TCanvas canvas;
-        canvas.SetHandle(dc);
-        DrawRectTile(&canvas, {place.Left, r.top, place.Right, r.bottom}, title.Bitmap.get(),
-                     {title.TXTBackleft, 0, title.TXTBackRight, 0}, IsActive ? 1 : 2, 2, true, true);
-        canvas.SetHandle(nullptr);
-    }
+    if (title.Bitmap && !title.Bitmap->Empty()) DrawCaptionTitle(dc, {place.Left, r.top, place.Right, r.bottom});
     // The background's painter leaves the context's own font and colours behind: set them now.
     SelectObject(dc, font);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
@@ -161,6 +157,28 @@ void TDovUrurForm::DrawLine(HDC dc, const RECT& r) {
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, flags);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
+}
+
+// Every window of a theme lays the same bar under a caption of the same width: it is cut and
+// masked once per theme, frame and width, as a masked copy made at every paint costs Wine scratch
+// pictures each time.
+void TDovUrurForm::DrawCaptionTitle(HDC dc, const TRect& r) {
+    const int w = r.Width(), h = r.Height();
+    if (w <= 0 || h <= 0) return;
+    const TDataSkinTitle& title = *SkinData->Title;
+    TBitmap* picture = title.Bitmap.get();
+    const int frame = IsActive ? 1 : 2;
+    auto make = [&] {
+        auto bar = GetTileMap(r, picture, {title.TXTBackleft, 0, title.TXTBackRight, 0}, frame, 2, true);
+        auto cell = std::make_shared<TMaskedPicture>(bar.get(), TRect{0, 0, w, h}, SkinTransparentColor);
+        GiveBackScratch(std::move(bar));
+        return cell;
+    };
+    const std::shared_ptr<TMaskedPicture> cell =
+        SkinData->OwnsPicture(picture) ? SkinData->Cells.Get<TMaskedPicture>({picture, tckCaptionTitle, frame, w, h, 0, 2}, make)
+                                       : make();
+    TPaintScope scope({"DrawCaptionTitle", picture, frame, 2, r, true});
+    cell->Draw(dc, r.Left, r.Top, w, h);
 }
 
 HRGN TDovUrurForm::BorderRegion(int index, int width, int height, int x, int y) {

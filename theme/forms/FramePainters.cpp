@@ -145,12 +145,11 @@ void DrawRectV(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& mar
             {f.X, f.Y + f.Height - mB, f.X + f.Width, f.Y + f.Height});
 }
 
-void DrawRectTile(TCanvas* canvas, const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index,
-                  int count, bool transparent, bool vertical) {
-    if (IsInverted(r) || !HasPicture(picture)) return;
-    TPaintScope scope({"DrawRectTile", picture, index, count, r, transparent});
-    const int w = r.Width(), h = r.Height();
+std::unique_ptr<TBitmap> GetTileMap(const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index, int count,
+                                    bool vertical) {
+    const int w = std::max(r.Width(), 0), h = std::max(r.Height(), 0);
     auto bar = TakeScratch(w, h);
+    if (!HasPicture(picture) || w == 0 || h == 0) return bar;
     const TFrame f = FrameOf(picture, index, count, vertical);
     const int mL = std::max(margins.Left, 0), mR = std::max(margins.Right, 0);
     const int middle = f.Width - mL - mR;
@@ -163,6 +162,15 @@ void DrawRectTile(TCanvas* canvas, const TRect& r, TBitmap* picture, const TSkin
             Copy(bar.get(), {x, 0, x + middle, h}, picture, {f.X + mL, f.Y, f.X + mL + middle, f.Y + f.Height});
         Copy(bar.get(), {w - mR, 0, w, h}, picture, {f.X + f.Width - mR, f.Y, f.X + f.Width, f.Y + f.Height});
     }
+    return bar;
+}
+
+void DrawRectTile(TCanvas* canvas, const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index,
+                  int count, bool transparent, bool vertical) {
+    if (IsInverted(r) || !HasPicture(picture)) return;
+    TPaintScope scope({"DrawRectTile", picture, index, count, r, transparent});
+    const int w = r.Width(), h = r.Height();
+    auto bar = GetTileMap(r, picture, margins, index, count, vertical);
     if (transparent) {
         bar->SetTransparentColor(SkinTransparentColor);
         bar->SetTransparent(true);

@@ -38,6 +38,9 @@ void DrawRectTile(TCanvas* canvas, const TRect& r, TBitmap* picture, const TSkin
 // The eight outer pieces of the nine-slice straight onto the context; the centre stays as it was.
 void DrawBorder(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index, int count,
                 bool unused, bool vertical);
+// The bar DrawRectTile lays down, of R's size, in a scratch picture (see SharedScratch.h).
+std::unique_ptr<TBitmap> GetTileMap(const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index, int count,
+                                    bool vertical);
 // Top piece, stretched middle and bottom piece of one frame over R's size; blank when `blank`.
 std::unique_ptr<TBitmap> GetThumbMap(const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index,
                                      int count, bool unused, bool blank);

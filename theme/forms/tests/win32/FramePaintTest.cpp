@@ -82,6 +82,35 @@ TEST_F(FramePaintTest, CaptionTextTakesTheSchemesActiveAndInactiveColours) {
     EXPECT_EQ(testkit::CountPixels(image, caption, active), 0);
 }
 
+TEST_F(FramePaintTest, TheCaptionTextLiesOnTheTitleBarOfEachWindowsOwnFrame) {
+    // Two windows of the same caption width draw the same bar; each in its own state's frame.
+    HWND window = ShowForm("Same caption")->Handle();
+    ASSERT_NE(SkinnerOf(window), nullptr);
+    TForm other(nullptr);
+    other.SetCaption("Same caption");
+    other.SetBounds(600, 400, 360, 240);
+    other.Show();
+    auto expectFrame = [&](HWND shown, int frame) {
+        TDovUrurForm* skinner = SkinnerOf(shown);
+        ASSERT_NE(skinner, nullptr);
+        const RECT caption = skinner->CaptionRect;
+        ASSERT_GT(caption.right - caption.left, 40);
+        // Clear of the text: beside it at both ends, and above its middle. (The probe theme's bar
+        // is one slice throughout.)
+        const POINT spots[] = {{caption.left + 2, skinner->FrameTop / 2},
+                               {(caption.left + caption.right) / 2, 2},
+                               {caption.right - 3, skinner->FrameTop / 2}};
+        const testkit::Image image = testkit::CaptureWindowWithFrame(shown);
+        for (const POINT& s : spots) EXPECT_EQ(Named(image.At(s.x, s.y)), Probe("textback.bmp", frame)) << s.x << "," << s.y;
+    };
+    Activate(window);
+    expectFrame(window, 1);
+    expectFrame(other.Handle(), 2);
+    Activate(other.Handle());
+    expectFrame(window, 2);
+    expectFrame(other.Handle(), 1);
+}
+
 TEST_F(FramePaintTest, ANewCaptionIsPaintedByTheThemeNotTheSystem) {
     HWND window = ShowForm("Short")->Handle();
     TDovUrurForm* skinner = SkinnerOf(window);
