@@ -365,37 +365,42 @@ TEST_F(CallRows, CallsAndReturnsRaiseTheRunningUpdateOfEveryRow) {
     Code.Row(call).Arg1 = Code.Row(call - 1).Res = fact;
     Prepare();
 
-    for (const bool updates : {false, true, false}) {
-        SCOPED_TRACE(updates ? "updates" : "no updates");
-        int rows = 0;
-        Code.RunningUpdateActive = updates;
-        Code.OnRunningUpdate = [&rows] { ++rows; };
-        ASSERT_EQ(Execute(), "");
-        Code.RunningUpdateActive = false;
-        EXPECT_EQ(VarToInteger(Value(r)), 24);
-        // Three calling levels of nine rows, the last of six, the main program's three.
-        if (updates) {
-            EXPECT_EQ(rows, 3 * 9 + 6 + 3);
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "optimization on" : "optimization off");
+        Code.ResetRunStage();
+        Code.Optimization = optimization;
+        for (const bool updates : {false, true, false}) {
+            SCOPED_TRACE(updates ? "updates" : "no updates");
+            int rows = 0;
+            Code.RunningUpdateActive = updates;
+            Code.OnRunningUpdate = [&rows] { ++rows; };
+            ASSERT_EQ(Execute(), "");
+            Code.RunningUpdateActive = false;
+            EXPECT_EQ(VarToInteger(Value(r)), 24);
+            // Three calling levels of nine rows, the last of six, the main program's three.
+            if (updates) {
+                EXPECT_EQ(rows, 3 * 9 + 6 + 3);
+            }
+            EXPECT_EQ(Code.WithStack.Count(), 0);
+            EXPECT_EQ(Code.Stack.Count(), 0);
+            EXPECT_EQ(Code.SubStack.Count(), 1);
+            EXPECT_EQ(Code.RefParamStack.Count(), 0);
+            EXPECT_EQ(Table.OpenFrameCells(), 0);
         }
+
+        EXPECT_EQ(Code.Row(call).Op, optimization ? FOP_CALL : OP_CALL);
+        Code.Stack.Push(Table.Rec(x).Addr);
+        Code.N = call;
+        Code.RunInstruction();
+        EXPECT_EQ(Code.N, entry);
         EXPECT_EQ(Code.WithStack.Count(), 0);
-        EXPECT_EQ(Code.Stack.Count(), 0);
-        EXPECT_EQ(Code.SubStack.Count(), 1);
-        EXPECT_EQ(Code.RefParamStack.Count(), 0);
+        --Code.N;  // the run goes on from the routine's first row
+        Code.Terminated = false;
+        Code.Run(0);
+        EXPECT_EQ(VarToInteger(Value(r)), 24);
+        EXPECT_EQ(Code.WithStack.Count(), 0);
         EXPECT_EQ(Table.OpenFrameCells(), 0);
     }
-
-    ASSERT_EQ(Code.Row(call).Op, FOP_CALL);
-    Code.Stack.Push(Table.Rec(x).Addr);
-    Code.N = call;
-    Code.RunInstruction();
-    EXPECT_EQ(Code.N, entry);
-    EXPECT_EQ(Code.WithStack.Count(), 0);
-    --Code.N;  // the run goes on from the routine's first row
-    Code.Terminated = false;
-    Code.Run(0);
-    EXPECT_EQ(VarToInteger(Value(r)), 24);
-    EXPECT_EQ(Code.WithStack.Count(), 0);
-    EXPECT_EQ(Table.OpenFrameCells(), 0);
 }
 
 TEST_F(CallRows, NestedRunsOfOneRoutine) {
