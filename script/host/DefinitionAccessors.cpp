@@ -12,8 +12,10 @@ const TVOVMethodDefinition* AsMethod(const TVOVDefinition* def) {
 
 }  // namespace
 
-std::int32_t TVOVDefinitionList::GetKind(std::int32_t index) const {
-    switch (GetRecordByIndex(index)->Kind) {
+std::int32_t TVOVDefinitionList::GetKind(std::int32_t index) const { return KindOf(*GetRecordByIndex(index)); }
+
+std::int32_t TVOVDefinitionList::KindOf(const TVOVDefinition& def) {
+    switch (def.Kind) {
     case TVOVDefKind::dkClass: case TVOVDefKind::dkRTTIType: return KindTYPE;
     case TVOVDefKind::dkMethod: return KindSUB;
     case TVOVDefKind::dkProperty: return KindPROP;
@@ -22,8 +24,10 @@ std::int32_t TVOVDefinitionList::GetKind(std::int32_t index) const {
     }
 }
 
-std::int32_t TVOVDefinitionList::GetCount(std::int32_t index) const {
-    const TVOVMethodDefinition* method = AsMethod(GetRecordByIndex(index));
+std::int32_t TVOVDefinitionList::GetCount(std::int32_t index) const { return CountOf(*GetRecordByIndex(index)); }
+
+std::int32_t TVOVDefinitionList::CountOf(const TVOVDefinition& def) {
+    const TVOVMethodDefinition* method = AsMethod(&def);
     return method ? method->ParamCount : -1;
 }
 
@@ -55,16 +59,14 @@ std::string TVOVDefinitionList::GetTypeName(std::int32_t index) const {
     }
 }
 
-std::int32_t TVOVDefinitionListView::GetKind(std::int32_t n) const { return FList.GetKind(n); }
+std::int32_t TVOVDefinitionListView::GetKind(std::int32_t n) const { return TVOVDefinitionList::KindOf(Record(n)); }
 
-std::int32_t TVOVDefinitionListView::GetCount(std::int32_t n) const { return FList.GetCount(n); }
+std::int32_t TVOVDefinitionListView::GetCount(std::int32_t n) const { return TVOVDefinitionList::CountOf(Record(n)); }
 
-std::int32_t TVOVDefinitionListView::GetNameIndex(std::int32_t n) const {
-    return CreateNameIndex(FList.GetRecordByIndex(n)->Name, FEngine);
-}
+std::int32_t TVOVDefinitionListView::GetNameIndex(std::int32_t n) const { return CreateNameIndex(Record(n).Name, FEngine); }
 
 std::int32_t TVOVDefinitionListView::GetTypeSub(std::int32_t n) const {
-    const TVOVMethodDefinition* method = AsMethod(FList.GetRecordByIndex(n));
+    const TVOVMethodDefinition* method = AsMethod(&Record(n));
     return method ? method->TypeSub : tsNone;
 }
 
@@ -72,8 +74,10 @@ std::string TVOVDefinitionListView::GetName(std::int32_t n) const { return FList
 
 std::string TVOVDefinitionListView::GetFullName(std::int32_t n) const { return FList.GetFullName(n); }
 
+TVOVDefinition& TVOVDefinitionListView::Record(std::int32_t n) const { return *FList.GetRecordByIndex(n, FLastFound); }
+
 bool TVOVDefinitionListView::HasEngineCell(std::int32_t n) const {
-    const TVOVDefKind kind = FList.GetRecordByIndex(n)->Kind;
+    const TVOVDefKind kind = Record(n).Kind;
     return kind == TVOVDefKind::dkClass || kind == TVOVDefKind::dkRTTIType;
 }
 
@@ -83,7 +87,7 @@ Variant* TVOVDefinitionListView::ClassCell(std::int32_t n) { return FClassCells.
 // changed it since.
 Variant* TVOVDefinitionListView::GetAddr(std::int32_t n) {
     if (HasEngineCell(n)) return ClassCell(n);
-    TVOVDefinition* def = FList.GetRecordByIndex(n);
+    TVOVDefinition* def = &Record(n);
     if (def->Kind == TVOVDefKind::dkVariable) return static_cast<TVOVVariableDefinition*>(def)->GetAddress(&FEngine);
     return def->PValue();
 }
@@ -91,10 +95,10 @@ Variant* TVOVDefinitionListView::GetAddr(std::int32_t n) {
 void TVOVDefinitionListView::GetVariant(std::int32_t n, Variant& v) { v = *GetAddr(n); }
 
 void TVOVDefinitionListView::PutVariant(std::int32_t n, const Variant& v) {
-    TVOVDefinition* def = FList.GetRecordByIndex(n);
+    TVOVDefinition* def = &Record(n);
     if (HasEngineCell(n)) *ClassCell(n) = v;
     else if (def->Kind == TVOVDefKind::dkVariable) static_cast<TVOVVariableDefinition*>(def)->SetValue(&FEngine, v);
     else *def->PValue() = v;
 }
 
-bool TVOVDefinitionListView::Exists(std::int32_t n) const { return FList.FindRecordByIndex(n) != nullptr; }
+bool TVOVDefinitionListView::Exists(std::int32_t n) const { return FList.FindRecordByIndex(n, FLastFound) != nullptr; }

@@ -244,7 +244,12 @@ TVOVDefinition* TVOVDefinitionList::FindRecordByIndex(std::int32_t index) const 
 }
 
 TVOVDefinition* TVOVDefinitionList::GetRecordByIndex(std::int32_t index) const {
-    if (TVOVDefinition* def = FindRecordByIndex(index)) return def;
+    int place = -1;
+    return GetRecordByIndex(index, place);
+}
+
+TVOVDefinition* TVOVDefinitionList::GetRecordByIndex(std::int32_t index, int& lastFound) const {
+    if (TVOVDefinition* def = FindRecordByIndex(index, lastFound)) return def;
     throw Exception("Property is not found");
 }
 

@@ -49,8 +49,13 @@ public:
     // ClassPositions (any kind there), others among the entries of that kind.
     TVOVDefinition* Lookup(const std::string& name, TVOVDefKind kind, const TVOVDefinition* owner) const;
     TVOVDefinition* LookupFullName(const std::string& fullName) const;
-    // "Property is not found" when no entry has that Index.
+    // "Property is not found" when no entry has that Index; the second through a caller's memo
+    // (see FindRecordByIndex).
     TVOVDefinition* GetRecordByIndex(std::int32_t index) const;
+    TVOVDefinition* GetRecordByIndex(std::int32_t index, int& lastFound) const;
+    // The symbol kind and the parameter count (-1: no routine) the engine sees for a definition.
+    static std::int32_t KindOf(const TVOVDefinition& def);
+    static std::int32_t CountOf(const TVOVDefinition& def);
     // Null when no entry has that Index.
     TVOVDefinition* FindRecordByIndex(std::int32_t index) const;
     // The same, trying first the place `lastFound` holds and leaving there the place found: a

@@ -3,6 +3,7 @@
 #include "script/engine/HostDefinitions.h"
 
 class TVOVClassEngine;
+class TVOVDefinition;
 class TVOVDefinitionList;
 
 // What one engine's symbol table sees of a definition list: host id -n is the definition whose
@@ -23,10 +24,15 @@ public:
     bool Exists(std::int32_t n) const override;
 
 private:
+    // The definition of Index n ("Property is not found" for none), through this view's memo.
+    TVOVDefinition& Record(std::int32_t n) const;
     bool HasEngineCell(std::int32_t n) const;
     Variant* ClassCell(std::int32_t n);
 
     TVOVDefinitionList& FList;
     TVOVClassEngine& FEngine;
     TVOVVarList FClassCells;
+    // The place the view found a definition last: a symbol table asks about one host routine again
+    // and again while a loop calls it; each engine's view keeps its own (lists are shared).
+    mutable int FLastFound = -1;
 };

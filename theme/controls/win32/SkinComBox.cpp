@@ -219,8 +219,7 @@ void TSkinComBox::DrawControl(HDC dc, const TRect& r) {
         TDataSkinObject* whole = left ? FSkinData->SunkEdge.get() : &button;
         if (!HasPicture(whole)) return;
         const int count = std::max(whole->Frame, 1);
-        DrawRect2(dc, r0, whole->Bitmap.get(), whole->Margins, left ? MirroredFrame(state, count) : state, count, true,
-                  false, false);
+        DrawMaskedMap(dc, r0, whole->Bitmap.get(), whole->Margins, left ? MirroredFrame(state, count) : state, count);
         return;
     }
 

@@ -16,6 +16,7 @@
 #include "theme/data/win32/SkinDataUnit.h"
 #include "theme/forms/FrameGeometry.h"
 #include "theme/forms/FramePainters.h"
+#include "theme/forms/PaintJournal.h"
 #include "theme/forms/ParentImage.h"
 #include "theme/forms/SharedScratch.h"
 #include "theme/forms/TransparentCopy.h"
@@ -149,6 +150,17 @@ void TSkinControl::DrawSkinMap(HDC dc, const TRect& r, TDataSkinObject* object, 
         DrawTranmap(dc, r, map->Picture.get(), map->Mask.get());
     else
         BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), map->Picture->Canvas()->Handle(), 0, 0, SRCCOPY);
+}
+
+void TSkinControl::DrawMaskedMap(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index,
+                                 int count) {
+    if (IsInverted(r) || !picture || picture->Empty()) return;
+    // Reported as the painter whose pixels it gives.
+    TPaintScope scope({"DrawRect2", picture, index, count, r, true});
+    const std::shared_ptr<TSizedCell> map =
+        SizedCell(FSkinData, {picture, tckMaskedMap, index, r.Width(), r.Height(), true, count},
+                  [&] { return GetHMap(r, picture, margins, index, count, false, false); });
+    DrawMaskedFrame(dc, r, map);
 }
 
 void TSkinControl::DrawSkinMap1(HDC dc, const TRect& r, TBitmap* strip, int index, int count) {

@@ -39,9 +39,14 @@ void DrawArrows(TSkinControl& skinner, const TSkinData& data, TCanvas* canvas, c
 void DrawThumb(TSkinControl& skinner, const TSkinData& data, TCanvas* canvas, const TBarLook& look) {
     if (look.ThumbStart >= look.Limit || look.ThumbEnd >= look.Limit) return;
     const TDataSkinObject* thumb = look.Vertical ? data.VertScrollThumb.get() : data.HorzScrollThumb.get();
-    if (Usable(thumb))
-        DrawRect2(canvas->Handle(), Span(look, look.ThumbStart, look.ThumbEnd), thumb->Bitmap.get(), thumb->Margins,
-                  ThumbBodyFrame(look.HotPart, look.Pressed), thumb->Frame, thumb->Trans == 1, false, false);
+    if (Usable(thumb)) {
+        const TRect body = Span(look, look.ThumbStart, look.ThumbEnd);
+        const int frame = ThumbBodyFrame(look.HotPart, look.Pressed);
+        if (thumb->Trans == 1)
+            skinner.DrawMaskedMap(canvas->Handle(), body, thumb->Bitmap.get(), thumb->Margins, frame, thumb->Frame);
+        else
+            DrawRect2(canvas->Handle(), body, thumb->Bitmap.get(), thumb->Margins, frame, thumb->Frame, false, false, false);
+    }
     TBitmap* strip = data.Scrollbar->Bitmap.get();
     const int grip = strip->Height();
     const int offset = GripOffset(look.ThumbEnd - look.ThumbStart, grip);

@@ -17,6 +17,7 @@ class TControl;
 class TDataSkinObject;
 class TFormSkinner;
 class TSkinData;
+struct TSkinMargins;
 class TWinControl;
 
 // Messages every skinned control understands: switching its skin off and on (never passed on),
@@ -69,6 +70,9 @@ public:
     void DrawSkinMap1(HDC dc, const TRect& r, TBitmap* strip, int index, int count);
     void DrawSkinMap2(HDC dc, const TRect& r, TBitmap* strip, int index, int count);
     void DrawSkinMap3(TCanvas* canvas, const TRect& r, TBitmap* strip, int index, int count);
+    // A picture's frame laid out at R by the margins, its centre stretched, drawn through the
+    // transparent colour: what DrawRect2 draws when transparent, cut and masked once per theme.
+    void DrawMaskedMap(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index, int count);
     void DrawSkin(const TRect& r, TDataSkinObject* object, int index, int count, int transparent);
     void DrawBMPSkin(TBitmap* target, const TRect& r, TDataSkinObject* object, int index, int count, int transparent);
     void DrawBuf(HDC dc, const TRect& r);

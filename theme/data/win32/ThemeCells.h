@@ -10,6 +10,7 @@ enum TThemeCellKind : int {
     tckCaptionButtonCell,  // a caption button's frame, cut and masked
     tckMaskedFrame,        // a strip's frame stretched to a size, with its mask
     tckObjectMap,          // a theme object's frame laid out at a size by its margins (masked if transparent)
+    tckMaskedMap,          // a picture's frame laid out at a size by margins, stretched, with its mask
     tckCaptionTitle,       // the caption text's background bar at a width, cut and masked
 };
 

@@ -34,7 +34,13 @@ std::unique_ptr<TBitmap> Sprite() {
 
 TEST_F(TransparencyAndRegionTest, MagentaLeavesTheTargetOnBothWays) {
     using Way = void (*)(HDC, const TRect&, TBitmap*, TColor);
-    for (Way draw : {Way{DrawTranmapMaskBlt}, Way{DrawTranmapThreeBlits}, Way{DrawTranmap}}) {
+    // Pictures drawn again and again keep their mask: the copy through it gives the same.
+    const Way throughMask = [](HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
+        TBitmap mask;
+        bitmap->MakeMask(mask, transparent);
+        DrawTranmap(dc, r, bitmap, &mask);
+    };
+    for (Way draw : {Way{DrawTranmapMaskBlt}, Way{DrawTranmapThreeBlits}, Way{DrawTranmap}, throughMask}) {
         auto target = Filled(20, 20, clBlue);
         target->Canvas()->SetPixels(5, 5, clLime);
         const auto sprite = Sprite();

@@ -16,6 +16,7 @@
 #include "framework/ui/TabControl.h"
 #include "framework/ui/ImageList.h"
 #include "theme/controls/tests/win32/SkinControlKit.h"
+#include "theme/forms/FramePainters.h"
 
 namespace {
 
@@ -213,6 +214,40 @@ TEST_F(SkinPaintTest, PlainStripsAndThemeObjectsDrawTheirFrames) {
     CopyBMP(buffer.get(), copy.get());
     EXPECT_EQ(copy->Width(), 30);
     EXPECT_EQ(copy->Canvas()->Pixels(15, 15), clRed);
+}
+
+TEST_F(SkinPaintTest, AMaskedMapGivesWhatATransparentNineSliceGives) {
+    // Two frames of 12 x 10, each a red ring round a green centre, magenta in the corners and in
+    // the middle of the centre, the second frame's ring blue.
+    auto picture = Surface(24, 10, clRed);
+    TCanvas* canvas = picture->Canvas();
+    canvas->Brush()->SetColor(clBlue);
+    canvas->FillRect({12, 0, 24, 10});
+    canvas->Brush()->SetColor(clLime);
+    canvas->FillRect({3, 3, 9, 7});
+    canvas->FillRect({15, 3, 21, 7});
+    canvas->Brush()->SetColor(clFuchsia);
+    canvas->FillRect({5, 4, 7, 6});
+    canvas->FillRect({17, 4, 19, 6});
+    for (int x : {0, 11, 12, 23}) canvas->SetPixels(x, 0, clFuchsia);
+    const TSkinMargins margins{3, 3, 3, 3};
+    for (const TRect r : {TRect{2, 3, 32, 19}, TRect{0, 0, 5, 40}, TRect{4, 4, 4, 9}}) {
+        for (int frame : {1, 2}) {
+            auto drawn = Surface(40, 40, clYellow), expected = Surface(40, 40, clYellow);
+            Skinner->DrawMaskedMap(drawn->Canvas()->Handle(), r, picture.get(), margins, frame, 2);
+            DrawRect2(expected->Canvas()->Handle(), r, picture.get(), margins, frame, 2, true, false, false);
+            int unlike = 0;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x) unlike += drawn->Canvas()->Pixels(x, y) != expected->Canvas()->Pixels(x, y);
+            EXPECT_EQ(unlike, 0) << "frame " << frame << " at " << r.Left << "," << r.Top << " " << r.Width() << "x"
+                                 << r.Height();
+        }
+    }
+    auto drawn = Surface(40, 40, clYellow);
+    Skinner->DrawMaskedMap(drawn->Canvas()->Handle(), {2, 3, 32, 19}, picture.get(), margins, 2, 2);
+    EXPECT_EQ(drawn->Canvas()->Pixels(2, 3), clYellow) << "under the magenta corner";
+    EXPECT_EQ(drawn->Canvas()->Pixels(3, 3), clBlue) << "the second frame's ring";
+    EXPECT_EQ(drawn->Canvas()->Pixels(8, 8), clLime) << "the stretched centre";
 }
 
 // A class of another control library: the names the skinners read, with a wide caption.
