@@ -1,6 +1,8 @@
 // Arrays and elements: CREATE ARRAY, the element reads and writes of script arrays and variant
 // arrays, and single characters of texts. Index values lie on the argument stack, the last index
 // on top; every index is checked before anything is read or written.
+#include <cstring>
+
 #include "framework/core/VariantArray.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
@@ -57,8 +59,10 @@ bool HoldsRememberedArray(const Variant& v, const TVOVCodeRec& row) {
 // script values, and the operand a plain variable: then an element named by one integer index is
 // a cell of that array, reached without the general index list and type checks.
 TVOVArray* TVOVCode::RememberedPlainArray(const TVOVCodeRec& row) {
-    if (!Optimization || row.Arg1Cache == 0 || row.Arg1 <= 0 || FSymbolTable.GetKind(row.Arg1) != KindVAR) return nullptr;
-    const Variant* held = GetTerminal(FSymbolTable.GetAddr(row.Arg1));
+    if (!Optimization || row.Arg1Cache == 0 || row.Arg1 <= 0) return nullptr;
+    const TVOVSymbolRec& entry = FSymbolTable.Rec(row.Arg1);
+    if (entry.Kind != KindVAR) return nullptr;
+    const Variant* held = GetTerminal(entry.Addr);
     const TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
     if (!object || !IsArrayClassObject(*object) || reinterpret_cast<std::intptr_t>(object->Instance()) != row.Arg1Cache ||
         reinterpret_cast<std::intptr_t>(object->ExtraInstance()) != row.Arg1Cache)
@@ -99,7 +103,11 @@ bool TVOVCode::PutItemInPlace(const TVOVCodeRec& row) {
         return false;
     }
     Stack.Pop();
-    *element = *value;
+    // Numbers and Booleans over numbers and Booleans are their bytes.
+    if (OwnsNothing(element->VType) && OwnsNothing(value->VType))
+        std::memcpy(static_cast<void*>(element), static_cast<const void*>(value), sizeof(Variant));
+    else
+        *element = *value;
     ++N;
     return true;
 }
