@@ -8,6 +8,7 @@
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -19,18 +20,6 @@ TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     TZOVOrovuzObject* object = IsObject(held) ? VariantToScriptObject(held) : nullptr;
     if (!object) throw TZOVOrovuzFailure("Incompatible types");
     return object;
-}
-
-bool IsBoundToHost(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
-
-// The cell a symbol's value is read from and written to directly: none for a member reference or
-// a host-bound symbol (their values pass through a property or the host), nor for a symbol that
-// still reads the shared empty value.
-[[gnu::always_inline]] inline Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) {
-    if (id <= 0) return nullptr;
-    const TVOVSymbolRec& rec = table.Rec(id);
-    if (rec.Kind == KindREF || IsBoundToHost(rec.Kind) || rec.Addr == &Undefined) return nullptr;
-    return GetTerminal(rec.Addr);
 }
 
 bool IsInterfaceObject(const TZOVOrovuzObject& object) {
