@@ -22,8 +22,9 @@ if(TESS_UNITY_BUILD)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkips.cmake)
 
-# The optimisation of test code (tess_test_code) and of GoogleTest, after the build's own flags.
-set(TESS_TEST_CODE_OPTIMIZE -Og CACHE STRING "optimisation flag of the tests' own sources")
+# The optimisation of test code (tess_test_code) and of GoogleTest, after the build's own flags;
+# the native build sets its own below.
+set(TESS_TEST_CODE_OPTIMIZE -Og)
 # Flags of test code and GoogleTest beyond the optimisation, set per build kind below.
 set(TESS_TEST_CODE_EXTRA)
 
@@ -53,12 +54,16 @@ if(TESS_BUILD STREQUAL "win64")
 elseif(TESS_BUILD STREQUAL "native")
   set(TESS_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(-O1 ${TESS_DEBUG_INFO} -Wall -Wextra ${TESS_SANITIZE})
-  add_link_options(${TESS_SANITIZE})
+  # The linker of the LLVM tools links a sanitized test program in a fraction of the time.
+  add_link_options(${TESS_SANITIZE} -fuse-ld=lld)
+  # The test sources compile a fifth faster unoptimised. The win64 build compiles the same sources
+  # with the same compiler at -Og, where the warnings that need data flow are given.
+  set(TESS_TEST_CODE_OPTIMIZE -O0)
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
 elseif(TESS_BUILD STREQUAL "fuzz")
   set(TESS_SANITIZE -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(-O1 ${TESS_DEBUG_INFO} ${TESS_SANITIZE})
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined -fuse-ld=lld)
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
 elseif(TESS_BUILD STREQUAL "bench")
   add_compile_options(-O2 ${TESS_DEBUG_INFO} -DNDEBUG -Wall -Wextra)
