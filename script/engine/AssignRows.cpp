@@ -4,6 +4,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
+#include "script/engine/PlainCell.h"
 #include "script/engine/ReferenceBinding.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -21,17 +22,8 @@ TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     return object;
 }
 
-bool IsBoundToHost(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
-
-// The cell a symbol's value is read from and written to directly: none for a member reference or
-// a host-bound symbol (their values pass through a property or the host), nor for a symbol that
-// still reads the shared empty value.
-[[gnu::always_inline]] inline Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) {
-    if (id <= 0) return nullptr;
-    const TVOVSymbolRec& rec = table.Rec(id);
-    if (rec.Kind == KindREF || IsBoundToHost(rec.Kind) || rec.Addr == &Undefined) return nullptr;
-    return GetTerminal(rec.Addr);
-}
+// The cell of a symbol id (see PlainCellOf); none for a host definition.
+[[gnu::always_inline]] inline Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) { return id > 0 ? PlainCellOf(table.Rec(id)) : nullptr; }
 
 bool IsInterfaceObject(const TZOVOrovuzObject& object) {
     return object.ClassRec && object.ClassRec->ClassKind == TVOVClassKind::ckInterface;
