@@ -10,6 +10,16 @@ void GrepScan::EnsureTwoBytes(std::size_t offset) {
 }
 
 bool GrepScan::ReadCharChecked(std::size_t& offset, WChar& c) {
+    // Only a CR or a lead byte is read with the byte after it: for any other, reading on at the
+    // buffer's end would keep the whole buffer and grow it by a block.
+    if (offset < Buffer().size()) {
+        const auto byte = static_cast<unsigned char>(Buffer()[offset]);
+        if (byte != '\r' && !FLeadBytes[byte]) {
+            c = byte;
+            offset += 1;
+            return true;
+        }
+    }
     EnsureTwoBytes(offset);
     const std::string_view buffer = Buffer();
     if (offset >= buffer.size()) return false;
@@ -69,10 +79,15 @@ int GrepScan::LineNo() {
 }
 
 // Passes the lines before the search point, drops them from the buffer and reads the next block.
-// The reader counted the buffer's LFs as it read them: the lines dropped are numbered from that
-// total less the LFs after the new line head, which lies near the end.
 bool GrepScan::ReadMore() {
     if (FScan > FLineHead + 1) AdvanceLinesTo(FScan - 1);
+    DropPassedLines();
+    return FFile.BuffRead();
+}
+
+// The reader counted the buffer's LFs as it read them: the lines dropped are numbered from that
+// total less the LFs after the line head, which lies near the end.
+std::size_t GrepScan::DropPassedLines() {
     if (FNumbered < FLineHead) {
         const char* const data = Buffer().data();
         const std::size_t headLineEnds = FFile.LineEnds() - CountByte(data + FLineHead + 1, data + Buffer().size(), '\n');
@@ -80,14 +95,16 @@ bool GrepScan::ReadMore() {
         FNumbered = FLineHead;
         FNumberedLineEnds = headLineEnds;
     }
-    if (FKnownStart < FLineHead) FKnownStart = FLineHead;
-    FFile.Discard(FLineHead, FNumberedLineEnds - 1);
+    FKnownStart = std::max(FKnownStart, FLineHead);
+    FScan = std::max(FScan, FLineHead);
+    const std::size_t dropped = FLineHead;
+    FFile.Discard(dropped, FNumberedLineEnds - 1);
     FNumbered = 0;
     FNumberedLineEnds = 1;
-    FScan -= FLineHead;
-    FKnownStart -= FLineHead;
+    FScan -= dropped;
+    FKnownStart -= dropped;
     FLineHead = 0;
-    return FFile.BuffRead();
+    return dropped;
 }
 
 std::size_t GrepScan::FindLineEnd() {
@@ -100,6 +117,9 @@ std::size_t GrepScan::FindLineEnd() {
             if (lf != end) return static_cast<std::size_t>(lf - buffer.data());
         }
         from = StableEnd();
+        // Only this line is still wanted: kept whole, every line that runs past a block's end
+        // would grow the buffer by a block, into memory never touched before.
+        if (FLineHead > 0) from -= DropPassedLines();
         if (!FFile.BuffRead()) return npos;
     }
 }

@@ -71,6 +71,10 @@ private:
     void AdvanceLinesTo(std::size_t limit);
     int LineNo();
     bool ReadMore();
+    // Drops the lines before the line head from the buffer, numbered first; offsets into the
+    // buffer move down by the count returned.
+    std::size_t DropPassedLines();
+    // The LF that ends the current line, reading on as needed (which drops the lines before it).
     std::size_t FindLineEnd();
     // The end of the bytes that stay as they are: a CR that ends the buffer becomes an LF when
     // the next block shows no LF after it, so a search must look at it again.
@@ -144,8 +148,10 @@ void GrepScan::RunByLine(Find find, StartBefore startBefore, LineMatches lineMat
     std::size_t candidate;
     while (NextCandidate(find, candidate)) {
         AdvanceLinesTo(candidate);
+        const std::size_t inLine = candidate - FLineHead;
         const std::size_t lineEnd = FindLineEnd();
         if (lineEnd == npos) return;  // the candidate was the file's last LF: no line follows
+        candidate = FLineHead + inLine;
         const std::size_t textEnd = TextEnd(lineEnd);
         // At the line end itself a match would begin in the next line: the one after the head.
         std::size_t from = std::max(candidate, FLineHead);

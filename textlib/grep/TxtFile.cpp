@@ -12,7 +12,7 @@ TTxtFile::TTxtFile(const std::string& fileName, TTxtBuffer& buffer, const bool& 
     : FFileName(fileName), FBuffer(buffer), FCancel(cancel), FProcessMessages(std::move(processMessages)) {
     FFile = std::fopen(fileName.c_str(), "rb");
     if (!FFile) throw EFileNotFound(fileName + ": " + std::strerror(errno));
-    Reserve(1);
+    Reserve(1 + kBlockSize + 1);
     FStart = AlignedStart(FBuffer.Data.get(), 1);
     Append('\n');
 }
@@ -33,7 +33,10 @@ std::size_t TTxtFile::AlignedStart(const char* data, std::size_t kept) const {
 
 void TTxtFile::Reserve(std::size_t size) {
     if (FStart + size <= FBuffer.Capacity) return;
-    const std::size_t capacity = std::max(size + kReadAlignment, FBuffer.Capacity * 2);
+    // Room too for the start of a line that the block before left over, wherever the alignment
+    // puts it: without it, a kept line of a few hundred bytes could push the next block past the
+    // end and double the buffer, into memory never touched before.
+    const std::size_t capacity = std::max(size + kReadAlignment + kKeptLineRoom, FBuffer.Capacity * 2);
     std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(capacity);
     const std::size_t start = AlignedStart(data.get(), FSize);
     if (FSize > 0) std::memcpy(data.get() + start, Data(), FSize);

@@ -66,6 +66,7 @@ private:
     // The kernel copies a block fastest to a page-aligned address; the kept bytes are placed so
     // that each read lands on one (a full block is a whole number of pages).
     static constexpr std::size_t kReadAlignment = 4096;
+    static constexpr std::size_t kKeptLineRoom = 16384;
     std::size_t AlignedStart(const char* data, std::size_t kept) const;
 
     std::size_t Normalize(std::size_t from);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "textlib/grep/AWKStr.h"
+#include "textlib/grep/GrepScan.h"
 #include "textlib/grep/RegExpErrors.h"
 #include "textlib/grep/TxtFile.h"
 #include "textlib/grep/tests/GrepFixture.h"
@@ -121,6 +122,54 @@ TEST_F(GrepFiles, CrAtTheEndOfABlock) {
     EXPECT_EQ(GrepBothWays("c", cut), (Lines{{3, "c"}}));
     EXPECT_EQ(Grep("^b", cut), (Lines{{2, "b"}}));
     EXPECT_EQ(Grep("a|c", cut), (Lines{{1, std::string(block - 2, 'p') + "a"}, {3, "c"}}));
+}
+
+// Lines that run past a block's end, some of them kilobytes long, and a match that ends the first
+// block: the lines before are dropped before the next block is read, so the buffer never holds
+// more than a block and the line. Both searches: by whole lines, and character by character.
+TEST_F(GrepFiles, BufferHoldsABlockAndTheLineThatRunsPastIt) {
+    std::string text;
+    int line = 1;
+    for (; text.size() < TTxtFile::kBlockSize - 200; ++line) text += std::string(50, 'a') + "\n";
+    const std::string last = std::string(TTxtFile::kBlockSize - text.size() - 3, 'a') + "hit";
+    text += last + "\n";
+    Lines expected{{line, last}};
+    for (++line; text.size() < 12 * TTxtFile::kBlockSize; ++line) {
+        const std::size_t length = std::size_t(line % 7 == 0 ? 3000 + line % 900 : line % 61);
+        const std::string content = (line % 3 == 0 ? "hit" : "") + std::string(length, 'a');
+        if (line % 3 == 0) expected.push_back({line, content});
+        text += content + (line % 2 ? "\r\n" : "\n");
+    }
+    const std::string file = Write("long.txt", text);
+
+    for (const bool byLine : {true, false}) {
+        TTxtBuffer buffer;
+        const bool cancel = false;
+        TTxtFile reader(file, buffer, cancel, {});
+        GrepScan scan(reader);
+        Lines found;
+        const auto find = [&](std::size_t from, std::size_t& resume) {
+            const std::size_t hit = scan.Buffer().find("hit", from);
+            if (hit == std::string_view::npos) resume = scan.Buffer().size() - 2;
+            return hit;
+        };
+        const auto report = [&](const RE_LineInfo_t& info) { found.emplace_back(info.LineNo, info.Line); };
+        if (byLine) {
+            const auto startBefore = [](const unsigned char*, const unsigned char* candidate) { return candidate; };
+            const auto lineMatches = [](const unsigned char*, const unsigned char*, const unsigned char*) { return true; };
+            scan.RunByLine(find, startBefore, lineMatches, report);
+        } else {
+            const auto startsMatch = [&](std::size_t offset) {
+                WChar c;
+                for (const char expectedChar : std::string("hit"))
+                    if (!scan.ReadChar(offset, c) || c != static_cast<unsigned char>(expectedChar)) return false;
+                return true;
+            };
+            scan.Run(find, startsMatch, report);
+        }
+        EXPECT_EQ(found, expected) << byLine;
+        EXPECT_LT(buffer.Capacity, 2 * TTxtFile::kBlockSize) << byLine;
+    }
 }
 
 TEST_F(GrepFiles, BinaryFileIsSearchedWithoutHarm) {

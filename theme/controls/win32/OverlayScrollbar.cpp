@@ -130,7 +130,6 @@ void TWScrollbar::SetPosition(HWND host) {
     UINT flags = SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_DEFERERASE;
     if (above == self) flags |= SWP_NOZORDER;
     SetWindowPos(self, above ? above : HWND_TOP, position.x, position.y, w, h, flags);
-    SetWindowPos(self, nullptr, position.x, position.y, w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
 void TWScrollbar::HideScrollbar() {

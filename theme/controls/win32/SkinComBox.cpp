@@ -196,7 +196,6 @@ void TSkinComBox::AfterProc(TMessage& message) {
 }
 
 void TSkinComBox::DrawControl(HDC dc, const TRect& r) {
-
     if (!FSkinData || !HasPicture(FSkinData->ComboButton.get())) return;
     TDataSkinBorder& button = *FSkinData->ComboButton;
     FStyle = GetWindowLongEx(FHandle, GWL_STYLE);

@@ -152,11 +152,7 @@ void TSkinControl::DrawSkinMap(HDC dc, const TRect& r, TDataSkinObject* object, 
 }
 
 void TSkinControl::DrawSkinMap1(HDC dc, const TRect& r, TBitmap* strip, int index, int count) {
-    if (IsInverted(r)) return;
-    TCanvas canvas;
-    canvas.SetHandle(dc);
-    DrawMaskedFrame(canvas.Handle(), r, MaskedFrame(FSkinData, r, strip, index, count));
-    canvas.SetHandle(nullptr);
+    DrawSkinMap2(dc, r, strip, index, count);
 }
 
 void TSkinControl::DrawSkinMap2(HDC dc, const TRect& r, TBitmap* strip, int index, int count) {
