@@ -34,10 +34,11 @@ set(TESS_UNITY_SKIP
 # a mismatched deallocation that cannot happen.
 list(APPEND TESS_UNITY_SKIP bench/AllocationCounter.cpp)
 # Sources compiled on their own so that a program that needs nothing else of their library links
-# nothing else of it. The byte scans are all the grep engine takes from the framework core: in a
-# batch they pulled the whole core into the grep driver, whose every start then paid for relocating
-# and mapping it (a binary twice the size, a library more, a fifth more page faults).
-list(APPEND TESS_UNITY_SKIP framework/core/LineBreakScan.cpp)
+# nothing else of it. The byte scans are all the grep engine takes from the framework core, and the
+# lead-byte test all it takes from the platform layer: in batches they pulled the whole core and
+# most of the platform layer into the grep driver, whose every start then paid for relocating and
+# mapping them (a binary four times the size, a library more, 113 page faults at start, not 70).
+list(APPEND TESS_UNITY_SKIP framework/core/LineBreakScan.cpp framework/platform/posix/CodePagePosix.cpp)
 # tess_unity_skips(target) - keeps the target's sources named in TESS_UNITY_SKIP out of its batches.
 function(tess_unity_skips target)
   get_target_property(sources ${target} SOURCES)

@@ -38,6 +38,24 @@ const TVOVDelegate& DelegateOf(const Variant& value) {
     return *delegate;
 }
 
+// A routine's result on its way from the closing frame to the caller's symbol. Most results own
+// nothing (numbers, Booleans), and those need no release: Variant's destructor is a call.
+class TReturnedValue {
+public:
+    TReturnedValue() : FValue() {}
+    ~TReturnedValue() {
+        if (!OwnsNothing(FValue.VType)) FValue.~Variant();
+    }
+    TReturnedValue(const TReturnedValue&) = delete;
+    TReturnedValue& operator=(const TReturnedValue&) = delete;
+    Variant& Value() { return FValue; }
+
+private:
+    union {
+        Variant FValue;
+    };
+};
+
 }  // namespace
 
 // Every call and return runs these: they are inline here, where all their callers are.
@@ -56,8 +74,9 @@ const TVOVDelegate& DelegateOf(const Variant& value) {
         auto* argument = static_cast<Variant*>(Stack.PopPointer());
         const std::int32_t p = TVOVSymbolTable::GetParamID(subID, k);
         if (DebugMode) DebugInfo.Push(argument);
-        if (p > FSymbolTable.Card() || FSymbolTable.GetLevel(p) != subID) continue;
+        if (p > FSymbolTable.Card()) continue;
         const TVOVSymbolRec& param = FSymbolTable.Rec(p);
+        if (param.Level != subID) continue;
         const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
         Variant* value = GetTerminal(argument);
         if (param.ByRef > kByValue) {
@@ -79,7 +98,9 @@ const TVOVDelegate& DelegateOf(const Variant& value) {
 
 // Opens the frame, binds the arguments and moves to the routine's first row. The routine's this
 // symbol is re-pointed like a by-reference parameter, so a recursive call on another object
-// leaves the caller's this as it was.
+// leaves the caller's this as it was. A recursive call on the same object finds this already
+// pointing at its cell: putting it back would change nothing, so nothing is kept for the return
+// (the shared empty value excepted, which a write through this replaces by a cell of its own).
 [[gnu::always_inline]] inline void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                             std::int32_t entry, std::int32_t callRow) {
     FSymbolTable.AllocateSub(subID);
@@ -97,10 +118,14 @@ const TVOVDelegate& DelegateOf(const Variant& value) {
         DebugInfo.Push(subID);
     }
     const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
-    RefParamStack.Push(FSymbolTable.GetAddr(thisID));
-    RefParamStack.Push(thisID);
-    ++rebound;
-    FSymbolTable.SetAddr(thisID, self ? self : const_cast<Variant*>(&Undefined));
+    TVOVSymbolRec& thisRec = FSymbolTable.Rec(thisID);
+    Variant* const thisCell = self ? self : const_cast<Variant*>(&Undefined);
+    if (thisRec.Addr != thisCell || thisCell == &Undefined) {
+        RefParamStack.Push(thisRec.Addr);
+        RefParamStack.Push(thisID);
+        ++rebound;
+        thisRec.Addr = thisCell;
+    }
     Stack.Push(callRow);
     Stack.Push(subID);
     Stack.Push(resultID);
@@ -282,17 +307,17 @@ void TVOVCode::OperRet() {
     const auto resultID = static_cast<std::int32_t>(Stack.Pop());
     const auto routine = static_cast<std::int32_t>(Stack.Pop());
     N = static_cast<std::int32_t>(Stack.Pop());
-    Variant result;
+    TReturnedValue result;
     if (resultID > 0) {
         const bool constructor = FSymbolTable.GetTypeSub(routine) == tsConstructor && !ReturnFlag;
         const std::int32_t source = constructor ? TVOVSymbolTable::GetThisID(routine) : TVOVSymbolTable::GetResultID(routine);
         const Variant* cell = GetTerminal(FSymbolTable.Rec(source).Addr);
-        if (cell) CopyCell(result, *cell);
+        if (cell) CopyCell(result.Value(), *cell);
     }
     // The re-pointed symbols first: a chained this gets its frame cell back before the frame goes.
     RestoreRebound(static_cast<int>(RefParamStack.Pop()));
     FSymbolTable.DeallocateSub(routine);
-    if (resultID > 0) StoreCallResult(resultID, result);
+    if (resultID > 0) StoreCallResult(resultID, result.Value());
     ++N;
     ReturnFlag = false;
 }

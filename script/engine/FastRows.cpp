@@ -311,6 +311,8 @@ enum TLoopForm : std::uint8_t {
     lfNone,
     lfSeparator,
     lfGo,
+    lfCall,
+    lfLeave,
     lfIncrement,
     lfPlusInteger1,
     lfMinusInteger1,
@@ -588,6 +590,12 @@ void TVOVCode::FillFastHandlers() {
     // The loop also finds these two without the table (see ExecuteRows).
     if (HasHandlerSlot(OP_SEPARATOR)) FLoopForms[static_cast<std::size_t>(-OP_SEPARATOR)] = lfSeparator;
     if (HasHandlerSlot(OP_GO)) FLoopForms[static_cast<std::size_t>(-OP_GO)] = lfGo;
+    // A call of a routine and the rows that leave one run their handlers with the row after.
+    if (HasHandlerSlot(FOP_CALL) && HasHandlerSlot(OP_BEGIN_WITH)) FLoopForms[static_cast<std::size_t>(-FOP_CALL)] = lfCall;
+    if (HasHandlerSlot(OP_RET)) {
+        if (HasHandlerSlot(OP_EXIT)) FLoopForms[static_cast<std::size_t>(-OP_EXIT)] = lfLeave;
+        if (HasHandlerSlot(OP_RETURN)) FLoopForms[static_cast<std::size_t>(-OP_RETURN)] = lfLeave;
+    }
 }
 
 namespace {
@@ -638,6 +646,8 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
     const std::int32_t go = OP_GO;
     const std::int32_t nop = OP_NOP;
     const std::int32_t toInteger = OP_TO_INTEGER;
+    const std::int32_t beginWith = OP_BEGIN_WITH;
+    const std::int32_t ret = OP_RET;
     const auto inProgram = [this] { return static_cast<std::uint32_t>(N) - 1u < static_cast<std::uint32_t>(Card); };
     for (;;) {
         // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
@@ -663,6 +673,19 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfGo:
         goRow:
             JumpTo(row.Arg1);
+            break;
+        case lfCall:
+            // A routine's body starts by opening its scopes: with no event raised per row, the call
+            // opens them in the same turn.
+            (this->*FHandlers[slot])();
+            if (!RunningUpdateActive && !Terminated && inProgram() && CurrentRow().Op == beginWith)
+                (this->*FHandlers[static_cast<std::size_t>(-beginWith)])();
+            break;
+        case lfLeave:
+            // An exit that lands on its routine's return takes it in the same turn, likewise.
+            (this->*FHandlers[slot])();
+            if (!RunningUpdateActive && !Terminated && inProgram() && CurrentRow().Op == ret)
+                (this->*FHandlers[static_cast<std::size_t>(-ret)])();
             break;
         case lfIncrement:
             FastRow<IncrementForm>();

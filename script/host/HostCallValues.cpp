@@ -104,6 +104,18 @@ const std::string& ResultTypeName(const TVOVMethodDefinition& method) {
     return TypeNameAt(method, static_cast<std::size_t>(method.ParamCount));
 }
 
+// A whole number the routine gave back: a cell that owns nothing takes it in place (the commonest
+// result, worth no temporary and no release).
+void StoreWholeNumber(Variant& cell, std::int32_t n) {
+    if (!OwnsNothing(cell.VType)) {
+        cell = Variant(n);
+        return;
+    }
+    EmptyCell(cell);
+    cell.VType = varInteger;
+    cell.VInteger = n;
+}
+
 bool IsInt32Type(std::int32_t type) {
     return type == typeBYTE || type == typeINTEGER || type == typeENUMERATION || type == typeWORD;
 }
@@ -312,7 +324,8 @@ void TVOVHostCalls::PrepareMethod(int j, const TTypeInfo& eventType, const Varia
 void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
-    const std::string& typeName = isResult ? ResultTypeName(method) : TypeNameAt(method, at);
+    // Only objects, records, arrays and interfaces need the declared type's name.
+    const auto typeName = [&]() -> const std::string& { return isResult ? ResultTypeName(method) : TypeNameAt(method, at); };
     if (FKinds[at] == typeDYNAMICARRAY) {
         *cell = DynamicArrayToVariant(&FEngine, SlotAs<void*>(slot), FTypes[at]);
         return;
@@ -324,12 +337,12 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
     case typeOLEVARIANT:
         if (FParams[at] == slot) *cell = SlotAs<Variant>(slot);
         return;  // otherwise written in place
-    case typeBYTE: *cell = Variant(std::int32_t(SlotAs<std::uint8_t>(slot))); return;
-    case typeWORD: *cell = Variant(std::int32_t(SlotAs<std::uint16_t>(slot))); return;
+    case typeBYTE: return StoreWholeNumber(*cell, SlotAs<std::uint8_t>(slot));
+    case typeWORD: return StoreWholeNumber(*cell, SlotAs<std::uint16_t>(slot));
     case typeINTEGER:
-    case typeENUMERATION: *cell = Variant(SlotAs<std::int32_t>(slot)); return;
-    case typeSHORTINT: *cell = Variant(std::int32_t(SlotAs<std::int8_t>(slot))); return;
-    case typeSMALLINT: *cell = Variant(std::int32_t(SlotAs<std::int16_t>(slot))); return;
+    case typeENUMERATION: return StoreWholeNumber(*cell, SlotAs<std::int32_t>(slot));
+    case typeSHORTINT: return StoreWholeNumber(*cell, SlotAs<std::int8_t>(slot));
+    case typeSMALLINT: return StoreWholeNumber(*cell, SlotAs<std::int16_t>(slot));
     case typeBOOLEAN: *cell = Variant(SlotAs<std::uint8_t>(slot) != 0); return;
     case typeCARDINAL: {
         const std::uint32_t n = SlotAs<std::uint32_t>(slot);
@@ -345,18 +358,18 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
     case typeSET: *cell = SetMaskToVovArray(static_cast<const std::uint8_t*>(slot), FEngine); return;
     case typeWIDECHAR: *cell = Variant(std::u16string_view(&SlotAs<char16_t>(slot), 1)); return;
     case typeRECORD:
-        if (isResult) *cell = RecordObject(typeName, slot, FSizes[at]);
+        if (isResult) *cell = RecordObject(typeName(), slot, FSizes[at]);
         return;  // an argument's record storage was written in place
     case typeDYNAMICARRAY:
-        if (isResult) *cell = DynamicArrayObject(typeName, SlotAs<void*>(slot));
+        if (isResult) *cell = DynamicArrayObject(typeName(), SlotAs<void*>(slot));
         return;
-    case typeINTERFACE: WriteBackInterface(j, cell, typeName.empty() ? FIntfTypeName : typeName); return;
+    case typeINTERFACE: WriteBackInterface(j, cell, typeName().empty() ? FIntfTypeName : typeName()); return;
     case typePOINTER:
     case typeCLASSREF:
-    case typeCLASS: WriteBackObject(method, j, cell, isResult, typeName); return;
+    case typeCLASS: WriteBackObject(method, j, cell, isResult, typeName()); return;
     default: {
         Variant v;
-        GetVariantValue(&FEngine, slot, FTypes[at], typeName, v);
+        GetVariantValue(&FEngine, slot, FTypes[at], typeName(), v);
         *cell = v;
         return;
     }

@@ -225,16 +225,22 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
     FKinds.resize(slots);
     FSizes.resize(slots);
     FIntfTypeName.clear();
+    // The declared lengths are read once: a length of a vector of flags is worked out on each read.
     const std::vector<bool>& buffers = method.Adaptor.Buffers;
+    const std::size_t bufferCount = buffers.size();
+    const std::size_t byRefCount = method.ByRefs.size();
+    const std::size_t kindCount = method.ParamKinds.size();
+    const std::size_t sizeCount = method.ParamSizes.size();
+    const std::size_t typeCount = method.ParamTypes.size();
     for (std::size_t at = 0; at < slots; ++at) {
         const auto from = at == slots - 1 ? static_cast<std::size_t>(method.ParamCount) : at;
-        const bool buffer = from < buffers.size() && buffers[from];
+        const bool buffer = from < bufferCount && buffers[from];
         FParams[at] = nullptr;
-        FKinds[at] = from < method.ParamKinds.size() ? method.ParamKinds[from] : 0;
+        FKinds[at] = from < kindCount ? method.ParamKinds[from] : 0;
         // What a routine wrote into a character buffer goes back like a var parameter's value.
-        FByRefs[at] = (from < method.ByRefs.size() && method.ByRefs[from]) || buffer;
-        FSizes[at] = from < method.ParamSizes.size() ? method.ParamSizes[from] : -1;
-        const std::int32_t type = from < method.ParamTypes.size() ? method.ParamTypes[from] : typeVOID;
+        FByRefs[at] = (from < byRefCount && method.ByRefs[from]) || buffer;
+        FSizes[at] = from < sizeCount ? method.ParamSizes[from] : -1;
+        const std::int32_t type = from < typeCount ? method.ParamTypes[from] : typeVOID;
         // An untyped pointer that is such a buffer takes the text as a PChar does.
         FTypes[at] = type == typePOINTER && buffer ? typePCHAR : type;
     }

@@ -15,11 +15,16 @@
 
 // How many bytes of [begin, end) equal `byte`.
 inline std::size_t CountByte(const char* begin, const char* end, char byte) {
-    std::size_t count = 0;
 #if defined(TESS_WIDE_BYTE_SCAN)
-    if (wide::Available()) count = wide::CountByte(begin, end, byte);
+    // A stretch of 64 bytes or more ends with one more wide step, over bytes partly counted: the
+    // line numbering counts a stretch between two hits at every hit, and a narrower scan of the
+    // rest cost as much as the wide steps before it.
+    if (wide::Available() && end - begin >= 64) {
+        const std::size_t count = wide::CountByte(begin, end, byte);
+        return begin == end ? count : count + wide::CountLastBytes(begin, end, byte);
+    }
 #endif
-    return count + textscan::CountByte(begin, end, byte);
+    return textscan::CountByte(begin, end, byte);
 }
 
 namespace sse2 {

@@ -49,6 +49,12 @@ TESS_WIDE_TARGET inline std::size_t CountByte(const char*& p, const char* end, c
     return count;
 }
 
+// How many bytes of [p, end) equal `byte`, where the 64 bytes before `end` lie in the buffer.
+TESS_WIDE_TARGET inline std::size_t CountLastBytes(const char* p, const char* end, char byte) {
+    const std::uint64_t equal = BytesEqual(Load(end - 64), _mm256_set1_epi8(byte));
+    return static_cast<std::size_t>(__builtin_popcountll(equal >> (64 - (end - p))));
+}
+
 // The sum of lanes that each counted down from 0.
 TESS_WIDE_TARGET inline std::size_t CountedDown(__m256i lanes) {
     const __m256i sums = _mm256_sad_epu8(_mm256_sub_epi8(_mm256_setzero_si256(), lanes), _mm256_setzero_si256());

@@ -337,6 +337,72 @@ TEST_F(CallRows, OperatorRoutineCallLeavesTheRowsAsTheyWere) {
 }
 
 // The single calls that accessors and evaluations run to completion from outside the rows.
+// A call opens its routine's scope and an exit returns in the turn of the row before when no
+// event is raised per row; with the running update on, every row raises its own, and a row run
+// alone (RunInstruction) is that row only.
+TEST_F(CallRows, CallsAndReturnsRaiseTheRunningUpdateOfEveryRow) {
+    const std::int32_t x = Var("x", Variant(4));
+    const std::int32_t r = Var("r");
+    const std::int32_t call = Call(0, {x}, r);
+    Add(OP_HALT);
+    const std::int32_t fact = Routine("fact", 1);
+    const std::int32_t n = Param(fact, 1);
+    const std::int32_t small = Local(fact, "$small");
+    const std::int32_t less = Local(fact, "$less");
+    const std::int32_t inner = Local(fact, "$inner");
+    const std::int32_t one = Const(Variant(1));
+    Body(fact);
+    const std::int32_t entry = Add(OP_BEGIN_WITH, Engine.Root());
+    Add(OP_LE, n, one, small);
+    const std::int32_t jump = Add(OP_GO_FALSE, 0, small);
+    Add(OP_ASSIGN, Result(fact), one, Result(fact));
+    Add(OP_EXIT, 0);
+    Code.Row(jump).Arg1 = Add(OP_MINUS, n, one, less);
+    Call(fact, {less}, inner);
+    Add(OP_MULT, n, inner, Result(fact));
+    Add(OP_END_WITH);
+    Add(OP_RET);
+    Code.Row(call).Arg1 = Code.Row(call - 1).Res = fact;
+    Prepare();
+
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "optimization on" : "optimization off");
+        Code.ResetRunStage();
+        Code.Optimization = optimization;
+        for (const bool updates : {false, true, false}) {
+            SCOPED_TRACE(updates ? "updates" : "no updates");
+            int rows = 0;
+            Code.RunningUpdateActive = updates;
+            Code.OnRunningUpdate = [&rows] { ++rows; };
+            ASSERT_EQ(Execute(), "");
+            Code.RunningUpdateActive = false;
+            EXPECT_EQ(VarToInteger(Value(r)), 24);
+            // Three calling levels of nine rows, the last of six, the main program's three.
+            if (updates) {
+                EXPECT_EQ(rows, 3 * 9 + 6 + 3);
+            }
+            EXPECT_EQ(Code.WithStack.Count(), 0);
+            EXPECT_EQ(Code.Stack.Count(), 0);
+            EXPECT_EQ(Code.SubStack.Count(), 1);
+            EXPECT_EQ(Code.RefParamStack.Count(), 0);
+            EXPECT_EQ(Table.OpenFrameCells(), 0);
+        }
+
+        EXPECT_EQ(Code.Row(call).Op, optimization ? FOP_CALL : OP_CALL);
+        Code.Stack.Push(Table.Rec(x).Addr);
+        Code.N = call;
+        Code.RunInstruction();
+        EXPECT_EQ(Code.N, entry);
+        EXPECT_EQ(Code.WithStack.Count(), 0);
+        --Code.N;  // the run goes on from the routine's first row
+        Code.Terminated = false;
+        Code.Run(0);
+        EXPECT_EQ(VarToInteger(Value(r)), 24);
+        EXPECT_EQ(Code.WithStack.Count(), 0);
+        EXPECT_EQ(Table.OpenFrameCells(), 0);
+    }
+}
+
 TEST_F(CallRows, NestedRunsOfOneRoutine) {
     const std::int32_t twice = Routine("twice", 1);
     const std::int32_t store = Routine("store", 1);
