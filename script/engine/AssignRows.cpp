@@ -4,11 +4,11 @@
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
-#include "script/engine/PlainCell.h"
 #include "script/engine/ReferenceBinding.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -21,9 +21,6 @@ TZOVOrovuzObject* ReferredObject(TVOVSymbolTable& table, std::int32_t id) {
     if (!object) throw TZOVOrovuzFailure("Incompatible types");
     return object;
 }
-
-// The cell of a symbol id (see PlainCellOf); none for a host definition.
-[[gnu::always_inline]] inline Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) { return id > 0 ? PlainCellOf(table.Rec(id)) : nullptr; }
 
 bool IsInterfaceObject(const TZOVOrovuzObject& object) {
     return object.ClassRec && object.ClassRec->ClassKind == TVOVClassKind::ckInterface;

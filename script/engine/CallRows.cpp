@@ -16,6 +16,7 @@
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr std::int32_t kByValue = 0;
 constexpr std::int32_t kByReference = 1;
-
-bool IsHostBound(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
 
 // The delegate behind a routine's function object; "Function not found" without one. A routine's
 // value is the delegate itself, so its exact class is tested first: the general cast would cost

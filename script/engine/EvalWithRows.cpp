@@ -70,7 +70,9 @@ TVOVMemberRec* TVOVCode::WithMember(const TVOVClassRec* record, std::int32_t res
 // A parameterless routine named without an argument list is called at once.
 bool TVOVCode::IsGetterCall(const TVOVMemberRec& member) const {
     const std::int32_t id = member.ID;
-    if (id <= 0 || FSymbolTable.GetKind(id) != KindSUB || FSymbolTable.GetCount(id) != 0) return false;
+    if (id <= 0) return false;
+    const TVOVSymbolRec& routine = FSymbolTable.Rec(id);
+    if (routine.Kind != KindSUB || routine.Count != 0) return false;
     const std::int32_t next = N + 1 <= Card ? Row(N + 1).Op : OP_HALT;
     return next != OP_CALL && next != OP_ASSIGN_ADDRESS;
 }

@@ -12,9 +12,9 @@
 #include "script/engine/Code.h"
 #include "script/engine/EngineBits.h"
 #include "script/engine/Operations.h"
-#include "script/engine/PlainCell.h"
 #include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -609,9 +609,6 @@ namespace {
     target.VBits = value;
 }
 
-// The cell of a symbol id as a conversion row reads and writes it (see OperToInteger).
-[[gnu::always_inline]] inline Variant* ConvertedCell(TVOVSymbolTable& table, std::int32_t id) { return id > 0 ? PlainCellOf(table.Rec(id)) : nullptr; }
-
 }  // namespace
 
 // A conversion row that meets an integer copies it without a call and moves on; false leaves the
@@ -627,8 +624,8 @@ namespace {
     } else {
         // A top-level row goes to the handler once, which gives it its cells.
         if (!Optimization || SubStack.Count() <= 1) return false;
-        const Variant* source = ConvertedCell(FSymbolTable, row.Arg1);
-        Variant* target = source && source->VType == varInteger ? ConvertedCell(FSymbolTable, row.Res) : nullptr;
+        const Variant* source = PlainCell(FSymbolTable, row.Arg1);
+        Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
         if (!target) return false;
         StoreConvertedInteger(*target, *source);
     }

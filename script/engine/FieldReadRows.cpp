@@ -42,34 +42,40 @@ void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject
 
 // False when the pair must run as emitted.
 bool TVOVCode::ReadRememberedField() {
-    const TVOVCodeRec& reference = CurrentRow();
     if (!Optimization || Upcase || OnRunningSync || N >= Card) return false;
-    const TVOVCodeRec& call = Row(N + 1);
+    const TVOVCodeRec& reference = CurrentRow();
+    const TVOVCodeRec& call = FProg[static_cast<std::size_t>(N + 1)];
     const std::int32_t ref = reference.Res;
     if (call.Op != OP_CALL || call.Arg1 != ref || call.Res != ref || call.Arg2 != 0 || call.AltID != 0) return false;
     // A field followed by an address row becomes an alias of the slot instead.
     std::int32_t after = N + 2;
     while (after < Card && Row(after).Op == OP_SEPARATOR) ++after;
-    if (Row(after).Op == OP_ASSIGN_ADDRESS) return false;
-    if (FSymbolTable.GetKind(reference.Arg1) != KindVAR) return false;
-    const Variant* held = GetTerminal(FSymbolTable.GetAddr(reference.Arg1));
+    if (Row(after).Op == OP_ASSIGN_ADDRESS || reference.Arg1 <= 0 || ref <= 0) return false;
+    const TVOVSymbolRec& holder = FSymbolTable.Rec(reference.Arg1);
+    if (holder.Kind != KindVAR) return false;
+    const Variant* held = GetTerminal(holder.Addr);
     TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
     if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache) return false;
-    const TVOVPropertyList& list = object->PropertyList;
-    const int index = SlotIndexOf(reference.Arg2Cache);
-    if (index >= list.Count() || PackSlotPlace(index, list.Count(), list.Generation()) != reference.Arg2Cache) return false;
-    const TVOVProperty* slot = list.GetRecord(index);
+    TVOVSymbolRec& entry = FSymbolTable.Rec(ref);
     const auto* member = reinterpret_cast<const TVOVMemberRec*>(reference.ResCache);
-    if (list.GetNameID(index) != FSymbolTable.GetNameIndex(ref) || slot->Member != member) return false;
+    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, reference.Arg2Cache, entry.NameIndex, member);
+    if (!slot) return false;
     const std::int32_t kind = FSymbolTable.GetKind(member->ID);
     if (kind == KindTYPE || kind == KindSUB || kind == KindPROP) return false;
     const Variant& value = *slot->PTerminalValue();
     if (value.VType == varScriptObject || IsVBArray(value)) return false;
-    const Variant* cell = FSymbolTable.GetAddr(ref);
+    Variant* cell = entry.Addr;
     if (!cell || cell == &Undefined || IsAlias(*cell)) return false;
     FAccessBoxes.ForgetAll();
     FSymbolTable.SetMemberAccess(ref, reference.Arg2 & 0xFF);
-    StoreCopy(ref, value);
+    // A cell of the value memory is the reference's own (also one taken after it borrowed an
+    // element's), which StoreCopy would write too.
+    if (FSymbolTable.IsInternalAddress(cell)) {
+        entry.Kind = KindVAR;
+        CopyCell(*cell, value);
+    } else {
+        StoreCopy(ref, value);
+    }
     N += 2;
     return true;
 }

@@ -185,9 +185,9 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
     if (!member) return UnknownMemberCall(row, object);
     if (row.AltID != 0 && row.AltID != member->ID)
         if (TVOVMemberRec* chosen = member->Owner->MemberList.GetMemberRecByID(row.AltID)) member = chosen;
-    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
     if (member->IsPublished) return PublishedMemberCall(row, object);
+    const auto nameIndex = [&] { return FSymbolTable.GetNameIndex(row.Arg1); };  // not needed by a method call
     if (TVOVDefinition* def = member->Definition) {
         if (def->Kind == dkMethod) {
             const Variant kept = held;
@@ -196,7 +196,7 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
             return;
         }
         Variant result;
-        object.GetProperty(nameIndex, row.Arg2, result);
+        object.GetProperty(nameIndex(), row.Arg2, result);
         StoreCopy(row.Res, result);
         ++N;
         return;
@@ -214,7 +214,7 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
     case KindTYPE: {
         const TVOVClassRec* record = ClassEngine().ClassList().FindClass(g);
         const TVOVMemberRec* constructor =
-            IsFunctionClass(record) ? record->FindMember(nameIndex, maAny, Upcase || record->IsCaseInsensitive()) : nullptr;
+            IsFunctionClass(record) ? record->FindMember(nameIndex(), maAny, Upcase || record->IsCaseInsensitive()) : nullptr;
         if (!constructor || constructor->ID <= 0) PropertyNotFound(row.Arg1);
         return CallSub(constructor->ID, row.Arg2, self, row.Res, false);
     }
@@ -224,7 +224,7 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
         if (reader == 0) PropertyNotFound(row.Arg1);
         if (FSymbolTable.GetKind(reader) == KindSUB) return CallSub(reader, row.Arg2, self, row.Res, false);
         Variant result;
-        object.GetProperty(nameIndex, row.Arg2, result);
+        object.GetProperty(nameIndex(), row.Arg2, result);
         StoreCopy(row.Res, result);
         ++N;
         return;

@@ -35,13 +35,9 @@ Variant* TVOVSymbolTable::MemberSlot(std::int32_t id, TZOVOrovuzObject& object) 
     const auto memo = static_cast<std::size_t>(rec.SlotMemo);
     if (memo != 0 && memo <= FSlotMemos.size()) {
         const TVOVSlotMemo& found = FSlotMemos[memo - 1];
-        const int index = SlotIndexOf(found.Place);
-        if (object.ClassRec == found.Record && index < list.Count() &&
-            PackSlotPlace(index, list.Count(), list.Generation()) == found.Place && list.GetNameID(index) == rec.NameIndex) {
-            TVOVProperty* slot = list.GetRecord(index);
-            if (slot->Member == found.Member && !slot->OwnDefinition && FindsPropertiesByList(object))
-                return slot->PTerminalValue();
-        }
+        if (object.ClassRec == found.Record)
+            if (TVOVProperty* slot = SlotAtPlace(list, found.Place, rec.NameIndex, found.Member))
+                if (!slot->OwnDefinition && FindsPropertiesByList(object)) return slot->PTerminalValue();
     }
     if (!SlotMemosOn || !*SlotMemosOn || !FindsPropertiesByList(object) || list.Count() > kMaxPackedSlots) return nullptr;
     // The named way's slot: the exact name's (a name in another case is looked for only then).

@@ -193,7 +193,8 @@ void TVOVCode::OperCreateRef() {
     // A variable holding an object is read in its cell: SetRef copies what it keeps.
     if (Optimization) {
         const TVOVCodeRec& row = CurrentRow();
-        const Variant* held = row.Arg1 > 0 && FSymbolTable.GetKind(row.Arg1) == KindVAR ? GetTerminal(FSymbolTable.GetAddr(row.Arg1)) : nullptr;
+        const TVOVSymbolRec* holder = row.Arg1 > 0 ? &FSymbolTable.Rec(row.Arg1) : nullptr;
+        const Variant* held = holder && holder->Kind == KindVAR ? GetTerminal(holder->Addr) : nullptr;
         if (held && held->VType == varScriptObject) {
             SetRef(row.Res, *held, row.Arg2 & 0xFF);
             ++N;

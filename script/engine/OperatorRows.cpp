@@ -8,6 +8,7 @@
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -24,20 +25,30 @@ double DateValue(const Variant& date) { return NumberAsDouble(VariantToScriptObj
 
 std::int32_t NumberAsInteger(const Variant& v) { return VarToInteger(Number(v)); }
 
-// The cell GetValue / PutValue reach for an operand: a variable's or constant's own cell, or the
-// slot of a plain field for a member reference whose object is alive (MemberSlot); null where the
+// The cell GetValue / PutValue reach for an operand: a symbol's own cell (PlainCell), or the slot
+// of a plain field for a member reference whose object is alive (MemberSlot); null where the
 // named way must go (a host-bound symbol, a reference without an object or to a field with an
 // accessor, an entry that never got a value).
 Variant* OperandCell(TVOVSymbolTable& table, std::int32_t id) {
     if (id <= 0) return nullptr;
     const TVOVSymbolRec& rec = table.Rec(id);
-    if (rec.Kind == KindREF) {
-        const Variant* held = GetTerminal(rec.Addr);
-        TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
-        return object ? table.MemberSlot(id, *object) : nullptr;
+    if (rec.Kind != KindREF) return PlainCell(table, id);
+    const Variant* held = GetTerminal(rec.Addr);
+    TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
+    return object ? table.MemberSlot(id, *object) : nullptr;
+}
+
+// Two 32-bit integers' exact sum, difference or product as the named way stores it: an integer,
+// or the double it rounds to where it overflows.
+void StoreExactResult(Variant& cell, std::int64_t exact) {
+    EmptyCell(cell);
+    if (exact == std::int32_t(exact)) {
+        cell.VType = varInteger;
+        cell.VInteger = std::int32_t(exact);
+    } else {
+        cell.VType = varDouble;
+        cell.VDouble = double(exact);
     }
-    if (rec.Kind != KindVAR && rec.Kind != KindCONST) return nullptr;
-    return GetTerminal(rec.Addr);
 }
 
 // `+`, `-` or `*` on two integers where a member reference takes part (a method's `v = v + d`):
@@ -55,16 +66,17 @@ bool IntegerArithmeticOnMembers(TVOVSymbolTable& table, const TVOVCodeRec& row, 
     if (!right || right->VType != varInteger) return false;
     const std::int64_t a = left->VInteger, b = right->VInteger;
     const std::int64_t exact = op == TVarOp::Add ? a + b : op == TVarOp::Subtract ? a - b : a * b;
-    // Two 32-bit integers' exact result rounds to the double that the named way computes.
-    const Variant result = exact == std::int32_t(exact) ? Variant(std::int32_t(exact)) : Variant(double(exact));
     if (resKind == KindVAR) {
+        if (Variant* cell = PlainCell(table, row.Res)) return StoreExactResult(*cell, exact), true;
+        Variant result;  // the entry gets a cell of its own first
+        StoreExactResult(result, exact);
         table.PutVariant(row.Res, result);
         return true;
     }
     if (resKind != KindREF) return false;
     Variant* slot = row.Res == row.Arg1 ? const_cast<Variant*>(left) : OperandCell(table, row.Res);
     if (!slot) return false;
-    *slot = result;
+    StoreExactResult(*slot, exact);
     return true;
 }
 

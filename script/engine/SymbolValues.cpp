@@ -5,11 +5,11 @@
 #include "script/engine/HostDefinitions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
 
-bool IsHostBound(std::int32_t kind) { return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF; }
 
 
 // The object a member reference refers to; "Incompatible types" when it holds none.

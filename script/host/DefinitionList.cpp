@@ -225,18 +225,22 @@ TVOVDefinition* TVOVDefinitionList::LookupFullName(const std::string& fullName) 
 
 // An entry's Index is its own (Store gives each a new one), so the entry at the last place found
 // that has the Index asked for is the one the index would find.
-TVOVDefinition* TVOVDefinitionList::FindRecordByIndex(std::int32_t index) const {
-    const int last = FLastFound.load(std::memory_order_relaxed);
-    if (last < Count()) {
-        TVOVDefinition* def = FItems[static_cast<std::size_t>(last)].get();
+TVOVDefinition* TVOVDefinitionList::FindRecordByIndex(std::int32_t index, int& lastFound) const {
+    if (lastFound >= 0 && lastFound < Count()) {
+        TVOVDefinition* def = FItems[static_cast<std::size_t>(lastFound)].get();
         if (def && def->Index == index) return def;
     }
     const int position = FIndex.PositionOfIndex(index);
     if (position < 0 || position >= Count()) return nullptr;
     TVOVDefinition* def = FItems[static_cast<std::size_t>(position)].get();
     if (!def || def->Index != index) return nullptr;
-    FLastFound.store(position, std::memory_order_relaxed);
+    lastFound = position;
     return def;
+}
+
+TVOVDefinition* TVOVDefinitionList::FindRecordByIndex(std::int32_t index) const {
+    int place = -1;
+    return FindRecordByIndex(index, place);
 }
 
 TVOVDefinition* TVOVDefinitionList::GetRecordByIndex(std::int32_t index) const {

@@ -53,6 +53,10 @@ public:
     TVOVDefinition* GetRecordByIndex(std::int32_t index) const;
     // Null when no entry has that Index.
     TVOVDefinition* FindRecordByIndex(std::int32_t index) const;
+    // The same, trying first the place `lastFound` holds and leaving there the place found: a
+    // caller asking for the same Index again and again (a routine called in a loop) keeps its own
+    // memo, as lists are shared by the engines of every thread.
+    TVOVDefinition* FindRecordByIndex(std::int32_t index, int& lastFound) const;
 
     // Registration (see the definitions' kinds for what each holds).
     TVOVClassDefinition* AddNamespace(const std::string& name, TVOVDefinition* owner);
@@ -157,9 +161,6 @@ private:
     std::vector<std::unique_ptr<TVOVDefinition>> FItems;
     std::vector<int> FFreePlaces;  // nil places, smallest first when taken
     TVOVDefinitionIndex FIndex;
-    // Where FindRecordByIndex found its last entry: a routine called in a loop asks for the same
-    // Index again and again (atomic: lists are shared by the engines of every thread).
-    mutable std::atomic<int> FLastFound{0};
     // Interface methods registered per interface (by GUID or type information).
     std::unordered_map<std::string, std::int32_t> FInterfaceMethodCounts;
 };

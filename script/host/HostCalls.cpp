@@ -97,7 +97,7 @@ TObject* TVOVHostCalls::InstanceOf(const Variant& v) {
     return object ? object->Instance() : nullptr;
 }
 
-TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) { return FDefinitions.FindRecordByIndex(n); }
+TVOVDefinition* TVOVHostCalls::HostDefinition(std::int32_t n) { return FDefinitions.FindRecordByIndex(n, FLastDefinition); }
 
 void TVOVHostCalls::CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) {
     // Routines are method definitions of that exact class: the exact test spares the general cast.

@@ -74,6 +74,7 @@ private:
     TVOVCode& FCode;
     TVOVClassEngine& FEngine;
     TVOVDefinitionList& FDefinitions;
+    int FLastDefinition = -1;  // this engine's memo for HostDefinition (see FindRecordByIndex)
     TVOVMethodBody FBody;
     std::array<TSlot, kMaxParams + 1> FSlots{};
     std::array<Variant*, kMaxParams + 1> FCells{};

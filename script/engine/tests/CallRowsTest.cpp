@@ -17,8 +17,9 @@ namespace {
 
 class CallRows : public RoutineRowsFixture {
 protected:
-    // fact(n): n <= 1 gives 1, else n * fact(n - 1); every level keeps its own temporaries.
-    std::int32_t Factorial() {
+    // fact(n): n <= 1 gives 1, else n * fact(n - 1); every level keeps its own temporaries. A
+    // scoped body opens the root's scope where a plain one starts a line, and closes it again.
+    std::int32_t Factorial(bool scoped = false) {
         const std::int32_t fact = Routine("fact", 1);
         const std::int32_t n = Param(fact, 1);
         const std::int32_t small = Local(fact, "$small");
@@ -26,7 +27,8 @@ protected:
         const std::int32_t inner = Local(fact, "$inner");
         const std::int32_t one = Const(Variant(1));
         Body(fact);
-        Add(OP_SEPARATOR);
+        if (scoped) Add(OP_BEGIN_WITH, Engine.Root());
+        else Add(OP_SEPARATOR);
         Add(OP_LE, n, one, small);
         const std::int32_t jump = Add(OP_GO_FALSE, 0, small);
         Add(OP_ASSIGN, Result(fact), one, Result(fact));
@@ -34,6 +36,7 @@ protected:
         Code.Row(jump).Arg1 = Add(OP_MINUS, n, one, less);
         Call(fact, {less}, inner);
         Add(OP_MULT, n, inner, Result(fact));
+        if (scoped) Add(OP_END_WITH);
         Add(OP_RET);
         return fact;
     }
@@ -336,7 +339,6 @@ TEST_F(CallRows, OperatorRoutineCallLeavesTheRowsAsTheyWere) {
     EXPECT_EQ(Code.Stack.Count(), 0);
 }
 
-// The single calls that accessors and evaluations run to completion from outside the rows.
 // A call opens its routine's scope and an exit returns in the turn of the row before when no
 // event is raised per row; with the running update on, every row raises its own, and a row run
 // alone (RunInstruction) is that row only.
@@ -345,23 +347,8 @@ TEST_F(CallRows, CallsAndReturnsRaiseTheRunningUpdateOfEveryRow) {
     const std::int32_t r = Var("r");
     const std::int32_t call = Call(0, {x}, r);
     Add(OP_HALT);
-    const std::int32_t fact = Routine("fact", 1);
-    const std::int32_t n = Param(fact, 1);
-    const std::int32_t small = Local(fact, "$small");
-    const std::int32_t less = Local(fact, "$less");
-    const std::int32_t inner = Local(fact, "$inner");
-    const std::int32_t one = Const(Variant(1));
-    Body(fact);
-    const std::int32_t entry = Add(OP_BEGIN_WITH, Engine.Root());
-    Add(OP_LE, n, one, small);
-    const std::int32_t jump = Add(OP_GO_FALSE, 0, small);
-    Add(OP_ASSIGN, Result(fact), one, Result(fact));
-    Add(OP_EXIT, 0);
-    Code.Row(jump).Arg1 = Add(OP_MINUS, n, one, less);
-    Call(fact, {less}, inner);
-    Add(OP_MULT, n, inner, Result(fact));
-    Add(OP_END_WITH);
-    Add(OP_RET);
+    const std::int32_t fact = Factorial(true);
+    const std::int32_t entry = VarToInteger(Value(fact));
     Code.Row(call).Arg1 = Code.Row(call - 1).Res = fact;
     Prepare();
 
@@ -403,6 +390,7 @@ TEST_F(CallRows, CallsAndReturnsRaiseTheRunningUpdateOfEveryRow) {
     }
 }
 
+// The single calls that accessors and evaluations run to completion from outside the rows.
 TEST_F(CallRows, NestedRunsOfOneRoutine) {
     const std::int32_t twice = Routine("twice", 1);
     const std::int32_t store = Routine("store", 1);

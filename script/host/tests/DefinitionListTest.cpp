@@ -95,14 +95,23 @@ TEST_F(DefinitionListTest, EmptiedPlacesAreRefilledWithNewIndexes) {
     local.AddConstant("B", Variant(2), nullptr, true, ckNone, nullptr);
     local.AddNamespace("NS", nullptr);
     EXPECT_EQ(local.FindRecordByIndex(0), local.GetRecord(0));  // found at its place just before it goes
+    int memo = -1;  // a caller's own memo of the place it found last
+    EXPECT_EQ(local.FindRecordByIndex(0, memo), local.GetRecord(0));
+    EXPECT_EQ(memo, 0);
     local.Unregister("A", dkConstant, nullptr);
     EXPECT_EQ(local.GetRecord(0), nullptr);
     EXPECT_EQ(local.FindRecordByIndex(0), nullptr);
+    EXPECT_EQ(local.FindRecordByIndex(0, memo), nullptr);
     EXPECT_EQ(local.ConstantPositions.Count(), 1);
     TVOVConstantDefinition* c = local.AddConstant("C", Variant(3), nullptr, true, ckNone, nullptr);
     EXPECT_EQ(local.GetRecord(0), c);
     EXPECT_EQ(c->Index, 3);
     EXPECT_EQ(local.FindRecordByIndex(0), nullptr);
+    EXPECT_EQ(local.FindRecordByIndex(0, memo), nullptr);  // the remembered place holds another Index now
+    EXPECT_EQ(local.FindRecordByIndex(3, memo), c);
+    int beyond = 99;
+    EXPECT_EQ(local.FindRecordByIndex(2, beyond)->Index, 2);
+    EXPECT_EQ(beyond, 2);
     for (std::int32_t index : {1, 2, 3}) EXPECT_EQ(local.GetRecordByIndex(index)->Index, index);
     EXPECT_EQ(FailureOf([&] { local.GetRecordByIndex(0); }), "Property is not found");
     EXPECT_EQ(FailureOf([&] { local.GetRecordByIndex(99); }), "Property is not found");

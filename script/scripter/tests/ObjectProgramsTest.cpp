@@ -287,6 +287,15 @@ const TObjectProgram Programs[] = {
      "print k.step(70000); print k.v; print k.w; print k.n;\nprint k.step(-1); print k.v; print k.w; print k.s;",
      "6999900\n2147483700\n7000000\na100\n-99.5\n6999900\n489999930000\n2147553700\n490000000000\n489992930100\n"
      "-489999999999\n2147553699\n-490000000000\na10070000-1\n"},
+    // A method recursing on its own object, then called on another object of its class: after
+    // each inner call the method reads its own object's field.
+    {"MethodsCalledOnTheirOwnObjectAndOnAnotherKeepTheirThis",
+     "class T { int v = 0;\n"
+     "  function walk(int d) { if (d == 0) return v; int a = walk(d - 1); return a + v; }\n"
+     "  function both(int d, T o) { int a = walk(d); int b = o.walk(d); return a * 1000 + b + v; } }\n"
+     "T p = new T(); p.v = 2; T q = new T(); q.v = 5;\n"
+     "print p.walk(3); print p.both(2, q); print q.both(1, p); print p.v; print q.v;",
+     "8\n6017\n10009\n2\n5\n"},
     // The object a method runs on destroyed in its middle: the next use of a field fails.
     {"AFieldUsedAfterItsObjectWasDestroyedInTheMethodFails",
      "class D { int v = 1; function f(int d) { v = v + d; if (d > 2) delete g; v = v + d; return v; } }\n"

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+// The kinds that stand for a host's variable, constant, object or interface: their values are the
+// host's, read and written through its definitions.
+inline bool IsHostBound(std::int32_t kind) {
+    return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF;
+}
+
+// The cell a symbol's value is read from and written to directly: none for a member reference or
+// a host-bound symbol (their values pass through a property or the host), nor for a symbol that
+// still reads the shared empty value.
+[[gnu::always_inline]] inline Variant* PlainCell(TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0) return nullptr;
+    const TVOVSymbolRec& rec = table.Rec(id);
+    if (rec.Kind == KindREF || IsHostBound(rec.Kind) || rec.Addr == &Undefined) return nullptr;
+    return GetTerminal(rec.Addr);
+}
