@@ -14,6 +14,7 @@
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -597,17 +598,37 @@ void TVOVCode::FillFastHandlers() {
     }
 }
 
-// A conversion row that keeps its two cells (see OperToInteger) and meets an integer again copies
-// it without a call; false leaves the row to the handler.
+namespace {
+
+// The cell as EmptyCell and the integer's store leave it.
+[[gnu::always_inline]] inline void StoreConvertedInteger(Variant& target, const Variant& source) {
+    const auto value = static_cast<std::uint32_t>(source.VInteger);
+    if (target.VType != varInteger && !OwnsNothing(target.VType)) target.Clear();
+    target.VType = varInteger;
+    target.Reserved1 = target.Reserved2 = target.Reserved3 = 0;
+    target.VBits = value;
+}
+
+}  // namespace
+
+// A conversion row that meets an integer copies it without a call and moves on; false leaves the
+// row to the handler. At the top level the row keeps its two cells (see OperToInteger); inside a
+// routine, where a call moves them, it finds them through its ids.
 [[gnu::always_inline]] inline bool TVOVCode::ToIntegerInPlace(const TVOVCodeRec& row) {
-    if (row.ResCache == 0 || OnChangedVariable) return false;
-    const auto* source = reinterpret_cast<const Variant*>(row.Arg1Cache);
-    auto* target = reinterpret_cast<Variant*>(row.ResCache);
-    if (source->VType != varInteger || target->VType == varAlias) return false;
-    const auto value = static_cast<std::uint32_t>(source->VInteger);
-    EmptyCell(*target);
-    target->VType = varInteger;
-    target->VBits = value;
+    if (OnChangedVariable) return false;
+    if (row.ResCache != 0) {
+        const auto* source = reinterpret_cast<const Variant*>(row.Arg1Cache);
+        auto* target = reinterpret_cast<Variant*>(row.ResCache);
+        if (source->VType != varInteger || target->VType == varAlias) return false;
+        StoreConvertedInteger(*target, *source);
+    } else {
+        // A top-level row goes to the handler once, which gives it its cells.
+        if (!Optimization || SubStack.Count() <= 1) return false;
+        const Variant* source = PlainCell(FSymbolTable, row.Arg1);
+        Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
+        if (!target) return false;
+        StoreConvertedInteger(*target, *source);
+    }
     ++N;
     return true;
 }

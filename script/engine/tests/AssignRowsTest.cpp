@@ -150,6 +150,46 @@ TEST_F(AssignRows, AnIntegerRowKeepsItsCellsAndStillSeesWhatTheyHold) {
     EXPECT_EQ(VarToInteger(Value(aliased)), 6);
 }
 
+// Inside a routine, where no row keeps its cells, an integer still converts to itself in place:
+// a text the target held is released, an alias is written through, and a source of another type
+// converts as before. The routine converts its parameter into a local and that into a variable.
+TEST_F(AssignRows, ConversionsInsideARoutineGiveWhatTheHandlerGives) {
+    const std::int32_t f = Routine("f", 1);
+    const std::int32_t local = Local(f, "t");
+    const std::int32_t x = Var("x");
+    const std::int32_t total = Var("total");
+    const std::int32_t aliased = Var("aliased", Variant(0));
+    Call(f, {x}, 0);
+    Add(OP_HALT);
+    Body(f);
+    Add(OP_TO_INTEGER, Param(f, 1), 0, local);
+    Add(OP_TO_INTEGER, local, 0, total);
+    Add(OP_RET);
+    Prepare();
+    struct Turn {
+        Variant source;
+        Variant target;  // put into the target before the run (empty: as it is)
+        int expected;
+    };
+    const std::vector<Turn> turns = {
+        {Variant(7), Variant("old text"), 7}, {Variant(2.5), Variant(), 2}, {Variant("12"), Variant(), 12},
+        {Variant(-5), Variant("another text"), -5}, {Variant(9), Variant(), 9},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.expected);
+        Table.PutVariant(x, turn.source);
+        if (turn.target.VType != varEmpty) Table.PutVariant(total, turn.target);
+        ASSERT_EQ(Execute(), "");
+        EXPECT_EQ(Value(total).VType, varInteger);
+        EXPECT_EQ(VarToInteger(Value(total)), turn.expected);
+    }
+    CreateAlias(Table.GetAddr(aliased), *Table.GetAddr(total));  // total now stands for aliased
+    Table.PutVariant(x, Variant(6));
+    ASSERT_EQ(Execute(), "");
+    EXPECT_EQ(Table.GetAddr(total)->VType, varAlias);
+    EXPECT_EQ(VarToInteger(Value(aliased)), 6);
+}
+
 TEST_F(AssignRows, ConversionsFollowTheScriptRules) {
     struct Case {
         std::int32_t* op;
