@@ -228,8 +228,12 @@ void TSkinScrollbar::SkinChange() {
     FCornerFilled = false;
     ForgetPictures({FHScrollbar, FVScrollbar});
     if (const TPropInfo* fixed = FixedColorProperty(FControl)) SetOrdProp(FControl, *fixed, FaceColour());
-    Repaint(FHScrollbar);
-    Repaint(FVScrollbar);
+    // While the form draws nothing (a theme change in progress) the bars are painted with the
+    // form's children when it draws again; repainting them now would draw nothing.
+    if (!FHandle || IsWindowVisible(FHandle)) {
+        Repaint(FHScrollbar);
+        Repaint(FVScrollbar);
+    }
     if (FHandle) RedrawWindow(FHandle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
