@@ -1,7 +1,6 @@
 // Arrays and elements: CREATE ARRAY, the element reads and writes of script arrays and variant
 // arrays, and single characters of texts. Index values lie on the argument stack, the last index
 // on top; every index is checked before anything is read or written.
-#include <cstring>
 
 #include "framework/core/VariantArray.h"
 #include "script/engine/ClassEngine.h"
@@ -103,11 +102,7 @@ bool TVOVCode::PutItemInPlace(const TVOVCodeRec& row) {
         return false;
     }
     Stack.Pop();
-    // Numbers and Booleans over numbers and Booleans are their bytes.
-    if (OwnsNothing(element->VType) && OwnsNothing(value->VType))
-        std::memcpy(static_cast<void*>(element), static_cast<const void*>(value), sizeof(Variant));
-    else
-        *element = *value;
+    CopyCell(*element, *value);
     ++N;
     return true;
 }

@@ -603,9 +603,8 @@ namespace {
 // The cell as EmptyCell and the integer's store leave it.
 [[gnu::always_inline]] inline void StoreConvertedInteger(Variant& target, const Variant& source) {
     const auto value = static_cast<std::uint32_t>(source.VInteger);
-    if (target.VType != varInteger && !OwnsNothing(target.VType)) target.Clear();
+    EmptyCell(target);
     target.VType = varInteger;
-    target.Reserved1 = target.Reserved2 = target.Reserved3 = 0;
     target.VBits = value;
 }
 

@@ -68,14 +68,7 @@ bool TVOVCode::ReadRememberedField() {
     if (!cell || cell == &Undefined || IsAlias(*cell)) return false;
     FAccessBoxes.ForgetAll();
     FSymbolTable.SetMemberAccess(ref, reference.Arg2 & 0xFF);
-    // A cell of the value memory is the reference's own (also one taken after it borrowed an
-    // element's), which StoreCopy would write too.
-    if (FSymbolTable.IsInternalAddress(cell)) {
-        entry.Kind = KindVAR;
-        CopyCell(*cell, value);
-    } else {
-        StoreCopy(ref, value);
-    }
+    StoreCopy(ref, value);
     N += 2;
     return true;
 }
