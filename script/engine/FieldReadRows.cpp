@@ -68,7 +68,15 @@ bool TVOVCode::ReadRememberedField() {
     if (!cell || cell == &Undefined || IsAlias(*cell)) return false;
     FAccessBoxes.ForgetAll();
     FSymbolTable.SetMemberAccess(ref, reference.Arg2 & 0xFF);
-    StoreCopy(ref, value);
+    // A cell of the value memory is the reference's own (also one taken after it borrowed an
+    // element's): the copy goes there at once, as StoreCopy's first case would, without its
+    // second look-up of the entry (a few per cent of a field read).
+    if (FSymbolTable.IsInternalAddress(cell)) {
+        entry.Kind = KindVAR;
+        CopyCell(*cell, value);
+    } else {
+        StoreCopy(ref, value);
+    }
     N += 2;
     return true;
 }
