@@ -98,6 +98,28 @@ static int KeyDown(void) {
 
 static void Print(State state) { printf("%d %d %ld %ld\n", state.windows, state.toggles, state.x, state.y); }
 
+/* Puts the session back as it was when new and says whether it now is; what differs goes to `why`. */
+static BOOL IsClean(State fresh, char* why, size_t size) {
+    EmptyTheClipboard();
+    for (int vk = 1; vk < 255; ++vk)
+        if (GetAsyncKeyState(vk) & 0x8000) LetGo(vk);
+    SetCursorPos(fresh.x, fresh.y);
+
+    char foreign[MAX_PATH];
+    ForeignProgram(foreign, sizeof foreign);
+    const State now = Current();
+    int down = KeyDown();
+    if (foreign[0]) snprintf(why, size, "a program still runs: %s", foreign);
+    else if (down) snprintf(why, size, "a key is still down: %d", down);
+    else if (CountClipboardFormats() != 0) snprintf(why, size, "the clipboard could not be emptied");
+    else if (now.windows != fresh.windows) snprintf(why, size, "%d visible windows, not %d", now.windows, fresh.windows);
+    else if (now.toggles != fresh.toggles) snprintf(why, size, "lock keys %d, not %d", now.toggles, fresh.toggles);
+    else if (now.x != fresh.x || now.y != fresh.y)
+        snprintf(why, size, "the pointer at %ld,%ld, not %ld,%ld", now.x, now.y, fresh.x, fresh.y);
+    else return TRUE;
+    return FALSE;
+}
+
 int main(int argc, char** argv) {
     if (argc == 2 && strcmp(argv[1], "record") == 0) {
         Print(Current());
@@ -108,24 +130,17 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: session-state record | reset \"<recorded state>\"\n");
         return 2;
     }
-    EmptyTheClipboard();
-    for (int vk = 1; vk < 255; ++vk)
-        if (GetAsyncKeyState(vk) & 0x8000) LetGo(vk);
-    SetCursorPos(fresh.x, fresh.y);
-
-    char foreign[MAX_PATH];
-    ForeignProgram(foreign, sizeof foreign);
-    const State now = Current();
-    int down = KeyDown();
-    if (foreign[0]) printf("a program still runs: %s\n", foreign);
-    else if (down) printf("a key is still down: %d\n", down);
-    else if (CountClipboardFormats() != 0) printf("the clipboard could not be emptied\n");
-    else if (now.windows != fresh.windows) printf("%d visible windows, not %d\n", now.windows, fresh.windows);
-    else if (now.toggles != fresh.toggles) printf("lock keys %d, not %d\n", now.toggles, fresh.toggles);
-    else if (now.x != fresh.x || now.y != fresh.y) printf("the pointer at %ld,%ld, not %ld,%ld\n", now.x, now.y, fresh.x, fresh.y);
-    else {
-        printf("clean\n");
-        return 0;
+    /* A program that just ended can still be listed, and its windows still be going, for a while
+       on a loaded machine: the put-back and the check are repeated for up to five seconds before
+       the session is given up. */
+    char why[MAX_PATH + 64];
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (attempt > 0) Sleep(100);
+        if (IsClean(fresh, why, sizeof why)) {
+            printf("clean\n");
+            return 0;
+        }
     }
+    printf("%s\n", why);
     return 1;
 }
