@@ -164,10 +164,7 @@ void TVOVCode::OperToInteger() {
 }
 
 void TVOVCode::IntegerInPlace(const Variant& source, Variant& target) {
-    const auto value = static_cast<std::uint32_t>(source.VInteger);
-    EmptyCell(target);
-    target.VType = varInteger;
-    target.VBits = value;
+    PutIntegerCell(target, source.VInteger);
     if (OnChangedVariable) InvokeOnChangedVariable();
     ++N;
 }

@@ -598,18 +598,6 @@ void TVOVCode::FillFastHandlers() {
     }
 }
 
-namespace {
-
-// The cell as EmptyCell and the integer's store leave it.
-[[gnu::always_inline]] inline void StoreConvertedInteger(Variant& target, const Variant& source) {
-    const auto value = static_cast<std::uint32_t>(source.VInteger);
-    EmptyCell(target);
-    target.VType = varInteger;
-    target.VBits = value;
-}
-
-}  // namespace
-
 // A conversion row that meets an integer copies it without a call and moves on; false leaves the
 // row to the handler. At the top level the row keeps its two cells (see OperToInteger); inside a
 // routine, where a call moves them, it finds them through its ids.
@@ -619,14 +607,14 @@ namespace {
         const auto* source = reinterpret_cast<const Variant*>(row.Arg1Cache);
         auto* target = reinterpret_cast<Variant*>(row.ResCache);
         if (source->VType != varInteger || target->VType == varAlias) return false;
-        StoreConvertedInteger(*target, *source);
+        PutIntegerCell(*target, source->VInteger);
     } else {
         // A top-level row goes to the handler once, which gives it its cells.
         if (!Optimization || SubStack.Count() <= 1) return false;
         const Variant* source = PlainCell(FSymbolTable, row.Arg1);
         Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
         if (!target) return false;
-        StoreConvertedInteger(*target, *source);
+        PutIntegerCell(*target, source->VInteger);
     }
     ++N;
     return true;

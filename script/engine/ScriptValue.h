@@ -21,6 +21,13 @@ inline void EmptyCell(Variant& cell) {
     cell.VBits = 0;
 }
 
+// The cell as an assignment of the integer leaves it, without the temporary and its release.
+inline void PutIntegerCell(Variant& cell, std::int32_t n) {
+    EmptyCell(cell);
+    cell.VType = varInteger;
+    cell.VBits = static_cast<std::uint32_t>(n);
+}
+
 // Variant assignment without its copy-and-release round when neither side owns anything.
 inline void CopyCell(Variant& cell, const Variant& v) {
     if (&cell == &v) return;

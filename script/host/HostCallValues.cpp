@@ -104,18 +104,6 @@ const std::string& ResultTypeName(const TVOVMethodDefinition& method) {
     return TypeNameAt(method, static_cast<std::size_t>(method.ParamCount));
 }
 
-// A whole number the routine gave back: a cell that owns nothing takes it in place (the commonest
-// result, worth no temporary and no release).
-void StoreWholeNumber(Variant& cell, std::int32_t n) {
-    if (!OwnsNothing(cell.VType)) {
-        cell = Variant(n);
-        return;
-    }
-    EmptyCell(cell);
-    cell.VType = varInteger;
-    cell.VInteger = n;
-}
-
 bool IsInt32Type(std::int32_t type) {
     return type == typeBYTE || type == typeINTEGER || type == typeENUMERATION || type == typeWORD;
 }
@@ -337,12 +325,12 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
     case typeOLEVARIANT:
         if (FParams[at] == slot) *cell = SlotAs<Variant>(slot);
         return;  // otherwise written in place
-    case typeBYTE: return StoreWholeNumber(*cell, SlotAs<std::uint8_t>(slot));
-    case typeWORD: return StoreWholeNumber(*cell, SlotAs<std::uint16_t>(slot));
+    case typeBYTE: return PutIntegerCell(*cell, SlotAs<std::uint8_t>(slot));
+    case typeWORD: return PutIntegerCell(*cell, SlotAs<std::uint16_t>(slot));
     case typeINTEGER:
-    case typeENUMERATION: return StoreWholeNumber(*cell, SlotAs<std::int32_t>(slot));
-    case typeSHORTINT: return StoreWholeNumber(*cell, SlotAs<std::int8_t>(slot));
-    case typeSMALLINT: return StoreWholeNumber(*cell, SlotAs<std::int16_t>(slot));
+    case typeENUMERATION: return PutIntegerCell(*cell, SlotAs<std::int32_t>(slot));
+    case typeSHORTINT: return PutIntegerCell(*cell, SlotAs<std::int8_t>(slot));
+    case typeSMALLINT: return PutIntegerCell(*cell, SlotAs<std::int16_t>(slot));
     case typeBOOLEAN: *cell = Variant(SlotAs<std::uint8_t>(slot) != 0); return;
     case typeCARDINAL: {
         const std::uint32_t n = SlotAs<std::uint32_t>(slot);
