@@ -632,6 +632,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
     const std::int32_t toInteger = OP_TO_INTEGER;
     const std::int32_t beginWith = OP_BEGIN_WITH;
     const std::int32_t ret = OP_RET;
+    const std::int32_t increment = FOP_INC1;
     const auto inProgram = [this] { return static_cast<std::uint32_t>(N) - 1u < static_cast<std::uint32_t>(Card); };
     for (;;) {
         // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
@@ -719,7 +720,12 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfGreater2: FastRow<GenericCompareForm<2, std::greater<>>>(); goto jumpable;
         case lfGoFalse2: FastRow<JumpForm<2, false>>(); break;
         case lfGoTrue2: FastRow<JumpForm<2, true>>(); break;
-        case lfAssign: FastRow<AssignForm>(); break;
+        case lfAssign:
+            // A postfix increment copies its counter before stepping it: every counting loop's
+            // step is this pair, taken in one turn.
+            FastRow<AssignForm>();
+            if (!RunningUpdateActive && !Terminated && inProgram() && CurrentRow().Op == increment) FastRow<IncrementForm>();
+            goto jumpable;
         case lfPush: FastRow<PushForm>(); break;
         case lfNop:
             do ++N;

@@ -395,21 +395,23 @@ TEST_F(FastOperations, AssignmentsAndConditionalJumps) {
 
 // A counting loop: the comparison into a flag, the jump out on it, the count raised by one, the
 // jump back (right after the count, or after a line row). Its fast rows take the comparison and
-// the jumps next to them together.
+// the jumps next to them together, and a postfix count's copy together with the count.
 struct LoopCase {
     int level;
     std::int32_t* compare;
     std::int32_t* exit;
     bool lineBeforeJump = false;
+    bool postfix = false;
 };
 
 TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
     for (const LoopCase& c : {LoopCase{1, &OP_LT, &OP_GO_FALSE}, LoopCase{1, &OP_GE, &OP_GO_TRUE},
                               LoopCase{2, &OP_LT, &OP_GO_FALSE}, LoopCase{2, &OP_GE, &OP_GO_TRUE},
-                              LoopCase{1, &OP_LT, &OP_GO_FALSE, true}, LoopCase{2, &OP_GE, &OP_GO_TRUE, true}}) {
+                              LoopCase{1, &OP_LT, &OP_GO_FALSE, true}, LoopCase{2, &OP_GE, &OP_GO_TRUE, true},
+                              LoopCase{1, &OP_LT, &OP_GO_FALSE, false, true}, LoopCase{2, &OP_LT, &OP_GO_FALSE, true, true}}) {
         for (const bool updates : {false, true}) {
             SCOPED_TRACE(GetOperName(*c.compare) + " level " + std::to_string(c.level) + (updates ? " updates" : "") +
-                         (c.lineBeforeJump ? " line" : ""));
+                         (c.lineBeforeJump ? " line" : "") + (c.postfix ? " postfix" : ""));
             Code.ResetCompileStage();
             Code.SubStack.Clear();
             if (c.level == 2) EnterRoutine();
@@ -417,8 +419,11 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
             const std::int32_t limit = Operand(Variant(5));
             const std::int32_t flag = Operand(Variant(false));
             const std::int32_t one = Operand(Variant(1));
+            if (c.postfix) Table.SetKind(one, KindCONST);  // the count becomes the increment form
+            const std::int32_t copy = Operand(Variant(-1));
             const std::int32_t top = Code.Add(*c.compare, i, limit, flag);
-            Code.Add(*c.exit, top + (c.lineBeforeJump ? 5 : 4), flag, 0);
+            Code.Add(*c.exit, top + 4 + c.lineBeforeJump + c.postfix, flag, 0);
+            if (c.postfix) Code.Add(OP_ASSIGN, copy, i, copy);
             Code.Add(OP_PLUS, i, one, i);
             if (c.lineBeforeJump) Code.Add(OP_SEPARATOR, 1, 0, 0);
             Code.Add(OP_GO, top, 0, 0);
@@ -430,17 +435,19 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
             Code.Terminated = false;
             Code.Run(0);
             Code.RunningUpdateActive = false;
-            Variant count, last;
+            Variant count, last, copied;
             Table.GetVariant(i, count);
             Table.GetVariant(flag, last);
+            Table.GetVariant(copy, copied);
             EXPECT_EQ(Describe(count), "int 5");
+            EXPECT_EQ(Describe(copied), c.postfix ? "int 4" : "int -1");
             EXPECT_EQ(Describe(last), c.exit == &OP_GO_FALSE ? "bool false" : "bool true");
             EXPECT_NE(Code.Row(top).Op, *c.compare);
             EXPECT_NE(Code.Row(top + 1).Op, *c.exit);
             // Every row but a line row raises its running update, the jumps after a comparison,
             // a count or a line too.
             if (updates) {
-                EXPECT_EQ(rows, 5 * 4 + 2 + 1);
+                EXPECT_EQ(rows, 5 * (4 + c.postfix) + 2 + 1);
             }
         }
     }
