@@ -52,24 +52,25 @@ if(TESS_BUILD STREQUAL "win64")
     find_package(benchmark REQUIRED)
   endif()
 elseif(TESS_BUILD STREQUAL "native")
+  # Compiled by clang, so that the fuzz targets link against the very objects the tests ran: one
+  # sanitizer build instead of two. GCC's own warnings come from the win64 build, which compiles the
+  # same sources with GCC.
   set(TESS_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(-O1 ${TESS_DEBUG_INFO} -Wall -Wextra ${TESS_SANITIZE})
   # The linker of the LLVM tools links a sanitized test program in a fraction of the time.
   add_link_options(${TESS_SANITIZE} -fuse-ld=lld)
   # The test sources compile a fifth faster unoptimised. The win64 build compiles the same sources
-  # with the same compiler at -Og, where the warnings that need data flow are given.
+  # at -Og, where the warnings that need data flow are given.
   set(TESS_TEST_CODE_OPTIMIZE -O0)
-  set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
-elseif(TESS_BUILD STREQUAL "fuzz")
-  set(TESS_SANITIZE -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(-O1 ${TESS_DEBUG_INFO} ${TESS_SANITIZE})
-  add_link_options(-fsanitize=address,undefined -fuse-ld=lld)
+  # The coverage hooks libFuzzer steers by, in the libraries and the fuzz targets only. A test
+  # program links no fuzzer: the sanitizer runtime's empty hooks answer the calls.
+  set(TESS_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
 elseif(TESS_BUILD STREQUAL "bench")
   add_compile_options(-O2 ${TESS_DEBUG_INFO} -DNDEBUG -Wall -Wextra)
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
 else()
-  message(FATAL_ERROR "TESS_BUILD must be win64, native, fuzz or bench, not '${TESS_BUILD}'")
+  message(FATAL_ERROR "TESS_BUILD must be win64, native or bench, not '${TESS_BUILD}'")
 endif()
 
 # GoogleTest from the distribution's sources, built with this build's own flags. No test uses
@@ -97,10 +98,11 @@ function(tess_library name)
     list(APPEND sources ${ARG_POSIX_SOURCES})
   endif()
   add_library(${name} STATIC ${sources})
-  # The fuzz and bench builds make a few programs: they build only the libraries those link.
-  if(TESS_BUILD STREQUAL "fuzz" OR TESS_BUILD STREQUAL "bench")
+  # The bench build makes a few programs: it builds only the libraries those link.
+  if(TESS_BUILD STREQUAL "bench")
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
+  target_compile_options(${name} PRIVATE ${TESS_FUZZ_COVERAGE})
   tess_unity_skips(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -175,10 +177,11 @@ function(tess_check_tests_placed all)
 endfunction()
 
 # tess_fuzz(name SOURCES ... [DEPS ...] [RUNS n])
-# A libFuzzer target; CTest runs it a fixed number of times over its seed corpus in fuzz/corpus/<name>.
+# A libFuzzer target of the native build; CTest runs it a fixed number of times over its seed corpus
+# in fuzz/corpus/<name>, under the label fuzz.
 function(tess_fuzz name)
   cmake_parse_arguments(ARG "" "RUNS" "SOURCES;DEPS" ${ARGN})
-  if(NOT TESS_BUILD STREQUAL "fuzz")
+  if(NOT TESS_BUILD STREQUAL "native")
     return()
   endif()
   if(NOT ARG_RUNS)
@@ -186,6 +189,7 @@ function(tess_fuzz name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   tess_unity_skips(${name})
+  target_compile_options(${name} PRIVATE ${TESS_FUZZ_COVERAGE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})

@@ -41,19 +41,25 @@ tess_quietly() {
 # tess_configure kind - makes build/<kind> ready for building, once.
 tess_configure() {
   local kind=$1 dir=$TESS_BUILD_DIR/$1
-  local args=(-G Ninja -S "$TESS_ROOT" -B "$dir" -DTESS_BUILD="$kind" -DCMAKE_BUILD_TYPE=)
+  local args=(-G Ninja -S "$TESS_ROOT" -B "$dir" -DTESS_BUILD="$kind" -DCMAKE_BUILD_TYPE=) compiler=
   case $kind in
     win64) args+=(-DCMAKE_TOOLCHAIN_FILE="$TESS_ROOT/cmake/toolchain-mingw-w64.cmake") ;;
-    fuzz)  args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
-    native|bench) args+=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++) ;;
+    native) compiler=clang++; args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+    bench) compiler=g++; args+=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++) ;;
     # The win64 build with only its benchmark programs, beside a cross-built Google Benchmark.
     bench-win64)
       bash "$TESS_ROOT/scripts/build-benchmark-win64" || exit 1
       args=(-G Ninja -S "$TESS_ROOT" -B "$dir" -DTESS_BUILD=win64 -DCMAKE_BUILD_TYPE= -DTESS_WIN64_BENCHMARKS=ON
             -DCMAKE_TOOLCHAIN_FILE="$TESS_ROOT/cmake/toolchain-mingw-w64.cmake"
             -Dbenchmark_DIR="$TESS_BUILD_DIR/benchmark-win64/prefix/lib/cmake/benchmark") ;;
-    *) tess_fail "unknown build kind '$kind' (win64, native, fuzz, bench or bench-win64)" ;;
+    *) tess_fail "unknown build kind '$kind' (win64, native, bench or bench-win64)" ;;
   esac
+  # A folder configured for another compiler (the native build was GCC's once) is made anew:
+  # CMake keeps the compiler it first found.
+  if [ -n "$compiler" ] && [ -f "$dir/CMakeCache.txt" ] &&
+     ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$compiler\$" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
   [ -f "$dir/build.ninja" ] && return 0
   mkdir -p "$dir"
   tess_quietly "configuring the $kind build" "$dir/configure.log" cmake "${args[@]}"

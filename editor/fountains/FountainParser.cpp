@@ -37,7 +37,7 @@ void TFountainParser::InitMethodTable() {
     for (int c = '0'; c <= '9'; ++c) FMethodTable[c] = &TFountainParser::IntegerProc;
     for (int c = 'A'; c <= 'Z'; ++c) FMethodTable[c] = &TFountainParser::AnkProc;
     for (int c = 'a'; c <= 'z'; ++c) FMethodTable[c] = &TFountainParser::AnkProc;
-    FMethodTable['_'] = &TFountainParser::AnkProc;
+    FMethodTable[int{'_'}] = &TFountainParser::AnkProc;
     FMethodTable[0x81] = &TFountainParser::DBSymbolProc;
     for (int c = 0x84; c <= 0x87; ++c) FMethodTable[c] = &TFountainParser::DBSymbolProc;
     FMethodTable[0x82] = &TFountainParser::DBProc;

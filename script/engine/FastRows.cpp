@@ -266,7 +266,6 @@ struct JumpForm {
     static constexpr bool JumpsOnTrue = OnTrue;
 };
 struct PushForm {
-    static constexpr int Level = 2;
     static constexpr TFastShape Shape = TFastShape::Push;
 };
 

@@ -131,15 +131,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     /* A program that just ended can still be listed, and its windows still be going, for a while
-       on a loaded machine: the put-back and the check are repeated for up to five seconds before
-       the session is given up. */
+       on a loaded machine (its exit waits on a wineserver busy with others): the put-back and the
+       check are repeated, for up to thirty seconds while a program is still listed and five for
+       anything else, before the session is given up. A program really left running costs its
+       session those thirty seconds more. */
     char why[MAX_PATH + 64];
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0;; ++attempt) {
         if (attempt > 0) Sleep(100);
         if (IsClean(fresh, why, sizeof why)) {
             printf("clean\n");
             return 0;
         }
+        const BOOL programListed = strncmp(why, "a program still runs", 20) == 0;
+        if (attempt + 1 >= (programListed ? 300 : 50)) break;
     }
     printf("%s\n", why);
     return 1;

@@ -40,7 +40,7 @@ struct RewriteCase {
 };
 
 TEST_F(FastOperations, RowsAreRewrittenByTheTypesTheirOperandsHold) {
-    const Variant none;
+    const Variant none{};
     const std::vector<RewriteCase> cases = {
         {1, &OP_PLUS, Variant(2), Variant(3), &FOP_PLUS_INTEGER1},
         {1, &OP_MINUS, Variant(2), Variant(3), &FOP_MINUS_INTEGER1},

@@ -45,7 +45,7 @@ protected:
     Variant Instance(TVOVClassRec* c) { return ScriptObjectToVariant(c->CreateScriptObject("")); }
 };
 
-const Variant kUndefined;
+const Variant kUndefined{};
 const Variant kNull = Variant::Null();
 
 TEST_F(OperatorRows, PlainArithmeticFollowsTheVariantTable) {

@@ -17,10 +17,10 @@ TBindingEngine::~TBindingEngine() {
 
 TDezAHost::TDezAHost(const std::string& text, std::map<std::string, TObject*> objects)
     : TLanguageHost("dezA", text), FObjects(std::move(objects)) {
-    Scripter->OnAssignScript = TNotifyEvent::Of<&TDezAHost::Assign>(this);
+    Scripter->OnAssignScript = TNotifyEvent::Of<&TDezAHost::AssignWithObjects>(this);
 }
 
-void TDezAHost::Assign(TObject* sender) {
+void TDezAHost::AssignWithObjects(TObject* sender) {
     AssignScript(sender);
     for (const auto& [name, object] : FObjects) Scripter->RegisterObject(name, object, -1);
 }

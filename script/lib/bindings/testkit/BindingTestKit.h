@@ -46,7 +46,7 @@ public:
     TScriptRun Run();
 
 private:
-    void Assign(TObject* sender);
+    void AssignWithObjects(TObject* sender);
     std::map<std::string, TObject*> FObjects;
 };
 
