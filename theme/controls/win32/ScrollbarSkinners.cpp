@@ -10,6 +10,7 @@
 #include "framework/ui/GdiCount.h"
 #include "framework/ui/WinControl.h"
 #include "theme/controls/win32/OverlayScrollbar.h"
+#include "theme/controls/win32/ThemedBarDrawing.h"
 #include "theme/data/win32/SkinData.h"
 #include "theme/data/win32/Skinners.h"
 
@@ -112,7 +113,10 @@ void TSkinScrollbar::InitScrollbar(TWinControl* control, TSkinData* skinData, TF
 
 bool TSkinScrollbar::BeforeProc(TMessage& message) {
     if (message.Msg != WM_NCPAINT) return TSkinControl::BeforeProc(message);
-    Default(message);
+    // Under Wine the system's frame of a window with a bar costs more than everything the theme
+    // draws in the window; when the theme covers all of it, nothing of it would show.
+    const bool covered = ThemeCoversFrame();
+    if (!covered) Default(message);
     FCornerFilled = false;
     if (FBorder) {
         HDC dc = GetWindowDC(FHandle);
@@ -125,7 +129,27 @@ bool TSkinScrollbar::BeforeProc(TMessage& message) {
     // follow it there.
     RefreshOverlay(FVScrollbar, FHandle, WS_VSCROLL);
     RefreshOverlay(FHScrollbar, FHandle, WS_HSCROLL);
+    // Nothing else paints the corner between the bars until the next client paint.
+    if (covered) FillCorner();
     return false;
+}
+
+bool TSkinScrollbar::ThemeCoversFrame() const {
+    if (!HasScrollbarPicture(FSkinData)) return false;
+    const LONG_PTR style = GetWindowLongEx(FHandle, GWL_STYLE), exStyle = GetWindowLongEx(FHandle, GWL_EXSTYLE);
+    // The border painted is the client edge's two pixels, or none for a window without one.
+    constexpr LONG_PTR otherBorders = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
+    constexpr LONG_PTR otherEdges = WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+    if ((style & otherBorders) || (exStyle & otherEdges)) return false;
+    if (FBorder != ((exStyle & WS_EX_CLIENTEDGE) != 0)) return false;
+    const auto barCovered = [&](const TWScrollbar* bar, DWORD barStyle) {
+        return !(style & barStyle) || (bar && bar->FVisible);
+    };
+    return barCovered(FVScrollbar, WS_VSCROLL) && barCovered(FHScrollbar, WS_HSCROLL);
+}
+
+void TSkinScrollbar::FillCorner() {
+    if (!FCornerFilled) FCornerFilled = FillScrollCorner(FHandle, FHScrollbar, FVScrollbar, 2, 2, FaceColour());
 }
 
 void TSkinScrollbar::BENCPAINT(HDC dc) {
@@ -221,7 +245,7 @@ void TSkinScrollbar::DrawControl(HDC, const TRect&) {
     RefreshOverlay(FVScrollbar, FHandle, WS_VSCROLL);
     RefreshOverlay(FHScrollbar, FHandle, WS_HSCROLL);
     // Only the frame's painting, a move or a bar coming or going covers the corner again.
-    if (!FCornerFilled) FCornerFilled = FillScrollCorner(FHandle, FHScrollbar, FVScrollbar, 2, 2, FaceColour());
+    FillCorner();
 }
 
 void TSkinScrollbar::SkinChange() {

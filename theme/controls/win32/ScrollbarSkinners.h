@@ -31,6 +31,10 @@ public:
 
 private:
     void DrawBorder(HDC dc, const TRect& r);
+    // Whether the theme paints every pixel of the frame the system would: the border and an
+    // overlay over each bar the window shows.
+    bool ThemeCoversFrame() const;
+    void FillCorner();
     void ShowPart(TWScrollbar* bar, WPARAM code);
     void FreeScrollbars();
 

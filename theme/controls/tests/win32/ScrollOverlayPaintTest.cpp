@@ -1,9 +1,11 @@
 // What an overlay shows, read back through the probe theme: arrows normal, hot while hovered and
 // pressed while the host repeats; track, thumb body and grip; a disabled bar; a bar shorter than
 // two arrows; and a thumb drag that scrolls the host as the standard bar does.
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
@@ -23,6 +25,19 @@ protected:
         list->SetBounds(tag ? 200 : 10, 10, 150, height);
         for (int i = 0; i < items; ++i) list->Items()->Add("Item " + std::to_string(i));
         return list;
+    }
+    TMemo* ShowMemoWithBothBars(int left) {
+        if (!Form) ShowForm();
+        auto* memo = new TMemo(Form.get());
+        memo->SetParent(Form.get());
+        memo->SetBounds(left, 10, 200, 140);
+        memo->SetScrollBars(TScrollStyle::ssBoth);
+        memo->SetWordWrap(false);
+        std::string text;
+        for (int i = 0; i < 40; ++i)
+            text += "Line " + std::to_string(i) + " of a memo long enough to need both bars\r\n";
+        memo->SetText(text);
+        return memo;
     }
     TWScrollbar* BarOf(TListBox* list) {
         auto* skinner = SkinnerFor<TSkinScrollbar>(Form.get(), list);
@@ -88,14 +103,7 @@ TEST_F(ScrollOverlayPaintTest, TheThumbFollowsAListScrolledWithoutItsBar) {
 
 TEST_F(ScrollOverlayPaintTest, TheCornerBetweenTwoBarsKeepsTheThemesFace) {
     ShowForm();
-    auto* memo = new TMemo(Form.get());
-    memo->SetParent(Form.get());
-    memo->SetBounds(10, 10, 200, 140);
-    memo->SetScrollBars(TScrollStyle::ssBoth);
-    memo->SetWordWrap(false);
-    std::string text;
-    for (int i = 0; i < 40; ++i) text += "Line " + std::to_string(i) + " of a memo long enough to need both bars\r\n";
-    memo->SetText(text);
+    TMemo* memo = ShowMemoWithBothBars(10);
     Activate();
     auto* skinner = SkinnerFor<TSkinScrollbar>(Form.get(), memo);
     ASSERT_NE(skinner, nullptr);
@@ -127,6 +135,62 @@ TEST_F(ScrollOverlayPaintTest, TheCornerBetweenTwoBarsKeepsTheThemesFace) {
     HDC dc = GetDC(nullptr);
     EXPECT_EQ(GetPixel(dc, moved.x, moved.y), face) << "after the memo was resized";
     ReleaseDC(nullptr, dc);
+}
+
+// The window's frame as the screen shows it: every pixel of its window rectangle outside its
+// client area, in rows.
+std::vector<std::uint32_t> FrameShown(HWND window) {
+    const testkit::Image whole = testkit::CaptureWindowWithFrame(window);
+    RECT box{}, client{};
+    GetWindowRect(window, &box);
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -box.left, -box.top);
+    std::vector<std::uint32_t> frame;
+    for (int y = 0; y < whole.Height; ++y)
+        for (int x = 0; x < whole.Width; ++x)
+            if (!PtInRect(&client, {x, y})) frame.push_back(whole.At(x, y));
+    return frame;
+}
+
+// How many pixels of two pictures of one size differ; all of them for pictures of two sizes.
+std::size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+    return count;
+}
+
+TEST_F(ScrollOverlayPaintTest, AFramePaintedOverShowsTheThemesBorderBarsAndCornerAgain) {
+    TListBox* list = ShowList(600);
+    TMemo* memo = ShowMemoWithBothBars(200);
+    Activate();
+    const struct {
+        const char* Name;
+        void (*Repaint)(HWND window);
+    } repaints[] = {
+        {"the frame alone", [](HWND window) { SendMessageA(window, WM_NCPAINT, 1, 0); }},
+        {"the whole window", [](HWND window) {
+             RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+         }},
+    };
+    for (TWinControl* host : {static_cast<TWinControl*>(list), static_cast<TWinControl*>(memo)}) {
+        HWND window = host->Handle();
+        const std::vector<std::uint32_t> themed = FrameShown(window);
+        for (const auto& repaint : repaints) {
+            SCOPED_TRACE(host->ClassName() + ", " + repaint.Name);
+            // Whatever lay in the frame before goes: the border, the bars and the corner are painted anew.
+            RECT box{};
+            GetWindowRect(window, &box);
+            HDC dc = GetWindowDC(window);
+            FillColor(dc, {0, 0, box.right - box.left, box.bottom - box.top}, static_cast<TColor>(RGB(255, 0, 255)));
+            ReleaseDC(window, dc);
+            ASSERT_NE(Differing(FrameShown(window), themed), 0u);
+            repaint.Repaint(window);
+            testkit::PumpUntilIdle(200);
+            EXPECT_EQ(Differing(FrameShown(window), themed), 0u) << "pixels of the frame unlike before";
+        }
+    }
 }
 
 TEST_F(ScrollOverlayPaintTest, AThemeChangeRepaintsTheBarFromTheNewTheme) {
