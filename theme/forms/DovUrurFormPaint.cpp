@@ -175,8 +175,7 @@ void TDovUrurForm::DrawCaptionTitle(HDC dc, const TRect& r) {
         return cell;
     };
     const std::shared_ptr<TMaskedPicture> cell =
-        SkinData->OwnsPicture(picture) ? SkinData->Cells.Get<TMaskedPicture>({picture, tckCaptionTitle, frame, w, h, 0, 2}, make)
-                                       : make();
+        SkinData->SharedCell<TMaskedPicture>({picture, tckCaptionTitle, frame, w, h, 0, 2}, make);
     TPaintScope scope({"DrawCaptionTitle", picture, frame, 2, r, true});
     cell->Draw(dc, r.Left, r.Top, w, h);
 }

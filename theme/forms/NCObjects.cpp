@@ -49,7 +49,7 @@ void TWinSysButton::DrawFrame(HDC dc, int x, int y, int frame) {
             return std::make_shared<TMaskedPicture>(picture, TRect{(frame - 1) * w, 0, frame * w, h}, SkinTransparentColor);
         };
         TSkinData* theme = Owner->SkinData;
-        cell = theme ? theme->Cells.Get<TMaskedPicture>({picture, tckCaptionButtonCell, frame, w, h}, make) : make();
+        cell = theme ? theme->SharedCell<TMaskedPicture>({picture, tckCaptionButtonCell, frame, w, h}, make) : make();
     }
     cell->Draw(dc, x, y, w, h);
 }

@@ -62,8 +62,7 @@ struct TSizedCell {
 
 // The cell `make` gives, made once per theme and size and shared by every control that draws it:
 // after a theme switch every window draws the same arrows, buttons and edges, and under Wine
-// making a mask costs several times drawing through it. Pictures the theme does not hold are
-// made every time (their address says nothing about their content).
+// making a mask costs several times drawing through it.
 template <class Make>
 std::shared_ptr<TSizedCell> SizedCell(TSkinData* theme, const TThemeCellKey& key, Make make) {
     auto made = [&]() -> std::shared_ptr<TSizedCell> {
@@ -77,8 +76,7 @@ std::shared_ptr<TSizedCell> SizedCell(TSkinData* theme, const TThemeCellKey& key
         cell->Picture = std::move(picture);
         return cell;
     };
-    if (!theme || !theme->OwnsPicture(static_cast<const TBitmap*>(key.Picture))) return made();
-    return theme->Cells.Get<TSizedCell>(key, made);
+    return theme ? theme->SharedCell<TSizedCell>(key, made) : made();
 }
 
 // Frame `index` of `count` of a plain strip stretched to R's size with its mask.

@@ -38,6 +38,13 @@ public:
     // Whether the picture is one of the theme objects' (read or derived at the last load), so a
     // cell made of it holds until the next load. Asked at every shared cell's draw.
     bool OwnsPicture(const TBitmap* picture) const;
+    // The cell the key names, shared by every window until the theme is read again; made anew at
+    // every call for a picture the theme does not hold, whose address says nothing of its content.
+    template <class T, class Make>
+    std::shared_ptr<T> SharedCell(const TThemeCellKey& key, Make make) {
+        if (!OwnsPicture(static_cast<const TBitmap*>(key.Picture))) return make();
+        return Cells.Get<T>(key, make);
+    }
     // An 80 × 29 caption of the caption colour for minimized windows (MinCaption).
     void CreateMinCaption();
 
