@@ -56,11 +56,3 @@ void DrawTranmap(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
     if (nt) DrawTranmapMaskBlt(dc, r, bitmap, transparent);
     else DrawTranmapThreeBlits(dc, r, bitmap, transparent);
 }
-
-void DrawTranmap(HDC dc, const TRect& r, TBitmap* bitmap, TBitmap* mask) {
-    if (IsInverted(r) || !bitmap || bitmap->Empty() || !mask) return;
-    TPaintScope scope({"DrawTranmap", bitmap, 0, 0, r, true});
-    // Pictures drawn again and again go through three plain blits on every system: Wine makes
-    // two scratch contexts and bitmaps for each masked copy, which costs many times the blits.
-    MaskedCopyThreeBlits(dc, r, bitmap, mask);
-}

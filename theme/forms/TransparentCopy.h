@@ -7,9 +7,6 @@
 // pixel under a pixel of `transparent` as it was. NT-family systems draw through one MaskBlt;
 // others through three blits with the mask in between. Nothing for an inverted R.
 void DrawTranmap(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent);
-// The same with the bitmap's mask already made (white where the bitmap is transparent, as
-// TBitmap::MakeMask makes it), for pictures drawn many times: three plain blits on every system.
-void DrawTranmap(HDC dc, const TRect& r, TBitmap* bitmap, TBitmap* mask);
 // The two ways, each on its own.
 void DrawTranmapMaskBlt(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent);
 void DrawTranmapThreeBlits(HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent);

@@ -16,6 +16,7 @@
 #include "theme/data/win32/SkinDataUnit.h"
 #include "theme/forms/FrameGeometry.h"
 #include "theme/forms/FramePainters.h"
+#include "theme/forms/MaskedPicture.h"
 #include "theme/forms/PaintJournal.h"
 #include "theme/forms/ParentImage.h"
 #include "theme/forms/SharedScratch.h"
@@ -53,41 +54,38 @@ std::unique_ptr<TBitmap> StretchedFrame(const TRect& r, TBitmap* strip, int inde
     return bitmap;
 }
 
-// A picture made from a theme picture for one size, with the mask of its transparent colour when
-// it is drawn through it.
-struct TSizedCell {
-    std::unique_ptr<TBitmap> Picture;
-    std::unique_ptr<TBitmap> Mask;
-};
+// The cells below are made from a theme picture once per theme and size and shared by every
+// control that draws them: after a theme switch every window draws the same arrows, buttons and
+// edges, and under Wine making a mask costs several times drawing through it.
 
-// The cell `make` gives, made once per theme and size and shared by every control that draws it:
-// after a theme switch every window draws the same arrows, buttons and edges, and under Wine
-// making a mask costs several times drawing through it.
+// A cell drawn as it is.
 template <class Make>
-std::shared_ptr<TSizedCell> SizedCell(TSkinData* theme, const TThemeCellKey& key, Make make) {
-    auto made = [&]() -> std::shared_ptr<TSizedCell> {
-        std::unique_ptr<TBitmap> picture = make();
+std::shared_ptr<TBitmap> PlainCell(TSkinData* theme, const TThemeCellKey& key, Make make) {
+    auto made = [&] { return std::shared_ptr<TBitmap>(make()); };
+    return theme ? theme->SharedCell<TBitmap>(key, made) : made();
+}
+
+// A cell drawn through its transparent colour, kept cut into ink and mask.
+template <class Make>
+std::shared_ptr<TMaskedPicture> MaskedCell(TSkinData* theme, const TThemeCellKey& key, Make make) {
+    auto made = [&]() -> std::shared_ptr<TMaskedPicture> {
+        const std::unique_ptr<TBitmap> picture = make();
         if (!picture) return nullptr;
-        auto cell = std::make_shared<TSizedCell>();
-        if (key.Background) {
-            cell->Mask = std::make_unique<TBitmap>();
-            picture->MakeMask(*cell->Mask, SkinTransparentColor);
-        }
-        cell->Picture = std::move(picture);
-        return cell;
+        const TRect whole{0, 0, key.Width, key.Height};
+        return std::make_shared<TMaskedPicture>(picture.get(), whole, SkinTransparentColor);
     };
-    return theme ? theme->SharedCell<TSizedCell>(key, made) : made();
+    return theme ? theme->SharedCell<TMaskedPicture>(key, made) : made();
 }
 
-// Frame `index` of `count` of a plain strip stretched to R's size with its mask.
-std::shared_ptr<TSizedCell> MaskedFrame(TSkinData* theme, const TRect& r, TBitmap* strip, int index, int count) {
+// Frame `index` of `count` of a plain strip stretched to R's size, masked.
+std::shared_ptr<TMaskedPicture> MaskedFrame(TSkinData* theme, const TRect& r, TBitmap* strip, int index, int count) {
     if (!strip || strip->Empty()) return nullptr;
-    return SizedCell(theme, {strip, tckMaskedFrame, index, r.Width(), r.Height(), true, count},
-                     [&] { return StretchedFrame(r, strip, index, count); });
+    return MaskedCell(theme, {strip, tckMaskedFrame, index, r.Width(), r.Height(), true, count},
+                      [&] { return StretchedFrame(r, strip, index, count); });
 }
 
-void DrawMaskedFrame(HDC dc, const TRect& r, const std::shared_ptr<TSizedCell>& cell) {
-    if (cell) DrawTranmap(dc, r, cell->Picture.get(), cell->Mask.get());
+void DrawMaskedCell(HDC dc, const TRect& r, const std::shared_ptr<TMaskedPicture>& cell) {
+    if (cell) cell->Draw(dc, r.Left, r.Top, r.Width(), r.Height());
 }
 
 }  // namespace
@@ -139,15 +137,14 @@ void TSkinControl::DrawSkinMap(HDC dc, const TRect& r, TDataSkinObject* object, 
     if (IsInverted(r) || !object) return;
     const bool transparent = object->Trans == 1;
     TBitmap* picture = object->Bitmap.get();
-    const std::shared_ptr<TSizedCell> map =
-        SizedCell(FSkinData, {picture, tckObjectMap, index, r.Width(), r.Height(), transparent, count}, [&] {
-            return GetHMap(r, picture, object->Margins, index, count, object->Tile != 0, false);
-        });
-    if (!map) return;
-    if (transparent)
-        DrawTranmap(dc, r, map->Picture.get(), map->Mask.get());
-    else
-        BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), map->Picture->Canvas()->Handle(), 0, 0, SRCCOPY);
+    const TThemeCellKey key{picture, tckObjectMap, index, r.Width(), r.Height(), transparent, count};
+    const auto make = [&] { return GetHMap(r, picture, object->Margins, index, count, object->Tile != 0, false); };
+    if (transparent) {
+        DrawMaskedCell(dc, r, MaskedCell(FSkinData, key, make));
+        return;
+    }
+    if (const std::shared_ptr<TBitmap> map = PlainCell(FSkinData, key, make))
+        BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), map->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 void TSkinControl::DrawMaskedMap(HDC dc, const TRect& r, TBitmap* picture, const TSkinMargins& margins, int index,
@@ -155,10 +152,8 @@ void TSkinControl::DrawMaskedMap(HDC dc, const TRect& r, TBitmap* picture, const
     if (IsInverted(r) || !picture || picture->Empty()) return;
     // Reported as the painter whose pixels it gives.
     TPaintScope scope({"DrawRect2", picture, index, count, r, true});
-    const std::shared_ptr<TSizedCell> map =
-        SizedCell(FSkinData, {picture, tckMaskedMap, index, r.Width(), r.Height(), true, count},
-                  [&] { return GetHMap(r, picture, margins, index, count, false, false); });
-    DrawMaskedFrame(dc, r, map);
+    DrawMaskedCell(dc, r, MaskedCell(FSkinData, {picture, tckMaskedMap, index, r.Width(), r.Height(), true, count},
+                                     [&] { return GetHMap(r, picture, margins, index, count, false, false); }));
 }
 
 void TSkinControl::DrawSkinMap1(HDC dc, const TRect& r, TBitmap* strip, int index, int count) {
@@ -167,12 +162,12 @@ void TSkinControl::DrawSkinMap1(HDC dc, const TRect& r, TBitmap* strip, int inde
 
 void TSkinControl::DrawSkinMap2(HDC dc, const TRect& r, TBitmap* strip, int index, int count) {
     if (IsInverted(r)) return;
-    DrawMaskedFrame(dc, r, MaskedFrame(FSkinData, r, strip, index, count));
+    DrawMaskedCell(dc, r, MaskedFrame(FSkinData, r, strip, index, count));
 }
 
 void TSkinControl::DrawSkinMap3(TCanvas* canvas, const TRect& r, TBitmap* strip, int index, int count) {
     if (IsInverted(r)) return;
-    DrawMaskedFrame(canvas->Handle(), r, MaskedFrame(FSkinData, r, strip, index, count));
+    DrawMaskedCell(canvas->Handle(), r, MaskedFrame(FSkinData, r, strip, index, count));
 }
 
 void TSkinControl::DrawSkin(const TRect& r, TDataSkinObject* object, int index, int count, int transparent) {

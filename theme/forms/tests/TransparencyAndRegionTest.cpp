@@ -10,6 +10,7 @@
 #include "framework/ui/PaintBox.h"
 #include "theme/forms/BitmapRegion.h"
 #include "theme/forms/FramePainters.h"
+#include "theme/forms/MaskedPicture.h"
 #include "theme/forms/ParentImage.h"
 #include "theme/forms/TransparentCopy.h"
 #include "theme/forms/tests/PainterTestKit.h"
@@ -34,13 +35,12 @@ std::unique_ptr<TBitmap> Sprite() {
 
 TEST_F(TransparencyAndRegionTest, MagentaLeavesTheTargetOnBothWays) {
     using Way = void (*)(HDC, const TRect&, TBitmap*, TColor);
-    // Pictures drawn again and again keep their mask: the copy through it gives the same.
-    const Way throughMask = [](HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
-        TBitmap mask;
-        bitmap->MakeMask(mask, transparent);
-        DrawTranmap(dc, r, bitmap, &mask);
+    // Pictures drawn again and again are kept cut into ink and mask: laid in, they give the same.
+    const Way cutOnce = [](HDC dc, const TRect& r, TBitmap* bitmap, TColor transparent) {
+        TMaskedPicture cell(bitmap, {0, 0, bitmap->Width(), bitmap->Height()}, transparent);
+        cell.Draw(dc, r.Left, r.Top, r.Width(), r.Height());
     };
-    for (Way draw : {Way{DrawTranmapMaskBlt}, Way{DrawTranmapThreeBlits}, Way{DrawTranmap}, throughMask}) {
+    for (Way draw : {Way{DrawTranmapMaskBlt}, Way{DrawTranmapThreeBlits}, Way{DrawTranmap}, cutOnce}) {
         auto target = Filled(20, 20, clBlue);
         target->Canvas()->SetPixels(5, 5, clLime);
         const auto sprite = Sprite();
