@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
 
 #include "script/lib/bindings/tests/sysutils/SysUtilsCases.h"
 
@@ -10,7 +12,11 @@ using sysutilstest::RunScript;
 
 class FileWrappers : public ::testing::Test {
 protected:
-    FileWrappers() : FFolder(std::filesystem::temp_directory_path() / "tess_sysutils_files") {
+    // A name of its own per run: two runs at once (two work trees, say) must not empty each
+    // other's folder.
+    FileWrappers()
+        : FFolder(std::filesystem::temp_directory_path() /
+                  ("tess_sysutils_files-" + std::to_string(std::random_device{}()))) {
         std::filesystem::remove_all(FFolder);
         std::filesystem::create_directories(FFolder);
     }
