@@ -21,7 +21,10 @@ namespace {
 
 constexpr std::int32_t kNoSetComparison = -1;
 
-bool IsNumericCode(TVarType t) { return t == varInteger || t == varDouble || t == varVariant || t == varByte; }
+// Host addresses, handles and colours come as 64-bit integers: they compare by number too.
+bool IsNumericCode(TVarType t) {
+    return t == varInteger || t == varDouble || t == varVariant || t == varByte || t == varInt64;
+}
 
 TVOVArray& ArrayOf(const Variant& v) {
     TVOVArray* array = VovArrayOf(v);

@@ -81,6 +81,16 @@ TEST_F(GraphicsUnit, RegistersItsRowWithTheColoursAsTopLevelConstants) {
               "0\n128\n255\n16777215\n-2147483648\n-2147483633\n-2147483624\n536870911\n6\n");
 }
 
+// Colours read back through the colour shims (64-bit integers) compare equal to the colour
+// constants by value.
+TEST_F(GraphicsUnit, AColourReadBackEqualsItsConstant) {
+    EXPECT_EQ(Run("TBitmap b = new TBitmap(); b.Width = 4; b.Height = 4; b.TransparentColor = clLime;\n"
+                  "b.Canvas.Pixels[1, 1] = clRed;\n"
+                  "print b.TransparentColor == clLime, b.Canvas.Pixels[1, 1] == clRed, b.TransparentColor == clRed;\n"
+                  "b.Free();"),
+              "true\ntrue\nfalse\n");
+}
+
 TEST_F(GraphicsUnit, IdentToColorWritesItsVarArgumentForKnownNamesOnly) {
     EXPECT_EQ(Run("var c = 0;\nprint IdentToColor('clAqua', c), c;\nprint IdentToColor('clPink', c), c;\n"
                   "print IdentToColor('clbtnface', c), c;"),
