@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "framework/base/Exception.h"
+#include "framework/core/Format.h"
 #include "framework/core/Interface.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/BaseCall.h"
@@ -79,6 +80,17 @@ private:
 // A class itself: its class object, or a class value a routine handed out. A constructor called
 // on it makes an object of its own, and the class stays the class.
 bool StandsForClass(const TZOVOrovuzObject& object) { return object.IsClassObject || (object.HostClass && !object.Instance()); }
+
+// The definition that publishes this host object by name; asked only when a script frees a host
+// object, so a walk of the list serves.
+const TVOVObjectDefinition* PublishedObject(const TVOVDefinitionList& definitions, const TObject* instance) {
+    for (int i = 0; instance && i < definitions.Count(); ++i) {
+        const TVOVDefinition* def = definitions.GetRecord(i);
+        if (def && def->Kind == TVOVDefKind::dkObject && static_cast<const TVOVObjectDefinition*>(def)->Instance == instance)
+            return static_cast<const TVOVObjectDefinition*>(def);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -363,9 +375,13 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
     return true;
 }
 
-// The host object is freed once: every script value that stands for it is left without it.
+// The host object is freed once: every script value that stands for it is left without it. An
+// object the program publishes by name (the application, the screen) lives as long as the
+// program: freed, every later use of that name would reach freed memory.
 void TVOVHostCalls::FreeHeldObject(TZOVOrovuzObject& receiver, Variant* cell) {
     TObject* instance = receiver.Instance();
+    if (const TVOVObjectDefinition* published = PublishedObject(FDefinitions, instance))
+        throw TZOVOrovuzFailure(Format("\"%s\" belongs to the program and cannot be freed", {published->Name}));
     receiver.SetInstance(nullptr);
     delete instance;
     FEngine.ObjectList().RemoveObject(*cell);

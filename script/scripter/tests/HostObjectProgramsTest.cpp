@@ -115,6 +115,7 @@ void RegisterLinkClasses() {
     RegisterConstant("Limit", Variant(10), node, 0);
     RegisterRoutine("procedure CallBack;", MakeRoutineAdaptor<&CallBack>(), -1, 0);
     RegisterRoutine("procedure Peek(O: Variant);", MakeRoutineAdaptor<&Peek>(), -1, 0);
+    RegisterRoutine("function NoPointer: Pointer;", MakeRoutineAdaptor<[] { return static_cast<void*>(nullptr); }>(), -1, 0);
 }
 
 class HostObjectPrograms : public ::testing::Test {
@@ -260,6 +261,28 @@ TEST_F(HostObjectPrograms, DeleteOrFreeLeavesASecondHolderWithADestroyedObject) 
         EXPECT_EQ(Run(std::string("TLinkLeaf a = new TLinkLeaf(null);\na.Name = 'gone';\nvar b = a;\n") + destroy +
                       "\nprint b;\nprint b.Name;"),
                   "nil\nerror@6: Object has been destroyed\n");
+        Scripter->ResetScripter();
+    }
+}
+
+// A host address comes as a 64-bit integer; it compares with script numbers by value, so a nil
+// address equals 0.
+TEST_F(HostObjectPrograms, ANilHostAddressEqualsZero) {
+    EXPECT_EQ(Run("var p = NoPointer();\nprint p, p == 0, 0 == p, p == 1, p == 0.0;"), "0\ntrue\ntrue\nfalse\ntrue\n");
+}
+
+// An object the program publishes by name lives as long as the program: a script's free is
+// refused with a script error, and the object still answers afterwards.
+TEST_F(HostObjectPrograms, AnObjectTheProgramPublishesByNameIsNotTheScriptsToFree) {
+    DefinitionList->AddObject("Global1", &Global, nullptr, nullptr);
+    for (const char* destroy : {"Global1.Free();", "Global1.Destroy();", "var g = Global1; g.Free();"}) {
+        SCOPED_TRACE(destroy);
+        Printed.clear();
+        EXPECT_EQ(Run(std::string(destroy) + "\nprint 'after';"),
+                  "error@1: \"Global1\" belongs to the program and cannot be freed\n");
+        Scripter->ResetScripter();
+        Printed.clear();
+        EXPECT_EQ(Run("print Global1.Name;"), "Global\n");
         Scripter->ResetScripter();
     }
 }
