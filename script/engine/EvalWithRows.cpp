@@ -47,6 +47,13 @@ const TVOVMemberRec* BoundMember(TVOVSymbolTable& table, std::int32_t entry, con
     return member && !member->IsStatic() ? member : nullptr;
 }
 
+// Whether an EVAL WITH row binds its name as the row `bound` did, given the same with entry: the
+// same name, with the same member remembered for the same class.
+bool BindsAsBefore(const TVOVCodeRec& row, const TVOVCodeRec& bound) {
+    return row.Op == OP_EVAL_WITH && row.Res == bound.Res && row.Arg1 == bound.Arg1 && row.Arg2 == bound.Arg2 &&
+           row.Arg1Cache == bound.Arg1Cache && row.ResCache == bound.ResCache;
+}
+
 }  // namespace
 
 // The value of a with entry as an object (a primitive boxed), null when there is none.
@@ -100,6 +107,7 @@ void TVOVCode::OperEvalWith() {
         if (member && !IsGetterCall(*member)) {
             FAccessBoxes.Forget();  // what binding the reference again does
             ++N;
+            PassRepeatedUse(*member);
             return;
         }
     }
@@ -121,6 +129,19 @@ void TVOVCode::OperEvalWith() {
     }
     if (DeclareOn) throw TZOVOrovuzFailure(Format("Undeclared identifier %s", {FSymbolTable.GetName(res)}));
     ++N;
+}
+
+// Each use of a name in an expression has its own EVAL WITH row (`v = v + d` binds v twice). With
+// only NOP rows between, nothing can have changed the binding the row before made: the repeated
+// row is passed in the same turn, unless every row raises its own update event.
+void TVOVCode::PassRepeatedUse(const TVOVMemberRec& member) {
+    if (RunningUpdateActive) return;
+    const std::int32_t bound = N - 1;
+    std::int32_t next = N;
+    while (next <= Card && Row(next).Op == OP_NOP) ++next;
+    if (next > Card || !BindsAsBefore(Row(next), Row(bound))) return;
+    N = next;
+    if (!IsGetterCall(member)) ++N;
 }
 
 // A host class named in a scope stands for its class wrapper, through which scripts call its

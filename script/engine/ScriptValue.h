@@ -40,13 +40,15 @@ inline void CopyCell(Variant& cell, const Variant& v) {
 // The shared empty value: cells without a value of their own point at it.
 extern const Variant Undefined;
 
-bool IsUndefined(const Variant& v);  // empty or null
-bool IsString(const Variant& v);     // code 256
-bool IsNumber(const Variant& v);     // code 3 or 5 only
-bool IsBoolean(const Variant& v);
-bool IsObject(const Variant& v);     // a script object (code 14)
-bool IsVBArray(const Variant& v);    // a variant array of any element type
-bool IsAlias(const Variant& v);      // code 21
+// The type tests are inline: the rows ask them of every operand they read.
+inline bool IsUndefined(const Variant& v) { return v.VType == varEmpty || v.VType == varNull; }
+inline bool IsString(const Variant& v) { return v.VType == varString; }
+inline bool IsNumber(const Variant& v) { return v.VType == varInteger || v.VType == varDouble; }  // codes 3 and 5 only
+inline bool IsBoolean(const Variant& v) { return v.VType == varBoolean; }
+inline bool IsObject(const Variant& v) { return v.VType == varScriptObject; }
+// A variant array of any element type.
+inline bool IsVBArray(const Variant& v) { return v.VType > varArray && !(v.VType & varByRef); }
+inline bool IsAlias(const Variant& v) { return v.VType == varAlias; }
 
 // Makes `v` an alias of the cell (code 21, the cell's address as its payload); `v` is cleared
 // first. An alias never owns its cell.

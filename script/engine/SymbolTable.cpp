@@ -343,11 +343,6 @@ bool TVOVSymbolTable::IsOutsideMemAddress(const void* p) const {
     return cell >= FMemory.data() + FMemBoundVar / kCellSize && cell <= FMemory.data() + FMemory.size();
 }
 
-bool TVOVSymbolTable::IsInternalAddress(const void* p) const {
-    const auto* cell = static_cast<const Variant*>(p);
-    return !FMemory.empty() && cell >= FMemory.data() && cell <= FMemory.data() + FMemory.size() - 1;
-}
-
 bool TVOVSymbolTable::IsExternalAddress(const void* p) const {
     const auto* cell = static_cast<const Variant*>(p);
     return cell < FMemory.data() || cell > FMemory.data() + FMemory.size();

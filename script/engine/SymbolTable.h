@@ -181,7 +181,11 @@ public:
     std::int32_t MemorySize() const { return static_cast<std::int32_t>(FMemory.size()) * kCellSize; }
     bool IsInsideMemAddress(const void* p) const;
     bool IsOutsideMemAddress(const void* p) const;
-    bool IsInternalAddress(const void* p) const;
+    // Inline: a field read asks it of its reference's cell at every step.
+    bool IsInternalAddress(const void* p) const {
+        const auto* cell = static_cast<const Variant*>(p);
+        return !FMemory.empty() && cell >= FMemory.data() && cell <= FMemory.data() + FMemory.size() - 1;
+    }
     bool IsExternalAddress(const void* p) const;
     bool Running = false;
     std::function<void()> OnMemoryMoved;

@@ -158,6 +158,12 @@ const TObjectProgram Programs[] = {
     {"TextIndexOutOfRange", "string s = \"ab\";\nprint s[2];\nprint s[3];", "b\nerror@3: Index out of range\n"},
     {"ReadingATypedElementInALoopKeepsOneCell",
      "int a[3];\na[1] = 5;\nint x = 0;\nfor (int i = 0; i < 50000; i++) x = a[1];\nprint x;", "5\n"},
+    // Each use of a field in a method binds its name again; a use repeating the one before it
+    // binds the same field, a use of another name its own.
+    {"FieldsUsedTwiceInAnExpressionAreReadAtEachUse",
+     "class P { int v = 2; int w = 5; function f(int d) { v = v * v + w; w = w + w + d; } }\n"
+     "P p = new P();\np.f(1);\np.f(1);\nprint p.v;\nprint p.w;",
+     "92\n23\n"},
     {"AFieldOfANullObjectFails", "class C { int f; }\nC c;\nprint c.f;", "error@3: Object is null\n"},
     {"AMethodOfANullObjectFails", "class C { function g() { return 1; } }\nC c;\nprint c.g();",
      "error@3: Object is null\n"},
