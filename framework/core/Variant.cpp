@@ -93,7 +93,12 @@ Variant& Variant::operator=(const Variant& other) {
         if (other.VUnknown) other.VUnknown->AddRef();
         break;
     default:
-        if (other.IsArray() && !other.IsByRef() && other.VArray) copy.VArray = new TVarArray(*other.VArray);
+        if (other.IsArray() && !other.IsByRef() && other.VArray) {
+            // Until its own body exists the copy must not hold the source's: a copy that fails
+            // part-way would otherwise free the source's elements with itself.
+            copy.VArray = nullptr;
+            copy.VArray = new TVarArray(*other.VArray);
+        }
         break;
     }
     Clear();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "framework/core/Interface.h"
@@ -62,6 +63,26 @@ TEST(Variant, CopiesShareTextsReferenceInterfacesAndDuplicateArrays) {
     VarArrayPut(copy, first, 5);
     EXPECT_EQ(VarArrayGet(array, first).VType, varEmpty);
     EXPECT_EQ(VarArrayGet(copy, first).VInteger, 5);
+}
+
+// An element whose copy fails stands for any failure while an array's body is duplicated.
+class TUncopyableInterface : public TCountedInterface {
+public:
+    std::uint32_t AddRef() override { throw std::bad_alloc(); }
+};
+
+TEST(Variant, AnArrayCopyThatFailsLeavesTheSourceWhole) {
+    const std::int32_t bounds[] = {0, 1};
+    Variant array = VarArrayCreate(bounds);
+    TUncopyableInterface element;
+    const std::int32_t second[] = {1};
+    VarArrayFlat(array, 1).VType = varUnknown;  // taken without a reference: AddRef would throw
+    VarArrayFlat(array, 1).VUnknown = &element;
+    Variant copy(7);
+    EXPECT_THROW(copy = array, std::bad_alloc);
+    EXPECT_EQ(copy.VInteger, 7) << "a failed copy leaves the target as it was";
+    EXPECT_EQ(VarArrayGet(array, second).VUnknown, &element) << "and the source's body in place";
+    VarArrayFlat(array, 1).VType = varEmpty;
 }
 
 TEST(Variant, ScriptCodesAreCarriedUntouched) {
