@@ -98,8 +98,10 @@ static int KeyDown(void) {
 
 static void Print(State state) { printf("%d %d %ld %ld\n", state.windows, state.toggles, state.x, state.y); }
 
+typedef enum { Clean, ProgramListed, Disordered } Verdict;
+
 /* Puts the session back as it was when new and says whether it now is; what differs goes to `why`. */
-static BOOL IsClean(State fresh, char* why, size_t size) {
+static Verdict PutBack(State fresh, char* why, size_t size) {
     EmptyTheClipboard();
     for (int vk = 1; vk < 255; ++vk)
         if (GetAsyncKeyState(vk) & 0x8000) LetGo(vk);
@@ -109,15 +111,18 @@ static BOOL IsClean(State fresh, char* why, size_t size) {
     ForeignProgram(foreign, sizeof foreign);
     const State now = Current();
     int down = KeyDown();
-    if (foreign[0]) snprintf(why, size, "a program still runs: %s", foreign);
-    else if (down) snprintf(why, size, "a key is still down: %d", down);
+    if (foreign[0]) {
+        snprintf(why, size, "a program still runs: %s", foreign);
+        return ProgramListed;
+    }
+    if (down) snprintf(why, size, "a key is still down: %d", down);
     else if (CountClipboardFormats() != 0) snprintf(why, size, "the clipboard could not be emptied");
     else if (now.windows != fresh.windows) snprintf(why, size, "%d visible windows, not %d", now.windows, fresh.windows);
     else if (now.toggles != fresh.toggles) snprintf(why, size, "lock keys %d, not %d", now.toggles, fresh.toggles);
     else if (now.x != fresh.x || now.y != fresh.y)
         snprintf(why, size, "the pointer at %ld,%ld, not %ld,%ld", now.x, now.y, fresh.x, fresh.y);
-    else return TRUE;
-    return FALSE;
+    else return Clean;
+    return Disordered;
 }
 
 int main(int argc, char** argv) {
@@ -132,18 +137,19 @@ int main(int argc, char** argv) {
     }
     /* A program that just ended can still be listed, and its windows still be going, for a while
        on a loaded machine (its exit waits on a wineserver busy with others): the put-back and the
-       check are repeated, for up to thirty seconds while a program is still listed and five for
-       anything else, before the session is given up. A program really left running costs its
-       session those thirty seconds more. */
+       check are repeated while a program is still listed, for up to thirty seconds, and for five
+       more once none is, before the session is given up. A program really left running costs its
+       session those thirty seconds. */
     char why[MAX_PATH + 64];
-    for (int attempt = 0;; ++attempt) {
+    for (int attempt = 0, lastListed = 0;; ++attempt) {
         if (attempt > 0) Sleep(100);
-        if (IsClean(fresh, why, sizeof why)) {
+        const Verdict verdict = PutBack(fresh, why, sizeof why);
+        if (verdict == Clean) {
             printf("clean\n");
             return 0;
         }
-        const BOOL programListed = strncmp(why, "a program still runs", 20) == 0;
-        if (attempt + 1 >= (programListed ? 300 : 50)) break;
+        if (verdict == ProgramListed) lastListed = attempt;
+        if (attempt >= 300 || attempt - lastListed >= 50) break;
     }
     printf("%s\n", why);
     return 1;
