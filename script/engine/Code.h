@@ -15,6 +15,7 @@
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/TryStack.h"
 
+class TObject;
 class TStream;
 class TVOVArray;
 class TDefaultParameterList;
@@ -44,6 +45,9 @@ public:
     virtual void CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) = 0;
     // The global host definition n (null when there is none).
     virtual TVOVDefinition* HostDefinition(std::int32_t n) = 0;
+    // Raises a script error when a script may not free `instance`: an object the program publishes
+    // by name lives as long as the program.
+    virtual void CheckMayFree(const TObject* instance) = 0;
 };
 
 // The code of one engine: the rows, the virtual machine that runs them and its debugger state.

@@ -123,6 +123,7 @@ void TVOVCode::OperDestroyHost() {
     // A script array belongs to its wrapper: it goes with the wrapper, never alone.
     if (object && !HasKind(object, TVOVClassKind::ckArray)) {
         if (TObject* instance = object->LiveInstance()) {
+            if (HostCaller) HostCaller->CheckMayFree(instance);
             object->SetInstance(nullptr);
             delete instance;
         }

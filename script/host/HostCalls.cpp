@@ -380,12 +380,16 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
 // program: freed, every later use of that name would reach freed memory.
 void TVOVHostCalls::FreeHeldObject(TZOVOrovuzObject& receiver, Variant* cell) {
     TObject* instance = receiver.Instance();
-    if (const TVOVObjectDefinition* published = PublishedObject(FDefinitions, instance))
-        throw TZOVOrovuzFailure(Format("\"%s\" belongs to the program and cannot be freed", {published->Name}));
+    CheckMayFree(instance);
     receiver.SetInstance(nullptr);
     delete instance;
     FEngine.ObjectList().RemoveObject(*cell);
     *cell = Variant();
+}
+
+void TVOVHostCalls::CheckMayFree(const TObject* instance) {
+    if (const TVOVObjectDefinition* published = PublishedObject(FDefinitions, instance))
+        throw TZOVOrovuzFailure(Format("\"%s\" belongs to the program and cannot be freed", {published->Name}));
 }
 
 // A variable that is nil already stays nil; a value that is no object holds nothing to free.

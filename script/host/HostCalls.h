@@ -29,6 +29,7 @@ public:
 
     void CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) override;
     TVOVDefinition* HostDefinition(std::int32_t n) override;
+    void CheckMayFree(const TObject* instance) override;
     TVOVMethodBody& Body() { return FBody; }
     // The script component that accessor shims see as the current one (__Scripter).
     TObject* Owner = nullptr;

@@ -275,7 +275,7 @@ TEST_F(HostObjectPrograms, ANilHostAddressEqualsZero) {
 // refused with a script error, and the object still answers afterwards.
 TEST_F(HostObjectPrograms, AnObjectTheProgramPublishesByNameIsNotTheScriptsToFree) {
     DefinitionList->AddObject("Global1", &Global, nullptr, nullptr);
-    for (const char* destroy : {"Global1.Free();", "Global1.Destroy();", "var g = Global1; g.Free();"}) {
+    for (const char* destroy : {"Global1.Free();", "Global1.Destroy();", "var g = Global1; g.Free();", "delete Global1;"}) {
         SCOPED_TRACE(destroy);
         Printed.clear();
         EXPECT_EQ(Run(std::string(destroy) + "\nprint 'after';"),
