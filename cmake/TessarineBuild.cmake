@@ -54,7 +54,7 @@ if(TESS_BUILD STREQUAL "win64")
 elseif(TESS_BUILD STREQUAL "native")
   # Compiled by clang, so that the fuzz targets link against the very objects the tests ran: one
   # sanitizer build instead of two. GCC's own warnings come from the win64 build, which compiles the
-  # same sources with GCC.
+  # same portable sources with GCC; the few POSIX-only ones (the posix folders) get clang's alone.
   set(TESS_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(-O1 ${TESS_DEBUG_INFO} -Wall -Wextra ${TESS_SANITIZE})
   # The linker of the LLVM tools links a sanitized test program in a fraction of the time.
