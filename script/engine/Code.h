@@ -447,7 +447,7 @@ private:
     void OperEndWith();
     // EVAL WITH: each Resolve* answers whether the name's resolution ended in that scope.
     void OperEvalWith();
-    void PassRepeatedUse(const TVOVMemberRec& member);
+    void PassRepeatedUse();
     bool BindHostClassName(const TVOVMemberRec& member, std::int32_t res);
     bool ResolveInWith(std::int32_t entry, std::int32_t res);
     bool ResolveInNamespace(std::int32_t entry, std::int32_t res);

@@ -107,7 +107,7 @@ void TVOVCode::OperEvalWith() {
         if (member && !IsGetterCall(*member)) {
             FAccessBoxes.Forget();  // what binding the reference again does
             ++N;
-            PassRepeatedUse(*member);
+            PassRepeatedUse();
             return;
         }
     }
@@ -132,16 +132,16 @@ void TVOVCode::OperEvalWith() {
 }
 
 // Each use of a name in an expression has its own EVAL WITH row (`v = v + d` binds v twice). With
-// only NOP rows between, nothing can have changed the binding the row before made: the repeated
-// row is passed in the same turn, unless every row raises its own update event.
-void TVOVCode::PassRepeatedUse(const TVOVMemberRec& member) {
+// only NOP rows between, nothing can have changed the binding the row before made (a field, never
+// a getter, which runs at each use): the repeated row is passed in the same turn, unless every row
+// raises its own update event.
+void TVOVCode::PassRepeatedUse() {
     if (RunningUpdateActive) return;
     const std::int32_t bound = N - 1;
     std::int32_t next = N;
     while (next <= Card && Row(next).Op == OP_NOP) ++next;
     if (next > Card || !BindsAsBefore(Row(next), Row(bound))) return;
-    N = next;
-    if (!IsGetterCall(member)) ++N;
+    N = next + 1;
 }
 
 // A host class named in a scope stands for its class wrapper, through which scripts call its
