@@ -14,6 +14,15 @@ constexpr UINT ListBoxScrolled = 0x1AE;
 bool LeftButtonDown() {
     return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000;
 }
+
+// Where a move went, in screen coordinates, from the move itself: the pointer's position asked for
+// later can be an older one (a display that has not caught up answers the position it last saw),
+// and a drag that read it would stop short with no further move to correct it.
+POINT MovePoint(const MSG& msg) {
+    POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    if (msg.message == WM_MOUSEMOVE) ClientToScreen(msg.hwnd, &at);
+    return at;
+}
 }  // namespace
 
 const TClassInfo& TComboxScrollBar::StaticClass() {
@@ -143,9 +152,8 @@ int TComboxScrollBar::DragThumb(const SCROLLINFO& range, POINT down, int start, 
         case WM_MOUSEMOVE: {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
-            POINT cursor{};
-            GetCursorPos(&cursor);
-            const int position = DropListDragPosition(start + cursor.y - down.y, track, thumb, scroll);
+            const POINT moved = MovePoint(msg);
+            const int position = DropListDragPosition(start + moved.y - down.y, track, thumb, scroll);
             if (position != last) {
                 ScrollTo(SB_THUMBTRACK, position);
                 last = position;

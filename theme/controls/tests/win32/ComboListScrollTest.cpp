@@ -16,6 +16,10 @@ using namespace overlaykit;
 
 // How a drag ends besides the button: another window takes the mouse, or the program quits.
 enum class TDragEnd { Button, CaptureTaken, Quit };
+// How the drag's moves reach the list: as the pointer's own moves, or as moves that carry their
+// point while the pointer stays where the press was (what the list sees when asking for the
+// pointer's position answers an older one than its last move's).
+enum class TMoves { Pointer, PointerLagging };
 constexpr UINT EndTheDrag = WM_APP + 1;
 HWND CaptureThief = nullptr;
 
@@ -67,27 +71,32 @@ protected:
         return {(Bar.rcScrollBar.left + Bar.rcScrollBar.right) / 2, Bar.rcScrollBar.top + along};
     }
     int TopIndex() const { return static_cast<int>(SendMessageA(List, LB_GETTOPINDEX, 0, 0)); }
-    // Presses the thumb and moves it by `moved` in steps; once the list shows `reached`, the drag
-    // is ended the way asked. Handles this thread's messages meanwhile as a plain loop, keeping
-    // the exit code of a quit that reaches it.
-    void Drag(int moved, TDragEnd end, int reached = -1) {
+    // Presses the thumb and moves it by `moved` in steps; once the list shows `reached` (waited
+    // for with a generous bound: a loaded machine handles the moves late), the drag is ended the
+    // way asked. Handles this thread's messages meanwhile as a plain loop, keeping the exit code
+    // of a quit that reaches it.
+    void Drag(int moved, TDragEnd end, int reached = -1, TMoves moves = TMoves::Pointer) {
         const POINT grab = OnBar((Bar.xyThumbTop + Bar.xyThumbBottom) / 2);
         HWND list = List;
         HWND ender = MakeEnder();
         ASSERT_NE(ender, nullptr);
         std::atomic<bool> done{false};
-        std::thread user([&, grab, moved, end, reached] {
+        std::thread user([&, grab, moved, end, reached, moves] {
             MouseAtScreen(grab);
             MouseAtScreen(grab, MOUSEEVENTF_LEFTDOWN);
             for (int step = 1; step <= 4; ++step) {
                 Sleep(60);
-                MouseAtScreen({grab.x, grab.y + moved * step / 4});
+                const POINT at{grab.x, grab.y + moved * step / 4};
+                if (moves == TMoves::Pointer) {
+                    MouseAtScreen(at);
+                    continue;
+                }
+                POINT client = at;
+                ScreenToClient(list, &client);
+                PostMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
             }
-            // A loaded display can report an older pointer position for the last move: the
-            // pointer is put at the drag's end again until the list shows it.
-            for (int waited = 0; reached >= 0 && waited < 5000; waited += 20) {
+            for (int waited = 0; reached >= 0 && waited < 20000; waited += 20) {
                 if (SendMessageA(list, LB_GETTOPINDEX, 0, 0) == reached) break;
-                if (waited % 400 == 380) MouseAtScreen({grab.x, grab.y + moved});
                 Sleep(20);
             }
             if (end == TDragEnd::Button) MouseAtScreen({grab.x, grab.y + moved}, MOUSEEVENTF_LEFTUP);
@@ -172,6 +181,14 @@ TEST_F(ComboListScrollTest, ADragReleasedByTheButtonLeavesTheListWhereTheFormula
     ASSERT_TRUE(GetScrollBarInfo(List, OBJID_VSCROLL, &Bar));
     EXPECT_EQ(FrameOnly(ShownAtScreen(OnBar(Bar.xyThumbTop + 1))), Frame("vthumb.bmp", 1)) << "the themed thumb where it went";
     EXPECT_NE(GetCapture(), nullptr) << "the list still has the mouse while it is dropped down";
+}
+
+TEST_F(ComboListScrollTest, ADragFollowsEachMovesOwnPointNotAPointerPositionAskedLater) {
+    DropList();
+    const int expected = Expected(40);
+    Drag(40, TDragEnd::Button, expected, TMoves::PointerLagging);
+    testkit::PumpUntilIdle(200);
+    EXPECT_EQ(TopIndex(), expected);
 }
 
 TEST_F(ComboListScrollTest, ADragToTheEndShowsTheLastPage) {
