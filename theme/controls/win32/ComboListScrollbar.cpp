@@ -11,9 +11,10 @@
 namespace {
 constexpr UINT ListBoxScrolled = 0x1AE;
 
-bool LeftButtonDown() {
-    return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000;
-}
+// Whether the button that pressed the thumb is still down as far as the messages the list has
+// taken tell: a loaded list takes the moves of a quick drag late, and asking for the button as it
+// is now, already released, would end the drag short of the moves made before the release.
+bool LeftButtonDown() { return GetKeyState(VK_LBUTTON) & 0x8000; }
 
 // Where a move went, in screen coordinates, from the move itself: the pointer's position asked for
 // later can be an older one (a display that has not caught up answers the position it last saw),

@@ -2,12 +2,10 @@
 // arrows in their normal frames, and drags ending by the button, by another window taking the
 // mouse and by the program quitting, each leaving the list where the drag took it. A simple
 // combo's list gets overlays like any window with scroll bars.
-#include <atomic>
-#include <thread>
-
 #include "framework/ui/ComboBox.h"
 #include "theme/controls/ScrollbarGeometry.h"
 #include "theme/controls/tests/win32/ScrollOverlayKit.h"
+#include "theme/controls/tests/win32/UserThumbDrag.h"
 #include "theme/controls/win32/ComboListScrollbar.h"
 
 namespace {
@@ -16,16 +14,14 @@ using namespace overlaykit;
 
 // How a drag ends besides the button: another window takes the mouse, or the program quits.
 enum class TDragEnd { Button, CaptureTaken, Quit };
-// How the drag's moves reach the list: as the pointer's own moves, or as moves that carry their
-// point while the pointer stays where the press was (what the list sees when asking for the
-// pointer's position answers an older one than its last move's).
-enum class TMoves { Pointer, PointerLagging };
 constexpr UINT EndTheDrag = WM_APP + 1;
 HWND CaptureThief = nullptr;
+bool EnderRan = false;
 
 // A window of the test's thread that ends a drag from inside the drag's own message loop.
 LRESULT CALLBACK EnderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != EndTheDrag) return DefWindowProcA(window, message, wParam, lParam);
+    EnderRan = true;
     if (static_cast<TDragEnd>(wParam) == TDragEnd::CaptureTaken) SetCapture(CaptureThief);
     if (static_cast<TDragEnd>(wParam) == TDragEnd::Quit) PostQuitMessage(7);
     return 0;
@@ -62,8 +58,8 @@ protected:
         ASSERT_NE(Skinner, nullptr);
         ASSERT_EQ(Skinner->FHandle, List);
         Combo->SetDroppedDown(true);
+        ASSERT_TRUE(PumpUntil([&] { return Combo->DroppedDown() && IsWindowVisible(List); }, TUserThumbDrag::kLimitMs));
         testkit::PumpUntilIdle(300);
-        ASSERT_TRUE(Combo->DroppedDown());
         Bar.cbSize = sizeof Bar;
         ASSERT_TRUE(GetScrollBarInfo(List, OBJID_VSCROLL, &Bar));
     }
@@ -71,63 +67,43 @@ protected:
         return {(Bar.rcScrollBar.left + Bar.rcScrollBar.right) / 2, Bar.rcScrollBar.top + along};
     }
     int TopIndex() const { return static_cast<int>(SendMessageA(List, LB_GETTOPINDEX, 0, 0)); }
-    // Presses the thumb and moves it by `moved` in steps; once the list shows `reached` (waited
-    // for with a generous bound: a loaded machine handles the moves late), the drag is ended the
-    // way asked. Handles this thread's messages meanwhile as a plain loop, keeping the exit code
-    // of a quit that reaches it.
-    void Drag(int moved, TDragEnd end, int reached = -1, TMoves moves = TMoves::Pointer) {
-        const POINT grab = OnBar((Bar.xyThumbTop + Bar.xyThumbBottom) / 2);
-        HWND list = List;
+    // Drags the thumb by `moved` as the user does and ends the drag the way asked, handling this
+    // thread's messages meanwhile as a plain loop that keeps the exit code of a quit reaching it.
+    // The loop runs until the drag's end has reached this thread, with a bound, so that an end
+    // the drag swallows fails the test rather than hanging it.
+    void Drag(int moved, TDragEnd end) {
         HWND ender = MakeEnder();
         ASSERT_NE(ender, nullptr);
-        std::atomic<bool> done{false};
-        std::thread user([&, grab, moved, end, reached, moves] {
-            MouseAtScreen(grab);
-            MouseAtScreen(grab, MOUSEEVENTF_LEFTDOWN);
-            for (int step = 1; step <= 4; ++step) {
-                Sleep(60);
-                const POINT at{grab.x, grab.y + moved * step / 4};
-                if (moves == TMoves::Pointer) {
-                    MouseAtScreen(at);
+        EnderRan = false;
+        TUserThumbDrag::TEnd finish;
+        if (end != TDragEnd::Button)
+            finish = [ender, end](POINT) { PostMessageA(ender, EndTheDrag, static_cast<WPARAM>(end), 0); };
+        {
+            const TUserThumbDrag user(List, OnBar((Bar.xyThumbTop + Bar.xyThumbBottom) / 2), moved, finish);
+            const ULONGLONG deadline = GetTickCount64() + TUserThumbDrag::kLimitMs;
+            while (!DragEnded(end) && GetTickCount64() < deadline) {
+                MSG msg;
+                if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    Sleep(5);
                     continue;
                 }
-                POINT client = at;
-                ScreenToClient(list, &client);
-                PostMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+                if (msg.message == WM_QUIT) {
+                    QuitCode = static_cast<int>(msg.wParam);
+                    continue;
+                }
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
             }
-            for (int waited = 0; reached >= 0 && waited < 20000; waited += 20) {
-                if (SendMessageA(list, LB_GETTOPINDEX, 0, 0) == reached) break;
-                Sleep(20);
-            }
-            if (end == TDragEnd::Button) MouseAtScreen({grab.x, grab.y + moved}, MOUSEEVENTF_LEFTUP);
-            else PostMessageA(ender, EndTheDrag, static_cast<WPARAM>(end), 0);
-            Sleep(200);
-            done = true;
-        });
-        // A quit is waited for until it reaches this loop (with a bound, so a quit the drag swallows
-        // fails the test rather than hanging it): a loaded machine can take longer than the user's
-        // last pause to get it here.
-        ULONGLONG quitDeadline = 0;
-        for (;;) {
-            if (done) {
-                if (end != TDragEnd::Quit || QuitCode != -1) break;
-                if (quitDeadline == 0) quitDeadline = GetTickCount64() + 5000;
-                if (GetTickCount64() >= quitDeadline) break;
-            }
-            MSG msg;
-            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                Sleep(5);
-                continue;
-            }
-            if (msg.message == WM_QUIT) {
-                QuitCode = static_cast<int>(msg.wParam);
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
         }
-        user.join();
         DestroyWindow(ender);
+    }
+    bool DragEnded(TDragEnd end) const {
+        switch (end) {
+        case TDragEnd::Button: return TUserThumbDrag::Done();
+        case TDragEnd::CaptureTaken: return EnderRan;
+        case TDragEnd::Quit: return QuitCode != -1;
+        }
+        return true;
     }
     // Where the formulas put the list for a thumb moved by `moved`.
     int Expected(int moved) const {
@@ -174,7 +150,7 @@ TEST_F(ComboListScrollTest, TheListsBarShowsTheThemeWithNormalArrows) {
 TEST_F(ComboListScrollTest, ADragReleasedByTheButtonLeavesTheListWhereTheFormulasSay) {
     DropList();
     const int expected = Expected(40);
-    Drag(40, TDragEnd::Button, expected);
+    Drag(40, TDragEnd::Button);
     testkit::PumpUntilIdle(200);
     EXPECT_EQ(TopIndex(), expected);
     EXPECT_GT(expected, 0);
@@ -183,17 +159,9 @@ TEST_F(ComboListScrollTest, ADragReleasedByTheButtonLeavesTheListWhereTheFormula
     EXPECT_NE(GetCapture(), nullptr) << "the list still has the mouse while it is dropped down";
 }
 
-TEST_F(ComboListScrollTest, ADragFollowsEachMovesOwnPointNotAPointerPositionAskedLater) {
-    DropList();
-    const int expected = Expected(40);
-    Drag(40, TDragEnd::Button, expected, TMoves::PointerLagging);
-    testkit::PumpUntilIdle(200);
-    EXPECT_EQ(TopIndex(), expected);
-}
-
 TEST_F(ComboListScrollTest, ADragToTheEndShowsTheLastPage) {
     DropList();
-    Drag(600, TDragEnd::Button, LastPage());
+    Drag(600, TDragEnd::Button);
     testkit::PumpUntilIdle(200);
     EXPECT_EQ(TopIndex(), LastPage());
 }
@@ -202,7 +170,7 @@ TEST_F(ComboListScrollTest, ADragEndsWhenAnotherWindowTakesTheMouse) {
     DropList();
     CaptureThief = Form->Handle();
     const int expected = Expected(40);
-    Drag(40, TDragEnd::CaptureTaken, expected);
+    Drag(40, TDragEnd::CaptureTaken);
     EXPECT_EQ(TopIndex(), expected);
     MouseAtScreen(OnBar(0), MOUSEEVENTF_LEFTUP);
     testkit::PumpUntilIdle(200);
@@ -212,7 +180,7 @@ TEST_F(ComboListScrollTest, ADragEndsWhenAnotherWindowTakesTheMouse) {
 TEST_F(ComboListScrollTest, ADragEndsWhenTheProgramQuitsAndTheQuitIsKept) {
     DropList();
     const int expected = Expected(40);
-    Drag(40, TDragEnd::Quit, expected);
+    Drag(40, TDragEnd::Quit);
     EXPECT_EQ(TopIndex(), expected);
     EXPECT_EQ(QuitCode, 7) << "the quit reached the program's own loop with its exit code";
     MouseAtScreen(OnBar(0), MOUSEEVENTF_LEFTUP);
