@@ -5,11 +5,13 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
 #include "theme/controls/tests/win32/ScrollOverlayKit.h"
+#include "theme/controls/tests/win32/UserThumbDrag.h"
 
 namespace {
 
@@ -339,19 +341,12 @@ TEST_F(ScrollOverlayPaintTest, DraggingTheThumbScrollsTheListAsTheStandardBarDoe
         ASSERT_EQ(overlayGrab.y - ScreenRect(bar->Handle()).top, plainGrab.y - info.rcScrollBar.top) << "the overlay shows the thumb where it is: " << bar->FThumbStart << ".." << bar->FThumbEnd << " against "
             << info.xyThumbTop << ".." << info.xyThumbBottom << " overlay " << Text(ScreenRect(bar->Handle())) << " origin "
             << bar->FOrigin.y << " bar " << Text(themedInfo.rcScrollBar) << " grab " << overlayGrab.y;
-        for (POINT start : {overlayGrab, plainGrab}) {
-            std::thread user([start, moved] {
-                MouseAtScreen(start);
-                MouseAtScreen(start, MOUSEEVENTF_LEFTDOWN);
-                for (int step = 1; step <= 4; ++step) {
-                    Sleep(60);
-                    MouseAtScreen({start.x, start.y + moved * step / 4});
-                }
-                Sleep(60);
-                MouseAtScreen({start.x, start.y + moved}, MOUSEEVENTF_LEFTUP);
-            });
-            testkit::PumpFor(700);
-            user.join();
+        // Each list tracks its drag itself, the themed one pressed through its overlay.
+        for (const auto& [tracker, start] : {std::pair{themed->Handle(), overlayGrab}, std::pair{plain->Handle(), plainGrab}}) {
+            {
+                const TUserThumbDrag user(tracker, start, moved);
+                EXPECT_TRUE(TUserThumbDrag::PumpUntilReleased()) << "moved by " << moved;
+            }
             testkit::PumpUntilIdle(200);
         }
         EXPECT_EQ(themed->TopIndex(), plain->TopIndex()) << "moved by " << moved;
