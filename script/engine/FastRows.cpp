@@ -680,7 +680,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfMinusInteger1: FastRow<IntegerForm<1, Difference>>(); break;
         case lfMultInteger1: FastRow<IntegerForm<1, Product>>(); break;
         case lfMod1: FastRow<IntegerForm<1, Remainder>>(); break;
-        case lfAnd1: FastRow<IntegerForm<1, BitAnd>>(); break;
+        case lfAnd1: FastRow<IntegerForm<1, BitAnd>>(); goto jumpable;
         case lfOr1: FastRow<IntegerForm<1, BitOr>>(); break;
         case lfXor1: FastRow<IntegerForm<1, BitXor>>(); break;
         case lfShiftLeft1: FastRow<IntegerForm<1, ShiftLeft>>(); break;
@@ -708,7 +708,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfMinus1: FastRow<GenericForm<1, TVarOp::Subtract>>(); break;
         case lfMult1: FastRow<GenericForm<1, TVarOp::Multiply>>(); break;
         case lfMod2: FastRow<IntegerForm<2, Remainder>>(); break;
-        case lfAnd2: FastRow<IntegerForm<2, BitAnd>>(); break;
+        case lfAnd2: FastRow<IntegerForm<2, BitAnd>>(); goto jumpable;
         case lfOr2: FastRow<IntegerForm<2, BitOr>>(); break;
         case lfXor2: FastRow<IntegerForm<2, BitXor>>(); break;
         case lfShiftLeft2: FastRow<IntegerForm<2, ShiftLeft>>(); break;
@@ -763,11 +763,13 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         continue;
     jumpable:
         // Rows that raise no event and cannot end the run let a plain jump right after them be
-        // taken in the same turn; with the per-row event on, every row keeps its own turn.
+        // taken in the same turn, also past a line row where nothing can stop (a loop body's last
+        // line ends in one); with the per-row event on, every row keeps its own turn.
         if (RunningUpdateActive) {
             if (OnRunningUpdate) OnRunningUpdate();
-        } else if (!Terminated && inProgram() && CurrentRow().Op == go) {
-            JumpTo(CurrentRow().Arg1);
+        } else if (!Terminated && inProgram()) {
+            if (CurrentRow().Op == separator && RunMode == 0 && FBreakpoints.Count() == 0) ++N;
+            if (inProgram() && CurrentRow().Op == go) JumpTo(CurrentRow().Arg1);
         }
         if (Terminated) return false;
     }

@@ -395,7 +395,8 @@ TEST_F(FastOperations, AssignmentsAndConditionalJumps) {
 
 // A counting loop: the comparison into a flag, the jump out on it, the count raised by one, the
 // jump back (right after the count, or after a line row). Its fast rows take the comparison and
-// the jumps next to them together, and a postfix count's copy together with the count.
+// the jumps next to them together, a postfix count's copy together with the count, and the line
+// row together with the jump after it where nothing can stop at the line.
 struct LoopCase {
     int level;
     std::int32_t* compare;
@@ -425,7 +426,7 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
             Code.Add(*c.exit, top + 4 + c.lineBeforeJump + c.postfix, flag, 0);
             if (c.postfix) Code.Add(OP_ASSIGN, copy, i, copy);
             Code.Add(OP_PLUS, i, one, i);
-            if (c.lineBeforeJump) Code.Add(OP_SEPARATOR, 1, 0, 0);
+            const std::int32_t line = c.lineBeforeJump ? Code.Add(OP_SEPARATOR, 1, 0, 0) : 0;
             Code.Add(OP_GO, top, 0, 0);
             Code.Add(OP_HALT, 0, 0, 0);
             int rows = 0;
@@ -448,6 +449,23 @@ TEST_F(FastOperations, ComparisonsAndTheJumpsOnThemRunLoopsToTheirEnd) {
             // a count or a line too.
             if (updates) {
                 EXPECT_EQ(rows, 5 * (4 + c.postfix) + 2 + 1);
+            }
+            if (line == 0) continue;
+            // With the rows in their fast forms, a breakpoint on the line row and a run that steps
+            // by lines both still stop there, after the first count.
+            for (const bool breakpoint : {true, false}) {
+                SCOPED_TRACE(breakpoint ? "breakpoint" : "stepping");
+                Table.PutVariant(i, Variant(0));
+                if (breakpoint) Code.AddBreakpoint(line, "loop", 1);
+                Code.RunningUpdateActive = updates;
+                Code.N = 0;
+                Code.Terminated = false;
+                Code.Run(breakpoint ? 0 : 2);
+                Code.RunningUpdateActive = false;
+                Code.RemoveBreakpoint(line);
+                Table.GetVariant(i, count);
+                EXPECT_EQ(Code.N, line);
+                EXPECT_EQ(Describe(count), "int 1");
             }
         }
     }
