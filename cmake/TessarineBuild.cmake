@@ -65,6 +65,11 @@ elseif(TESS_BUILD STREQUAL "native")
   # The coverage hooks libFuzzer steers by, in the libraries and the fuzz targets only. A test
   # program links no fuzzer: the sanitizer runtime's empty hooks answer the calls.
   set(TESS_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+  # Every allocation and free keeps the call stack it came from, for the report of a fault on that
+  # memory. Unwinding the default thirty frames took up to two fifths of a scripting test's time;
+  # twelve still reach from the routine that allocated to its callers well outside the engine. The
+  # caller's own ASAN_OPTIONS come after these and win.
+  set(TESS_TEST_ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_prepend:malloc_context_size=12:")
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "${PROJECT_SOURCE_DIR}")
 elseif(TESS_BUILD STREQUAL "bench")
   add_compile_options(-O2 ${TESS_DEBUG_INFO} -DNDEBUG -Wall -Wextra)
@@ -161,6 +166,9 @@ function(tess_test name)
     set_tests_properties(${TESS_BUILD}.${name} PROPERTIES ENVIRONMENT TESS_GUI_SLOT=1 COST 100)
   endif()
   set_tests_properties(${TESS_BUILD}.${name} PROPERTIES LABELS "${labels}" TIMEOUT 600)
+  if(TESS_TEST_ENVIRONMENT_MODIFICATION)
+    set_tests_properties(${TESS_BUILD}.${name} PROPERTIES ENVIRONMENT_MODIFICATION "${TESS_TEST_ENVIRONMENT_MODIFICATION}")
+  endif()
 endfunction()
 
 # tess_check_tests_placed(all placed...) - a test source of `all` that no program takes would
