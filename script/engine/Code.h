@@ -337,10 +337,11 @@ private:
     // Jumps, assignment and conversions.
     void FillAssignHandlers();
     void OperGo();
-    // GO's work: the try blocks the jump leaves are over.
+    // GO's work: the try blocks the jump leaves are over. Most jumps run with no try block open,
+    // and then the frame marks are not read.
     void JumpTo(std::int32_t target) {
         N = target;
-        if (FTryStack.Count() > TryBase()) CutTryStackFor(target);
+        if (FTryStack.Count() > 0 && FTryStack.Count() > TryBase()) CutTryStackFor(target);
     }
     void ConditionalJump(bool jumpWhen, bool scriptRule);
     void OperGoFalse();
