@@ -84,7 +84,7 @@ function(tess_add_googletest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  foreach(library gtest gtest_main)
+  foreach(library gtest)
     target_compile_options(${library} PRIVATE ${TESS_TEST_CODE_OPTIMIZE} ${TESS_TEST_CODE_EXTRA})
   endforeach()
 endfunction()
@@ -136,6 +136,7 @@ endfunction()
 # new), so GUI programs run side by side without sharing focus, capture, key state or clipboard,
 # and CTest runs as many at once as it is given jobs. Their main
 # program (framework/testkit/GuiTestMain.cpp) stops a test whose wait never ends, naming it.
+# Every test program runs in a temporary folder of its own (framework/testkit/OwnTempFolder.h).
 function(tess_test name)
   cmake_parse_arguments(ARG "WIN32;GUI" "" "SOURCES;DEPS" ${ARGN})
   if(NOT (TESS_BUILD STREQUAL "win64" OR TESS_BUILD STREQUAL "native"))
@@ -150,7 +151,7 @@ function(tess_test name)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_gui_test_main GTest::gtest)
   else()
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tess_test_main GTest::gtest)
   endif()
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${TESS_SOURCE_DIR_FOR_PROGRAMS}")
   # Nothing reads the debug information of a Win64 test program, and the static link of a hundred

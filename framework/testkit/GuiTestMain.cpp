@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "framework/testkit/OwnTempFolder.h"
+
 namespace {
 
 constexpr std::chrono::seconds kTestLimit{120};
@@ -70,6 +72,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const testkit::OwnTempFolder temp;
     ::testing::InitGoogleTest(&argc, argv);
     auto* watchdog = new Watchdog;
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
