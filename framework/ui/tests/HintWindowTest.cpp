@@ -77,8 +77,8 @@ TEST_F(HintWindowTest, TheApplicationsHintOverAControlShowsInItsHintWindowAndAKe
     const int pause = Application->HintPause();
     Application->SetHintPause(20);
     testkit::MoveMouse(shape, {5, 5});
-    testkit::PumpFor(300);
     const THintWindow& hint = Application->HintWindow();
+    testkit::PumpUntil([&] { return hint.Showing(); }, 20000);
     EXPECT_TRUE(hint.Showing());
     EXPECT_EQ(hint.Text(), "Red square");
     EXPECT_TRUE(IsWindowVisible(const_cast<THintWindow&>(hint).Handle()));

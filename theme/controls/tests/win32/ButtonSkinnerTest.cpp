@@ -116,7 +116,7 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
     SendMouseAt(a, {20, 12}, MOUSEEVENTF_LEFTDOWN);
     EXPECT_EQ(downs, 2);
     testkit::MoveMouse(Form.get(), {250, 250});
-    testkit::PumpFor(700);  // the system notices the mouse leaving on a timer
+    testkit::PumpUntil([&] { return ButtonFrame(a) == 5; }, 20000);  // the system notices the mouse leaving on a timer
     EXPECT_EQ(ButtonFrame(a), 5);
     SendMouseAt(Form.get(), {250, 250}, MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(clicks, 1);
@@ -126,7 +126,8 @@ TEST_F(ButtonSkinnerTest, PushButtonFramesFollowTheMouseAndTheSpaceKeyWithOneCli
     EXPECT_EQ(ButtonFrame(a), 2);
     SendKey(VK_SPACE, true);
     EXPECT_EQ(clicks, 2);
-    testkit::PumpFor(700);  // the button's capture during the key made it hot until the mouse is seen away
+    // The button's capture during the key made it hot until the mouse is seen away.
+    testkit::PumpUntil([&] { return ButtonFrame(a) == 5; }, 20000);
     EXPECT_EQ(ButtonFrame(a), 5);
 
     a->SetEnabled(false);

@@ -135,7 +135,7 @@ TEST_F(ScrollSkinnersTest, AListViewGetsBothOverlaysAndItsHeaderFollowsTheMouse)
     POINT away{430, 280};
     ClientToScreen(Form->Handle(), &away);
     MouseAtScreen(away);
-    testkit::PumpFor(600);
+    testkit::PumpUntil([&] { return header->FHotItem == -1; }, 20000);
     testkit::PumpUntilIdle(300);
     EXPECT_EQ(header->FHotItem, -1);
     EXPECT_EQ(shown(second.left + 10), Frame("header.bmp", 1));

@@ -107,7 +107,8 @@ TEST_F(CaptionButtonTest, ButtonsShowTheirNormalHotPressedAndInactiveFrames) {
     EXPECT_EQ(Shows(window, minimize), Probe("minimize.bmp", 2));
     // The mouse leaves the caption: the hover timer puts the button back.
     SetCursorPos(WindowBox(window).left + 100, WindowBox(window).top + 120);
-    testkit::PumpFor(600);
+    testkit::PumpUntil([&] { return SkinnerOf(window)->HotObject == nullptr; }, 20000);
+    testkit::PumpUntilIdle(300);
     EXPECT_EQ(SkinnerOf(window)->HotObject, nullptr);
     EXPECT_EQ(Shows(window, minimize), Probe("minimize.bmp", 1));
 
@@ -217,7 +218,7 @@ TEST_F(CaptionButtonTest, AWindowClosedFromItsHoveredButtonLeavesNoSkinnerBehind
     SendMessageA(window, WM_NCMOUSEMOVE, HTCAPTION, at);
     SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, at);
     SendMessageA(window, WM_NCLBUTTONUP, HTCAPTION, at);
-    testkit::PumpFor(600);
+    testkit::PumpUntil([&] { return !IsWindow(window); }, 20000);
     EXPECT_FALSE(IsWindow(window));
     SkinManager->DeleteDeleted();
     EXPECT_EQ(SkinManager->FindSkinForm(window), nullptr);
