@@ -124,13 +124,19 @@ TEST_F(MenuTest, ARightClickShowsTheControlsPopupMenuAndClicksTheChosenItem) {
         }
         SendInput(2, keys, sizeof(INPUT));
     };
+    // The keys wait for the menu (with a bound a loaded machine does not reach): before it opens
+    // they would go to the edit.
+    auto menuOpen = [] {
+        HWND menu = FindWindowA("#32768", nullptr);
+        return menu && IsWindowVisible(menu);
+    };
     std::thread user([&] {
-        Sleep(500);
+        for (int waited = 0; !menuOpen() && waited < 20000; waited += 20) Sleep(20);
         press(VK_DOWN);
         press(VK_RETURN);
-        // A menu still open here failed the test; closing it keeps the run from hanging.
-        Sleep(1500);
-        if (FindWindowA("#32768", nullptr)) press(VK_ESCAPE);
+        // A menu still open at the bound failed the test; closing it keeps the run from hanging.
+        for (int waited = 0; menuOpen() && waited < 20000; waited += 20) Sleep(20);
+        if (menuOpen()) press(VK_ESCAPE);
     });
     testkit::Click(edit, {20, 10}, TMouseButton::mbRight);
     testkit::PumpUntilIdle();
