@@ -21,6 +21,12 @@ constexpr std::int32_t kBorrowedLevel = -1;
 
 bool IsText(const Variant& v) { return v.VType == varString; }
 
+// A cell of the value memory, not an element's (which an element read borrows) nor the shared
+// empty value.
+bool HoldsOwnCell(const TVOVSymbolTable& table, const TVOVSymbolRec& entry) {
+    return entry.Addr && entry.Addr != &Undefined && (entry.Level != kBorrowedLevel || table.IsInternalAddress(entry.Addr));
+}
+
 bool IsArrayClassObject(const TZOVOrovuzObject& object) {
     return object.ClassRec && object.ClassRec->ClassKind == ckArray;
 }
@@ -132,8 +138,7 @@ void TVOVCode::StoreCopy(std::int32_t id, const Variant& v) {
     TVOVSymbolRec& entry = FSymbolTable.Rec(id);
     // Most entries hold a cell of their own (one that borrowed an element may have taken one
     // already): the copy goes there.
-    if (entry.Addr && entry.Addr != &Undefined &&
-        (entry.Level != kBorrowedLevel || FSymbolTable.IsInternalAddress(entry.Addr))) {
+    if (HoldsOwnCell(FSymbolTable, entry)) {
         entry.Kind = KindVAR;
         CopyCell(*GetTerminal(entry.Addr), v);
         return;
@@ -146,10 +151,16 @@ void TVOVCode::StoreCopy(std::int32_t id, const Variant& v) {
     FSymbolTable.PutVariant(id, v);
 }
 
+// A symbol that held a cell of its own until now may have rows rewritten to that cell's address:
+// they are turned back, and meet the symbol anew when they next run. Later reads only move it
+// from element to element, which rows that read it through the symbol follow.
 void TVOVCode::Borrow(std::int32_t id, Variant* cell) {
-    FSymbolTable.SetKind(id, KindVAR);
-    FSymbolTable.SetAddr(id, cell);
-    FSymbolTable.SetLevel(id, kBorrowedLevel);
+    TVOVSymbolRec& entry = FSymbolTable.Rec(id);
+    const bool hadOwnCell = HoldsOwnCell(FSymbolTable, entry);
+    entry.Kind = KindVAR;
+    entry.Addr = cell;
+    if (entry.Level != kBorrowedLevel) FSymbolTable.SetLevel(id, kBorrowedLevel);
+    if (hadOwnCell) DropRowCaches();
 }
 
 bool TVOVCode::IsElementContainer(const Variant& v) { return IsVBArray(v) || VovArrayOf(v) != nullptr; }

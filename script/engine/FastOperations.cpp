@@ -109,14 +109,26 @@ void Cache(std::intptr_t& word, Variant* cell, std::int32_t id, bool level1) {
     word = level1 ? reinterpret_cast<std::intptr_t>(cell) : id;
 }
 
+// A symbol of level -1 may hold a cell of an array or object, such as the one an element read
+// pointed it at, and the next read points it at another: a row must find that cell through the
+// symbol every time, and never store into it, which would write the element.
+bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0) return false;
+    const TVOVSymbolRec& entry = table.Rec(id);
+    return entry.Level == -1 && entry.Addr && !table.IsInternalAddress(entry.Addr);
+}
+
 }  // namespace
 
 void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     if (!Optimization || N < 1 || N > Card) return;
-    if (N > 1 && (Row(N - 1).Op == OP_GET_ITEM || Row(N - 1).SavedOp == OP_GET_ITEM)) return;
     TVOVCodeRec& row = Row(N);
-    if (row.Arg1 < 0 || row.Arg2 < 0 || row.Res < 0) return;
-    const bool level1 = SubStack.Count() <= 1;
+    if (row.Arg1 < 0 || row.Arg2 < 0 || row.Res < 0 || BorrowsACell(FSymbolTable, row.Res)) return;
+    // A jump's first word is the row it jumps to; a unary row reads its first operand only.
+    const bool jump = op == OP_GO_FALSE || op == OP_GO_TRUE;
+    const bool unary = op == OP_NOT || op == OP_UNARY_MINUS;
+    const bool readsBorrowed = (!jump && BorrowsACell(FSymbolTable, row.Arg1)) || (!unary && BorrowsACell(FSymbolTable, row.Arg2));
+    const bool level1 = SubStack.Count() <= 1 && !readsBorrowed;
 
     if (op == FOP_ASSIGN) {
         Variant* res = OwnCell(FSymbolTable, row.Res);
@@ -128,7 +140,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
         row.Op = FOP_ASSIGN;
         return;
     }
-    if (op == OP_GO_FALSE || op == OP_GO_TRUE) {
+    if (jump) {
         Variant* condition = OwnCell(FSymbolTable, row.Arg2);
         if (!condition || FSymbolTable.GetKind(row.Arg2) != KindVAR || condition->VType != varBoolean) return;
         Cache(row.Arg2Cache, condition, row.Arg2, level1);
@@ -141,7 +153,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     Variant* left = OwnCell(FSymbolTable, row.Arg1);
     if (!left) return;
 
-    if (op == OP_NOT || op == OP_UNARY_MINUS) {
+    if (unary) {
         if (FSymbolTable.GetKind(row.Arg1) != KindVAR) return;
         std::int32_t form = 0;
         if (left->VType == varInteger)

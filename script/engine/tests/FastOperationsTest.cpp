@@ -198,7 +198,7 @@ TEST_F(FastOperations, ARoutinesIntegerComparisonMeetingOtherValuesGivesTheGener
     EXPECT_EQ(Execute(), "bool true");
 }
 
-TEST_F(FastOperations, NothingIsRewrittenWithOptimizationOffOrAfterAnItemRead) {
+TEST_F(FastOperations, NothingIsRewrittenWithOptimizationOff) {
     Code.ResetCompileStage();
     Code.Add(OP_OPTIMIZATION_OFF, 0, 0, 0);
     Row = Code.Add(OP_PLUS, Operand(Variant(1)), Operand(Variant(2)), Operand(Variant()));
@@ -210,14 +210,30 @@ TEST_F(FastOperations, NothingIsRewrittenWithOptimizationOffOrAfterAnItemRead) {
     EXPECT_EQ(OpName(), "+");
     EXPECT_EQ(Execute(), "int 3");
     EXPECT_EQ(OpName(), "+");
+}
 
-    Code.ResetCompileStage();
-    Code.Optimization = true;
-    Code.Add(OP_GET_ITEM, 0, 0, 0);
-    Row = Code.Add(OP_PLUS, Operand(Variant(1)), Operand(Variant(2)), Operand(Variant()));
-    Code.Add(OP_HALT, 0, 0, 0);
-    EXPECT_EQ(Execute(), "int 3");
+// An element read points its result symbol (level -1) at the element's own cell, another one at
+// each read: a row reading it finds the cell through the symbol even in the main program, and a
+// row storing into it keeps its emitted operation.
+TEST_F(FastOperations, ARowFindsABorrowedCellThroughItsSymbol) {
+    Variant first(3), second(40);
+    Build(OP_PLUS, Variant(2), Variant(9));
+    Table.SetLevel(Arg2(), -1);
+    Variant* own = Table.Rec(Arg2()).Addr;
+    Table.Rec(Arg2()).Addr = &first;
+    EXPECT_EQ(Execute(), "int 5");
+    ASSERT_EQ(OpName(), GetOperName(FOP_PLUS2));
+    Table.Rec(Arg2()).Addr = &second;
+    EXPECT_EQ(Execute(), "int 42");
+    Table.Rec(Arg2()).Addr = own;  // the cells outside the value memory are the test's
+
+    Build(OP_PLUS, Variant(2), Variant(3));
+    Table.SetLevel(Res(), -1);
+    own = Table.Rec(Res()).Addr;
+    Table.Rec(Res()).Addr = &first;
+    Execute();
     EXPECT_EQ(OpName(), "+");
+    Table.Rec(Res()).Addr = own;
 }
 
 TEST_F(FastOperations, AnOperandThatChangesItsTypeRunsTheGenericOperation) {

@@ -246,6 +246,16 @@ const TObjectProgram Programs[] = {
      "var c = [true, false, 0, 2, 0.0, 0.5, -1];\nstring s = \"\";\n"
      "for (int i = 0; i < 7; i++) { if (c[i]) s = s + \"1\"; else s = s + \"0\"; }\nprint s;",
      "2\n4\n2\n4\n[21,2]\n[23,4,5]\n1001011\n"},
+    // An element read whose result is used after other rows ran, and a call row on a field that
+    // becomes an element read when the field comes to hold an array: each pass reads the element
+    // of its own index.
+    {"ElementReadsGiveTheElementOfThisPass",
+     "var a = [1, 2, 3, 4];\nint b = 10; int c = 100;\nint x = 0;\n"
+     "for (int i = 0; i < 4; i++) x = x + (a[i] + (b + c));\nprint x;\n"
+     "for (int i = 0; i < 4; i++) { int y = a[i] + (b + c); print y; }\n"
+     "class H { var f = 5; }\nH h = new H();\nx = 0;\n"
+     "for (int i = 0; i < 4; i++) { if (i == 2) h.f = [7, 8]; x = x + h.f(1); }\nprint x;",
+     "450\n111\n112\n113\n114\n26\n"},
     // One element row meets indexes of every kind, values of every kind (an object stays shared),
     // a typed array and an index past the end; the array's index list names the element written.
     {"ElementRowsTakeEveryKindOfIndexAndValue",
