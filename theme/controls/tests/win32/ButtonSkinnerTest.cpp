@@ -231,9 +231,8 @@ TEST_F(ButtonSkinnerTest, PlainButtonsPostBnClickedWithTheirIdAndKeepTheirTimers
     EXPECT_EQ(PlainLog.LastLParam, reinterpret_cast<LPARAM>(button));
 
     SetTimer(button, 7, 20, nullptr);
-    testkit::PumpFor(200);
+    EXPECT_TRUE(testkit::PumpUntil([&] { return PlainLog.Timers >= 2; }, 20000));
     KillTimer(button, 7);
-    EXPECT_GE(PlainLog.Timers, 2);
     DestroyWindow(parent);
 }
 
