@@ -61,7 +61,7 @@ private:
 [[gnu::always_inline]] inline void TVOVCode::RestoreRebound(int count) {
     for (int i = 0; i < count; ++i) {
         const auto id = static_cast<std::int32_t>(RefParamStack.Pop());
-        FSymbolTable.SetAddr(id, static_cast<Variant*>(RefParamStack.PopPointer()));
+        FSymbolTable.Entry(id).Addr = static_cast<Variant*>(RefParamStack.PopPointer());
     }
 }
 
@@ -74,7 +74,7 @@ private:
         const std::int32_t p = TVOVSymbolTable::GetParamID(subID, k);
         if (DebugMode) DebugInfo.Push(argument);
         if (p > FSymbolTable.Card()) continue;
-        const TVOVSymbolRec& param = FSymbolTable.Rec(p);
+        TVOVSymbolRec& param = FSymbolTable.Entry(p);
         if (param.Level != subID) continue;
         const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
         Variant* value = GetTerminal(argument);
@@ -85,7 +85,7 @@ private:
             RefParamStack.Push(param.Addr);
             RefParamStack.Push(p);
             ++rebound;
-            FSymbolTable.SetAddr(p, argument);
+            param.Addr = argument;
             if (isDouble && value->VType != varDouble && !IsObject(*value)) *value = Variant(VarToDouble(*value));
         } else if (isDouble && !IsObject(*value)) {
             FSymbolTable.PutVariant(p, Variant(VarToDouble(*value)));
@@ -117,7 +117,7 @@ private:
         DebugInfo.Push(subID);
     }
     const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
-    TVOVSymbolRec& thisRec = FSymbolTable.Rec(thisID);
+    TVOVSymbolRec& thisRec = FSymbolTable.Entry(thisID);
     Variant* const thisCell = self ? self : const_cast<Variant*>(&Undefined);
     if (thisRec.Addr != thisCell || thisCell == &Undefined) {
         RefParamStack.Push(thisRec.Addr);
@@ -284,7 +284,7 @@ void TVOVCode::AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount)
 // The result symbol becomes a variable holding the routine's result. A variable with a cell of its
 // own takes the value in place; the rest go the long way (a cell made first, a constant unindexed).
 [[gnu::always_inline]] inline void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
-    TVOVSymbolRec& rec = FSymbolTable.Rec(resultID);
+    TVOVSymbolRec& rec = FSymbolTable.Entry(resultID);
     Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr;
     if (!cell) {
         FSymbolTable.SetKind(resultID, KindVAR);
@@ -308,9 +308,9 @@ void TVOVCode::OperRet() {
     N = static_cast<std::int32_t>(Stack.Pop());
     TReturnedValue result;
     if (resultID > 0) {
-        const bool constructor = FSymbolTable.GetTypeSub(routine) == tsConstructor && !ReturnFlag;
+        const bool constructor = TVOVSymbolTable::TypeSubOf(FSymbolTable.Entry(routine)) == tsConstructor && !ReturnFlag;
         const std::int32_t source = constructor ? TVOVSymbolTable::GetThisID(routine) : TVOVSymbolTable::GetResultID(routine);
-        const Variant* cell = GetTerminal(FSymbolTable.Rec(source).Addr);
+        const Variant* cell = GetTerminal(FSymbolTable.Entry(source).Addr);
         if (cell) CopyCell(result.Value(), *cell);
     }
     // The re-pointed symbols first: a chained this gets its frame cell back before the frame goes.
@@ -329,7 +329,7 @@ void TVOVCode::FOperCall() {
     const std::int32_t resultID = row.Res;
     std::int32_t paramCount = row.Arg2;
     ParamCount = paramCount;
-    const std::int32_t count = FSymbolTable.GetCount(subID);
+    const std::int32_t count = FSymbolTable.Entry(subID).Count;
     if (paramCount < count) {
         if (DefaultParameters) AddDefaultArguments(subID, paramCount);
         if (DeclareOn && paramCount < count) throw TZOVOrovuzFailure("Not enough parameters");
@@ -337,9 +337,9 @@ void TVOVCode::FOperCall() {
     const auto running = static_cast<std::int32_t>(SubStack.Top());
     Variant* self;
     if (running != 0)
-        self = FSymbolTable.GetLevel(running) == FSymbolTable.GetLevel(row.Arg1)
-                   ? FSymbolTable.GetAddr(TVOVSymbolTable::GetThisID(running))
-                   : FSymbolTable.GetAddr(row.Arg1);
+        self = FSymbolTable.Entry(running).Level == FSymbolTable.Entry(row.Arg1).Level
+                   ? FSymbolTable.Entry(TVOVSymbolTable::GetThisID(running)).Addr
+                   : FSymbolTable.Entry(row.Arg1).Addr;
     else
         self = FSymbolTable.GetAddr(FSymbolTable.GetLevel(subID));
     EnterRoutine(subID, paramCount, self, resultID, entry, N);

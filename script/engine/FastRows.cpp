@@ -273,7 +273,7 @@ struct PushForm {
 // id (level 2); none for a symbol that reads the shared empty value.
 [[gnu::always_inline]] inline Variant* CellOf(TVOVSymbolTable& table, std::intptr_t word, int level) {
     if (level == 1) return reinterpret_cast<Variant*>(word);
-    Variant* cell = word > 0 ? table.Rec(static_cast<std::int32_t>(word)).Addr : nullptr;
+    Variant* cell = word > 0 ? table.Entry(static_cast<std::int32_t>(word)).Addr : nullptr;
     return cell == &Undefined ? nullptr : cell;
 }
 
@@ -384,7 +384,7 @@ template <class Form>
         for (; N <= Card; ++N) {
             const TVOVCodeRec& pushed = CurrentRow();
             if (pushed.Op == push)
-                Stack.Push(FSymbolTable.Rec(static_cast<std::int32_t>(pushed.Arg1Cache)).Addr);
+                Stack.Push(FSymbolTable.Entry(static_cast<std::int32_t>(pushed.Arg1Cache)).Addr);
             else if (pushed.Op != nop)
                 break;
         }

@@ -88,6 +88,10 @@ public:
     // The entry of a positive id (callers pass ids that exist).
     TVOVSymbolRec& Rec(std::int32_t id) { return FEntries.at(static_cast<std::size_t>(id)); }
     const TVOVSymbolRec& Rec(std::int32_t id) const { return FEntries.at(static_cast<std::size_t>(id)); }
+    // The same without the bounds check, for the ids that calls and prepared rows take from rows
+    // and stacks on every turn: those were checked when the rows were made or loaded, and the
+    // entries never shrink (SetCard only grows them), so such an id stays inside.
+    TVOVSymbolRec& Entry(std::int32_t id) { return FEntries[static_cast<std::size_t>(id)]; }
 
     // The readers the run loop uses on every row are inline; a host definition's (a negative id)
     // is read out of line.
@@ -104,7 +108,8 @@ public:
     std::int32_t GetCount(std::int32_t id) const { return id > 0 ? Rec(id).Count : HostCount(id); }
     void SetCount(std::int32_t id, std::int32_t count) { Rec(id).Count = count; }
     std::int32_t GetNameIndex(std::int32_t id) const;
-    std::int32_t GetTypeSub(std::int32_t id) const { return id > 0 ? Rec(id).ByRef & 0xFF : HostTypeSub(id); }
+    std::int32_t GetTypeSub(std::int32_t id) const { return id > 0 ? TypeSubOf(Rec(id)) : HostTypeSub(id); }
+    static std::int32_t TypeSubOf(const TVOVSymbolRec& routine) { return routine.ByRef & 0xFF; }
     void SetTypeSub(std::int32_t id, std::int32_t sub) { Rec(id).ByRef = sub & 0x7F; }
     // The same word holds a parameter's passing mode: 0 by value, 1 by reference, 2 by value and
     // never assigned in its routine.
@@ -305,14 +310,15 @@ private:
     TVOVConstIndex FConstIndex;
 };
 
-// Every call of a script routine opens and closes a frame: the walks are inline.
+// Every call of a script routine opens and closes a frame: the walks are inlined into the call and
+// the return, which already hold the registers they need.
 
 // One walk of the chain per call: cells above the top are always empty (a closing frame empties
 // its own), and a frame that does not fit puts back what it had changed before failing. The cell
 // a symbol had before is kept at the index of the frame cell it gets. Chain links are ids of
 // entries the table holds (linking sets them), so the walk indexes the entries directly.
-inline void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
-    const std::int32_t first = Rec(sub).Next;
+[[gnu::always_inline]] inline void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
+    const std::int32_t first = Entry(sub).Next;
     if (first <= 0) return;
     if (FFrames.empty()) MakeFrames();
     const std::size_t top = FFrameTop;
@@ -334,7 +340,7 @@ inline void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
 
 // The chained symbols get their previous cells back, in chain order, and the frame's cells from
 // top up are emptied.
-inline void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
+[[gnu::always_inline]] inline void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
     TVOVSymbolRec* entries = FEntries.data();
     Variant* cells = FFrames.data();
     Variant* const* saves = FFrameSaves.data();
@@ -352,8 +358,8 @@ inline void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
 
 // Frames close in the reverse order of opening, so the routine's cells are the top ones. The
 // frame's own cells are released, never what a chained symbol was re-pointed to meanwhile.
-inline void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
-    const std::int32_t first = Rec(sub).Next;
+[[gnu::always_inline]] inline void TVOVSymbolTable::DeallocateSub(std::int32_t sub) {
+    const std::int32_t first = Entry(sub).Next;
     if (first <= 0) return;
     if (FFrameLengths.empty() || FFrameLengths.back() > FFrameTop) FrameUnderflow();
     const std::size_t length = FFrameLengths.back();
