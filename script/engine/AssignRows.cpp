@@ -155,7 +155,9 @@ void TVOVCode::OperToInteger() {
     const Variant* source = PlainCell(FSymbolTable, row.Arg1);
     Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
     if (!target) return Convert(ToInt32);
-    const bool ownCells = source == FSymbolTable.Rec(row.Arg1).Addr && target == FSymbolTable.Rec(row.Res).Addr;
+    // An element's cell borrowed by the operand changes with the element read before each pass.
+    const bool ownCells = source == FSymbolTable.Rec(row.Arg1).Addr && target == FSymbolTable.Rec(row.Res).Addr &&
+                          !BorrowsACell(FSymbolTable, row.Arg1) && !BorrowsACell(FSymbolTable, row.Res);
     if (Optimization && ownCells && SubStack.Count() <= 1) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(source);
         row.ResCache = reinterpret_cast<std::intptr_t>(target);

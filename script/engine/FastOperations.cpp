@@ -9,6 +9,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 
@@ -107,15 +108,6 @@ Variant* OwnCell(TVOVSymbolTable& table, std::int32_t id) {
 
 void Cache(std::intptr_t& word, Variant* cell, std::int32_t id, bool level1) {
     word = level1 ? reinterpret_cast<std::intptr_t>(cell) : id;
-}
-
-// A symbol of level -1 may hold a cell of an array or object, such as the one an element read
-// pointed it at, and the next read points it at another: a row must find that cell through the
-// symbol every time, and never store into it, which would write the element.
-bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
-    if (id <= 0) return false;
-    const TVOVSymbolRec& entry = table.Rec(id);
-    return entry.Level == -1 && entry.Addr && !table.IsInternalAddress(entry.Addr);
 }
 
 }  // namespace

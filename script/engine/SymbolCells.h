@@ -10,6 +10,16 @@ inline bool IsHostBound(std::int32_t kind) {
     return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF;
 }
 
+// A symbol of level -1 may hold a cell of an array or object, such as the one an element read
+// pointed it at, and the next read points it at another: a row must find that cell through the
+// symbol every time, never keep it from one pass to the next, and never store into it, which would
+// write the element.
+inline bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0) return false;
+    const TVOVSymbolRec& entry = table.Rec(id);
+    return entry.Level == -1 && entry.Addr && !table.IsInternalAddress(entry.Addr);
+}
+
 // The cell a symbol's value is read from and written to directly: none for a member reference or
 // a host-bound symbol (their values pass through a property or the host), nor for a symbol that
 // still reads the shared empty value.

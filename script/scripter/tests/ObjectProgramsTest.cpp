@@ -256,6 +256,12 @@ const TObjectProgram Programs[] = {
      "class H { var f = 5; }\nH h = new H();\nx = 0;\n"
      "for (int i = 0; i < 4; i++) { if (i == 2) h.f = [7, 8]; x = x + h.f(1); }\nprint x;",
      "450\n111\n112\n113\n114\n26\n"},
+    // The operands of a bitwise operator are made integers first: an element among them is read
+    // anew on each pass.
+    {"BitwiseOperandsReadTheElementOfThisPass",
+     "var a = [1, 2, 3, 4];\nfor (int i = 0; i < 4; i++) print a[i] & 1;\n"
+     "int m = 0;\nfor (int i = 0; i < 4; i++) m = m | a[i];\nprint m;",
+     "1\n0\n1\n0\n7\n"},
     // One element row meets indexes of every kind, values of every kind (an object stays shared),
     // a typed array and an index past the end; the array's index list names the element written.
     {"ElementRowsTakeEveryKindOfIndexAndValue",
