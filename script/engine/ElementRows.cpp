@@ -13,6 +13,7 @@
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool IsText(const Variant& v) { return v.VType == varString; }
 // A cell of the value memory, not an element's (which an element read borrows) nor the shared
 // empty value.
 bool HoldsOwnCell(const TVOVSymbolTable& table, const TVOVSymbolRec& entry) {
-    return entry.Addr && entry.Addr != &Undefined && (entry.Level != kBorrowedLevel || table.IsInternalAddress(entry.Addr));
+    return entry.Addr && entry.Addr != &Undefined && !BorrowsACell(table, entry);
 }
 
 bool IsArrayClassObject(const TZOVOrovuzObject& object) {

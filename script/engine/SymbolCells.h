@@ -14,10 +14,11 @@ inline bool IsHostBound(std::int32_t kind) {
 // pointed it at, and the next read points it at another: a row must find that cell through the
 // symbol every time, never keep it from one pass to the next, and never store into it, which would
 // write the element.
-inline bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
-    if (id <= 0) return false;
-    const TVOVSymbolRec& entry = table.Rec(id);
+inline bool BorrowsACell(const TVOVSymbolTable& table, const TVOVSymbolRec& entry) {
     return entry.Level == -1 && entry.Addr && !table.IsInternalAddress(entry.Addr);
+}
+inline bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
+    return id > 0 && BorrowsACell(table, table.Rec(id));
 }
 
 // The cell a symbol's value is read from and written to directly: none for a member reference or
