@@ -68,7 +68,6 @@ private:
 // Binds the arguments from the last to the first. Surplus arguments (a call with DeclareOn off)
 // go to the routine's own symbols after its parameters and are dropped past them.
 [[gnu::always_inline]] inline void TVOVCode::BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound) {
-    const std::int32_t refMask = Row(callRow).RefMask;
     for (std::int32_t k = paramCount; k >= 1; --k) {
         auto* argument = static_cast<Variant*>(Stack.PopPointer());
         const std::int32_t p = TVOVSymbolTable::GetParamID(subID, k);
@@ -79,7 +78,7 @@ private:
         const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
         Variant* value = GetTerminal(argument);
         if (param.ByRef > kByValue) {
-            if (param.ByRef == kByReference && (refMask & static_cast<std::int32_t>(1u << (k % 32))) == 0)
+            if (param.ByRef == kByReference && (Row(callRow).RefMask & static_cast<std::int32_t>(1u << (k % 32))) == 0)
                 throw TZOVOrovuzFailure("Incorrect usage of reference parameter " + FSymbolTable.GetName(p) + " of method " +
                                         FSymbolTable.GetName(subID));
             RefParamStack.Push(param.Addr);
