@@ -108,9 +108,12 @@ TEST_F(FormTest, ModalFormClosesByAClickOnlyWhenCloseQueryAllows) {
             if (dialog->HandleAllocated()) PostMessageA(dialog->Handle(), WM_CLOSE, 0, 0);
             return;
         }
-        Sleep(200);
-        RECT r;
-        GetWindowRect(pad, &r);
+        // A click goes to the window under the pointer: the pad, once the form shows it on top.
+        RECT r{};
+        for (int i = 0; i < 500; ++i, Sleep(10)) {
+            GetWindowRect(pad, &r);
+            if (WindowFromPoint({r.left + 5, r.top + 5}) == pad) break;
+        }
         testkit::ClickAtScreen({r.left + 5, r.top + 5});
         for (int i = 0; i < 500 && dialog->CloseQueries == 0; ++i) Sleep(10);
         dialog->AllowClose = true;

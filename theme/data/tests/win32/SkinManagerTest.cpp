@@ -14,6 +14,7 @@
 #include "theme/data/win32/SkinDataUnit.h"
 #include "theme/data/win32/SkinManage.h"
 #include "theme/testkit/win32/RecordingSkinners.h"
+#include "theme/testkit/win32/ThemeActionsRun.h"
 
 class TPrintPreviewForm : public TForm {
     TESS_CLASS(TPrintPreviewForm)
@@ -161,7 +162,7 @@ TEST_F(SkinManagerTest, DialogsAndOwnFormsGetTheirOwnComponents) {
     ownData->Loaded();
     EXPECT_EQ(SkinManager->State, 3);  // counted up by both
     EXPECT_EQ(SkinManager->MainSkinData, Data);
-    testkit::PumpFor(400);  // the loads' own re-applications
+    EXPECT_TRUE(themekit::SettleThemeActions());  // the loads' own re-applications
     Data->LoadFromFile(ThemesDir + "/product.skn");  // a State above 1 is running too
     EXPECT_TRUE(SkinManager->TimerEnabled());
     EXPECT_EQ(SkinManager->Action, saThemeChanged);
@@ -242,7 +243,7 @@ TEST_F(SkinManagerTest, UnthemingAllThenThemingAllGivesEveryFormANewSkinner) {
     Data->OnSkinChanged.Bind<&Counter::Changed>(&counter);
 
     Data->SetActive(false);
-    testkit::PumpFor(400);
+    EXPECT_TRUE(themekit::SettleThemeActions());
     EXPECT_TRUE(SkinManager->SkinForms->empty());
     EXPECT_FALSE(IsLiveObject(first));
     EXPECT_FALSE(SkinManager->Enabled);
@@ -252,7 +253,7 @@ TEST_F(SkinManagerTest, UnthemingAllThenThemingAllGivesEveryFormANewSkinner) {
 
     const std::size_t made = Factory->Forms.size();
     Data->SetActive(true);
-    testkit::PumpFor(400);
+    EXPECT_TRUE(themekit::SettleThemeActions());
     EXPECT_EQ(SkinManager->SkinForms->size(), 2u);
     EXPECT_EQ(Factory->Forms.size(), made + 2);
     EXPECT_EQ(ThemedWith(Main->Handle()), Data);
@@ -261,7 +262,7 @@ TEST_F(SkinManagerTest, UnthemingAllThenThemingAllGivesEveryFormANewSkinner) {
 
     // A theme load re-applies the theme to each of its windows, then redraws them.
     Data->LoadFromFile(ThemesDir + "/variant.skn");
-    testkit::PumpFor(400);
+    EXPECT_TRUE(themekit::SettleThemeActions());
     auto* skinner = static_cast<TRecordingFormSkinner*>(SkinManager->FindSkinForm(second.Handle()));
     ASSERT_GE(skinner->Calls.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(skinner->Calls.end() - 3, skinner->Calls.end()),
@@ -322,12 +323,12 @@ TEST_F(SkinManagerTest, ASubManagerSharesTheHostsListsAndLeavesThemWhenItGoes) {
     Data->SetActive(false);
     EXPECT_FALSE(sub->Enabled);
     EXPECT_EQ(sub->ActionSkinData, Data);
-    testkit::PumpFor(400);
+    EXPECT_TRUE(themekit::SettleThemeActions());
     Data->SetActive(true);
     EXPECT_TRUE(sub->Enabled);
     EXPECT_EQ(sub->Action, saSkinAll);
     EXPECT_EQ(sub->Interval(), SubManagerActionDelay);
-    testkit::PumpFor(600);  // the host's action, then the sub-manager's
+    EXPECT_TRUE(themekit::SettleThemeActions());  // the host's action, then the sub-manager's
     EXPECT_NE(SkinManager->FindSkinForm(Main->Handle()), nullptr);
 
     // What the sub-manager themes is its module's: it goes with it.

@@ -270,25 +270,42 @@ TEST_F(FormSkinnerLifeTest, AWideMessageBoxCaptionWidensTheBoxAndMovesItsButtons
         int ButtonLeft = 0;
     };
     const std::string caption(60, 'W');
+    // The skinner widens a box once it has taken it over, which a posted message starts; it tells
+    // the box when it is done.
+    static std::atomic<bool> skinned;
+    skinned = false;
+    HHOOK hook = SetWindowsHookExA(
+        WH_CALLWNDPROC,
+        [](int code, WPARAM sent, LPARAM data) -> LRESULT {
+            const auto* message = reinterpret_cast<CWPSTRUCT*>(data);
+            char name[16] = {};
+            if (code == HC_ACTION && message->message == SkinActivatedMessage &&
+                GetClassNameA(message->hwnd, name, sizeof name) && std::string(name) == "#32770")
+                skinned = true;
+            return CallNextHookEx(nullptr, code, sent, data);
+        },
+        nullptr, GetCurrentThreadId());
     auto show = [&](bool themed) {
         SkinManager->Enabled = themed;
+        skinned = false;
         TSeen seen;
         std::atomic<bool> done{false};
         std::thread watcher([&] {
-            for (int i = 0; i < 300 && !done; ++i) {
+            HWND box = nullptr;
+            for (int i = 0; i < 500 && !done; ++i) {
                 Sleep(20);
-                HWND box = FindWindowA("#32770", caption.c_str());
-                if (!box || !IsWindowVisible(box)) continue;
-                Sleep(400);
-                seen.Client = ClientSize(box);
-                if (HWND ok = GetDlgItem(box, IDOK)) {
-                    RECT r = WindowBox(ok);
-                    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
-                    seen.ButtonLeft = r.left;
-                }
-                PostMessageA(box, WM_COMMAND, IDOK, 0);
-                return;
+                box = FindWindowA("#32770", caption.c_str());
+                if (box && IsWindowVisible(box) && (!themed || skinned)) break;
             }
+            // Read and closed even when never skinned: the test then fails instead of waiting for ever.
+            if (!box) return;
+            seen.Client = ClientSize(box);
+            if (HWND ok = GetDlgItem(box, IDOK)) {
+                RECT r = WindowBox(ok);
+                MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+                seen.ButtonLeft = r.left;
+            }
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
         });
         MessageBoxA(nullptr, "x", caption.c_str(), MB_OK);
         done = true;
@@ -297,6 +314,7 @@ TEST_F(FormSkinnerLifeTest, AWideMessageBoxCaptionWidensTheBoxAndMovesItsButtons
     };
     const TSeen plain = show(false);
     const TSeen themed = show(true);
+    UnhookWindowsHookEx(hook);
     ASSERT_GT(plain.Client.cx, 0);
     // Wide enough for the caption in the theme's title font, between its shift and its clip.
     EXPECT_GT(themed.Client.cx, plain.Client.cx);

@@ -38,6 +38,8 @@ protected:
             EndMenu();
         });
         open();
+        testkit::PumpUntil([] { return sessions > 0; }, 10000);
+        // A second menu would follow the first at once: a check that nothing more comes has to wait.
         testkit::PumpFor(600);
         KillTimer(nullptr, timer);
         skinned = allSkinned;

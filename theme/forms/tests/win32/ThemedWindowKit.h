@@ -16,6 +16,7 @@
 #include "theme/data/win32/SkinManage.h"
 #include "theme/forms/DovUrurForm.h"
 #include "theme/forms/FormSkinners.h"
+#include "theme/testkit/win32/ThemeActionsRun.h"
 
 namespace themedkit {
 
@@ -86,14 +87,12 @@ protected:
     // A theme change as the application asks for it: another file, applied to every window.
     void LoadTheme(const std::string& file) {
         Data->LoadFromFile(ThemesDir + "/" + file);
-        testkit::PumpFor(600);
-        testkit::PumpUntilIdle(300);
+        EXPECT_TRUE(themekit::SettleThemeActions());
     }
     // Theming switched off: every window given back.
     void SwitchOff() {
         Data->SetActive(false);
-        testkit::PumpFor(600);
-        testkit::PumpUntilIdle(300);
+        EXPECT_TRUE(themekit::SettleThemeActions());
     }
 
     std::unique_ptr<TForm> Main;
