@@ -2,6 +2,7 @@
 // pressed while the host repeats; track, thumb body and grip; a disabled bar; a bar shorter than
 // two arrows; and a thumb drag that scrolls the host as the standard bar does.
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -248,36 +249,32 @@ TEST_F(ScrollOverlayPaintTest, AHeldArrowShowsPressedWhileTheListRepeats) {
     TWScrollbar* bar = BarOf(list);
     ASSERT_NE(bar, nullptr);
     const POINT down = OnBar(bar, bar->Height() - bar->FButtonSize / 2);
+    // The press lands where the system has the pointer: on the arrow, as the bar has seen.
+    ASSERT_TRUE(MoveUntil(down, [&] { return bar->FHotPart == 1; }));
     HWND host = list->Handle();
     std::atomic<bool> done{false};
     std::string whileHeld;
     // The user holds the arrow from another thread while this one runs the list's tracking.
     std::thread user([&] {
         const auto top = [&] { return static_cast<int>(SendMessageA(host, LB_GETTOPINDEX, 0, 0)); };
-        // Waits until the list stands `lines` below where it stood, or `ms` passed.
-        const auto scrolledBy = [&](int from, int lines, int ms) {
-            for (int waited = 0; waited < ms; waited += 20) {
-                if (top() >= from + lines) return true;
-                Sleep(20);
-            }
-            return false;
+        // Under Wine the display can report an earlier pointer position late, as a move of its
+        // own, and the list stops repeating while the pointer is off the arrow. The hand holding
+        // the button has not moved: the pointer goes back to it.
+        const auto keepOnArrow = [&] {
+            POINT at{};
+            if (GetCursorPos(&at) && (std::abs(at.x - down.x) > 2 || std::abs(at.y - down.y) > 2)) MouseAtScreen(down);
         };
-        // A press a loaded machine lost never starts the list's tracking: released and pressed again.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const int from = top();
-            MouseAtScreen({down.x, down.y + attempt % 2});
-            MouseAtScreen({down.x, down.y + attempt % 2}, MOUSEEVENTF_LEFTDOWN);
-            if (!scrolledBy(from, 1, 5000)) {
-                MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
-                continue;
-            }
-            // Held until the list has repeated the scroll a few times; the repeat runs on the
-            // system's timer, which a loaded machine can hold back for seconds.
-            scrolledBy(from, 3, 20000);
-            whileHeld = FrameOnly(ShownAtScreen(down));
-            MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
-            break;
+        const int from = top();
+        keepOnArrow();
+        MouseAtScreen(down, MOUSEEVENTF_LEFTDOWN);
+        // Held until the list has repeated the scroll a few times; the repeat runs on the
+        // system's timer, which a loaded machine can hold back for seconds.
+        for (int waited = 0; waited < 20000 && top() < from + 3; waited += 20) {
+            keepOnArrow();
+            Sleep(20);
         }
+        whileHeld = FrameOnly(ShownAtScreen(down));
+        MouseAtScreen(down, MOUSEEVENTF_LEFTUP);
         done = true;
     });
     const DWORD until = GetTickCount() + 60000;
