@@ -124,11 +124,16 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
 
     if (op == FOP_ASSIGN) {
         Variant* res = OwnCell(FSymbolTable, row.Res);
-        const Variant* source = OwnCell(FSymbolTable, row.Arg2);
+        Variant* source = OwnCell(FSymbolTable, row.Arg2);
         if (!res || !source || res->VType == varAlias || FSymbolTable.GetKind(row.Res) != KindVAR) return;
         if (source->VType != varInteger && source->VType != varDouble && source->VType != varBoolean) return;
-        row.Arg2Cache = row.Arg2;
-        row.ResCache = row.Res;
+        // A copy from a plain variable or constant keeps the two cells at the top level; one from a
+        // reference or a host's symbol finds its source through the symbol at every run.
+        const std::int32_t sourceKind = FSymbolTable.GetKind(row.Arg2);
+        const bool addresses = level1 && (sourceKind == KindVAR || sourceKind == KindCONST);
+        Cache(row.Arg2Cache, source, row.Arg2, addresses);
+        Cache(row.ResCache, res, row.Res, addresses);
+        row.Arg1Cache = addresses ? kCellAddresses : 0;
         row.Op = FOP_ASSIGN;
         return;
     }

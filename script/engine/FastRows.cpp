@@ -255,8 +255,11 @@ struct IncrementForm {
     static constexpr int Level = 1;
     static constexpr TFastShape Shape = TFastShape::Increment;
 };
+// An assignment row says in its first cache word which words the other two hold (see SetFOP):
+// level 0 stands for "as the row says".
+template <int L>
 struct AssignForm {
-    static constexpr int Level = 2;
+    static constexpr int Level = L;
     static constexpr TFastShape Shape = TFastShape::Assign;
 };
 template <int L, bool OnTrue>
@@ -388,6 +391,12 @@ template <class Form>
             else if (pushed.Op != nop)
                 break;
         }
+        return;
+    } else if constexpr (Form::Shape == TFastShape::Assign && Form::Level == 0) {
+        if (row.Arg1Cache == kCellAddresses)
+            FastRow<AssignForm<1>>();
+        else
+            FastRow<AssignForm<2>>();
         return;
     } else if constexpr (Form::Shape == TFastShape::Jump) {
         const Variant* condition = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
@@ -521,7 +530,7 @@ void TVOVCode::FillFastHandlers() {
         {&FOP_EQ2, &TVOVCode::FastRow<GenericEqualityForm<2, false>>},
         {&FOP_NE1, &TVOVCode::FastRow<GenericEqualityForm<1, true>>},
         {&FOP_NE2, &TVOVCode::FastRow<GenericEqualityForm<2, true>>},
-        {&FOP_ASSIGN, &TVOVCode::FastRow<AssignForm>},
+        {&FOP_ASSIGN, &TVOVCode::FastRow<AssignForm<0>>},
         {&FOP_GO_FALSE1, &TVOVCode::FastRow<JumpForm<1, false>>},
         {&FOP_GO_FALSE2, &TVOVCode::FastRow<JumpForm<2, false>>},
         {&FOP_GO_TRUE1, &TVOVCode::FastRow<JumpForm<1, true>>},
@@ -722,7 +731,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfAssign:
             // A postfix increment copies its counter before stepping it: every counting loop's
             // step is this pair, taken in one turn.
-            FastRow<AssignForm>();
+            FastRow<AssignForm<0>>();
             if (!RunningUpdateActive && !Terminated && inProgram() && CurrentRow().Op == increment) FastRow<IncrementForm>();
             goto jumpable;
         case lfPush: FastRow<PushForm>(); break;

@@ -30,3 +30,7 @@ inline bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
     if (rec.Kind == KindREF || IsHostBound(rec.Kind) || rec.Addr == &Undefined) return nullptr;
     return GetTerminal(rec.Addr);
 }
+
+// The first cache word of a rewritten assignment when its other two hold cell addresses rather
+// than symbol ids: the row's own first operand is its target again, so the word is free.
+inline constexpr std::intptr_t kCellAddresses = 1;

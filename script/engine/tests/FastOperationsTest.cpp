@@ -309,20 +309,37 @@ TEST_F(FastOperations, TextConcatenationIntoItsOwnOperand) {
     EXPECT_EQ(Execute(), "text axxx");
 }
 
+// An assignment's fast form holds cell addresses at the top level and symbol ids inside a routine,
+// like the other rows.
+struct ActivationCase {
+    std::int32_t* op;
+    std::int32_t* form;
+    const char* stored;
+    const char* outerStored;
+};
+
 TEST_F(FastOperations, SecondLevelRowsReadEachActivationsOwnCells) {
-    Build(OP_PLUS, Variant(2), Variant(3));
-    EnterRoutine();
-    Execute();
-    ASSERT_EQ(OpName(), GetOperName(FOP_PLUS2));
-    Variant* outer = Table.Rec(Res()).Addr;
-    Variant left(40), result;
-    Table.Rec(Arg1()).Addr = &left;
-    Table.Rec(Res()).Addr = &result;
-    Execute();
-    EXPECT_EQ(result.VInteger, 43);
-    EXPECT_EQ(outer->VInteger, 5);
-    Table.Rec(Arg1()).Addr = outer;  // the cells outside the value memory are the test's
-    Table.Rec(Res()).Addr = outer;
+    for (const ActivationCase& c : {ActivationCase{&OP_PLUS, &FOP_PLUS2, "int 47", "int 5"},
+                                    ActivationCase{&OP_ASSIGN, &FOP_ASSIGN, "int 7", "int 3"}}) {
+        SCOPED_TRACE(GetOperName(*c.op));
+        Code.SubStack.Clear();
+        Build(*c.op, Variant(2), Variant(3));
+        EnterRoutine();
+        Execute();
+        ASSERT_EQ(OpName(), GetOperName(*c.form));
+        Variant* const outer[] = {Table.Rec(Arg1()).Addr, Table.Rec(Arg2()).Addr, Table.Rec(Res()).Addr};
+        Variant left(40), right(7), result;
+        Table.Rec(Arg1()).Addr = &left;
+        Table.Rec(Arg2()).Addr = &right;
+        Table.Rec(Res()).Addr = &result;
+        Execute();
+        EXPECT_EQ(Describe(result), c.stored);
+        EXPECT_EQ(Describe(*outer[2]), c.outerStored);
+        // The cells outside the value memory are the test's.
+        Table.Rec(Arg1()).Addr = outer[0];
+        Table.Rec(Arg2()).Addr = outer[1];
+        Table.Rec(Res()).Addr = outer[2];
+    }
 }
 
 TEST_F(FastOperations, ARewrittenRowNoLongerRaisesTheChangedVariableEvent) {
