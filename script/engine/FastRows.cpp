@@ -33,6 +33,14 @@ enum class TFastShape { Binary, Unary, Equality, Increment, Assign, Jump, Push }
     cell.VBits = static_cast<std::uint32_t>(x);
 }
 
+// A conversion's target mostly holds the integer of its last pass already, so the test for a cell
+// bound to another (which goes to the handler) is passed by one comparison.
+[[gnu::always_inline]] inline bool StoreConverted(Variant& target, std::int32_t x) {
+    if (target.VType != varInteger && target.VType == varAlias) return false;
+    StoreInteger(target, x);
+    return true;
+}
+
 [[gnu::always_inline]] inline void StoreDouble(Variant& cell, double x) {
     Release(cell, varDouble);
     cell.VType = varDouble;
@@ -610,19 +618,16 @@ void TVOVCode::FillFastHandlers() {
 // row to the handler. At the top level the row keeps its two cells (see OperToInteger); inside a
 // routine, where a call moves them, it finds them through its ids.
 [[gnu::always_inline]] inline bool TVOVCode::ToIntegerInPlace(const TVOVCodeRec& row) {
-    if (OnChangedVariable) return false;
     if (row.ResCache != 0) {
         const auto* source = reinterpret_cast<const Variant*>(row.Arg1Cache);
         auto* target = reinterpret_cast<Variant*>(row.ResCache);
-        if (source->VType != varInteger || target->VType == varAlias) return false;
-        PutIntegerCell(*target, source->VInteger);
+        if (source->VType != varInteger || !StoreConverted(*target, source->VInteger)) return false;
     } else {
         // A top-level row goes to the handler once, which gives it its cells.
         if (!Optimization || SubStack.Count() <= 1) return false;
         const Variant* source = PlainCell(FSymbolTable, row.Arg1);
         Variant* target = source && source->VType == varInteger ? PlainCell(FSymbolTable, row.Res) : nullptr;
-        if (!target) return false;
-        PutIntegerCell(*target, source->VInteger);
+        if (!target || !StoreConverted(*target, source->VInteger)) return false;
     }
     ++N;
     return true;
@@ -740,8 +745,9 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             while (N <= Card && CurrentRow().Op == nop);
             break;
         case lfToInteger:
-            // Bitwise operators convert up to four operands in a row.
-            if (!ToIntegerInPlace(row)) {
+            // Bitwise operators convert up to four operands in a row; a watched variable sees each
+            // conversion through the handler.
+            if (OnChangedVariable || !ToIntegerInPlace(row)) {
                 OperToInteger();
                 break;
             }

@@ -150,6 +150,27 @@ TEST_F(AssignRows, AnIntegerRowKeepsItsCellsAndStillSeesWhatTheyHold) {
     EXPECT_EQ(VarToInteger(Value(aliased)), 6);
 }
 
+// The run loop converts a kept row's integer in place as the handler does: a text in the target is
+// released, and a target that became an alias is written through.
+TEST_F(AssignRows, TheRunLoopConvertsAnIntegerAsTheHandlerDoes) {
+    const std::int32_t count = Var("count", Variant(7));
+    const std::int32_t target = Var("total", Variant(0));
+    const std::int32_t aliased = Var("aliased", Variant(0));
+    Add(OP_TO_INTEGER, count, 0, target);
+    Add(OP_HALT);
+    ASSERT_EQ(Execute(), "");  // the first pass keeps the cells
+    Table.PutVariant(target, Variant("old text"));
+    Table.PutVariant(count, Variant(8));
+    ASSERT_EQ(Execute(), "");
+    EXPECT_EQ(Value(target).VType, varInteger);
+    EXPECT_EQ(VarToInteger(Value(target)), 8);
+    CreateAlias(Table.GetAddr(aliased), *Table.GetAddr(target));  // total now stands for aliased
+    Table.PutVariant(count, Variant(6));
+    ASSERT_EQ(Execute(), "");
+    EXPECT_EQ(Table.GetAddr(target)->VType, varAlias);
+    EXPECT_EQ(VarToInteger(Value(aliased)), 6);
+}
+
 // Inside a routine, where no row keeps its cells, an integer still converts to itself in place:
 // a text the target held is released, an alias is written through, and a source of another type
 // converts as before. The routine converts its parameter into a local and that into a variable.
