@@ -58,7 +58,7 @@ std::int32_t Wrap(std::uint32_t x) { return static_cast<std::int32_t>(x); }
 
 // A double result that left the finite range goes to the generic operation, which reports the
 // overflow as the variant arithmetic does.
-bool StoreFinite(Variant& cell, double x) {
+[[gnu::always_inline]] inline bool StoreFinite(Variant& cell, double x) {
     if (!std::isfinite(x)) return false;
     StoreDouble(cell, x);
     return true;
