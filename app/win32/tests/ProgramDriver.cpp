@@ -22,18 +22,13 @@ std::string StaticTexts(HWND box) {
     return text;
 }
 
-// A key pressed and released with the modifiers held around it.
-void SendKey(WORD key, bool shift = false, bool ctrl = false, bool alt = false) {
-    std::vector<INPUT> inputs = testkit::KeyChord(key, shift, ctrl, alt);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-// Input goes to the foreground window, which another process's window becomes only when the system
-// gets to it: a loaded machine gets there later than any fixed pause.
-void BringToFront(HWND window) {
-    SetForegroundWindow(window);
-    for (int i = 0; i < 100 && GetForegroundWindow() != window; ++i) TProgramDriver::Wait(50);
-    TProgramDriver::Wait(200);
+// Whether the window is in front and it or one of its controls has the keyboard focus.
+bool FocusedInFront(HWND window) {
+    if (GetForegroundWindow() != window) return false;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus) return false;
+    return info.hwndFocus == window || IsChild(window, info.hwndFocus);
 }
 
 struct Search {
@@ -166,6 +161,28 @@ void TProgramDriver::RightStroke(HWND child, POINT from, const std::string& step
         give(0, from);
     }
     give(MOUSEEVENTF_RIGHTUP, from);
+}
+
+// Input goes to the focused control of the foreground window, which another process's window
+// becomes only when the system gets to it: a loaded machine gets there later than any fixed pause.
+void TProgramDriver::BringToFront(HWND window) {
+    SetForegroundWindow(window);
+    for (int i = 0; i < 200 && !FocusedInFront(window); ++i) Wait(50);
+    Settle();
+}
+
+// Under Wine a program reads the display's news whenever its queue runs dry, and the news that its
+// window has the focus brings the display's key state, which lets go of a Ctrl given before it: a
+// chord's letter then arrives alone. So the program is held still while a chord goes into its
+// queue, and finds the whole chord there.
+void TProgramDriver::SendKey(WORD key, bool shift, bool ctrl, bool alt) {
+    std::vector<INPUT> inputs = testkit::KeyChord(key, shift, ctrl, alt);
+    HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(MainWindow(), nullptr));
+    if (thread) SuspendThread(thread);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    if (!thread) return;
+    ResumeThread(thread);
+    CloseHandle(thread);
 }
 
 // A message sent to the program is handled only when it next looks into its queue, before the

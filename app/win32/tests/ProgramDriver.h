@@ -72,6 +72,10 @@ public:
 
 private:
     HWND WaitForWindow(bool (*matches)(HWND), int tries);
+    // Brings the window in front and returns once it has the keyboard.
+    void BringToFront(HWND window);
+    // A key pressed and released with the modifiers held around it.
+    void SendKey(WORD key, bool shift = false, bool ctrl = false, bool alt = false);
     PROCESS_INFORMATION FProcess{};
     bool FStarted = false;
 };
