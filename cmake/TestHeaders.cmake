@@ -2,13 +2,18 @@
 # (tess_test). A test source spends about half its compile time parsing GoogleTest and the standard
 # library again; clang reads a precompiled header lazily, so reusing one pays in every test
 # program. GCC maps the whole image in each time, which costs about as much as parsing these
-# headers: the Win64 build compiles its test sources without, and so also shows any include a test
-# source forgot.
+# headers, and gains only where the wide Win32 and framework headers of the GUI programs come with
+# them: the Win64 build gives those to its GUI and Win32 test programs only, and compiles its
+# portable test sources without, which so also show any include a test source forgot.
 #
 # A program reuses a header only when compiled with the same flags and definitions; the stand-in
 # target below therefore takes the test code's flags and TESS_SOURCE_DIR, as tess_test gives them.
 set(TESS_TEST_HEADERS <gtest/gtest.h> <algorithm> <filesystem> <functional> <map> <memory> <string>
                       <vector>)
+# WinApi.h comes first: it includes the portable headers whose names the Win32 headers define as
+# macros before those headers, and undoes the macros after them.
+set(TESS_WIN32_TEST_HEADERS [["framework/ui/WinApi.h"]] ${TESS_TEST_HEADERS} [["framework/ui/Application.h"]]
+                            [["framework/ui/testkit/GuiTestKit.h"]])
 
 # tess_test_headers_cached(target) - ccache takes a compile that uses or makes a precompiled header
 # only when told that the macros defined before it and the time macros in it may be ignored: set
@@ -38,12 +43,20 @@ endfunction()
 
 if(TESS_BUILD STREQUAL "native")
   tess_add_test_headers(tess_test_headers ${TESS_TEST_HEADERS})
+elseif(TESS_WIN64)
+  tess_add_test_headers(tess_win32_test_headers ${TESS_WIN32_TEST_HEADERS})
 endif()
 
-# tess_test_headers(target) - lets a test program reuse the shared headers, where the build has them.
+# tess_test_headers(target [WIN32]) - lets a test program reuse the shared headers of its kind, where
+# the build has them; WIN32 marks a Win32 or GUI test program.
 function(tess_test_headers target)
+  cmake_parse_arguments(ARG "WIN32" "" "" ${ARGN})
   if(TARGET tess_test_headers)
     target_precompile_headers(${target} REUSE_FROM tess_test_headers)
-    tess_test_headers_cached(${target})
+  elseif(ARG_WIN32 AND TARGET tess_win32_test_headers)
+    target_precompile_headers(${target} REUSE_FROM tess_win32_test_headers)
+  else()
+    return()
   endif()
+  tess_test_headers_cached(${target})
 endfunction()
