@@ -114,6 +114,16 @@ void TVOVCode::OperAssignAddress() {
     ++N;
 }
 
+// Rows rewritten to the result's cell address would go on reading and writing the variable the
+// pointer pointed at before: a pass that points the result at another cell turns them back, and
+// they meet the new cell when they next run. A pointer that keeps its target keeps the rows fast.
+void TVOVCode::PointAtTerminal(std::int32_t res, Variant* cell) {
+    Variant* before = FSymbolTable.GetAddr(res);
+    if (before == cell) return;
+    FSymbolTable.SetAddr(res, cell);
+    if (before != &Undefined) DropRowCaches();
+}
+
 // The front ends emit the row without a member, so the result shares the source's terminal cell.
 void TVOVCode::OperGetTerminal() {
     const TVOVCodeRec& row = CurrentRow();
@@ -123,9 +133,9 @@ void TVOVCode::OperGetTerminal() {
         const TVOVMemberRec* member = object->ClassRec ? object->ClassRec->FindMember(nameIndex, maAny, Upcase) : nullptr;
         if (!member || member->Kind != KindVAR)
             throw TZOVOrovuzFailure("Operator not applicable to this operand type");
-        FSymbolTable.SetAddr(row.Res, GetTerminal(object->GetAddress(nameIndex, 0)));
+        PointAtTerminal(row.Res, GetTerminal(object->GetAddress(nameIndex, 0)));
     } else {
-        FSymbolTable.SetAddr(row.Res, GetTerminal(FSymbolTable.GetAddr(row.Arg1)));
+        PointAtTerminal(row.Res, GetTerminal(FSymbolTable.GetAddr(row.Arg1)));
     }
     FSymbolTable.SetLevel(row.Res, 0);
     ++N;

@@ -352,6 +352,7 @@ private:
     void OperAssignResult();
     void OperAssignAddress();
     void OperGetTerminal();
+    void PointAtTerminal(std::int32_t res, Variant* cell);
     void Convert(void (*conversion)(const Variant&, Variant&));
     void OperToInteger();
     void IntegerInPlace(const Variant& source, Variant& target);

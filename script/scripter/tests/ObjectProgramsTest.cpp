@@ -262,6 +262,15 @@ const TObjectProgram Programs[] = {
      "var a = [1, 2, 3, 4];\nfor (int i = 0; i < 4; i++) print a[i] & 1;\n"
      "int m = 0;\nfor (int i = 0; i < 4; i++) m = m | a[i];\nprint m;",
      "1\n0\n1\n0\n7\n"},
+    // A pointer that points at one variable and then another: what is written and read through
+    // it is the variable it points at on this pass.
+    {"APointerReachesTheVariableItPointsAtOnThisPass",
+     "int x = 1; int y = 2; var p; int a = 3; int k = 0;\n"
+     "for (int i = 0; i < 4; i++) { if (i % 2 == 0) p = &x; else p = &y; *p = a + i; print x, y; }\n"
+     "for (int i = 0; i < 4; i++) { if (i % 2 == 0) p = &x; else p = &y; k = i * 10; *p = k; print x, y; }\n"
+     "for (int i = 0; i < 4; i++) { if (i % 2 == 0) p = &x; else p = &y; int v = *p; print v; }\n"
+     "for (int i = 0; i < 4; i++) { if (i % 2 == 0) p = &x; else p = &y; int v = *p + 1; print v; }",
+     "3\n2\n3\n4\n5\n4\n5\n6\n0\n6\n0\n10\n20\n10\n20\n30\n20\n30\n20\n30\n21\n31\n21\n31\n"},
     // One element row meets indexes of every kind, values of every kind (an object stays shared),
     // a typed array and an index past the end; the array's index list names the element written.
     {"ElementRowsTakeEveryKindOfIndexAndValue",
