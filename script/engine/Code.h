@@ -385,6 +385,12 @@ private:
     const std::vector<std::int32_t>& PopIndexes(int count);
     void StoreCopy(std::int32_t id, const Variant& v);
     void Borrow(std::int32_t id, Variant* cell);
+    void StoreElementCopy(const TVOVCodeRec& row, const Variant& element);
+    std::int32_t RowAfterNops(std::int32_t at) const;
+    bool ElementUsedAtOnce(std::int32_t at) const;
+    void DecideElementLending(TVOVCodeRec& row);
+    bool LendsElementCell(const TVOVCodeRec& row) const;
+    void PutElementResult(const TVOVCodeRec& row, Variant& element);
     static bool IsElementContainer(const Variant& v);
     std::size_t TextPosition(const std::string& text);
     static void PutCharacter(Variant& text, std::size_t at, char c);

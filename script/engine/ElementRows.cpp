@@ -20,6 +20,14 @@ namespace {
 
 constexpr std::int32_t kBorrowedLevel = -1;
 
+// An element read row's decision whether its result may borrow the element's cell, kept in the
+// row's result cache word. The rows after it stay as they are, so the general way takes it once,
+// beside the array it remembers, and again only after the row's caches were turned back; the
+// in-place read only runs with an array remembered, so it finds the decision taken (and copies
+// in the one case it would not).
+constexpr std::intptr_t kLendsCell = 1;
+constexpr std::intptr_t kCopiesElement = 2;
+
 bool IsText(const Variant& v) { return v.VType == varString; }
 
 // A cell of the value memory, not an element's (which an element read borrows) nor the shared
@@ -85,6 +93,23 @@ Variant* TVOVCode::PlainElement(TVOVArray& array, const Variant& index) {
     return &array.PlainElement(index.VInteger);
 }
 
+void TVOVCode::DecideElementLending(TVOVCodeRec& row) {
+    if (row.ResCache != kLendsCell && row.ResCache != kCopiesElement)
+        row.ResCache = ElementUsedAtOnce(N) ? kLendsCell : kCopiesElement;
+}
+
+// The per-row event may run anything between two rows, so with it on nothing is lent.
+[[gnu::always_inline]] inline bool TVOVCode::LendsElementCell(const TVOVCodeRec& row) const {
+    return row.ResCache == kLendsCell && !RunningUpdateActive;
+}
+
+[[gnu::always_inline]] inline void TVOVCode::PutElementResult(const TVOVCodeRec& row, Variant& element) {
+    if (LendsElementCell(row))
+        Borrow(row.Res, &element);
+    else
+        StoreCopy(row.Res, element);
+}
+
 bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
     if (row.Arg2 != 1 || row.Res <= 0 || Stack.Count() < 1) return false;
     TVOVArray* array = RememberedPlainArray(row);
@@ -92,7 +117,7 @@ bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
     Variant* element = PlainElement(*array, *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top()))));
     if (!element) return false;
     Stack.Pop();
-    Borrow(row.Res, element);
+    PutElementResult(row, *element);
     ++N;
     return true;
 }
@@ -152,6 +177,14 @@ void TVOVCode::StoreCopy(std::int32_t id, const Variant& v) {
     FSymbolTable.PutVariant(id, v);
 }
 
+// A typed or variant array's element is always a copy. A row that could have lent the cell marks
+// its result as lent results are marked; any other keeps its result where its level puts it, in
+// the routine's frame, where a recursive call between the read and the use cannot overwrite it.
+void TVOVCode::StoreElementCopy(const TVOVCodeRec& row, const Variant& element) {
+    StoreCopy(row.Res, element);
+    if (LendsElementCell(row)) FSymbolTable.SetLevel(row.Res, kBorrowedLevel);
+}
+
 // A symbol that held a cell of its own until now may have rows rewritten to that cell's address:
 // they are turned back, and meet the symbol anew when they next run. Later reads only move it
 // from element to element, which rows that read it through the symbol follow.
@@ -188,6 +221,7 @@ void TVOVCode::GetItem(bool scriptRule) {
     // A row rewritten from a call runs as that call again when its operand is no array now.
     if (row.SavedOp != row.Op && !(Optimization && HoldsRememberedArray(v, row)) && !IsElementContainer(v))
         return RunSavedOperation();
+    DecideElementLending(CurrentRow());
     if (IsVBArray(v)) {
         const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2);
         if (row.Res <= 0) return void(++N);
@@ -196,8 +230,7 @@ void TVOVCode::GetItem(bool scriptRule) {
             element = VarArrayGet(v, indexes);
         else
             element = ArrayGet(scriptRule ? v : *GetTerminal(FSymbolTable.GetAddr(row.Arg1)), indexes);
-        StoreCopy(row.Res, element);
-        FSymbolTable.SetLevel(row.Res, kBorrowedLevel);
+        StoreElementCopy(CurrentRow(), element);
         ++N;
         return;
     }
@@ -206,12 +239,10 @@ void TVOVCode::GetItem(bool scriptRule) {
     array.ClearIndexes();
     for (const std::int32_t i : indexes) array.AddIndex(i);
     if (row.Res > 0) {
-        if (array.Typed()) {
-            StoreCopy(row.Res, scriptRule ? array._GetEx() : array._Get());
-            FSymbolTable.SetLevel(row.Res, kBorrowedLevel);
-        } else {
-            Borrow(row.Res, static_cast<Variant*>(scriptRule ? array._GetPtrEx() : array._GetPtr()));
-        }
+        if (array.Typed())
+            StoreElementCopy(CurrentRow(), scriptRule ? array._GetEx() : array._Get());
+        else
+            PutElementResult(CurrentRow(), *static_cast<Variant*>(scriptRule ? array._GetPtrEx() : array._GetPtr()));
     }
     ++N;
 }

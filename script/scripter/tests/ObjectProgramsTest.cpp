@@ -271,6 +271,26 @@ const TObjectProgram Programs[] = {
      "for (int i = 0; i < 4; i++) { if (i % 2 == 0) p = &x; else p = &y; int v = *p; print v; }\n"
      "for (int i = 0; i < 4; i++) { if (i % 2 == 0) p = &x; else p = &y; int v = *p + 1; print v; }",
      "3\n2\n3\n4\n5\n4\n5\n6\n0\n6\n0\n10\n20\n10\n20\n30\n20\n30\n20\n30\n21\n31\n21\n31\n"},
+    // An element read whose use waits for a call: the call grows, shrinks or replaces the array, or
+    // drops the object holding it, and the use still sees the element as it was read.
+    {"AnElementReadKeepsItsValueAcrossTheCallBeforeItsUse",
+     "var a = [1, 2];\nfunction grow() { a.length = 100000; return 1; }\nfunction cut() { a.length = 0; return 10; }\n"
+     "function swap() { a = [7, 8]; return 100; }\nfunction pair(x, y) { return x * 1000 + y; }\n"
+     "print a[0] + grow();\nprint a[1] + cut();\na = [3, 4];\nprint a[1] + swap();\na = [5, 6];\nprint pair(a[1], swap());\n"
+     "a = [9];\nif (a[0] == cut() - 1) print \"same\";\n"
+     "class H { var f = [4, 5]; }\nH h = new H();\nfunction drop() { h.f = 0; return 1; }\nfunction kill() { delete h; return 2; }\n"
+     "print h.f[1] + drop();\nh = new H();\nprint h.f[0] + kill();",
+     "2\n12\n104\n6100\nsame\n6\n6\n"},
+    // The same inside routines: a parameter's array emptied by the call, a recursive call between
+    // the read and its use (each activation adds its own element), and a method of an element
+    // that empties the array holding its object. An element passed straight to a by-reference
+    // parameter is still the element itself.
+    {"AnElementReadInARoutineKeepsItsValueAcrossTheCallBeforeItsUse",
+     "function empty(v) { v.length = 0; return 1; }\nfunction first(v) { return v[0] + empty(v); }\nprint first([4, 5]);\n"
+     "var a = [0, 1, 2, 3];\nfunction sum(n) { if (n == 0) return 0; return a[n] + sum(n - 1); }\nprint sum(3);\n"
+     "class C { int v = 3; function m() { b.length = 0; return v; } }\nvar b = [new C()];\nprint b[0].m();\n"
+     "function inc(ref x) { x = x + 10; return 0; }\ninc(a[1]);\nprint a[1];",
+     "5\n6\n3\n11\n"},
     // One element row meets indexes of every kind, values of every kind (an object stays shared),
     // a typed array and an index past the end; the array's index list names the element written.
     {"ElementRowsTakeEveryKindOfIndexAndValue",
