@@ -28,6 +28,9 @@ void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject
     if (FSymbolTable.GetMemberAccess(call.Arg1) == maMyBase) return;
     if (member.ID <= 0 || slot->Member != &member) return;
     if (HasModifier(member.Modifiers, modPRIVATE) || member.IsPublished || member.Definition || member.ReadID != 0) return;
+    // A declared type, routine or property keeps its kind: checked once here, not on every read.
+    const std::int32_t kind = FSymbolTable.GetKind(member.ID);
+    if (kind == KindTYPE || kind == KindSUB || kind == KindPROP) return;
     if (slot->Definition() || slot->GetReadID() != 0 || (slot->Member && slot->Member->IsPublished)) return;
     const TVOVPropertyList& list = object.PropertyList;
     if (list.Count() > kMaxPackedSlots) return;
@@ -49,19 +52,17 @@ bool TVOVCode::ReadRememberedField() {
     if (call.Op != OP_CALL || call.Arg1 != ref || call.Res != ref || call.Arg2 != 0 || call.AltID != 0) return false;
     // A field followed by an address row becomes an alias of the slot instead.
     std::int32_t after = N + 2;
-    while (after < Card && Row(after).Op == OP_SEPARATOR) ++after;
+    while (after < Card && FProg[static_cast<std::size_t>(after)].Op == OP_SEPARATOR) ++after;
     if (Row(after).Op == OP_ASSIGN_ADDRESS || reference.Arg1 <= 0 || ref <= 0) return false;
-    const TVOVSymbolRec& holder = FSymbolTable.Rec(reference.Arg1);
+    const TVOVSymbolRec& holder = FSymbolTable.Entry(reference.Arg1);
     if (holder.Kind != KindVAR) return false;
     const Variant* held = GetTerminal(holder.Addr);
     TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
     if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache) return false;
-    TVOVSymbolRec& entry = FSymbolTable.Rec(ref);
+    TVOVSymbolRec& entry = FSymbolTable.Entry(ref);
     const auto* member = reinterpret_cast<const TVOVMemberRec*>(reference.ResCache);
     const TVOVProperty* slot = SlotAtPlace(object->PropertyList, reference.Arg2Cache, entry.NameIndex, member);
     if (!slot) return false;
-    const std::int32_t kind = FSymbolTable.GetKind(member->ID);
-    if (kind == KindTYPE || kind == KindSUB || kind == KindPROP) return false;
     const Variant& value = *slot->PTerminalValue();
     if (value.VType == varScriptObject || IsVBArray(value)) return false;
     Variant* cell = entry.Addr;
