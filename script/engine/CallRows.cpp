@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr std::int32_t kByValue = 0;
-constexpr std::int32_t kByReference = 1;
-
 // The delegate behind a routine's function object; "Function not found" without one. A routine's
 // value is the delegate itself, so its exact class is tested first: the general cast would cost
 // more than the rest of a member call's look-up.

@@ -388,6 +388,7 @@ private:
     void StoreElementCopy(const TVOVCodeRec& row, const Variant& element);
     std::int32_t RowAfterNops(std::int32_t at) const;
     bool ElementUsedAtOnce(std::int32_t at) const;
+    bool TakesLastArgumentByReference(const TVOVCodeRec& call) const;
     void DecideElementLending(TVOVCodeRec& row);
     bool LendsElementCell(const TVOVCodeRec& row) const;
     void PutElementResult(const TVOVCodeRec& row, Variant& element);

@@ -45,6 +45,10 @@ bool UsesAtOnce(const TVOVCodeRec& row, std::int32_t id) {
     return ReadsSymbolsFirst(op) && (row.Arg1 == id || row.Arg2 == id);
 }
 
+bool PassesLastArgument(const TVOVCodeRec& call) {
+    return call.Arg2 >= 1 && (call.RefMask & static_cast<std::int32_t>(1u << (call.Arg2 % 32))) != 0;
+}
+
 }  // namespace
 
 std::int32_t TVOVCode::RowAfterNops(std::int32_t at) const {
@@ -54,8 +58,8 @@ std::int32_t TVOVCode::RowAfterNops(std::int32_t at) const {
 }
 
 // The read row at `at` lends when the next row uses its result at once, or pushes it as the last
-// argument of the call right after, which binds it before the routine runs (a by-reference
-// parameter so aliases the element itself), or as the value of an element store into a plain
+// argument of the call right after to a parameter that takes it by reference (which then aliases
+// the element itself, as the program asked), or as the value of an element store into a plain
 // variable right after, which takes it off the stack first.
 bool TVOVCode::ElementUsedAtOnce(std::int32_t at) const {
     const std::int32_t result = Row(at).Res;
@@ -66,5 +70,19 @@ bool TVOVCode::ElementUsedAtOnce(std::int32_t at) const {
     const std::int32_t taker = RowAfterNops(next);
     if (user.Arg1 != result || taker > Card) return false;
     const TVOVCodeRec& row = Row(taker);
-    return row.SavedOp == OP_CALL || (row.SavedOp == OP_PUT_PROPERTY && FSymbolTable.GetKind(row.Arg1) == KindVAR);
+    if (row.SavedOp == OP_CALL) return PassesLastArgument(row) && TakesLastArgumentByReference(row);
+    return row.SavedOp == OP_PUT_PROPERTY && FSymbolTable.GetKind(row.Arg1) == KindVAR;
+}
+
+// A script routine binds a parameter it never assigns to its argument's cell as well, and runs
+// before it reads it: that parameter, like a by-value one, gets a copy. So does the last argument
+// of a call pushed before an argument-less call right after it (`f(a[0], grow())`), which is not
+// the call that takes it. The parameters of a method or a host routine are known only when the
+// call runs: their arguments are lent as the program passes them.
+bool TVOVCode::TakesLastArgumentByReference(const TVOVCodeRec& call) const {
+    if (call.Arg1 <= 0 || FSymbolTable.GetKind(call.Arg1) != KindSUB) return true;
+    const std::int32_t routine = call.AltID != 0 ? call.AltID : call.Arg1;
+    if (routine <= 0) return true;
+    const std::int32_t param = TVOVSymbolTable::GetParamID(routine, call.Arg2);
+    return param <= FSymbolTable.Card() && FSymbolTable.GetLevel(param) == routine && FSymbolTable.Rec(param).ByRef == kByReference;
 }

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kByValue = 0;
-constexpr std::int32_t kByReference = 1;
-constexpr std::int32_t kNeverAssigned = 2;
-
 bool AssignsTo(const TVOVCodeRec& row, std::int32_t id) { return row.Res == id && row.Op != OP_PUSH; }
 
 }  // namespace

@@ -30,6 +30,12 @@ enum : std::int32_t { KindNONE, KindVAR, KindTYPE, KindCONST, KindSUB, KindREF, 
 // One entry of the symbol table. Addr is the entry's value cell: a cell of the table's value
 // memory, the shared Undefined value, or storage outside (a host variable, an array element,
 // another entry's cell).
+// How a routine binds a parameter (a symbol's ByRef): a copy of the argument, the argument's own
+// cell, or, for a by-value parameter the routine never assigns, the argument's cell as well.
+inline constexpr std::int32_t kByValue = 0;
+inline constexpr std::int32_t kByReference = 1;
+inline constexpr std::int32_t kNeverAssigned = 2;
+
 struct TVOVSymbolRec {
     Variant* Addr = nullptr;
     std::int32_t Position = 0;

@@ -279,8 +279,9 @@ const TObjectProgram Programs[] = {
      "print a[0] + grow();\nprint a[1] + cut();\na = [3, 4];\nprint a[1] + swap();\na = [5, 6];\nprint pair(a[1], swap());\n"
      "a = [9];\nif (a[0] == cut() - 1) print \"same\";\n"
      "class H { var f = [4, 5]; }\nH h = new H();\nfunction drop() { h.f = 0; return 1; }\nfunction kill() { delete h; return 2; }\n"
-     "print h.f[1] + drop();\nh = new H();\nprint h.f[0] + kill();",
-     "2\n12\n104\n6100\nsame\n6\n6\n"},
+     "print h.f[1] + drop();\nh = new H();\nprint h.f[0] + kill();\n"
+     "a = [1, 2];\nprint pair(a[0], grow());\na = [1, 2];\nfunction keep(x) { a.length = 100000; return x; }\nprint keep(a[1]);",
+     "2\n12\n104\n6100\nsame\n6\n6\n1001\n2\n"},
     // The same inside routines: a parameter's array emptied by the call, a recursive call between
     // the read and its use (each activation adds its own element), and a method of an element
     // that empties the array holding its object. An element passed straight to a by-reference
