@@ -75,7 +75,7 @@ private:
         const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
         Variant* value = GetTerminal(argument);
         if (param.ByRef > kByValue) {
-            if (param.ByRef == kByReference && (Row(callRow).RefMask & static_cast<std::int32_t>(1u << (k % 32))) == 0)
+            if (param.ByRef == kByReference && !PassesByReference(Row(callRow), k))
                 throw TZOVOrovuzFailure("Incorrect usage of reference parameter " + FSymbolTable.GetName(p) + " of method " +
                                         FSymbolTable.GetName(subID));
             RefParamStack.Push(param.Addr);

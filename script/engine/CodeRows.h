@@ -23,6 +23,12 @@ struct TVOVCodeRec {
 };
 static_assert(sizeof(void*) != 8 || sizeof(TVOVCodeRec) == 64, "a row fills one cache line");
 
+// Whether a call row passes its argument `k` (from 1) by reference: the compiler marks such
+// arguments in the row's reference mask, one bit each, counted modulo 32.
+inline bool PassesByReference(const TVOVCodeRec& call, std::int32_t k) {
+    return (call.RefMask & static_cast<std::int32_t>(1u << (k % 32))) != 0;
+}
+
 // A breakpoint on the SEPARATOR row of a source line, with the caller's text and number.
 struct TVOVBreakpoint {
     std::int32_t Row = 0;

@@ -45,10 +45,6 @@ bool UsesAtOnce(const TVOVCodeRec& row, std::int32_t id) {
     return ReadsSymbolsFirst(op) && (row.Arg1 == id || row.Arg2 == id);
 }
 
-bool PassesLastArgument(const TVOVCodeRec& call) {
-    return call.Arg2 >= 1 && (call.RefMask & static_cast<std::int32_t>(1u << (call.Arg2 % 32))) != 0;
-}
-
 }  // namespace
 
 std::int32_t TVOVCode::RowAfterNops(std::int32_t at) const {
@@ -70,7 +66,7 @@ bool TVOVCode::ElementUsedAtOnce(std::int32_t at) const {
     const std::int32_t taker = RowAfterNops(next);
     if (user.Arg1 != result || taker > Card) return false;
     const TVOVCodeRec& row = Row(taker);
-    if (row.SavedOp == OP_CALL) return PassesLastArgument(row) && TakesLastArgumentByReference(row);
+    if (row.SavedOp == OP_CALL) return row.Arg2 >= 1 && PassesByReference(row, row.Arg2) && TakesLastArgumentByReference(row);
     return row.SavedOp == OP_PUT_PROPERTY && FSymbolTable.GetKind(row.Arg1) == KindVAR;
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kBorrowedLevel = -1;
-
 // An element read row's decision whether its result may borrow the element's cell, kept in the
 // row's result cache word. The rows after it stay as they are, so the general way takes it once,
 // beside the array it remembers, and again only after the row's caches were turned back; the

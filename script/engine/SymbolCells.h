@@ -10,12 +10,14 @@ inline bool IsHostBound(std::int32_t kind) {
     return kind == KindHVAR || kind == KindHCONST || kind == KindHOBJECT || kind == KindHINTF;
 }
 
-// A symbol of level -1 may hold a cell of an array or object, such as the one an element read
+// A symbol of this level may hold a cell of an array or object, such as the one an element read
 // pointed it at, and the next read points it at another: a row must find that cell through the
 // symbol every time, never keep it from one pass to the next, and never store into it, which would
 // write the element.
+inline constexpr std::int32_t kBorrowedLevel = -1;
+
 inline bool BorrowsACell(const TVOVSymbolTable& table, const TVOVSymbolRec& entry) {
-    return entry.Level == -1 && entry.Addr && !table.IsInternalAddress(entry.Addr);
+    return entry.Level == kBorrowedLevel && entry.Addr && !table.IsInternalAddress(entry.Addr);
 }
 inline bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
     return id > 0 && BorrowsACell(table, table.Rec(id));
