@@ -177,6 +177,19 @@ function(tess_test name)
   endif()
 endfunction()
 
+# tess_long_tests(test...) - tests of this folder that take about a minute or more alone. CTest
+# orders a run by the times it measured in the run before; a first run has none, and orders by
+# COST, then by number. Started first, the long ones overlap the many short ones instead of running
+# on alone at the end of the run.
+function(tess_long_tests)
+  foreach(test IN LISTS ARGN)
+    if(NOT TEST ${test})
+      message(FATAL_ERROR "tess_long_tests: no test ${test} in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    set_tests_properties(${test} PROPERTIES COST 200)
+  endforeach()
+endfunction()
+
 # tess_check_tests_placed(all placed...) - a test source of `all` that no program takes would
 # silently never run: configuring stops and names it.
 function(tess_check_tests_placed all)
