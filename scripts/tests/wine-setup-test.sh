@@ -33,10 +33,9 @@ bash "$root/scripts/wine-setup" || fail "wine-setup failed"
 stamp=$(cat "$WINEPREFIX/.tessarine-ready")
 
 source "$root/scripts/common.sh"
-printf '#include <windows.h>\n#include <stdio.h>\nint main(void) { printf("%%u %%u\\n", GetACP(), GetOEMCP()); return 0; }\n' \
-  >"$work/pages.c"
-x86_64-w64-mingw32-gcc -o "$work/pages.exe" "$work/pages.c" || fail "the code page program did not compile"
-pages=$(wine "$work/pages.exe" </dev/null 2>/dev/null | tr -d '\r')
+# The probe wine-setup compiled for its own check, run again once its Wine has ended.
+probe=$(tess_probe code-pages) || fail "the code page probe did not compile"
+pages=$(wine "$probe" </dev/null 2>/dev/null | tr -d '\r')
 [ "$pages" = "932 932" ] || fail "a program in the new prefix runs with code pages '$pages', not 932"
 
 # The replacements as the registry file holds them: Wine writes other than ASCII as \x escapes.
