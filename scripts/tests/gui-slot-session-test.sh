@@ -5,8 +5,10 @@
 #   gui-slot-session-test.sh <SessionProbe.exe>
 set -uo pipefail
 probe=$1
-exec=$(dirname "$0")/../wine-exec
+source "$(dirname "$0")/../common.sh"
+exec=$TESS_ROOT/scripts/wine-exec
 export TESS_GUI_SLOT=1 TESS_SLOT_POOL=session-test
+pool=$WINEPREFIX.slots-$TESS_SLOT_POOL
 status=0
 steps=(
   "leave" "check reused"
@@ -14,10 +16,13 @@ steps=(
   "fail" "check new"
 )
 for step in "${steps[@]}"; do
+  # Why wine-exec last ended a session of the pool, if it did: a session ended where it should
+  # have been handed on says so.
+  rm -f "$pool"/*/why-ended
   # shellcheck disable=SC2086
   said=$("$exec" "$probe" $step 2>&1)
   case $step in
-    check*) [ $? -eq 0 ] || { echo "SessionProbe $step:$said"; status=1; } ;;
+    check*) [ $? -eq 0 ] || { echo "SessionProbe $step:$said"; cat "$pool"/*/why-ended 2>/dev/null; status=1; } ;;
   esac
 done
 # The copy left running went with its session.
