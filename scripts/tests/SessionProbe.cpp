@@ -19,6 +19,8 @@
 namespace {
 
 const char* const Atom = "TessarineSessionProbe";
+// Set by the copy left running once it runs.
+const char* const Lingering = "TessarineSessionProbeLingering";
 
 void Press(DWORD type, WORD vk, DWORD mouseFlags) {
     INPUT input{};
@@ -47,18 +49,28 @@ void Leave() {
     GlobalAddAtomA(Atom);
 }
 
+// Returns once the copy runs. On a loaded machine a new Wine process now and then ends at once
+// without a word; the program would then leave nothing running, and its session would rightly be
+// handed on: such a copy is started again.
 bool StartLingering() {
     char self[MAX_PATH];
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string command = std::string("\"") + self + "\" linger";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return true;
+    HANDLE running = CreateEventA(nullptr, TRUE, FALSE, Lingering);
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process;
+        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            break;
+        const HANDLE either[] = {running, process.hProcess};
+        started = WaitForMultipleObjects(2, either, FALSE, 60000) == WAIT_OBJECT_0;
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    CloseHandle(running);
+    return started;
 }
 
 int OtherProbes() {
@@ -101,6 +113,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (mode == "linger") {
+        if (HANDLE running = OpenEventA(EVENT_MODIFY_STATE, FALSE, Lingering)) SetEvent(running);
         Sleep(120000);
         return 0;
     }
