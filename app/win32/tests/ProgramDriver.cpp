@@ -1,5 +1,7 @@
 #include "app/win32/tests/ProgramDriver.h"
 
+#include <utility>
+
 #include "framework/ui/testkit/GuiTestKit.h"
 
 namespace {
@@ -265,13 +267,23 @@ std::string TProgramDriver::ActiveEditorText() { return EditorText(VisibleEditor
 
 std::string TProgramDriver::ResultPaneText() { return EditorText(VisibleEditorIn(MainWindow(), "TPanel")); }
 
+// Under Wine what the program paints reaches the screen when it next waits for messages, later on
+// a loaded machine: the window is taken again until two pictures in a row agree.
 testkit::Image TProgramDriver::Picture() {
     HWND main = MainWindow();
     if (!main) return {};
     SetForegroundWindow(main);
     RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
-    Wait(500);
-    return testkit::CaptureWindowWithFrame(main);
+    testkit::Image picture;
+    for (int tries = 0; tries < 100; ++tries) {
+        Settle();
+        Wait(100);
+        testkit::Image again = testkit::CaptureWindowWithFrame(main);
+        const bool same = tries > 0 && again.Width == picture.Width && again.Pixels == picture.Pixels;
+        picture = std::move(again);
+        if (same) break;
+    }
+    return picture;
 }
 
 std::string TProgramDriver::AnswerBox(int id) {

@@ -55,7 +55,8 @@ public:
     std::string ActiveEditorText();
     // The text of the script result pane while it is on show; empty otherwise.
     std::string ResultPaneText();
-    // The main window with its frame, menu bar included, as the screen shows it.
+    // The main window with its frame, menu bar included, as the screen shows it once it holds still
+    // (two pictures in a row alike, looked for up to about ten seconds).
     testkit::Image Picture();
     // Waits for a message box, notes its text, presses the button with `id` and waits for the box
     // to go (so the next box asked for is not this one still closing); the text, or empty when
