@@ -53,6 +53,12 @@ protected:
         return p;
     }
     std::string At(TWScrollbar* bar, int along) { return FrameOnly(ShownAtScreen(OnBar(bar, along))); }
+    // Whether the screen comes to show `frame` at a point of the bar: the overlay's paint reaches
+    // the screen when Wine next flushes the window's surface, which a loaded machine does late.
+    ::testing::AssertionResult Shows(TWScrollbar* bar, int along, const std::string& frame) {
+        if (PumpUntil([&] { return At(bar, along) == frame; }, 10000)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the bar shows " << At(bar, along) << ", not " << frame;
+    }
     // Moves the pointer to `screen` until `seen` holds. A move a loaded machine lost is sent again,
     // a pixel aside each other time so that it is a move.
     static bool MoveUntil(POINT screen, const std::function<bool()>& seen) {
@@ -230,17 +236,14 @@ TEST_F(ScrollOverlayPaintTest, AnArrowIsHotUnderTheMouseAndNormalAfterIt) {
     ASSERT_NE(bar, nullptr);
     const int b = bar->FButtonSize;
     EXPECT_TRUE(MoveUntil(OnBar(bar, b / 2), [&] { return bar->FHotPart == 0; }));
-    testkit::PumpUntilIdle(200);
-    EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 12));
+    EXPECT_TRUE(Shows(bar, b / 2, Frame("scrollbar.bmp", 12)));
     EXPECT_TRUE(MoveUntil(OnBar(bar, bar->Height() - b / 2), [&] { return bar->FHotPart == 1; }));
-    testkit::PumpUntilIdle(200);
-    EXPECT_EQ(At(bar, b / 2), Frame("scrollbar.bmp", 9));
-    EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 16));
+    EXPECT_TRUE(Shows(bar, b / 2, Frame("scrollbar.bmp", 9)));
+    EXPECT_TRUE(Shows(bar, bar->Height() - b / 2, Frame("scrollbar.bmp", 16)));
     POINT away{300, 150};
     ClientToScreen(Form->Handle(), &away);
     EXPECT_TRUE(MoveUntil(away, [&] { return bar->FHotPart == -1; }));
-    testkit::PumpUntilIdle(200);
-    EXPECT_EQ(At(bar, bar->Height() - b / 2), Frame("scrollbar.bmp", 13));
+    EXPECT_TRUE(Shows(bar, bar->Height() - b / 2, Frame("scrollbar.bmp", 13)));
 }
 
 TEST_F(ScrollOverlayPaintTest, AHeldArrowShowsPressedWhileTheListRepeats) {
