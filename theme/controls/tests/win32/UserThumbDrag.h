@@ -11,12 +11,13 @@
 
 namespace overlaykit {
 
-// The press and the release are real input, at the thumb and at the drag's end. The moves between
-// them are posted to `tracker`, the window that tracks the drag, each with its own point, once the
-// test's thread has taken the press: under Wine the display reports the pointer's earlier
-// positions late, as moves of their own, and such a move handled after the last one would leave the
-// drag short of where the user took it. The pointer stays where it was pressed until the release,
-// so what the display reports late is where the pointer already is, which is no move.
+// The press is real input, at the thumb. The moves after it and the release at the drag's end are
+// posted to `tracker`, the window that tracks the drag, each with its own point, as soon as the
+// test's thread has taken the press: under Wine the display reports the pointer's places late, as
+// moves of their own, and the tracker ends a drag where the last move it took left it, so a late
+// report of the press's place taken before the release would put the drag back where it began. A
+// thread takes the messages posted to it before such input, so the drag ends where the user took
+// it. The real button is let go once the tracker has taken the release and let go of the mouse.
 class TUserThumbDrag {
 public:
     // Ends the drag from the user's thread at the drag's end point (by default: the release there).
@@ -30,23 +31,18 @@ public:
             testkit::MouseAtScreen(grab);
             testkit::MouseAtScreen(grab, MOUSEEVENTF_LEFTDOWN);
             WaitFor([] { return Pressed.load(); });
-            for (int step = 1; step <= 4; ++step) {
-                POINT at{grab.x, grab.y + moved * step / 4};
-                ScreenToClient(tracker, &at);
-                PostMessageA(tracker, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-            }
-            // The user lets go once the drag has begun: a release before the tracker has the mouse
-            // goes to whatever window lies under the pointer, and the drag would wait for it.
-            WaitFor([tracker, test] {
-                GUITHREADINFO info{};
-                info.cbSize = sizeof info;
-                return GetGUIThreadInfo(test, &info) && info.hwndCapture == tracker;
-            });
+            for (int step = 1; step <= 4; ++step) Post(tracker, WM_MOUSEMOVE, MK_LBUTTON, {grab.x, grab.y + moved * step / 4});
             const POINT last{grab.x, grab.y + moved};
-            if (end)
+            if (end) {
+                // The user ends the drag once it has begun: a release before the tracker has the
+                // mouse goes to whatever window lies under the pointer, and the drag would wait for it.
+                WaitFor([tracker, test] { return CaptureOf(test) == tracker; });
                 end(last);
-            else
-                testkit::MouseAtScreen(last, MOUSEEVENTF_LEFTUP);
+                return;
+            }
+            Post(tracker, WM_LBUTTONUP, 0, last);
+            WaitFor([tracker, test] { return Released.load() && CaptureOf(test) != tracker; });
+            testkit::MouseAtScreen(last, MOUSEEVENTF_LEFTUP);
         });
     }
     ~TUserThumbDrag() {
@@ -80,6 +76,17 @@ private:
             }
         }
         return CallNextHookEx(nullptr, code, removal, message);
+    }
+
+    // Posts a mouse message to `window` at a point of the screen.
+    static void Post(HWND window, UINT message, WPARAM keys, POINT screen) {
+        ScreenToClient(window, &screen);
+        PostMessageA(window, message, keys, MAKELPARAM(screen.x, screen.y));
+    }
+    static HWND CaptureOf(DWORD thread) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) ? info.hwndCapture : nullptr;
     }
 
     // Waits on the user's thread for what the test's thread does, with the same bound.
