@@ -2,7 +2,6 @@
 // Each form reads the cells its row caches (see FastOperations.cpp), checks that the operands
 // still hold the type codes it was made for, and otherwise runs the row's emitted operation, which
 // may rewrite the row anew.
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -10,12 +9,12 @@
 #include "framework/core/MathErrors.h"
 #include "framework/core/VariantOps.h"
 #include "script/engine/Code.h"
-#include "script/engine/EngineBits.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypedOperations.h"
 
 namespace {
 
@@ -54,26 +53,24 @@ enum class TFastShape { Binary, Unary, Equality, Increment, Assign, Jump, Push }
     cell.VBoolean = x ? -1 : 0;
 }
 
-std::int32_t Wrap(std::uint32_t x) { return static_cast<std::int32_t>(x); }
-
 // A double result that left the finite range goes to the generic operation, which reports the
 // overflow as the variant arithmetic does.
 [[gnu::always_inline]] inline bool StoreFinite(Variant& cell, double x) {
-    if (!std::isfinite(x)) return false;
+    if (!TypedOperations::IsFinite(x)) return false;
     StoreDouble(cell, x);
     return true;
 }
 
 struct Sum {
-    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) + std::uint32_t(b))), true; }
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, TypedOperations::Sum(a, b)), true; }
     static bool Real(Variant& res, double a, double b) { return StoreFinite(res, a + b); }
 };
 struct Difference {
-    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) - std::uint32_t(b))), true; }
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, TypedOperations::Difference(a, b)), true; }
     static bool Real(Variant& res, double a, double b) { return StoreFinite(res, a - b); }
 };
 struct Product {
-    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) * std::uint32_t(b))), true; }
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, TypedOperations::Product(a, b)), true; }
     static bool Real(Variant& res, double a, double b) { return StoreFinite(res, a * b); }
 };
 // A zero divisor fails as in the generic operation; the one quotient that does not fit 32 bits
@@ -81,28 +78,31 @@ struct Product {
 struct Quotient {
     static bool Integer(Variant& res, std::int32_t a, std::int32_t b) {
         if (b == 0) throw EDivByZero();
-        if (b == -1) return a != INT32_MIN && (StoreInteger(res, -a), true);
-        return StoreInteger(res, a / b), true;
+        std::int32_t x;
+        return TypedOperations::Quotient(a, b, x) && (StoreInteger(res, x), true);
     }
-    static bool Real(Variant& res, double a, double b) { return b != 0 && StoreFinite(res, a / b); }
+    static bool Real(Variant& res, double a, double b) {
+        double x;
+        return TypedOperations::RealQuotient(a, b, x) && (StoreDouble(res, x), true);
+    }
 };
 struct Remainder {
     static bool Integer(Variant& res, std::int32_t a, std::int32_t b) {
         if (b == 0) throw EDivByZero();
-        return StoreInteger(res, b == -1 ? 0 : a % b), true;
+        std::int32_t x;
+        return TypedOperations::Remainder(a, b, x) && (StoreInteger(res, x), true);
     }
 };
 struct ShiftLeft {
-    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) << (b & 31))), true; }
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, TypedOperations::ShiftLeft(a, b)), true; }
 };
 struct ShiftRight {
-    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, Wrap(std::uint32_t(a) >> (b & 31))), true; }
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, TypedOperations::ShiftRight(a, b)), true; }
 };
-// A negative count gives NaN for a negative value: the generic operation stores that double.
 struct SignFillShift {
     static bool Integer(Variant& res, std::int32_t a, std::int32_t b) {
-        if (b < 0) return false;
-        return StoreInteger(res, _Shr(a, b).VInteger), true;
+        std::int32_t x;
+        return TypedOperations::SignFillShift(a, b, x) && (StoreInteger(res, x), true);
     }
 };
 struct BitAnd {
@@ -171,10 +171,10 @@ bool IsPlainOperand(const Variant& v) { return v.VType != varScriptObject && v.V
 template <TVarOp Op>
 void StoreIntegerResult(Variant& res, std::int32_t a, std::int32_t b) {
     static_assert(Op == TVarOp::Add || Op == TVarOp::Subtract || Op == TVarOp::Multiply);
-    const std::int64_t x = Op == TVarOp::Add        ? std::int64_t(a) + b
-                           : Op == TVarOp::Subtract ? std::int64_t(a) - b
-                                                    : std::int64_t(a) * b;
-    if (x == std::int32_t(x))
+    const std::int64_t x = Op == TVarOp::Add        ? TypedOperations::ExactSum(a, b)
+                           : Op == TVarOp::Subtract ? TypedOperations::ExactDifference(a, b)
+                                                    : TypedOperations::ExactProduct(a, b);
+    if (TypedOperations::FitsInteger(x))
         StoreInteger(res, std::int32_t(x));
     else
         StoreDouble(res, Op == TVarOp::Multiply ? double(a) * double(b) : double(x));
@@ -251,7 +251,7 @@ struct LogicalNotForm : UnaryBase<L> {
 template <int L>
 struct NegateIntegerForm : UnaryBase<L> {
     static bool Apply(Variant& res, const Variant& v) {
-        return v.VType == varInteger && (StoreInteger(res, Wrap(0u - std::uint32_t(v.VInteger))), true);
+        return v.VType == varInteger && (StoreInteger(res, TypedOperations::Negation(v.VInteger)), true);
     }
 };
 template <int L>
@@ -416,7 +416,7 @@ template <class Form>
         if (!res || res->VType == varAlias) return RunSavedOperation();
         if constexpr (Form::Shape == TFastShape::Increment) {
             if (res->VType != varInteger) return RunSavedOperation();
-            res->VInteger = Wrap(std::uint32_t(res->VInteger) + 1u);
+            res->VInteger = TypedOperations::Successor(res->VInteger);
         } else if constexpr (Form::Shape == TFastShape::Assign) {
             const Variant* source = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
             if (!source || !IsCopiedAsIs(source->VType)) return RunSavedOperation();
