@@ -1,6 +1,7 @@
 #include "script/engine/Code.h"
 
 #include "script/engine/BufferGrowth.h"
+#include "script/engine/CompiledStretch.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FastFormsSwitch.h"
 #include "script/engine/Operations.h"

@@ -17,6 +17,7 @@
 
 class TObject;
 class TStream;
+class TCompiledStretch;
 class TVOVArray;
 class TDefaultParameterList;
 class TVOVDefinition;
@@ -259,6 +260,14 @@ private:
     [[noreturn]] void RaiseLastErrorAgain();
     void ClearErrorHandling();
     void DropRowCaches();
+    // Loops run compiled (LoopStretches.cpp): GO rows at N are taken by TakeGo, and a jump back
+    // from row `goRow` runs its loop's compiled stretch when nothing watches the rows.
+    void TakeGo();
+    void RunCompiledLoop(std::int32_t goRow);
+    bool MayRunCompiled() const;
+    bool InsideInnermostTry(const TCompiledStretch& stretch) const;
+    TCompiledStretch* LoopStretch(TVOVCodeRec& go, std::int32_t goRow);
+    void DropStretches();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
     void ListRows(std::string& out) const;
     void AppendCounters(std::string& out) const;
@@ -525,6 +534,7 @@ private:
     std::array<std::uint8_t, kHandlerSlots> FLoopForms{};
     TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
     TVOVTryStack FTryStack;
+    std::vector<TCompiledStretch> FStretches;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET
     // cuts the try stack back, and a handler search leaving it drops arguments pushed meanwhile.
     struct TFrameMark {

@@ -201,8 +201,9 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
 }
 
 // The value memory moved: cached cell addresses are gone, so rewritten rows run their emitted
-// operation again (and may be rewritten anew).
+// operation again (and may be rewritten anew), and loops are translated anew.
 void TVOVCode::DropRowCaches() {
+    DropStretches();
     for (TVOVCodeRec& row : FProg) {
         row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;
         if (row.Op != row.SavedOp && row.SavedOp != 0 && !IsEmittedOperation(row.Op)) row.Op = row.SavedOp;

@@ -633,6 +633,15 @@ void TVOVCode::FillFastHandlers() {
     return true;
 }
 
+// A jump back closes a loop, which may run compiled from the row it goes to (a loop whose rows
+// cannot is marked kNever there, below 0, and costs this one test).
+[[gnu::always_inline]] inline void TVOVCode::TakeGo() {
+    const std::int32_t from = N;
+    const TVOVCodeRec& go = CurrentRow();
+    JumpTo(go.Arg1);
+    if (N < from && go.ResCache >= 0) RunCompiledLoop(from);
+}
+
 // True when the run stops at a line (a breakpoint or the run mode), false when the program ends.
 // The loop runs for every row of a program, so it does the jump row and the commonest fast forms
 // itself and calls the other handlers straight from the table; the operation numbers it compares
@@ -670,7 +679,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             goto jumpable;
         case lfGo:
         goRow:
-            JumpTo(row.Arg1);
+            TakeGo();
             break;
         case lfCall:
             // A routine's body starts by opening its scopes: with no event raised per row, the call
@@ -784,7 +793,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             if (OnRunningUpdate) OnRunningUpdate();
         } else if (!Terminated && inProgram()) {
             if (CurrentRow().Op == separator && RunMode == 0 && FBreakpoints.Count() == 0) ++N;
-            if (inProgram() && CurrentRow().Op == go) JumpTo(CurrentRow().Arg1);
+            if (inProgram() && CurrentRow().Op == go) TakeGo();
         }
         if (Terminated) return false;
     }

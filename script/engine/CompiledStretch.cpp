@@ -1,0 +1,351 @@
+// The translation of a loop's prepared rows into a compiled stretch. It reads each row's fast
+// form (see FastOperations.cpp): the form names the operation and the operand types the row was
+// prepared for, and its cache words lead to the cells. A row that is not prepared, or whose cells
+// hold other types now, becomes a way back to the rows.
+#include "script/engine/CompiledStretch.h"
+
+#include <algorithm>
+
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
+#include "script/engine/SymbolTable.h"
+
+// Named, not anonymous: the translation's builder, a member class, holds the table.
+namespace StretchForms {
+
+using C = TStretchCode;
+
+enum class TShape : std::uint8_t { Typed, Generic, Unary, Increment, Assign, Jump };
+
+// A prepared form: its shape, the level of its cache words (1: cell addresses, 2: symbol ids),
+// the operation (for generic forms: the one on two integers), and the operand type it was made for.
+struct TRowForm {
+    std::int32_t Op;
+    TShape Shape;
+    int Level;
+    TStretchCode Code;
+    TNativeType Operands;
+};
+
+std::vector<TRowForm> PreparedForms() {
+    using T = TShape;
+    const TNativeType I = TNativeType::Integer, R = TNativeType::Real, B = TNativeType::Boolean;
+    std::vector<TRowForm> forms = {
+        {FOP_INC1, T::Increment, 1, C::Increment, I},
+        {FOP_ASSIGN, T::Assign, 0, C::Move, I},
+        {FOP_BITWISE_NOT1, T::Unary, 1, C::IntegerNot, I},
+        {FOP_BITWISE_NOT2, T::Unary, 2, C::IntegerNot, I},
+        {FOP_UNARY_MINUS_INTEGER1, T::Unary, 1, C::IntegerNegate, I},
+        {FOP_UNARY_MINUS_INTEGER2, T::Unary, 2, C::IntegerNegate, I},
+        {FOP_UNARY_MINUS_DOUBLE1, T::Unary, 1, C::RealNegate, R},
+        {FOP_UNARY_MINUS_DOUBLE2, T::Unary, 2, C::RealNegate, R},
+        {FOP_LOGICAL_NOT1, T::Unary, 1, C::BooleanNot, B},
+        {FOP_LOGICAL_NOT2, T::Unary, 2, C::BooleanNot, B},
+        {FOP_GO_FALSE1, T::Jump, 1, C::JumpIfFalse, B},
+        {FOP_GO_FALSE2, T::Jump, 2, C::JumpIfFalse, B},
+        {FOP_GO_TRUE1, T::Jump, 1, C::JumpIfTrue, B},
+        {FOP_GO_TRUE2, T::Jump, 2, C::JumpIfTrue, B},
+    };
+    const auto both = [&](std::int32_t op1, std::int32_t op2, TShape shape, TStretchCode code, TNativeType type) {
+        forms.push_back({op1, shape, 1, code, type});
+        forms.push_back({op2, shape, 2, code, type});
+    };
+    both(FOP_PLUS_INTEGER1, FOP_PLUS_INTEGER2, T::Typed, C::IntegerAdd, I);
+    both(FOP_MINUS_INTEGER1, FOP_MINUS_INTEGER2, T::Typed, C::IntegerSubtract, I);
+    both(FOP_MULT_INTEGER1, FOP_MULT_INTEGER2, T::Typed, C::IntegerMultiply, I);
+    both(FOP_DIV_INTEGER1, FOP_DIV_INTEGER2, T::Typed, C::IntegerDivide, I);
+    both(FOP_MOD1, FOP_MOD2, T::Typed, C::IntegerRemainder, I);
+    both(FOP_BITWISE_AND1, FOP_BITWISE_AND2, T::Typed, C::IntegerAnd, I);
+    both(FOP_BITWISE_OR1, FOP_BITWISE_OR2, T::Typed, C::IntegerOr, I);
+    both(FOP_BITWISE_XOR1, FOP_BITWISE_XOR2, T::Typed, C::IntegerXor, I);
+    both(FOP_SHL1, FOP_SHL2, T::Typed, C::ShiftLeft, I);
+    both(FOP_SHR1, FOP_SHR2, T::Typed, C::ShiftRight, I);
+    both(FOP_USHR1, FOP_USHR2, T::Typed, C::SignFillShift, I);
+    both(FOP_LT_INTEGER1, FOP_LT_INTEGER2, T::Typed, C::IntegerLess, I);
+    both(FOP_LE_INTEGER1, FOP_LE_INTEGER2, T::Typed, C::IntegerLessEqual, I);
+    both(FOP_GT_INTEGER1, FOP_GT_INTEGER2, T::Typed, C::IntegerGreater, I);
+    both(FOP_GE_INTEGER1, FOP_GE_INTEGER2, T::Typed, C::IntegerGreaterEqual, I);
+    both(FOP_EQ_INTEGER1, FOP_EQ_INTEGER2, T::Typed, C::IntegerEqual, I);
+    both(FOP_NE_INTEGER1, FOP_NE_INTEGER2, T::Typed, C::IntegerNotEqual, I);
+    both(FOP_PLUS_DOUBLE1, FOP_PLUS_DOUBLE2, T::Typed, C::RealAdd, R);
+    both(FOP_MINUS_DOUBLE1, FOP_MINUS_DOUBLE2, T::Typed, C::RealSubtract, R);
+    both(FOP_MULT_DOUBLE1, FOP_MULT_DOUBLE2, T::Typed, C::RealMultiply, R);
+    both(FOP_DIV_DOUBLE1, FOP_DIV_DOUBLE2, T::Typed, C::RealDivide, R);
+    both(FOP_LT_DOUBLE1, FOP_LT_DOUBLE2, T::Typed, C::RealLess, R);
+    both(FOP_LE_DOUBLE1, FOP_LE_DOUBLE2, T::Typed, C::RealLessEqual, R);
+    both(FOP_GT_DOUBLE1, FOP_GT_DOUBLE2, T::Typed, C::RealGreater, R);
+    both(FOP_GE_DOUBLE1, FOP_GE_DOUBLE2, T::Typed, C::RealGreaterEqual, R);
+    both(FOP_EQ_DOUBLE1, FOP_EQ_DOUBLE2, T::Typed, C::RealEqual, R);
+    both(FOP_NE_DOUBLE1, FOP_NE_DOUBLE2, T::Typed, C::RealNotEqual, R);
+    both(FOP_PLUS1, FOP_PLUS2, T::Generic, C::ExactAdd, I);
+    both(FOP_MINUS1, FOP_MINUS2, T::Generic, C::ExactSubtract, I);
+    both(FOP_MULT1, FOP_MULT2, T::Generic, C::ExactMultiply, I);
+    both(FOP_DIV1, FOP_DIV2, T::Generic, C::RealDivide, I);
+    both(FOP_LT1, FOP_LT2, T::Generic, C::IntegerLess, I);
+    both(FOP_LE1, FOP_LE2, T::Generic, C::IntegerLessEqual, I);
+    both(FOP_GT1, FOP_GT2, T::Generic, C::IntegerGreater, I);
+    both(FOP_GE1, FOP_GE2, T::Generic, C::IntegerGreaterEqual, I);
+    return forms;
+}
+
+}  // namespace StretchForms
+
+namespace {
+
+using C = TStretchCode;
+using StretchForms::TRowForm;
+using StretchForms::TShape;
+
+bool IsStretchComparison(TStretchCode code) {
+    return (code >= C::IntegerLess && code <= C::IntegerNotEqual) || (code >= C::RealLess && code <= C::RealNotEqual);
+}
+
+// The double operation a generic integer one becomes when a double takes part.
+TStretchCode RealCounterpart(TStretchCode code) {
+    switch (code) {
+    case C::ExactAdd: return C::RealAdd;
+    case C::ExactSubtract: return C::RealSubtract;
+    case C::ExactMultiply: return C::RealMultiply;
+    default: return code;
+    }
+}
+
+bool IsJump(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return TVOVCode::IsJumpRow(row) || op == FOP_GO_FALSE1 || op == FOP_GO_FALSE2 || op == FOP_GO_TRUE1 || op == FOP_GO_TRUE2;
+}
+
+}  // namespace
+
+void LoopRange(const TVOVCode& code, std::int32_t from, std::int32_t to, std::int32_t& first, std::int32_t& last) {
+    // Rows beyond a loop's jump back are looked at this far for a later jump back into it.
+    constexpr std::int32_t kLookAhead = 256;
+    first = to;
+    last = from;
+    for (bool widened = true; widened;) {
+        widened = false;
+        for (std::int32_t n = first; n <= last; ++n) {
+            const TVOVCodeRec& row = code.Row(n);
+            if (IsJump(row) && row.Arg1 >= 1 && row.Arg1 < first) first = row.Arg1, widened = true;
+        }
+        for (std::int32_t n = last + 1; n <= std::min(code.Card, last + kLookAhead); ++n) {
+            const TVOVCodeRec& row = code.Row(n);
+            if (IsJump(row) && row.Arg1 >= first && row.Arg1 <= last) last = n, widened = true;
+        }
+    }
+}
+
+struct TCompiledStretch::TBuilder {
+    using C = TStretchCode;
+    TCompiledStretch& S;
+    const TVOVCode& Code;
+    TVOVSymbolTable& Table;
+    std::vector<StretchForms::TRowForm> Forms;
+    std::vector<std::int32_t> JumpRows;  // per operation: the row a jump goes to (0: none)
+
+    const TRowForm* FormOf(std::int32_t op) const {
+        for (const TRowForm& form : Forms)
+            if (form.Op == op) return &form;
+        return nullptr;
+    }
+
+    // The cell a cache word leads to now, as the fast forms find it; null for none.
+    const Variant* CellNow(std::intptr_t word, bool byId) const {
+        if (!byId) return reinterpret_cast<const Variant*>(word);
+        const Variant* cell = word > 0 && word <= Table.Card() ? Table.Entry(static_cast<std::int32_t>(word)).Addr : nullptr;
+        return cell == &Undefined ? nullptr : cell;
+    }
+
+    static bool NativeTypeOf(const Variant& cell, TNativeType& type) {
+        if (cell.VType == varInteger) return type = TNativeType::Integer, true;
+        if (cell.VType == varDouble) return type = TNativeType::Real, true;
+        if (cell.VType == varBoolean) return type = TNativeType::Boolean, true;
+        return false;
+    }
+
+    // The register of a cell, made on first sight with the type the cell holds now; -1 when the
+    // cell holds no native value or the registers run out.
+    int Register(std::intptr_t word, bool byId) {
+        for (std::size_t k = 0; k < S.FCells.size(); ++k)
+            if (S.FCells[k].Word == word && S.FCells[k].ById == byId && S.FCells[k].Type != TNativeType::Scratch) return int(k);
+        const Variant* cell = word ? CellNow(word, byId) : nullptr;
+        TNativeType type;
+        if (!cell || !NativeTypeOf(*cell, type) || S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({word, byId, type, false});
+        return int(S.FCells.size()) - 1;
+    }
+
+    int Scratch() {
+        if (S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({0, false, TNativeType::Scratch, false});
+        return int(S.FCells.size()) - 1;
+    }
+
+    TNativeType TypeOf(int reg) const { return S.FCells[std::size_t(reg)].Type; }
+
+    // r < 0: the operation stores nothing.
+    void Emit(TStretchCode code, int a, int b, int r, std::int32_t row, std::int32_t jumpTo = 0) {
+        S.FOps.push_back({code, std::uint16_t(a), std::uint16_t(b), std::uint16_t(r < 0 ? 0 : r), 0, row});
+        JumpRows.push_back(jumpTo);
+        if (r >= 0) S.FCells[std::size_t(r)].Written = true;
+    }
+
+    // A result register of the type the operation gives, which the cell must hold already.
+    bool Stores(int r, TNativeType type) const { return r >= 0 && TypeOf(r) == type; }
+
+    bool TranslateBinary(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
+        const bool byId = form.Level == 2;
+        const int a = Register(row.Arg1Cache, byId), b = Register(row.Arg2Cache, byId), r = Register(row.ResCache, byId);
+        if (a < 0 || b < 0 || r < 0) return false;
+        TStretchCode code = form.Code;
+        const TNativeType ta = TypeOf(a), tb = TypeOf(b);
+        const TNativeType result = IsStretchComparison(code) ? TNativeType::Boolean : form.Operands;
+        if (form.Shape == TShape::Typed) {
+            if (ta != form.Operands || tb != form.Operands || !Stores(r, result)) return false;
+            Emit(code, a, b, r, n);
+            return true;
+        }
+        // A generic form on two integers; with a double on either side, or for "/", it works in doubles.
+        const bool integers = ta == TNativeType::Integer && tb == TNativeType::Integer;
+        if (ta == TNativeType::Boolean || tb == TNativeType::Boolean) return false;
+        if (integers && code != C::RealDivide) {
+            if (!Stores(r, result)) return false;
+            Emit(code, a, b, r, n);
+            return true;
+        }
+        if (IsStretchComparison(code) || !Stores(r, TNativeType::Real)) return false;
+        const int x = ta == TNativeType::Integer ? Scratch() : a;
+        const int y = tb == TNativeType::Integer ? Scratch() : b;
+        if (x < 0 || y < 0) return false;
+        if (x != a) Emit(C::ToReal, a, 0, x, n);
+        if (y != b) Emit(C::ToReal, b, 0, y, n);
+        Emit(RealCounterpart(code), x, y, r, n);
+        return true;
+    }
+
+    bool TranslateUnary(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
+        const bool byId = form.Level == 2;
+        const int a = Register(row.Arg1Cache, byId), r = Register(row.ResCache, byId);
+        if (a < 0 || r < 0 || TypeOf(a) != form.Operands || !Stores(r, form.Operands)) return false;
+        Emit(form.Code, a, 0, r, n);
+        return true;
+    }
+
+    // An assignment copies a native value as it is: its target must hold the same type.
+    bool TranslateAssign(const TVOVCodeRec& row, std::int32_t n) {
+        const bool byId = row.Arg1Cache != kCellAddresses;
+        const int a = Register(row.Arg2Cache, byId), r = Register(row.ResCache, byId);
+        if (a < 0 || r < 0 || !Stores(r, TypeOf(a))) return false;
+        Emit(C::Move, a, 0, r, n);
+        return true;
+    }
+
+    // A conversion to integer of an integer copies it: at the top level the row keeps its two
+    // cells; in a routine it names plain symbols (a reference or a host's symbol goes its own way).
+    bool TranslateToInteger(const TVOVCodeRec& row, std::int32_t n) {
+        int a = -1, r = -1;
+        if (row.ResCache != 0) {
+            a = Register(row.Arg1Cache, false);
+            r = Register(row.ResCache, false);
+        } else if (S.FInRoutine && IsPlainSymbol(row.Arg1) && IsPlainSymbol(row.Res)) {
+            a = Register(row.Arg1, true);
+            r = Register(row.Res, true);
+        }
+        if (a < 0 || r < 0 || TypeOf(a) != TNativeType::Integer || !Stores(r, TNativeType::Integer)) return false;
+        Emit(C::Move, a, 0, r, n);
+        return true;
+    }
+
+    bool IsPlainSymbol(std::int32_t id) const {
+        if (id <= 0 || id > Table.Card()) return false;
+        const std::int32_t kind = Table.Rec(id).Kind;
+        return kind != KindREF && !IsHostBound(kind);
+    }
+
+    bool TranslateJump(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
+        const int c = Register(row.Arg2Cache, form.Level == 2);
+        if (c < 0 || TypeOf(c) != TNativeType::Boolean) return false;
+        Emit(form.Code, c, 0, -1, n, row.Arg1);
+        return true;
+    }
+
+    bool Translate(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
+        const TRowForm* form = FormOf(row.Op);
+        if (!form) return false;
+        switch (form->Shape) {
+        case TShape::Typed:
+        case TShape::Generic: return TranslateBinary(row, n, *form);
+        case TShape::Unary: return TranslateUnary(row, n, *form);
+        case TShape::Increment: {
+            const int r = Register(row.ResCache, false);
+            if (!Stores(r, TNativeType::Integer)) return false;
+            Emit(C::Increment, r, 0, r, n);
+            return true;
+        }
+        case TShape::Assign: return TranslateAssign(row, n);
+        case TShape::Jump: return TranslateJump(row, n, *form);
+        }
+        return false;
+    }
+
+    void TranslateRow(std::int32_t n) {
+        const TVOVCodeRec& row = Code.Row(n);
+        S.FRowOps.push_back(std::int32_t(S.FOps.size()));
+        if (row.Op == OP_SEPARATOR || row.Op == OP_NOP || row.Op == OP_SKIP) return;
+        if (row.Op == OP_GO) return Emit(C::Jump, 0, 0, -1, n, row.Arg1);
+        const std::size_t before = S.FOps.size();
+        if (!Translate(row, n)) {
+            S.FOps.resize(before);
+            JumpRows.resize(before);
+            Emit(C::Miss, 0, 0, -1, n);
+        }
+    }
+
+    // Jumps inside the stretch go to their row's first operation (a jump back checks for a stop
+    // first); a jump out leaves at its own row, which the rows then take as they always do.
+    void LinkJumps() {
+        const std::int32_t ops = std::int32_t(S.FOps.size());
+        for (std::int32_t k = 0; k < ops; ++k) {
+            TStretchOp& op = S.FOps[std::size_t(k)];
+            const std::int32_t target = JumpRows[std::size_t(k)];
+            if (op.Code != C::Jump && op.Code != C::JumpIfFalse && op.Code != C::JumpIfTrue) continue;
+            if (target >= S.FFirst && target <= S.FLast) {
+                op.Next = S.FRowOps[std::size_t(target - S.FFirst)];
+                if (op.Code == C::Jump && op.Next <= k) op.Code = C::Loop;
+            } else if (op.Code == C::Jump) {
+                op.Code = C::Leave;
+            } else {
+                op.Next = std::int32_t(S.FOps.size());
+                S.FOps.push_back({C::Leave, 0, 0, 0, 0, op.Row});
+            }
+        }
+    }
+};
+
+TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t first, std::int32_t last, bool inRoutine)
+    : FFirst(first), FLast(last), FInRoutine(inRoutine) {
+    TBuilder builder{*this, code, table, StretchForms::PreparedForms(), {}};
+    for (std::int32_t n = first; n <= last; ++n) {
+        FRows.push_back(code.Row(n));
+        builder.TranslateRow(n);
+    }
+    builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
+    builder.LinkJumps();
+}
+
+// A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
+// change as the loop runs; the rest of each row must be as translated.
+bool TCompiledStretch::MatchesRows(const TVOVCode& code) const {
+    if (!FCurrent || FLast > code.Card) return false;
+    for (std::int32_t n = FFirst; n <= FLast; ++n) {
+        const TVOVCodeRec& now = code.Row(n);
+        const TVOVCodeRec& then = FRows[std::size_t(n - FFirst)];
+        if (now.Op != then.Op || now.Arg1 != then.Arg1 || now.Arg2 != then.Arg2 || now.Res != then.Res) return false;
+        if (now.Op == OP_GO) continue;
+        if (now.ResCache != then.ResCache || now.Arg1Cache != then.Arg1Cache || now.Arg2Cache != then.Arg2Cache) return false;
+    }
+    return true;
+}

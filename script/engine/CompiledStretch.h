@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "script/engine/CodeRows.h"
+
+class TVOVCode;
+class TVOVSymbolTable;
+
+// The native type a register of a compiled stretch holds for the whole stretch.
+enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch };
+
+// The operations of a compiled stretch, on registers of fixed native types. Each stands for one
+// row (a conversion to a scratch register for the row it feeds), and each that can meet a case
+// its row does otherwise hands the run back to that row.
+enum class TStretchCode : std::uint8_t {
+    IntegerAdd, IntegerSubtract, IntegerMultiply, IntegerDivide, IntegerRemainder,
+    IntegerAnd, IntegerOr, IntegerXor, ShiftLeft, ShiftRight, SignFillShift,
+    ExactAdd, ExactSubtract, ExactMultiply,
+    IntegerLess, IntegerLessEqual, IntegerGreater, IntegerGreaterEqual, IntegerEqual, IntegerNotEqual,
+    RealAdd, RealSubtract, RealMultiply, RealDivide,
+    RealLess, RealLessEqual, RealGreater, RealGreaterEqual, RealEqual, RealNotEqual,
+    IntegerNegate, IntegerNot, RealNegate, BooleanNot, Increment, ToReal, Move,
+    Jump, Loop, JumpIfFalse, JumpIfTrue,
+    // The run leaves for the rows at Row: one the stretch does not translate, or a way out.
+    Miss, Leave,
+};
+
+struct TStretchOp {
+    TStretchCode Code;
+    std::uint16_t A = 0;
+    std::uint16_t B = 0;
+    std::uint16_t R = 0;
+    std::int32_t Next = 0;  // the operation a jump goes to
+    std::int32_t Row = 0;   // the row it stands for
+};
+
+// A register's value cell: an address a top-level row keeps, or a symbol id whose cell in the
+// running activation is found at entry, as the rows of a routine find it at every run.
+struct TStretchCell {
+    std::intptr_t Word = 0;
+    bool ById = false;
+    TNativeType Type = TNativeType::Integer;
+    bool Written = false;
+};
+
+// Where the rows go on after a compiled run, and whether it left before its loop was done (a row
+// it does not translate, or cells that do not hold what it was made for).
+struct TStretchEnd {
+    std::int32_t Row = 0;
+    bool Missed = false;
+};
+
+// Rows First..Last of a loop as they are prepared now, translated into operations on native
+// values: every prepared row of typed integer or double work, comparisons, conversions, jumps and
+// line rows; any other row leaves for the rows. A run loads its registers from their cells at
+// entry (after checking that each cell holds the type the stretch was made for, and that no two
+// registers share one) and stores what it wrote back before it leaves, as the rows would have
+// left the cells at the row where the rows go on.
+class TCompiledStretch {
+public:
+    static constexpr int kMaxRegisters = 96;
+
+    TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t first, std::int32_t last, bool inRoutine);
+    std::int32_t First() const { return FFirst; }
+    std::int32_t Last() const { return FLast; }
+    bool InRoutine() const { return FInRoutine; }
+    // Whether the rows are still prepared as the stretch was translated from them, and it was
+    // not given up since (a row it leaves for may be prepared by now, or its cells hold others).
+    bool MatchesRows(const TVOVCode& code) const;
+    void Outdate() { FCurrent = false; }
+    // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
+    // at every jump back, since the run may be stopped from outside.
+    TStretchEnd Run(TVOVSymbolTable& table, std::int32_t start, const bool& terminated) const;
+
+private:
+    struct TBuilder;
+    std::int32_t FFirst;
+    std::int32_t FLast;
+    bool FInRoutine;
+    bool FCurrent = true;
+    std::vector<TStretchOp> FOps;
+    std::vector<std::int32_t> FRowOps;  // the first operation of each row First..Last
+    std::vector<TStretchCell> FCells;
+    std::vector<TVOVCodeRec> FRows;  // the rows as translated
+};
+
+// The range of rows a loop's jump back from row `from` to row `to` runs in: the jump's rows,
+// widened to take in every jump back into them and every row such a jump goes to, so that all
+// the turns of one loop are inside.
+void LoopRange(const TVOVCode& code, std::int32_t from, std::int32_t to, std::int32_t& first, std::int32_t& last);

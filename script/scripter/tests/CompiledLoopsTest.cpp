@@ -1,0 +1,175 @@
+// Loops whose rows run compiled once prepared: every program turns its loops often enough for
+// that, and must print what the plain rows print; breakpoints, stepping and the per-row event
+// see every row of such a loop as before.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/VariantConvert.h"
+#include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+struct TLoopProgram {
+    const char* Name;
+    const char* Text;
+    const char* Printed;  // the printed texts one a line, then "error@<line>: <text>" for an error
+};
+
+class CompiledLoopsTest : public ComponentTest, public ::testing::WithParamInterface<TLoopProgram> {
+protected:
+    static std::string Run(const std::string& text, bool optimization) {
+        THostForm form(text);
+        form.Scripter->SetOptimization(optimization);
+        return form.RunPrinted();
+    }
+};
+
+TEST_P(CompiledLoopsTest, PrintsWhatThePlainRowsPrint) {
+    const TLoopProgram& c = GetParam();
+    EXPECT_EQ(Run(c.Text, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(Run(c.Text, false), c.Printed) << "fast forms off";
+}
+
+const TLoopProgram LoopPrograms[] = {
+    // Shifts by counts of 32 and more wrap the count; the values pass 2^31 both ways.
+    {"Shifts",
+     "int h = 0;\n"
+     "for (int i = 0; i < 60; i++) { h = (h << 5) ^ i; h = h + (h >> (i % 40)) - (h >>> (i % 7)); }\n"
+     "print h;",
+     "157465451\n"},
+    // "%" takes the dividend's sign; "/" of two integers divides as doubles.
+    {"RemaindersAndQuotientsOfNegativeOperands",
+     "int s = 0; int q = 0;\n"
+     "for (int i = -30; i < 30; i++) { s = s + (i * 7) % 5 + 100 % (i | 1); q = q + (i - 3) % -4; }\n"
+     "print s, q;\n"
+     "double d = 0;\n"
+     "for (int i = -20; i < 20; i++) d = d + 7 / (i * 2 + 1);\n"
+     "print d;",
+     "400\n-10\n-2.77555756156289E-17\n"},
+    {"DoublesAndIntegersMixed",
+     "double x = 0.0; int n = 0; double lo = 1e9;\n"
+     "for (int i = 1; i <= 60; i++) { x = x * 0.5 + i * 0.25 - n; if (x > 10.0) n++; if (x < lo) lo = x; }\n"
+     "print x, n, lo;",
+     "9.76666666666642\n10\n0.25\n"},
+    {"NegativeZeroComparesAsZero",
+     "double z = 0.0 * -1; int neg = 0; int eq = 0;\n"
+     "for (int i = 0; i < 30; i++) { double v = z; if (i % 3 == 0) v = i - 15.5; if (v < 0.0) neg++; if (v == 0.0) eq++; }\n"
+     "print neg, eq;",
+     "6\n20\n"},
+    {"NestedLoops",
+     "int s = 0;\nfor (int i = 0; i < 30; i++) for (int j = 0; j < 30; j++) s = (s + i * j) & 65535;\nprint s;", "58153\n"},
+    // A routine's cells are found anew in each activation; its generic "+" turns double beyond
+    // 32 bits, after which the loop's cells hold another type than it was compiled for.
+    {"LoopsInRoutines",
+     "int mix(int n, int seed) { int h = seed; double f = 1.0;\n"
+     " for (int i = 0; i < n; i++) { h = ((h << 3) ^ i) & 1048575; f = f * 1.5 - h % 3; } return h + f; }\n"
+     "print mix(50, 7), mix(3, 1);\n"
+     "int total(int n) { int t = 0; int k = n; while (k > 0) { t = t + k * k; k--; } return t; }\n"
+     "print total(40);\n"
+     "int up() { int s = 2147483600; for (int i = 0; i < 100; i++) s = s + 1; return s; }\n"
+     "print up();",
+     "-931913802.660104\n517.875\n22140\n2147483700\n"},
+    {"UntypedCellsOfOtherTypes",
+     "var v = \"a\"; int n = 0;\n"
+     "for (int i = 0; i < 30; i++) { v = v + \"b\"; n = n + i; }\n"
+     "print v, n;\n"
+     "function sum(w, k) { for (int i = 0; i < k; i++) w = w + i; return w; }\n"
+     "print sum(0, 30), sum(0.5, 30), sum(2147483000, 40);",
+     "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n435\n435\n435.5\n2147483780\n"},
+    // The failing row raises its own error, and the cells hold what the rows before it stored.
+    {"DivisionByZeroInsideTheLoop",
+     "int s = 0; int i = 0; int t = 0;\n"
+     "try {\n"
+     "  for (i = 0; i < 40; i++) { t = i * 2; s = s + 1000 % (25 - i); }\n"
+     "} catch (e) { print \"caught\", i, s, t; }\n"
+     "for (i = 0; i < 40; i++) {\n"
+     "  t = i; s = s + 1000 % (30 - i);\n"
+     "}",
+     "caught\n25\n148\n50\nerror@6: Division by zero\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The typed integer forms of top-level rows wrap at 32 bits where the plain rows turn to doubles.
+TEST_F(CompiledLoopsTest, TopLevelTypedIntegersWrapAsTheirFastForms) {
+    EXPECT_EQ(Run("int h = 1;\nfor (int i = 0; i < 40; i++) h = h * 31 + i;\nprint h;", true), "1655644949\n");
+}
+
+const char* const kCounting = "int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + i;\n}\nprint s;";
+
+// The line and the values of i and s where the run stands.
+std::string Where(ROvaVuzozude& scripter) {
+    return std::to_string(scripter.GetCurrentSourceLine()) + ":" + VarToText(scripter.GetValue("i")) + "," +
+           VarToText(scripter.GetValue("s"));
+}
+
+// A breakpoint in the body stops on each pass, also after the loop ran compiled in an earlier
+// run; once it is gone, the rest runs to the same sum.
+TEST_F(CompiledLoopsTest, ABreakpointInTheBodyStopsOnEveryPass) {
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        THostForm form(kCounting);
+        form.Scripter->SetOptimization(optimization);
+        ASSERT_TRUE(form.Scripter->Compile(false));
+        form.Scripter->Run(0, "", 0);
+        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 3));
+        std::vector<std::string> stops;
+        for (int k = 0; k < 3; ++k) {
+            form.Scripter->Run(0, "", 0);
+            ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+            stops.push_back(Where(*form.Scripter));
+        }
+        EXPECT_EQ(stops, (std::vector<std::string>{"3:0,0", "3:1,0", "3:2,1"}));
+        form.Scripter->RemoveAllBreakpoints();
+        form.Scripter->Run(0, "", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "435", "435"}));
+    }
+}
+
+// Stepping from a stop in the body goes through the loop's lines one at a time.
+TEST_F(CompiledLoopsTest, SteppingPassesEveryLine) {
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        THostForm form(kCounting);
+        form.Scripter->SetOptimization(optimization);
+        ASSERT_TRUE(form.Scripter->Compile(false));
+        form.Scripter->Run(0, "", 0);
+        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 3));
+        form.Scripter->Run(0, "", 0);
+        form.Scripter->RemoveAllBreakpoints();
+        std::vector<std::string> steps;
+        for (const int mode : {1, 1, 2, 2, 1}) {
+            form.Scripter->Run(mode, "", 0);
+            ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused) << "mode " << mode;
+            steps.push_back(Where(*form.Scripter));
+        }
+        EXPECT_EQ(steps, (std::vector<std::string>{"5:0,0", "3:1,0", "5:1,1", "3:2,1", "5:2,3"}));
+    }
+}
+
+class TRowCounter : public TObject {
+public:
+    void Count(TObject*) { ++Rows; }
+    int Rows = 0;
+};
+
+// With the per-row event on, every row of the loop raises it, as the plain rows do.
+TEST_F(CompiledLoopsTest, ThePerRowEventCountsEveryRow) {
+    std::vector<int> counts;
+    for (const bool optimization : {true, false}) {
+        THostForm form(kCounting);
+        form.Scripter->SetOptimization(optimization);
+        TRowCounter counter;
+        form.Scripter->SetOnRunningUpdateActive(true);
+        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnRunningUpdate>(TNotifyEvent::Of<&TRowCounter::Count>(&counter));
+        EXPECT_EQ(form.RunPrinted(), "435\n");
+        counts.push_back(counter.Rows);
+    }
+    EXPECT_EQ(counts[0], counts[1]);
+    EXPECT_GT(counts[0], 30 * 4);
+}
+
+}  // namespace
