@@ -291,17 +291,39 @@ struct TCompiledStretch::TBuilder {
         return false;
     }
 
-    void TranslateRow(std::int32_t n) {
+    static bool IsPadding(const TVOVCodeRec& row) { return row.Op == OP_SEPARATOR || row.Op == OP_NOP || row.Op == OP_SKIP; }
+
+    // A row's operations; a copy (of rows a jump goes to) adds no entry point.
+    void TranslateRow(std::int32_t n, int copies = 0) {
         const TVOVCodeRec& row = Code.Row(n);
-        S.FRowOps.push_back(std::int32_t(S.FOps.size()));
-        if (row.Op == OP_SEPARATOR || row.Op == OP_NOP || row.Op == OP_SKIP) return;
-        if (row.Op == OP_GO) return Emit(C::Jump, 0, 0, -1, n, row.Arg1);
+        if (copies == 0) S.FRowOps.push_back(std::int32_t(S.FOps.size()));
+        if (IsPadding(row)) return;
+        if (row.Op == OP_GO) return TranslateGo(row, n, copies);
         const std::size_t before = S.FOps.size();
         if (!Translate(row, n)) {
             S.FOps.resize(before);
             JumpRows.resize(before);
             Emit(C::Miss, 0, 0, -1, n);
         }
+    }
+
+    // A loop's rows jump to its test, its step and its body in turn: a jump to a short run of
+    // rows in the stretch takes a copy of them instead (each operation keeps its row), twice over,
+    // so that a turn of a loop makes one jump where its rows make three or four.
+    void TranslateGo(const TVOVCodeRec& go, std::int32_t n, int copies) {
+        constexpr int kCopiesDeep = 2;
+        constexpr std::int32_t kRowsCopied = 8;
+        const std::int32_t target = go.Arg1;
+        if (copies >= kCopiesDeep || target < S.FFirst || target > S.FLast) return Emit(C::Jump, 0, 0, -1, n, target);
+        std::int32_t row = target;
+        for (; row <= S.FLast && row < target + kRowsCopied; ++row) {
+            const TVOVCodeRec& copied = Code.Row(row);
+            if (copied.Op == OP_GO) return TranslateRow(row, copies + 1);
+            TranslateRow(row, copies + 1);
+            if (S.FOps.size() > 0 && S.FOps.back().Code == C::Miss) return;
+        }
+        if (row > S.FLast) return Emit(C::Leave, 0, 0, -1, row);  // the rows go on after the copied ones
+        Emit(C::Jump, 0, 0, -1, n, row);
     }
 
     // Jumps inside the stretch go to their row's first operation (a jump back checks for a stop
@@ -314,7 +336,17 @@ struct TCompiledStretch::TBuilder {
             if (op.Code != C::Jump && op.Code != C::JumpIfFalse && op.Code != C::JumpIfTrue) continue;
             if (target >= S.FFirst && target <= S.FLast) {
                 op.Next = S.FRowOps[std::size_t(target - S.FFirst)];
-                if (op.Code == C::Jump && op.Next <= k) op.Code = C::Loop;
+                if (op.Next > k) continue;
+                // A jump back checks for a stop (and then leaves at the row it goes to); a
+                // conditional one goes through a jump that does.
+                if (op.Code == C::Jump) {
+                    op.Code = C::Loop;
+                    op.Row = target;
+                } else {
+                    const TStretchOp loop{C::Loop, 0, 0, 0, op.Next, target};
+                    op.Next = std::int32_t(S.FOps.size());
+                    S.FOps.push_back(loop);
+                }
             } else if (op.Code == C::Jump) {
                 op.Code = C::Leave;
             } else {

@@ -32,7 +32,7 @@ struct TStretchOp {
     std::uint16_t B = 0;
     std::uint16_t R = 0;
     std::int32_t Next = 0;  // the operation a jump goes to
-    std::int32_t Row = 0;   // the row it stands for
+    std::int32_t Row = 0;   // the row it stands for; for a jump back, the row it goes to
 };
 
 // A register's value cell: an address a top-level row keeps, or a symbol id whose cell in the

@@ -1,6 +1,7 @@
 // Running a compiled stretch: the registers are loaded from their cells, the operations run on
 // them, and what they wrote goes back into the cells before the rows go on.
 #include <cstdint>
+#include <iterator>
 
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/ScriptValue.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-union TSlot {
+union TNativeSlot {
     std::int32_t I;
     double D;
 };
@@ -17,17 +18,17 @@ union TSlot {
 using C = TStretchCode;
 namespace TO = TypedOperations;
 
-TVarType CodeOf(TNativeType type) {
+TVarType CodeOfNative(TNativeType type) {
     return type == TNativeType::Integer ? varInteger : type == TNativeType::Real ? varDouble : varBoolean;
 }
 
 // A stop may be asked for from outside the run (another thread, a host's handler): the flag is
 // read afresh at every jump back.
-bool StopAsked(const bool& terminated) { return *static_cast<const volatile bool*>(&terminated); }
+bool StopAskedFromOutside(const bool& terminated) { return *static_cast<const volatile bool*>(&terminated); }
 
 // The cells of the registers and their values; false when a cell is missing, holds another type
 // than the stretch was made for, or is shared by two registers.
-bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TSlot* slots) {
+bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots) {
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
@@ -36,7 +37,7 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
             continue;
         }
         Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
-        if (!v || v == &Undefined || v->VType != CodeOf(cell.Type)) return false;
+        if (!v || v == &Undefined || v->VType != CodeOfNative(cell.Type)) return false;
         for (std::size_t j = 0; j < k; ++j)
             if (at[j] == v) return false;
         at[k] = v;
@@ -51,7 +52,7 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
 }
 
 // Each written register goes back as the fast forms store a value of its type.
-void StoreRegisters(const std::vector<TStretchCell>& cells, Variant* const* at, const TSlot* slots) {
+void StoreRegisters(const std::vector<TStretchCell>& cells, Variant* const* at, const TNativeSlot* slots) {
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
@@ -72,92 +73,114 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, Variant* const* at, 
 
 TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, const bool& terminated) const {
     Variant* at[kMaxRegisters];
-    TSlot r[kMaxRegisters] = {};
+    TNativeSlot r[kMaxRegisters] = {};
     if (!LoadRegisters(FCells, table, at, r)) return {start, true};
+    // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
+    // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
+    static constexpr const void* kLabels[] = {
+        &&IntegerAdd, &&IntegerSubtract, &&IntegerMultiply, &&IntegerDivide, &&IntegerRemainder,
+        &&IntegerAnd, &&IntegerOr, &&IntegerXor, &&ShiftLeft, &&ShiftRight, &&SignFillShift,
+        &&ExactAdd, &&ExactSubtract, &&ExactMultiply,
+        &&IntegerLess, &&IntegerLessEqual, &&IntegerGreater, &&IntegerGreaterEqual, &&IntegerEqual, &&IntegerNotEqual,
+        &&RealAdd, &&RealSubtract, &&RealMultiply, &&RealDivide,
+        &&RealLess, &&RealLessEqual, &&RealGreater, &&RealGreaterEqual, &&RealEqual, &&RealNotEqual,
+        &&IntegerNegate, &&IntegerNot, &&RealNegate, &&BooleanNot, &&Increment, &&ToReal, &&Move,
+        &&Jump, &&Loop, &&JumpIfFalse, &&JumpIfTrue, &&Miss, &&Leave,
+    };
+    static_assert(std::size(kLabels) == std::size_t(C::Leave) + 1);
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
-    for (;; ++op) {
-        TSlot& res = r[op->R];
-        const TSlot a = r[op->A];
-        const TSlot b = r[op->B];
-        switch (op->Code) {
-        case C::IntegerAdd: res.I = TO::Sum(a.I, b.I); break;
-        case C::IntegerSubtract: res.I = TO::Difference(a.I, b.I); break;
-        case C::IntegerMultiply: res.I = TO::Product(a.I, b.I); break;
-        case C::IntegerDivide:
-            if (!TO::Quotient(a.I, b.I, res.I)) goto miss;
-            break;
-        case C::IntegerRemainder:
-            if (!TO::Remainder(a.I, b.I, res.I)) goto miss;
-            break;
-        case C::IntegerAnd: res.I = a.I & b.I; break;
-        case C::IntegerOr: res.I = a.I | b.I; break;
-        case C::IntegerXor: res.I = a.I ^ b.I; break;
-        case C::ShiftLeft: res.I = TO::ShiftLeft(a.I, b.I); break;
-        case C::ShiftRight: res.I = TO::ShiftRight(a.I, b.I); break;
-        case C::SignFillShift:
-            if (!TO::SignFillShift(a.I, b.I, res.I)) goto miss;
-            break;
-        case C::ExactAdd:
-        case C::ExactSubtract:
-        case C::ExactMultiply: {
-            const std::int64_t x = op->Code == C::ExactAdd        ? TO::ExactSum(a.I, b.I)
-                                   : op->Code == C::ExactSubtract ? TO::ExactDifference(a.I, b.I)
-                                                                  : TO::ExactProduct(a.I, b.I);
-            if (!TO::FitsInteger(x)) goto miss;
-            res.I = static_cast<std::int32_t>(x);
-            break;
-        }
-        case C::IntegerLess: res.I = a.I < b.I; break;
-        case C::IntegerLessEqual: res.I = a.I <= b.I; break;
-        case C::IntegerGreater: res.I = a.I > b.I; break;
-        case C::IntegerGreaterEqual: res.I = a.I >= b.I; break;
-        case C::IntegerEqual: res.I = a.I == b.I; break;
-        case C::IntegerNotEqual: res.I = a.I != b.I; break;
-        case C::RealAdd:
-        case C::RealSubtract:
-        case C::RealMultiply: {
-            const double x = op->Code == C::RealAdd ? a.D + b.D : op->Code == C::RealSubtract ? a.D - b.D : a.D * b.D;
-            if (!TO::IsFinite(x)) goto miss;
-            res.D = x;
-            break;
-        }
-        case C::RealDivide:
-            if (!TO::RealQuotient(a.D, b.D, res.D)) goto miss;
-            break;
-        case C::RealLess: res.I = a.D < b.D; break;
-        case C::RealLessEqual: res.I = a.D <= b.D; break;
-        case C::RealGreater: res.I = a.D > b.D; break;
-        case C::RealGreaterEqual: res.I = a.D >= b.D; break;
-        case C::RealEqual: res.I = a.D == b.D; break;
-        case C::RealNotEqual: res.I = a.D != b.D; break;
-        case C::IntegerNegate: res.I = TO::Negation(a.I); break;
-        case C::IntegerNot: res.I = ~a.I; break;
-        case C::RealNegate: res.D = -a.D; break;
-        case C::BooleanNot: res.I = !a.I; break;
-        case C::Increment: res.I = TO::Successor(a.I); break;
-        case C::ToReal: res.D = a.I; break;
-        case C::Move: res = a; break;
-        case C::Loop:
-            if (StopAsked(terminated)) {
-                StoreRegisters(FCells, at, r);
-                return {FRows[static_cast<std::size_t>(op->Row - FFirst)].Arg1, false};  // the jump taken
-            }
-            [[fallthrough]];
-        case C::Jump: op = ops + op->Next - 1; break;
-        case C::JumpIfFalse:
-            if (!a.I) op = ops + op->Next - 1;
-            break;
-        case C::JumpIfTrue:
-            if (a.I) op = ops + op->Next - 1;
-            break;
-        case C::Miss:
-        miss:
-            StoreRegisters(FCells, at, r);
-            return {op->Row, true};
-        case C::Leave:
-            StoreRegisters(FCells, at, r);
-            return {op->Row, false};
-        }
+#define GO_ON goto* kLabels[std::size_t((++op)->Code)]
+#define JUMP goto* kLabels[std::size_t((op = ops + op->Next)->Code)]
+#define A r[op->A]
+#define B r[op->B]
+#define R r[op->R]
+    goto* kLabels[std::size_t(op->Code)];
+IntegerAdd: R.I = TO::Sum(A.I, B.I); GO_ON;
+IntegerSubtract: R.I = TO::Difference(A.I, B.I); GO_ON;
+IntegerMultiply: R.I = TO::Product(A.I, B.I); GO_ON;
+IntegerDivide:
+    if (!TO::Quotient(A.I, B.I, R.I)) goto Miss;
+    GO_ON;
+IntegerRemainder:
+    if (!TO::Remainder(A.I, B.I, R.I)) goto Miss;
+    GO_ON;
+IntegerAnd: R.I = A.I & B.I; GO_ON;
+IntegerOr: R.I = A.I | B.I; GO_ON;
+IntegerXor: R.I = A.I ^ B.I; GO_ON;
+ShiftLeft: R.I = TO::ShiftLeft(A.I, B.I); GO_ON;
+ShiftRight: R.I = TO::ShiftRight(A.I, B.I); GO_ON;
+SignFillShift:
+    if (!TO::SignFillShift(A.I, B.I, R.I)) goto Miss;
+    GO_ON;
+ExactAdd:
+    if (!TO::FitsInteger(TO::ExactSum(A.I, B.I))) goto Miss;
+    R.I = std::int32_t(TO::ExactSum(A.I, B.I));
+    GO_ON;
+ExactSubtract:
+    if (!TO::FitsInteger(TO::ExactDifference(A.I, B.I))) goto Miss;
+    R.I = std::int32_t(TO::ExactDifference(A.I, B.I));
+    GO_ON;
+ExactMultiply:
+    if (!TO::FitsInteger(TO::ExactProduct(A.I, B.I))) goto Miss;
+    R.I = std::int32_t(TO::ExactProduct(A.I, B.I));
+    GO_ON;
+IntegerLess: R.I = A.I < B.I; GO_ON;
+IntegerLessEqual: R.I = A.I <= B.I; GO_ON;
+IntegerGreater: R.I = A.I > B.I; GO_ON;
+IntegerGreaterEqual: R.I = A.I >= B.I; GO_ON;
+IntegerEqual: R.I = A.I == B.I; GO_ON;
+IntegerNotEqual: R.I = A.I != B.I; GO_ON;
+RealAdd:
+    if (!TO::IsFinite(A.D + B.D)) goto Miss;
+    R.D = A.D + B.D;
+    GO_ON;
+RealSubtract:
+    if (!TO::IsFinite(A.D - B.D)) goto Miss;
+    R.D = A.D - B.D;
+    GO_ON;
+RealMultiply:
+    if (!TO::IsFinite(A.D * B.D)) goto Miss;
+    R.D = A.D * B.D;
+    GO_ON;
+RealDivide:
+    if (!TO::RealQuotient(A.D, B.D, R.D)) goto Miss;
+    GO_ON;
+RealLess: R.I = A.D < B.D; GO_ON;
+RealLessEqual: R.I = A.D <= B.D; GO_ON;
+RealGreater: R.I = A.D > B.D; GO_ON;
+RealGreaterEqual: R.I = A.D >= B.D; GO_ON;
+RealEqual: R.I = A.D == B.D; GO_ON;
+RealNotEqual: R.I = A.D != B.D; GO_ON;
+IntegerNegate: R.I = TO::Negation(A.I); GO_ON;
+IntegerNot: R.I = ~A.I; GO_ON;
+RealNegate: R.D = -A.D; GO_ON;
+BooleanNot: R.I = !A.I; GO_ON;
+Increment: R.I = TO::Successor(A.I); GO_ON;
+ToReal: R.D = A.I; GO_ON;
+Move: R = A; GO_ON;
+Loop:
+    if (StopAskedFromOutside(terminated)) {
+        StoreRegisters(FCells, at, r);
+        return {op->Row, false};  // the row the jump goes to
     }
+    JUMP;
+Jump: JUMP;
+JumpIfFalse:
+    if (!A.I) JUMP;
+    GO_ON;
+JumpIfTrue:
+    if (A.I) JUMP;
+    GO_ON;
+Miss:
+    StoreRegisters(FCells, at, r);
+    return {op->Row, true};
+Leave:
+    StoreRegisters(FCells, at, r);
+    return {op->Row, false};
+#undef GO_ON
+#undef JUMP
+#undef A
+#undef B
+#undef R
 }

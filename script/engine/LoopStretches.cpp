@@ -2,7 +2,7 @@
 // at a time, the loop runs compiled from the row the jump goes to, and the rows go on where the
 // stretch leaves. The jump row keeps the loop's marks in its cache words, which a jump does not
 // use otherwise (and which every drop of the row caches clears): ResCache 0 for a loop not yet
-// translated, k > 0 for the stretch k - 1, kNever for a loop left to the rows; Arg2Cache counts
+// translated, k > 0 for the stretch k - 1, kLoopLeftToRows for a loop left to the rows; Arg2Cache counts
 // the runs that left early.
 #include "script/engine/Code.h"
 #include "script/engine/CompiledStretch.h"
@@ -11,10 +11,12 @@ namespace {
 
 // A loop whose compiled runs keep leaving early (a row the stretch does not translate on every
 // turn, cells that keep changing type) is left to the rows until its rows are prepared anew.
-constexpr std::intptr_t kMissesAllowed = 16;
-constexpr std::intptr_t kNever = -1;
+constexpr std::intptr_t kLoopMissesAllowed = 16;
+constexpr std::intptr_t kLoopLeftToRows = -1;
 // Translations kept at most; beyond, all are dropped and made again as loops run.
-constexpr std::size_t kMaxStretches = 4096;
+constexpr std::size_t kMaxLoopStretches = 4096;
+// A loop of more rows than this is left to the rows: the translation reads every row.
+constexpr std::int32_t kMaxLoopRows = 2048;
 
 }  // namespace
 
@@ -38,18 +40,22 @@ TCompiledStretch* TVOVCode::LoopStretch(TVOVCodeRec& go, std::int32_t goRow) {
     };
     const std::size_t known = go.ResCache > 0 ? std::size_t(go.ResCache) - 1 : FStretches.size();
     if (known < FStretches.size() && usable(FStretches[known])) return &FStretches[known];
-    if (go.ResCache > 0 && ++go.Arg2Cache >= kMissesAllowed) {
-        go.ResCache = kNever;
+    if (go.ResCache > 0 && ++go.Arg2Cache >= kLoopMissesAllowed) {
+        go.ResCache = kLoopLeftToRows;
         return nullptr;
     }
     std::int32_t first = 0, last = 0;
     LoopRange(*this, goRow, N, first, last);
+    if (last - first >= kMaxLoopRows) {
+        go.ResCache = kLoopLeftToRows;
+        return nullptr;
+    }
     TCompiledStretch stretch(*this, FSymbolTable, first, last, inRoutine);
     if (known < FStretches.size()) {
         FStretches[known] = std::move(stretch);
         return &FStretches[known];
     }
-    if (FStretches.size() >= kMaxStretches) FStretches.clear();
+    if (FStretches.size() >= kMaxLoopStretches) FStretches.clear();
     FStretches.push_back(std::move(stretch));
     go.ResCache = std::intptr_t(FStretches.size());
     return &FStretches.back();

@@ -3,6 +3,7 @@
 // see every row of such a loop as before.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ const TLoopProgram LoopPrograms[] = {
      "for (int i = 0; i < 30; i++) { double v = z; if (i % 3 == 0) v = i - 15.5; if (v < 0.0) neg++; if (v == 0.0) eq++; }\n"
      "print neg, eq;",
      "6\n20\n"},
+    // The inner loop jumps back on its condition, inside the outer loop's rows.
+    {"DoWhileInsideAForLoop",
+     "int s = 0; int i = 0;\n"
+     "for (int k = 0; k < 20; k++) { i = k; do { s = s + i * 3; i++; } while (i < 25); }\n"
+     "print s;",
+     "14580\n"},
     {"NestedLoops",
      "int s = 0;\nfor (int i = 0; i < 30; i++) for (int j = 0; j < 30; j++) s = (s + i * j) & 65535;\nprint s;", "58153\n"},
     // A routine's cells are found anew in each activation; its generic "+" turns double beyond
@@ -106,25 +113,31 @@ std::string Where(ROvaVuzozude& scripter) {
            VarToText(scripter.GetValue("s"));
 }
 
+// Runs the counting program to its end once (its loop compiled), sets a breakpoint in the body
+// and makes runs in the `modes`, the breakpoint taken away after the first `kept` of them; gives
+// where each run stopped.
+std::vector<std::string> Stops(THostForm& form, bool optimization, int kept, std::initializer_list<int> modes) {
+    form.Scripter->SetOptimization(optimization);
+    EXPECT_TRUE(form.Scripter->Compile(false));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_TRUE(form.Scripter->AddBreakpoint("main", 3));
+    std::vector<std::string> stops;
+    for (const int mode : modes) {
+        if (int(stops.size()) == kept) form.Scripter->RemoveAllBreakpoints();
+        form.Scripter->Run(mode, "", 0);
+        if (form.Scripter->GetScripterState() != ssPaused) break;
+        stops.push_back(Where(*form.Scripter));
+    }
+    return stops;
+}
+
 // A breakpoint in the body stops on each pass, also after the loop ran compiled in an earlier
 // run; once it is gone, the rest runs to the same sum.
 TEST_F(CompiledLoopsTest, ABreakpointInTheBodyStopsOnEveryPass) {
     for (const bool optimization : {true, false}) {
         SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
         THostForm form(kCounting);
-        form.Scripter->SetOptimization(optimization);
-        ASSERT_TRUE(form.Scripter->Compile(false));
-        form.Scripter->Run(0, "", 0);
-        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 3));
-        std::vector<std::string> stops;
-        for (int k = 0; k < 3; ++k) {
-            form.Scripter->Run(0, "", 0);
-            ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
-            stops.push_back(Where(*form.Scripter));
-        }
-        EXPECT_EQ(stops, (std::vector<std::string>{"3:0,0", "3:1,0", "3:2,1"}));
-        form.Scripter->RemoveAllBreakpoints();
-        form.Scripter->Run(0, "", 0);
+        EXPECT_EQ(Stops(form, optimization, 3, {0, 0, 0, 0}), (std::vector<std::string>{"3:0,0", "3:1,0", "3:2,1"}));
         EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "435", "435"}));
     }
 }
@@ -134,19 +147,8 @@ TEST_F(CompiledLoopsTest, SteppingPassesEveryLine) {
     for (const bool optimization : {true, false}) {
         SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
         THostForm form(kCounting);
-        form.Scripter->SetOptimization(optimization);
-        ASSERT_TRUE(form.Scripter->Compile(false));
-        form.Scripter->Run(0, "", 0);
-        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 3));
-        form.Scripter->Run(0, "", 0);
-        form.Scripter->RemoveAllBreakpoints();
-        std::vector<std::string> steps;
-        for (const int mode : {1, 1, 2, 2, 1}) {
-            form.Scripter->Run(mode, "", 0);
-            ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused) << "mode " << mode;
-            steps.push_back(Where(*form.Scripter));
-        }
-        EXPECT_EQ(steps, (std::vector<std::string>{"5:0,0", "3:1,0", "5:1,1", "3:2,1", "5:2,3"}));
+        EXPECT_EQ(Stops(form, optimization, 1, {0, 1, 1, 2, 2, 1}),
+                  (std::vector<std::string>{"3:0,0", "5:0,0", "3:1,0", "5:1,1", "3:2,1", "5:2,3"}));
     }
 }
 
