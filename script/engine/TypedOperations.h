@@ -53,10 +53,11 @@ inline std::int64_t ExactProduct(std::int32_t a, std::int32_t b) { return std::i
 
 // A double result outside the finite range is the handler's, which reports the overflow.
 inline bool IsFinite(double x) { return std::isfinite(x); }
+// The result is written only when it is given: the caller may pass the cell of an operand.
 inline bool RealQuotient(double a, double b, double& result) {
-    if (b == 0) return false;
+    if (b == 0 || !IsFinite(a / b)) return false;
     result = a / b;
-    return IsFinite(result);
+    return true;
 }
 
 }  // namespace TypedOperations

@@ -95,6 +95,15 @@ const TLoopProgram LoopPrograms[] = {
      "  t = i; s = s + 1000 % (30 - i);\n"
      "}",
      "caught\n25\n148\n50\nerror@6: Division by zero\n"},
+    // A quotient beyond the finite range leaves its target as it was, for the row's own error.
+    {"AnOverflowingQuotientRaisesItsError",
+     "double y = 1.0; double z = 1e300; int i = 0;\n"
+     "try { for (i = 0; i < 50; i++) { z = z / y; y = y * 0.1; } } catch (e) { print \"caught\", i, z; }\n"
+     "double x = 1e300; double w = 0; y = 1.0;\n"
+     "try { for (i = 0; i < 50; i++) { w = x / y; y = y * 0.1; } } catch (e) { print \"caught\", i, w; }\n"
+     "y = 1.0;\n"
+     "for (i = 0; i < 50; i++) { z /= y; y = y * 0.1; }",
+     "caught\n4\n1E306\ncaught\n9\n1E308\nerror@6: Floating point overflow\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopPrograms),
