@@ -9,6 +9,10 @@ source "$(dirname "$0")/../common.sh"
 exec=$TESS_ROOT/scripts/wine-exec
 export TESS_GUI_SLOT=1 TESS_SLOT_POOL=session-test
 pool=$WINEPREFIX.slots-$TESS_SLOT_POOL
+# A session an earlier run left in the pool may be ended by its keeper just as the first program
+# looks for a slot; the program would then take another slot, and the next one the first, so that
+# no session is handed on. The pool starts without sessions.
+"$TESS_ROOT/scripts/slot-session" end-all "$pool"
 status=0
 steps=(
   "leave" "check reused"
