@@ -326,6 +326,8 @@ struct TCompiledStretch::TBuilder {
         Emit(C::Jump, 0, 0, -1, n, row);
     }
 
+    void FuseComparisonsWithJumps();
+
     // Jumps inside the stretch go to their row's first operation (a jump back checks for a stop
     // first); a jump out leaves at its own row, which the rows then take as they always do.
     void LinkJumps() {
@@ -357,6 +359,19 @@ struct TCompiledStretch::TBuilder {
     }
 };
 
+// A comparison followed by a jump on its false result takes the jump itself; the jump stays for
+// the runs that enter at its row.
+void TCompiledStretch::TBuilder::FuseComparisonsWithJumps() {
+    for (std::size_t k = 0; k + 1 < S.FOps.size(); ++k) {
+        TStretchOp& op = S.FOps[k];
+        const TStretchOp& next = S.FOps[k + 1];
+        if (!IsStretchComparison(op.Code) || next.Code != C::JumpIfFalse || next.A != op.R) continue;
+        const bool real = op.Code >= C::RealLess;
+        const int order = int(op.Code) - int(real ? C::RealLess : C::IntegerLess);
+        op.Code = TStretchCode(int(real ? C::RealLessThenJump : C::IntegerLessThenJump) + order);
+    }
+}
+
 TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t first, std::int32_t last, bool inRoutine)
     : FFirst(first), FLast(last), FInRoutine(inRoutine) {
     TBuilder builder{*this, code, table, StretchForms::PreparedForms(), {}};
@@ -366,6 +381,7 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     }
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
     builder.LinkJumps();
+    builder.FuseComparisonsWithJumps();
 }
 
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which

@@ -24,6 +24,11 @@ enum class TStretchCode : std::uint8_t {
     Jump, Loop, JumpIfFalse, JumpIfTrue,
     // The run leaves for the rows at Row: one the stretch does not translate, or a way out.
     Miss, Leave,
+    // A comparison whose result the next operation, a JumpIfFalse, reads: both in one turn.
+    IntegerLessThenJump, IntegerLessEqualThenJump, IntegerGreaterThenJump, IntegerGreaterEqualThenJump,
+    IntegerEqualThenJump, IntegerNotEqualThenJump,
+    RealLessThenJump, RealLessEqualThenJump, RealGreaterThenJump, RealGreaterEqualThenJump,
+    RealEqualThenJump, RealNotEqualThenJump,
 };
 
 struct TStretchOp {

@@ -86,8 +86,12 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, co
         &&RealLess, &&RealLessEqual, &&RealGreater, &&RealGreaterEqual, &&RealEqual, &&RealNotEqual,
         &&IntegerNegate, &&IntegerNot, &&RealNegate, &&BooleanNot, &&Increment, &&ToReal, &&Move,
         &&Jump, &&Loop, &&JumpIfFalse, &&JumpIfTrue, &&Miss, &&Leave,
+        &&IntegerLessThenJump, &&IntegerLessEqualThenJump, &&IntegerGreaterThenJump, &&IntegerGreaterEqualThenJump,
+        &&IntegerEqualThenJump, &&IntegerNotEqualThenJump,
+        &&RealLessThenJump, &&RealLessEqualThenJump, &&RealGreaterThenJump, &&RealGreaterEqualThenJump,
+        &&RealEqualThenJump, &&RealNotEqualThenJump,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::Leave) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::RealNotEqualThenJump) + 1);
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
 #define GO_ON goto* kLabels[std::size_t((++op)->Code)]
@@ -95,6 +99,14 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, co
 #define A r[op->A]
 #define B r[op->B]
 #define R r[op->R]
+// The comparison's result is stored, then the jump after it taken on false, or passed.
+#define COMPARED_THEN_JUMP(value) \
+    if (!(R.I = (value))) {      \
+        ++op;                    \
+        JUMP;                    \
+    }                            \
+    ++op;                        \
+    GO_ON
     goto* kLabels[std::size_t(op->Code)];
 IntegerAdd: R.I = TO::Sum(A.I, B.I); GO_ON;
 IntegerSubtract: R.I = TO::Difference(A.I, B.I); GO_ON;
@@ -172,6 +184,18 @@ JumpIfFalse:
 JumpIfTrue:
     if (A.I) JUMP;
     GO_ON;
+IntegerLessThenJump: COMPARED_THEN_JUMP(A.I < B.I);
+IntegerLessEqualThenJump: COMPARED_THEN_JUMP(A.I <= B.I);
+IntegerGreaterThenJump: COMPARED_THEN_JUMP(A.I > B.I);
+IntegerGreaterEqualThenJump: COMPARED_THEN_JUMP(A.I >= B.I);
+IntegerEqualThenJump: COMPARED_THEN_JUMP(A.I == B.I);
+IntegerNotEqualThenJump: COMPARED_THEN_JUMP(A.I != B.I);
+RealLessThenJump: COMPARED_THEN_JUMP(A.D < B.D);
+RealLessEqualThenJump: COMPARED_THEN_JUMP(A.D <= B.D);
+RealGreaterThenJump: COMPARED_THEN_JUMP(A.D > B.D);
+RealGreaterEqualThenJump: COMPARED_THEN_JUMP(A.D >= B.D);
+RealEqualThenJump: COMPARED_THEN_JUMP(A.D == B.D);
+RealNotEqualThenJump: COMPARED_THEN_JUMP(A.D != B.D);
 Miss:
     StoreRegisters(FCells, at, r);
     return {op->Row, true};
@@ -183,4 +207,5 @@ Leave:
 #undef A
 #undef B
 #undef R
+#undef COMPARED_THEN_JUMP
 }
