@@ -5,8 +5,6 @@
 // CALL row, the routine id and the result id. RefParamStack holds, per entered routine, the
 // (previous cell, symbol) pairs of the symbols it re-pointed, then their number. Rows may be
 // appended (the array may move) during a call, so no handler keeps a row reference across one.
-#include <typeinfo>
-
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassKinds.h"
 #include "script/engine/Code.h"
@@ -14,6 +12,7 @@
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/EngineLists.h"
 #include "script/engine/Operations.h"
+#include "script/engine/RoutineValues.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
@@ -22,14 +21,9 @@
 
 namespace {
 
-// The delegate behind a routine's function object; "Function not found" without one. A routine's
-// value is the delegate itself, so its exact class is tested first: the general cast would cost
-// more than the rest of a member call's look-up.
+// The delegate behind a routine's function object; "Function not found" without one.
 const TVOVDelegate& DelegateOf(const Variant& value) {
-    const TZOVOrovuzObject* object = VariantToScriptObject(value);
-    const TObject* instance = object ? object->Instance() : nullptr;
-    const auto* delegate = instance && typeid(*instance) == typeid(TVOVDelegate) ? static_cast<const TVOVDelegate*>(instance)
-                                                                                 : dynamic_cast<const TVOVDelegate*>(instance);
+    const TVOVDelegate* delegate = RoutineDelegate(value);
     if (!delegate) throw TZOVOrovuzFailure("Function not found");
     return *delegate;
 }
@@ -320,6 +314,12 @@ void TVOVCode::OperRet() {
 // The cached call: the routine and its first row come from the row.
 void TVOVCode::FOperCall() {
     const TVOVCodeRec& row = CurrentRow();
+    if (TReturnedValue result; CallCompiled(row, result.Value())) {
+        if (row.Res > 0) StoreCallResult(row.Res, result.Value());
+        ReturnFlag = false;
+        ++N;
+        return;
+    }
     const std::int32_t subID = row.CallSubID;
     const std::int32_t entry = row.CallEntry;
     const std::int32_t resultID = row.Res;

@@ -1,6 +1,7 @@
 #include "script/engine/Code.h"
 
 #include "script/engine/BufferGrowth.h"
+#include "script/engine/CompiledRoutine.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FastFormsSwitch.h"
@@ -23,7 +24,7 @@ void TVOVDebugInfo::PopProc() {
 }
 
 TVOVCode::TVOVCode(TVOVSymbolTable& symbolTable, TVOVValueEngine& values)
-    : FSymbolTable(symbolTable), FValues(values), FProg(kInitialRows) {
+    : FSymbolTable(symbolTable), FValues(values), FProg(kInitialRows), FCompiled(std::make_unique<TCompiledRoutines>()) {
     SubStack.Push(TVOVStackItem(0));
     Optimization = FastFormsByDefault();
     FillHandlers();
@@ -158,6 +159,7 @@ bool TVOVCode::RemoveBreakpoint(std::int32_t row) {
 
 void TVOVCode::ResetRunStage() {
     ClearErrorHandling();
+    FCompiled->Clear();
     for (std::int32_t n = 1; n <= Card; ++n)
         if (Row(n).Op == FOP_CALL) Row(n).Op = OP_CALL;
     N = 0;

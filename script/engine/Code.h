@@ -15,6 +15,8 @@
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/TryStack.h"
 
+class TCompiledRoutines;
+struct TActivationCost;
 class TObject;
 class TStream;
 class TCompiledStretch;
@@ -497,6 +499,12 @@ private:
     void OperSetLabel();
     void OperRetOperator();
     void FOperCall();
+    // The cached call at row N of a pure routine, run in its compiled form when nothing can watch
+    // its rows (no stepping, breakpoint, per-row event or watched variable) and its integer
+    // arguments need no conversion: the arguments are taken off the stack and `result` gets the
+    // routine's. False leaves the call to the rows, untouched.
+    bool CallCompiled(const TVOVCodeRec& row, Variant& result);
+    int CompiledDepthLimit(const TActivationCost& first) const;
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);
     void EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, std::int32_t entry);
@@ -533,6 +541,7 @@ private:
     // (0: none); see FastRows.cpp.
     std::array<std::uint8_t, kHandlerSlots> FLoopForms{};
     TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
+    std::unique_ptr<TCompiledRoutines> FCompiled;
     TVOVTryStack FTryStack;
     std::vector<TCompiledStretch> FStretches;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET

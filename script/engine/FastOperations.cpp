@@ -7,6 +7,7 @@
 // Every fast form checks the type codes it was made for and otherwise runs the row's emitted
 // operation, so a VARIANT operand that changes its type is never read as the old one.
 #include "script/engine/Code.h"
+#include "script/engine/CompiledRoutine.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
@@ -204,6 +205,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
 // operation again (and may be rewritten anew), and loops are translated anew.
 void TVOVCode::DropRowCaches() {
     DropStretches();
+    FCompiled->Clear();
     for (TVOVCodeRec& row : FProg) {
         row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;
         if (row.Op != row.SavedOp && row.SavedOp != 0 && !IsEmittedOperation(row.Op)) row.Op = row.SavedOp;

@@ -1,5 +1,7 @@
 #include "script/engine/RoutineValues.h"
 
+#include <typeinfo>
+
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
@@ -28,4 +30,13 @@ void SetupSubs(TVOVClassEngine& engine, std::int32_t fromId) {
         object->SetInstance(delegate);
         symbols.PutVariant(id, ScriptObjectToVariant(object));
     }
+}
+
+// A routine's value is the delegate itself, so its exact class is tested first: the general cast
+// would cost more than the rest of a member call's look-up.
+const TVOVDelegate* RoutineDelegate(const Variant& value) {
+    const TZOVOrovuzObject* object = VariantToScriptObject(value);
+    const TObject* instance = object ? object->Instance() : nullptr;
+    if (!instance) return nullptr;
+    return typeid(*instance) == typeid(TVOVDelegate) ? static_cast<const TVOVDelegate*>(instance) : dynamic_cast<const TVOVDelegate*>(instance);
 }

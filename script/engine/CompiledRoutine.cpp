@@ -1,0 +1,527 @@
+// The translation of pure routines from their rows into compiled steps. Each row is read in its
+// emitted operation (a fast form the rows took meanwhile stands for the same), and a routine that
+// holds any row outside the few below, or reads anything but its own symbols and constants, is
+// left to the rows.
+#include "script/engine/CompiledRoutine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "script/engine/ClassKinds.h"
+#include "script/engine/Code.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/Operations.h"
+#include "script/engine/RoutineValues.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+#include "script/engine/TypeTables.h"
+
+namespace {
+
+// Enough for any routine written by hand; longer ones are generated and stay with the rows.
+constexpr std::int32_t kMaxRows = 4000;
+// Registers past this many would not fit the definite-assignment masks.
+constexpr std::int32_t kMaxRegisters = 64;
+
+// An operator row of two operands: the step it becomes on integers, on Booleans (Copy: none), and
+// whether it gives a Boolean for integers.
+struct TBinaryRow {
+    const std::int32_t* Op;
+    TCompiledOp OnIntegers;
+    TCompiledOp OnBooleans;
+    bool Compares;
+};
+
+const TBinaryRow* BinaryRow(std::int32_t op) {
+    static const TBinaryRow rows[] = {
+        {&OP_PLUS, TCompiledOp::Add, TCompiledOp::Copy, false},
+        {&OP_MINUS, TCompiledOp::Subtract, TCompiledOp::Copy, false},
+        {&OP_MULT, TCompiledOp::Multiply, TCompiledOp::Copy, false},
+        {&OP_MOD, TCompiledOp::Remainder, TCompiledOp::Copy, false},
+        {&OP_AND, TCompiledOp::BitAnd, TCompiledOp::LogicalAnd, false},
+        {&OP_OR, TCompiledOp::BitOr, TCompiledOp::LogicalOr, false},
+        {&OP_XOR, TCompiledOp::BitXor, TCompiledOp::LogicalXor, false},
+        {&OP_LEFT_SHIFT, TCompiledOp::ShiftLeft, TCompiledOp::Copy, false},
+        {&OP_RIGHT_SHIFT, TCompiledOp::ShiftRight, TCompiledOp::Copy, false},
+        {&OP_UNSIGNED_RIGHT_SHIFT, TCompiledOp::SignFillShift, TCompiledOp::Copy, false},
+        {&OP_LT, TCompiledOp::Less, TCompiledOp::Copy, true},
+        {&OP_LE, TCompiledOp::LessEqual, TCompiledOp::Copy, true},
+        {&OP_GT, TCompiledOp::Greater, TCompiledOp::Copy, true},
+        {&OP_GE, TCompiledOp::GreaterEqual, TCompiledOp::Copy, true},
+        {&OP_EQ, TCompiledOp::Equal, TCompiledOp::Copy, true},
+        {&OP_NE, TCompiledOp::NotEqual, TCompiledOp::Copy, true},
+    };
+    for (const TBinaryRow& row : rows)
+        if (*row.Op == op) return &row;
+    return nullptr;
+}
+
+// Rows a compiled routine passes: line rows, padding, scopes that only name lookups use (a pure
+// routine looks nothing up), and the end of a local that holds no object.
+bool IsPassedRow(std::int32_t op) {
+    return op == OP_SEPARATOR || op == OP_NOP || op == OP_SKIP || op == OP_BEGIN_WITH || op == OP_END_WITH ||
+           op == OP_DESTROY_LOCAL_VAR;
+}
+
+bool IsReturnRow(const TVOVCodeRec& row, std::int32_t op) {
+    return op == OP_RET || ((op == OP_EXIT || op == OP_RETURN) && row.Arg1 <= 0);
+}
+
+// The operation a row was emitted with: a fast form the rows rewrote it into stands for it.
+std::optional<std::int32_t> EmittedOperation(const TVOVCodeRec& row) {
+    if (IsEmittedOperation(row.Op)) return row.Op;
+    if (row.SavedOp != row.Op && IsEmittedOperation(row.SavedOp)) return row.SavedOp;
+    return std::nullopt;
+}
+
+bool IsJumpStep(TCompiledOp op) { return op == TCompiledOp::Jump || op == TCompiledOp::JumpIfZero || op == TCompiledOp::JumpIfNonZero; }
+
+}  // namespace
+
+// Translates one routine (and, through its calls, the routines it calls).
+class TRoutineTranslator {
+public:
+    TRoutineTranslator(const TVOVCode& code, TVOVSymbolTable& table, TCompiledRoutines& routines)
+        : FCode(code), FTable(table), FRoutines(routines) {}
+
+    // The routine's index, -1 when it is not pure. Routines still being translated count as pure
+    // here: the outermost translation fails as a whole if one of them turns out not to be.
+    std::int32_t Compile(std::int32_t sub, std::int32_t entry);
+
+private:
+    enum class TValueKind : std::uint8_t { Integer, Boolean, Unknown };
+    struct TOperand {
+        std::int32_t Register = -1;
+        TValueKind Kind = TValueKind::Integer;
+    };
+    struct TPush {
+        std::int32_t Row;
+        TOperand Value;
+    };
+    struct TRoutineState {
+        std::int32_t Sub = 0;
+        std::int32_t First = 0;
+        std::int32_t Last = 0;
+        std::vector<std::int32_t> Symbols;    // by register: the symbol
+        std::vector<TValueKind> Kinds;        // by register
+        std::vector<std::int32_t> Constants;  // values of constant registers, numbered from -2 down
+        std::vector<TValueKind> ConstantKinds;
+        std::vector<std::int32_t> StepOfRow;  // by row - First
+        std::vector<std::int32_t> JumpRows;   // by step: the row a jump goes to (0: none)
+        std::vector<bool> Targets;            // by row - First
+        std::vector<TPush> Pushes;
+        std::vector<bool> Written;            // by register
+        TCompiledRoutine Out;
+    };
+
+    bool Translate(TRoutineState& s);
+    bool TranslateRow(TRoutineState& s, std::int32_t n);
+    bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
+    std::optional<TOperand> Operand(TRoutineState& s, std::int32_t id);
+    std::optional<std::int32_t> Target(TRoutineState& s, std::int32_t id, TValueKind kind);
+    std::optional<std::int32_t> OwnRegister(TRoutineState& s, std::int32_t id);
+    void Emit(TRoutineState& s, TCompiledOp op, std::int32_t res, std::int32_t left, std::int32_t right);
+    bool MarkTargets(TRoutineState& s);
+    bool ResolveJumps(TRoutineState& s);
+    bool PlaceResult(TRoutineState& s);
+    void NumberConstants(TRoutineState& s);
+    bool AssignedBeforeRead(const TRoutineState& s) const;
+    std::optional<std::pair<std::int32_t, std::int32_t>> Callee(const TVOVCodeRec& row);
+    TActivationCost Cost(std::int32_t sub, bool sameRoutine, std::size_t pending) const;
+
+    const TVOVCode& FCode;
+    TVOVSymbolTable& FTable;
+    TCompiledRoutines& FRoutines;
+};
+
+std::int32_t TRoutineTranslator::Compile(std::int32_t sub, std::int32_t entry) {
+    auto& state = FRoutines.FState;
+    if (static_cast<std::size_t>(sub) >= state.size()) state.resize(static_cast<std::size_t>(sub) + 1, 0);
+    const std::int32_t known = state[static_cast<std::size_t>(sub)];
+    if (known != 0) return known > 0 && FRoutines.Routine(known - 1).Entry == entry ? known - 1 : -1;
+    const auto index = static_cast<std::int32_t>(FRoutines.FRoutines.size());
+    FRoutines.FRoutines.emplace_back();
+    FRoutines.FRoutines.back().Sub = sub;
+    FRoutines.FRoutines.back().Entry = entry;
+    state[static_cast<std::size_t>(sub)] = index + 1;
+    TRoutineState s;
+    s.Sub = sub;
+    s.First = entry;
+    s.Out.Sub = sub;
+    s.Out.Entry = entry;
+    if (!Translate(s)) {
+        state[static_cast<std::size_t>(sub)] = -1;
+        return -1;
+    }
+    FRoutines.FRoutines[static_cast<std::size_t>(index)] = std::move(s.Out);
+    return index;
+}
+
+bool TRoutineTranslator::Translate(TRoutineState& s) {
+    const TVOVSymbolRec& routine = FTable.Rec(s.Sub);
+    const auto kind = TVOVSymbolTable::TypeSubOf(routine);
+    if (routine.Kind != KindSUB || (kind != tsGlobal && kind != tsFunction && kind != tsProcedure && kind != tsNone)) return false;
+    s.Out.Params = routine.Count;
+    for (std::int32_t k = 1; k <= routine.Count; ++k) {
+        const std::int32_t p = TVOVSymbolTable::GetParamID(s.Sub, k);
+        if (p > FTable.Card()) return false;
+        const TVOVSymbolRec& param = FTable.Rec(p);
+        if (param.Level != s.Sub || param.Type != typeINTEGER || (param.ByRef != kByValue && param.ByRef != kNeverAssigned)) return false;
+        if (!OwnRegister(s, p)) return false;
+    }
+    if (!MarkTargets(s)) return false;
+    s.StepOfRow.assign(static_cast<std::size_t>(s.Last - s.First + 1), -1);
+    for (std::int32_t n = s.First; n <= s.Last; ++n) {
+        s.StepOfRow[static_cast<std::size_t>(n - s.First)] = static_cast<std::int32_t>(s.Out.Steps.size());
+        if (s.Targets[static_cast<std::size_t>(n - s.First)] && !s.Pushes.empty()) return false;
+        if (!TranslateRow(s, n)) return false;
+    }
+    if (!ResolveJumps(s) || !PlaceResult(s) || !AssignedBeforeRead(s)) return false;
+    NumberConstants(s);
+    // Entered from the rows, the routine may get another this than its symbol holds.
+    s.Out.Entered = Cost(s.Sub, false, 0);
+    return true;
+}
+
+// Finds the routine's last row (its RET) and the rows its jumps go to, which must lie inside.
+bool TRoutineTranslator::MarkTargets(TRoutineState& s) {
+    s.Last = 0;
+    for (std::int32_t n = s.First; n <= FCode.Card && n < s.First + kMaxRows; ++n) {
+        if (FCode.Row(n).Op == OP_RET) {
+            s.Last = n;
+            break;
+        }
+    }
+    if (s.Last == 0) return false;
+    s.Targets.assign(static_cast<std::size_t>(s.Last - s.First + 1), false);
+    for (std::int32_t n = s.First; n <= s.Last; ++n) {
+        const TVOVCodeRec& row = FCode.Row(n);
+        const auto op = EmittedOperation(row);
+        if (!op) return false;
+        const bool jumps = *op == OP_GO || *op == OP_GO_FALSE || *op == OP_GO_TRUE || *op == OP_GO_FALSE_EX || *op == OP_GO_TRUE_EX ||
+                           ((*op == OP_EXIT || *op == OP_RETURN) && row.Arg1 > 0);
+        if (!jumps) continue;
+        if (row.Arg1 < s.First || row.Arg1 > s.Last) return false;
+        s.Targets[static_cast<std::size_t>(row.Arg1 - s.First)] = true;
+    }
+    return true;
+}
+
+bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
+    const TVOVCodeRec& row = FCode.Row(n);
+    const std::int32_t op = *EmittedOperation(row);
+    if (IsPassedRow(op)) return op != OP_DESTROY_LOCAL_VAR || OwnRegister(s, row.Arg1).has_value();
+    if (IsReturnRow(row, op)) {
+        if (!s.Pushes.empty()) return false;
+        // "return x" copies x into the result right before: the return gives x itself, unless
+        // a jump lands between the two.
+        const std::int32_t result = TVOVSymbolTable::GetResultID(s.Sub);
+        if (!s.Out.Steps.empty() && !s.Targets[static_cast<std::size_t>(n - s.First)] && s.Out.Steps.back().Op == TCompiledOp::Copy &&
+            s.Symbols[static_cast<std::size_t>(s.Out.Steps.back().Res)] == result && s.JumpRows.back() == 0) {
+            s.Out.Steps.back() = {TCompiledOp::Return, -1, s.Out.Steps.back().Left, -1};
+            return true;
+        }
+        Emit(s, TCompiledOp::Return, -1, -1, -1);
+        return true;
+    }
+    if (op == OP_PUSH) {
+        const auto value = Operand(s, row.Arg1);
+        if (!value) return false;
+        s.Pushes.push_back({n, *value});
+        return true;
+    }
+    if (op == OP_CALL) return TranslateCall(s, row);
+    // A push waits for its call: no jump leaves the rows between the two.
+    const bool isJump = op == OP_GO || op == OP_GO_FALSE || op == OP_GO_TRUE || op == OP_GO_FALSE_EX || op == OP_GO_TRUE_EX ||
+                        op == OP_EXIT || op == OP_RETURN;
+    if (isJump && !s.Pushes.empty()) return false;
+    if (op == OP_GO || op == OP_EXIT || op == OP_RETURN) {
+        // A backward exit restores the with-stack height its label row noted: left to the rows.
+        if (op != OP_GO && row.Arg1 < n) return false;
+        Emit(s, TCompiledOp::Jump, -1, -1, row.Arg1);
+        return true;
+    }
+    if (op == OP_GO_FALSE || op == OP_GO_TRUE || op == OP_GO_FALSE_EX || op == OP_GO_TRUE_EX) {
+        const auto condition = Operand(s, row.Arg2);
+        if (!condition) return false;
+        const bool onTrue = op == OP_GO_TRUE || op == OP_GO_TRUE_EX;
+        Emit(s, onTrue ? TCompiledOp::JumpIfNonZero : TCompiledOp::JumpIfZero, -1, condition->Register, row.Arg1);
+        return true;
+    }
+    if (row.AltID > 0) return false;  // a user operator routine
+    if (op == OP_ASSIGN || op == OP_ASSIGN_RESULT || op == OP_TO_INTEGER) {
+        // An assignment reads its second word, a conversion its first.
+        const auto source = Operand(s, op == OP_TO_INTEGER ? row.Arg1 : row.Arg2);
+        if (!source || (op == OP_TO_INTEGER && source->Kind != TValueKind::Integer)) return false;
+        const auto target = Target(s, row.Res, source->Kind);
+        if (!target) return false;
+        Emit(s, TCompiledOp::Copy, *target, source->Register, -1);
+        return true;
+    }
+    if (op == OP_NOT || op == OP_UNARY_MINUS) {
+        const auto value = Operand(s, row.Arg1);
+        if (!value || (op == OP_UNARY_MINUS && value->Kind != TValueKind::Integer)) return false;
+        const auto target = Target(s, row.Res, value->Kind);
+        if (!target) return false;
+        const bool integer = value->Kind == TValueKind::Integer;
+        Emit(s, op == OP_UNARY_MINUS ? TCompiledOp::Negate : integer ? TCompiledOp::BitNot : TCompiledOp::LogicalNot, *target,
+             value->Register, -1);
+        return true;
+    }
+    const TBinaryRow* binary = BinaryRow(op);
+    if (!binary) return false;
+    const auto left = Operand(s, row.Arg1);
+    const auto right = Operand(s, row.Arg2);
+    if (!left || !right || left->Kind != right->Kind) return false;
+    const bool integers = left->Kind == TValueKind::Integer;
+    const TCompiledOp step = integers ? binary->OnIntegers : binary->OnBooleans;
+    const TValueKind gives = integers && !binary->Compares ? TValueKind::Integer : TValueKind::Boolean;
+    const auto target = Target(s, row.Res, gives);
+    if (step == TCompiledOp::Copy || !target) return false;
+    Emit(s, step, *target, left->Register, right->Register);
+    return true;
+}
+
+// The routine a call row enters and its first row: the cached call's, else the one the callee's
+// function value names now, as the call would find it.
+std::optional<std::pair<std::int32_t, std::int32_t>> TRoutineTranslator::Callee(const TVOVCodeRec& row) {
+    if (row.CallEntry != 0) return std::make_pair(row.CallSubID, row.CallEntry);
+    if (row.Arg1 <= 0 || FTable.GetKind(row.Arg1) != KindSUB) return std::nullopt;
+    const std::int32_t routine = row.AltID != 0 ? row.AltID : row.Arg1;
+    if (routine <= 0 || routine > FTable.Card()) return std::nullopt;
+    const Variant* cell = GetTerminal(FTable.Rec(routine).Addr);
+    const TVOVDelegate* delegate = cell ? RoutineDelegate(*cell) : nullptr;
+    if (!delegate || delegate->MethodDef || delegate->SubID <= 0 || delegate->SubID > FTable.Card()) return std::nullopt;
+    return std::make_pair(delegate->SubID, delegate->HostIndex);
+}
+
+bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row) {
+    if (row.Arg1 <= 0 || FTable.GetKind(row.Arg1) != KindSUB) return false;
+    const auto callee = Callee(row);
+    if (!callee) return false;
+    const std::int32_t count = row.Arg2;
+    if (count < 0 || static_cast<std::size_t>(count) > s.Pushes.size() || count != FTable.Rec(callee->first).Count) return false;
+    const std::int32_t index = Compile(callee->first, callee->second);
+    if (index < 0) return false;
+    std::int32_t res = -1;
+    if (row.Res != 0) {
+        // The result's kind is the callee's declared one; a callee still being translated has it
+        // from its declaration too.
+        const std::int32_t type = FTable.Rec(TVOVSymbolTable::GetResultID(callee->first)).Type;
+        if (type != typeINTEGER && type != typeBOOLEAN) return false;
+        const auto target = Target(s, row.Res, type == typeINTEGER ? TValueKind::Integer : TValueKind::Boolean);
+        if (!target) return false;
+        res = *target;
+    }
+    const auto first = static_cast<std::int32_t>(s.Out.Arguments.size());
+    for (std::size_t k = s.Pushes.size() - static_cast<std::size_t>(count); k < s.Pushes.size(); ++k) {
+        if (s.Pushes[k].Value.Kind != TValueKind::Integer) return false;
+        s.Out.Arguments.push_back(s.Pushes[k].Value.Register);
+    }
+    s.Pushes.resize(s.Pushes.size() - static_cast<std::size_t>(count));
+    s.Out.Calls.Widen(Cost(callee->first, callee->first == s.Sub, s.Pushes.size()));
+    Emit(s, TCompiledOp::Call, res, index, first);
+    return true;
+}
+
+// A constant's register is numbered from -2 down until the routine's own registers are counted.
+auto TRoutineTranslator::Operand(TRoutineState& s, std::int32_t id) -> std::optional<TOperand> {
+    if (id <= 0 || id > FTable.Card()) return std::nullopt;
+    const TVOVSymbolRec& rec = FTable.Rec(id);
+    if (rec.Kind == KindCONST) {
+        const Variant* cell = GetTerminal(rec.Addr);
+        if (!cell || (cell->VType != varInteger && cell->VType != varBoolean)) return std::nullopt;
+        const TValueKind kind = cell->VType == varInteger ? TValueKind::Integer : TValueKind::Boolean;
+        const std::int32_t value = kind == TValueKind::Integer ? cell->VInteger : cell->VBoolean != 0;
+        for (std::size_t k = 0; k < s.Constants.size(); ++k)
+            if (s.Constants[k] == value && s.ConstantKinds[k] == kind) return TOperand{-2 - static_cast<std::int32_t>(k), kind};
+        s.Constants.push_back(value);
+        s.ConstantKinds.push_back(kind);
+        return TOperand{-1 - static_cast<std::int32_t>(s.Constants.size()), kind};
+    }
+    const auto reg = OwnRegister(s, id);
+    if (!reg || s.Kinds[static_cast<std::size_t>(*reg)] == TValueKind::Unknown) return std::nullopt;
+    return TOperand{*reg, s.Kinds[static_cast<std::size_t>(*reg)]};
+}
+
+// A symbol written with a value of `kind`: an untyped temporary takes the kind of its first write
+// in row order, and every other write must match.
+std::optional<std::int32_t> TRoutineTranslator::Target(TRoutineState& s, std::int32_t id, TValueKind kind) {
+    const auto reg = OwnRegister(s, id);
+    if (!reg) return std::nullopt;
+    TValueKind& held = s.Kinds[static_cast<std::size_t>(*reg)];
+    if (held == TValueKind::Unknown) held = kind;
+    if (held != kind) return std::nullopt;
+    s.Written[static_cast<std::size_t>(*reg)] = true;
+    return reg;
+}
+
+// The routine's own typed symbols, its this excepted.
+std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, std::int32_t id) {
+    const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), id);
+    if (known != s.Symbols.end()) return static_cast<std::int32_t>(known - s.Symbols.begin());
+    if (id <= s.Sub || id == TVOVSymbolTable::GetThisID(s.Sub) || id > FTable.Card()) return std::nullopt;
+    const TVOVSymbolRec& rec = FTable.Rec(id);
+    if (rec.Level != s.Sub || rec.Kind != KindVAR || rec.Rank > 0 || rec.Addr == nullptr) return std::nullopt;
+    // The compiler's untyped temporaries (those of bitwise operators) are typed by their writes.
+    const bool untyped = rec.Type == typeVARIANT && rec.Temporary != 0;
+    if (rec.Type != typeINTEGER && rec.Type != typeBOOLEAN && !untyped) return std::nullopt;
+    if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
+    s.Symbols.push_back(id);
+    s.Kinds.push_back(untyped ? TValueKind::Unknown : rec.Type == typeINTEGER ? TValueKind::Integer : TValueKind::Boolean);
+    s.Written.push_back(false);
+    return static_cast<std::int32_t>(s.Symbols.size()) - 1;
+}
+
+void TRoutineTranslator::Emit(TRoutineState& s, TCompiledOp op, std::int32_t res, std::int32_t left, std::int32_t right) {
+    s.Out.Steps.push_back({op, res, left, right});
+    s.JumpRows.push_back(IsJumpStep(op) ? right : 0);
+}
+
+bool TRoutineTranslator::ResolveJumps(TRoutineState& s) {
+    for (std::size_t k = 0; k < s.Out.Steps.size(); ++k) {
+        if (s.JumpRows[k] == 0) continue;
+        const std::int32_t step = s.StepOfRow[static_cast<std::size_t>(s.JumpRows[k] - s.First)];
+        if (step < 0 || step >= static_cast<std::int32_t>(s.Out.Steps.size())) return false;
+        s.Out.Steps[k].Right = step;
+    }
+    return true;
+}
+
+// Every symbol the routine writes lives in its frame, the result excepted, whose one cell the
+// rows leave holding the last result.
+bool TRoutineTranslator::PlaceResult(TRoutineState& s) {
+    std::vector<std::int32_t> chained;
+    for (std::int32_t id = FTable.Rec(s.Sub).Next; id > 0 && id <= FTable.Card(); id = FTable.Rec(id).Next) chained.push_back(id);
+    const std::int32_t resultID = TVOVSymbolTable::GetResultID(s.Sub);
+    for (std::size_t r = 0; r < s.Symbols.size(); ++r) {
+        const bool inFrame = std::find(chained.begin(), chained.end(), s.Symbols[r]) != chained.end();
+        if (!s.Written[r] || inFrame) continue;
+        if (s.Symbols[r] != resultID) return false;
+        Variant* cell = FTable.Rec(resultID).Addr;
+        if (!cell || cell == &Undefined || cell->VType == varAlias || !OwnsNothing(cell->VType)) return false;
+        s.Out.ResultCell = cell;
+    }
+    const auto result = std::find(s.Symbols.begin(), s.Symbols.end(), resultID);
+    if (result != s.Symbols.end() && s.Written[static_cast<std::size_t>(result - s.Symbols.begin())]) {
+        s.Out.Result = static_cast<std::int32_t>(result - s.Symbols.begin());
+        s.Out.ResultIsBoolean = s.Kinds[static_cast<std::size_t>(s.Out.Result)] == TValueKind::Boolean;
+        for (TCompiledStep& step : s.Out.Steps)
+            if (step.Op == TCompiledOp::Return && step.Left == -1) step.Left = s.Out.Result;
+    }
+    return true;
+}
+
+// Constants take the registers after the routine's own.
+void TRoutineTranslator::NumberConstants(TRoutineState& s) {
+    const auto own = static_cast<std::int32_t>(s.Symbols.size());
+    const auto renumber = [own](std::int32_t& r) {
+        if (r <= -2) r = own + (-2 - r);
+    };
+    for (TCompiledStep& step : s.Out.Steps) {
+        if (step.Op != TCompiledOp::Call && step.Op != TCompiledOp::Return && !IsJumpStep(step.Op)) {
+            renumber(step.Left);
+            renumber(step.Right);
+        } else if (step.Op != TCompiledOp::Call && step.Op != TCompiledOp::Jump) {
+            renumber(step.Left);
+        }
+    }
+    for (std::int32_t& r : s.Out.Arguments) renumber(r);
+    s.Out.Constants = s.Constants;
+    s.Out.Registers = own + static_cast<std::int32_t>(s.Constants.size());
+}
+
+// A symbol read before every path to it wrote it would read what the rows' fresh frame holds: such
+// a routine stays with the rows. Parameters and constants hold their values from the start.
+bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
+    const auto& steps = s.Out.Steps;
+    const std::uint64_t params = s.Out.Params >= 64 ? ~0ull : (1ull << s.Out.Params) - 1;
+    const std::uint64_t all = ~0ull;
+    std::vector<std::uint64_t> in(steps.size(), all);
+    in[0] = params;
+    const auto bit = [](std::int32_t r) { return r >= 0 ? 1ull << r : 0ull; };  // constants: below 0
+    const auto reads = [&](std::size_t k) {
+        const TCompiledStep& step = steps[k];
+        std::uint64_t mask = 0;
+        if (step.Op == TCompiledOp::Call) {
+            // A callee still being translated has its parameter count in its symbol already.
+            const std::int32_t count = FTable.Rec(FRoutines.Routine(step.Left).Sub).Count;
+            for (std::int32_t a = 0; a < count; ++a) mask |= bit(s.Out.Arguments[static_cast<std::size_t>(step.Right + a)]);
+            return mask;
+        }
+        if (step.Op == TCompiledOp::Jump) return mask;
+        mask |= bit(step.Left);
+        if (!IsJumpStep(step.Op) && step.Op != TCompiledOp::Return) mask |= bit(step.Right);
+        return mask;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const TCompiledStep& step = steps[k];
+            const std::uint64_t out = in[k] | bit(step.Res);
+            const auto flow = [&](std::size_t to) {
+                if (to < steps.size() && (in[to] & out) != in[to]) {
+                    in[to] &= out;
+                    changed = true;
+                }
+            };
+            if (step.Op != TCompiledOp::Return && step.Op != TCompiledOp::Jump) flow(k + 1);
+            if (IsJumpStep(step.Op)) flow(static_cast<std::size_t>(step.Right));
+        }
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        if ((reads(k) & ~in[k]) != 0) return false;
+    return true;
+}
+
+// What the rows' entry of routine `sub` takes: its call row, routine and result on the argument
+// stack after the arguments still waiting there; on the saved-binding stack its count, a pair per
+// parameter bound to its argument's cell, and a pair for its this unless a routine calls itself
+// (which keeps its this); and its frame's cells.
+TActivationCost TRoutineTranslator::Cost(std::int32_t sub, bool sameRoutine, std::size_t pending) const {
+    TActivationCost cost;
+    cost.StackWords = 3 + static_cast<int>(pending);
+    cost.SavedWords = 1 + (sameRoutine ? 0 : 2);
+    for (std::int32_t k = 1; k <= FTable.Rec(sub).Count; ++k)
+        if (FTable.Rec(TVOVSymbolTable::GetParamID(sub, k)).ByRef != kByValue) cost.SavedWords += 2;
+    for (std::int32_t id = FTable.Rec(sub).Next; id > 0 && id <= FTable.Card(); id = FTable.Rec(id).Next) ++cost.FrameCells;
+    return cost;
+}
+
+void TActivationCost::Widen(const TActivationCost& other) {
+    StackWords = std::max(StackWords, other.StackWords);
+    SavedWords = std::max(SavedWords, other.SavedWords);
+    FrameCells = std::max(FrameCells, other.FrameCells);
+}
+
+std::int32_t TCompiledRoutines::Find(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t sub, std::int32_t entry) {
+    if (FCard != code.Card) {
+        Clear();
+        FCard = code.Card;
+    }
+    if (static_cast<std::size_t>(sub) < FState.size()) {
+        const std::int32_t known = FState[static_cast<std::size_t>(sub)];
+        if (known < 0) return -1;
+        if (known > 0) return FRoutines[static_cast<std::size_t>(known - 1)].Entry == entry ? known - 1 : -1;
+    }
+    const std::size_t before = FRoutines.size();
+    const std::int32_t index = TRoutineTranslator(code, table, *this).Compile(sub, entry);
+    if (index < 0) {
+        // Routines that counted on one that failed are forgotten, to be looked at again on their
+        // own; those that failed stay marked.
+        FRoutines.resize(before);
+        for (std::int32_t& known : FState)
+            if (known > static_cast<std::int32_t>(before)) known = 0;
+        return -1;
+    }
+    for (std::size_t k = before; k < FRoutines.size(); ++k) FCallCost.Widen(FRoutines[k].Calls);
+    return index;
+}
+
+void TCompiledRoutines::Clear() {
+    FRoutines.clear();
+    FState.clear();
+    FCard = -1;
+    FCallCost = {};
+}

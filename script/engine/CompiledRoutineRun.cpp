@@ -1,0 +1,154 @@
+// The run of a compiled routine: registers on one array and return points on one stack, both
+// kept from run to run, so that a call is a few copies and a jump and allocates nothing once they
+// have grown to the program's depth.
+#include <algorithm>
+
+#include "script/engine/CompiledRoutine.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/TypedOperations.h"
+
+// The array grown to hold `end` registers (which moves it: callers take their frames' addresses
+// anew); out of line, since it runs only while the runs reach deeper than before.
+void TCompiledRoutines::GrowRegisters(std::size_t end) { FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64)); }
+
+namespace {
+
+// A frame's constants follow its own registers.
+// (A routine has a few: a plain loop copies them faster than a call would.)
+void PlaceConstants(const TCompiledRoutine& routine, std::int32_t* frame) {
+    const std::size_t count = routine.Constants.size();
+    std::int32_t* to = frame + (static_cast<std::size_t>(routine.Registers) - count);
+    for (std::size_t k = 0; k < count; ++k) to[k] = routine.Constants[k];
+}
+
+// The rows leave a result symbol outside the frame holding the last result given. Its cell holds
+// nothing but the results of its routine, which own nothing.
+void KeepResult(const TCompiledRoutine& routine, std::int32_t value) {
+    Variant& cell = *routine.ResultCell;
+    if (!routine.ResultIsBoolean) return PutIntegerCell(cell, value);
+    EmptyCell(cell);
+    cell.VType = varBoolean;
+    cell.VBoolean = value != 0 ? -1 : 0;
+}
+
+// Inside a routine the rows add, subtract, multiply and negate exactly, turning to doubles past 32
+// bits: the compiled call gives those cases back.
+bool Exactly(std::int64_t x, std::int32_t& result) {
+    if (!TypedOperations::FitsInteger(x)) return false;
+    result = static_cast<std::int32_t>(x);
+    return true;
+}
+
+// A loop looks at the stop flag on its way back, as the rows' run loop would after each row;
+// false gives up.
+bool JumpTo(std::int32_t target, const TCompiledStep* steps, const TCompiledStep*& step, const TCompiledRoutines::TRunLimits& limits) {
+    if (target < step - steps && *limits.Stop) return false;
+    step = steps + target;
+    return true;
+}
+
+}  // namespace
+
+bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* arguments, const TRunLimits& limits, TOutcome& outcome) {
+    namespace ops = TypedOperations;
+    const TCompiledRoutine* routine = &FRoutines[static_cast<std::size_t>(index)];
+    std::size_t base = 0;
+    if (static_cast<std::size_t>(routine->Registers) > FRegisters.size()) GrowRegisters(static_cast<std::size_t>(routine->Registers));
+    std::int32_t* r = FRegisters.data();
+    for (std::int32_t k = 0; k < routine->Params; ++k) r[k] = arguments[k];
+    PlaceConstants(*routine, r);
+    const TCompiledStep* steps = routine->Steps.data();
+    const TCompiledStep* step = steps;
+    // Return points for every level the limit allows, so that a call only stores one.
+    if (limits.Depth <= 0) return false;
+    if (FReturns.size() < static_cast<std::size_t>(limits.Depth)) FReturns.resize(static_cast<std::size_t>(limits.Depth));
+    std::size_t depth = 0;
+    const auto deepest = static_cast<std::size_t>(limits.Depth) - 1;
+    std::int32_t lastCount = routine->Params;
+    for (;;) {
+        const TCompiledStep& s = *step++;
+        switch (s.Op) {
+        case TCompiledOp::Copy: r[s.Res] = r[s.Left]; break;
+        case TCompiledOp::Add:
+            if (!Exactly(ops::ExactSum(r[s.Left], r[s.Right]), r[s.Res])) return false;
+            break;
+        case TCompiledOp::Subtract:
+            if (!Exactly(ops::ExactDifference(r[s.Left], r[s.Right]), r[s.Res])) return false;
+            break;
+        case TCompiledOp::Multiply:
+            if (!Exactly(ops::ExactProduct(r[s.Left], r[s.Right]), r[s.Res])) return false;
+            break;
+        case TCompiledOp::Remainder:
+            if (!ops::Remainder(r[s.Left], r[s.Right], r[s.Res])) return false;
+            break;
+        case TCompiledOp::Negate:
+            if (!Exactly(ops::ExactDifference(0, r[s.Left]), r[s.Res])) return false;
+            break;
+        case TCompiledOp::BitAnd: r[s.Res] = r[s.Left] & r[s.Right]; break;
+        case TCompiledOp::BitOr: r[s.Res] = r[s.Left] | r[s.Right]; break;
+        case TCompiledOp::BitXor: r[s.Res] = r[s.Left] ^ r[s.Right]; break;
+        case TCompiledOp::BitNot: r[s.Res] = ~r[s.Left]; break;
+        case TCompiledOp::ShiftLeft: r[s.Res] = ops::ShiftLeft(r[s.Left], r[s.Right]); break;
+        case TCompiledOp::ShiftRight: r[s.Res] = ops::ShiftRight(r[s.Left], r[s.Right]); break;
+        case TCompiledOp::SignFillShift:
+            if (!ops::SignFillShift(r[s.Left], r[s.Right], r[s.Res])) return false;
+            break;
+        case TCompiledOp::LogicalAnd: r[s.Res] = r[s.Left] & r[s.Right]; break;
+        case TCompiledOp::LogicalOr: r[s.Res] = r[s.Left] | r[s.Right]; break;
+        case TCompiledOp::LogicalXor: r[s.Res] = r[s.Left] ^ r[s.Right]; break;
+        case TCompiledOp::LogicalNot: r[s.Res] = r[s.Left] == 0; break;
+        case TCompiledOp::Less: r[s.Res] = r[s.Left] < r[s.Right]; break;
+        case TCompiledOp::LessEqual: r[s.Res] = r[s.Left] <= r[s.Right]; break;
+        case TCompiledOp::Greater: r[s.Res] = r[s.Left] > r[s.Right]; break;
+        case TCompiledOp::GreaterEqual: r[s.Res] = r[s.Left] >= r[s.Right]; break;
+        case TCompiledOp::Equal: r[s.Res] = r[s.Left] == r[s.Right]; break;
+        case TCompiledOp::NotEqual: r[s.Res] = r[s.Left] != r[s.Right]; break;
+        case TCompiledOp::Jump:
+            if (!JumpTo(s.Right, steps, step, limits)) return false;
+            break;
+        case TCompiledOp::JumpIfZero:
+            if (r[s.Left] == 0 && !JumpTo(s.Right, steps, step, limits)) return false;
+            break;
+        case TCompiledOp::JumpIfNonZero:
+            if (r[s.Left] != 0 && !JumpTo(s.Right, steps, step, limits)) return false;
+            break;
+        case TCompiledOp::Call: {
+            if (depth == deepest) return false;
+            const TCompiledRoutine& callee = FRoutines[static_cast<std::size_t>(s.Left)];
+            const std::size_t calleeBase = base + static_cast<std::size_t>(routine->Registers);
+            if (calleeBase + static_cast<std::size_t>(callee.Registers) > FRegisters.size()) {
+                GrowRegisters(calleeBase + static_cast<std::size_t>(callee.Registers));
+                r = FRegisters.data() + base;
+            }
+            std::int32_t* frame = r + routine->Registers;
+            const std::int32_t* argument = routine->Arguments.data() + s.Right;
+            for (std::int32_t k = 0; k < callee.Params; ++k) frame[k] = r[argument[k]];
+            PlaceConstants(callee, frame);
+            FReturns[depth++] = {routine, step, base, s.Res};
+            lastCount = callee.Params;
+            routine = &callee;
+            base = calleeBase;
+            r = frame;
+            steps = step = callee.Steps.data();
+            break;
+        }
+        case TCompiledOp::Return: {
+            const std::int32_t value = s.Left >= 0 ? r[s.Left] : 0;
+            if (routine->ResultCell) KeepResult(*routine, value);
+            if (depth == 0) {
+                outcome.Value = value;
+                outcome.LastArgumentCount = lastCount;
+                return true;
+            }
+            const TReturnPoint& back = FReturns[--depth];
+            routine = back.Routine;
+            steps = routine->Steps.data();
+            step = back.Next;
+            base = back.Base;
+            r = FRegisters.data() + base;
+            if (back.Res >= 0) r[back.Res] = value;
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,188 @@
+// Routines of integers that touch nothing but their own symbols run compiled, outside the rows'
+// frames. Whatever they print, fail with or stop at must be what the rows give: each program runs
+// with fast forms on and off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/engine/CompiledRoutine.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/RoutineValues.h"
+#include "script/engine/SymbolTable.h"
+#include "script/lang/testkit/LanguageHost.h"
+#include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+class PureRoutineProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
+protected:
+    TScriptUnitScope Unit;
+};
+
+TEST_P(PureRoutineProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
+    const TLanguageProgram& c = GetParam();
+    EXPECT_EQ(RunLanguageProgram("dezA", c, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
+}
+
+const TLanguageProgram Programs[] = {
+    {"Fib", "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(20);", "6765\n"},
+    // A sum past 32 bits turns double in the rows: the compiled call gives it back to them.
+    {"SumsPast32Bits",
+     "int twice(int n) { return n * 2; }\nint wrap(int a, int b) { return twice(a) + b; }\n"
+     "print wrap(1073741823, 1); print wrap(1073741823, 2); print wrap(-1073741824, -1);",
+     "2147483647\n2147483648\n-2147483649\n"},
+    {"RemaindersTakeTheDividendsSign",
+     "int rem(int a, int b) { return a % b; }\n"
+     "print rem(7, 3); print rem(-7, 3); print rem(7, -3); print rem(-7, -3); print rem(-2147483648, -1);",
+     "1\n-1\n1\n-1\n0\n"},
+    {"ShiftCountsModulo32AndTheSignFill",
+     "int shl(int a, int b) { return a << b; }\nint shr(int a, int b) { return a >> b; }\n"
+     "int sar(int a, int b) { return a >>> b; }\n"
+     "print shl(1, 31); print shl(1, 32); print shl(3, -1);\n"
+     "print shr(-8, 1); print shr(-8, 33); print shr(8, -1);\n"
+     "print sar(-8, 1); print sar(-8, 40); print sar(8, 2); print sar(-8, -1);",
+     "-2147483648\n1\n-2147483648\n2147483644\n2147483644\n0\n-4\n-1\n2\n1.71E308\n"},
+    {"LoopsBooleansAndARoutineWithoutResult",
+     "int sum(int n) { int s = 0; for (int i = 0; i < n; i++) { s = s + i * 3; if (s > 1000) s = s - 1000; } return s; }\n"
+     "bool odd(int n) { return (n & 1) == 1; }\n"
+     "int pick(int n) { if (odd(n) && n > 3 || n == 0) return -n; return ~n ^ 5; }\n"
+     "void nothing(int a) { int b = a + 1; }\n"
+     "print sum(100); print odd(7); print pick(5); print pick(2); print pick(0);\nnothing(3);\nprint \"done\";",
+     "850\ntrue\n-5\n-8\n0\ndone\n"},
+    {"MutualRecursion",
+     "int ev(int n) { if (n == 0) return 1; return od(n - 1); }\nint od(int n) { if (n == 0) return 0; return ev(n - 1); }\n"
+     "print ev(10); print od(7);",
+     "1\n1\n"},
+    {"LookAlikesRunAsBefore",
+     "int g = 5;\nint readsGlobal(int a) { return a + g; }\nint writesGlobal(int a) { g = a; return a; }\n"
+     "int prints(int a) { print a; return a; }\nfunction untyped(a) { return a + 1; }\n"
+     "int callsUntyped(int a) { return untyped(a); }\nint takesRef(ref int a) { a = a + 1; return a; }\n"
+     "int plus1(int a) { return a + 1; }\n"
+     "print readsGlobal(1); print writesGlobal(7); print g; print prints(3); print callsUntyped(4);\n"
+     "int x = 1; print takesRef(x); print x;\n"
+     "function pass(v) { return plus1(v); }\nprint pass(2.5); print pass(\"7\"); print plus1(2147483647);",
+     "6\n7\n7\n3\n3\n5\n2\n2\n3.5\n8\n2147483648\n"},
+    {"DivisionByZeroDeepInARecursion",
+     "int f(int n) { if (n == 0) return 10 % n; return f(n - 1) + 1; }\nprint 1;\n"
+     "try { print f(50); } catch (e) { print \"caught\"; }\nprint f(50);",
+     "1\ncaught\nerror@1: Division by zero\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, PureRoutineProgramsTest, ::testing::ValuesIn(Programs),
+                         [](const ::testing::TestParamInfo<TLanguageProgram>& info) { return std::string(info.param.Name); });
+
+// The routine named `name` of a compiled program, looked at for compiling.
+bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, const std::string& name) {
+    TVOVSymbolTable& symbols = scripter.Scripter().Symbols;
+    for (std::int32_t id = 1; id <= symbols.Card(); ++id) {
+        if (symbols.GetKind(id) != KindSUB || symbols.GetName(id) != name) continue;
+        const TVOVDelegate* delegate = RoutineDelegate(*GetTerminal(symbols.Rec(id).Addr));
+        return delegate && routines.Find(scripter.Scripter().Rows, symbols, id, delegate->HostIndex) >= 0;
+    }
+    ADD_FAILURE() << "no routine " << name;
+    return false;
+}
+
+TEST_F(ComponentTest, OnlyRoutinesOfTheirOwnIntegersCompile) {
+    THostForm form(std::string(Programs[4].Text) + "\n" + Programs[6].Text);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    TCompiledRoutines routines;
+    for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    for (const char* impure : {"readsGlobal", "writesGlobal", "prints", "untyped", "callsUntyped", "takesRef"})
+        EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+}
+
+// What `shape` (a routine down(n, limit)) prints for down(0, depth).
+std::string DownTo(const std::string& shape, int depth, bool fastForms) {
+    const std::string text = shape + "\nprint down(0, " + std::to_string(depth) + ");";
+    return RunLanguageProgram("dezA", {"Depth", text.c_str(), ""}, fastForms);
+}
+
+// The first depth at which the rows fail a recursion of `shape`, from a fixed range.
+int FirstFailingDepth(const std::string& shape) {
+    int low = 1, high = 1024;  // down(0, low) ends; down(0, high) fails
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (DownTo(shape, middle, false) == std::to_string(middle) + "\n" ? low : high) = middle;
+    }
+    return high;
+}
+
+class PureRecursionDepthTest : public ::testing::TestWithParam<const char*> {
+protected:
+    TScriptUnitScope Unit;
+};
+
+// The compiled calls give up before the rows run out, and the rows then fail where they always do.
+TEST_P(PureRecursionDepthTest, OverflowsAtTheRowsDepth) {
+    const int rows = FirstFailingDepth(GetParam());
+    ASSERT_LT(rows, 1024);
+    EXPECT_EQ(DownTo(GetParam(), rows - 1, true), std::to_string(rows - 1) + "\n");
+    const std::string printed = DownTo(GetParam(), rows, true);
+    EXPECT_NE(printed.find(": Stack overflow"), std::string::npos) << printed;
+    EXPECT_EQ(printed, DownTo(GetParam(), rows, false));
+}
+
+// Plain recursion, and recursion with an argument waiting on the stack beside each call.
+INSTANTIATE_TEST_SUITE_P(Shapes, PureRecursionDepthTest,
+                         ::testing::Values("int down(int n, int limit) { if (n == limit) return n; return down(n + 1, limit) + 0; }",
+                                           "int pair(int a, int b) { return b; }\n"
+                                           "int down(int n, int limit) { if (n == limit) return n; return pair(n, down(n + 1, limit)); }"));
+
+// A breakpoint set in a routine whose call rows a first pass prepared (where it would run
+// compiled) stops there, with the arguments and the calls that led there.
+TEST_F(ComponentTest, BreakpointInAPureRoutineStopsWithItsArguments) {
+    THostForm form("int twice(int a) {\n"
+                   "  int b = a * 2;\n"
+                   "  return b;\n"
+                   "}\n"
+                   "int outer(int n) { return twice(n + 1); }\n"
+                   "print outer(1);\n"
+                   "print outer(2);\n");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 6));
+    form.Scripter->Run(0, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 1));
+    form.Scripter->Run(0, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 1);
+    Variant a;
+    ASSERT_TRUE(form.Scripter->Eval("a", "dezA", a));
+    EXPECT_EQ(a.VInteger, 3);
+    form.Scripter->ExtractCallStack();
+    ASSERT_EQ(form.Scripter->CallStack().GetCount(), 2);
+    EXPECT_EQ(form.Scripter->CallStack().GetRecord(0)->ProcName, "twice");
+    EXPECT_EQ(form.Scripter->CallStack().GetRecord(1)->ProcName, "outer");
+    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 1));
+    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 6));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "4", "6"}));
+}
+
+struct TUpdateCounter : TObject {
+    int Count = 0;
+    void Update(TObject*) { ++Count; }
+};
+
+// The per-row event sees every row of a pure routine, as without fast forms.
+TEST_F(ComponentTest, PerRowEventSeesThePureRoutinesRows) {
+    const char* text = "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(10);";
+    std::vector<int> counts;
+    for (const bool fastForms : {true, false}) {
+        THostForm form(text);
+        TUpdateCounter counter;
+        form.Scripter->SetOptimization(fastForms);
+        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnRunningUpdate>(TNotifyEvent::Of<&TUpdateCounter::Update>(&counter));
+        form.Scripter->SetOnRunningUpdateActive(true);
+        form.Scripter->Run(0, "", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "55"}));
+        counts.push_back(counter.Count);
+    }
+    EXPECT_GT(counts[0], 177 * 5);  // every call runs several rows
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
+}  // namespace
