@@ -69,9 +69,13 @@ private:
         const bool isDouble = param.Type == typeDOUBLE && param.Rank == 0;
         Variant* value = GetTerminal(argument);
         if (param.ByRef > kByValue) {
-            if (param.ByRef == kByReference && !PassesByReference(Row(callRow), k))
-                throw TZOVOrovuzFailure("Incorrect usage of reference parameter " + FSymbolTable.GetName(p) + " of method " +
-                                        FSymbolTable.GetName(subID));
+            if (param.ByRef == kByReference) {
+                if (!PassesByReference(Row(callRow), k))
+                    throw TZOVOrovuzFailure("Incorrect usage of reference parameter " + FSymbolTable.GetName(p) + " of method " +
+                                            FSymbolTable.GetName(subID));
+                argument = PassedArgument(argument, callRow);
+                value = GetTerminal(argument);
+            }
             RefParamStack.Push(param.Addr);
             RefParamStack.Push(p);
             ++rebound;

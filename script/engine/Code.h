@@ -165,6 +165,10 @@ public:
     // or the next row (a host routine).
     void CallSub(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, bool fop);
     void CallHostSub(TVOVDefinition& definition, Variant* self, std::int32_t paramCount, Variant* result);
+    // The cell a by-reference parameter of the call at `callRow` binds to for `argument`: the
+    // element itself where the argument is the copy an element read made for that call, else
+    // the argument.
+    Variant* PassedArgument(Variant* argument, std::int32_t callRow);
     // A call of routine `subID` with `paramCount` arguments already on Stack, in rows of its own:
     // OpenCall saves the code state and appends a CALL row carrying `refMask` (the arguments that
     // may bind to by-reference parameters) and a HALT row; a run from N then makes the call and
@@ -399,7 +403,8 @@ private:
     void StoreElementCopy(const TVOVCodeRec& row, const Variant& element);
     std::int32_t RowAfterNops(std::int32_t at) const;
     bool ElementUsedAtOnce(std::int32_t at) const;
-    bool TakesLastArgumentByReference(const TVOVCodeRec& call) const;
+    bool ElementPassedToCall(std::int32_t at) const;
+    void PassElement(std::int32_t id, Variant& element);
     void DecideElementLending(TVOVCodeRec& row);
     bool LendsElementCell(const TVOVCodeRec& row) const;
     void PutElementResult(const TVOVCodeRec& row, Variant& element);
@@ -566,4 +571,12 @@ private:
     bool FLastErrorFatal = false;
     Variant FOwnPendingError;
     std::vector<std::int32_t> FIndexes;
+    // The last element read whose copy went to a call as its last argument: the copy's cell, the
+    // element's and the read row.
+    struct TPassedElement {
+        const Variant* Copy = nullptr;
+        Variant* Element = nullptr;
+        std::int32_t ReadRow = 0;
+    };
+    TPassedElement FPassedElement;
 };

@@ -2,7 +2,8 @@
 // anything that runs before the result is used (a routine, a host routine, a property's accessor,
 // the per-row event) may grow, shrink or free the array and take the cell with it. So a read lends
 // only where its use follows at once; elsewhere the result is a copy of its own, which also gives
-// each activation of a recursive routine its own value.
+// each activation of a recursive routine its own value. A routine or host routine called with the
+// read as its argument gets the copy too, unless its parameter takes it by reference.
 #include <algorithm>
 #include <initializer_list>
 
@@ -53,10 +54,8 @@ std::int32_t TVOVCode::RowAfterNops(std::int32_t at) const {
     return next;
 }
 
-// The read row at `at` lends when the next row uses its result at once, or pushes it as the last
-// argument of the call right after to a parameter that takes it by reference (which then aliases
-// the element itself, as the program asked), or as the value of an element store into a plain
-// variable right after, which takes it off the stack first.
+// The read row at `at` lends when the next row uses its result at once, or pushes it as the value
+// of an element store into a plain variable right after, which takes it off the stack first.
 bool TVOVCode::ElementUsedAtOnce(std::int32_t at) const {
     const std::int32_t result = Row(at).Res;
     const std::int32_t next = RowAfterNops(at);
@@ -66,19 +65,34 @@ bool TVOVCode::ElementUsedAtOnce(std::int32_t at) const {
     const std::int32_t taker = RowAfterNops(next);
     if (user.Arg1 != result || taker > Card) return false;
     const TVOVCodeRec& row = Row(taker);
-    if (row.SavedOp == OP_CALL) return row.Arg2 >= 1 && PassesByReference(row, row.Arg2) && TakesLastArgumentByReference(row);
     return row.SavedOp == OP_PUT_PROPERTY && FSymbolTable.GetKind(row.Arg1) == KindVAR;
 }
 
-// A script routine binds a parameter it never assigns to its argument's cell as well, and runs
-// before it reads it: that parameter, like a by-value one, gets a copy. So does the last argument
-// of a call pushed before an argument-less call right after it (`f(a[0], grow())`), which is not
-// the call that takes it. The parameters of a method or a host routine are known only when the
-// call runs: their arguments are lent as the program passes them.
-bool TVOVCode::TakesLastArgumentByReference(const TVOVCodeRec& call) const {
-    if (call.Arg1 <= 0 || FSymbolTable.GetKind(call.Arg1) != KindSUB) return true;
-    const std::int32_t routine = call.AltID != 0 ? call.AltID : call.Arg1;
-    if (routine <= 0) return true;
-    const std::int32_t param = TVOVSymbolTable::GetParamID(routine, call.Arg2);
-    return param <= FSymbolTable.Card() && FSymbolTable.GetLevel(param) == routine && FSymbolTable.Rec(param).ByRef == kByReference;
+// Whether the read row at `at` pushes its result as the last argument of the call right after,
+// where the program may pass it by reference. Which routine the call reaches, and so whether it
+// takes that argument by reference, is known only when the call runs: the read makes a copy and
+// tells the call which element it copied.
+bool TVOVCode::ElementPassedToCall(std::int32_t at) const {
+    const std::int32_t next = RowAfterNops(at);
+    if (next > Card || Row(next).SavedOp != OP_PUSH || Row(next).Arg1 != Row(at).Res) return false;
+    const std::int32_t taker = RowAfterNops(next);
+    if (taker > Card) return false;
+    const TVOVCodeRec& call = Row(taker);
+    return call.SavedOp == OP_CALL && call.Arg2 >= 1 && PassesByReference(call, call.Arg2);
+}
+
+// The per-row event may run anything between the read and the call, so with it on the call gets
+// the copy alone.
+void TVOVCode::PassElement(std::int32_t id, Variant& element) {
+    FPassedElement = RunningUpdateActive ? TPassedElement{} : TPassedElement{FSymbolTable.GetAddr(id), &element, N};
+}
+
+// Nothing runs between the read and its call, so the element is still where the read found it.
+// The call takes it once.
+Variant* TVOVCode::PassedArgument(Variant* argument, std::int32_t callRow) {
+    if (argument != FPassedElement.Copy || FPassedElement.ReadRow == 0) return argument;
+    if (RowAfterNops(RowAfterNops(FPassedElement.ReadRow)) != callRow) return argument;
+    Variant* element = FPassedElement.Element;
+    FPassedElement = {};
+    return element;
 }

@@ -22,9 +22,10 @@ namespace {
 // row's result cache word. The rows after it stay as they are, so the general way takes it once,
 // beside the array it remembers, and again only after the row's caches were turned back; the
 // in-place read only runs with an array remembered, so it finds the decision taken (and copies
-// in the one case it would not).
+// in the one case it would not). A read passed to a call copies, and tells the call the element.
 constexpr std::intptr_t kLendsCell = 1;
 constexpr std::intptr_t kCopiesElement = 2;
+constexpr std::intptr_t kPassesElement = 3;
 
 bool IsText(const Variant& v) { return v.VType == varString; }
 
@@ -92,8 +93,8 @@ Variant* TVOVCode::PlainElement(TVOVArray& array, const Variant& index) {
 }
 
 void TVOVCode::DecideElementLending(TVOVCodeRec& row) {
-    if (row.ResCache != kLendsCell && row.ResCache != kCopiesElement)
-        row.ResCache = ElementUsedAtOnce(N) ? kLendsCell : kCopiesElement;
+    if (row.ResCache == kLendsCell || row.ResCache == kCopiesElement || row.ResCache == kPassesElement) return;
+    row.ResCache = ElementUsedAtOnce(N) ? kLendsCell : ElementPassedToCall(N) ? kPassesElement : kCopiesElement;
 }
 
 // The per-row event may run anything between two rows, so with it on nothing is lent.
@@ -102,10 +103,12 @@ void TVOVCode::DecideElementLending(TVOVCodeRec& row) {
 }
 
 [[gnu::always_inline]] inline void TVOVCode::PutElementResult(const TVOVCodeRec& row, Variant& element) {
-    if (LendsElementCell(row))
+    if (LendsElementCell(row)) {
         Borrow(row.Res, &element);
-    else
-        StoreCopy(row.Res, element);
+        return;
+    }
+    StoreCopy(row.Res, element);
+    if (row.ResCache == kPassesElement) PassElement(row.Res, element);
 }
 
 bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
@@ -213,6 +216,9 @@ void TVOVCode::OperCreateArray() {
 
 void TVOVCode::GetItem(bool scriptRule) {
     if (GetItemInPlace(CurrentRow())) return;
+    // An element this row passed on an earlier pass is not the one its call means now: this pass
+    // may read a typed element, run the row as a call, or fail.
+    FPassedElement = {};
     const TVOVCodeRec row = CurrentRow();
     Variant v;
     FSymbolTable.GetValue(row.Arg1, v);

@@ -144,7 +144,10 @@ void TVOVHostCalls::CallWrapper(TVOVMethodDefinition& method, Variant* self, int
     if (paramCount > kMaxParams) throw TZOVOrovuzFailure("Too many parameters");
     FBody.Clear();
     FBody.ParamCount = paramCount;
-    for (int i = paramCount - 1; i >= 0; --i) FBody.GetParameter(i).Cell = GetTerminal(static_cast<Variant*>(FCode.Stack.PopPointer()));
+    for (int i = paramCount - 1; i >= 0; --i) {
+        Variant* cell = GetTerminal(static_cast<Variant*>(FCode.Stack.PopPointer()));
+        FBody.GetParameter(i).Cell = WrapperTakesCell(method, i) ? FCode.PassedArgument(cell, FCode.N) : cell;
+    }
     TZOVOrovuzObject* receiver = self ? LiveScriptObject(*GetTerminal(self)) : nullptr;
     FBody.SelfCell = receiver;
     const bool hadInstance = receiver && receiver->Instance();
@@ -202,6 +205,14 @@ void TVOVHostCalls::AdoptConstructed(Variant* self, TObject* created) {
     if (res > 0) FEngine.SymbolTable().PutVariant(res, *cell);
 }
 
+// Whether the wrapper's parameter i is given the element an element read passed: where it is
+// declared by reference, or where the wrapper declares nothing of its parameters' passing and may
+// write any cell it is given. A parameter declared by value keeps the copy.
+bool TVOVHostCalls::WrapperTakesCell(const TVOVMethodDefinition& method, int i) {
+    const auto at = static_cast<std::size_t>(i);
+    return at >= method.ByRefs.size() || method.ByRefs[at];
+}
+
 TVOVHostCalls::TNestedCallScope::TNestedCallScope(TVOVHostCalls& calls) : FCalls(calls) {
     if (FCalls.FCallDepth++ > 0)
         FOuter.reset(new TCallState{FCalls.FSlots, FCalls.FCells, FCalls.FParams, FCalls.FTypes, FCalls.FKinds,
@@ -251,6 +262,8 @@ void TVOVHostCalls::CallNative(TVOVMethodDefinition& method, Variant* self, int 
         FKinds[at] = from < kindCount ? method.ParamKinds[from] : 0;
         // What a routine wrote into a character buffer goes back like a var parameter's value.
         FByRefs[at] = (from < byRefCount && method.ByRefs[from]) || buffer;
+        // A by-reference position reaches the element an element read passed; others keep its copy.
+        if (FByRefs[at] && at < slots - 1) FCells[at] = FCode.PassedArgument(FCells[at], FCode.N);
         FSizes[at] = from < sizeCount ? method.ParamSizes[from] : -1;
         const std::int32_t type = from < typeCount ? method.ParamTypes[from] : typeVOID;
         // An untyped pointer that is such a buffer takes the text as a PChar does.

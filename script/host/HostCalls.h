@@ -42,6 +42,7 @@ private:
 
     int CompleteArguments(const TVOVMethodDefinition& method, int paramCount);
     void CallWrapper(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
+    static bool WrapperTakesCell(const TVOVMethodDefinition& method, int i);
     void CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
     // Argument preparation and write-back by declared type (HostCallValues.cpp).
     void Prepare(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);

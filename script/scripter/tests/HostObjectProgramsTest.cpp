@@ -90,6 +90,14 @@ std::int32_t HostTotal = 0;
 ROvaVuzozude* CalledBack = nullptr;
 void CallBack() { CalledBack->CallFunction("Handler", {}); }
 
+// A host routine that reads its argument's cell only after the script's handler ran, and one that
+// takes its argument by reference.
+Variant EchoAfterCallBack(const Variant& value) {
+    CallBack();
+    return value;
+}
+void AddTen(Variant& value) { value = Variant(value.VInteger + 10); }
+
 // A host routine that reads a script object's property and copes with its failure itself.
 std::string PeekedFailure;
 void Peek(Variant object) {
@@ -115,6 +123,8 @@ void RegisterLinkClasses() {
     RegisterConstant("Limit", Variant(10), node, 0);
     RegisterRoutine("procedure CallBack;", MakeRoutineAdaptor<&CallBack>(), -1, 0);
     RegisterRoutine("procedure Peek(O: Variant);", MakeRoutineAdaptor<&Peek>(), -1, 0);
+    RegisterRoutine("function EchoAfterCallBack(V: Variant): Variant;", MakeRoutineAdaptor<&EchoAfterCallBack>(), -1, 0);
+    RegisterRoutine("procedure AddTen(var V: Variant);", MakeRoutineAdaptor<&AddTen>(), -1, 0);
     RegisterRoutine("function NoPointer: Pointer;", MakeRoutineAdaptor<[] { return static_cast<void*>(nullptr); }>(), -1, 0);
 }
 
@@ -207,6 +217,20 @@ TEST_F(HostObjectPrograms, AHandlerFailingInsideAWithBlockLeavesTheRunsScopes) {
                                     "function Handler() { with (b) { print v; var z = [1]; print z[4]; } }\n"
                                     "with (a) { CallBack(); print v; }");
     EXPECT_EQ(printed.substr(0, 4), "2\n1\n") << printed;
+}
+
+// An element passed to a host routine whose handler grows the array before the routine reads its
+// argument: the routine reads the value the element had. A by-reference parameter is the element.
+TEST_F(HostObjectPrograms, AnElementPassedToAHostRoutineKeepsItsValueAcrossTheHandler) {
+    for (const bool fast : {true, false}) {
+        Printed.clear();
+        Scripter->ResetScripter();
+        Scripter->SetOptimization(fast);
+        EXPECT_EQ(Run("var a = [1, 2];\nfunction Handler() { a.length = 100000; }\nprint EchoAfterCallBack(a[1]);\n"
+                      "a = [1, 2];\nAddTen(a[1]);\nprint a[1];"),
+                  "2\n12\n")
+            << (fast ? "fast forms on" : "fast forms off");
+    }
 }
 
 // A getter's failure the host caught and kept to itself is over: the program's next failure is

@@ -292,6 +292,24 @@ const TObjectProgram Programs[] = {
      "class C { int v = 3; function m() { b.length = 0; return v; } }\nvar b = [new C()];\nprint b[0].m();\n"
      "function inc(ref x) { x = x + 10; return 0; }\ninc(a[1]);\nprint a[1];",
      "5\n6\n3\n11\n"},
+    // An element passed to a routine the call finds only when it runs (a method, a property's
+    // accessor, a routine held in a variable) that grows the array: the routine gets the value
+    // the element had; a method's by-reference parameter is the element itself.
+    {"AnElementPassedToARoutineFoundAtTheCallKeepsItsValue",
+     "var a = [1, 2];\nclass C { var d = [5, 6];\n  function m(x) { a.length = 100000; return x; }\n"
+     "  function inc(ref x) { x = x + 10; return 0; }\n  function get item(i) { a.length = 100000; return d[i]; } }\n"
+     "C c = new C();\nfunction keep(x) { a.length = 100000; return x; }\nvar h = keep;\n"
+     "print c.m(a[0]);\na = [1, 2];\nprint c.item[a[0]];\na = [1, 2];\nprint h(a[1]);\n"
+     "for (int i = 0; i < 2; i++) { a = [1, 2]; print c.m(a[i]); }\nc.inc(a[1]);\nprint a[1];",
+     "1\n6\n2\n1\n2\n12\n"},
+    // An element row that met a script array and passed its element on, then meets a typed
+    // array: its call gets the typed element's value, never the earlier array's element.
+    {"AnElementRowMeetingATypedArrayPassesNoEarlierElement",
+     "var a = [1, 2];\nvar b = a;\nint t[2];\nfunction inc(ref x) { x = x + 10; }\n"
+     "for (int i = 0; i < 2; i++) { if (i == 1) a = t; inc(a[0]); }\nprint b[0], t[0];\n"
+     "function grow(ref x) { x = x + 10; a.length = 100000; }\na = [1, 2];\n"
+     "for (int i = 0; i < 2; i++) { if (i == 1) a = t; grow(a[0]); }\nprint t[0];",
+     "11\n0\n0\n"},
     // One element row meets indexes of every kind, values of every kind (an object stays shared),
     // a typed array and an index past the end; the array's index list names the element written.
     {"ElementRowsTakeEveryKindOfIndexAndValue",
