@@ -12,8 +12,7 @@ std::int32_t TVOVCParser::Parse_FencedTypeName() {
     DeclarationMode = true;
     Call_SCANNER();
     DeclarationMode = false;
-    if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-    const std::int32_t id = CurrToken.ID;
+    const std::int32_t id = DeclaredName();
     SetKind(id, KindTYPE);
     Call_SCANNER();
     return id;
@@ -98,8 +97,7 @@ std::int32_t TVOVCParser::Parse_EnumStmt() {
         DeclarationMode = false;
         if (IsCurrText("}")) break;
         Parse_ModifierList();
-        if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-        const std::int32_t member = CurrToken.ID;
+        const std::int32_t member = DeclaredName();
         Scripter->AddField(enumeration, member, ModifierBit(modSTATIC));
         SetTypeID(member, enumeration);
         Call_SCANNER();

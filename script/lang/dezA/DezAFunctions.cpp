@@ -143,7 +143,9 @@ std::int32_t TVOVCParser::Parse_RoutineName(std::int32_t klass, TVOVModifierList
         Call_SCANNER();
         return Parse_OverloadableOperator();
     }
-    return Parse_Ident();
+    const std::int32_t sub = DeclaredName();
+    Call_SCANNER();
+    return sub;
 }
 
 std::int32_t TVOVCParser::Parse_AccessorName(std::int32_t klass, TVOVModifierList modifiers, TRoutineForm& form) {
@@ -151,8 +153,7 @@ std::int32_t TVOVCParser::Parse_AccessorName(std::int32_t klass, TVOVModifierLis
     DeclarationMode = true;
     Call_SCANNER();
     DeclarationMode = false;
-    if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-    std::int32_t property = CurrToken.ID;
+    std::int32_t property = DeclaredName();
     // The other accessor of the property may have been declared already: both share its member.
     const TVOVMemberInfo known = Scripter->FindMember(klass, CurrToken.Text, false, false);
     if (known.Found && known.ID > 0 && GetKind(known.ID) == KindPROP) {
@@ -200,8 +201,7 @@ void TVOVCParser::Parse_Parameter(std::int32_t sub) {
         if (IsCurrText("[")) rank = Parse_Rank();
         else rank = type < VOVTypes.Count() && type != typeVARIANT ? -1 : 0;
         DeclarationMode = false;
-        if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-        parameter = CurrToken.ID;
+        parameter = DeclaredName();
         Call_SCANNER();
     }
     SetLevel(parameter, sub);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "script/engine/EngineFailure.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeAliases.h"
 #include "script/engine/TypeTables.h"
@@ -30,6 +31,12 @@ const TTypeWord kTypeWords[] = {
     {"short", typeSMALLINT}, {"ushort", typeWORD}, {"long", typeINT64},   {"bool", typeBOOLEAN},
     {"double", typeDOUBLE}, {"string", typeSTRING}, {"float", typeSINGLE}, {"decimal", typeCURRENCY},
     {"variant", typeVARIANT}, {"void", typeVARIANT}, {"set", typeSET}};
+
+bool IsTypeWord(const std::string& text) {
+    for (const TTypeWord& word : kTypeWords)
+        if (text == word.Word) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -64,6 +71,14 @@ void TVOVCParser::BindWord() {
     const std::int32_t global = SymbolTable->LookUpID(aliased, 0, false);
     if (global != 0) CurrToken.ID = global;
     else SetName(CurrToken.ID, aliased);
+}
+
+// The symbol a declaration names. The type words and null are bound to the engine's own symbols,
+// which no program may declare again: a declaration would change them for every later compile.
+std::int32_t TVOVCParser::DeclaredName() const {
+    if (CurrToken.TokenClass != tcId || CurrToken.Text == "null" || IsTypeWord(CurrToken.Text))
+        throw TZOVOrovuzFailure("Identifier expected");
+    return CurrToken.ID;
 }
 
 bool TVOVCParser::IsBaseType(std::string_view name) const {

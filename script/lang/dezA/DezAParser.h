@@ -96,6 +96,7 @@ protected:
     bool IsSpecial(std::initializer_list<std::int32_t> ids) const;
     // The dezA meaning of a word just bound: null, type words, type aliases.
     void BindWord();
+    std::int32_t DeclaredName() const;
     std::int32_t Parse_Store(std::int32_t target, bool reduced);
     // What a plain assignment does to its target before the store: nothing in dezA, where every
     // name is declared.

@@ -25,8 +25,7 @@ void TVOVCParser::Parse_PropertyStmt(TVOVModifierList modifiers) {
     DeclarationMode = true;
     Call_SCANNER();
     const std::int32_t type = Parse_TypeBeforeName();
-    if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-    const std::int32_t property = CurrToken.ID;
+    const std::int32_t property = DeclaredName();
     SetKind(property, KindPROP);
     SetTypeID(property, type);
     // "this" is the class's default property: o[i] reads it.

@@ -42,8 +42,7 @@ std::int32_t TVOVCParser::Parse_VariableDeclaration(bool isField, TVOVModifierLi
     int rank = 0;
     if (IsCurrText("[")) rank = Parse_Rank();
     else if (type > 0 && !IsClassType(type) && type != typeVARIANT) rank = -1;
-    if (CurrToken.TokenClass != tcId) throw TZOVOrovuzFailure("Identifier expected");
-    const std::int32_t variable = CurrToken.ID;
+    const std::int32_t variable = DeclaredName();
     const std::string name = CurrToken.Text;
     SymbolTable->SetRank(variable, rank);
 

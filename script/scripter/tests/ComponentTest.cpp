@@ -10,9 +10,13 @@
 #include "framework/core/MemoryStream.h"
 #include "framework/core/Properties.h"
 #include "framework/base/Exception.h"
+#include "script/engine/ClassList.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FastFormsSwitch.h"
 #include "script/engine/Operations.h"
+#include "script/engine/SymbolTable.h"
+#include "script/scripter/BaseScripter.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
 #include "script/scripter/tests/HostForm.h"
@@ -31,6 +35,37 @@ TEST_F(ComponentTest, RunCompilesWhatTheHandlerAddsAndRunsIt) {
     form.Log.clear();
     form.Scripter->Run(0, "", 0);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"1", "2"}));
+}
+
+// The root namespace's members, each as "id kind name".
+std::vector<std::string> RootMembers(THostForm& form) {
+    TVOVBaseScripter& engine = form.Scripter->Scripter();
+    const TVOVClassRec* root = engine.ClassList().FindClass(engine.SymbolTable().RootNamespaceID());
+    std::vector<std::string> members;
+    for (int i = 0; root && i < root->MemberList.Count(); ++i) {
+        const TVOVMemberRec& m = *root->MemberList.GetRecord(i);
+        members.push_back(std::to_string(m.ID) + " " + std::to_string(m.Kind) + " " + engine.SymbolTable().GetName(m.ID));
+    }
+    return members;
+}
+
+// A declaration naming one of the engine's own symbols (a type word, null) fails at that name,
+// twice in one component, and the next program finds the component as a fresh one is.
+TEST_F(ComponentTest, ADeclarationOfAnEnginesOwnNameLeavesTheComponentAsFresh) {
+    const std::string good = "int x = 5;\nprint x;";
+    THostForm fresh(good);
+    ASSERT_EQ(fresh.RunPrinted(), "5\n");
+    const char* const declarations[] = {"extern su\"er32.dll\" int MessageBoxA(int h, string t, string c, int f);",
+                                        "function int(x) { return x; }", "function null(x) { return x; }",
+                                        "class int { var v = 1; }", "var int = 3;", "function f(int null) { return 1; }"};
+    for (const char* declaration : declarations) {
+        THostForm form(declaration);
+        EXPECT_EQ(form.RunPrinted(), "error@1: Identifier expected\n") << declaration;
+        EXPECT_EQ(form.RunPrinted(), "error@1: Identifier expected\n") << declaration;
+        form.Text = good;
+        EXPECT_EQ(form.RunPrinted(), "5\n") << declaration;
+        EXPECT_EQ(RootMembers(form), RootMembers(fresh)) << declaration;
+    }
 }
 
 TEST_F(ComponentTest, EmptyRunWithoutHandler) {
