@@ -76,8 +76,7 @@ private:
                 argument = PassedArgument(argument, callRow);
                 value = GetTerminal(argument);
             }
-            RefParamStack.Push(param.Addr);
-            RefParamStack.Push(p);
+            RefParamStack.PushPair(reinterpret_cast<TVOVStackItem>(param.Addr), p);
             ++rebound;
             param.Addr = argument;
             if (isDouble && value->VType != varDouble && !IsObject(*value)) *value = Variant(VarToDouble(*value));
@@ -89,17 +88,32 @@ private:
     }
 }
 
-// Opens the frame, binds the arguments and moves to the routine's first row. The routine's this
-// symbol is re-pointed like a by-reference parameter, so a recursive call on another object
-// leaves the caller's this as it was. A recursive call on the same object finds this already
-// pointing at its cell: putting it back would change nothing, so nothing is kept for the return
-// (the shared empty value excepted, which a write through this replaces by a cell of its own).
+// The routine's this symbol is re-pointed like a by-reference parameter, so a recursive call on
+// another object leaves the caller's this as it was. A recursive call on the same object finds
+// this already pointing at its cell: putting it back would change nothing, so nothing is kept for
+// the return (the shared empty value excepted, which a write through this replaces by a cell of
+// its own).
+[[gnu::always_inline]] inline void TVOVCode::BindThis(std::int32_t subID, Variant* self, int& rebound) {
+    const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
+    TVOVSymbolRec& thisRec = FSymbolTable.Entry(thisID);
+    Variant* const thisCell = self ? self : const_cast<Variant*>(&Undefined);
+    if (thisRec.Addr != thisCell || thisCell == &Undefined) {
+        RefParamStack.PushPair(reinterpret_cast<TVOVStackItem>(thisRec.Addr), thisID);
+        ++rebound;
+        thisRec.Addr = thisCell;
+    }
+}
+
+// Opens the frame, binds the arguments and this, and moves to the routine's first row. A binding
+// that overflows the stack of re-pointed symbols leaves none of its words there: the ones made
+// before it are put back as they were.
 [[gnu::always_inline]] inline void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                             std::int32_t entry, std::int32_t callRow) {
     FSymbolTable.AllocateSub(subID);
     int rebound = 0;
     try {
         BindArguments(subID, paramCount, callRow, rebound);
+        BindThis(subID, self, rebound);
     } catch (...) {
         RestoreRebound(rebound);
         FSymbolTable.DeallocateSub(subID);
@@ -109,15 +123,6 @@ private:
         DebugInfo.Push(paramCount);
         DebugInfo.Push(callRow);
         DebugInfo.Push(subID);
-    }
-    const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
-    TVOVSymbolRec& thisRec = FSymbolTable.Entry(thisID);
-    Variant* const thisCell = self ? self : const_cast<Variant*>(&Undefined);
-    if (thisRec.Addr != thisCell || thisCell == &Undefined) {
-        RefParamStack.Push(thisRec.Addr);
-        RefParamStack.Push(thisID);
-        ++rebound;
-        thisRec.Addr = thisCell;
     }
     Stack.Push(callRow);
     Stack.Push(subID);

@@ -514,6 +514,7 @@ private:
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);
     void EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, std::int32_t entry);
     void BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound);
+    void BindThis(std::int32_t subID, Variant* self, int& rebound);
     void EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                       std::int32_t entry, std::int32_t callRow);
     void RestoreRebound(int count);

@@ -63,6 +63,12 @@ public:
         FItems[static_cast<std::size_t>(++FTop)] = x;
     }
     void Push(const void* p) { Push(reinterpret_cast<TVOVStackItem>(p)); }
+    // Both or neither: a pair cut in half by an overflow would be read back as another pair.
+    void PushPair(TVOVStackItem first, TVOVStackItem second) {
+        if (FTop >= kCapacity - 1) Overflow();
+        FItems[static_cast<std::size_t>(++FTop)] = first;
+        FItems[static_cast<std::size_t>(++FTop)] = second;
+    }
     TVOVStackItem Pop() {
         if (FTop == 0) Underflow();
         return FItems[static_cast<std::size_t>(FTop--)];

@@ -103,6 +103,11 @@ const TObjectProgram Programs[] = {
     {"RecursionPastTheStackBoundInsideATryEndsTheRun",
      "function f(n) { return f(n + 1); }\ntry { f(1); } catch (e) { print \"caught\"; } finally { print \"fin\"; }",
      "error@1: Stack overflow\n"},
+    // Parameters a routine never assigns are re-pointed at the caller's cells, two words each:
+    // the bound falls in the middle of a call's words, and still ends the run as an overflow.
+    {"RecursionRepointingFourParametersPastTheStackBoundEndsTheRun",
+     "int deep(int n, int a, int b, int c) { if (n == 0) return 0; return 1 + deep(n - 1, a, b, c); }\nprint deep(150, 1, 2, 3);",
+     "error@1: Stack overflow\n"},
     // Calls run for a row on a nested run (a getter named in a with block, property accessors):
     // their error fails that row, and the caller's catch takes it.
     {"AThrowInsideAGetterOrAccessorFailsTheRowThatCalledIt",
