@@ -12,28 +12,16 @@
 
 namespace {
 
-struct TLoopProgram {
-    const char* Name;
-    const char* Text;
-    const char* Printed;  // the printed texts one a line, then "error@<line>: <text>" for an error
-};
-
-class CompiledLoopsTest : public ComponentTest, public ::testing::WithParamInterface<TLoopProgram> {
-protected:
-    static std::string Run(const std::string& text, bool optimization) {
-        THostForm form(text);
-        form.Scripter->SetOptimization(optimization);
-        return form.RunPrinted();
-    }
-};
+class CompiledLoopsTest : public ComponentTest, public ::testing::WithParamInterface<TLanguageProgram> {};
 
 TEST_P(CompiledLoopsTest, PrintsWhatThePlainRowsPrint) {
-    const TLoopProgram& c = GetParam();
-    EXPECT_EQ(Run(c.Text, true), c.Printed) << "fast forms on";
-    EXPECT_EQ(Run(c.Text, false), c.Printed) << "fast forms off";
+    const TLanguageProgram& c = GetParam();
+    EXPECT_EQ(RunLanguageProgram("dezA", c, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
 }
 
-const TLoopProgram LoopPrograms[] = {
+// Each prints its texts one a line, then "error@<line>: <text>" for an error.
+const TLanguageProgram LoopPrograms[] = {
     // Shifts by counts of 32 and more wrap the count; the values pass 2^31 both ways.
     {"Shifts",
      "int h = 0;\n"
@@ -111,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopProgr
 
 // The typed integer forms of top-level rows wrap at 32 bits where the plain rows turn to doubles.
 TEST_F(CompiledLoopsTest, TopLevelTypedIntegersWrapAsTheirFastForms) {
-    EXPECT_EQ(Run("int h = 1;\nfor (int i = 0; i < 40; i++) h = h * 31 + i;\nprint h;", true), "1655644949\n");
+    const TLanguageProgram wrapping{"Wrapping", "int h = 1;\nfor (int i = 0; i < 40; i++) h = h * 31 + i;\nprint h;", ""};
+    EXPECT_EQ(RunLanguageProgram("dezA", wrapping, true), "1655644949\n");
 }
 
 const char* const kCounting = "int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + i;\n}\nprint s;";
