@@ -22,6 +22,14 @@ struct TLoadedRow {
 
 [[noreturn]] void Corrupt() { throw TZOVOrovuzFailure("Corrupt compiled module"); }
 
+// A row or symbol id moved to where this engine puts the module; one that leaves the 32-bit range
+// was never written by a save.
+std::int32_t Moved(std::int32_t id, std::int32_t delta) {
+    const std::int64_t moved = static_cast<std::int64_t>(id) + delta;
+    if (moved > std::numeric_limits<std::int32_t>::max() || moved < std::numeric_limits<std::int32_t>::min()) Corrupt();
+    return static_cast<std::int32_t>(moved);
+}
+
 bool IsJump(std::int32_t op, std::int32_t arg1) {
     return op == OP_GO || op == OP_GO_FALSE || op == OP_GO_FALSE_EX || op == OP_GO_TRUE || op == OP_GO_TRUE_EX ||
            op == OP_TRY_ON || (op == OP_EXIT && arg1 > 0);
@@ -162,7 +170,7 @@ std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, st
                                       const TVOVNameIndexMap& names) {
     const TLoadedPiece piece = ReadPiece(stream);
     const std::int32_t limit = FSymbolTable.RootNamespaceID();
-    const auto shift = [&](std::int32_t id) { return id > limit ? id + idDelta : id; };
+    const auto shift = [&](std::int32_t id) { return id > limit ? Moved(id, idDelta) : id; };
     std::vector<TVOVCodeRec> rows;
     for (const TLoadedRow& loaded : piece.Rows) {
         TVOVCodeRec row;
@@ -175,7 +183,7 @@ std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, st
         if (row.Op == OP_SET_TYPE) row.Arg2 = TranslateNameIndex(names, row.Arg2);
         if (rowDelta != 0 || idDelta != 0) {
             if (IsJump(row.Op, row.Arg1)) {
-                row.Arg1 += rowDelta;
+                row.Arg1 = Moved(row.Arg1, rowDelta);
                 row.Arg2 = shift(row.Arg2);
             } else if (row.Op != OP_SEPARATOR && row.Op != OP_CREATE_DYNAMIC_ARRAY_TYPE && row.Op != OP_ON_USES) {
                 row.Arg1 = shift(row.Arg1);
@@ -186,13 +194,13 @@ std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, st
         }
         rows.push_back(row);
     }
-    TRowChecker checker(FSymbolTable, piece.From + rowDelta, piece.To + rowDelta);
+    TRowChecker checker(FSymbolTable, Moved(piece.From, rowDelta), Moved(piece.To, rowDelta));
     for (const TVOVCodeRec& row : rows) checker.Check(row);
-    const std::int32_t lastRow = piece.To + rowDelta;
+    const std::int32_t lastRow = Moved(piece.To, rowDelta);
     // Rows elsewhere would overwrite code already there or leave a gap of rows never set.
     if (static_cast<std::int64_t>(piece.From) + rowDelta != static_cast<std::int64_t>(Card) + 1) Corrupt();
     for (int i = 0; i < piece.InitRows.Count() + piece.FinalRows.Count(); ++i) {
-        const std::int32_t target = (i < piece.InitRows.Count() ? piece.InitRows.GetID(i) : piece.FinalRows.GetID(i - piece.InitRows.Count())) + rowDelta;
+        const std::int32_t target = Moved(i < piece.InitRows.Count() ? piece.InitRows.GetID(i) : piece.FinalRows.GetID(i - piece.InitRows.Count()), rowDelta);
         if (target < 1 || target > lastRow) Corrupt();
     }
 
