@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "script/engine/Code.h"
+#include "script/engine/CompiledFields.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
@@ -144,6 +145,9 @@ struct TCompiledStretch::TBuilder {
     TVOVSymbolTable& Table;
     std::vector<StretchForms::TRowForm> Forms;
     std::vector<std::int32_t> JumpRows;  // per operation: the row a jump goes to (0: none)
+    // The call row of the field read just translated, which has no operation of its own: it
+    // enters at the read's.
+    std::int32_t PairedCall = 0;
 
     const TRowForm* FormOf(std::int32_t op) const {
         for (const TRowForm& form : Forms)
@@ -168,8 +172,10 @@ struct TCompiledStretch::TBuilder {
     // The register of a cell, made on first sight with the type the cell holds now; -1 when the
     // cell holds no native value or the registers run out.
     int Register(std::intptr_t word, bool byId) {
-        for (std::size_t k = 0; k < S.FCells.size(); ++k)
-            if (S.FCells[k].Word == word && S.FCells[k].ById == byId && S.FCells[k].Type != TNativeType::Scratch) return int(k);
+        for (std::size_t k = 0; k < S.FCells.size(); ++k) {
+            const TStretchCell& known = S.FCells[k];
+            if (known.Word == word && known.ById == byId && known.Type < TNativeType::Scratch) return int(k);
+        }
         const Variant* cell = word ? CellNow(word, byId) : nullptr;
         TNativeType type;
         if (!cell || !NativeTypeOf(*cell, type) || S.FCells.size() >= kMaxRegisters) return -1;
@@ -271,8 +277,29 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // A field read of a native value into its reference symbol's register: the cell's type now is
+    // the one the field must hold at each read.
+    bool TranslateFieldRead(std::int32_t n) {
+        TStretchField read;
+        if (!FieldReadAt(Code, Table, n, read)) return false;
+        const bool byId = S.FInRoutine;
+        const std::intptr_t word = byId ? read.Reference : reinterpret_cast<std::intptr_t>(Table.Entry(read.Reference).Addr);
+        const int r = Register(word, byId);
+        if (r < 0 || TypeOf(r) == TNativeType::Boolean || S.FCells.size() >= kMaxRegisters) return false;
+        TNativeType held;
+        if (!NativeTypeOf(*FieldValueCell(read, Table), held) || held != TypeOf(r)) return false;
+        S.FCells.push_back({0, false, TNativeType::Held, false});
+        read.Slot = std::uint16_t(S.FCells.size() - 1);
+        read.Result = std::uint16_t(r);
+        S.FFields.push_back(read);
+        Emit(TypeOf(r) == TNativeType::Integer ? C::ReadIntegerField : C::ReadRealField, read.Slot, 0, r, n);
+        PairedCall = n + 1;
+        return true;
+    }
+
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
+        if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n);
         const TRowForm* form = FormOf(row.Op);
         if (!form) return false;
         switch (form->Shape) {
@@ -296,6 +323,14 @@ struct TCompiledStretch::TBuilder {
     // A row's operations; a copy (of rows a jump goes to) adds no entry point.
     void TranslateRow(std::int32_t n, int copies = 0) {
         const TVOVCodeRec& row = Code.Row(n);
+        if (n == PairedCall) {
+            // The call row has no operation of its own: a way in at it (none is made: a copy
+            // takes it along, a jump goes to a statement) runs the whole read.
+            if (copies == 0) S.FRowOps.push_back(std::int32_t(S.FOps.size()) - 1);
+            PairedCall = 0;
+            return;
+        }
+        PairedCall = 0;
         if (copies == 0) S.FRowOps.push_back(std::int32_t(S.FOps.size()));
         if (IsPadding(row)) return;
         if (row.Op == OP_GO) return TranslateGo(row, n, copies);
@@ -316,7 +351,8 @@ struct TCompiledStretch::TBuilder {
         const std::int32_t target = go.Arg1;
         if (copies >= kCopiesDeep || target < S.FFirst || target > S.FLast) return Emit(C::Jump, 0, 0, -1, n, target);
         std::int32_t row = target;
-        for (; row <= S.FLast && row < target + kRowsCopied; ++row) {
+        // A copy takes a field read's call row with it.
+        for (; row <= S.FLast && (row < target + kRowsCopied || row == PairedCall); ++row) {
             const TVOVCodeRec& copied = Code.Row(row);
             if (copied.Op == OP_GO) return TranslateRow(row, copies + 1);
             TranslateRow(row, copies + 1);

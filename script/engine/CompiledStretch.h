@@ -7,8 +7,17 @@
 class TVOVCode;
 class TVOVSymbolTable;
 
-// The native type a register of a compiled stretch holds for the whole stretch.
-enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch };
+// The native type a register of a compiled stretch holds for the whole stretch; a Held one
+// holds a place in the heap found at entry (a field's value cell), which the stretch reads
+// through and never stores back.
+enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch, Held };
+
+// A register's value while a stretch runs.
+union TNativeSlot {
+    std::int32_t I;
+    double D;
+    const void* P;
+};
 
 // The operations of a compiled stretch, on registers of fixed native types. Each stands for one
 // row (a conversion to a scratch register for the row it feeds), and each that can meet a case
@@ -29,6 +38,8 @@ enum class TStretchCode : std::uint8_t {
     IntegerEqualThenJump, IntegerNotEqualThenJump,
     RealLessThenJump, RealLessEqualThenJump, RealGreaterThenJump, RealGreaterEqualThenJump,
     RealEqualThenJump, RealNotEqualThenJump,
+    // A field's value (through a Held register) into the register of its member reference.
+    ReadIntegerField, ReadRealField,
 };
 
 struct TStretchOp {
@@ -47,6 +58,21 @@ struct TStretchCell {
     bool ById = false;
     TNativeType Type = TNativeType::Integer;
     bool Written = false;
+};
+
+// A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the
+// variable Holder, as it remembers its field (the class, the member and the slot's place), and
+// the call row after it that leaves the value in the reference symbol. Slot is the Held register
+// given the field's value cell at entry, Result the register of the reference symbol's cell.
+struct TStretchField {
+    std::int32_t Holder = 0;
+    std::int32_t Reference = 0;
+    std::int32_t Access = 0;
+    std::intptr_t Class = 0;
+    std::intptr_t Member = 0;
+    std::intptr_t Place = 0;
+    std::uint16_t Slot = 0;
+    std::uint16_t Result = 0;
 };
 
 // Where the rows go on after a compiled run, and whether it left before its loop was done (a row
@@ -74,6 +100,9 @@ public:
     // not given up since (a row it leaves for may be prepared by now, or its cells hold others).
     bool MatchesRows(const TVOVCode& code) const;
     void Outdate() { FCurrent = false; }
+    // Whether a run reads through places in the heap, which the rows read only while their fast
+    // paths for them are open (see TVOVCode::RunCompiledLoop).
+    bool HoldsHeapValues() const { return !FFields.empty(); }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
     TStretchEnd Run(TVOVSymbolTable& table, std::int32_t start, const bool& terminated) const;
@@ -87,6 +116,7 @@ private:
     std::vector<TStretchOp> FOps;
     std::vector<std::int32_t> FRowOps;  // the first operation of each row First..Last
     std::vector<TStretchCell> FCells;
+    std::vector<TStretchField> FFields;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

@@ -3,17 +3,13 @@
 #include <cstdint>
 #include <iterator>
 
+#include "script/engine/CompiledFields.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypedOperations.h"
 
 namespace {
-
-union TNativeSlot {
-    std::int32_t I;
-    double D;
-};
 
 using C = TStretchCode;
 namespace TO = TypedOperations;
@@ -32,7 +28,7 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
-        if (cell.Type == TNativeType::Scratch) {
+        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held) {
             at[k] = nullptr;
             continue;
         }
@@ -74,7 +70,7 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, Variant* const* at, 
 TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, const bool& terminated) const {
     Variant* at[kMaxRegisters];
     TNativeSlot r[kMaxRegisters] = {};
-    if (!LoadRegisters(FCells, table, at, r)) return {start, true};
+    if (!LoadRegisters(FCells, table, at, r) || !FindFieldCells(FFields, table, at, FCells.size(), r)) return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
     static constexpr const void* kLabels[] = {
@@ -90,8 +86,9 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, co
         &&IntegerEqualThenJump, &&IntegerNotEqualThenJump,
         &&RealLessThenJump, &&RealLessEqualThenJump, &&RealGreaterThenJump, &&RealGreaterEqualThenJump,
         &&RealEqualThenJump, &&RealNotEqualThenJump,
+        &&ReadIntegerField, &&ReadRealField,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::RealNotEqualThenJump) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::ReadRealField) + 1);
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
 #define GO_ON goto* kLabels[std::size_t((++op)->Code)]
@@ -196,6 +193,15 @@ RealGreaterThenJump: COMPARED_THEN_JUMP(A.D > B.D);
 RealGreaterEqualThenJump: COMPARED_THEN_JUMP(A.D >= B.D);
 RealEqualThenJump: COMPARED_THEN_JUMP(A.D == B.D);
 RealNotEqualThenJump: COMPARED_THEN_JUMP(A.D != B.D);
+// The field holds another type now: the rows read it (or fail) at the reference row.
+ReadIntegerField:
+    if (static_cast<const Variant*>(A.P)->VType != varInteger) goto Miss;
+    R.I = static_cast<const Variant*>(A.P)->VInteger;
+    GO_ON;
+ReadRealField:
+    if (static_cast<const Variant*>(A.P)->VType != varDouble) goto Miss;
+    R.D = static_cast<const Variant*>(A.P)->VDouble;
+    GO_ON;
 Miss:
     StoreRegisters(FCells, at, r);
     return {op->Row, true};

@@ -66,6 +66,12 @@ void TVOVCode::RunCompiledLoop(std::int32_t goRow) {
     TVOVCodeRec& go = Row(goRow);
     TCompiledStretch* stretch = LoopStretch(go, goRow);
     if (!stretch || !InsideInnermostTry(*stretch)) return;
+    if (stretch->HoldsHeapValues()) {
+        // The rows read fields in one step only with names as written and no host to sync with.
+        if (Upcase || OnRunningSync) return;
+        // Each such read ends the freshness of a primitive's box: no box is fresh after the run.
+        FAccessBoxes.ForgetAll();
+    }
     const TStretchEnd end = stretch->Run(FSymbolTable, N, Terminated);
     N = end.Row;
     // The next run translates the rows again (counted as a miss then): the row it left for may

@@ -97,6 +97,47 @@ const TLanguageProgram LoopPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Loops that read fields of script objects.
+const TLanguageProgram FieldReadPrograms[] = {
+    {"IntegerAndDoubleFields",
+     "class C { int f = 3; double g = 0.25; int h = -2; }\n"
+     "C c = new C(); C d = new C(); d.f = 5; int x = 0; double y = 0; int n = 0;\n"
+     "for (int i = 0; i < 40; i++) { x = x + c.f * d.f - c.h; y = y + c.g * i; if (d.f > i % 7) n++; }\n"
+     "print x, y, n;",
+     "680\n195\n30\n"},
+    // One routine's loop reads a field of that name of objects of three classes: a plain field,
+    // one at another place in its object, and a property whose getter runs at every read.
+    {"FieldsOfOneNameInObjectsOfOtherClasses",
+     "class A { int f = 1; }\nclass B { int g = 7; int f = 100; }\n"
+     "class P { int n = 0; property int f { get { n++; return n; } } }\n"
+     "function sum(o) { int s = 0; for (int i = 0; i < 30; i++) s = s + o.f; return s; }\n"
+     "P p = new P();\n"
+     "print sum(new A()), sum(p), sum(new B()), sum(new A()), p.n;",
+     "30\n465\n3000\n30\n30\n"},
+    // The field holds a double, then an integer again, between runs of a loop whose first turn
+    // does not read it; a field of a text or an object is read by the rows.
+    {"AFieldThatChangesItsType",
+     "class C { var f = 1; var t = \"a\"; var o = null; }\n"
+     "C c = new C(); c.o = c; int s = 0; double d = 0; var w = \"\";\n"
+     "for (int k = 0; k < 3; k++) {\n"
+     "  for (int j = 0; j < 20; j++) if (j > 0) d = d + c.f;\n"
+     "  if (k == 0) c.f = 2.5; else c.f = 4;\n"
+     "}\n"
+     "for (int j = 0; j < 5; j++) { w = w + c.t + c.o.t; s = s + j; }\n"
+     "print d, w, s;",
+     "142.5\naaaaaaaaaa\n10\n"},
+    // The object variable changes, then goes null inside the loop: the read fails as the rows
+    // fail it (the error is not one a try catches), at its line.
+    {"TheObjectGoneInsideTheLoop",
+     "class C { int f = 3; }\n"
+     "C c = new C(); C d = new C(); d.f = 10; int s = 0;\n"
+     "for (int i = 0; i < 40; i++) { s = s + c.f; if (i == 20) c = d; if (i == 30) { print s; c = null; } }",
+     "163\nerror@3: Object is null\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FieldReads, CompiledLoopsTest, ::testing::ValuesIn(FieldReadPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // The typed integer forms of top-level rows wrap at 32 bits where the plain rows turn to doubles.
 TEST_F(CompiledLoopsTest, TopLevelTypedIntegersWrapAsTheirFastForms) {
     const TLanguageProgram wrapping{"Wrapping", "int h = 1;\nfor (int i = 0; i < 40; i++) h = h * 31 + i;\nprint h;", ""};
@@ -132,11 +173,24 @@ std::vector<std::string> Stops(THostForm& form, bool optimization, int kept, std
 // A breakpoint in the body stops on each pass, also after the loop ran compiled in an earlier
 // run; once it is gone, the rest runs to the same sum.
 TEST_F(CompiledLoopsTest, ABreakpointInTheBodyStopsOnEveryPass) {
-    for (const bool optimization : {true, false}) {
-        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
-        THostForm form(kCounting);
-        EXPECT_EQ(Stops(form, optimization, 3, {0, 0, 0, 0}), (std::vector<std::string>{"3:0,0", "3:1,0", "3:2,1"}));
-        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "435", "435"}));
+    struct TCase {
+        const char* Text;
+        std::vector<std::string> Stops;
+        std::string Sum;
+    };
+    const TCase cases[] = {
+        {kCounting, {"3:0,0", "3:1,0", "3:2,1"}, "435"},
+        // The body reads a field: the same lines, the same stops.
+        {"class C { int f = 2; } C c = new C(); int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + c.f;\n}\nprint s;",
+         {"3:0,0", "3:1,2", "3:2,4"}, "60"},
+    };
+    for (const TCase& c : cases) {
+        for (const bool optimization : {true, false}) {
+            SCOPED_TRACE(std::string(c.Text) + (optimization ? ": fast forms on" : ": fast forms off"));
+            THostForm form(c.Text);
+            EXPECT_EQ(Stops(form, optimization, 3, {0, 0, 0, 0}), c.Stops);
+            EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", c.Sum, c.Sum}));
+        }
     }
 }
 
