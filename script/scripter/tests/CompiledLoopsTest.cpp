@@ -97,14 +97,16 @@ const TLanguageProgram LoopPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Loops that read fields of script objects.
+// Loops that read fields of script objects; the inner loop that runs again on another object
+// finds its field anew.
 const TLanguageProgram FieldReadPrograms[] = {
     {"IntegerAndDoubleFields",
      "class C { int f = 3; double g = 0.25; int h = -2; }\n"
      "C c = new C(); C d = new C(); d.f = 5; int x = 0; double y = 0; int n = 0;\n"
      "for (int i = 0; i < 40; i++) { x = x + c.f * d.f - c.h; y = y + c.g * i; if (d.f > i % 7) n++; }\n"
+     "C o = c;\nfor (int k = 0; k < 2; k++) { for (int j = 0; j < 10; j++) n = n + o.f; o = d; }\n"
      "print x, y, n;",
-     "680\n195\n30\n"},
+     "680\n195\n110\n"},
     // One routine's loop reads a field of that name of objects of three classes: a plain field,
     // one at another place in its object, and a property whose getter runs at every read.
     {"FieldsOfOneNameInObjectsOfOtherClasses",
