@@ -6,10 +6,7 @@
 
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
-#include "script/engine/ScriptObject.h"
-#include "script/engine/ScriptValue.h"
-#include "script/engine/SlotPlace.h"
-#include "script/engine/SymbolTable.h"
+#include "script/engine/RememberedField.h"
 
 namespace {
 
@@ -35,24 +32,16 @@ bool FieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t n, T
     read.Holder = reference.Arg1;
     read.Reference = reference.Res;
     read.Access = reference.Arg2 & 0xFF & 0x7F;
-    read.Class = reference.Arg1Cache;
-    read.Member = reference.ResCache;
-    read.Place = reference.Arg2Cache;
+    read.Field = {reference.Arg1Cache, reference.ResCache, reference.Arg2Cache};
     return FieldValueCell(read, table) != nullptr;
 }
 
 const Variant* FieldValueCell(const TStretchField& read, TVOVSymbolTable& table) {
-    const TVOVSymbolRec& holder = table.Entry(read.Holder);
-    if (holder.Kind != KindVAR) return nullptr;
-    const Variant* held = GetTerminal(holder.Addr);
-    const TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
-    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != read.Class) return nullptr;
     // The rows' step leaves the reference a variable with the reference row's access, in a cell
     // of its own: a run finds it so and leaves it so.
     const TVOVSymbolRec& reference = table.Entry(read.Reference);
     if (reference.Kind != KindVAR || reference.ByRef != read.Access || !table.IsInternalAddress(reference.Addr)) return nullptr;
-    const auto* member = reinterpret_cast<const TVOVMemberRec*>(read.Member);
-    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, read.Place, reference.NameIndex, member);
+    const TVOVProperty* slot = RememberedFieldSlot(table, read.Holder, read.Field, reference.NameIndex);
     return slot ? slot->PTerminalValue() : nullptr;
 }
 

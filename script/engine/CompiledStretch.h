@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "script/engine/CodeRows.h"
+#include "script/engine/RememberedField.h"
 
 class TVOVCode;
 class TVOVSymbolTable;
@@ -68,9 +69,7 @@ struct TStretchField {
     std::int32_t Holder = 0;
     std::int32_t Reference = 0;
     std::int32_t Access = 0;
-    std::intptr_t Class = 0;
-    std::intptr_t Member = 0;
-    std::intptr_t Place = 0;
+    TRememberedField Field;
     std::uint16_t Slot = 0;
     std::uint16_t Result = 0;
 };

@@ -12,6 +12,7 @@
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
+#include "script/engine/RememberedField.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SlotPlace.h"
@@ -54,14 +55,9 @@ bool TVOVCode::ReadRememberedField() {
     std::int32_t after = N + 2;
     while (after < Card && FProg[static_cast<std::size_t>(after)].Op == OP_SEPARATOR) ++after;
     if (Row(after).Op == OP_ASSIGN_ADDRESS || reference.Arg1 <= 0 || ref <= 0) return false;
-    const TVOVSymbolRec& holder = FSymbolTable.Entry(reference.Arg1);
-    if (holder.Kind != KindVAR) return false;
-    const Variant* held = GetTerminal(holder.Addr);
-    TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
-    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache) return false;
     TVOVSymbolRec& entry = FSymbolTable.Entry(ref);
-    const auto* member = reinterpret_cast<const TVOVMemberRec*>(reference.ResCache);
-    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, reference.Arg2Cache, entry.NameIndex, member);
+    const TRememberedField field{reference.Arg1Cache, reference.ResCache, reference.Arg2Cache};
+    const TVOVProperty* slot = RememberedFieldSlot(FSymbolTable, reference.Arg1, field, entry.NameIndex);
     if (!slot) return false;
     const Variant& value = *slot->PTerminalValue();
     if (value.VType == varScriptObject || IsVBArray(value)) return false;
