@@ -193,7 +193,7 @@ RealGreaterThenJump: COMPARED_THEN_JUMP(A.D > B.D);
 RealGreaterEqualThenJump: COMPARED_THEN_JUMP(A.D >= B.D);
 RealEqualThenJump: COMPARED_THEN_JUMP(A.D == B.D);
 RealNotEqualThenJump: COMPARED_THEN_JUMP(A.D != B.D);
-// The field holds another type now: the rows read it (or fail) at the reference row.
+// A field that holds another type now is read by the rows, from its reference row.
 ReadIntegerField:
     if (static_cast<const Variant*>(A.P)->VType != varInteger) goto Miss;
     R.I = static_cast<const Variant*>(A.P)->VInteger;
