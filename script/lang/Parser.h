@@ -137,6 +137,9 @@ public:
     std::int32_t CurrThisID() const;
     std::int32_t GetOuterSubID(std::int32_t sub) const;
     bool IsNestedSub(std::int32_t sub) const;
+    // The routines open here, the innermost first; while a paused run is evaluated, a routine that
+    // called itself is open once for each of its frames.
+    std::vector<std::int32_t> OpenSubIDs() const;
     std::int32_t CurrResultID() const;
     std::int32_t LookUpID(std::string_view name) const;
     std::int32_t LookUpLocalID(std::string_view name) const;

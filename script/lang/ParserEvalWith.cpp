@@ -5,7 +5,7 @@
 #include "script/lang/Parser.h"
 
 bool TVOVParser::IsParameterName(const std::string& name) const {
-    for (std::int32_t sub = CurrSubID(); sub > 0; sub = GetOuterSubID(sub))
+    for (const std::int32_t sub : OpenSubIDs())
         for (std::int32_t i = 1; i <= GetCount(sub); ++i)
             if (SameText(GetName(TVOVSymbolTable::GetParamID(sub, i)), name)) return true;
     return false;
@@ -14,7 +14,7 @@ bool TVOVParser::IsParameterName(const std::string& name) const {
 bool TVOVParser::IsLocalOfCurrentRoutines(std::int32_t id) const {
     if (id == CurrThisID() || id == CurrResultID()) return true;
     if (id < 1 || !SymbolTable->IsLocal(id)) return false;  // host ids are never locals
-    for (std::int32_t sub = CurrSubID(); sub > 0; sub = GetOuterSubID(sub))
+    for (const std::int32_t sub : OpenSubIDs())
         if (GetLevel(id) == sub) return true;
     return false;
 }

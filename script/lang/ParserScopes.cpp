@@ -57,6 +57,15 @@ std::int32_t TVOVParser::GetOuterSubID(std::int32_t sub) const {
 
 bool TVOVParser::IsNestedSub(std::int32_t sub) const { return GetOuterSubID(sub) > 0; }
 
+std::vector<std::int32_t> TVOVParser::OpenSubIDs() const {
+    std::vector<std::int32_t> subs;
+    for (int i = LevelStack.Count(); i >= 2; --i) {
+        const auto id = static_cast<std::int32_t>(LevelStack.GetItem(i));
+        if (GetKind(id) == KindSUB) subs.push_back(id);
+    }
+    return subs;
+}
+
 std::int32_t TVOVParser::CurrResultID() const {
     std::int32_t sub = CurrSubID();
     if (sub <= 0) return sub;

@@ -763,4 +763,23 @@ TEST_F(ScriptCalls, EvaluationAtABreakpointLeavesTheProgramAsItWas) {
     EXPECT_EQ(Printed, (std::vector<std::string>{"20", "20", "7"}));
 }
 
+// Paused in a routine that called itself, the routine is open once per frame: a global name is
+// looked for past every one of them, and a parameter is the innermost frame's.
+TEST_F(ScriptCalls, EvaluationInsideARecursionSeesGlobalsAndTheInnermostFrame) {
+    Load("int k = 3;\nfunction f(int n) {\n  if (n == 0) return 0;\n  return 1 + f(n - 1);\n}\nprint f(3);\n");
+    ASSERT_TRUE(Scripter->Compile(false));
+    ASSERT_TRUE(Scripter->AddBreakpoint("main", 3));
+    Scripter->Run(0, "", 0);
+    Scripter->Run(0, "", 0);
+    ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+    Variant v;
+    EXPECT_TRUE(Scripter->Eval("k", "dezA", v));
+    EXPECT_EQ(v.VInteger, 3);
+    EXPECT_TRUE(Scripter->Eval("n", "dezA", v));
+    EXPECT_EQ(v.VInteger, 2);
+    Scripter->RemoveAllBreakpoints();
+    Scripter->Run(0, "", 0);
+    EXPECT_EQ(Printed, (std::vector<std::string>{"3"}));
+}
+
 }  // namespace
