@@ -42,7 +42,9 @@ const Variant* FieldValueCell(const TStretchField& read, TVOVSymbolTable& table)
     const TVOVSymbolRec& reference = table.Entry(read.Reference);
     if (reference.Kind != KindVAR || reference.ByRef != read.Access || !table.IsInternalAddress(reference.Addr)) return nullptr;
     const TVOVProperty* slot = RememberedFieldSlot(table, read.Holder, read.Field, reference.NameIndex);
-    return slot ? slot->PTerminalValue() : nullptr;
+    // A static field's cell is its symbol's, which a look-up may first have to make, moving the
+    // value memory under the stretch's cells: the rows read it.
+    return slot && !slot->IsStatic() ? slot->PTerminalValue() : nullptr;
 }
 
 bool FindFieldCells(const std::vector<TStretchField>& reads, TVOVSymbolTable& table, Variant* const* at, std::size_t count,

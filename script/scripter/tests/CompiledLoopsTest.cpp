@@ -116,6 +116,13 @@ const TLanguageProgram FieldReadPrograms[] = {
      "P p = new P();\n"
      "print sum(new A()), sum(p), sum(new B()), sum(new A()), p.n;",
      "30\n465\n3000\n30\n30\n"},
+    // A static field read through an object, written through its class inside the loop.
+    {"AStaticFieldReadThroughAnObject",
+     "class C { static int s = 5; int f = 1; }\n"
+     "C c = new C(); int x = 0;\n"
+     "for (int i = 0; i < 50; i++) { x = x + c.s + c.f; if (i == 25) C.s = 7; }\n"
+     "print x;",
+     "348\n"},
     // The field holds a double, then an integer again, between runs of a loop whose first turn
     // does not read it; a field of a text or an object is read by the rows.
     {"AFieldThatChangesItsType",
