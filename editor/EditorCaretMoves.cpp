@@ -196,7 +196,7 @@ void TEditorCore::ScrollCaret() {
     const int quarter = FVisibleColCount / 4;
     if (FCol < FTopCol) SetTopCol(std::max(0, std::min(FCol, FTopCol - quarter)));
     else if (FCol > FTopCol + FVisibleColCount - 1)
-        SetTopCol(std::min(std::max(FCol - FVisibleColCount + 1, FTopCol + quarter), 1000 - FVisibleColCount / 2));
+        SetTopCol(std::min(std::max(FCol - FVisibleColCount + 1, FTopCol + quarter), ScrollColumnLimit - FVisibleColCount / 2));
 }
 
 void TEditorCore::UpdateCaret() {

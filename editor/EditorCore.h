@@ -37,6 +37,8 @@ enum TEditorSelDragState : std::uint8_t { sdNone, sdInit, sdDragging };
 enum TEditorMouseCursorState : std::uint8_t { mcClient, mcLeftMargin, mcTopMargin, mcInSel, mcDragging, mcDraggingCopy };
 // Which scroll bars the control has (the framework's scroll style, kept portable).
 enum class TEditorScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+// The widest column the view scrolls to, as the scroll ranges use it.
+inline constexpr int ScrollColumnLimit = 1000;
 
 // The selection in display rows and cell columns. In box mode StartCol and EndCol are the box's
 // left edge and the cell just right of it; in line mode StartCol is the first selected cell of

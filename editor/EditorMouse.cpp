@@ -6,13 +6,6 @@
 #include "editor/EditorCaret.h"
 #include "editor/EditorCore.h"
 
-namespace {
-
-// The widest column the view scrolls to, as the scroll ranges use it.
-constexpr int ColumnLimit = 1000;
-
-}  // namespace
-
 void TEditorCore::CellUnderPointer(TEditorPoint point, bool round, int& row, int& col) const {
     PosToRowCol(point.X, point.Y, round, col, row);
     if (point.Y < TopMargin()) row = std::max(0, row - 1);
@@ -104,7 +97,7 @@ void TEditorCore::ScrollRequest(TEditorScrollBar bar, int code, int position) {
     const bool vertical = bar == TEditorScrollBar::sbVertical;
     const int visible = vertical ? FVisibleRowCount : FVisibleColCount;
     const int top = vertical ? FTopRow : FTopCol;
-    const int maxTop = vertical ? FMaxTopRow : FVisibleColCount / 2 + ColumnLimit;
+    const int maxTop = vertical ? FMaxTopRow : FVisibleColCount / 2 + ScrollColumnLimit;
     int d = 0;
     switch (static_cast<TEditorScrollCode>(code)) {
         case TEditorScrollCode::LineUp: d = -1; break;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int ColumnLimit = 1000;
-
 bool HasHorizontalBar(TEditorScrollStyle style) {
     return style == TEditorScrollStyle::ssHorizontal || style == TEditorScrollStyle::ssBoth;
 }
@@ -36,13 +34,13 @@ void TEditorCore::InitScroll() {
     // The view may scroll until the row after the text is the top row.
     FMaxTopRow = std::max(0, ListCount() + FVisibleRowCount - 1);
     FTopRow = std::min(FTopRow, FMaxTopRow);
-    FTopCol = std::max(0, std::min(FTopCol, ColumnLimit - FVisibleColCount / 2));
+    FTopCol = std::max(0, std::min(FTopCol, ScrollColumnLimit - FVisibleColCount / 2));
     FHorizontalOffset = FTopCol * FColWidth;
     if (HasVerticalBar(FScrollBars))
         FEditorView.SetScrollInfo(TEditorScrollBar::sbVertical, std::max(FVisibleRowCount, FMaxTopRow), FVisibleRowCount,
                                   FTopRow);
     if (HasHorizontalBar(FScrollBars))
-        FEditorView.SetScrollInfo(TEditorScrollBar::sbHorizontal, FVisibleColCount / 2 + ColumnLimit, FVisibleColCount,
+        FEditorView.SetScrollInfo(TEditorScrollBar::sbHorizontal, FVisibleColCount / 2 + ScrollColumnLimit, FVisibleColCount,
                                   FTopCol);
 }
 
@@ -84,7 +82,7 @@ void TEditorCore::SetTopCol(int value) {
     if (!HandleAllocated()) return;
     Bracketed([this] { CaretBeginUpdate(); }, [this] { CaretEndUpdate(); },
               [&] {
-                  value = std::clamp(value, 0, std::max(0, ColumnLimit - FVisibleColCount / 2));
+                  value = std::clamp(value, 0, std::max(0, ScrollColumnLimit - FVisibleColCount / 2));
                   const int cols = FTopCol - value;
                   FTopCol = value;
                   if (cols == 0) return;

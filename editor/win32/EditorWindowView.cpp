@@ -1,5 +1,6 @@
 #include "editor/win32/EditorWindowView.h"
 
+#include "editor/win32/EditorRectToWin32.h"
 #include "framework/ui/CustomControl.h"
 #include "framework/ui/GdiObjects.h"
 #include "framework/ui/ImeComposition.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-RECT ToRect(const TEditorRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 int BarOf(TEditorScrollBar bar) { return bar == TEditorScrollBar::sbVertical ? SB_VERT : SB_HORZ; }
 
 // The window shows the bar with this range, page and position already.

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "editor/win32/DotLine.h"
+#include "editor/win32/EditorRectToWin32.h"
 #include "framework/core/GraphicsObjects.h"
 #include "framework/ui/GdiObjects.h"
 
 namespace {
 
 COLORREF Rgb(TColor color) { return static_cast<COLORREF>(ColorToRGB(color)); }
-RECT ToRect(const TEditorRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
 int StyleIndex(TFontStyles style) {
     return (style.Contains(TFontStyle::fsBold) ? 1 : 0) | (style.Contains(TFontStyle::fsItalic) ? 2 : 0) |

@@ -29,7 +29,7 @@ const char kInUserFuncNames[] = "%s \x82\xcd\r\nUserFuncNames\x83\x8a\x83\x58\x8
 const char kInVariables[] = "%s \x82\xcd\r\nVariables\x83\x8a\x83\x58\x83\x67\x82\xc9\x92\xe8\x8b\x60\x8d\xcf\x82\xdd"
                             "\x82\xc5\x82\xb7.";
 
-bool ReadsAsNumber(std::string_view text) {
+bool ReadsAsNumberOfAnySize(std::string_view text) {
     double value = 0;
     try {
         return ParseCalcValue(text, value);
@@ -80,7 +80,7 @@ bool IsInvalidIdent(std::string_view name) {
     static constexpr std::string_view kForbidden = " !\"#$%&'()=~|\\+-*/<>}{[].,?";
     for (std::size_t pos = 0; pos < name.size(); pos += AnsiCharLength(name, pos))
         if (AnsiCharLength(name, pos) == 1 && kForbidden.find(name[pos]) != std::string_view::npos) return true;
-    return ReadsAsNumber(name);
+    return ReadsAsNumberOfAnySize(name);
 }
 
 std::string CheckVariables(TStrings& variables, const TStrings& userFuncNames) {

@@ -23,7 +23,7 @@ TBindingTable ComctrlsTable() {
     Append(table, CoolRows());
     Append(table, CalendarRows());
     Append(table, PagerRows());
-    Append(table, RoutineRows());
+    Append(table, comctrls_rows::RoutineRows());
     Append(table, SubItemsRows());
     return table;
 }

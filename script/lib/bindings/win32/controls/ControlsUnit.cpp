@@ -40,7 +40,7 @@ TBindingTable ControlsTable() {
     Append(table, CustomControlRows());
     Append(table, DockRows());
     Append(table, MouseRows());
-    Append(table, RoutineRows());
+    Append(table, controls_rows::RoutineRows());
     Append(table, {Constant("CTL3D_ALL", Variant(0xFFFF))});
     Append(table, WindowMessageRoutineRows());
     Append(table, ImeRoutineRows());

@@ -24,7 +24,7 @@ TBindingTable FormsTable() {
     Append(table, ScreenRows());
     Append(table, {Type(TypeInfos::TimerMode)});
     Append(table, ApplicationRows());
-    Append(table, RoutineRows());
+    Append(table, forms_rows::RoutineRows());
     Append(table, {Object("Application", [] { return static_cast<TObject*>(Application); }),
                    Object("Screen", [] { return static_cast<TObject*>(Screen); })});
     return table;
