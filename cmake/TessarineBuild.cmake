@@ -109,8 +109,9 @@ function(tess_library name)
   endif()
   target_compile_options(${name} PRIVATE ${TESS_FUZZ_COVERAGE})
   tess_unity_skips(${name})
-  # Even optimised, a library batch spends most of its time parsing the headers its sources share:
-  # batches of twice the size cut the libraries' compile time by about a quarter.
+  # Even optimised, a library batch spends much of its time parsing the headers its sources share:
+  # batches of twice the size cut the libraries' compile time by a quarter under GCC, and by an
+  # eighth under clang with the sanitizers, whose code generation weighs more.
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
