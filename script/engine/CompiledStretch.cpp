@@ -155,10 +155,13 @@ struct TCompiledStretch::TBuilder {
         return nullptr;
     }
 
-    // The cell a cache word leads to now, as the fast forms find it; null for none.
+    // The cell a cache word leads to now, as the fast forms find it; null for none, and for a
+    // symbol that borrows an element's cell: the array may have been resized since the read that
+    // lent it, and the rows never read it before the next read lends it anew.
     const Variant* CellNow(std::intptr_t word, bool byId) const {
         if (!byId) return reinterpret_cast<const Variant*>(word);
-        const Variant* cell = word > 0 && word <= Table.Card() ? Table.Entry(static_cast<std::int32_t>(word)).Addr : nullptr;
+        if (word <= 0 || word > Table.Card() || BorrowsACell(Table, static_cast<std::int32_t>(word))) return nullptr;
+        const Variant* cell = Table.Entry(static_cast<std::int32_t>(word)).Addr;
         return cell == &Undefined ? nullptr : cell;
     }
 

@@ -6,6 +6,7 @@
 #include "script/engine/CompiledFields.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypedOperations.h"
 
@@ -32,6 +33,8 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
             at[k] = nullptr;
             continue;
         }
+        // A symbol that borrows an element's cell may point into a block the array has let go.
+        if (cell.ById && BorrowsACell(table, static_cast<std::int32_t>(cell.Word))) return false;
         Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
         if (!v || v == &Undefined || v->VType != CodeOfNative(cell.Type)) return false;
         for (std::size_t j = 0; j < k; ++j)

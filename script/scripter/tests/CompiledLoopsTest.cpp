@@ -92,6 +92,15 @@ const TLanguageProgram LoopPrograms[] = {
      "y = 1.0;\n"
      "for (i = 0; i < 50; i++) { z /= y; y = y * 0.1; }",
      "caught\n4\n1E306\ncaught\n9\n1E308\nerror@6: Floating point overflow\n"},
+    // The temporary an element read lent its cell to still names it after the array let its
+    // block go; a loop made or entered afterwards must not read it.
+    {"AnElementReadBeforeTheArrayIsResized",
+     "var a = [1, 0.25, 100, 7, 3, 3];\n"
+     "for (int i = 0; i < 13; i++) { a[(i + 1) % 6]++; if (i == 10) a.length = 7; }\n"
+     "print a;\n"
+     "function grow(b) { for (int i = 0; i < 13; i++) { b[(i + 1) % 6]++; if (i == 10) b.length = 70; } return b[1]; }\n"
+     "print grow([1, 2, 3, 4, 5, 6]);",
+     "[3,3.25,102,9,5,5,null]\n5\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopPrograms),
