@@ -8,6 +8,7 @@
 
 #include "script/engine/Code.h"
 #include "script/engine/CompiledFields.h"
+#include "script/engine/CompiledElements.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
@@ -113,12 +114,12 @@ TStretchCode RealCounterpart(TStretchCode code) {
     }
 }
 
-bool IsJump(const TVOVCodeRec& row) {
+}  // namespace
+
+bool IsStretchJump(const TVOVCodeRec& row) {
     const std::int32_t op = row.Op;
     return TVOVCode::IsJumpRow(row) || op == FOP_GO_FALSE1 || op == FOP_GO_FALSE2 || op == FOP_GO_TRUE1 || op == FOP_GO_TRUE2;
 }
-
-}  // namespace
 
 void LoopRange(const TVOVCode& code, std::int32_t from, std::int32_t to, std::int32_t& first, std::int32_t& last) {
     // Rows beyond a loop's jump back are looked at this far for a later jump back into it.
@@ -129,11 +130,11 @@ void LoopRange(const TVOVCode& code, std::int32_t from, std::int32_t to, std::in
         widened = false;
         for (std::int32_t n = first; n <= last; ++n) {
             const TVOVCodeRec& row = code.Row(n);
-            if (IsJump(row) && row.Arg1 >= 1 && row.Arg1 < first) first = row.Arg1, widened = true;
+            if (IsStretchJump(row) && row.Arg1 >= 1 && row.Arg1 < first) first = row.Arg1, widened = true;
         }
         for (std::int32_t n = last + 1; n <= std::min(code.Card, last + kLookAhead); ++n) {
             const TVOVCodeRec& row = code.Row(n);
-            if (IsJump(row) && row.Arg1 >= first && row.Arg1 <= last) last = n, widened = true;
+            if (IsStretchJump(row) && row.Arg1 >= first && row.Arg1 <= last) last = n, widened = true;
         }
     }
 }
@@ -145,9 +146,9 @@ struct TCompiledStretch::TBuilder {
     TVOVSymbolTable& Table;
     std::vector<StretchForms::TRowForm> Forms;
     std::vector<std::int32_t> JumpRows;  // per operation: the row a jump goes to (0: none)
-    // The call row of the field read just translated, which has no operation of its own: it
-    // enters at the read's.
-    std::int32_t PairedCall = 0;
+    // The last row the operation just translated stands for: a field read stands for its call
+    // row too, an element access for the pushes before its row.
+    std::int32_t StandsUntil = 0;
 
     const TRowForm* FormOf(std::int32_t op) const {
         for (const TRowForm& form : Forms)
@@ -172,18 +173,81 @@ struct TCompiledStretch::TBuilder {
         return false;
     }
 
+    // At the top level a row with a borrowed operand names all its operands by id, others name
+    // the same cells by address: a plain variable's or constant's cell stays put there as long as
+    // the addresses rows keep, so it is one register by its address.
+    void ResolveTopLevel(std::intptr_t& word, bool& byId) const {
+        if (!byId || S.FInRoutine || word <= 0 || word > Table.Card()) return;
+        const TVOVSymbolRec& entry = Table.Entry(static_cast<std::int32_t>(word));
+        if (entry.Kind != KindVAR && entry.Kind != KindCONST) return;
+        if (!entry.Addr || entry.Addr == &Undefined || IsAlias(*entry.Addr) || BorrowsACell(Table, entry)) return;
+        word = reinterpret_cast<std::intptr_t>(entry.Addr);
+        byId = false;
+    }
+
     // The register of a cell, made on first sight with the type the cell holds now; -1 when the
     // cell holds no native value or the registers run out.
     int Register(std::intptr_t word, bool byId) {
-        for (std::size_t k = 0; k < S.FCells.size(); ++k) {
-            const TStretchCell& known = S.FCells[k];
-            if (known.Word == word && known.ById == byId && known.Type < TNativeType::Scratch) return int(k);
-        }
+        ResolveTopLevel(word, byId);
+        for (std::size_t k = 0; k < S.FCells.size(); ++k)
+            if (S.FCells[k].Word == word && S.FCells[k].ById == byId && IsNative(S.FCells[k].Type)) return int(k);
         const Variant* cell = word ? CellNow(word, byId) : nullptr;
         TNativeType type;
         if (!cell || !NativeTypeOf(*cell, type) || S.FCells.size() >= kMaxRegisters) return -1;
         S.FCells.push_back({word, byId, type, false});
         return int(S.FCells.size()) - 1;
+    }
+
+    static bool IsNative(TNativeType type) { return type != TNativeType::Scratch && type != TNativeType::Held; }
+
+    // The Held register of the array a symbol holds, which the rows take as a plain array now.
+    int ArrayRegister(std::int32_t id) {
+        for (const TStretchArray& array : S.FArrays)
+            if (array.Symbol == id) return array.Slot;
+        if (!HeldArray(Table, id) || S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({0, false, TNativeType::Held, false});
+        S.FArrays.push_back({id, std::uint16_t(S.FCells.size() - 1)});
+        return int(S.FCells.size()) - 1;
+    }
+
+    // The register of an element read's result that borrows the element's cell, of the type the
+    // element it borrows now holds; -1 when another row names it first.
+    int LentRegister(std::int32_t id) {
+        for (std::size_t k = 0; k < S.FCells.size(); ++k)
+            if (S.FCells[k].Word == id && S.FCells[k].ById && IsNative(S.FCells[k].Type)) return S.FCells[k].Lent ? int(k) : -1;
+        TNativeType type;
+        if (!BorrowsElementNow(Table, id) || !NativeTypeOf(*Table.Entry(id).Addr, type) || S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({id, true, type, false, true});
+        return int(S.FCells.size()) - 1;
+    }
+
+    // The element operation of a base code (its integer form) for a native type.
+    static TStretchCode ElementCode(TStretchCode integerForm, TNativeType type) {
+        return TStretchCode(int(integerForm) + (type == TNativeType::Real ? 1 : type == TNativeType::Boolean ? 2 : 0));
+    }
+
+    // An element access becomes one operation standing for its rows from the push of its index,
+    // so that anything it leaves for runs the rows from that push on.
+    bool TranslateElement(std::int32_t n) {
+        TElementRows e;
+        if (!ElementRowsAt(Code, n, S.FFirst, S.FLast, e)) return false;
+        const int array = ArrayRegister(e.Array);
+        const int index = Register(e.Index, true);
+        if (array < 0 || index < 0 || TypeOf(index) != TNativeType::Integer) return false;
+        if (e.Value != 0) {
+            const int value = Register(e.Value, true);
+            if (value < 0) return false;
+            Emit(ElementCode(C::WriteIntegerElement, TypeOf(value)), index, array, -1, n);
+            S.FOps.back().R = std::uint16_t(value);  // read, not written
+            StandsUntil = e.End;
+            return true;
+        }
+        if (!e.Lends && (Table.Entry(e.Result).Kind != KindVAR || BorrowsACell(Table, e.Result))) return false;
+        const int result = e.Lends ? LentRegister(e.Result) : Register(e.Result, true);
+        if (result < 0) return false;
+        Emit(ElementCode(e.Lends ? C::LendIntegerElement : C::ReadIntegerElement, TypeOf(result)), index, array, result, n);
+        StandsUntil = e.End;
+        return true;
     }
 
     int Scratch() {
@@ -296,13 +360,15 @@ struct TCompiledStretch::TBuilder {
         read.Result = std::uint16_t(r);
         S.FFields.push_back(read);
         Emit(TypeOf(r) == TNativeType::Integer ? C::ReadIntegerField : C::ReadRealField, read.Slot, 0, r, n);
-        PairedCall = n + 1;
+        StandsUntil = n + 1;
         return true;
     }
 
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
         if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n);
+        if (row.Op == FOP_PUSH) return TranslateElement(n);
+        if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);
         if (!form) return false;
         switch (form->Shape) {
@@ -323,26 +389,25 @@ struct TCompiledStretch::TBuilder {
 
     static bool IsPadding(const TVOVCodeRec& row) { return row.Op == OP_SEPARATOR || row.Op == OP_NOP || row.Op == OP_SKIP; }
 
-    // A row's operations; a copy (of rows a jump goes to) adds no entry point.
-    void TranslateRow(std::int32_t n, int copies = 0) {
+    // A row's operations; a copy (of rows a jump goes to) adds no entry point. Gives the row
+    // after those the operations stand for. The rows an operation stands for beyond its first have
+    // none of their own: a way in at one (none is made: a copy takes them along, a jump goes to
+    // a statement) runs the whole of it.
+    std::int32_t TranslateRow(std::int32_t n, int copies = 0) {
         const TVOVCodeRec& row = Code.Row(n);
-        if (n == PairedCall) {
-            // The call row has no operation of its own: a way in at it (none is made: a copy
-            // takes it along, a jump goes to a statement) runs the whole read.
-            if (copies == 0) S.FRowOps.push_back(std::int32_t(S.FOps.size()) - 1);
-            PairedCall = 0;
-            return;
-        }
-        PairedCall = 0;
-        if (copies == 0) S.FRowOps.push_back(std::int32_t(S.FOps.size()));
-        if (IsPadding(row)) return;
-        if (row.Op == OP_GO) return TranslateGo(row, n, copies);
         const std::size_t before = S.FOps.size();
+        if (copies == 0) S.FRowOps.push_back(std::int32_t(before));
+        if (IsPadding(row)) return n + 1;
+        if (row.Op == OP_GO) return TranslateGo(row, n, copies), n + 1;
+        StandsUntil = n;
         if (!Translate(row, n)) {
             S.FOps.resize(before);
             JumpRows.resize(before);
             Emit(C::Miss, 0, 0, -1, n);
+            StandsUntil = n;
         }
+        for (std::int32_t inside = n + 1; copies == 0 && inside <= StandsUntil; ++inside) S.FRowOps.push_back(std::int32_t(before));
+        return StandsUntil + 1;
     }
 
     // A loop's rows jump to its test, its step and its body in turn: a jump to a short run of
@@ -354,11 +419,9 @@ struct TCompiledStretch::TBuilder {
         const std::int32_t target = go.Arg1;
         if (copies >= kCopiesDeep || target < S.FFirst || target > S.FLast) return Emit(C::Jump, 0, 0, -1, n, target);
         std::int32_t row = target;
-        // A copy takes a field read's call row with it.
-        for (; row <= S.FLast && (row < target + kRowsCopied || row == PairedCall); ++row) {
-            const TVOVCodeRec& copied = Code.Row(row);
-            if (copied.Op == OP_GO) return TranslateRow(row, copies + 1);
-            TranslateRow(row, copies + 1);
+        while (row <= S.FLast && row < target + kRowsCopied) {
+            if (Code.Row(row).Op == OP_GO) return void(TranslateRow(row, copies + 1));
+            row = TranslateRow(row, copies + 1);
             if (S.FOps.size() > 0 && S.FOps.back().Code == C::Miss) return;
         }
         if (row > S.FLast) return Emit(C::Leave, 0, 0, -1, row);  // the rows go on after the copied ones
@@ -414,10 +477,8 @@ void TCompiledStretch::TBuilder::FuseComparisonsWithJumps() {
 TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t first, std::int32_t last, bool inRoutine)
     : FFirst(first), FLast(last), FInRoutine(inRoutine) {
     TBuilder builder{*this, code, table, StretchForms::PreparedForms(), {}};
-    for (std::int32_t n = first; n <= last; ++n) {
-        FRows.push_back(code.Row(n));
-        builder.TranslateRow(n);
-    }
+    for (std::int32_t n = first; n <= last; ++n) FRows.push_back(code.Row(n));
+    for (std::int32_t n = first; n <= last;) n = builder.TranslateRow(n);
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();

@@ -6,6 +6,7 @@
 #include "script/engine/RememberedField.h"
 
 class TVOVCode;
+class TVOVStack;
 class TVOVSymbolTable;
 
 // The native type a register of a compiled stretch holds for the whole stretch; a Held one
@@ -41,6 +42,14 @@ enum class TStretchCode : std::uint8_t {
     RealEqualThenJump, RealNotEqualThenJump,
     // A field's value (through a Held register) into the register of its member reference.
     ReadIntegerField, ReadRealField,
+    // Element reads of a held array (B) at an integer index (A) into R, with the element's cell
+    // kept as R's cell when R's symbol borrows it (Lend); element writes of R into the array.
+    ReadIntegerElement, ReadRealElement, ReadBooleanElement,
+    LendIntegerElement, LendRealElement, LendBooleanElement,
+    WriteIntegerElement, WriteRealElement, WriteBooleanElement,
+    // A for loop's scope of its own variables, opened and closed as the rows do (a loop inside
+    // the stretch opens it on every pass of the loop around it).
+    BeginWith, EndWith,
 };
 
 struct TStretchOp {
@@ -53,12 +62,15 @@ struct TStretchOp {
 };
 
 // A register's value cell: an address a top-level row keeps, or a symbol id whose cell in the
-// running activation is found at entry, as the rows of a routine find it at every run.
+// running activation is found at entry, as the rows of a routine find it at every run. A lent
+// register is the result of an element read whose symbol borrows the element's cell: it is not
+// loaded at entry, and at the way out its symbol borrows the last element read.
 struct TStretchCell {
     std::intptr_t Word = 0;
     bool ById = false;
     TNativeType Type = TNativeType::Integer;
     bool Written = false;
+    bool Lent = false;
 };
 
 // A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the
@@ -72,6 +84,13 @@ struct TStretchField {
     TRememberedField Field;
     std::uint16_t Slot = 0;
     std::uint16_t Result = 0;
+};
+
+// An array the variable Symbol holds, found at entry as the rows' in-place element reads and
+// writes take it, in the Held register Slot.
+struct TStretchArray {
+    std::int32_t Symbol = 0;
+    std::uint16_t Slot = 0;
 };
 
 // Where the rows go on after a compiled run, and whether it left before its loop was done (a row
@@ -101,10 +120,10 @@ public:
     void Outdate() { FCurrent = false; }
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
-    bool HoldsHeapValues() const { return !FFields.empty(); }
+    bool HoldsHeapValues() const { return !FFields.empty() || !FArrays.empty(); }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
-    TStretchEnd Run(TVOVSymbolTable& table, std::int32_t start, const bool& terminated) const;
+    TStretchEnd Run(TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
 
 private:
     struct TBuilder;
@@ -116,8 +135,12 @@ private:
     std::vector<std::int32_t> FRowOps;  // the first operation of each row First..Last
     std::vector<TStretchCell> FCells;
     std::vector<TStretchField> FFields;
+    std::vector<TStretchArray> FArrays;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
+
+// Whether the row jumps (its first word the row it goes to).
+bool IsStretchJump(const TVOVCodeRec& row);
 
 // The range of rows a loop's jump back from row `from` to row `to` runs in: the jump's rows,
 // widened to take in every jump back into them and every row such a jump goes to, so that all

@@ -1,10 +1,13 @@
 // Running a compiled stretch: the registers are loaded from their cells, the operations run on
 // them, and what they wrote goes back into the cells before the rows go on.
+#include <bit>
 #include <cstdint>
 #include <iterator>
 
 #include "script/engine/CompiledFields.h"
+#include "script/engine/CompiledElements.h"
 #include "script/engine/CompiledStretch.h"
+#include "script/engine/EngineStacks.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
@@ -19,18 +22,24 @@ TVarType CodeOfNative(TNativeType type) {
     return type == TNativeType::Integer ? varInteger : type == TNativeType::Real ? varDouble : varBoolean;
 }
 
+// The register an operation stores into (the run names its value R).
+std::size_t ResultOf(const TStretchOp* op) { return op->R; }
+
 // A stop may be asked for from outside the run (another thread, a host's handler): the flag is
 // read afresh at every jump back.
 bool StopAskedFromOutside(const bool& terminated) { return *static_cast<const volatile bool*>(&terminated); }
 
 // The cells of the registers and their values; false when a cell is missing, holds another type
-// than the stretch was made for, or is shared by two registers.
+// than the stretch was made for, or is shared by two registers. Held registers are found after;
+// a lent register gets its cell from its element read.
 bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots) {
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
-        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held) {
-            at[k] = nullptr;
+        at[k] = nullptr;
+        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held) continue;
+        if (cell.Lent) {
+            if (!BorrowsElementNow(table, static_cast<std::int32_t>(cell.Word))) return false;
             continue;
         }
         // A symbol that borrows an element's cell may point into a block the array has let go.
@@ -50,12 +59,17 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
     return true;
 }
 
-// Each written register goes back as the fast forms store a value of its type.
-void StoreRegisters(const std::vector<TStretchCell>& cells, Variant* const* at, const TNativeSlot* slots) {
+// Each written register goes back as the fast forms store a value of its type; a lent one's
+// symbol borrows the element it read last, as the read row leaves it.
+void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) {
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
         if (!cell.Written || cell.Type == TNativeType::Scratch) continue;
+        if (cell.Lent) {
+            if (at[k]) table.Entry(static_cast<std::int32_t>(cell.Word)).Addr = at[k];
+            continue;
+        }
         Variant& v = *at[k];
         if (cell.Type == TNativeType::Real) {
             v.VDouble = slots[k].D;
@@ -70,10 +84,12 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, Variant* const* at, 
 
 }  // namespace
 
-TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, const bool& terminated) const {
+TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const {
     Variant* at[kMaxRegisters];
     TNativeSlot r[kMaxRegisters] = {};
-    if (!LoadRegisters(FCells, table, at, r) || !FindFieldCells(FFields, table, at, FCells.size(), r)) return {start, true};
+    if (!LoadRegisters(FCells, table, at, r) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
+        !FindArrays(FArrays, table, at, FCells.size(), r))
+        return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
     static constexpr const void* kLabels[] = {
@@ -90,8 +106,12 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, co
         &&RealLessThenJump, &&RealLessEqualThenJump, &&RealGreaterThenJump, &&RealGreaterEqualThenJump,
         &&RealEqualThenJump, &&RealNotEqualThenJump,
         &&ReadIntegerField, &&ReadRealField,
+        &&ReadIntegerElement, &&ReadRealElement, &&ReadBooleanElement,
+        &&LendIntegerElement, &&LendRealElement, &&LendBooleanElement,
+        &&WriteIntegerElement, &&WriteRealElement, &&WriteBooleanElement,
+        &&BeginWith, &&EndWith,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::ReadRealField) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::EndWith) + 1);
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
 #define GO_ON goto* kLabels[std::size_t((++op)->Code)]
@@ -106,6 +126,18 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, std::int32_t start, co
         JUMP;                    \
     }                            \
     ++op;                        \
+    GO_ON
+// An element of the type the result register holds, at an index inside the array's length.
+#define READ_ELEMENT(code, value, lend)                     \
+    {                                                       \
+        Variant* e = ElementInRange(B.P, A.I);              \
+        if (!e || e->VType != (code)) goto Miss;            \
+        R.value;                                            \
+        if (lend) at[ResultOf(op)] = e;                          \
+    }                                                       \
+    GO_ON
+#define WRITE_ELEMENT(code, bits)                                         \
+    if (!PutNativeElement(ElementInRange(B.P, A.I), (code), (bits))) goto Miss; \
     GO_ON
     goto* kLabels[std::size_t(op->Code)];
 IntegerAdd: R.I = TO::Sum(A.I, B.I); GO_ON;
@@ -173,7 +205,7 @@ ToReal: R.D = A.I; GO_ON;
 Move: R = A; GO_ON;
 Loop:
     if (StopAskedFromOutside(terminated)) {
-        StoreRegisters(FCells, at, r);
+        StoreRegisters(FCells, table, at, r);
         return {op->Row, false};  // the row the jump goes to
     }
     JUMP;
@@ -205,11 +237,26 @@ ReadRealField:
     if (static_cast<const Variant*>(A.P)->VType != varDouble) goto Miss;
     R.D = static_cast<const Variant*>(A.P)->VDouble;
     GO_ON;
+ReadIntegerElement: READ_ELEMENT(varInteger, I = e->VInteger, false);
+ReadRealElement: READ_ELEMENT(varDouble, D = e->VDouble, false);
+ReadBooleanElement: READ_ELEMENT(varBoolean, I = e->VBoolean != 0, false);
+LendIntegerElement: READ_ELEMENT(varInteger, I = e->VInteger, true);
+LendRealElement: READ_ELEMENT(varDouble, D = e->VDouble, true);
+LendBooleanElement: READ_ELEMENT(varBoolean, I = e->VBoolean != 0, true);
+WriteIntegerElement: WRITE_ELEMENT(varInteger, static_cast<std::uint32_t>(R.I));
+WriteRealElement: WRITE_ELEMENT(varDouble, std::bit_cast<std::uint64_t>(R.D));
+WriteBooleanElement: WRITE_ELEMENT(varBoolean, R.I ? 0xFFFFu : 0u);
+BeginWith:
+    withStack.Push(TVOVStackItem(FRows[std::size_t(op->Row - FFirst)].Arg1));
+    GO_ON;
+EndWith:
+    if (withStack.Count() > 0) withStack.Pop();
+    GO_ON;
 Miss:
-    StoreRegisters(FCells, at, r);
+    StoreRegisters(FCells, table, at, r);
     return {op->Row, true};
 Leave:
-    StoreRegisters(FCells, at, r);
+    StoreRegisters(FCells, table, at, r);
     return {op->Row, false};
 #undef GO_ON
 #undef JUMP
@@ -217,4 +264,6 @@ Leave:
 #undef B
 #undef R
 #undef COMPARED_THEN_JUMP
+#undef READ_ELEMENT
+#undef WRITE_ELEMENT
 }

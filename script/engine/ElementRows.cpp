@@ -9,6 +9,7 @@
 #include "script/engine/EngineArrays.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
+#include "script/engine/PlainArrays.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
@@ -18,25 +19,12 @@
 
 namespace {
 
-// An element read row's decision whether its result may borrow the element's cell, kept in the
-// row's result cache word. The rows after it stay as they are, so the general way takes it once,
-// beside the array it remembers, and again only after the row's caches were turned back; the
-// in-place read only runs with an array remembered, so it finds the decision taken (and copies
-// in the one case it would not). A read passed to a call copies, and tells the call the element.
-constexpr std::intptr_t kLendsCell = 1;
-constexpr std::intptr_t kCopiesElement = 2;
-constexpr std::intptr_t kPassesElement = 3;
-
 bool IsText(const Variant& v) { return v.VType == varString; }
 
 // A cell of the value memory, not an element's (which an element read borrows) nor the shared
 // empty value.
 bool HoldsOwnCell(const TVOVSymbolTable& table, const TVOVSymbolRec& entry) {
     return entry.Addr && entry.Addr != &Undefined && !BorrowsACell(table, entry);
-}
-
-bool IsArrayClassObject(const TZOVOrovuzObject& object) {
-    return object.ClassRec && object.ClassRec->ClassKind == ckArray;
 }
 
 // The script array of a value: "Incompatible types" (or the conversion's own failure) for any
@@ -67,6 +55,15 @@ bool HoldsRememberedArray(const Variant& v, const TVOVCodeRec& row) {
 }
 
 }  // namespace
+
+bool IsArrayClassObject(const TZOVOrovuzObject& object) { return object.ClassRec && object.ClassRec->ClassKind == ckArray; }
+
+TVOVArray* PlainArrayHeld(const Variant& held) {
+    const TZOVOrovuzObject* object = LiveScriptObject(held);
+    if (!object || !IsArrayClassObject(*object) || !object->Instance() || object->ExtraInstance() != object->Instance()) return nullptr;
+    auto* array = dynamic_cast<TVOVArray*>(object->Instance());
+    return array && !array->Typed() && array->DimCount == 1 ? array : nullptr;
+}
 
 // The array the row met last when the row's operand still holds it and it is one-dimensional, of
 // script values, and the operand a plain variable: then an element named by one integer index is

@@ -50,6 +50,10 @@ public:
         Indexes.SetOnly(index);
         return FValues[static_cast<std::size_t>(index)];
     }
+    // Whether the cell is one of the script-value elements.
+    bool HoldsElement(const Variant* cell) const {
+        return !FValues.empty() && std::less_equal<>()(FValues.data(), cell) && std::less<>()(cell, FValues.data() + FValues.size());
+    }
     void _Put(const Variant& v);
     // The same, after growing the array to the current indexes when they lie beyond it.
     Variant _GetEx();

@@ -156,6 +156,99 @@ const TLanguageProgram FieldReadPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(FieldReads, CompiledLoopsTest, ::testing::ValuesIn(FieldReadPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Loops that read and write elements of script arrays by integer indexes. Anything the compiled
+// form does not handle itself (a text or an object element, a hole, an index outside the array,
+// another value in the array's variable) is the rows' to read, write or fail, at its line (an
+// element's errors are not ones a try catches).
+const TLanguageProgram ElementPrograms[] = {
+    {"Sieve",
+     "var a = [];\na.length = 301;\nfor (int i = 0; i <= 300; i++) a[i] = true;\nint n = 0;\n"
+     "for (int i = 2; i <= 300; i++) {\n  if (a[i]) { n++; for (int j = i + i; j <= 300; j = j + i) a[j] = false; }\n}\n"
+     "print n, a[97], a[98];",
+     "62\ntrue\nfalse\n"},
+    // Integers written into holes, then integer, double and Boolean elements read and written.
+    {"IntegerDoubleAndBooleanElements",
+     "var a = []; a.length = 8;\nfor (int i = 0; i < 8; i++) a[i] = i * 3;\n"
+     "var b = [1.5, 2.5, 3.5, 4.5]; var c = [true, false, false];\nint s = 0; double t = 0.0; int n = 0;\n"
+     "for (int k = 0; k < 40; k++) {\n"
+     "  s = s + a[k % 8]; a[k % 8] = s % 7;\n  t = t + b[k % 4]; b[k % 4] = t * 0.5;\n"
+     "  if (c[k % 3]) n++;\n  c[k % 3] = !c[(k + 1) % 3];\n}\n"
+     "print s, t, n, a[3], b[2], c[0], c[1], c[2];",
+     "126\n33663.580078125\n20\n0\n13425.4248046875\nfalse\ntrue\nfalse\n"},
+    // The first read of each product is a copy of its own, which the second read cannot change.
+    {"TwoElementsInOneExpression",
+     "var a = [3, 5, 7, 11]; var b = [0.5, 1.5]; int s = 0; double t = 0;\n"
+     "for (int i = 0; i < 20; i++) { s = s + a[i % 4] * a[(i + 1) % 4]; t = t + b[i % 2] * b[(i + 1) % 2] + a[i % 4]; }\n"
+     "print s, t;",
+     "800\n145\n"},
+    // A text and an object element are read by the rows; integers written over them release them.
+    {"TextAndObjectElements",
+     "class P { int v = 4; }\nvar a = [1, \"two\", 3, new P()];\nint s = 0; string t = \"\";\n"
+     "for (int i = 0; i < 12; i++) {\n  if (i % 4 == 1) t = t + a[1];\n  if (i % 4 == 3) s = s + a[3].v;\n  s = s + a[0] + a[2];\n}\n"
+     "for (int i = 0; i < 6; i++) a[i % 4] = i;\nprint s, t, a[0], a[1], a[2], a[3];",
+     "60\ntwotwotwo\n4\n5\n2\n3\n"},
+    {"ReadPastTheEnd",
+     "var a = [5, 6, 7]; int s = 0;\nfor (int i = 0; i < 10; i++) { if (i == 2) print s; s = s + a[i]; }",
+     "11\nerror@2: Index out of range\n"},
+    {"ReadAtANegativeIndex",
+     "var a = [5, 6, 7]; int s = 0;\nfor (int i = 2; i > -5; i--) { if (i == 0) print s; s = s + a[i]; }",
+     "13\nerror@2: Index out of range\n"},
+    {"WritePastTheEnd",
+     "var a = [5, 6, 7];\nfor (int i = 0; i < 10; i++) { if (i == 3) print a[0], a[2]; a[i] = i * 2; }",
+     "0\n4\nerror@2: Index out of range\n"},
+    {"AHoleRead",
+     "var a = []; a.length = 4; a[0] = 1; a[2] = 3; int s = 0;\n"
+     "for (int i = 0; i < 8; i++) { if (i % 2 == 0) s = s + a[i % 4]; else s = s + 100; }\nprint s;\n"
+     "for (int i = 0; i < 8; i++) { if (i == 1) print s; s = s + a[i % 4]; }",
+     "408\n409\nerror@4: Invalid variant operation\n"},
+    // The rows print each element read: the read's result is the element's own cell.
+    {"AnElementPrintedInTheLoop",
+     "var a = [4, 5, 6]; int s = 0;\nfor (int i = 0; i < 6; i++) { s = s + i; print a[i % 3]; }\nprint s;",
+     "4\n5\n6\n4\n5\n6\n15\n"},
+    // Another array, then no array at all, in the variable the loop indexes.
+    {"TheArrayReplacedInsideTheLoop",
+     "var a = [1, 2, 3, 4]; int s = 0;\nfor (int i = 0; i < 8; i++) { s = s + a[i % 4]; if (i == 3) a = [10, 20, 30, 40]; }\nprint s;\n"
+     "for (int i = 0; i < 8; i++) { s = s + a[i % 4]; if (i == 5) { print s; a = 5; } }",
+     "110\n240\nerror@4: Property \"a\" not found\n"},
+    // The element that holds the array is read through, then overwritten.
+    {"AnElementHoldingItsOwnArray",
+     "var a = [1, 2, 3]; a[1] = a; int s = 0;\n"
+     "for (int i = 0; i < 9; i++) { if (i % 3 == 1 && i < 6) s = s + a[1][2]; else if (i % 3 != 1) s = s + a[i % 3]; if (i == 6) a[1] = 5; }\n"
+     "print s, a[1];",
+     "18\n5\n"},
+    // Loops of routines on an array parameter, one beside a reference parameter to its element.
+    {"ElementsInRoutines",
+     "function fill(arr, int n) { for (int i = 0; i < n; i++) arr[i] = i * i; }\n"
+     "function bump(arr, ref x) { for (int i = 0; i < 5; i++) { arr[0] = arr[0] + 1; x = x + 10; } }\n"
+     "var a = []; a.length = 6; fill(a, 6); bump(a, a[0]); print a[0], a[5];",
+     "55\n25\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Elements keep the kind of value written into them: an integral double stays a double, a
+// Boolean a Boolean, whatever the element held before.
+TEST_F(CompiledLoopsTest, WrittenElementsKeepTheirValuesKinds) {
+    const char* const text =
+        "var a = []; a.length = 6; int k = 0; double d = 0.25; bool f = true;\n"
+        "for (int i = 0; i < 30; i++) { a[i % 6] = k; a[(i + 2) % 6] = d; a[(i + 4) % 6] = f; k = k + 1; d = d * 2; f = !f; }\n"
+        "var e0 = a[0]; var e2 = a[2]; var e4 = a[4];";
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        THostForm form(text);
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "");
+        const Variant e0 = form.Scripter->GetValue("e0"), e2 = form.Scripter->GetValue("e2"), e4 = form.Scripter->GetValue("e4");
+        EXPECT_EQ(e0.VType, varDouble);
+        EXPECT_EQ(e0.VDouble, 67108864.0);
+        EXPECT_EQ(e2.VType, varBoolean);
+        EXPECT_EQ(e2.VBoolean, -1);
+        EXPECT_EQ(e4.VType, varInteger);
+        EXPECT_EQ(e4.VInteger, 28);
+    }
+}
+
 // The typed integer forms of top-level rows wrap at 32 bits where the plain rows turn to doubles.
 TEST_F(CompiledLoopsTest, TopLevelTypedIntegersWrapAsTheirFastForms) {
     const TLanguageProgram wrapping{"Wrapping", "int h = 1;\nfor (int i = 0; i < 40; i++) h = h * 31 + i;\nprint h;", ""};
@@ -201,6 +294,9 @@ TEST_F(CompiledLoopsTest, ABreakpointInTheBodyStopsOnEveryPass) {
         // The body reads a field: the same lines, the same stops.
         {"class C { int f = 2; } C c = new C(); int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + c.f;\n}\nprint s;",
          {"3:0,0", "3:1,2", "3:2,4"}, "60"},
+        // The body reads and writes elements.
+        {"var a = [2, 1]; int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + a[i % 2]; a[i % 2] = i;\n}\nprint s;",
+         {"3:0,0", "3:1,2", "3:2,3"}, "381"},
     };
     for (const TCase& c : cases) {
         for (const bool optimization : {true, false}) {

@@ -1,0 +1,97 @@
+// Element accesses inside compiled stretches. A stretch holds the array a variable holds at its
+// entry; nothing it runs can change that variable, resize the array or free it (an assignment,
+// a length write or a call is a row it leaves for), so each access only checks its index against
+// the current length and the element's kind, and leaves for the rows on anything else.
+#include "script/engine/CompiledElements.h"
+
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/PlainArrays.h"
+#include "script/engine/SymbolCells.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+bool IsPadding(const TVOVCodeRec& row) { return row.Op == OP_NOP; }
+
+std::int32_t AfterPadding(const TVOVCode& code, std::int32_t n, std::int32_t last) {
+    ++n;
+    while (n <= last && IsPadding(code.Row(n))) ++n;
+    return n;
+}
+
+bool IsPreparedPush(const TVOVCodeRec& row) { return row.Op == FOP_PUSH && row.Arg1Cache > 0; }
+
+bool IsElementRow(const TVOVCodeRec& row, std::int32_t get, std::int32_t getEx, std::int32_t indexes) {
+    return (row.Op == get || row.Op == getEx) && row.Arg1 > 0 && row.Arg2 == indexes;
+}
+
+// Whether a jump in first..last goes to a row in from..to.
+bool JumpsInto(const TVOVCode& code, std::int32_t first, std::int32_t last, std::int32_t from, std::int32_t to) {
+    for (std::int32_t n = first; n <= last; ++n) {
+        const TVOVCodeRec& row = code.Row(n);
+        if (IsStretchJump(row) && row.Arg1 >= from && row.Arg1 <= to) return true;
+    }
+    return false;
+}
+
+bool Names(const TVOVCodeRec& row, std::int32_t id) { return row.Arg1 == id || row.Arg2 == id || row.Res == id; }
+
+// A lent result is the element's own cell: read later in the stretch it could be stale beside an
+// element write, so the row right after must be its only reader.
+bool ReadOnlyByNextRow(const TVOVCode& code, std::int32_t first, std::int32_t last, std::int32_t read, std::int32_t user, std::int32_t id) {
+    for (std::int32_t n = first; n <= last; ++n)
+        if (n != read && n != user && Names(code.Row(n), id)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std::int32_t last, TElementRows& rows) {
+    if (!IsPreparedPush(code.Row(n))) return false;
+    rows = {};
+    rows.Index = static_cast<std::int32_t>(code.Row(n).Arg1Cache);
+    std::int32_t at = AfterPadding(code, n, last);
+    if (at > last) return false;
+    if (IsPreparedPush(code.Row(at))) {
+        rows.Value = static_cast<std::int32_t>(code.Row(at).Arg1Cache);
+        at = AfterPadding(code, at, last);
+        if (at > last || !IsElementRow(code.Row(at), OP_PUT_ITEM, OP_PUT_ITEM_EX, 2)) return false;
+    } else {
+        const TVOVCodeRec& read = code.Row(at);
+        if (!IsElementRow(read, OP_GET_ITEM, OP_GET_ITEM_EX, 1) || read.Res <= 0) return false;
+        if (read.ResCache != kLendsCell && read.ResCache != kCopiesElement) return false;
+        rows.Result = read.Res;
+        rows.Lends = read.ResCache == kLendsCell;
+    }
+    rows.End = at;
+    rows.Array = code.Row(at).Arg1;
+    const std::int32_t user = AfterPadding(code, at, last);
+    if (JumpsInto(code, first, last, n + 1, rows.Lends ? user : at)) return false;
+    return !rows.Lends || (user <= last && ReadOnlyByNextRow(code, first, last, at, user, rows.Result));
+}
+
+TVOVArray* HeldArray(TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0 || id > table.Card()) return nullptr;
+    const TVOVSymbolRec& entry = table.Entry(id);
+    if (entry.Kind != KindVAR) return nullptr;
+    const Variant* held = GetTerminal(entry.Addr);
+    return held ? PlainArrayHeld(*held) : nullptr;
+}
+
+bool BorrowsElementNow(TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0 || id > table.Card()) return false;
+    const TVOVSymbolRec& entry = table.Entry(id);
+    return entry.Kind == KindVAR && BorrowsACell(table, entry);
+}
+
+bool FindArrays(const std::vector<TStretchArray>& arrays, TVOVSymbolTable& table, Variant* const* at, std::size_t count, TNativeSlot* slots) {
+    for (const TStretchArray& held : arrays) {
+        const TVOVArray* array = HeldArray(table, held.Symbol);
+        if (!array) return false;
+        for (std::size_t k = 0; k < count; ++k)
+            if (at[k] && array->HoldsElement(at[k])) return false;
+        slots[held.Slot].P = array;
+    }
+    return true;
+}

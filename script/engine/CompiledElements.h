@@ -1,0 +1,58 @@
+#pragma once
+// Element reads and writes of script arrays inside compiled stretches: which rows they stand for,
+// the guard on the array a stretch holds, and each access as the in-place element rows make it.
+#include <cstdint>
+#include <vector>
+
+#include "script/engine/CompiledStretch.h"
+#include "script/engine/ScriptArray.h"
+#include "script/engine/ScriptValue.h"
+
+class TVOVCode;
+class TVOVSymbolTable;
+
+// The rows of one element access by an integer index: the push of the index, for a write the
+// push of the value, and the element row, with only padding between.
+struct TElementRows {
+    std::int32_t End = 0;     // the element row
+    std::int32_t Array = 0;   // the symbol holding the array
+    std::int32_t Index = 0;   // the symbol pushed as the index
+    std::int32_t Value = 0;   // a write's value symbol; 0 for a read
+    std::int32_t Result = 0;  // a read's result symbol
+    bool Lends = false;       // the read's result borrows the element's cell
+};
+
+// Whether the rows from `n` on are an element access a stretch of rows first..last runs itself: a
+// read or write of one element by one index, prepared by the rows (the pushes in their fast form,
+// the read's decision on its result taken, and not one that hands the element to a call). No
+// jump may go between its rows; a lent result must be read by the next row alone.
+bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std::int32_t last, TElementRows& rows);
+
+// The array the symbol's cell holds now, as the in-place element rows accept it; null otherwise.
+TVOVArray* HeldArray(TVOVSymbolTable& table, std::int32_t id);
+// Whether a lent register's symbol borrows an element's cell now, as the read leaves it.
+bool BorrowsElementNow(TVOVSymbolTable& table, std::int32_t id);
+// At a run's entry: each array into its Held register, once the registers' cells are loaded
+// (`at`, `count` of them). False when a variable holds no such array now, or a register's cell is
+// an element of one (a reference parameter or a borrowed symbol may name one): the register would
+// be read stale beside the element writes.
+bool FindArrays(const std::vector<TStretchArray>& arrays, TVOVSymbolTable& table, Variant* const* at, std::size_t count, TNativeSlot* slots);
+
+// The element an index names when it lies inside the array's current length, with the index list
+// naming it as the in-place rows leave it; null otherwise.
+[[gnu::always_inline]] inline Variant* ElementInRange(const void* held, std::int32_t index) {
+    // The stretch holds the array to read and write its elements.
+    auto& array = *static_cast<TVOVArray*>(const_cast<void*>(held));
+    if (index < 0 || index >= array.Dims[0]) return nullptr;
+    return &array.PlainElement(index);
+}
+
+// An element takes a native value as a copy of a cell holding it leaves it; a value that owns
+// something is left to the rows, which release it.
+[[gnu::always_inline]] inline bool PutNativeElement(Variant* element, TVarType code, std::uint64_t bits) {
+    if (!element || !OwnsNothing(element->VType)) return false;
+    element->VType = code;
+    element->Reserved1 = element->Reserved2 = element->Reserved3 = 0;
+    element->VBits = bits;
+    return true;
+}
