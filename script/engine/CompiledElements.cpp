@@ -74,7 +74,8 @@ bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std
 TVOVArray* HeldArray(TVOVSymbolTable& table, std::int32_t id) {
     if (id <= 0 || id > table.Card()) return nullptr;
     const TVOVSymbolRec& entry = table.Entry(id);
-    if (entry.Kind != KindVAR) return nullptr;
+    // A borrowed cell may be an element of an array resized since: it is never read here.
+    if (entry.Kind != KindVAR || BorrowsACell(table, entry)) return nullptr;
     const Variant* held = GetTerminal(entry.Addr);
     return held ? PlainArrayHeld(*held) : nullptr;
 }

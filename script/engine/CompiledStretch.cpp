@@ -180,7 +180,8 @@ struct TCompiledStretch::TBuilder {
         if (!byId || S.FInRoutine || word <= 0 || word > Table.Card()) return;
         const TVOVSymbolRec& entry = Table.Entry(static_cast<std::int32_t>(word));
         if (entry.Kind != KindVAR && entry.Kind != KindCONST) return;
-        if (!entry.Addr || entry.Addr == &Undefined || IsAlias(*entry.Addr) || BorrowsACell(Table, entry)) return;
+        // A borrowed cell may be an element of an array resized since: it is never read here.
+        if (BorrowsACell(Table, entry) || !entry.Addr || entry.Addr == &Undefined || IsAlias(*entry.Addr)) return;
         word = reinterpret_cast<std::intptr_t>(entry.Addr);
         byId = false;
     }
@@ -211,12 +212,15 @@ struct TCompiledStretch::TBuilder {
     }
 
     // The register of an element read's result that borrows the element's cell, of the type the
-    // element it borrows now holds; -1 when another row names it first.
-    int LentRegister(std::int32_t id) {
+    // element it borrows now holds; -1 when another row names it first, or the cell it borrows is
+    // no element of the array read now (one resized since has freed it: it is not read then).
+    int LentRegister(std::int32_t id, std::int32_t arrayId) {
         for (std::size_t k = 0; k < S.FCells.size(); ++k)
             if (S.FCells[k].Word == id && S.FCells[k].ById && IsNative(S.FCells[k].Type)) return S.FCells[k].Lent ? int(k) : -1;
+        const TVOVArray* array = HeldArray(Table, arrayId);
         TNativeType type;
-        if (!BorrowsElementNow(Table, id) || !NativeTypeOf(*Table.Entry(id).Addr, type) || S.FCells.size() >= kMaxRegisters) return -1;
+        if (!array || !BorrowsElementNow(Table, id) || !array->HoldsElement(Table.Entry(id).Addr)) return -1;
+        if (!NativeTypeOf(*Table.Entry(id).Addr, type) || S.FCells.size() >= kMaxRegisters) return -1;
         S.FCells.push_back({id, true, type, false, true});
         return int(S.FCells.size()) - 1;
     }
@@ -243,7 +247,7 @@ struct TCompiledStretch::TBuilder {
             return true;
         }
         if (!e.Lends && (Table.Entry(e.Result).Kind != KindVAR || BorrowsACell(Table, e.Result))) return false;
-        const int result = e.Lends ? LentRegister(e.Result) : Register(e.Result, true);
+        const int result = e.Lends ? LentRegister(e.Result, e.Array) : Register(e.Result, true);
         if (result < 0) return false;
         Emit(ElementCode(e.Lends ? C::LendIntegerElement : C::ReadIntegerElement, TypeOf(result)), index, array, result, n);
         StandsUntil = e.End;

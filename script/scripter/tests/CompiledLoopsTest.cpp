@@ -205,6 +205,11 @@ const TLanguageProgram ElementPrograms[] = {
     {"AnElementPrintedInTheLoop",
      "var a = [4, 5, 6]; int s = 0;\nfor (int i = 0; i < 6; i++) { s = s + i; print a[i % 3]; }\nprint s;",
      "4\n5\n6\n4\n5\n6\n15\n"},
+    // The array resized between two runs of the loop: the read's result still names an element
+    // of the freed block, which no translation or entry may read.
+    {"TheArrayResizedBetweenRunsOfTheLoop",
+     "var a = [true, false, true]; int n = 0;\nfor (int i = 0; i < 20; i++) { if (a[i % 3]) n++; if (i == 10) a.length = 2000; }\nprint n;",
+     "13\n"},
     // Another array, then no array at all, in the variable the loop indexes.
     {"TheArrayReplacedInsideTheLoop",
      "var a = [1, 2, 3, 4]; int s = 0;\nfor (int i = 0; i < 8; i++) { s = s + a[i % 4]; if (i == 3) a = [10, 20, 30, 40]; }\nprint s;\n"
