@@ -64,6 +64,9 @@ struct TVOVTypedAdaptor {
     // The declared result types its C++ result writes; 0 for a procedure.
     TVOVAdaptorTypes ResultTypes = 0;
     bool ResultHandle = false;
+    // Whether the C++ routine takes the receiver (its instance or class) first: one that does not
+    // never reads TVOVAdaptorCall's Instance and ClassRef.
+    bool TakesReceiver = false;
     explicit operator bool() const { return Invoke != nullptr; }
 };
 
@@ -444,6 +447,7 @@ struct Adapted {
     static TVOVTypedAdaptor Make() {
         TVOVTypedAdaptor adaptor;
         adaptor.Invoke = &Invoke;
+        adaptor.TakesReceiver = Kind != SelfKind::None;
         Describe(adaptor, std::make_index_sequence<Count>());
         if constexpr (!std::is_void_v<R>) {
             adaptor.ResultTypes = Native<std::remove_cvref_t<R>>::Types;

@@ -27,6 +27,7 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
+#include "script/host/HostCallSupport.h"
 #include "script/host/HostCalls.h"
 
 namespace {
@@ -102,10 +103,6 @@ const std::string& TypeNameAt(const TVOVMethodDefinition& method, std::size_t po
 
 const std::string& ResultTypeName(const TVOVMethodDefinition& method) {
     return TypeNameAt(method, static_cast<std::size_t>(method.ParamCount));
-}
-
-bool IsInt32Type(std::int32_t type) {
-    return type == typeBYTE || type == typeINTEGER || type == typeENUMERATION || type == typeWORD;
 }
 
 // The element type of a dynamic-array class record (VOID for anything else).
@@ -309,6 +306,15 @@ void TVOVHostCalls::PrepareMethod(int j, const TTypeInfo& eventType, const Varia
     SlotAs<TMethod>(slot) = FEngine.EventMethodFor(eventType, v);
 }
 
+// A 32-bit integer type's native value read back as wide as the type is.
+void TVOVHostCalls::WriteInt32Slot(std::int32_t type, const void* slot, Variant& cell) {
+    switch (type) {
+    case typeBYTE: return PutIntegerCell(cell, *static_cast<const std::uint8_t*>(slot));
+    case typeWORD: return PutIntegerCell(cell, *static_cast<const std::uint16_t*>(slot));
+    default: return PutIntegerCell(cell, *static_cast<const std::int32_t*>(slot));
+    }
+}
+
 void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult) {
     const auto at = static_cast<std::size_t>(j);
     void* slot = FSlots[at].Bytes;
@@ -325,10 +331,10 @@ void TVOVHostCalls::WriteBack(const TVOVMethodDefinition& method, int j, Variant
     case typeOLEVARIANT:
         if (FParams[at] == slot) *cell = SlotAs<Variant>(slot);
         return;  // otherwise written in place
-    case typeBYTE: return PutIntegerCell(*cell, SlotAs<std::uint8_t>(slot));
-    case typeWORD: return PutIntegerCell(*cell, SlotAs<std::uint16_t>(slot));
+    case typeBYTE:
+    case typeWORD:
     case typeINTEGER:
-    case typeENUMERATION: return PutIntegerCell(*cell, SlotAs<std::int32_t>(slot));
+    case typeENUMERATION: return WriteInt32Slot(FTypes[at], slot, *cell);
     case typeSHORTINT: return PutIntegerCell(*cell, SlotAs<std::int8_t>(slot));
     case typeSMALLINT: return PutIntegerCell(*cell, SlotAs<std::int16_t>(slot));
     case typeBOOLEAN: *cell = Variant(SlotAs<std::uint8_t>(slot) != 0); return;

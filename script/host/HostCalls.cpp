@@ -31,24 +31,10 @@
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionList.h"
+#include "script/host/HostCallSupport.h"
 #include "script/host/Registration.h"
 
 namespace {
-
-// What a host routine throws becomes a script error the run loop records: framework exceptions
-// pass as they are, others are given the framework's form with their text.
-template <class F>
-void AsScriptError(F call) {
-    try {
-        call();
-    } catch (const Exception&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(e.what());
-    } catch (...) {
-        throw Exception("External exception in a host routine");
-    }
-}
 
 // The engine-wide write lock, held for the whole call when taken, also when the call fails; the
 // holder may take it again. The current-object pair is put back as it was when the call ends:
@@ -117,6 +103,7 @@ void TVOVHostCalls::CallHostSub(TVOVDefinition& definition, Variant* self, int p
                                                                        : dynamic_cast<TVOVMethodDefinition*>(&definition);
     if (!method) throw TZOVOrovuzFailure("Function not found");
     paramCount = CompleteArguments(*method, paramCount);
+    if (CallOnIntegers(*method, self, paramCount, result)) return;
     if (method->Address || method->IsInterfaceMethod || method->Adaptor || method->Special != TVOVFrameworkRoutine::frNone)
         CallNative(*method, self, paramCount, result);
     else

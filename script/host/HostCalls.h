@@ -41,6 +41,11 @@ private:
     };
 
     int CompleteArguments(const TVOVMethodDefinition& method, int paramCount);
+    // The short way of the commonest calls (HostIntegerCalls.cpp): an adapted routine whose
+    // arguments are 32-bit integers by value and whose result is one or none. False, with the
+    // arguments left on the stack, for any other routine or an argument that is no integer.
+    bool CallOnIntegers(const TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
+    static bool TakesIntegersOnly(const TVOVMethodDefinition& method, int paramCount);
     void CallWrapper(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
     static bool WrapperTakesCell(const TVOVMethodDefinition& method, int i);
     void CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
@@ -52,6 +57,7 @@ private:
     void PrepareNumberAsObject(const TVOVMethodDefinition& method, int j, const Variant& v);
     void PrepareMethod(int j, const TTypeInfo& eventType, const Variant& v);
     void WriteBack(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult);
+    static void WriteInt32Slot(std::int32_t type, const void* slot, Variant& cell);
     void WriteBackObject(const TVOVMethodDefinition& method, int j, Variant* cell, bool isResult, const std::string& typeName);
     void WriteBackInterface(int j, Variant* cell, const std::string& typeName);
     void WriteBackArray(int j, const Variant& cell);

@@ -211,6 +211,53 @@ TEST_F(HostCallsTest, FrameworkRoutinesThroughTheirTypedAdaptors) {
     EXPECT_EQ(Run(fails, {three}, 0), "the framework routine failed");
 }
 
+std::int32_t Difference(std::int32_t a, std::int32_t b) { return a - b; }
+std::uint8_t LowByte(std::int32_t n) { return static_cast<std::uint8_t>(n); }
+std::int32_t WidthPlus(TBox* box, std::int32_t n) { return box->Width + n; }
+
+// Routines whose values are all integers take a shorter way than the rest: they must get and give
+// what the general way gives, arguments of other kinds converted as there.
+TEST_F(HostCallsTest, IntegerRoutinesGetConvertedArgumentsAndNarrowResults) {
+    TVOVMethodDefinition* difference = List().AddAdaptedMethod("function Difference(A, B: Integer): Integer;",
+                                                               MakeRoutineAdaptor<&Difference>(), nullptr, nullptr, true);
+    const struct {
+        Variant A, B;
+        std::int32_t Expected;
+    } cases[] = {
+        {Variant(7), Variant(2), 5},
+        {Variant(7.0), Variant(2), 5},
+        {Variant(7), Variant(2.0), 5},  // the last argument is the one read last
+        {Variant("7"), Variant(2), 5},
+        {Variant(-5), Variant(-7), 2},
+    };
+    for (const auto& c : cases) {
+        const std::int32_t r = Var(Variant());
+        EXPECT_EQ(Run(difference, {Var(c.A), Var(c.B)}, r), "");
+        EXPECT_EQ(VarToInteger(Value(r)), c.Expected);
+        EXPECT_EQ(Code.Stack.Count(), 0);
+    }
+    TVOVMethodDefinition* low =
+        List().AddAdaptedMethod("function LowByte(N: Integer): Byte;", MakeRoutineAdaptor<&LowByte>(), nullptr, nullptr, true);
+    const std::int32_t r = Var(Variant(-1));
+    EXPECT_EQ(Run(low, {Var(Variant(300))}, r), "");
+    EXPECT_EQ(VarToInteger(Value(r)), 44);
+}
+
+TEST_F(HostCallsTest, IntegerMethodsGetTheirReceiversInstance) {
+    TBox box;
+    TZOVOrovuzObject* wrapper = Engine.Class("TBoxWrapper")->CreateScriptObject("");
+    wrapper->SetInstance(&box);
+    Variant receiver = ScriptObjectToVariant(wrapper);
+    TVOVMethodDefinition* widthPlus = List().AddAdaptedMethod("function WidthPlus(N: Integer): Integer;",
+                                                              MakeMethodAdaptor<&WidthPlus>(), nullptr, &TBox::StaticClass(), false);
+    Variant three(3);
+    Variant result;
+    Code.Stack.Push(&three);
+    Calls.CallHostSub(*widthPlus, &receiver, 1, &result);
+    EXPECT_EQ(VarToInteger(result), 10);
+    wrapper->SetInstance(nullptr);
+}
+
 TEST_F(HostCallsTest, ClassNameAndClassTypeAnswerForTheReceiver) {
     TVOVClassRec* shape = Engine.Class("TShape");
     Engine.Symbols.PutVariant(shape->ClassID, Variant("the class value"));
