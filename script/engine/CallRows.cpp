@@ -8,6 +8,7 @@
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassKinds.h"
 #include "script/engine/Code.h"
+#include "script/engine/CompiledRoutine.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/EngineLists.h"
@@ -320,15 +321,21 @@ void TVOVCode::OperRet() {
     ReturnFlag = false;
 }
 
+// A call run compiled ends as the rows' return would leave it.
+void TVOVCode::EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value) {
+    if (resultID > 0) {
+        TReturnedValue result;
+        PutCompiledValue(result.Value(), isBoolean, value);
+        StoreCallResult(resultID, result.Value());
+    }
+    ReturnFlag = false;
+    ++N;
+}
+
 // The cached call: the routine and its first row come from the row.
 void TVOVCode::FOperCall() {
     const TVOVCodeRec& row = CurrentRow();
-    if (TReturnedValue result; CallCompiled(row, result.Value())) {
-        if (row.Res > 0) StoreCallResult(row.Res, result.Value());
-        ReturnFlag = false;
-        ++N;
-        return;
-    }
+    if (CallCompiled(row)) return;
     const std::int32_t subID = row.CallSubID;
     const std::int32_t entry = row.CallEntry;
     const std::int32_t resultID = row.Res;

@@ -1,9 +1,14 @@
-// Calls of pure routines in their compiled form, and the depth at which such a call gives up so
-// that the rows reach their own "Stack overflow" at the depth they always did.
+// Calls of pure routines and methods in their compiled form, and the depth at which such a call
+// gives up so that the rows reach their own "Stack overflow" at the depth they always did.
 #include <algorithm>
 
 #include "script/engine/Code.h"
+#include "script/engine/ClassKinds.h"
 #include "script/engine/CompiledRoutine.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/ReferenceBinding.h"
+#include "script/engine/RoutineValues.h"
+#include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 
@@ -29,28 +34,73 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first) const {
     return 1 + depth - kDepthMargin;
 }
 
-bool TVOVCode::CallCompiled(const TVOVCodeRec& row, Variant& result) {
-    if (!MayRunCompiled()) return false;
-    const std::int32_t count = row.Arg2;
+// The integer arguments of the call waiting on the stack, into `inputs`; false when one is not a
+// plain integer.
+bool TVOVCode::ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const {
     if (count < 0 || count > kMaxArguments || count > Stack.Count()) return false;
-    const std::int32_t index = FCompiled->Find(*this, FSymbolTable, row.CallSubID, row.CallEntry);
-    if (index < 0) return false;
-    const TCompiledRoutine& routine = FCompiled->Routine(index);
-    if (count != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;
-    std::int32_t arguments[kMaxArguments] = {};
     const int first = Stack.Count() - count + 1;
     for (std::int32_t k = 0; k < count; ++k) {
         const auto* cell = reinterpret_cast<const Variant*>(Stack.GetItem(first + k));
         if (!cell || cell->VType != varInteger) return false;
-        arguments[k] = cell->VInteger;
+        inputs[k] = cell->VInteger;
     }
+    return true;
+}
+
+// Runs routine `index` on `inputs` to the value it returns; once it has returned, its arguments
+// leave the stack and the call's argument count is the one the rows would leave.
+bool TVOVCode::RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value) {
+    const TCompiledRoutine& routine = FCompiled->Routine(index);
     TCompiledRoutines::TOutcome outcome;
-    if (!FCompiled->Run(index, arguments, {CompiledDepthLimit(routine.Entered), &Terminated}, outcome)) return false;
-    for (std::int32_t k = 0; k < count; ++k) Stack.Pop();
+    if (!FCompiled->Run(index, inputs, {CompiledDepthLimit(routine.Entered), &Terminated}, outcome)) return false;
+    for (std::int32_t k = 0; k < routine.Params; ++k) Stack.Pop();
     ParamCount = outcome.LastArgumentCount;
-    if (routine.ResultIsBoolean)
-        result = Variant(outcome.Value != 0);
-    else
-        result = Variant(outcome.Value);
+    value = outcome.Value;
+    return true;
+}
+
+bool TVOVCode::CallCompiled(const TVOVCodeRec& row) {
+    if (!MayRunCompiled()) return false;
+    const std::int32_t index = FCompiled->Find(*this, FSymbolTable, row.CallSubID, row.CallEntry);
+    if (index < 0) return false;
+    const TCompiledRoutine& routine = FCompiled->Routine(index);
+    if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;
+    std::int32_t arguments[kMaxArguments];
+    std::int32_t value = 0;
+    if (!ReadIntegerArguments(row.Arg2, arguments) || !RunCompiled(index, arguments, value)) return false;
+    EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
+    return true;
+}
+
+// A method's fields are read where its rows would read them: in the slots its member references,
+// already bound to this very object (as the rows leave them after a call on it), reach. They are
+// written back once it has returned, as the rows would have left them.
+bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, TZOVOrovuzObject& object, const Variant& self) {
+    if (!MayRunCompiled() || Upcase) return false;
+    const Variant* function = GetTerminal(FSymbolTable.Rec(method).Addr);
+    // Anything but a routine's value is for the rows to report.
+    const TVOVDelegate* delegate = function && function->VType == varScriptObject ? RoutineDelegate(*function) : nullptr;
+    if (!delegate || delegate->MethodDef || delegate->SubID <= 0) return false;
+    const std::int32_t index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
+    if (index < 0) return false;
+    const TCompiledRoutine& routine = FCompiled->Routine(index);
+    if (routine.Class != object.ClassRec || row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;
+    std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
+    Variant* fields[TCompiledRoutine::kMaxRegisters];
+    if (!ReadIntegerArguments(row.Arg2, inputs)) return false;
+    const auto fieldCount = routine.Fields.size();
+    for (std::size_t k = 0; k < fieldCount; ++k) {
+        const std::int32_t id = routine.Fields[k];
+        Variant* slot = RefersTo(FSymbolTable, id, self, maAny) ? FSymbolTable.MemberSlot(id, object) : nullptr;
+        if (!slot || slot->VType != varInteger || std::find(fields, fields + k, slot) != fields + k) return false;
+        fields[k] = slot;
+        inputs[static_cast<std::size_t>(routine.Params) + k] = slot->VInteger;
+    }
+    std::int32_t value = 0;
+    if (!RunCompiled(index, inputs, value)) return false;
+    for (std::size_t k = 0; k < fieldCount; ++k)
+        PutIntegerCell(*fields[k], FCompiled->LastRegister(routine.Params + static_cast<std::int32_t>(k)));
+    if (fieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
+    EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
     return true;
 }

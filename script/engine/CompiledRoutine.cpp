@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "script/engine/ClassKinds.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/Operations.h"
 #include "script/engine/RoutineValues.h"
+#include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
@@ -21,8 +23,7 @@ namespace {
 
 // Enough for any routine written by hand; longer ones are generated and stay with the rows.
 constexpr std::int32_t kMaxRows = 4000;
-// Registers past this many would not fit the definite-assignment masks.
-constexpr std::int32_t kMaxRegisters = 64;
+constexpr std::int32_t kMaxRegisters = TCompiledRoutine::kMaxRegisters;
 
 // An operator row of two operands: the step it becomes on integers, on Booleans (Copy: none), and
 // whether it gives a Boolean for integers.
@@ -77,6 +78,18 @@ std::optional<std::int32_t> EmittedOperation(const TVOVCodeRec& row) {
 
 bool IsJumpStep(TCompiledOp op) { return op == TCompiledOp::Jump || op == TCompiledOp::JumpIfZero || op == TCompiledOp::JumpIfNonZero; }
 
+// A class whose members an EVAL WITH row finds by name as written, one to one.
+bool FindsMembersExactly(const TVOVClassRec* record) {
+    return record && !record->IsCaseInsensitive() && record->ClassKind != ckEnum;
+}
+
+// A member an EVAL WITH row binds to the object's own slot and nothing else: an instance field
+// without accessors, host definition or access check, never a routine (which a bare name calls).
+bool IsPlainInstanceField(const TVOVMemberRec* member) {
+    return member && member->Kind == KindVAR && member->ID > 0 && !member->IsStatic() && !HasModifier(member->Modifiers, modPRIVATE) &&
+           member->Definition == nullptr && member->ReadID == 0 && member->WriteID == 0 && !member->IsPublished;
+}
+
 }  // namespace
 
 // Translates one routine (and, through its calls, the routines it calls).
@@ -88,6 +101,8 @@ public:
     // The routine's index, -1 when it is not pure. Routines still being translated count as pure
     // here: the outermost translation fails as a whole if one of them turns out not to be.
     std::int32_t Compile(std::int32_t sub, std::int32_t entry);
+    // The same for a method called on `receiver`, its fields found in the receiver's class.
+    std::int32_t CompileMethod(std::int32_t sub, std::int32_t entry, TZOVOrovuzObject& receiver);
 
 private:
     enum class TValueKind : std::uint8_t { Integer, Boolean, Unknown };
@@ -112,10 +127,18 @@ private:
         std::vector<bool> Targets;            // by row - First
         std::vector<TPush> Pushes;
         std::vector<bool> Written;            // by register
+        // A method's receiver, and the with entry its EVAL WITH rows look in (0: none yet, -1:
+        // one the compiled form does not follow).
+        TZOVOrovuzObject* Receiver = nullptr;
+        std::int32_t WithTop = 0;
+        bool Evaluated = false;
         TCompiledRoutine Out;
     };
 
+    std::int32_t CompileInto(std::vector<std::int32_t>& state, TRoutineState& s);
     bool Translate(TRoutineState& s);
+    bool PlaceFields(TRoutineState& s);
+    bool TranslateScopeRow(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op);
     bool TranslateRow(TRoutineState& s, std::int32_t n);
     bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
     std::optional<TOperand> Operand(TRoutineState& s, std::int32_t id);
@@ -136,7 +159,24 @@ private:
 };
 
 std::int32_t TRoutineTranslator::Compile(std::int32_t sub, std::int32_t entry) {
-    auto& state = FRoutines.FState;
+    TRoutineState s;
+    s.Sub = sub;
+    s.First = entry;
+    return CompileInto(FRoutines.FState, s);
+}
+
+std::int32_t TRoutineTranslator::CompileMethod(std::int32_t sub, std::int32_t entry, TZOVOrovuzObject& receiver) {
+    TRoutineState s;
+    s.Sub = sub;
+    s.First = entry;
+    s.Receiver = &receiver;
+    return CompileInto(FRoutines.FMethodState, s);
+}
+
+// `state` records by routine id what became of it, so that each routine is translated once.
+std::int32_t TRoutineTranslator::CompileInto(std::vector<std::int32_t>& state, TRoutineState& s) {
+    const std::int32_t sub = s.Sub;
+    const std::int32_t entry = s.First;
     if (static_cast<std::size_t>(sub) >= state.size()) state.resize(static_cast<std::size_t>(sub) + 1, 0);
     const std::int32_t known = state[static_cast<std::size_t>(sub)];
     if (known != 0) return known > 0 && FRoutines.Routine(known - 1).Entry == entry ? known - 1 : -1;
@@ -145,9 +185,6 @@ std::int32_t TRoutineTranslator::Compile(std::int32_t sub, std::int32_t entry) {
     FRoutines.FRoutines.back().Sub = sub;
     FRoutines.FRoutines.back().Entry = entry;
     state[static_cast<std::size_t>(sub)] = index + 1;
-    TRoutineState s;
-    s.Sub = sub;
-    s.First = entry;
     s.Out.Sub = sub;
     s.Out.Entry = entry;
     if (!Translate(s)) {
@@ -161,7 +198,8 @@ std::int32_t TRoutineTranslator::Compile(std::int32_t sub, std::int32_t entry) {
 bool TRoutineTranslator::Translate(TRoutineState& s) {
     const TVOVSymbolRec& routine = FTable.Rec(s.Sub);
     const auto kind = TVOVSymbolTable::TypeSubOf(routine);
-    if (routine.Kind != KindSUB || (kind != tsGlobal && kind != tsFunction && kind != tsProcedure && kind != tsNone)) return false;
+    const bool global = kind == tsGlobal || kind == tsFunction || kind == tsProcedure || kind == tsNone;
+    if (routine.Kind != KindSUB || !(s.Receiver ? kind == tsMethod : global)) return false;
     s.Out.Params = routine.Count;
     for (std::int32_t k = 1; k <= routine.Count; ++k) {
         const std::int32_t p = TVOVSymbolTable::GetParamID(s.Sub, k);
@@ -170,7 +208,7 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         if (param.Level != s.Sub || param.Type != typeINTEGER || (param.ByRef != kByValue && param.ByRef != kNeverAssigned)) return false;
         if (!OwnRegister(s, p)) return false;
     }
-    if (!MarkTargets(s)) return false;
+    if (!MarkTargets(s) || (s.Receiver && !PlaceFields(s))) return false;
     s.StepOfRow.assign(static_cast<std::size_t>(s.Last - s.First + 1), -1);
     for (std::int32_t n = s.First; n <= s.Last; ++n) {
         s.StepOfRow[static_cast<std::size_t>(n - s.First)] = static_cast<std::int32_t>(s.Out.Steps.size());
@@ -208,9 +246,43 @@ bool TRoutineTranslator::MarkTargets(TRoutineState& s) {
     return true;
 }
 
+// A method's fields take the registers right after its parameters, which the call fills: every
+// member reference its EVAL WITH rows bind must name a plain integer field of the receiver's class
+// (the call checks each one holds an integer).
+bool TRoutineTranslator::PlaceFields(TRoutineState& s) {
+    const TVOVClassRec* record = s.Receiver->ClassRec;
+    if (!FindsMembersExactly(record)) return false;
+    s.Out.Class = record;
+    for (std::int32_t n = s.First; n <= s.Last; ++n) {
+        const TVOVCodeRec& row = FCode.Row(n);
+        if (*EmittedOperation(row) != OP_EVAL_WITH) continue;
+        const std::int32_t id = row.Res;
+        if (std::find(s.Out.Fields.begin(), s.Out.Fields.end(), id) != s.Out.Fields.end()) continue;
+        if (id <= 0 || id > FTable.Card() || static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return false;
+        if (!IsPlainInstanceField(record->FindMember(FTable.GetNameIndex(id), maAny, false))) return false;
+        if (!FTable.MemberSlot(id, *s.Receiver)) return false;
+        s.Out.Fields.push_back(id);
+        s.Symbols.push_back(id);
+        s.Kinds.push_back(TValueKind::Integer);
+        s.Written.push_back(false);
+    }
+    return true;
+}
+
+// The with stack matters only to EVAL WITH rows: those of a method must all find the receiver on
+// top, where the method's opening BEGIN WITH rows put its this; any other scope leaves it to the rows.
+bool TRoutineTranslator::TranslateScopeRow(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op) {
+    if (op == OP_BEGIN_WITH) s.WithTop = s.Evaluated ? -1 : row.Arg1;
+    if (op == OP_END_WITH) s.WithTop = -1;
+    if (op != OP_EVAL_WITH) return true;
+    s.Evaluated = true;
+    return s.Receiver && s.WithTop == TVOVSymbolTable::GetThisID(s.Sub);
+}
+
 bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
     const TVOVCodeRec& row = FCode.Row(n);
     const std::int32_t op = *EmittedOperation(row);
+    if (op == OP_BEGIN_WITH || op == OP_END_WITH || op == OP_EVAL_WITH) return TranslateScopeRow(s, row, op);
     if (IsPassedRow(op)) return op != OP_DESTROY_LOCAL_VAR || OwnRegister(s, row.Arg1).has_value();
     if (IsReturnRow(row, op)) {
         if (!s.Pushes.empty()) return false;
@@ -395,9 +467,11 @@ bool TRoutineTranslator::PlaceResult(TRoutineState& s) {
     std::vector<std::int32_t> chained;
     for (std::int32_t id = FTable.Rec(s.Sub).Next; id > 0 && id <= FTable.Card(); id = FTable.Rec(id).Next) chained.push_back(id);
     const std::int32_t resultID = TVOVSymbolTable::GetResultID(s.Sub);
+    const std::size_t fieldsEnd = static_cast<std::size_t>(s.Out.Params) + s.Out.Fields.size();
     for (std::size_t r = 0; r < s.Symbols.size(); ++r) {
         const bool inFrame = std::find(chained.begin(), chained.end(), s.Symbols[r]) != chained.end();
-        if (!s.Written[r] || inFrame) continue;
+        const bool field = r >= static_cast<std::size_t>(s.Out.Params) && r < fieldsEnd;
+        if (!s.Written[r] || inFrame || field) continue;
         if (s.Symbols[r] != resultID) return false;
         Variant* cell = FTable.Rec(resultID).Addr;
         if (!cell || cell == &Undefined || cell->VType == varAlias || !OwnsNothing(cell->VType)) return false;
@@ -433,10 +507,11 @@ void TRoutineTranslator::NumberConstants(TRoutineState& s) {
 }
 
 // A symbol read before every path to it wrote it would read what the rows' fresh frame holds: such
-// a routine stays with the rows. Parameters and constants hold their values from the start.
+// a routine stays with the rows. Parameters, fields and constants hold their values from the start.
 bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
     const auto& steps = s.Out.Steps;
-    const std::uint64_t params = s.Out.Params >= 64 ? ~0ull : (1ull << s.Out.Params) - 1;
+    const auto inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
+    const std::uint64_t params = inputs >= 64 ? ~0ull : (1ull << inputs) - 1;
     const std::uint64_t all = ~0ull;
     std::vector<std::uint64_t> in(steps.size(), all);
     in[0] = params;
@@ -496,32 +571,57 @@ void TActivationCost::Widen(const TActivationCost& other) {
 }
 
 std::int32_t TCompiledRoutines::Find(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t sub, std::int32_t entry) {
+    const std::int32_t known = Recorded(code, FState, sub, entry);
+    if (known != kNotLookedAt) return known;
+    const std::size_t before = FRoutines.size();
+    return Settle(before, TRoutineTranslator(code, table, *this).Compile(sub, entry));
+}
+
+std::int32_t TCompiledRoutines::FindMethod(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t sub, std::int32_t entry,
+                                           TZOVOrovuzObject& receiver) {
+    const std::int32_t known = Recorded(code, FMethodState, sub, entry);
+    if (known != kNotLookedAt) return known;
+    const std::size_t before = FRoutines.size();
+    return Settle(before, TRoutineTranslator(code, table, *this).CompileMethod(sub, entry, receiver));
+}
+
+// What `state` records for routine `sub` entered at row `entry`: its index, -1 when it is not
+// pure, kNotLookedAt. A change in the number of rows forgets everything compiled before.
+std::int32_t TCompiledRoutines::Recorded(const TVOVCode& code, const std::vector<std::int32_t>& state, std::int32_t sub,
+                                         std::int32_t entry) {
     if (FCard != code.Card) {
         Clear();
         FCard = code.Card;
     }
-    if (static_cast<std::size_t>(sub) < FState.size()) {
-        const std::int32_t known = FState[static_cast<std::size_t>(sub)];
-        if (known < 0) return -1;
-        if (known > 0) return FRoutines[static_cast<std::size_t>(known - 1)].Entry == entry ? known - 1 : -1;
-    }
-    const std::size_t before = FRoutines.size();
-    const std::int32_t index = TRoutineTranslator(code, table, *this).Compile(sub, entry);
+    if (static_cast<std::size_t>(sub) >= state.size()) return kNotLookedAt;
+    const std::int32_t known = state[static_cast<std::size_t>(sub)];
+    if (known == 0) return kNotLookedAt;
+    return known > 0 && FRoutines[static_cast<std::size_t>(known - 1)].Entry == entry ? known - 1 : -1;
+}
+
+// A translation that failed leaves nothing it made on the way behind.
+std::int32_t TCompiledRoutines::Settle(std::size_t before, std::int32_t index) {
     if (index < 0) {
-        // Routines that counted on one that failed are forgotten, to be looked at again on their
-        // own; those that failed stay marked.
-        FRoutines.resize(before);
-        for (std::int32_t& known : FState)
-            if (known > static_cast<std::int32_t>(before)) known = 0;
+        Forget(before);
         return -1;
     }
     for (std::size_t k = before; k < FRoutines.size(); ++k) FCallCost.Widen(FRoutines[k].Calls);
     return index;
 }
 
+// Routines that counted on one that failed are forgotten, to be looked at again on their own;
+// those that failed stay marked.
+void TCompiledRoutines::Forget(std::size_t from) {
+    FRoutines.resize(from);
+    for (std::vector<std::int32_t>* state : {&FState, &FMethodState})
+        for (std::int32_t& known : *state)
+            if (known > static_cast<std::int32_t>(from)) known = 0;
+}
+
 void TCompiledRoutines::Clear() {
     FRoutines.clear();
     FState.clear();
+    FMethodState.clear();
     FCard = -1;
     FCallCost = {};
 }

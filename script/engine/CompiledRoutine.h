@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+class TVOVClassRec;
 class TVOVCode;
 class TVOVSymbolTable;
+class TZOVOrovuzObject;
 class Variant;
 
 // Pure routines compiled to steps on native integers. A routine is pure when its parameters are
@@ -12,6 +14,14 @@ class Variant;
 // it did except its result. A compiled call therefore runs without the rows' frames, and whatever
 // it does not handle exactly it gives up on as a whole, so that the rows run the same call again
 // from its start and give what they always gave.
+//
+// A method is compiled the same way for the class of the object it was first called on, when
+// besides its own symbols it only reads and writes integer fields of this (each use of a field
+// names it through a member reference to this). The fields are loaded into registers when the
+// call starts and stored back only when it returns, so a call given up on has written nothing.
+
+// A register's value in a cell holding nothing that needs releasing, as the rows store it.
+void PutCompiledValue(Variant& cell, bool isBoolean, std::int32_t value);
 
 // Registers number a routine's own symbols from 0 (its parameters first) and, after them, its
 // constants; Booleans are 0 or 1.
@@ -66,10 +76,17 @@ struct TActivationCost {
 };
 
 struct TCompiledRoutine {
+    // Registers past this many would not fit the definite-assignment masks.
+    static constexpr std::int32_t kMaxRegisters = 64;
+
     std::int32_t Sub = 0;
     std::int32_t Entry = 0;
     std::int32_t Params = 0;
     std::int32_t Registers = 0;
+    // A method's: the class its fields were found in, and the member references naming them,
+    // whose registers follow the parameters' (null and none for a routine).
+    const TVOVClassRec* Class = nullptr;
+    std::vector<std::int32_t> Fields;
     // The values of the last Constants.size() registers.
     std::vector<std::int32_t> Constants;
     std::vector<TCompiledStep> Steps;
@@ -105,12 +122,19 @@ public:
     // The index of routine `sub` entered at row `entry`, compiled at need; -1 when it is not pure.
     // A change in the number of rows forgets everything compiled before.
     std::int32_t Find(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t sub, std::int32_t entry);
+    // The same for method `sub`, compiled for the class of `receiver` the first time; -1 when it
+    // is not pure. The caller checks that later receivers are of that class.
+    std::int32_t FindMethod(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t sub, std::int32_t entry,
+                            TZOVOrovuzObject& receiver);
     const TCompiledRoutine& Routine(std::int32_t index) const { return FRoutines[static_cast<std::size_t>(index)]; }
     void Clear();
     // The largest cost of a call any compiled routine makes.
     const TActivationCost& CallCost() const { return FCallCost; }
-    // Runs routine `index` on `arguments` to its result; false when it gave up.
-    bool Run(std::int32_t index, const std::int32_t* arguments, const TRunLimits& limits, TOutcome& outcome);
+    // Runs routine `index` on `inputs` (its arguments, then a method's fields) to its result;
+    // false when it gave up.
+    bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
+    // After a run: the value register `r` of the routine run last holds (a method's field).
+    std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }
 
 private:
     friend class TRoutineTranslator;
@@ -120,12 +144,17 @@ private:
         std::size_t Base;
         std::int32_t Res;
     };
-    std::int32_t Add(TCompiledRoutine routine);
+    static constexpr std::int32_t kNotLookedAt = -2;
+    std::int32_t Recorded(const TVOVCode& code, const std::vector<std::int32_t>& state, std::int32_t sub, std::int32_t entry);
+    std::int32_t Settle(std::size_t before, std::int32_t index);
+    void Forget(std::size_t from);
     void GrowRegisters(std::size_t end);
 
     std::vector<TCompiledRoutine> FRoutines;
     // By routine id: 0 not yet looked at, -1 not pure, else the index plus one.
     std::vector<std::int32_t> FState;
+    // The same for methods, by routine id.
+    std::vector<std::int32_t> FMethodState;
     std::int32_t FCard = -1;
     TActivationCost FCallCost;
     std::vector<std::int32_t> FRegisters;

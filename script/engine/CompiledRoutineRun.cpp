@@ -7,6 +7,13 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypedOperations.h"
 
+void PutCompiledValue(Variant& cell, bool isBoolean, std::int32_t value) {
+    if (!isBoolean) return PutIntegerCell(cell, value);
+    EmptyCell(cell);
+    cell.VType = varBoolean;
+    cell.VBoolean = value != 0 ? -1 : 0;
+}
+
 // The array grown to hold `end` registers (which moves it: callers take their frames' addresses
 // anew); out of line, since it runs only while the runs reach deeper than before.
 void TCompiledRoutines::GrowRegisters(std::size_t end) { FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64)); }
@@ -23,13 +30,7 @@ void PlaceConstants(const TCompiledRoutine& routine, std::int32_t* frame) {
 
 // The rows leave a result symbol outside the frame holding the last result given. Its cell holds
 // nothing but the results of its routine, which own nothing.
-void KeepResult(const TCompiledRoutine& routine, std::int32_t value) {
-    Variant& cell = *routine.ResultCell;
-    if (!routine.ResultIsBoolean) return PutIntegerCell(cell, value);
-    EmptyCell(cell);
-    cell.VType = varBoolean;
-    cell.VBoolean = value != 0 ? -1 : 0;
-}
+void KeepResult(const TCompiledRoutine& routine, std::int32_t value) { PutCompiledValue(*routine.ResultCell, routine.ResultIsBoolean, value); }
 
 // Inside a routine the rows add, subtract, multiply and negate exactly, turning to doubles past 32
 // bits: the compiled call gives those cases back.
@@ -49,13 +50,14 @@ bool JumpTo(std::int32_t target, const TCompiledStep* steps, const TCompiledStep
 
 }  // namespace
 
-bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* arguments, const TRunLimits& limits, TOutcome& outcome) {
+bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
     namespace ops = TypedOperations;
     const TCompiledRoutine* routine = &FRoutines[static_cast<std::size_t>(index)];
     std::size_t base = 0;
     if (static_cast<std::size_t>(routine->Registers) > FRegisters.size()) GrowRegisters(static_cast<std::size_t>(routine->Registers));
     std::int32_t* r = FRegisters.data();
-    for (std::int32_t k = 0; k < routine->Params; ++k) r[k] = arguments[k];
+    const auto inputCount = static_cast<std::size_t>(routine->Params) + routine->Fields.size();
+    for (std::size_t k = 0; k < inputCount; ++k) r[k] = inputs[k];
     PlaceConstants(*routine, r);
     const TCompiledStep* steps = routine->Steps.data();
     const TCompiledStep* step = steps;

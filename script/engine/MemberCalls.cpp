@@ -218,7 +218,9 @@ void TVOVCode::MemberCall(const TVOVCodeRec& row) {
         if (!constructor || constructor->ID <= 0) PropertyNotFound(row.Arg1);
         return CallSub(constructor->ID, row.Arg2, self, row.Res, false);
     }
-    case KindSUB: return CallSub(g, row.Arg2, self, row.Res, false);
+    case KindSUB:
+        if (CallCompiledMethod(row, g, object, held)) return;
+        return CallSub(g, row.Arg2, self, row.Res, false);
     case KindPROP: {
         const std::int32_t reader = member->ReadID;
         if (reader == 0) PropertyNotFound(row.Arg1);

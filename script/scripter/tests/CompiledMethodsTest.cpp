@@ -1,0 +1,199 @@
+// Methods that compute on integers, their own and their object's, run compiled for the class of
+// the object they were first called on. Whatever they print, fail with or stop at must be what
+// the rows give: each program runs with fast forms on and off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/engine/CompiledRoutine.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/RoutineValues.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/SymbolTable.h"
+#include "script/lang/testkit/LanguageHost.h"
+#include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+class CompiledMethodProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
+protected:
+    TScriptUnitScope Unit;
+};
+
+TEST_P(CompiledMethodProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
+    const TLanguageProgram& c = GetParam();
+    EXPECT_EQ(RunLanguageProgram("dezA", c, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
+}
+
+const TLanguageProgram Programs[] = {
+    // One call row meets objects of two classes whose methods share a name, of a subclass that
+    // overrides the method, and of subclasses that inherit it and declare its field again, once
+    // as a field and once as a property with accessors.
+    {"ACallRowMeetsTwoClassesAndSubclasses",
+     "class A { int v = 0; function add(int d) { v = v + d; } }\n"
+     "class B { int v = 100; function add(int d) { v = v - d * 2; } }\n"
+     "class S : A { function add(int d) { v = v + d * 10; } }\n"
+     "class T : A { int w = 5; int v = 1000; }\n"
+     "class E : A { int n = 0; property int v { get { return n; } set { n = value * 2; } } }\n"
+     "var objs = [new A(), new B(), new A(), new S(), new T(), new E()];\n"
+     "for (int i = 1; i <= 12; i++) { var o = objs[i % 6]; o.add(i); }\n"
+     "for (int i = 0; i < 6; i++) print objs[i].v;",
+     "18\n84\n10\n120\n1014\n42\n"},
+    // The fields are written when the method returns: one that gives up after changing a field in
+    // its registers leaves the rows to change it once. Past 32 bits a field turns double.
+    {"AMethodThatFailsOrOverflowsChangesItsFieldsOnce",
+     "class P { int v = 0; int w = 10; function step(int d) { v = v + 1; w = w % d; } }\n"
+     "P p = new P();\n"
+     "for (int i = 3; i >= 0; i--) { try { p.step(i); } catch (e) { print \"caught \" + toString(p.v) + \" \" + toString(p.w); } }\n"
+     "class Q { int v = 2147483640; function add(int d) { v = v + d; } }\n"
+     "Q q = new Q();\nfor (int i = 0; i < 3; i++) { q.add(4); print q.v; }\n"
+     "p.step(0);",
+     "caught 4 0\n2147483644\n2147483648\n2147483652\nerror@1: Division by zero\n"},
+    // A call row whose object turns null after its calls ran compiled.
+    {"AMethodCalledOnNullFails",
+     "class P { int v = 0; function add(int d) { v = v + d; } }\n"
+     "P p = new P(); P q = p;\n"
+     "for (int i = 0; i < 4; i++) { if (i == 3) q = null; q.add(1); print p.v; }",
+     "1\n2\n3\nerror@3: Object is null\n"},
+    // Methods the compiled form takes, and look-alikes it leaves to the rows.
+    {"MethodsOfAllKindsGiveWhatTheyGave",
+     "int g = 5;\n"
+     "class M { int v = 1; string s = \"a\"; private int h = 2;\n"
+     "  function add(int d) { v = v + d; }\n"
+     "  function current() { return v; }\n"
+     "  function big(int d) { return v > d; }\n"
+     "  function sum(int n) { for (int i = 0; i < n; i++) v = v + i; }\n"
+     "  function readsGlobal(int d) { v = v + g; }\n"
+     "  function prints(int d) { print v + d; }\n"
+     "  function takesRef(ref int d) { d = d + v; }\n"
+     "  function grows(int d) { s = s + toString(d); }\n"
+     "  function hidden(int d) { h = h + d; v = h; }\n"
+     "  function calls(int d) { this.add(d); v = v * 2; } }\n"
+     "M m = new M();\nint x = 1;\nvar a = [10, 20];\n"
+     "for (int i = 0; i < 2; i++) { m.add(3); m.sum(4); m.readsGlobal(0); m.prints(1); m.takesRef(x); m.grows(i);"
+     " m.hidden(1); m.calls(1); m.add(a[1]); print m.current(); print m.big(60); }\n"
+     "print x; print m.s;",
+     "16\n28\nfalse\n43\n30\nfalse\n58\na01\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, CompiledMethodProgramsTest, ::testing::ValuesIn(Programs),
+                         [](const ::testing::TestParamInfo<TLanguageProgram>& info) { return std::string(info.param.Name); });
+
+// The object in global variable `name` of a program that has run.
+TZOVOrovuzObject* GlobalObject(ROvaVuzozude& scripter, const std::string& name) {
+    TVOVSymbolTable& symbols = scripter.Scripter().Symbols;
+    for (std::int32_t id = 1; id <= symbols.Card(); ++id)
+        if (symbols.GetKind(id) == KindVAR && symbols.GetName(id) == name) return LiveScriptObject(*GetTerminal(symbols.Rec(id).Addr));
+    return nullptr;
+}
+
+// Whether method `name` compiles for `receiver`'s class.
+bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, TZOVOrovuzObject& receiver, const std::string& name) {
+    TVOVSymbolTable& symbols = scripter.Scripter().Symbols;
+    for (std::int32_t id = 1; id <= symbols.Card(); ++id) {
+        if (symbols.GetKind(id) != KindSUB || symbols.GetName(id) != name) continue;
+        const TVOVDelegate* delegate = RoutineDelegate(*GetTerminal(symbols.Rec(id).Addr));
+        return delegate && routines.FindMethod(scripter.Scripter().Rows, symbols, id, delegate->HostIndex, receiver) >= 0;
+    }
+    ADD_FAILURE() << "no method " << name;
+    return false;
+}
+
+TEST_F(ComponentTest, OnlyMethodsOfIntegersAndIntegerFieldsCompile) {
+    THostForm form(Programs[3].Text);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    form.Scripter->Run(0, "", 0);
+    TZOVOrovuzObject* m = GlobalObject(*form.Scripter, "m");
+    ASSERT_NE(m, nullptr);
+    TCompiledRoutines routines;
+    for (const char* compiled : {"add", "sum"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, *m, compiled)) << compiled;
+    for (const char* left : {"current", "big", "readsGlobal", "prints", "takesRef", "grows", "hidden", "calls"})
+        EXPECT_FALSE(Compiles(*form.Scripter, routines, *m, left)) << left;
+}
+
+// What `program` (whose last line reads DEPTH) prints for that depth.
+std::string DownTo(const std::string& program, int depth, bool fastForms) {
+    std::string text = program;
+    text.replace(text.find("DEPTH"), 5, std::to_string(depth));
+    return RunLanguageProgram("dezA", {"Depth", text.c_str(), ""}, fastForms);
+}
+
+// A recursion through methods the rows run, each level calling a compiled one: the compiled
+// calls give up before the rows run out, and the rows then fail where they always do.
+TEST(CompiledMethodDepthTest, OverflowsAtTheRowsDepth) {
+    TScriptUnitScope unit;
+    const std::string program =
+        "class R { int v = 0; function leaf(int d) { v = v + d; }\n"
+        "  int down(int n, int limit) { this.leaf(1); if (n == limit) return v; return this.down(n + 1, limit); } }\n"
+        "R r = new R();\nprint r.down(1, DEPTH);";
+    int low = 1, high = 1024;  // DEPTH low ends, high fails
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (DownTo(program, middle, false) == std::to_string(middle) + "\n" ? low : high) = middle;
+    }
+    ASSERT_LT(high, 1024);
+    EXPECT_EQ(DownTo(program, high - 1, true), std::to_string(high - 1) + "\n");
+    const std::string printed = DownTo(program, high, true);
+    EXPECT_NE(printed.find(": Stack overflow"), std::string::npos) << printed;
+    EXPECT_EQ(printed, DownTo(program, high, false));
+}
+
+// A breakpoint set in a method whose calls already ran compiled stops there, with its argument.
+TEST_F(ComponentTest, BreakpointInACompiledMethodStopsWithItsArgument) {
+    THostForm form("class P { int v = 0;\n"
+                   "  function add(int d) {\n"
+                   "    v = v + d;\n"
+                   "  }\n"
+                   "}\n"
+                   "P p = new P();\n"
+                   "for (int i = 0; i < 3; i++) p.add(1);\n"
+                   "print p.v;\n"
+                   "p.add(5);\n"
+                   "print p.v;\n");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 7));
+    form.Scripter->Run(0, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 2));
+    form.Scripter->Run(0, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 2);
+    Variant d;
+    ASSERT_TRUE(form.Scripter->Eval("d", "dezA", d));
+    EXPECT_EQ(d.VInteger, 5);
+    form.Scripter->ExtractCallStack();
+    ASSERT_GE(form.Scripter->CallStack().GetCount(), 1);
+    EXPECT_EQ(form.Scripter->CallStack().GetRecord(0)->ProcName, "add");
+    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
+    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 7));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "3", "8"}));
+}
+
+struct TUpdateCounter : TObject {
+    int Count = 0;
+    void Update(TObject*) { ++Count; }
+};
+
+// The per-row event sees every row of a method, as without fast forms.
+TEST_F(ComponentTest, PerRowEventSeesTheMethodsRows) {
+    const char* text = "class P { int v = 0; function add(int d) { v = v + d; } }\nP p = new P();\n"
+                       "for (int i = 0; i < 20; i++) p.add(i);\nprint p.v;";
+    std::vector<int> counts;
+    for (const bool fastForms : {true, false}) {
+        THostForm form(text);
+        TUpdateCounter counter;
+        form.Scripter->SetOptimization(fastForms);
+        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnRunningUpdate>(TNotifyEvent::Of<&TUpdateCounter::Update>(&counter));
+        form.Scripter->SetOnRunningUpdateActive(true);
+        form.Scripter->Run(0, "", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "190"}));
+        counts.push_back(counter.Count);
+    }
+    EXPECT_GT(counts[0], 20 * 5);  // every call runs several rows
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
+}  // namespace
