@@ -12,6 +12,7 @@
 #include "script/engine/ScriptObject.h"
 #include "script/engine/SymbolTable.h"
 #include "script/lang/testkit/LanguageHost.h"
+#include "script/scripter/tests/CompiledFormProbes.h"
 #include "script/scripter/tests/HostForm.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_P(CompiledMethodProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
     EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
 }
 
-const TLanguageProgram Programs[] = {
+const TLanguageProgram MethodPrograms[] = {
     // One call row meets objects of two classes whose methods share a name, of a subclass that
     // overrides the method, and of subclasses that inherit it and declare its field again, once
     // as a field and once as a property with accessors.
@@ -78,7 +79,7 @@ const TLanguageProgram Programs[] = {
      "16\n28\nfalse\n43\n30\nfalse\n58\na01\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, CompiledMethodProgramsTest, ::testing::ValuesIn(Programs),
+INSTANTIATE_TEST_SUITE_P(Programs, CompiledMethodProgramsTest, ::testing::ValuesIn(MethodPrograms),
                          [](const ::testing::TestParamInfo<TLanguageProgram>& info) { return std::string(info.param.Name); });
 
 // The object in global variable `name` of a program that has run.
@@ -90,7 +91,7 @@ TZOVOrovuzObject* GlobalObject(ROvaVuzozude& scripter, const std::string& name) 
 }
 
 // Whether method `name` compiles for `receiver`'s class.
-bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, TZOVOrovuzObject& receiver, const std::string& name) {
+bool CompilesFor(ROvaVuzozude& scripter, TCompiledRoutines& routines, TZOVOrovuzObject& receiver, const std::string& name) {
     TVOVSymbolTable& symbols = scripter.Scripter().Symbols;
     for (std::int32_t id = 1; id <= symbols.Card(); ++id) {
         if (symbols.GetKind(id) != KindSUB || symbols.GetName(id) != name) continue;
@@ -102,22 +103,15 @@ bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, TZOVOrovuzObj
 }
 
 TEST_F(ComponentTest, OnlyMethodsOfIntegersAndIntegerFieldsCompile) {
-    THostForm form(Programs[3].Text);
+    THostForm form(MethodPrograms[3].Text);
     ASSERT_TRUE(form.Scripter->Compile(false));
     form.Scripter->Run(0, "", 0);
     TZOVOrovuzObject* m = GlobalObject(*form.Scripter, "m");
     ASSERT_NE(m, nullptr);
     TCompiledRoutines routines;
-    for (const char* compiled : {"add", "sum"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, *m, compiled)) << compiled;
+    for (const char* compiled : {"add", "sum"}) EXPECT_TRUE(CompilesFor(*form.Scripter, routines, *m, compiled)) << compiled;
     for (const char* left : {"current", "big", "readsGlobal", "prints", "takesRef", "grows", "hidden", "calls"})
-        EXPECT_FALSE(Compiles(*form.Scripter, routines, *m, left)) << left;
-}
-
-// What `program` (whose last line reads DEPTH) prints for that depth.
-std::string DownTo(const std::string& program, int depth, bool fastForms) {
-    std::string text = program;
-    text.replace(text.find("DEPTH"), 5, std::to_string(depth));
-    return RunLanguageProgram("dezA", {"Depth", text.c_str(), ""}, fastForms);
+        EXPECT_FALSE(CompilesFor(*form.Scripter, routines, *m, left)) << left;
 }
 
 // A recursion through methods the rows run, each level calling a compiled one: the compiled
@@ -126,56 +120,45 @@ TEST(CompiledMethodDepthTest, OverflowsAtTheRowsDepth) {
     TScriptUnitScope unit;
     const std::string program =
         "class R { int v = 0; function leaf(int d) { v = v + d; }\n"
-        "  int down(int n, int limit) { this.leaf(1); if (n == limit) return v; return this.down(n + 1, limit); } }\n"
+        "  function down(int n, int limit) { this.leaf(1); if (n == limit) return v; return this.down(n + 1, limit); } }\n"
         "R r = new R();\nprint r.down(1, DEPTH);";
-    int low = 1, high = 1024;  // DEPTH low ends, high fails
-    while (high - low > 1) {
-        const int middle = (low + high) / 2;
-        (DownTo(program, middle, false) == std::to_string(middle) + "\n" ? low : high) = middle;
-    }
-    ASSERT_LT(high, 1024);
-    EXPECT_EQ(DownTo(program, high - 1, true), std::to_string(high - 1) + "\n");
-    const std::string printed = DownTo(program, high, true);
+    const int rows = FirstFailingDepth(program);
+    ASSERT_LT(rows, 1024);
+    EXPECT_EQ(RunAtDepth(program, rows - 1, true), std::to_string(rows - 1) + "\n");
+    const std::string printed = RunAtDepth(program, rows, true);
     EXPECT_NE(printed.find(": Stack overflow"), std::string::npos) << printed;
-    EXPECT_EQ(printed, DownTo(program, high, false));
+    EXPECT_EQ(printed, RunAtDepth(program, rows, false));
 }
 
-// A breakpoint set in a method whose calls already ran compiled stops there, with its argument.
+// A breakpoint set in a method after its calls ran compiled stops there, with its argument.
 TEST_F(ComponentTest, BreakpointInACompiledMethodStopsWithItsArgument) {
-    THostForm form("class P { int v = 0;\n"
-                   "  function add(int d) {\n"
-                   "    v = v + d;\n"
-                   "  }\n"
-                   "}\n"
-                   "P p = new P();\n"
-                   "for (int i = 0; i < 3; i++) p.add(1);\n"
-                   "print p.v;\n"
-                   "p.add(5);\n"
-                   "print p.v;\n");
-    ASSERT_TRUE(form.Scripter->Compile(false));
-    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 7));
-    form.Scripter->Run(0, "", 0);
-    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
-    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 2));
-    form.Scripter->Run(0, "", 0);
-    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
-    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 2);
-    Variant d;
-    ASSERT_TRUE(form.Scripter->Eval("d", "dezA", d));
-    EXPECT_EQ(d.VInteger, 5);
-    form.Scripter->ExtractCallStack();
-    ASSERT_GE(form.Scripter->CallStack().GetCount(), 1);
-    EXPECT_EQ(form.Scripter->CallStack().GetRecord(0)->ProcName, "add");
-    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
-    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 7));
-    form.Scripter->Run(0, "", 0);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "3", "8"}));
+    for (const bool fastForms : {true, false}) {
+        THostForm form("class P { int v = 0;\n"
+                       "  function add(int d) {\n"
+                       "    v = v + d;\n"
+                       "  }\n"
+                       "}\n"
+                       "P p = new P();\n"
+                       "for (int i = 1; i <= 3; i++) p.add(i);\n"
+                       "print p.v;\n");
+        form.Scripter->SetOptimization(fastForms);
+        ASSERT_TRUE(form.Scripter->Compile(false));
+        form.Scripter->Run(0, "", 0);
+        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 2));
+        form.Scripter->Run(0, "", 0);
+        ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+        EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 2);
+        Variant d;
+        ASSERT_TRUE(form.Scripter->Eval("d", "dezA", d));
+        EXPECT_EQ(d.VInteger, 1);
+        form.Scripter->ExtractCallStack();
+        ASSERT_GE(form.Scripter->CallStack().GetCount(), 1);
+        EXPECT_EQ(form.Scripter->CallStack().GetRecord(0)->ProcName, "add");
+        ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
+        form.Scripter->Run(0, "", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "6", "6"})) << fastForms;
+    }
 }
-
-struct TUpdateCounter : TObject {
-    int Count = 0;
-    void Update(TObject*) { ++Count; }
-};
 
 // The per-row event sees every row of a method, as without fast forms.
 TEST_F(ComponentTest, PerRowEventSeesTheMethodsRows) {
@@ -183,14 +166,9 @@ TEST_F(ComponentTest, PerRowEventSeesTheMethodsRows) {
                        "for (int i = 0; i < 20; i++) p.add(i);\nprint p.v;";
     std::vector<int> counts;
     for (const bool fastForms : {true, false}) {
-        THostForm form(text);
-        TUpdateCounter counter;
-        form.Scripter->SetOptimization(fastForms);
-        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnRunningUpdate>(TNotifyEvent::Of<&TUpdateCounter::Update>(&counter));
-        form.Scripter->SetOnRunningUpdateActive(true);
-        form.Scripter->Run(0, "", 0);
-        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "190"}));
-        counts.push_back(counter.Count);
+        std::vector<std::string> log;
+        counts.push_back(RowEventCount(text, fastForms, log));
+        EXPECT_EQ(log, (std::vector<std::string>{"assign", "190"}));
     }
     EXPECT_GT(counts[0], 20 * 5);  // every call runs several rows
     EXPECT_EQ(counts[0], counts[1]);

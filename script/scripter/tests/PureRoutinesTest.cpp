@@ -11,6 +11,7 @@
 #include "script/engine/RoutineValues.h"
 #include "script/engine/SymbolTable.h"
 #include "script/lang/testkit/LanguageHost.h"
+#include "script/scripter/tests/CompiledFormProbes.h"
 #include "script/scripter/tests/HostForm.h"
 
 namespace {
@@ -94,22 +95,6 @@ TEST_F(ComponentTest, OnlyRoutinesOfTheirOwnIntegersCompile) {
         EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
 }
 
-// What `shape` (a routine down(n, limit)) prints for down(0, depth).
-std::string DownTo(const std::string& shape, int depth, bool fastForms) {
-    const std::string text = shape + "\nprint down(0, " + std::to_string(depth) + ");";
-    return RunLanguageProgram("dezA", {"Depth", text.c_str(), ""}, fastForms);
-}
-
-// The first depth at which the rows fail a recursion of `shape`, from a fixed range.
-int FirstFailingDepth(const std::string& shape) {
-    int low = 1, high = 1024;  // down(0, low) ends; down(0, high) fails
-    while (high - low > 1) {
-        const int middle = (low + high) / 2;
-        (DownTo(shape, middle, false) == std::to_string(middle) + "\n" ? low : high) = middle;
-    }
-    return high;
-}
-
 class PureRecursionDepthTest : public ::testing::TestWithParam<const char*> {
 protected:
     TScriptUnitScope Unit;
@@ -117,12 +102,14 @@ protected:
 
 // The compiled calls give up before the rows run out, and the rows then fail where they always do.
 TEST_P(PureRecursionDepthTest, OverflowsAtTheRowsDepth) {
-    const int rows = FirstFailingDepth(GetParam());
+    // A routine down(n, limit) called as down(0, depth).
+    const std::string program = std::string(GetParam()) + "\nprint down(0, DEPTH);";
+    const int rows = FirstFailingDepth(program);
     ASSERT_LT(rows, 1024);
-    EXPECT_EQ(DownTo(GetParam(), rows - 1, true), std::to_string(rows - 1) + "\n");
-    const std::string printed = DownTo(GetParam(), rows, true);
+    EXPECT_EQ(RunAtDepth(program, rows - 1, true), std::to_string(rows - 1) + "\n");
+    const std::string printed = RunAtDepth(program, rows, true);
     EXPECT_NE(printed.find(": Stack overflow"), std::string::npos) << printed;
-    EXPECT_EQ(printed, DownTo(GetParam(), rows, false));
+    EXPECT_EQ(printed, RunAtDepth(program, rows, false));
 }
 
 // Plain recursion, and recursion with an argument waiting on the stack beside each call.
@@ -162,24 +149,14 @@ TEST_F(ComponentTest, BreakpointInAPureRoutineStopsWithItsArguments) {
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "4", "6"}));
 }
 
-struct TUpdateCounter : TObject {
-    int Count = 0;
-    void Update(TObject*) { ++Count; }
-};
-
 // The per-row event sees every row of a pure routine, as without fast forms.
 TEST_F(ComponentTest, PerRowEventSeesThePureRoutinesRows) {
     const char* text = "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(10);";
     std::vector<int> counts;
     for (const bool fastForms : {true, false}) {
-        THostForm form(text);
-        TUpdateCounter counter;
-        form.Scripter->SetOptimization(fastForms);
-        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnRunningUpdate>(TNotifyEvent::Of<&TUpdateCounter::Update>(&counter));
-        form.Scripter->SetOnRunningUpdateActive(true);
-        form.Scripter->Run(0, "", 0);
-        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "55"}));
-        counts.push_back(counter.Count);
+        std::vector<std::string> log;
+        counts.push_back(RowEventCount(text, fastForms, log));
+        EXPECT_EQ(log, (std::vector<std::string>{"assign", "55"}));
     }
     EXPECT_GT(counts[0], 177 * 5);  // every call runs several rows
     EXPECT_EQ(counts[0], counts[1]);

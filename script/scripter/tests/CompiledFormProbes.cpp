@@ -1,0 +1,39 @@
+#include "script/scripter/tests/CompiledFormProbes.h"
+
+#include "script/lang/testkit/LanguageHost.h"
+#include "script/scripter/tests/HostForm.h"
+
+namespace {
+
+struct TUpdateCounter : TObject {
+    int Count = 0;
+    void Update(TObject*) { ++Count; }
+};
+
+}  // namespace
+
+std::string RunAtDepth(const std::string& program, int depth, bool fastForms) {
+    std::string text = program;
+    text.replace(text.find("DEPTH"), 5, std::to_string(depth));
+    return RunLanguageProgram("dezA", {"Depth", text.c_str(), ""}, fastForms);
+}
+
+int FirstFailingDepth(const std::string& program) {
+    int low = 1, high = 1024;  // low ends; high fails
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (RunAtDepth(program, middle, false) == std::to_string(middle) + "\n" ? low : high) = middle;
+    }
+    return high;
+}
+
+int RowEventCount(const std::string& text, bool fastForms, std::vector<std::string>& log) {
+    THostForm form(text);
+    TUpdateCounter counter;
+    form.Scripter->SetOptimization(fastForms);
+    form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnRunningUpdate>(TNotifyEvent::Of<&TUpdateCounter::Update>(&counter));
+    form.Scripter->SetOnRunningUpdateActive(true);
+    form.Scripter->Run(0, "", 0);
+    log = form.Log;
+    return counter.Count;
+}

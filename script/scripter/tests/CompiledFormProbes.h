@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Probes of what the compiled forms must leave as the plain rows do: where a recursion runs out
+// of stack, and how often the per-row event is raised.
+
+// What `program` prints with its word DEPTH replaced by `depth`.
+std::string RunAtDepth(const std::string& program, int depth, bool fastForms);
+
+// The first depth below 1024 at which the plain rows fail `program`, which prints the depth it
+// was given where it succeeds; 1024 when none does.
+int FirstFailingDepth(const std::string& program);
+
+// How many times the per-row event is raised while `text` runs in a host form, and the form's log.
+int RowEventCount(const std::string& text, bool fastForms, std::vector<std::string>& log);
