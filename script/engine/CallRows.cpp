@@ -335,7 +335,12 @@ void TVOVCode::EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32
 // The cached call: the routine and its first row come from the row.
 void TVOVCode::FOperCall() {
     const TVOVCodeRec& row = CurrentRow();
-    if (CallCompiled(row)) return;
+    if (TReturnedValue result; CallCompiled(row, result.Value())) {
+        if (row.Res > 0) StoreCallResult(row.Res, result.Value());
+        ReturnFlag = false;
+        ++N;
+        return;
+    }
     const std::int32_t subID = row.CallSubID;
     const std::int32_t entry = row.CallEntry;
     const std::int32_t resultID = row.Res;

@@ -506,11 +506,11 @@ private:
     void FOperCall();
     // The cached call at row N of a pure routine, run in its compiled form when nothing can watch
     // its rows (no stepping, breakpoint, per-row event or watched variable) and its integer
-    // arguments need no conversion: the call is completed as the rows' return would leave it.
-    // False leaves the call to the rows, untouched.
-    bool CallCompiled(const TVOVCodeRec& row);
+    // arguments need no conversion: the arguments are taken off the stack and `result` gets the
+    // routine's. False leaves the call to the rows, untouched.
+    bool CallCompiled(const TVOVCodeRec& row, Variant& result);
     // The same for the call at row N of script method `method` on `object` (held in `self`), for
-    // a method compiled for the object's class.
+    // a method compiled for the object's class; it completes the call as the rows' return would.
     bool CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, TZOVOrovuzObject& object, const Variant& self);
     bool ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const;
     bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value);

@@ -36,7 +36,7 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first) const {
 
 // The integer arguments of the call waiting on the stack, into `inputs`; false when one is not a
 // plain integer.
-bool TVOVCode::ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const {
+[[gnu::always_inline]] inline bool TVOVCode::ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const {
     if (count < 0 || count > kMaxArguments || count > Stack.Count()) return false;
     const int first = Stack.Count() - count + 1;
     for (std::int32_t k = 0; k < count; ++k) {
@@ -49,7 +49,7 @@ bool TVOVCode::ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) co
 
 // Runs routine `index` on `inputs` to the value it returns; once it has returned, its arguments
 // leave the stack and the call's argument count is the one the rows would leave.
-bool TVOVCode::RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value) {
+[[gnu::always_inline]] inline bool TVOVCode::RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value) {
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     TCompiledRoutines::TOutcome outcome;
     if (!FCompiled->Run(index, inputs, {CompiledDepthLimit(routine.Entered), &Terminated}, outcome)) return false;
@@ -59,7 +59,7 @@ bool TVOVCode::RunCompiled(std::int32_t index, const std::int32_t* inputs, std::
     return true;
 }
 
-bool TVOVCode::CallCompiled(const TVOVCodeRec& row) {
+bool TVOVCode::CallCompiled(const TVOVCodeRec& row, Variant& result) {
     if (!MayRunCompiled()) return false;
     const std::int32_t index = FCompiled->Find(*this, FSymbolTable, row.CallSubID, row.CallEntry);
     if (index < 0) return false;
@@ -68,7 +68,10 @@ bool TVOVCode::CallCompiled(const TVOVCodeRec& row) {
     std::int32_t arguments[kMaxArguments];
     std::int32_t value = 0;
     if (!ReadIntegerArguments(row.Arg2, arguments) || !RunCompiled(index, arguments, value)) return false;
-    EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
+    if (routine.ResultIsBoolean)
+        result = Variant(value != 0);
+    else
+        result = Variant(value);
     return true;
 }
 
