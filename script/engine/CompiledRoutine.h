@@ -2,11 +2,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "script/engine/ScriptValue.h"
+
 class TVOVClassRec;
 class TVOVCode;
 class TVOVSymbolTable;
 class TZOVOrovuzObject;
-class Variant;
 
 // Pure routines compiled to steps on native integers. A routine is pure when its parameters are
 // integers passed by value, its own symbols integers or Booleans, and its rows only compute on
@@ -21,7 +22,12 @@ class Variant;
 // call starts and stored back only when it returns, so a call given up on has written nothing.
 
 // A register's value in a cell holding nothing that needs releasing, as the rows store it.
-void PutCompiledValue(Variant& cell, bool isBoolean, std::int32_t value);
+inline void PutCompiledValue(Variant& cell, bool isBoolean, std::int32_t value) {
+    if (!isBoolean) return PutIntegerCell(cell, value);
+    EmptyCell(cell);
+    cell.VType = varBoolean;
+    cell.VBoolean = value != 0 ? -1 : 0;
+}
 
 // Registers number a routine's own symbols from 0 (its parameters first) and, after them, its
 // constants; Booleans are 0 or 1.

@@ -7,13 +7,6 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypedOperations.h"
 
-void PutCompiledValue(Variant& cell, bool isBoolean, std::int32_t value) {
-    if (!isBoolean) return PutIntegerCell(cell, value);
-    EmptyCell(cell);
-    cell.VType = varBoolean;
-    cell.VBoolean = value != 0 ? -1 : 0;
-}
-
 // The array grown to hold `end` registers (which moves it: callers take their frames' addresses
 // anew); out of line, since it runs only while the runs reach deeper than before.
 void TCompiledRoutines::GrowRegisters(std::size_t end) { FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64)); }
