@@ -104,6 +104,7 @@ bool CompilesFor(ROvaVuzozude& scripter, TCompiledRoutines& routines, TZOVOrovuz
 
 TEST_F(ComponentTest, OnlyMethodsOfIntegersAndIntegerFieldsCompile) {
     THostForm form(MethodPrograms[3].Text);
+    form.Scripter->SetOptimization(true);  // fields are found through the fast forms' slot memos
     ASSERT_TRUE(form.Scripter->Compile(false));
     form.Scripter->Run(0, "", 0);
     TZOVOrovuzObject* m = GlobalObject(*form.Scripter, "m");
