@@ -12,6 +12,14 @@ struct TUpdateCounter : TObject {
 
 }  // namespace
 
+TEST_P(CompiledFormProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
+    const TLanguageProgram& c = GetParam();
+    EXPECT_EQ(RunLanguageProgram("dezA", c, true), c.Printed) << "fast forms on";
+    EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
+}
+
+std::string ProgramName(const ::testing::TestParamInfo<TLanguageProgram>& info) { return info.param.Name; }
+
 std::string RunAtDepth(const std::string& program, int depth, bool fastForms) {
     std::string text = program;
     text.replace(text.find("DEPTH"), 5, std::to_string(depth));

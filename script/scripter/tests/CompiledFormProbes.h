@@ -1,6 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
+#include "script/lang/testkit/LanguageHost.h"
 
 // Probes of what the compiled forms must leave as the plain rows do: where a recursion runs out
 // of stack, and how often the per-row event is raised.
@@ -14,3 +18,12 @@ int FirstFailingDepth(const std::string& program);
 
 // How many times the per-row event is raised while `text` runs in a host form, and the form's log.
 int RowEventCount(const std::string& text, bool fastForms, std::vector<std::string>& log);
+
+// A program that prints the same with the compiled forms as without them, run both ways.
+class CompiledFormProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
+protected:
+    TScriptUnitScope Unit;
+};
+
+// The name of a program's test: the program's own.
+std::string ProgramName(const ::testing::TestParamInfo<TLanguageProgram>& info);

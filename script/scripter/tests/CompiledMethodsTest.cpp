@@ -17,17 +17,6 @@
 
 namespace {
 
-class CompiledMethodProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
-protected:
-    TScriptUnitScope Unit;
-};
-
-TEST_P(CompiledMethodProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
-    const TLanguageProgram& c = GetParam();
-    EXPECT_EQ(RunLanguageProgram("dezA", c, true), c.Printed) << "fast forms on";
-    EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
-}
-
 const TLanguageProgram MethodPrograms[] = {
     // One call row meets objects of two classes whose methods share a name, of a subclass that
     // overrides the method, and of subclasses that inherit it and declare its field again, once
@@ -79,8 +68,7 @@ const TLanguageProgram MethodPrograms[] = {
      "16\n28\nfalse\n43\n30\nfalse\n58\na01\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, CompiledMethodProgramsTest, ::testing::ValuesIn(MethodPrograms),
-                         [](const ::testing::TestParamInfo<TLanguageProgram>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), ProgramName);
 
 // The object in global variable `name` of a program that has run.
 TZOVOrovuzObject* GlobalObject(ROvaVuzozude& scripter, const std::string& name) {

@@ -16,17 +16,6 @@
 
 namespace {
 
-class PureRoutineProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
-protected:
-    TScriptUnitScope Unit;
-};
-
-TEST_P(PureRoutineProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
-    const TLanguageProgram& c = GetParam();
-    EXPECT_EQ(RunLanguageProgram("dezA", c, true), c.Printed) << "fast forms on";
-    EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
-}
-
 const TLanguageProgram Programs[] = {
     {"Fib", "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(20);", "6765\n"},
     // A sum past 32 bits turns double in the rows: the compiled call gives it back to them.
@@ -71,8 +60,7 @@ const TLanguageProgram Programs[] = {
      "1\ncaught\nerror@1: Division by zero\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, PureRoutineProgramsTest, ::testing::ValuesIn(Programs),
-                         [](const ::testing::TestParamInfo<TLanguageProgram>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
 
 // The routine named `name` of a compiled program, looked at for compiling.
 bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, const std::string& name) {
