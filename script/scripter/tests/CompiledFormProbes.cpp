@@ -45,3 +45,14 @@ int RowEventCount(const std::string& text, bool fastForms, std::vector<std::stri
     log = form.Log;
     return counter.Count;
 }
+
+void ExpectEveryRowSeen(const std::string& text, const std::string& printed, int fewest) {
+    std::vector<int> counts;
+    for (const bool fastForms : {true, false}) {
+        std::vector<std::string> log;
+        counts.push_back(RowEventCount(text, fastForms, log));
+        EXPECT_EQ(log, (std::vector<std::string>{"assign", printed}));
+    }
+    EXPECT_GT(counts[0], fewest);
+    EXPECT_EQ(counts[0], counts[1]);
+}

@@ -19,6 +19,10 @@ int FirstFailingDepth(const std::string& program);
 // How many times the per-row event is raised while `text` runs in a host form, and the form's log.
 int RowEventCount(const std::string& text, bool fastForms, std::vector<std::string>& log);
 
+// Expects the per-row event raised as often with fast forms as without, more than `fewest` times,
+// and `text` to print `printed` both ways.
+void ExpectEveryRowSeen(const std::string& text, const std::string& printed, int fewest);
+
 // A program that prints the same with the compiled forms as without them, run both ways.
 class CompiledFormProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
 protected:

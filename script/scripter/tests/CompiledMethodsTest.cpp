@@ -153,14 +153,7 @@ TEST_F(ComponentTest, BreakpointInACompiledMethodStopsWithItsArgument) {
 TEST_F(ComponentTest, PerRowEventSeesTheMethodsRows) {
     const char* text = "class P { int v = 0; function add(int d) { v = v + d; } }\nP p = new P();\n"
                        "for (int i = 0; i < 20; i++) p.add(i);\nprint p.v;";
-    std::vector<int> counts;
-    for (const bool fastForms : {true, false}) {
-        std::vector<std::string> log;
-        counts.push_back(RowEventCount(text, fastForms, log));
-        EXPECT_EQ(log, (std::vector<std::string>{"assign", "190"}));
-    }
-    EXPECT_GT(counts[0], 20 * 5);  // every call runs several rows
-    EXPECT_EQ(counts[0], counts[1]);
+    ExpectEveryRowSeen(text, "190", 20 * 5);  // every call runs several rows
 }
 
 }  // namespace

@@ -140,14 +140,7 @@ TEST_F(ComponentTest, BreakpointInAPureRoutineStopsWithItsArguments) {
 // The per-row event sees every row of a pure routine, as without fast forms.
 TEST_F(ComponentTest, PerRowEventSeesThePureRoutinesRows) {
     const char* text = "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(10);";
-    std::vector<int> counts;
-    for (const bool fastForms : {true, false}) {
-        std::vector<std::string> log;
-        counts.push_back(RowEventCount(text, fastForms, log));
-        EXPECT_EQ(log, (std::vector<std::string>{"assign", "55"}));
-    }
-    EXPECT_GT(counts[0], 177 * 5);  // every call runs several rows
-    EXPECT_EQ(counts[0], counts[1]);
+    ExpectEveryRowSeen(text, "55", 177 * 5);  // every call runs several rows
 }
 
 }  // namespace
