@@ -155,6 +155,203 @@ const TProgram HostRoutineCalls{
     "print(s)\n",
     RegisterAddTwo};
 
+// Programs of shapes beyond the ones above, each a common way of writing a small script.
+
+// A method that only returns a field, its result used by the caller.
+const TProgram GetterCalls{
+    "class P { int v = 3; function value() { return v; } }\n"
+    "P p = new P();\nint s = 0;\n"
+    "for (int i = 0; i < 1000000; i++) s = s + p.value();\n"
+    "print s;",
+    "local P = {}\nP.__index = P\n"
+    "function P:value() return self.v end\n"
+    "local p = setmetatable({v = 3}, P)\nlocal s = 0\n"
+    "for i = 1, 1000000 do s = s + p:value() end\n"
+    "print(s)\n"};
+
+// An object made by a constructor on every turn, one of its fields read.
+const TProgram ObjectsMade{
+    "class P { int x = 0; function P(int a) { x = a; } }\n"
+    "int s = 0;\n"
+    "for (int i = 0; i < 200000; i++) { var q = new P(i); s = (s + q.x) & 1048575; }\n"
+    "print s;",
+    "local P = {}\nP.__index = P\n"
+    "function P.new(a) return setmetatable({x = a}, P) end\n"
+    "local s = 0\n"
+    "for i = 0, 199999 do local q = P.new(i) s = (s + q.x) & 1048575 end\n"
+    "print(s)\n"};
+
+// A recursive quicksort of 200,000 integers made by a congruential generator; the answer counts
+// the pairs out of order (none) and sums every thousandth element.
+const TProgram QuickSort{
+    "var a = [];\na.length = 200001;\nint x = 1;\n"
+    "for (int i = 1; i <= 200000; i++) { x = (x * 75 + 74) % 65537; a[i] = x; }\n"
+    "function qs(a, int lo, int hi) {\n"
+    "  int i = lo; int j = hi; int p = a[(lo + hi) >> 1];\n"
+    "  while (i <= j) {\n"
+    "    while (a[i] < p) i++;\n"
+    "    while (a[j] > p) j--;\n"
+    "    if (i <= j) { int t = a[i]; a[i] = a[j]; a[j] = t; i++; j--; }\n"
+    "  }\n"
+    "  if (lo < j) qs(a, lo, j);\n"
+    "  if (i < hi) qs(a, i, hi);\n"
+    "}\n"
+    "qs(a, 1, 200000);\n"
+    "int c = 0;\nfor (int i = 1; i < 200000; i++) if (a[i] > a[i + 1]) c++;\n"
+    "int h = 0;\nfor (int i = 1; i <= 200000; i = i + 1000) h = h + a[i];\n"
+    "print c;\nprint h;",
+    "local a = {}\nlocal x = 1\n"
+    "for i = 1, 200000 do x = (x * 75 + 74) % 65537 a[i] = x end\n"
+    "local function qs(a, lo, hi)\n"
+    "  local i, j = lo, hi\n  local p = a[(lo + hi) >> 1]\n"
+    "  while i <= j do\n"
+    "    while a[i] < p do i = i + 1 end\n"
+    "    while a[j] > p do j = j - 1 end\n"
+    "    if i <= j then local t = a[i] a[i] = a[j] a[j] = t i = i + 1 j = j - 1 end\n"
+    "  end\n"
+    "  if lo < j then qs(a, lo, j) end\n"
+    "  if i < hi then qs(a, i, hi) end\n"
+    "end\n"
+    "qs(a, 1, 200000)\n"
+    "local c = 0\nfor i = 1, 199999 do if a[i] > a[i + 1] then c = c + 1 end end\n"
+    "local h = 0\nfor i = 1, 200000, 1000 do h = h + a[i] end\n"
+    "print(c)\nprint(h)\n"};
+
+// A bubble sort of 1,500 integers: about 1.1 million comparisons and half as many swaps.
+const TProgram BubbleSort{
+    "var a = [];\na.length = 1501;\nint x = 7;\n"
+    "for (int i = 1; i <= 1500; i++) { x = (x * 75 + 74) % 65537; a[i] = x; }\n"
+    "for (int i = 1500; i > 1; i--)\n"
+    "  for (int j = 1; j < i; j++) if (a[j] > a[j + 1]) { int t = a[j]; a[j] = a[j + 1]; a[j + 1] = t; }\n"
+    "print a[1];\nprint a[750];\nprint a[1500];",
+    "local a = {}\nlocal x = 7\n"
+    "for i = 1, 1500 do x = (x * 75 + 74) % 65537 a[i] = x end\n"
+    "for i = 1500, 2, -1 do\n"
+    "  for j = 1, i - 1 do if a[j] > a[j + 1] then local t = a[j] a[j] = a[j + 1] a[j + 1] = t end end\n"
+    "end\n"
+    "print(a[1])\nprint(a[750])\nprint(a[1500])\n"};
+
+// The product of two 100 x 100 matrices of doubles kept row by row in flat arrays; the elements
+// are multiples of a power of two, so every sum is exact on both sides.
+const TProgram MatrixMultiply{
+    "int n = 100;\nvar a = [];\nvar b = [];\nvar c = [];\n"
+    "a.length = n * n;\nb.length = n * n;\nc.length = n * n;\n"
+    "for (int i = 0; i < n * n; i++) { a[i] = (i % 7) * 0.5; b[i] = (i % 5) * 0.25; c[i] = 0.0; }\n"
+    "for (int i = 0; i < n; i++)\n"
+    "  for (int j = 0; j < n; j++) {\n"
+    "    double s = 0.0;\n"
+    "    for (int k = 0; k < n; k++) s = s + a[i * n + k] * b[k * n + j];\n"
+    "    c[i * n + j] = s;\n"
+    "  }\n"
+    "double t = 0.0;\nfor (int i = 0; i < n * n; i++) t = t + c[i];\n"
+    "print t;",
+    "local n = 100\nlocal a, b, c = {}, {}, {}\n"
+    "for i = 0, n * n - 1 do a[i] = (i % 7) * 0.5 b[i] = (i % 5) * 0.25 c[i] = 0.0 end\n"
+    "for i = 0, n - 1 do\n"
+    "  for j = 0, n - 1 do\n"
+    "    local s = 0.0\n"
+    "    for k = 0, n - 1 do s = s + a[i * n + k] * b[k * n + j] end\n"
+    "    c[i * n + j] = s\n"
+    "  end\n"
+    "end\n"
+    "local t = 0.0\nfor i = 0, n * n - 1 do t = t + c[i] end\n"
+    "print(string.format(\"%.15g\", t))\n"};
+
+// A text grown by appending on every turn, then its length.
+const TProgram TextAppend{
+    "string s = \"\";\n"
+    "for (int i = 0; i < 30000; i++) s = s + \"ab\";\n"
+    "print Length(s);",
+    "local s = \"\"\n"
+    "for i = 1, 30000 do s = s .. \"ab\" end\n"
+    "print(#s)\n"};
+
+// Characters of a text read one at a time and compared, and short texts put in order.
+const TProgram TextCharacters{
+    "string t = \"the quick brown fox jumps over the lazy dog\";\n"
+    "var w = [\"pear\", \"apple\", \"fig\", \"kiwi\", \"plum\", \"date\", \"lime\", \"pea\"];\n"
+    "int n = 0;\nint m = 0;\n"
+    "for (int k = 0; k < 10000; k++) {\n"
+    "  for (int i = 1; i <= 43; i++) if (t[i] == \"o\") n++;\n"
+    "  for (int i = 0; i < 7; i++) if (w[i] < w[i + 1]) m++;\n"
+    "}\n"
+    "print n;\nprint m;",
+    "local t = \"the quick brown fox jumps over the lazy dog\"\n"
+    "local w = {\"pear\", \"apple\", \"fig\", \"kiwi\", \"plum\", \"date\", \"lime\", \"pea\"}\n"
+    "local n, m = 0, 0\n"
+    "for k = 1, 10000 do\n"
+    "  for i = 1, 43 do if string.sub(t, i, i) == \"o\" then n = n + 1 end end\n"
+    "  for i = 1, 7 do if w[i] < w[i + 1] then m = m + 1 end end\n"
+    "end\n"
+    "print(n)\nprint(m)\n"};
+
+// A while loop whose every step calls a small routine.
+const TProgram WhileCalls{
+    "int step(int x) { return (x * 3 + 1) % 1000003; }\n"
+    "int x = 1;\nint i = 0;\n"
+    "while (i < 1000000) { x = step(x); i++; }\n"
+    "print x;",
+    "local function step(x) return (x * 3 + 1) % 1000003 end\n"
+    "local x, i = 1, 0\n"
+    "while i < 1000000 do x = step(x) i = i + 1 end\n"
+    "print(x)\n"};
+
+// The points of a 160 x 160 grid inside the Mandelbrot set after at most 100 steps, in doubles.
+const TProgram Mandelbrot{
+    "int inside = 0;\n"
+    "for (int py = 0; py < 160; py++)\n"
+    "  for (int px = 0; px < 160; px++) {\n"
+    "    double cr = px * 0.01875 - 2.0; double ci = py * 0.01875 - 1.5;\n"
+    "    double zr = 0.0; double zi = 0.0; int k = 0;\n"
+    "    while (k < 100 && zr * zr + zi * zi < 4.0) { double t = zr * zr - zi * zi + cr; zi = 2.0 * zr * zi + ci; zr = t; k++; }\n"
+    "    if (k == 100) inside++;\n"
+    "  }\n"
+    "print inside;",
+    "local inside = 0\n"
+    "for py = 0, 159 do\n"
+    "  for px = 0, 159 do\n"
+    "    local cr, ci = px * 0.01875 - 2.0, py * 0.01875 - 1.5\n"
+    "    local zr, zi, k = 0.0, 0.0, 0\n"
+    "    while k < 100 and zr * zr + zi * zi < 4.0 do local t = zr * zr - zi * zi + cr zi = 2.0 * zr * zi + ci zr = t k = k + 1 end\n"
+    "    if k == 100 then inside = inside + 1 end\n"
+    "  end\n"
+    "end\n"
+    "print(inside)\n"};
+
+// An array of a thousand objects, each read by index and then a field of it, a thousand times.
+const TProgram ObjectArrayFields{
+    "class Q { int v = 0; }\n"
+    "var a = [];\na.length = 1000;\n"
+    "for (int i = 0; i < 1000; i++) { var q = new Q(); q.v = i % 13; a[i] = q; }\n"
+    "int s = 0;\n"
+    "for (int k = 0; k < 1000; k++) for (int i = 0; i < 1000; i++) s = s + a[i].v;\n"
+    "print s;",
+    "local a = {}\n"
+    "for i = 0, 999 do a[i] = {v = i % 13} end\n"
+    "local s = 0\n"
+    "for k = 1, 1000 do for i = 0, 999 do s = s + a[i].v end end\n"
+    "print(s)\n"};
+
+// A routine held in a variable and called through it.
+const TProgram RoutineValues{
+    "int sq(int n) { int m = n % 1000; return m * m % 997; }\n"
+    "var f = sq;\nint s = 0;\n"
+    "for (int i = 0; i < 1000000; i++) s = s + f(i);\n"
+    "print s;",
+    "local function sq(n) local m = n % 1000 return m * m % 997 end\n"
+    "local f = sq\nlocal s = 0\n"
+    "for i = 0, 999999 do s = s + f(i) end\n"
+    "print(s)\n"};
+
+// Remainders by several divisors on every turn.
+const TProgram Remainders{
+    "int s = 0;\n"
+    "for (int i = 1; i < 3000000; i++) s = (s + i % 7 * (i % 13) + i % 1000) % 100003;\n"
+    "print s;",
+    "local s = 0\n"
+    "for i = 1, 2999999 do s = (s + i % 7 * (i % 13) + i % 1000) % 100003 end\n"
+    "print(s)\n"};
+
 // The ratios of the programs run so far, for their median.
 std::vector<double>& Ratios() {
     static std::vector<double> ratios;
@@ -315,6 +512,18 @@ BENCHMARK_CAPTURE(ProgramBesideLua, MethodCalls1M, MethodCalls)->Iterations(3)->
 BENCHMARK_CAPTURE(ProgramBesideLua, FieldReads1M, FieldReads)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, ThrowAndCatch200K, Exceptions)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, HostRoutineCalls1M, HostRoutineCalls)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, GetterCalls1M, GetterCalls)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, ObjectsMade200K, ObjectsMade)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, QuickSort200K, QuickSort)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, BubbleSort1500, BubbleSort)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, MatrixMultiply100, MatrixMultiply)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, TextAppend30K, TextAppend)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, TextCharacters10K, TextCharacters)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, WhileCalls1M, WhileCalls)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, Mandelbrot160, Mandelbrot)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, ObjectArrayFields1M, ObjectArrayFields)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, RoutineValues1M, RoutineValues)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, Remainders3M, Remainders)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MedianRatio)->Iterations(1);
 BENCHMARK(HostCallsThroughTheWrapper)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HostCallsThroughTheTypedAdaptor)->Iterations(3)->Unit(benchmark::kMillisecond);
