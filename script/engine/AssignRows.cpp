@@ -1,4 +1,5 @@
 // Assignment, addresses, dereferencing, the three conversions and the keep list.
+#include "framework/base/Exception.h"
 #include "framework/core/Interface.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
@@ -65,6 +66,36 @@ void TVOVCode::OperAssign() {
     FSymbolTable.PutValue(res, v);
     InvokeOnChangedVariable();
     ++N;
+}
+
+bool TVOVCode::RunConstantInitialiser(std::int32_t from) {
+    if (RunningUpdateActive || OnChangedVariable || from < 0 || from + 3 > Card) return false;
+    std::int32_t row = from + 1;
+    while (row < Card && (Row(row).Op == OP_SKIP || Row(row).Op == OP_NOP)) ++row;
+    const TVOVCodeRec& assign = Row(row);
+    if (assign.Op != OP_ASSIGN || assign.AltID != 0 || assign.Arg1 != assign.Res || row + 1 > Card ||
+        Row(row + 1).Op != OP_HALT)
+        return false;
+    if (assign.Arg2 <= 0 || assign.Res <= 0 || FSymbolTable.GetKind(assign.Arg2) != KindCONST ||
+        FSymbolTable.GetKind(assign.Res) != KindVAR)
+        return false;
+    // The nested run would run the row with the fast forms off and leave N and the switches as
+    // they were; its end at the HALT is an end of a run like any other.
+    const std::int32_t keptN = N;
+    const bool keptOptimization = Optimization;
+    N = row;
+    Optimization = false;
+    try {
+        OperAssign();
+    } catch (const Exception&) {
+        N = keptN;
+        Optimization = keptOptimization;
+        return false;
+    }
+    N = keptN;
+    Optimization = keptOptimization;
+    if (OnTerminated) OnTerminated();
+    return true;
 }
 
 void TVOVCode::OperAssignResult() {

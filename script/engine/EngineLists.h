@@ -21,6 +21,11 @@ template <class T>
 class TVOVIndexedList {
 public:
     int Count() const { return static_cast<int>(FKeys.size()); }
+    // Room for `count` pairs in all, so that adding them one by one grows nothing.
+    void Reserve(int count) {
+        FKeys.reserve(static_cast<std::size_t>(count));
+        FObjects.reserve(static_cast<std::size_t>(count));
+    }
     int AddObject(std::int32_t key, std::unique_ptr<T> object) {
         FKeys.push_back(key);
         FObjects.push_back(std::move(object));

@@ -46,7 +46,8 @@ void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject
 
 // False when the pair must run as emitted.
 bool TVOVCode::ReadRememberedField() {
-    if (!Optimization || Upcase || OnRunningSync || N >= Card) return false;
+    // The per-row event is raised for each of the two rows.
+    if (!Optimization || Upcase || OnRunningSync || RunningUpdateActive || N >= Card) return false;
     const TVOVCodeRec& reference = CurrentRow();
     const TVOVCodeRec& call = FProg[static_cast<std::size_t>(N + 1)];
     const std::int32_t ref = reference.Res;

@@ -98,7 +98,8 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
         const TVOVProperty* slot = object.PropertyList.GetObject(key);
         if (!slot || slot->Member != member) continue;
         TUnboundFieldSymbol own(symbols, member->ID);
-        if (!RunNested(code, member->InitPos).empty()) code.PassOnNestedRunError(creatingRow);
+        if (!code.RunConstantInitialiser(member->InitPos) && !RunNested(code, member->InitPos).empty())
+            code.PassOnNestedRunError(creatingRow);
         Variant value;
         symbols.GetVariant(member->ID, value);
         object.PutProperty(key, value, 0);
@@ -125,7 +126,12 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
     const TVOVFieldList& hostFields = FScripter->FieldList();
-    for (const TVOVClassRec* c : InstanceLineOf(this, FScripter->ClassList())) {
+    const std::vector<const TVOVClassRec*> line = InstanceLineOf(this, FScripter->ClassList());
+    // At most a slot per member: the list is made at its size once.
+    int members = 0;
+    for (const TVOVClassRec* c : line) members += c->MemberList.Count();
+    object->PropertyList.Reserve(members);
+    for (const TVOVClassRec* c : line) {
         for (int i = 0; i < c->MemberList.Count(); ++i) {
             TVOVMemberRec* member = c->MemberList.GetRecord(i);
             const std::int32_t key = c->MemberList.GetNameID(i);

@@ -32,17 +32,23 @@ LiveObjects& Live() {
 // Objects destroyed so far, counted under the lock as each leaves the map.
 std::atomic<std::uint64_t> destructions{0};
 
-// The objects this thread found lately, in slots by the low bits of their serials, each with the
-// count of destructions when it was found: a script works on a few objects at a time (a receiver,
-// a routine's function object, an argument), and while nothing was destroyed since, an object
-// found is still the one the map holds under its serial (serials are never reused).
+// The objects this thread made or found lately, in slots by the low bits of their serials, each
+// with the count of destructions when it was met: while nothing was destroyed since, an object met
+// is still the one the map holds under its serial (serials are never reused). A script mostly
+// works on a few objects at a time (a receiver, a routine's function object, an argument), but
+// a loop over an array of objects meets hundreds in turn, and objects made in a row have serials
+// in a row: so there are slots for a thousand of them.
 struct TFound {
     std::uint64_t Serial = 0;
     const void* Object = nullptr;
     std::uint64_t Destructions = 0;
 };
-constexpr std::size_t kRecentFinds = 8;
+constexpr std::size_t kRecentFinds = 1024;
 thread_local std::array<TFound, kRecentFinds> recentFinds;
+
+void RememberLive(const TZOVOrovuzObject* object, std::uint64_t serial) {
+    recentFinds[serial % kRecentFinds] = {serial, object, destructions.load(std::memory_order_relaxed)};
+}
 
 std::uint64_t SerialOf(const Variant& v) {
     return std::uint64_t(v.Reserved1) | std::uint64_t(v.Reserved2) << 16 | std::uint64_t(v.Reserved3) << 32;
@@ -58,8 +64,12 @@ bool IsKind(const Variant& v, TVOVObjectKind kind) {
 TZOVOrovuzObject::TZOVOrovuzObject(TVOVValueEngine* engine)
     : FEngine(engine), FSerial(nextSerial.fetch_add(1) & kSerialMask) {
     ThreadID = std::this_thread::get_id();
-    std::lock_guard guard(Live().Lock);
-    Live().BySerial[FSerial] = this;
+    {
+        std::lock_guard guard(Live().Lock);
+        Live().BySerial[FSerial] = this;
+    }
+    // A new object is mostly used at once by the thread that made it.
+    RememberLive(this, FSerial);
 }
 
 TZOVOrovuzObject::TZOVOrovuzObject(TVOVClassRec* classRec) : TZOVOrovuzObject(&classRec->Scripter()) {
@@ -94,11 +104,11 @@ namespace {
 
 // The map's answer, kept among the recent finds; apart from the check of a recent find so that
 // the commonest case (an object just met) stays a few instructions.
-[[gnu::noinline]] TZOVOrovuzObject* FindLiveObject(const Variant& v, std::uint64_t serial, TFound& recent) {
+[[gnu::noinline]] TZOVOrovuzObject* FindLiveObject(const Variant& v, std::uint64_t serial) {
     std::lock_guard guard(Live().Lock);
     const auto found = Live().BySerial.find(serial);
     if (found == Live().BySerial.end() || found->second != v.VPointer) return nullptr;
-    recent = {serial, v.VPointer, destructions.load(std::memory_order_relaxed)};
+    RememberLive(static_cast<const TZOVOrovuzObject*>(v.VPointer), serial);
     return static_cast<TZOVOrovuzObject*>(v.VPointer);
 }
 
@@ -111,7 +121,7 @@ TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
     if (recent.Object == v.VPointer && recent.Serial == serial &&
         recent.Destructions == destructions.load(std::memory_order_acquire))
         return static_cast<TZOVOrovuzObject*>(v.VPointer);
-    return FindLiveObject(v, serial, recent);
+    return FindLiveObject(v, serial);
 }
 
 TZOVOrovuzObject* VariantToScriptObject(const Variant& v) {

@@ -156,4 +156,11 @@ TEST_F(ComponentTest, PerRowEventSeesTheMethodsRows) {
     ExpectEveryRowSeen(text, "190", 20 * 5);  // every call runs several rows
 }
 
+// A field read is two rows, the member reference and the read: the per-row event sees both.
+TEST_F(ComponentTest, PerRowEventSeesBothRowsOfAFieldRead) {
+    const char* text = "class P { int v = 3; }\nP p = new P();\nint s = 0;\n"
+                       "for (int i = 0; i < 20; i++) s = s + p.v;\nprint s;";
+    ExpectEveryRowSeen(text, "60", 20 * 3);
+}
+
 }  // namespace

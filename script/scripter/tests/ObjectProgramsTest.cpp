@@ -155,6 +155,27 @@ const TObjectProgram Programs[] = {
      "V one = new V(1); V bad = new V(-1);\n"
      "try { V s = one * bad; print \"not here\"; } catch (e) { print \"caught \" + e; }\nV t = one * one;\nprint t.x;",
      "fin\ncaught negative!\nfin\n2\n"},
+    // Fields set by constants, by an expression and by nothing, in a class and its descendant; an
+    // object made while the field's symbol stands for a field of the object a method runs on.
+    {"FieldsTakeTheirInitialValuesInEachNewObject",
+     "int k = 4;\n"
+     "class A { int n = 5; double d = 1; string s = \"x\"; bool b = true; int z; var u = null; int e = k * 2; double h = 2.5; }\n"
+     "class B : A { int n = 9; string t = \"t\"; }\n"
+     "A a = new A(); B b = new B();\n"
+     "print a.n, a.d / 2, a.s, a.b, a.z, a.u, a.e, a.h;\nprint b.n, b.s, b.t, b.e;\n"
+     "a.n = 7; k = 1; A c = new A(); print a.n, c.n, c.e;\n"
+     "class C { int n = 1; function make() { n = 5; C o = new C(); return o.n * 10 + n; } }\n"
+     "C x = new C(); print x.make(); print x.n;",
+     "5\n0.5\nx\ntrue\n0\nnull\n8\n2.5\n9\nx\nt\n8\n7\n5\n2\n15\n5\n"},
+    // More objects than a run keeps at hand, met in turn; one destroyed among them is found gone.
+    {"AnObjectDestroyedAmongManyIsFoundGone",
+     "class Q { int v = 0; }\nvar a = [];\na.length = 1500;\n"
+     "for (int i = 0; i < 1500; i++) { var q = new Q(); q.v = i; a[i] = q; }\n"
+     "int s = 0;\nfor (int k = 0; k < 2; k++) for (int i = 0; i < 1500; i++) s = s + a[i].v;\nprint s;\n"
+     "var d = a[1200];\ndelete d;\n"
+     "s = 0;\nfor (int i = 0; i < 1500; i = i + 100) if (i != 1200) s = s + a[i].v;\nprint s;\n"
+     "print a[1200].v;",
+     "2248500\n9300\nerror@13: Object has been destroyed\n"},
     {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
     {"Text", "string s = \"abc\";\nprint s[2];", "b\n"},
     {"ACharacterWrittenIntoASharedTextLeavesTheOtherHolder",
