@@ -7,7 +7,10 @@
 // time; the best of the runs on each side, the two run turn about. The programs differ in shape:
 // recursion, integer, bitwise and floating-point loops, nested loops, an array read and written by
 // index, texts built and compared, method calls and field reads on a script object, exceptions
-// thrown and caught, and host routine calls. Then a million calls of a two-integer host routine
+// thrown and caught, and host routine calls; and shapes common scripts take beyond those: a getter
+// method, objects made in a loop, two sorts, a matrix product, texts appended and read by
+// character, a while loop calling a routine, an array of objects, a routine called through a
+// variable and remainders. Then a million calls of a two-integer host routine
 // from a dezA loop, through the wrapper protocol and through a typed adaptor: time and allocations
 // per call of the run (the compile apart).
 #include <benchmark/benchmark.h>
