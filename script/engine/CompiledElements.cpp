@@ -45,6 +45,57 @@ bool ReadOnlyByNextRow(const TVOVCode& code, std::int32_t first, std::int32_t la
     return true;
 }
 
+bool IsValuePush(const TVOVCode& code, std::int32_t n, std::int32_t last) {
+    if (!IsPreparedPush(code.Row(n))) return false;
+    const std::int32_t next = AfterPadding(code, n, last);
+    return next <= last && IsElementRow(code.Row(next), OP_PUT_ITEM, OP_PUT_ITEM_EX, 2);
+}
+
+// Whether a row may stand among a write's value rows: a jump, a line row or a scope row ends the
+// statement, and any other row that takes pushes is not one a stretch translates.
+bool MayComputeAValue(const TVOVCodeRec& row) {
+    return !IsStretchJump(row) && row.Op != OP_SEPARATOR && row.Op != OP_BEGIN_WITH && row.Op != OP_END_WITH &&
+           !IsElementRow(row, OP_PUT_ITEM, OP_PUT_ITEM_EX, 2) && !IsElementRow(row, OP_GET_ITEM, OP_GET_ITEM_EX, 1);
+}
+
+// The push of a write's value after rows from..: the first push followed by the element write,
+// with only element reads and rows that take no pushes before it; 0 for none.
+std::int32_t ValuePushAfter(const TVOVCode& code, std::int32_t from, std::int32_t first, std::int32_t last) {
+    for (std::int32_t k = from; k <= last;) {
+        const TVOVCodeRec& row = code.Row(k);
+        if (IsPadding(row)) {
+            ++k;
+        } else if (IsValuePush(code, k, last)) {
+            return k;
+        } else if (IsPreparedPush(row)) {
+            TElementRows read;
+            if (!ElementRowsAt(code, k, first, last, read) || read.Value != 0) return 0;
+            k = read.End + 1;
+        } else {
+            if (!MayComputeAValue(row)) return 0;
+            ++k;
+        }
+    }
+    return 0;
+}
+
+// Whether a row reads the symbol (an index push names its array as its result).
+bool Reads(const TVOVCodeRec& row, std::int32_t id) {
+    return row.Arg1 == id || row.Arg2 == id || (row.Op == FOP_PUSH && row.Res == id);
+}
+
+// Whether running rows n..to again from n gives what a first run gave: no row writes a symbol
+// that it or a row before it reads.
+bool RunsAgainAlike(const TVOVCode& code, std::int32_t n, std::int32_t to) {
+    for (std::int32_t k = n; k <= to; ++k) {
+        const TVOVCodeRec& row = code.Row(k);
+        if (row.Op == FOP_PUSH || IsPadding(row) || row.Res <= 0) continue;
+        for (std::int32_t m = n; m <= k; ++m)
+            if (Reads(code.Row(m), row.Res)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std::int32_t last, TElementRows& rows) {
@@ -53,10 +104,15 @@ bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std
     rows.Index = static_cast<std::int32_t>(code.Row(n).Arg1Cache);
     std::int32_t at = AfterPadding(code, n, last);
     if (at > last) return false;
-    if (IsPreparedPush(code.Row(at))) {
-        rows.Value = static_cast<std::int32_t>(code.Row(at).Arg1Cache);
-        at = AfterPadding(code, at, last);
-        if (at > last || !IsElementRow(code.Row(at), OP_PUT_ITEM, OP_PUT_ITEM_EX, 2)) return false;
+    if (!IsElementRow(code.Row(at), OP_GET_ITEM, OP_GET_ITEM_EX, 1)) {
+        rows.ValuePush = IsValuePush(code, at, last) ? at : ValuePushAfter(code, at, first, last);
+        if (rows.ValuePush == 0) return false;
+        if (rows.ValuePush != at) {
+            rows.ValueFrom = at;
+            if (!RunsAgainAlike(code, n, rows.ValuePush - 1)) return false;
+        }
+        rows.Value = static_cast<std::int32_t>(code.Row(rows.ValuePush).Arg1Cache);
+        at = AfterPadding(code, rows.ValuePush, last);
     } else {
         const TVOVCodeRec& read = code.Row(at);
         if (!IsElementRow(read, OP_GET_ITEM, OP_GET_ITEM_EX, 1) || read.Res <= 0) return false;

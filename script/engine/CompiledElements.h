@@ -12,7 +12,8 @@ class TVOVCode;
 class TVOVSymbolTable;
 
 // The rows of one element access by an integer index: the push of the index, for a write the
-// push of the value, and the element row, with only padding between.
+// push of the value, and the element row, with only padding between; or, for a write, with the
+// rows that compute its value between its two pushes (`a[j] = a[j + 1]`).
 struct TElementRows {
     std::int32_t End = 0;     // the element row
     std::int32_t Array = 0;   // the symbol holding the array
@@ -20,12 +21,19 @@ struct TElementRows {
     std::int32_t Value = 0;   // a write's value symbol; 0 for a read
     std::int32_t Result = 0;  // a read's result symbol
     bool Lends = false;       // the read's result borrows the element's cell
+    // A write's rows that compute its value, ValueFrom up to the value's push at ValuePush;
+    // ValueFrom is 0 when the value's push follows the index push.
+    std::int32_t ValueFrom = 0;
+    std::int32_t ValuePush = 0;
 };
 
 // Whether the rows from `n` on are an element access a stretch of rows first..last runs itself: a
 // read or write of one element by one index, prepared by the rows (the pushes in their fast form,
 // the read's decision on its result taken, and not one that hands the element to a call). No
-// jump may go between its rows; a lent result must be read by the next row alone.
+// jump may go between its rows; a lent result must be read by the next row alone. A write's value
+// rows may hold pushes only as element reads, and write no symbol a row before them in the write
+// reads: anything in them that leaves for the rows leaves at the index push, and the rows compute
+// the same value again.
 bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std::int32_t last, TElementRows& rows);
 
 // The array the symbol's cell holds now, as the in-place element rows accept it; null otherwise.

@@ -239,6 +239,7 @@ struct TCompiledStretch::TBuilder {
         const int index = Register(e.Index, true);
         if (array < 0 || index < 0 || TypeOf(index) != TNativeType::Integer) return false;
         if (e.Value != 0) {
+            if (e.ValueFrom != 0 && !TranslateValueRows(e, n)) return false;
             const int value = Register(e.Value, true);
             if (value < 0) return false;
             Emit(ElementCode(C::WriteIntegerElement, TypeOf(value)), index, array, -1, n);
@@ -251,6 +252,23 @@ struct TCompiledStretch::TBuilder {
         if (result < 0) return false;
         Emit(ElementCode(e.Lends ? C::LendIntegerElement : C::ReadIntegerElement, TypeOf(result)), index, array, result, n);
         StandsUntil = e.End;
+        return true;
+    }
+
+    // A write's value rows, each as it would be alone, but leaving for the rows at the write's
+    // index push: the rows would find nothing pushed at a row after it.
+    bool TranslateValueRows(const TElementRows& e, std::int32_t n) {
+        const std::size_t from = S.FOps.size();
+        for (std::int32_t k = e.ValueFrom; k < e.ValuePush;) {
+            if (IsPadding(Code.Row(k))) {
+                ++k;
+                continue;
+            }
+            StandsUntil = k;
+            if (!Translate(Code.Row(k), k)) return false;
+            k = StandsUntil + 1;
+        }
+        for (std::size_t k = from; k < S.FOps.size(); ++k) S.FOps[k].Row = n;
         return true;
     }
 

@@ -227,6 +227,44 @@ const TLanguageProgram ElementPrograms[] = {
      "function bump(arr, ref x) { for (int i = 0; i < 5; i++) { arr[0] = arr[0] + 1; x = x + 10; } }\n"
      "var a = []; a.length = 6; fill(a, 6); bump(a, a[0]); print a[0], a[5];",
      "55\n25\n"},
+    // Element copies: within one array and between two, an integer over a double element, sorted
+    // by swaps through a temporary after comparing two elements.
+    {"ElementsCopiedToElements",
+     "var a = [5, 3, 8, 1, 9, 2, 7]; var b = []; b.length = 7; var c = [0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5]; var d = [0.25, 1.5, 2];\n"
+     "for (int i = 0; i < 7; i++) { b[i] = a[6 - i]; c[i] = a[i] * 2; d[i % 3] = d[(i + 1) % 3] + 0.5; }\n"
+     "for (int k = 0; k < 6; k++) for (int j = 0; j < 6; j++) if (a[j] > a[j + 1]) { int t = a[j]; a[j] = a[j + 1]; a[j + 1] = t; }\n"
+     "print a, b, c, d;",
+     "[1,2,3,5,7,8,9]\n[7,2,9,1,8,3,5]\n[10,6,16,2,18,4,14]\n[3.5,3,3.5]\n"},
+    // An element copied onto itself, and elements of one array reached through two variables.
+    {"AnElementCopiedOntoItselfAndThroughASecondName",
+     "var a = [1, 2, 3, 4]; var b = a; int s = 0;\n"
+     "for (int i = 0; i < 20; i++) { a[i % 4] = a[i % 4]; b[(i + 1) % 4] = a[i % 4] + 1; s = s + b[i % 4]; }\n"
+     "print a, s;",
+     "[21,18,19,20]\n210\n"},
+    // Text elements copied, and copied over; numbers copied over texts release them.
+    {"TextElementsCopied",
+     "var a = [1, \"x\", 3, \"y\"]; var b = [0, 0, 0, 0]; var c = [\"p\", \"q\", 2.5];\n"
+     "for (int i = 0; i < 12; i++) { b[i % 4] = a[(i + 1) % 4]; c[i % 3] = a[(i + 2) % 4]; }\n"
+     "print b, c;",
+     "[x,3,y,1]\n[y,1,x]\n"},
+    {"ACopyReadingPastTheEnd",
+     "var a = [5, 6, 7]; var b = [0, 0, 0, 0];\nfor (int i = 0; i < 10; i++) {\n  if (i == 3) print b;\n  b[i] = a[i] + 1;\n}",
+     "[6,7,8,0]\nerror@4: Index out of range\n"},
+    {"ACopyWritingPastTheEnd",
+     "var a = [5, 6, 7]; var b = [0, 1, 2, 3, 4];\nfor (int i = 0; i < 10; i++) {\n  if (i == 3) print a;\n  a[i] = b[i + 1];\n}",
+     "[1,2,3]\nerror@4: Index out of range\n"},
+    // The array read is resized, then is the array written, which is then replaced.
+    {"CopiesBetweenArraysResizedAndReplaced",
+     "var a = [1, 2, 3, 4]; var b = [10, 20, 30, 40];\n"
+     "for (int i = 0; i < 16; i++) { a[i % 4] = b[(i + 1) % 4] + a[i % 4]; if (i == 5) b.length = 800; if (i == 9) b = a; if (i == 12) a = [0.5, 0.5, 0.5, 0.5]; }\n"
+     "print a, b;",
+     "[0.5,107.5,85.5,153.5]\n[153,92,107,85]\n"},
+    // The index is read when the element is written, after the read's index counted it up; a
+    // text element read hands such a copy to the rows, which must not count it up twice.
+    {"ACopyWhoseValueCountsItsIndexUp",
+     "var t = [1, 2, \"x\", 4, 5, 6, 7, 8]; var c = []; c.length = 8; int j = 0;\n"
+     "for (int k = 0; k < 6; k++) c[j] = t[j++];\nprint c, j;",
+     "[null,1,2,x,4,5,6,null]\n6\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
