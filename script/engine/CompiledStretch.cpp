@@ -199,6 +199,23 @@ struct TCompiledStretch::TBuilder {
         return int(S.FCells.size()) - 1;
     }
 
+    // The register of a row's result; a compiler temporary's is fresh (its cell may hold nothing
+    // at the next entry, or now) when it has the type the row gives.
+    int ResultRegister(std::intptr_t word, bool byId, std::int32_t id, TNativeType type) {
+        const int r = Register(word, byId);
+        if (!Table.IsTemporary(id)) return r;
+        if (r >= 0) {
+            TStretchCell& cell = S.FCells[std::size_t(r)];
+            if (!cell.Lent && cell.Type == type) cell.Fresh = true;
+            return r;
+        }
+        ResolveTopLevel(word, byId);
+        const Variant* cell = word ? CellNow(word, byId) : nullptr;
+        if (!cell || cell->VType != varEmpty || S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({word, byId, type, false, false, true});
+        return int(S.FCells.size()) - 1;
+    }
+
     static bool IsNative(TNativeType type) { return type != TNativeType::Scratch && type != TNativeType::Held; }
 
     // The Held register of the array a symbol holds, which the rows take as a plain array now.
@@ -292,11 +309,15 @@ struct TCompiledStretch::TBuilder {
 
     bool TranslateBinary(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
         const bool byId = form.Level == 2;
-        const int a = Register(row.Arg1Cache, byId), b = Register(row.Arg2Cache, byId), r = Register(row.ResCache, byId);
-        if (a < 0 || b < 0 || r < 0) return false;
+        const int a = Register(row.Arg1Cache, byId), b = Register(row.Arg2Cache, byId);
+        if (a < 0 || b < 0) return false;
         TStretchCode code = form.Code;
         const TNativeType ta = TypeOf(a), tb = TypeOf(b);
         const TNativeType result = IsStretchComparison(code) ? TNativeType::Boolean : form.Operands;
+        const bool inReals = form.Shape == TShape::Generic && result != TNativeType::Boolean &&
+                             (ta != TNativeType::Integer || tb != TNativeType::Integer || code == C::RealDivide);
+        const int r = ResultRegister(row.ResCache, byId, row.Res, inReals ? TNativeType::Real : result);
+        if (r < 0) return false;
         if (form.Shape == TShape::Typed) {
             if (ta != form.Operands || tb != form.Operands || !Stores(r, result)) return false;
             Emit(code, a, b, r, n);
@@ -322,8 +343,10 @@ struct TCompiledStretch::TBuilder {
 
     bool TranslateUnary(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
         const bool byId = form.Level == 2;
-        const int a = Register(row.Arg1Cache, byId), r = Register(row.ResCache, byId);
-        if (a < 0 || r < 0 || TypeOf(a) != form.Operands || !Stores(r, form.Operands)) return false;
+        const int a = Register(row.Arg1Cache, byId);
+        if (a < 0 || TypeOf(a) != form.Operands) return false;
+        const int r = ResultRegister(row.ResCache, byId, row.Res, form.Operands);
+        if (!Stores(r, form.Operands)) return false;
         Emit(form.Code, a, 0, r, n);
         return true;
     }
@@ -331,8 +354,9 @@ struct TCompiledStretch::TBuilder {
     // An assignment copies a native value as it is: its target must hold the same type.
     bool TranslateAssign(const TVOVCodeRec& row, std::int32_t n) {
         const bool byId = row.Arg1Cache != kCellAddresses;
-        const int a = Register(row.Arg2Cache, byId), r = Register(row.ResCache, byId);
-        if (a < 0 || r < 0 || !Stores(r, TypeOf(a))) return false;
+        const int a = Register(row.Arg2Cache, byId);
+        const int r = a < 0 ? -1 : ResultRegister(row.ResCache, byId, row.Res, TypeOf(a));
+        if (r < 0 || !Stores(r, TypeOf(a))) return false;
         Emit(C::Move, a, 0, r, n);
         return true;
     }

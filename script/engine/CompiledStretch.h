@@ -64,13 +64,17 @@ struct TStretchOp {
 // A register's value cell: an address a top-level row keeps, or a symbol id whose cell in the
 // running activation is found at entry, as the rows of a routine find it at every run. A lent
 // register is the result of an element read whose symbol borrows the element's cell: it is not
-// loaded at entry, and at the way out its symbol borrows the last element read.
+// loaded at entry, and at the way out its symbol borrows the last element read. A fresh register
+// is a compiler temporary the stretch writes, whose cell may still hold nothing at entry (a
+// routine's activation starts its temporaries empty, and the branch that writes one may not have
+// run yet): the rows write it before they read it, so it is taken as zero then and stored whole.
 struct TStretchCell {
     std::intptr_t Word = 0;
     bool ById = false;
     TNativeType Type = TNativeType::Integer;
     bool Written = false;
     bool Lent = false;
+    bool Fresh = false;
 };
 
 // A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the

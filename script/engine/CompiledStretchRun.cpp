@@ -30,8 +30,8 @@ std::size_t ResultOf(const TStretchOp* op) { return op->R; }
 bool StopAskedFromOutside(const bool& terminated) { return *static_cast<const volatile bool*>(&terminated); }
 
 // The cells of the registers and their values; false when a cell is missing, holds another type
-// than the stretch was made for, or is shared by two registers. Held registers are found after;
-// a lent register gets its cell from its element read.
+// than the stretch was made for (a fresh register's may hold nothing), or is shared by two
+// registers. Held registers are found after; a lent register gets its cell from its element read.
 bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots) {
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
@@ -45,11 +45,14 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
         // A symbol that borrows an element's cell may point into a block the array has let go.
         if (cell.ById && BorrowsACell(table, static_cast<std::int32_t>(cell.Word))) return false;
         Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
-        if (!v || v == &Undefined || v->VType != CodeOfNative(cell.Type)) return false;
+        const bool empty = cell.Fresh && v && v->VType == varEmpty;
+        if (!v || v == &Undefined || (v->VType != CodeOfNative(cell.Type) && !empty)) return false;
         for (std::size_t j = 0; j < k; ++j)
             if (at[j] == v) return false;
         at[k] = v;
-        if (cell.Type == TNativeType::Real)
+        if (empty)
+            slots[k] = {};
+        else if (cell.Type == TNativeType::Real)
             slots[k].D = v->VDouble;
         else if (cell.Type == TNativeType::Integer)
             slots[k].I = v->VInteger;
@@ -71,6 +74,10 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
             continue;
         }
         Variant& v = *at[k];
+        if (cell.Fresh) {
+            v.VType = CodeOfNative(cell.Type);
+            v.Reserved1 = v.Reserved2 = v.Reserved3 = 0;
+        }
         if (cell.Type == TNativeType::Real) {
             v.VDouble = slots[k].D;
         } else if (cell.Type == TNativeType::Integer) {

@@ -265,6 +265,30 @@ const TLanguageProgram ElementPrograms[] = {
      "var t = [1, 2, \"x\", 4, 5, 6, 7, 8]; var c = []; c.length = 8; int j = 0;\n"
      "for (int k = 0; k < 6; k++) c[j] = t[j++];\nprint c, j;",
      "[null,1,2,x,4,5,6,null]\n6\n"},
+    // Sorts in routines on an array parameter: a recursive one, whose every call starts with its
+    // temporaries empty, and one of numbers of two kinds and of texts; a routine's temporary that
+    // a branch not yet taken writes.
+    {"SortsInRoutines",
+     "function qs(a, int lo, int hi) {\n"
+     "  int i = lo; int j = hi; int p = a[(lo + hi) >> 1];\n"
+     "  while (i <= j) {\n"
+     "    while (a[i] < p) i++;\n"
+     "    while (a[j] > p) j--;\n"
+     "    if (i <= j) { int t = a[i]; a[i] = a[j]; a[j] = t; i++; j--; }\n"
+     "  }\n"
+     "  if (lo < j) qs(a, lo, j);\n"
+     "  if (i < hi) qs(a, i, hi);\n"
+     "}\n"
+     "function bubble(b) { for (int i = b.length - 1; i > 0; i--) for (int j = 0; j < i; j++) if (b[j] > b[j + 1]) { var t = b[j]; b[j] = b[j + 1]; b[j + 1] = t; } }\n"
+     "function half(int n) { double s = 0; for (int i = 0; i < n; i++) if (i > 5) s = s + i / 2; return s; }\n"
+     "var a = []; a.length = 40; int x = 1;\n"
+     "for (int i = 0; i < 40; i++) { x = (x * 75 + 74) % 101; a[i] = x; }\n"
+     "qs(a, 0, 39); int h = 0;\n"
+     "for (int i = 0; i < 40; i++) h = h * 3 + a[i] & 65535;\n"
+     "var b = [4, 2.5, 9, 1, 7, 3.25, 8, 0]; var c = [\"pear\", \"fig\", \"apple\", \"kiwi\"];\n"
+     "bubble(b); bubble(c);\n"
+     "print a[0], a[20], a[39], h, b, c, half(30), half(3);",
+     "2\n46\n96\n32466\n[0,1,2.5,3.25,4,7,8,9]\n[apple,fig,kiwi,pear]\n210\n0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
