@@ -29,11 +29,23 @@ std::size_t ResultOf(const TStretchOp* op) { return op->R; }
 // read afresh at every jump back.
 bool StopAskedFromOutside(const bool& terminated) { return *static_cast<const volatile bool*>(&terminated); }
 
+// Marks a cell's bit among 128 (cells lie 16 bytes apart); true when it was marked already, and
+// only then is the cell compared with the others: a loop in a routine enters its stretch on every
+// call, and comparing every pair of its cells cost more than the loop's turns in a short call.
+bool SeenBefore(std::uint64_t (&seen)[2], const Variant* cell) {
+    const std::size_t bit = (reinterpret_cast<std::uintptr_t>(cell) / sizeof(Variant)) % 128;
+    const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+    const bool marked = (seen[bit / 64] & mask) != 0;
+    seen[bit / 64] |= mask;
+    return marked;
+}
+
 // The cells of the registers and their values; false when a cell is missing, holds another type
 // than the stretch was made for (a fresh register's may hold nothing), or is shared by two
 // registers. Held registers are found after; a lent register gets its cell from its element read.
 bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots) {
     const std::size_t count = cells.size();
+    std::uint64_t seen[2] = {0, 0};
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
         at[k] = nullptr;
@@ -47,8 +59,9 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
         Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
         const bool empty = cell.Fresh && v && v->VType == varEmpty;
         if (!v || v == &Undefined || (v->VType != CodeOfNative(cell.Type) && !empty)) return false;
-        for (std::size_t j = 0; j < k; ++j)
-            if (at[j] == v) return false;
+        if (SeenBefore(seen, v))
+            for (std::size_t j = 0; j < k; ++j)
+                if (at[j] == v) return false;
         at[k] = v;
         if (empty)
             slots[k] = {};
