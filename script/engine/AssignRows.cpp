@@ -69,7 +69,8 @@ void TVOVCode::OperAssign() {
 }
 
 bool TVOVCode::RunConstantInitialiser(std::int32_t from) {
-    if (RunningUpdateActive || OnChangedVariable || from < 0 || from + 3 > Card) return false;
+    // A fast form of the nested run: off with the others.
+    if (!Optimization || RunningUpdateActive || OnChangedVariable || from < 0 || from + 3 > Card) return false;
     std::int32_t row = from + 1;
     while (row < Card && (Row(row).Op == OP_SKIP || Row(row).Op == OP_NOP)) ++row;
     const TVOVCodeRec& assign = Row(row);

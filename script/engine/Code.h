@@ -187,9 +187,9 @@ public:
     void RunEvaluation(std::int32_t from);
     // Runs the rows after `from` as RunNested would when they only assign a constant and halt
     // (the initialiser of a field such as "int n = 0;"), without a nested run of the machine:
-    // true when it ran them. False, with nothing run, for rows of any other kind, while something
-    // watches rows one at a time, and when the assignment fails (the nested run then raises the
-    // failure where the rows do).
+    // true when it ran them. False, with nothing run, for rows of any other kind, with fast forms
+    // off, while something watches rows one at a time, and when the assignment fails (the nested
+    // run then raises the failure where the rows do).
     bool RunConstantInitialiser(std::int32_t from);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
