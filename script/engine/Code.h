@@ -454,6 +454,7 @@ private:
     TVOVMemberRec* ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref);
     TVOVMemberRec* LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t access);
     void MemberCall(const TVOVCodeRec& row);
+    void MemberCallOn(const TVOVCodeRec& row, const Variant& held);
     void FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec* member);
     void UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     void PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
@@ -521,7 +522,7 @@ private:
     bool ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const;
     bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
-    int CompiledDepthLimit(const TActivationCost& first) const;
+    int CompiledDepthLimit(const TActivationCost& first, bool callsOthers) const;
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);
     void EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, std::int32_t entry);

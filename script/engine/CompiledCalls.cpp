@@ -23,14 +23,26 @@ constexpr int kDepthMargin = 8;
 
 // The deepest nesting of compiled routines the rows could enter from here, a margin kept: the
 // routine entered first, then as many calls as the first of the rows' stacks to run out allows.
-int TVOVCode::CompiledDepthLimit(const TActivationCost& first) const {
+// For a routine that calls no other only whether it fits counts (1, else 0): that is found
+// without the divisions.
+int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers) const {
     const int capacity = TVOVFastStack::kCapacity;
     const TActivationCost& call = FCompiled->CallCost();
-    int depth = capacity - SubStack.Count() - 1;
-    depth = std::min(depth, (capacity - Stack.Count() - first.StackWords) / std::max(1, call.StackWords));
-    depth = std::min(depth, (capacity - RefParamStack.Count() - first.SavedWords) / std::max(1, call.SavedWords));
-    depth = std::min(depth, (TVOVSymbolTable::kFrameCells - FSymbolTable.OpenFrameCells() - first.FrameCells) /
-                                std::max(1, call.FrameCells));
+    const int subs = capacity - SubStack.Count() - 1;
+    const int stackWords = capacity - Stack.Count() - first.StackWords;
+    const int savedWords = capacity - RefParamStack.Count() - first.SavedWords;
+    const int frameCells = TVOVSymbolTable::kFrameCells - FSymbolTable.OpenFrameCells() - first.FrameCells;
+    if (!callsOthers) {
+        const auto room = [](int free, int each) { return free >= kDepthMargin * std::max(1, each); };
+        return subs >= kDepthMargin && room(stackWords, call.StackWords) && room(savedWords, call.SavedWords) &&
+                       room(frameCells, call.FrameCells)
+                   ? 1
+                   : 0;
+    }
+    int depth = subs;
+    depth = std::min(depth, stackWords / std::max(1, call.StackWords));
+    depth = std::min(depth, savedWords / std::max(1, call.SavedWords));
+    depth = std::min(depth, frameCells / std::max(1, call.FrameCells));
     return 1 + depth - kDepthMargin;
 }
 
@@ -52,7 +64,9 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first) const {
 [[gnu::always_inline]] inline bool TVOVCode::RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value) {
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     TCompiledRoutines::TOutcome outcome;
-    if (!FCompiled->Run(index, inputs, {CompiledDepthLimit(routine.Entered), &Terminated}, outcome)) return false;
+    // A call's cost is never nothing: a routine whose calls cost nothing makes none.
+    const bool callsOthers = routine.Calls.StackWords > 0;
+    if (!FCompiled->Run(index, inputs, {CompiledDepthLimit(routine.Entered, callsOthers), &Terminated}, outcome)) return false;
     for (std::int32_t k = 0; k < routine.Params; ++k) Stack.Pop();
     ParamCount = outcome.LastArgumentCount;
     value = outcome.Value;

@@ -166,18 +166,19 @@ TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, 
     return member;
 }
 
+// The reference's object is read in its cell (a host entry's into a copy, made only for one).
 void TVOVCode::MemberCall(const TVOVCodeRec& row) {
-    // The reference's object is read in its cell (a host entry's into a copy); a host method may
-    // rebind the reference, so what the access boxes keep is copied before it runs.
-    Variant copy;
-    const Variant* cell = &copy;
-    if (row.Arg1 > 0) {
-        cell = GetTerminal(FSymbolTable.Rec(row.Arg1).Addr);
-        if (!cell) cell = &Undefined;
-    } else {
+    if (row.Arg1 <= 0) {
+        Variant copy;
         FSymbolTable.GetVariant(row.Arg1, copy);
+        return MemberCallOn(row, copy);
     }
-    const Variant& held = *cell;
+    const Variant* cell = GetTerminal(FSymbolTable.Rec(row.Arg1).Addr);
+    MemberCallOn(row, cell ? *cell : Undefined);
+}
+
+// A host method may rebind the reference, so what the access boxes keep is copied before it runs.
+void TVOVCode::MemberCallOn(const TVOVCodeRec& row, const Variant& held) {
     if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
     TZOVOrovuzObject& object = ScriptObjectOf(held);
     const bool freshBox = FAccessBoxes.TakeFresh(row.Arg1, held);

@@ -66,6 +66,23 @@ const TLanguageProgram MethodPrograms[] = {
      " m.hidden(1); m.calls(1); m.add(a[1]); print m.current(); print m.big(60); }\n"
      "print x; print m.s;",
      "16\n28\nfalse\n43\n30\nfalse\n58\na01\n"},
+    // The receiver of one call row turns to an object of another class between the turns of a
+    // loop whose earlier calls ran compiled.
+    {"AReceiverChangesClassInsideTheLoop",
+     "class A { int v = 0; function add(int d) { v = v + d; } }\n"
+     "class B { int v = 0; function add(int d) { v = v - d; } }\n"
+     "A a = new A(); B b = new B(); var o = a;\n"
+     "for (int i = 0; i < 10; i++) { if (i == 4) o = b; o.add(i); }\n"
+     "print a.v; print b.v;",
+     "6\n-39\n"},
+    // A method failing inside a loop is caught outside it, with the loop's counter and the
+    // fields as the calls before left them.
+    {"AMethodFailingInsideALoopIsCaughtOutsideIt",
+     "class P { int v = 0; function add(int d) { v = v + 100 % d; } }\n"
+     "P p = new P(); int i = 0;\n"
+     "try { for (i = 7; i >= -3; i--) p.add(i); } catch (e) { print \"caught \" + toString(i) + \" \" + toString(p.v); }\n"
+     "print p.v;",
+     "caught 0 7\n7\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), ProgramName);
