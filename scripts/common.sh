@@ -1,5 +1,8 @@
-# Shared settings and helpers of the build, run and test scripts.
-TESS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Shared settings and helpers of the build, run and test scripts. The test run sources this once per
+# test program (scripts/wine-exec), where a new process costs tens of milliseconds of processor time
+# on a loaded machine: what the script that started it found out already, it does not ask again.
+# Every script sources it by a path that names its folder.
+TESS_ROOT=$(cd "${BASH_SOURCE[0]%/*}/.." && pwd)
 TESS_BUILD_DIR=${TESS_BUILD_DIR:-$TESS_ROOT/build}
 export WINEPREFIX=${WINEPREFIX:-$TESS_BUILD_DIR/wineprefix}
 export WINEARCH=win64
@@ -9,13 +12,22 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
 # A locale that does not exist yet (install-deps makes it) would only bring warnings from every tool.
 unset LC_ALL LC_CTYPE LC_MESSAGES
 tess_has_japanese_locale() { locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; }
-if tess_has_japanese_locale; then
-  export LANG=ja_JP.UTF-8
+# A locale, once there, stays: what a calling script found is taken as found.
+if [ "${TESS_JAPANESE_LOCALE:-}" = found ] || tess_has_japanese_locale; then
+  export LANG=ja_JP.UTF-8 TESS_JAPANESE_LOCALE=found
 else
   export LANG=C.UTF-8
 fi
 
-TESS_JOBS=${TESS_JOBS:-$(nproc)}
+export TESS_JOBS=${TESS_JOBS:-$(nproc)}
+
+# tess_nap seconds - waits without starting a process: a loop that polls with `sleep` starts one
+# each round. It reads, with a time limit, from a pipe of its own that nobody writes to.
+tess_nap() {
+  [ -n "${tess_nap_pipe:-}" ] || exec {tess_nap_pipe}<> <(:)
+  read -r -t "$1" -u "$tess_nap_pipe"
+  return 0
+}
 
 # tess_fail message [log] - says what failed and why, with the end of the tool's own output, and
 # ends the script.

@@ -4,22 +4,24 @@
 # runs side by side never take the same one), points DISPLAY at it and keeps its pid in
 # TESS_XVFB_PID. Its messages go to folder/xvfb.log.
 tess_start_xvfb() {
-  local folder=$1 number=$1/display
-  mkdir -p "$folder"
-  rm -f "$number"
+  local folder=$1 number=$1/display display= waited
+  [ -d "$folder" ] || mkdir -p "$folder"
+  # Emptied here, not by Xvfb's own redirection, which might come after the first look below.
+  : >"$number"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >"$folder/xvfb.log" 2>&1 &
   TESS_XVFB_PID=$!
-  for _ in $(seq 200); do
+  for ((waited = 0; waited < 200; waited++)); do
     [ -s "$number" ] && break
     kill -0 "$TESS_XVFB_PID" 2>/dev/null || break
-    sleep 0.05
+    tess_nap 0.05
   done
-  if ! [ -s "$number" ]; then
+  read -r display <"$number"
+  if [ -z "$display" ]; then
     echo "error: Xvfb did not start" >&2
     tail -n 20 "$folder/xvfb.log" | sed 's/^/  | /' >&2
     return 1
   fi
-  export DISPLAY=:$(tr -d '\n' <"$number")
+  export DISPLAY=:$display
 }
 
 tess_stop_xvfb() {
