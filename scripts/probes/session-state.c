@@ -45,8 +45,9 @@ static State Current(void) {
     return state;
 }
 
-/* The first program running that is not one of Wine's session programs, or an empty name. */
-static void ForeignProgram(char* name, size_t size) {
+/* The first program running that is not one of Wine's session programs, or an empty name; its
+ * process id goes to `id`. */
+static void ForeignProgram(char* name, size_t size, DWORD* id) {
     name[0] = 0;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) {
@@ -60,7 +61,10 @@ static void ForeignProgram(char* name, size_t size) {
         BOOL known = FALSE;
         for (size_t i = 0; i < sizeof SessionPrograms / sizeof *SessionPrograms; ++i)
             if (_stricmp(entry.szExeFile, SessionPrograms[i]) == 0) known = TRUE;
-        if (!known) snprintf(name, size, "%s", entry.szExeFile);
+        if (!known) {
+            snprintf(name, size, "%s", entry.szExeFile);
+            *id = entry.th32ProcessID;
+        }
     }
     CloseHandle(snapshot);
 }
@@ -100,15 +104,16 @@ static void Print(State state) { printf("%d %d %ld %ld\n", state.windows, state.
 
 typedef enum { Clean, ProgramListed, Disordered } Verdict;
 
-/* Puts the session back as it was when new and says whether it now is; what differs goes to `why`. */
-static Verdict PutBack(State fresh, char* why, size_t size) {
+/* Puts the session back as it was when new and says whether it now is; what differs goes to `why`,
+ * and the process id of a program still listed to `listed`. */
+static Verdict PutBack(State fresh, char* why, size_t size, DWORD* listed) {
     EmptyTheClipboard();
     for (int vk = 1; vk < 255; ++vk)
         if (GetAsyncKeyState(vk) & 0x8000) LetGo(vk);
     SetCursorPos(fresh.x, fresh.y);
 
     char foreign[MAX_PATH];
-    ForeignProgram(foreign, sizeof foreign);
+    ForeignProgram(foreign, sizeof foreign, listed);
     const State now = Current();
     int down = KeyDown();
     if (foreign[0]) {
@@ -139,17 +144,27 @@ int main(int argc, char** argv) {
        on a loaded machine (its exit waits on a wineserver busy with others): the put-back and the
        check are repeated while a program is still listed, for up to thirty seconds, and for five
        more once none is, before the session is given up. A program really left running costs its
-       session those thirty seconds. */
+       session those thirty seconds, spent waiting for it to end rather than looking again and
+       again. */
     char why[MAX_PATH + 64];
-    for (int attempt = 0, lastListed = 0;; ++attempt) {
-        if (attempt > 0) Sleep(100);
-        const Verdict verdict = PutBack(fresh, why, sizeof why);
+    const ULONGLONG start = GetTickCount64();
+    for (ULONGLONG lastListed = start;;) {
+        DWORD listed = 0;
+        const Verdict verdict = PutBack(fresh, why, sizeof why, &listed);
         if (verdict == Clean) {
             printf("clean\n");
             return 0;
         }
-        if (verdict == ProgramListed) lastListed = attempt;
-        if (attempt >= 300 || attempt - lastListed >= 50) break;
+        const ULONGLONG now = GetTickCount64();
+        if (verdict == ProgramListed) lastListed = now;
+        if (now - start >= 30000 || now - lastListed >= 5000) break;
+        /* A program that has ended but is listed still is looked for again after a pause. */
+        HANDLE program = verdict == ProgramListed ? OpenProcess(SYNCHRONIZE, FALSE, listed) : NULL;
+        if (program && WaitForSingleObject(program, 0) == WAIT_TIMEOUT)
+            WaitForSingleObject(program, (DWORD)(30000 - (now - start)));
+        else
+            Sleep(100);
+        if (program) CloseHandle(program);
     }
     printf("%s\n", why);
     return 1;
