@@ -43,6 +43,14 @@ if(TESS_BUILD STREQUAL "win64")
   # The test programs are linked without debug information (tess_test), so the code only they
   # contain is compiled without it.
   set(TESS_TEST_CODE_EXTRA -g0)
+  # The test programs link with lld where it is installed: the GNU linker took about four times
+  # the processor time for the same static link. This GCC always runs the linker it was built
+  # with, whatever -fuse-ld says, so a spec file given to the test programs' links names lld.
+  find_program(TESS_LLD ld.lld)
+  if(TESS_LLD)
+    set(TESS_LLD_SPECS ${CMAKE_BINARY_DIR}/lld.specs)
+    file(WRITE ${TESS_LLD_SPECS} "*linker:\n${TESS_LLD}\n\n")
+  endif()
   # Wine sees the source tree through its Z: drive.
   set(TESS_SOURCE_DIR_FOR_PROGRAMS "Z:${PROJECT_SOURCE_DIR}")
   # Speed targets that hold under Wine are measured with the shipped program's flags; the library
@@ -167,6 +175,13 @@ function(tess_test name)
   # and more of them spent nearly half its time writing it out.
   if(TESS_WIN64)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
+    if(TESS_LLD_SPECS)
+      # lld's own defaults differ where a program can tell (half the stack, a later subsystem
+      # version, terminal-server awareness): the test programs keep the ones the GNU linker gives
+      # the shipped program.
+      target_link_options(${name} PRIVATE -specs=${TESS_LLD_SPECS}
+                          -Wl,--stack,0x200000,--major-subsystem-version,5,--minor-subsystem-version,2,--disable-tsaware)
+    endif()
   endif()
   add_test(NAME ${TESS_BUILD}.${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(labels ${TESS_BUILD})
