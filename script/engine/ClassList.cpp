@@ -29,8 +29,8 @@ TVOVClassRec* TVOVClassList::FindClassByName(std::string_view name) const {
     }
     // Folding to lower case keeps exactly the names SameText holds equal.
     FNameIndex.Sync(Count(), Generation(), [this](int i) { return AnsiLowerCase(GetRecord(i)->Name); });
-    const std::vector<int>* positions = FNameIndex.Find(AnsiLowerCase(name));
-    return positions ? GetRecord(positions->back()) : nullptr;
+    const int last = FNameIndex.Last(AnsiLowerCase(name));
+    return last < 0 ? nullptr : GetRecord(last);
 }
 
 TVOVClassRec* TVOVClassList::FindImportedClass(TClass hostClass) const {
@@ -98,8 +98,27 @@ TVOVClassRec* TVOVClassList::AddClass(std::int32_t classID, const std::string& n
     return result;
 }
 
+TVOVClassRec* TVOVClassList::FindDefinedClass(const TVOVClassDefinition& def) const {
+    if (!FAddingDefinitions) return def.FindClassRec(FScripter);
+    // While the list is added, nothing but a new record changes what a definition's owners lead
+    // to: no member goes.
+    if (FLastDefinedClass.Def != &def || FLastDefinedClass.Count != Count() || FLastDefinedClass.Generation != Generation())
+        FLastDefinedClass = {&def, def.FindClassRec(FScripter), Count(), Generation()};
+    return FLastDefinedClass.Record;
+}
+
 void TVOVClassList::AddDefinitionList(std::span<TVOVDefinition* const> definitions) {
-    for (TVOVDefinition* def : definitions) def->AddToScripter(FScripter);
+    {
+        FAddingDefinitions = true;
+        struct TDone {
+            TVOVClassList& List;
+            ~TDone() {
+                List.FAddingDefinitions = false;
+                List.FLastDefinedClass = {};
+            }
+        } done{*this};
+        for (TVOVDefinition* def : definitions) def->AddToScripter(FScripter);
+    }
     for (int i = 0; i < Count(); ++i) {
         TVOVClassRec* record = GetRecord(i);
         if (!record->ClassDef || !record->ClassDef->HostClass) continue;

@@ -13,6 +13,7 @@ class TStream;
 class TZOVOrovuzObject;
 class TVOVClassEngine;
 class TVOVDefinition;
+class TVOVClassDefinition;
 
 // The script-object classes boxing makes Boolean, Number, String, Date and Function objects of;
 // empty until the script library that provides them fills them at start-up.
@@ -41,6 +42,9 @@ public:
     // means the root namespace.
     TVOVClassRec* FindNestedClass(std::span<const std::string> ownerNames, std::string_view name) const;
     TVOVMemberRec* FindMember(std::int32_t classID, std::int32_t nameIndex, TVOVMemberAccess access) const;
+    // The record of a host class definition (TVOVClassDefinition::FindClassRec). While
+    // AddDefinitionList runs, the record last found is given again until a record is added.
+    TVOVClassRec* FindDefinedClass(const TVOVClassDefinition& def) const;
 
     // Returns the root record for the root id, and the existing record of a static class the
     // root already nests; otherwise appends a new record.
@@ -108,6 +112,16 @@ private:
     void CollectScriptClasses(const TVOVClassRec& record, std::vector<std::int32_t>& ids) const;
 
     TVOVClassEngine& FScripter;
+    // The members of a class are registered one after another, and finding the class by its
+    // owners' names cost more than adding the member: AddDefinitionList remembers the last one.
+    struct TDefinedClass {
+        const TVOVClassDefinition* Def = nullptr;
+        TVOVClassRec* Record = nullptr;
+        int Count = -1;
+        std::uint64_t Generation = 0;
+    };
+    bool FAddingDefinitions = false;
+    mutable TDefinedClass FLastDefinedClass;
     // Positions by lower-cased name; a record keeps the name it was added with.
     mutable TVOVPositionIndex<std::string> FNameIndex;
 };

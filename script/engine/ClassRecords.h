@@ -73,9 +73,8 @@ public:
             return -1;
         }
         FUpperIndex.Sync(Count(), Generation(), [this](int i) { return GetRecord(i)->UpperCaseNameIndex; });
-        if (const std::vector<int>* positions = FUpperIndex.Find(upper))
-            for (const int i : *positions)
-                if (accept(*GetRecord(i))) return i;
+        for (int i = FUpperIndex.First(upper); i >= 0; i = FUpperIndex.Next(i))
+            if (accept(*GetRecord(i))) return i;
         return -1;
     }
     // Search through this class and its ancestors: the exact name index, then (upCase) the

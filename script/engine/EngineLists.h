@@ -43,9 +43,9 @@ public:
                 if (FKeys[static_cast<std::size_t>(i)] == key && accept(*FObjects[static_cast<std::size_t>(i)])) return i;
             return -1;
         }
-        if (const std::vector<int>* positions = KeyPositions(key))
-            for (const int i : *positions)
-                if (accept(*FObjects[static_cast<std::size_t>(i)])) return i;
+        const TVOVPositionIndex<std::int32_t>& index = KeyIndex();
+        for (int i = index.First(key); i >= 0; i = index.Next(i))
+            if (accept(*FObjects[static_cast<std::size_t>(i)])) return i;
         return -1;
     }
     template <class Accept>
@@ -55,9 +55,9 @@ public:
                 if (FKeys[static_cast<std::size_t>(i)] == key && accept(*FObjects[static_cast<std::size_t>(i)])) return i;
             return -1;
         }
-        if (const std::vector<int>* positions = KeyPositions(key))
-            for (auto it = positions->rbegin(); it != positions->rend(); ++it)
-                if (accept(*FObjects[static_cast<std::size_t>(*it)])) return *it;
+        const TVOVPositionIndex<std::int32_t>& index = KeyIndex();
+        for (int i = index.Last(key); i >= 0; i = index.Previous(i))
+            if (accept(*FObjects[static_cast<std::size_t>(i)])) return i;
         return -1;
     }
     std::int32_t GetNameID(int i) const { return FKeys.at(static_cast<std::size_t>(i)); }
@@ -81,9 +81,9 @@ public:
     std::uint64_t Generation() const { return FGeneration; }
 
 private:
-    const std::vector<int>* KeyPositions(std::int32_t key) const {
+    const TVOVPositionIndex<std::int32_t>& KeyIndex() const {
         FKeyIndex.Sync(Count(), FGeneration, [this](int i) { return FKeys[static_cast<std::size_t>(i)]; });
-        return FKeyIndex.Find(key);
+        return FKeyIndex;
     }
 
     std::vector<std::int32_t> FKeys;

@@ -15,11 +15,31 @@ std::int32_t HashNumber(std::string_view s) {
     return static_cast<std::int32_t>(h);
 }
 
-void TVOVHashArray::AddName(std::string_view s, int index) { FIndexes.try_emplace(std::string(s), index); }
+void TVOVHashArray::Place(TSlot slot) {
+    const std::size_t mask = FSlots.size() - 1;
+    std::size_t i = slot.Hash & mask;
+    while (FSlots[i].Index >= 0) i = (i + 1) & mask;
+    FSlots[i] = slot;
+}
 
-int TVOVHashArray::Find(std::string_view s) const {
-    const auto found = FIndexes.find(s);
-    return found == FIndexes.end() ? -1 : found->second;
+void TVOVHashArray::AddName(const std::vector<std::string>& names, int index) {
+    if (2 * (FCount + 1) > static_cast<int>(FSlots.size())) {
+        std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
+        old.swap(FSlots);
+        for (const TSlot& slot : old)
+            if (slot.Index >= 0) Place(slot);
+    }
+    Place({HashOf(names[static_cast<std::size_t>(index)]), index});
+    ++FCount;
+}
+
+int TVOVHashArray::Find(const std::vector<std::string>& names, std::string_view s) const {
+    if (FSlots.empty()) return -1;
+    const std::size_t hash = HashOf(s);
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t i = hash & mask; FSlots[i].Index >= 0; i = (i + 1) & mask)
+        if (FSlots[i].Hash == hash && names[static_cast<std::size_t>(FSlots[i].Index)] == s) return FSlots[i].Index;
+    return -1;
 }
 
 TVOVNameList::TVOVNameList() : FNames{""} {
@@ -29,10 +49,10 @@ TVOVNameList::TVOVNameList() : FNames{""} {
 
 int TVOVNameList::Add(std::string_view s) {
     if (s.empty()) return 0;
-    const int found = FHash.Find(s);
+    const int found = FHash.Find(FNames, s);
     if (found >= 0) return found;
     FNames.emplace_back(s);
-    FHash.AddName(s, Count() - 1);
+    FHash.AddName(FNames, Count() - 1);
     return Count() - 1;
 }
 

@@ -3,30 +3,32 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The hash of a name: over its ASCII-upper-cased bytes, h := 2h xor c in 32 bits; -1 for the
 // empty name.
 std::int32_t HashNumber(std::string_view s);
 
-// The index of every interned name, keyed by its exact text. A fixed number of buckets made
-// interning quadratic in the number of names (every identifier a scanner meets is interned), so
-// the index grows with the list.
+// The positions of interned names by their exact text: an open-addressed table of positions in
+// the name list, which holds each text once. Adding a name allocates nothing beyond the table's
+// growth; an engine interns its few thousand host names each time it starts.
 class TVOVHashArray {
 public:
-    // Records the index of `s` unless `s` has one already.
-    void AddName(std::string_view s, int index);
-    // The index of `s`, -1 when absent.
-    int Find(std::string_view s) const;
-    int Count() const { return static_cast<int>(FIndexes.size()); }
+    // Records position `index` of `names`, whose text is not recorded yet.
+    void AddName(const std::vector<std::string>& names, int index);
+    // The position of `s` in `names`, -1 when absent.
+    int Find(const std::vector<std::string>& names, std::string_view s) const;
+    int Count() const { return FCount; }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct TSlot {
+        std::size_t Hash = 0;
+        int Index = -1;  // -1 for a free slot
     };
-    std::unordered_map<std::string, int, TextHash, std::equal_to<>> FIndexes;
+    static std::size_t HashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    void Place(TSlot slot);
+    std::vector<TSlot> FSlots;  // a power of two in size, at most half full
+    int FCount = 0;
 };
 
 // Set by every name list made: the indexes of "Create" and "New".

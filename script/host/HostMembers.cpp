@@ -15,7 +15,7 @@
 TVOVClassRec& OwnerClassRec(const TVOVDefinition& def, TVOVClassEngine& engine) {
     if (!def.Owner) return *engine.ClassList().GetRecord(0);
     TVOVClassRec* record = def.Owner->Kind == TVOVDefKind::dkClass
-                               ? static_cast<const TVOVClassDefinition*>(def.Owner)->FindClassRec(engine)
+                               ? engine.ClassList().FindDefinedClass(*static_cast<const TVOVClassDefinition*>(def.Owner))
                                : nullptr;
     if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {def.Owner->Name}));
     return *record;
