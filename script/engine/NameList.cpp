@@ -35,7 +35,7 @@ void TVOVHashArray::AddName(const std::vector<std::string>& names, int index) {
 
 int TVOVHashArray::Find(const std::vector<std::string>& names, std::string_view s) const {
     if (FSlots.empty()) return -1;
-    const std::size_t hash = HashOf(s);
+    const std::uint32_t hash = HashOf(s);
     const std::size_t mask = FSlots.size() - 1;
     for (std::size_t i = hash & mask; FSlots[i].Index >= 0; i = (i + 1) & mask)
         if (FSlots[i].Hash == hash && names[static_cast<std::size_t>(FSlots[i].Index)] == s) return FSlots[i].Index;

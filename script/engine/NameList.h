@@ -21,11 +21,15 @@ public:
     int Count() const { return FCount; }
 
 private:
+    // Eight bytes, so the table the host names fill stays small; the low bits of the hash choose
+    // the slot and the rest saves comparing texts that cannot match.
     struct TSlot {
-        std::size_t Hash = 0;
+        std::uint32_t Hash = 0;
         int Index = -1;  // -1 for a free slot
     };
-    static std::size_t HashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    static std::uint32_t HashOf(std::string_view s) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(s));
+    }
     void Place(TSlot slot);
     std::vector<TSlot> FSlots;  // a power of two in size, at most half full
     int FCount = 0;
