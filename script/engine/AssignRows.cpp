@@ -86,17 +86,16 @@ bool TVOVCode::RunConstantInitialiser(std::int32_t from) {
     const bool keptOptimization = Optimization;
     N = row;
     Optimization = false;
+    bool assigned = true;
     try {
         OperAssign();
     } catch (const Exception&) {
-        N = keptN;
-        Optimization = keptOptimization;
-        return false;
+        assigned = false;  // the nested run redoes the row and raises the failure as it does
     }
     N = keptN;
     Optimization = keptOptimization;
-    if (OnTerminated) OnTerminated();
-    return true;
+    if (assigned && OnTerminated) OnTerminated();
+    return assigned;
 }
 
 void TVOVCode::OperAssignResult() {
