@@ -1,8 +1,11 @@
 # Shared settings and helpers of the build, run and test scripts. The test run sources this once per
 # test program (scripts/wine-exec), where a new process costs tens of milliseconds of processor time
 # on a loaded machine: what the script that started it found out already, it does not ask again.
-# Every script sources it by a path that names its folder.
-TESS_ROOT=$(cd "${BASH_SOURCE[0]%/*}/.." && pwd)
+# Its folder is taken from the path it was sourced by; a bare name means the current folder.
+case ${BASH_SOURCE[0]} in
+  */*) TESS_ROOT=$(cd "${BASH_SOURCE[0]%/*}/.." && pwd) ;;
+  *) TESS_ROOT=$(cd .. && pwd) ;;
+esac
 TESS_BUILD_DIR=${TESS_BUILD_DIR:-$TESS_ROOT/build}
 export WINEPREFIX=${WINEPREFIX:-$TESS_BUILD_DIR/wineprefix}
 export WINEARCH=win64
