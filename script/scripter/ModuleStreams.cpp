@@ -166,6 +166,9 @@ void ObtainText(TVOVBaseScripter& engine, const TModuleHeader& header, TStringLi
     } else if (!header.FileName.empty() && FileExists(header.FileName)) {
         lines.LoadFromFile(header.FileName);
     } else {
+        // Room for every line at once: grown a quarter at a time, a list of a million lines would
+        // be moved dozens of times over.
+        lines.SetCapacity(header.LineCount);
         for (std::int32_t i = 0; i < header.LineCount; ++i) lines.Add("##" + std::to_string(i) + "##");
     }
 }
@@ -175,6 +178,7 @@ void TakeHeader(TVOVModule& module, const TModuleHeader& header, const TStringLi
     module.FileName = header.FileName;
     module.LanguageName = header.LanguageName;
     module.Clear();
+    module.SetCapacity(lines.Count());
     module.AddStrings(&lines);
     module.IsSource = false;
 }
@@ -230,6 +234,7 @@ std::vector<std::string> TVOVBaseScripter::AddCompiledModules(TStream& stream) {
         module.LanguageName = source->LanguageName;
         module.FileName = source->FileName;
         module.Clear();
+        module.SetCapacity(source->Count());
         module.AddStrings(source.get());
         module.IsSource = false;
         module.Namespaces.Clear();
