@@ -63,8 +63,9 @@ int TVOVPropertyList::IndexOf(std::int32_t nameIndex) const {
             if (FEntries[static_cast<std::size_t>(i)].NameIndex == nameIndex) return i;
         return -1;
     }
-    FKeyIndex.Sync(Count(), FGeneration, [this](int i) { return FEntries[static_cast<std::size_t>(i)].NameIndex; });
-    return FKeyIndex.Last(nameIndex);
+    if (!FKeyIndex) FKeyIndex = std::make_unique<TVOVPositionIndex<std::int32_t>>();
+    FKeyIndex->Sync(Count(), FGeneration, [this](int i) { return FEntries[static_cast<std::size_t>(i)].NameIndex; });
+    return FKeyIndex->Last(nameIndex);
 }
 
 TVOVProperty* TVOVPropertyList::GetObject(std::int32_t nameIndex) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,7 +129,8 @@ private:
     std::size_t FBlockSize = 0;
     std::size_t FBlockUsed = 0;
     std::uint64_t FGeneration = 0;
-    mutable TVOVPositionIndex<std::int32_t> FKeyIndex;
+    // Made for a list beyond the size a scan serves (most objects never need one).
+    mutable std::unique_ptr<TVOVPositionIndex<std::int32_t>> FKeyIndex;
 };
 
 // A script object: an instance of a class record (a script class, a structure, a script array,

@@ -55,9 +55,10 @@ private:
         T* Object = nullptr;
     };
 
-    // Serials come in runs; multiplying spreads a run with any stride over the whole array.
+    // Serials come in runs, and objects made in a row are mostly met in a row: a run takes places
+    // side by side. The high bits folded in part serials that differ only there.
     std::size_t Home(std::uint64_t serial) const {
-        return static_cast<std::size_t>((serial * 0x9E3779B97F4A7C15u) >> FShift);
+        return static_cast<std::size_t>(serial ^ (serial >> FBits)) & (FEntries.size() - 1);
     }
     std::size_t Next(std::size_t i) const { return (i + 1) & (FEntries.size() - 1); }
 
@@ -65,8 +66,8 @@ private:
         std::vector<TEntry> old = std::move(FEntries);
         const std::size_t size = old.empty() ? 16 : old.size() * 2;
         FEntries.assign(size, TEntry{});
-        FShift = 64;
-        for (std::size_t s = size; s > 1; s >>= 1) --FShift;
+        FBits = 0;
+        for (std::size_t s = size; s > 1; s >>= 1) ++FBits;
         FCount = 0;
         for (const TEntry& entry : old)
             if (entry.Object) Put(entry.Serial, entry.Object);
@@ -74,5 +75,5 @@ private:
 
     std::vector<TEntry> FEntries;  // a power of two long, at most half full
     std::size_t FCount = 0;
-    int FShift = 64;
+    int FBits = 0;
 };
