@@ -57,18 +57,8 @@ void TVOVPropertyList::Clear() {
     FBlockSize = FBlockUsed = 0;
 }
 
-int TVOVPropertyList::IndexOf(std::int32_t nameIndex) const {
-    if (Count() <= TVOVPositionIndex<std::int32_t>::kSmallList) {
-        for (int i = Count() - 1; i >= 0; --i)
-            if (FEntries[static_cast<std::size_t>(i)].NameIndex == nameIndex) return i;
-        return -1;
-    }
+int TVOVPropertyList::IndexedPosition(std::int32_t nameIndex) const {
     if (!FKeyIndex) FKeyIndex = std::make_unique<TVOVPositionIndex<std::int32_t>>();
     FKeyIndex->Sync(Count(), FGeneration, [this](int i) { return FEntries[static_cast<std::size_t>(i)].NameIndex; });
     return FKeyIndex->Last(nameIndex);
-}
-
-TVOVProperty* TVOVPropertyList::GetObject(std::int32_t nameIndex) const {
-    const int i = IndexOf(nameIndex);
-    return i < 0 ? nullptr : FEntries[static_cast<std::size_t>(i)].Slot;
 }

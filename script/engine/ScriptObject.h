@@ -108,9 +108,18 @@ public:
     std::int32_t GetNameID(int i) const { return FEntries.at(static_cast<std::size_t>(i)).NameIndex; }
     TVOVProperty* GetRecord(int i) const { return FEntries.at(static_cast<std::size_t>(i)).Slot; }
     TVOVProperty* GetProperty(int i) const { return GetRecord(i); }
-    // The last slot with the key, -1 / null when none.
-    int IndexOf(std::int32_t nameIndex) const;
-    TVOVProperty* GetObject(std::int32_t nameIndex) const;
+    // The last slot with the key, -1 / null when none. Found on every member access: a list of
+    // the usual length is scanned here.
+    int IndexOf(std::int32_t nameIndex) const {
+        if (Count() > TVOVPositionIndex<std::int32_t>::kSmallList) return IndexedPosition(nameIndex);
+        for (int i = Count() - 1; i >= 0; --i)
+            if (FEntries[static_cast<std::size_t>(i)].NameIndex == nameIndex) return i;
+        return -1;
+    }
+    TVOVProperty* GetObject(std::int32_t nameIndex) const {
+        const int i = IndexOf(nameIndex);
+        return i < 0 ? nullptr : FEntries[static_cast<std::size_t>(i)].Slot;
+    }
     // The exact key, else the first slot whose upper-case index is that of `nameIndex` (which
     // only host members and members of case-insensitive classes have).
     TVOVProperty* FindProperty(std::int32_t nameIndex, TVOVNameList& names) const;
@@ -121,6 +130,7 @@ private:
         std::int32_t NameIndex;
         TVOVProperty* Slot;
     };
+    int IndexedPosition(std::int32_t nameIndex) const;
     bool InBlock(const TVOVProperty* slot) const;
     void Free(TVOVProperty* slot);
 
