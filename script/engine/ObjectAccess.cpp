@@ -184,10 +184,7 @@ void TZOVOrovuzObject::PutDefaultProperty(const Variant& value, int indexCount) 
 
 TVOVProperty* TZOVOrovuzObject::CreateProperty(std::int32_t nameIndex, const Variant* pValue, TVOVMemberRec* member) {
     if (TVOVProperty* existing = PropertyList.GetObject(nameIndex)) return existing;
-    auto slot = std::make_unique<TVOVProperty>(this, pValue, member);
-    TVOVProperty* result = slot.get();
-    PropertyList.AddObject(nameIndex, std::move(slot));
-    return result;
+    return PropertyList.Add(nameIndex, this, pValue, member);
 }
 
 std::string TZOVOrovuzObject::GetPropertyName(int i) const {

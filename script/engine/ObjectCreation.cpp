@@ -3,6 +3,7 @@
 
 #include "framework/core/Format.h"
 #include "script/engine/ClassEngine.h"
+#include "script/engine/ClassLine.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
@@ -24,19 +25,18 @@ TZOVOrovuzObjectClass FunctionClass = nullptr;
 namespace {
 
 // The linked ancestors of a record, the record first; a chain that comes back ends there.
-std::vector<const TVOVClassRec*> LineOf(const TVOVClassRec* record) {
-    std::vector<const TVOVClassRec*> line;
-    for (const TVOVClassRec* c = record; c && std::find(line.begin(), line.end(), c) == line.end(); c = c->Ancestor)
-        line.push_back(c);
+TClassLine LineOf(const TVOVClassRec* record) {
+    TClassLine line;
+    for (const TVOVClassRec* c = record; c && !line.Contains(c); c = c->Ancestor) line.Add(c);
     return line;
 }
 
 // The same for instances: an imported class without a linked ancestor goes on with the class
 // named as its ancestor.
-std::vector<const TVOVClassRec*> InstanceLineOf(const TVOVClassRec* record, const TVOVClassList& classes) {
-    std::vector<const TVOVClassRec*> line;
-    for (const TVOVClassRec* c = record; c && std::find(line.begin(), line.end(), c) == line.end();) {
-        line.push_back(c);
+TClassLine InstanceLineOf(const TVOVClassRec* record, const TVOVClassList& classes) {
+    TClassLine line;
+    for (const TVOVClassRec* c = record; c && !line.Contains(c);) {
+        line.Add(c);
         if (c->Ancestor) c = c->Ancestor;
         else if (c->ClassDef && !c->AncestorName.empty()) c = classes.FindClassByName(c->AncestorName);
         else c = nullptr;
@@ -126,7 +126,7 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
     const TVOVFieldList& hostFields = FScripter->FieldList();
-    const std::vector<const TVOVClassRec*> line = InstanceLineOf(this, FScripter->ClassList());
+    const TClassLine line = InstanceLineOf(this, FScripter->ClassList());
     // At most a slot per member: the list is made at its size once.
     int members = 0;
     for (const TVOVClassRec* c : line) members += c->MemberList.Count();

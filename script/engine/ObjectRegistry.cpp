@@ -34,7 +34,7 @@ TZOVOrovuzObjectList::~TZOVOrovuzObjectList() { Clear(); }
 
 void TZOVOrovuzObjectList::Add(TZOVOrovuzObject* object) {
     FItems.emplace_back(object);
-    FBySerial[object->Serial()] = object;
+    FBySerial.Put(object->Serial(), object);
     IndexInstance(object, object->Instance());
 }
 
@@ -53,7 +53,7 @@ void TZOVOrovuzObjectList::UnindexInstance(TZOVOrovuzObject* object, const TObje
 }
 
 void TZOVOrovuzObjectList::Unindex(TZOVOrovuzObject* object) {
-    FBySerial.erase(object->Serial());
+    FBySerial.Erase(object->Serial());
     UnindexInstance(object, object->Instance());
 }
 
@@ -81,7 +81,7 @@ void TZOVOrovuzObjectList::Clear() {
 }
 
 void TZOVOrovuzObjectList::InstanceChanged(TZOVOrovuzObject* object, const TObject* oldInstance, const TObject* newInstance) {
-    if (!FBySerial.count(object->Serial())) return;  // not registered (yet)
+    if (!FBySerial.Contains(object->Serial())) return;  // not registered (yet)
     UnindexInstance(object, oldInstance);
     IndexInstance(object, newInstance);
 }

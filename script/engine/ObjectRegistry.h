@@ -7,6 +7,7 @@
 
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
+#include "script/engine/SerialTable.h"
 
 class TVOVClassEngine;
 class TVOVClassRec;
@@ -40,7 +41,7 @@ public:
     // Whether the value's object is still in the list (decided by its serial; the object's
     // memory is never read).
     bool HasObject(const Variant& v) const;
-    bool HasSerial(std::uint64_t serial) const { return FBySerial.count(serial) != 0; }
+    bool HasSerial(std::uint64_t serial) const { return FBySerial.Contains(serial); }
     void RemoveObject(const Variant& v);
     void RemoveObject(std::uint64_t serial);
     // Removes the value's object when it is a structure.
@@ -79,6 +80,6 @@ private:
 
     TVOVClassEngine& FEngine;
     std::vector<std::unique_ptr<TZOVOrovuzObject>> FItems;
-    std::unordered_map<std::uint64_t, TZOVOrovuzObject*> FBySerial;
+    TSerialTable<TZOVOrovuzObject> FBySerial;
     std::unordered_multimap<const TObject*, TInstanceEntry> FByInstance;
 };

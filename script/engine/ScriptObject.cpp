@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <mutex>
-#include <unordered_map>
 
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
@@ -11,6 +10,7 @@
 #include "framework/core/Interface.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptArray.h"
+#include "script/engine/SerialTable.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::atomic<std::uint64_t> nextSerial{1};
 
 struct LiveObjects {
     std::mutex Lock;
-    std::unordered_map<std::uint64_t, const TZOVOrovuzObject*> BySerial;
+    TSerialTable<const TZOVOrovuzObject> BySerial;
 };
 
 LiveObjects& Live() {
@@ -66,7 +66,7 @@ TZOVOrovuzObject::TZOVOrovuzObject(TVOVValueEngine* engine)
     ThreadID = std::this_thread::get_id();
     {
         std::lock_guard guard(Live().Lock);
-        Live().BySerial[FSerial] = this;
+        Live().BySerial.Put(FSerial, this);
     }
     // A new object is mostly used at once by the thread that made it.
     RememberLive(this, FSerial);
@@ -85,7 +85,7 @@ TZOVOrovuzObject::~TZOVOrovuzObject() {
     FreeExtraPtr();
     if (FIntf) FIntf->Release();
     std::lock_guard guard(Live().Lock);
-    Live().BySerial.erase(FSerial);
+    Live().BySerial.Erase(FSerial);
     destructions.fetch_add(1, std::memory_order_release);
 }
 
@@ -106,8 +106,7 @@ namespace {
 // the commonest case (an object just met) stays a few instructions.
 [[gnu::noinline]] TZOVOrovuzObject* FindLiveObject(const Variant& v, std::uint64_t serial) {
     std::lock_guard guard(Live().Lock);
-    const auto found = Live().BySerial.find(serial);
-    if (found == Live().BySerial.end() || found->second != v.VPointer) return nullptr;
+    if (Live().BySerial.Find(serial) != v.VPointer) return nullptr;
     RememberLive(static_cast<const TZOVOrovuzObject*>(v.VPointer), serial);
     return static_cast<TZOVOrovuzObject*>(v.VPointer);
 }

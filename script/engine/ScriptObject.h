@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
 #include "script/engine/EngineLists.h"
+#include "script/engine/PositionIndex.h"
 
 class TZOVOrovuzObject;
 class TVOVClassEngine;
@@ -84,14 +86,61 @@ private:
     std::int32_t FStaticID = 0;     // a static script member's symbol
 };
 
-// The slots of an object keyed by name index, in creation order.
-class TVOVPropertyList : public TVOVIndexedList<TVOVProperty> {
+// The slots of an object keyed by name index, in creation order. Slots keep their address while
+// they live. Every object has such a list, so the slots it reserves room for at once share one
+// block of memory; only slots added beyond that (names added at run time) take one each.
+class TVOVPropertyList {
 public:
+    TVOVPropertyList() = default;
+    ~TVOVPropertyList() { Clear(); }
+    TVOVPropertyList(const TVOVPropertyList&) = delete;
+    TVOVPropertyList& operator=(const TVOVPropertyList&) = delete;
+
+    int Count() const { return static_cast<int>(FEntries.size()); }
+    // Room for `count` slots in all, taken when the list is still empty and has no room yet.
+    void Reserve(int count);
+    TVOVProperty* Add(std::int32_t nameIndex, TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member);
+    void Delete(int i);
+    void Clear();
+    // Moves on at every removal: places remembered by index are checked against it.
+    std::uint64_t Generation() const { return FGeneration; }
+
+    std::int32_t GetNameID(int i) const { return FEntries.at(static_cast<std::size_t>(i)).NameIndex; }
+    TVOVProperty* GetRecord(int i) const { return FEntries.at(static_cast<std::size_t>(i)).Slot; }
     TVOVProperty* GetProperty(int i) const { return GetRecord(i); }
+    // The last slot with the key, -1 / null when none. Found on every member access: a list of
+    // the usual length is scanned here.
+    int IndexOf(std::int32_t nameIndex) const {
+        if (Count() > TVOVPositionIndex<std::int32_t>::kSmallList) return IndexedPosition(nameIndex);
+        for (int i = Count() - 1; i >= 0; --i)
+            if (FEntries[static_cast<std::size_t>(i)].NameIndex == nameIndex) return i;
+        return -1;
+    }
+    TVOVProperty* GetObject(std::int32_t nameIndex) const {
+        const int i = IndexOf(nameIndex);
+        return i < 0 ? nullptr : FEntries[static_cast<std::size_t>(i)].Slot;
+    }
     // The exact key, else the first slot whose upper-case index is that of `nameIndex` (which
     // only host members and members of case-insensitive classes have).
     TVOVProperty* FindProperty(std::int32_t nameIndex, TVOVNameList& names) const;
     TVOVProperty* GetDefaultProperty() const;
+
+private:
+    struct TEntry {
+        std::int32_t NameIndex;
+        TVOVProperty* Slot;
+    };
+    int IndexedPosition(std::int32_t nameIndex) const;
+    bool InBlock(const TVOVProperty* slot) const;
+    void Free(TVOVProperty* slot);
+
+    std::vector<TEntry> FEntries;
+    TVOVProperty* FBlock = nullptr;  // room for FBlockSize slots, the first FBlockUsed made
+    std::size_t FBlockSize = 0;
+    std::size_t FBlockUsed = 0;
+    std::uint64_t FGeneration = 0;
+    // Made for a list beyond the size a scan serves (most objects never need one).
+    mutable std::unique_ptr<TVOVPositionIndex<std::int32_t>> FKeyIndex;
 };
 
 // A script object: an instance of a class record (a script class, a structure, a script array,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "script/engine/EngineStacks.h"
 #include "script/engine/IdList.h"
 #include "script/engine/NameList.h"
+#include "script/engine/SerialTable.h"
 
 namespace {
 
@@ -212,6 +215,41 @@ TEST(EngineLists, AssocListMatchesKeysByIdentity) {
     list.Clear();
     EXPECT_EQ(list.FindObject(flag), nullptr);
     EXPECT_EQ(list.Count(), 0);
+}
+
+// Entered, replaced and erased in a random order against an ordered map, with serials in runs,
+// strides and far apart: every removal must leave the others findable behind it.
+TEST(EngineLists, SerialTableFindsWhatAMapFinds) {
+    std::mt19937_64 random(57);
+    TSerialTable<int> table;
+    std::map<std::uint64_t, int*> expected;
+    std::vector<int> objects(64);
+    std::vector<std::uint64_t> serials;
+    for (std::uint64_t s = 1; s <= 300; ++s) serials.push_back(s);
+    for (std::uint64_t s = 1024; s <= 1024 * 200; s += 1024) serials.push_back(s);
+    for (int i = 0; i < 100; ++i) serials.push_back(random() >> 16);
+    for (int step = 0; step < 40000; ++step) {
+        const std::uint64_t serial = serials[random() % serials.size()];
+        if (random() % 3 == 0) {
+            table.Erase(serial);
+            expected.erase(serial);
+        } else {
+            int* object = &objects[random() % objects.size()];
+            table.Put(serial, object);
+            expected[serial] = object;
+        }
+        if (step % 97 == 0)
+            for (const std::uint64_t s : serials) {
+                const auto found = expected.find(s);
+                ASSERT_EQ(table.Find(s), found == expected.end() ? nullptr : found->second) << "serial " << s;
+            }
+        ASSERT_EQ(table.Count(), expected.size());
+    }
+    for (const auto& [serial, object] : expected) table.Erase(serial);
+    EXPECT_EQ(table.Count(), 0u);
+    EXPECT_EQ(table.Find(1), nullptr);
+    table.Put(7, &objects[0]);
+    EXPECT_EQ(table.Find(7), &objects[0]);
 }
 
 }  // namespace

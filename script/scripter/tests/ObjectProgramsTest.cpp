@@ -462,6 +462,26 @@ TEST_F(ObjectProgramsTest, ARoutineWithADeclaredLocalGoesOnAfterABreakpoint) {
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "6", "6"}));
 }
 
+// A class of more fields than a list is scanned for, and a line of classes deeper than the usual:
+// each object made keeps every field its own, a hidden one at the descendant's value.
+TEST_F(ObjectProgramsTest, WideClassesAndDeepLinesKeepEveryField) {
+    std::string wide = "class W {";
+    for (int i = 0; i < 140; ++i) wide += " int f" + std::to_string(i) + " = " + std::to_string(i) + ";";
+    wide += " function sum() { return f0 + f70 + f139; } }\n"
+            "W a = new W();\nW b = new W();\na.f139 = 1000;\nb.f0 = 7;\nprint a.sum(), b.sum(), a.f70 + b.f139;";
+    std::string deep = "class L0 { int v0 = 100; }\n";
+    for (int i = 1; i <= 10; ++i)
+        deep += "class L" + std::to_string(i) + " : L" + std::to_string(i - 1) + " { int v" + std::to_string(i) +
+                " = " + std::to_string(i) + "; }\n";
+    deep += "class L11 : L10 { int v11 = 11; int v0 = 5; }\n"
+            "L11 d = new L11();\nprint d.v0, d.v1, d.v10, d.v11;\nL3 e = new L3();\nprint e.v0, e.v3;\n"
+            "d.v10 = 40;\nprint d.v10, new L11().v10;";
+    for (const bool optimization : {true, false}) {
+        EXPECT_EQ(Run(wide, optimization), "1070\n216\n209\n") << "fast forms " << optimization;
+        EXPECT_EQ(Run(deep, optimization), "5\n1\n10\n11\n100\n3\n40\n10\n") << "fast forms " << optimization;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
                          [](const auto& info) { return std::string(info.param.Name); });
 
