@@ -277,7 +277,10 @@ private:
     // from row `goRow` runs its loop's compiled stretch when nothing watches the rows.
     void TakeGo();
     void RunCompiledLoop(std::int32_t goRow);
-    bool MayRunCompiled() const;
+    // Whether nothing watches the rows one at a time, so that compiled forms may run in their place.
+    bool MayRunCompiled() const {
+        return Optimization && RunMode == 0 && FBreakpoints.Count() == 0 && !RunningUpdateActive && !OnChangedVariable;
+    }
     bool InsideInnermostTry(const TCompiledStretch& stretch) const;
     TCompiledStretch* LoopStretch(TVOVCodeRec& go, std::int32_t goRow);
     void DropStretches();

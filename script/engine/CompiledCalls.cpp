@@ -50,9 +50,9 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers)
 // plain integer.
 [[gnu::always_inline]] inline bool TVOVCode::ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const {
     if (count < 0 || count > kMaxArguments || count > Stack.Count()) return false;
-    const int first = Stack.Count() - count + 1;
+    const TVOVStackItem* first = Stack.TopItems(count);
     for (std::int32_t k = 0; k < count; ++k) {
-        const auto* cell = reinterpret_cast<const Variant*>(Stack.GetItem(first + k));
+        const auto* cell = reinterpret_cast<const Variant*>(first[k]);
         if (!cell || cell->VType != varInteger) return false;
         inputs[k] = cell->VInteger;
     }
@@ -67,7 +67,7 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers)
     // A call's cost is never nothing: a routine whose calls cost nothing makes none.
     const bool callsOthers = routine.Calls.StackWords > 0;
     if (!FCompiled->Run(index, inputs, {CompiledDepthLimit(routine.Entered, callsOthers), &Terminated}, outcome)) return false;
-    for (std::int32_t k = 0; k < routine.Params; ++k) Stack.Pop();
+    Stack.Drop(routine.Params);  // read by ReadIntegerArguments
     ParamCount = outcome.LastArgumentCount;
     value = outcome.Value;
     return true;
@@ -78,7 +78,8 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers)
 [[gnu::always_inline]] inline const TCompiledRoutine* TVOVCode::RunCompiledCall(const TVOVCodeRec& row, std::int32_t sub, std::int32_t entry,
                                                                               std::int32_t& value) {
     if (!MayRunCompiled()) return nullptr;
-    const std::int32_t index = FCompiled->Find(*this, FSymbolTable, sub, entry);
+    std::int32_t index = FCompiled->Compiled(Card, sub, entry);
+    if (index < 0) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
     if (index < 0) return nullptr;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return nullptr;
@@ -122,9 +123,10 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     if (!MayRunCompiled() || Upcase) return false;
     const Variant* function = GetTerminal(FSymbolTable.Rec(method).Addr);
     // Anything but a routine's value is for the rows to report.
-    const TVOVDelegate* delegate = function && function->VType == varScriptObject ? RoutineDelegate(*function) : nullptr;
+    const TVOVDelegate* delegate = function ? LiveRoutineDelegate(*function) : nullptr;
     if (!delegate || delegate->MethodDef || delegate->SubID <= 0) return false;
-    const std::int32_t index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
+    std::int32_t index = FCompiled->CompiledMethod(Card, delegate->SubID, delegate->HostIndex);
+    if (index < 0) index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     if (routine.Class != object.ClassRec || row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;

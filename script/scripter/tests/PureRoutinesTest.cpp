@@ -60,17 +60,21 @@ const TLanguageProgram Programs[] = {
      "1\ncaught\nerror@1: Division by zero\n"},
     // One call row through a variable meets a pure routine, another one, one the rows run and,
     // last, a value that is no routine; then calls past 32 bits, with a double argument, of a
-    // Boolean routine and of one failing inside.
+    // Boolean routine, of one failing inside, and a call row whose result is a text from one
+    // routine and an integer from the next.
     {"CallsThroughAVariable",
      "int sq(int n) { int m = n % 1000; return m * m % 997; }\nint twice(int n) { return n * 2; }\n"
-     "bool odd(int n) { return (n & 1) == 1; }\nint prints(int n) { print n; return n; }\nint rem(int a, int b) { return a % b; }\n"
+     "bool odd(int n) { return (n & 1) == 1; }\nint prints(int n) { print n; return n; }\nint rem(int a, int b) { return a % b; }"
+     " string name(int n) { return \"n\" + toString(n); }\n"
      "var f = sq; int s = 0;\n"
      "for (int i = 0; i < 10; i++) { if (i == 3) f = twice; if (i == 6) f = prints; s = s + f(i); }\n"
      "print s;\nf = twice; print f(1073741823); print f(1073741824); print f(2.5);\n"
      "var g = odd; for (int i = 0; i < 2; i++) print g(i);\n"
      "var h = rem; print h(7, 3);\ntry { print h(7, 0); } catch (e) { print \"caught\"; }\n"
+     "var fs = [name, twice]; for (int i = 0; i < 4; i++) { var k = fs[i % 2]; print k(i); }\n"
      "for (int i = 0; i < 3; i++) { if (i == 2) f = 5; print f(i); }",
-     "6\n7\n8\n9\n59\n2147483646\n2147483648\n5\nfalse\ntrue\n1\ncaught\n0\n2\nerror@13: Property \"f\" not found\n"},
+     "6\n7\n8\n9\n59\n2147483646\n2147483648\n5\nfalse\ntrue\n1\ncaught\nn0\n2\nn2\n6\n0\n2\n"
+     "error@14: Property \"f\" not found\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
