@@ -324,9 +324,15 @@ void TVOVCode::OperRet() {
 // A call run compiled ends as the rows' return would leave it.
 void TVOVCode::EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value) {
     if (resultID > 0) {
-        TReturnedValue result;
-        PutCompiledValue(result.Value(), isBoolean, value);
-        StoreCallResult(resultID, result.Value());
+        // A variable with a cell of its own takes the value in place, as StoreCallResult leaves it.
+        const TVOVSymbolRec& rec = FSymbolTable.Entry(resultID);
+        if (Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr) {
+            PutCompiledValue(*cell, isBoolean, value);
+        } else {
+            TReturnedValue result;
+            PutCompiledValue(result.Value(), isBoolean, value);
+            StoreCallResult(resultID, result.Value());
+        }
     }
     ReturnFlag = false;
     ++N;

@@ -16,6 +16,7 @@
 #include "script/engine/TryStack.h"
 
 class TCompiledRoutines;
+struct TCompiledRoutine;
 struct TActivationCost;
 class TObject;
 class TStream;
@@ -276,7 +277,10 @@ private:
     // from row `goRow` runs its loop's compiled stretch when nothing watches the rows.
     void TakeGo();
     void RunCompiledLoop(std::int32_t goRow);
-    bool MayRunCompiled() const;
+    // Whether nothing watches the rows one at a time, so that compiled forms may run in their place.
+    bool MayRunCompiled() const {
+        return Optimization && RunMode == 0 && FBreakpoints.Count() == 0 && !RunningUpdateActive && !OnChangedVariable;
+    }
     bool InsideInnermostTry(const TCompiledStretch& stretch) const;
     TCompiledStretch* LoopStretch(TVOVCodeRec& go, std::int32_t goRow);
     void DropStretches();
@@ -516,6 +520,10 @@ private:
     // arguments need no conversion: the arguments are taken off the stack and `result` gets the
     // routine's. False leaves the call to the rows, untouched.
     bool CallCompiled(const TVOVCodeRec& row, Variant& result);
+    // The same for a value call at row N whose callee variable holds a pure routine's value; it
+    // completes the call as the rows' return would.
+    bool CallCompiledValue(const TVOVCodeRec& row);
+    const TCompiledRoutine* RunCompiledCall(const TVOVCodeRec& row, std::int32_t sub, std::int32_t entry, std::int32_t& value);
     // The same for the call at row N of script method `method` on `object` (held in `self`), for
     // a method compiled for the object's class; it completes the call as the rows' return would.
     bool CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, TZOVOrovuzObject& object, const Variant& self);

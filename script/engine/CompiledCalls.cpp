@@ -50,9 +50,9 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers)
 // plain integer.
 [[gnu::always_inline]] inline bool TVOVCode::ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const {
     if (count < 0 || count > kMaxArguments || count > Stack.Count()) return false;
-    const int first = Stack.Count() - count + 1;
+    const TVOVStackItem* first = Stack.TopItems(count);
     for (std::int32_t k = 0; k < count; ++k) {
-        const auto* cell = reinterpret_cast<const Variant*>(Stack.GetItem(first + k));
+        const auto* cell = reinterpret_cast<const Variant*>(first[k]);
         if (!cell || cell->VType != varInteger) return false;
         inputs[k] = cell->VInteger;
     }
@@ -67,25 +67,52 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers)
     // A call's cost is never nothing: a routine whose calls cost nothing makes none.
     const bool callsOthers = routine.Calls.StackWords > 0;
     if (!FCompiled->Run(index, inputs, {CompiledDepthLimit(routine.Entered, callsOthers), &Terminated}, outcome)) return false;
-    for (std::int32_t k = 0; k < routine.Params; ++k) Stack.Pop();
+    Stack.Drop(routine.Params);  // read by ReadIntegerArguments
     ParamCount = outcome.LastArgumentCount;
     value = outcome.Value;
     return true;
 }
 
-bool TVOVCode::CallCompiled(const TVOVCodeRec& row, Variant& result) {
-    if (!MayRunCompiled()) return false;
-    const std::int32_t index = FCompiled->Find(*this, FSymbolTable, row.CallSubID, row.CallEntry);
-    if (index < 0) return false;
+// The call at row N of pure routine `sub` entered at `entry`, run compiled on the integer
+// arguments waiting on the stack; null when the rows are to make the call (nothing taken then).
+[[gnu::always_inline]] inline const TCompiledRoutine* TVOVCode::RunCompiledCall(const TVOVCodeRec& row, std::int32_t sub, std::int32_t entry,
+                                                                              std::int32_t& value) {
+    if (!MayRunCompiled()) return nullptr;
+    std::int32_t index = FCompiled->Compiled(Card, sub, entry);
+    if (index < 0) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
+    if (index < 0) return nullptr;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;
+    if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return nullptr;
     std::int32_t arguments[kMaxArguments];
+    if (!ReadIntegerArguments(row.Arg2, arguments) || !RunCompiled(index, arguments, value)) return nullptr;
+    return &routine;
+}
+
+bool TVOVCode::CallCompiled(const TVOVCodeRec& row, Variant& result) {
     std::int32_t value = 0;
-    if (!ReadIntegerArguments(row.Arg2, arguments) || !RunCompiled(index, arguments, value)) return false;
-    if (routine.ResultIsBoolean)
+    const TCompiledRoutine* routine = RunCompiledCall(row, row.CallSubID, row.CallEntry, value);
+    if (!routine) return false;
+    if (routine->ResultIsBoolean)
         result = Variant(value != 0);
     else
         result = Variant(value);
+    return true;
+}
+
+// A call through a variable that holds a script routine's value takes the direct call's compiled
+// path. The value is looked at on every call (the variable may hold another routine, a host
+// routine or anything else next time), and a value the rows would fail on is left to them.
+bool TVOVCode::CallCompiledValue(const TVOVCodeRec& row) {
+    if (row.Arg1 <= 0) return false;
+    const TVOVSymbolRec& callee = FSymbolTable.Rec(row.Arg1);
+    if (callee.Kind != KindVAR) return false;
+    const Variant* cell = GetTerminal(callee.Addr);
+    const TVOVDelegate* delegate = cell ? LiveRoutineDelegate(*cell) : nullptr;
+    if (!delegate || delegate->MethodDef || delegate->SubID <= 0) return false;
+    std::int32_t value = 0;
+    const TCompiledRoutine* routine = RunCompiledCall(row, delegate->SubID, delegate->HostIndex, value);
+    if (!routine) return false;
+    EndCompiledCall(row.Res, routine->ResultIsBoolean, value);
     return true;
 }
 
@@ -96,9 +123,10 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     if (!MayRunCompiled() || Upcase) return false;
     const Variant* function = GetTerminal(FSymbolTable.Rec(method).Addr);
     // Anything but a routine's value is for the rows to report.
-    const TVOVDelegate* delegate = function && function->VType == varScriptObject ? RoutineDelegate(*function) : nullptr;
+    const TVOVDelegate* delegate = function ? LiveRoutineDelegate(*function) : nullptr;
     if (!delegate || delegate->MethodDef || delegate->SubID <= 0) return false;
-    const std::int32_t index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
+    std::int32_t index = FCompiled->CompiledMethod(Card, delegate->SubID, delegate->HostIndex);
+    if (index < 0) index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     if (routine.Class != object.ClassRec || row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;

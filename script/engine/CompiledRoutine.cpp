@@ -436,8 +436,10 @@ std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, st
     if (id <= s.Sub || id == TVOVSymbolTable::GetThisID(s.Sub) || id > FTable.Card()) return std::nullopt;
     const TVOVSymbolRec& rec = FTable.Rec(id);
     if (rec.Level != s.Sub || rec.Kind != KindVAR || rec.Rank > 0 || rec.Addr == nullptr) return std::nullopt;
-    // The compiler's untyped temporaries (those of bitwise operators) are typed by their writes.
-    const bool untyped = rec.Type == typeVARIANT && rec.Temporary != 0;
+    // The compiler's untyped temporaries (those of bitwise operators) are typed by their writes,
+    // and so is an untyped result (a class's methods declare none): the rows' result cell holds
+    // what was last written to it, of the one kind every write gives.
+    const bool untyped = rec.Type == typeVARIANT && (rec.Temporary != 0 || id == TVOVSymbolTable::GetResultID(s.Sub));
     if (rec.Type != typeINTEGER && rec.Type != typeBOOLEAN && !untyped) return std::nullopt;
     if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
     s.Symbols.push_back(id);

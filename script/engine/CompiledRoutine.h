@@ -128,6 +128,12 @@ public:
     // The index of routine `sub` entered at row `entry`, compiled at need; -1 when it is not pure.
     // A change in the number of rows forgets everything compiled before.
     std::int32_t Find(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t sub, std::int32_t entry);
+    // What Find gives for a routine compiled already for code of `card` rows, without a call; -1
+    // for anything else (Find then tells).
+    std::int32_t Compiled(std::int32_t card, std::int32_t sub, std::int32_t entry) const { return Known(FState, card, sub, entry); }
+    std::int32_t CompiledMethod(std::int32_t card, std::int32_t sub, std::int32_t entry) const {
+        return Known(FMethodState, card, sub, entry);
+    }
     // The same for method `sub`, compiled for the class of `receiver` the first time; -1 when it
     // is not pure. The caller checks that later receivers are of that class.
     std::int32_t FindMethod(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t sub, std::int32_t entry,
@@ -151,6 +157,11 @@ private:
         std::int32_t Res;
     };
     static constexpr std::int32_t kNotLookedAt = -2;
+    std::int32_t Known(const std::vector<std::int32_t>& state, std::int32_t card, std::int32_t sub, std::int32_t entry) const {
+        if (card != FCard || sub < 0 || static_cast<std::size_t>(sub) >= state.size()) return -1;
+        const std::int32_t known = state[static_cast<std::size_t>(sub)];
+        return known > 0 && FRoutines[static_cast<std::size_t>(known - 1)].Entry == entry ? known - 1 : -1;
+    }
     std::int32_t Recorded(const TVOVCode& code, const std::vector<std::int32_t>& state, std::int32_t sub, std::int32_t entry);
     std::int32_t Settle(std::size_t before, std::int32_t index);
     void Forget(std::size_t from);

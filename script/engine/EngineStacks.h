@@ -79,6 +79,10 @@ public:
         return FItems[static_cast<std::size_t>(FTop)];
     }
     TVOVStackItem GetItem(int i) const;
+    // The top `count` items, the lowest first, for a caller that has checked Count() >= count.
+    const TVOVStackItem* TopItems(int count) const { return FItems.data() + (FTop - count + 1); }
+    // Drops the top `count` items, for a caller that has checked Count() >= count.
+    void Drop(int count) { FTop -= count; }
     int Count() const { return FTop; }
     void Clear() { FTop = 0; }
     int IndexOf(TVOVStackItem x) const;

@@ -20,10 +20,6 @@ constexpr std::int32_t kMaxLoopRows = 2048;
 
 }  // namespace
 
-bool TVOVCode::MayRunCompiled() const {
-    return Optimization && RunMode == 0 && FBreakpoints.Count() == 0 && !RunningUpdateActive && !OnChangedVariable;
-}
-
 // A jump inside the stretch cuts no try block when the innermost one holds all its rows.
 bool TVOVCode::InsideInnermostTry(const TCompiledStretch& stretch) const {
     if (FTryStack.Count() <= TryBase()) return true;

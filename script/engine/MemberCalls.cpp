@@ -62,6 +62,7 @@ void TVOVCode::DropArguments(int count) {
 }
 
 void TVOVCode::ValueCall(const TVOVCodeRec& row) {
+    if (CallCompiledValue(row)) return;
     Variant v;
     FSymbolTable.GetValue(row.Arg1, v);
     Variant* self = FSymbolTable.GetAddressEx(row.Arg1);

@@ -34,9 +34,16 @@ void SetupSubs(TVOVClassEngine& engine, std::int32_t fromId) {
 
 // A routine's value is the delegate itself, so its exact class is tested first: the general cast
 // would cost more than the rest of a member call's look-up.
-const TVOVDelegate* RoutineDelegate(const Variant& value) {
-    const TZOVOrovuzObject* object = VariantToScriptObject(value);
+namespace {
+
+const TVOVDelegate* DelegateOfObject(const TZOVOrovuzObject* object) {
     const TObject* instance = object ? object->Instance() : nullptr;
     if (!instance) return nullptr;
     return typeid(*instance) == typeid(TVOVDelegate) ? static_cast<const TVOVDelegate*>(instance) : dynamic_cast<const TVOVDelegate*>(instance);
 }
+
+}  // namespace
+
+const TVOVDelegate* RoutineDelegate(const Variant& value) { return DelegateOfObject(VariantToScriptObject(value)); }
+
+const TVOVDelegate* LiveRoutineDelegate(const Variant& value) { return DelegateOfObject(LiveScriptObject(value)); }

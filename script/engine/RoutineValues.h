@@ -13,3 +13,5 @@ void SetupSubs(TVOVClassEngine& engine, std::int32_t fromId);
 
 // The delegate behind a routine's function value (null when the value holds none).
 const TVOVDelegate* RoutineDelegate(const Variant& value);
+// The same, null also for an object that has been destroyed (which RoutineDelegate reports).
+const TVOVDelegate* LiveRoutineDelegate(const Variant& value);

@@ -83,6 +83,26 @@ const TLanguageProgram MethodPrograms[] = {
      "try { for (i = 7; i >= -3; i--) p.add(i); } catch (e) { print \"caught \" + toString(i) + \" \" + toString(p.v); }\n"
      "print p.v;",
      "caught 0 7\n7\n"},
+    // Methods that return a value (a class's methods declare no result type): of one kind on
+    // every path, of two kinds, on some paths only, past 32 bits, overridden, failing; a call row
+    // whose receiver turns to an object of the subclass.
+    {"MethodsReturningValuesGiveWhatTheyGave",
+     "class G { int v = 3;\n"
+     "  function value() { return v; }\n"
+     "  function big(int d) { return v > d; }\n"
+     "  function grown(int d) { return v + d; }\n"
+     "  function half() { if (v > 2) return v; }\n"
+     "  function kind(int d) { if (d > 0) return d; return false; }\n"
+     "  function ratio(int d) { return 100 % d; } }\n"
+     "class H : G { function value() { return v * 10; } }\n"
+     "G g = new G(); H h = new H(); int s = 0;\n"
+     "for (int i = 0; i < 6; i++) { if (i == 3) g.v = 1; s = s + g.value() + h.value(); print g.big(i); }\n"
+     "print s; print g.value() / 2;\n"
+     "print g.grown(2147483647); print g.half(); print h.half(); print g.kind(1); print g.kind(0);\n"
+     "var o = h; for (int i = 0; i < 4; i++) { if (i == 2) o = g; print o.value(); }\n"
+     "for (int i = 3; i >= 0; i--) print g.ratio(i);",
+     "true\ntrue\ntrue\nfalse\nfalse\nfalse\n192\n0.5\n2147483648\nnull\n3\n1\nfalse\n30\n30\n1\n1\n1\n0\n0\n"
+     "error@7: Division by zero\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), ProgramName);
@@ -115,8 +135,8 @@ TEST_F(ComponentTest, OnlyMethodsOfIntegersAndIntegerFieldsCompile) {
     TZOVOrovuzObject* m = GlobalObject(*form.Scripter, "m");
     ASSERT_NE(m, nullptr);
     TCompiledRoutines routines;
-    for (const char* compiled : {"add", "sum"}) EXPECT_TRUE(CompilesFor(*form.Scripter, routines, *m, compiled)) << compiled;
-    for (const char* left : {"current", "big", "readsGlobal", "prints", "takesRef", "grows", "hidden", "calls"})
+    for (const char* compiled : {"add", "sum", "current", "big"}) EXPECT_TRUE(CompilesFor(*form.Scripter, routines, *m, compiled)) << compiled;
+    for (const char* left : {"readsGlobal", "prints", "takesRef", "grows", "hidden", "calls"})
         EXPECT_FALSE(CompilesFor(*form.Scripter, routines, *m, left)) << left;
 }
 

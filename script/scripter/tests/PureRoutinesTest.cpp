@@ -58,6 +58,23 @@ const TLanguageProgram Programs[] = {
      "int f(int n) { if (n == 0) return 10 % n; return f(n - 1) + 1; }\nprint 1;\n"
      "try { print f(50); } catch (e) { print \"caught\"; }\nprint f(50);",
      "1\ncaught\nerror@1: Division by zero\n"},
+    // One call row through a variable meets a pure routine, another one, one the rows run and,
+    // last, a value that is no routine; then calls past 32 bits, with a double argument, of a
+    // Boolean routine, of one failing inside, and a call row whose result is a text from one
+    // routine and an integer from the next.
+    {"CallsThroughAVariable",
+     "int sq(int n) { int m = n % 1000; return m * m % 997; }\nint twice(int n) { return n * 2; }\n"
+     "bool odd(int n) { return (n & 1) == 1; }\nint prints(int n) { print n; return n; }\nint rem(int a, int b) { return a % b; }"
+     " string name(int n) { return \"n\" + toString(n); }\n"
+     "var f = sq; int s = 0;\n"
+     "for (int i = 0; i < 10; i++) { if (i == 3) f = twice; if (i == 6) f = prints; s = s + f(i); }\n"
+     "print s;\nf = twice; print f(1073741823); print f(1073741824); print f(2.5);\n"
+     "var g = odd; for (int i = 0; i < 2; i++) print g(i);\n"
+     "var h = rem; print h(7, 3);\ntry { print h(7, 0); } catch (e) { print \"caught\"; }\n"
+     "var fs = [name, twice]; for (int i = 0; i < 4; i++) { var k = fs[i % 2]; print k(i); }\n"
+     "for (int i = 0; i < 3; i++) { if (i == 2) f = 5; print f(i); }",
+     "6\n7\n8\n9\n59\n2147483646\n2147483648\n5\nfalse\ntrue\n1\ncaught\nn0\n2\nn2\n6\n0\n2\n"
+     "error@14: Property \"f\" not found\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
@@ -141,6 +158,34 @@ TEST_F(ComponentTest, BreakpointInAPureRoutineStopsWithItsArguments) {
 TEST_F(ComponentTest, PerRowEventSeesThePureRoutinesRows) {
     const char* text = "int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nprint fib(10);";
     ExpectEveryRowSeen(text, "55", 177 * 5);  // every call runs several rows
+}
+
+TEST_F(ComponentTest, PerRowEventSeesTheRowsOfARoutineCalledThroughAVariable) {
+    const char* text = "int sq(int n) { int m = n % 10; return m * m; }\nvar f = sq;\nint s = 0;\n"
+                       "for (int i = 0; i < 20; i++) s = s + f(i);\nprint s;";
+    ExpectEveryRowSeen(text, "570", 20 * 5);
+}
+
+// A breakpoint set in a routine after its calls through a variable ran compiled stops there.
+TEST_F(ComponentTest, BreakpointInARoutineCalledThroughAVariableStops) {
+    THostForm form("int twice(int a) {\n"
+                   "  return a * 2;\n"
+                   "}\n"
+                   "var f = twice;\nint s = 0;\n"
+                   "for (int i = 1; i <= 3; i++) s = s + f(i);\n"
+                   "print s;\n");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    form.Scripter->Run(0, "", 0);
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 1));
+    form.Scripter->Run(0, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 1);
+    Variant a;
+    ASSERT_TRUE(form.Scripter->Eval("a", "dezA", a));
+    EXPECT_EQ(a.VInteger, 1);
+    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 1));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "12", "12"}));
 }
 
 }  // namespace
