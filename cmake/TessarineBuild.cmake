@@ -1,10 +1,9 @@
 # Build kinds, flags and the small set of functions every area uses to declare its targets.
 
 find_program(TESS_CCACHE ccache)
-if(TESS_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${TESS_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${TESS_CCACHE})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/CompilerEnvironment.cmake)
+tess_compiler_launcher(CMAKE_C_COMPILER_LAUNCHER)
+tess_compiler_launcher(CMAKE_CXX_COMPILER_LAUNCHER)
 
 # Line tables are enough for sanitizer reports and backtraces, and they cut the compile time of a
 # build from nothing by a quarter or more; a debugging session configures with -DTESS_DEBUG_INFO=-g.

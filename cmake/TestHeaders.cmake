@@ -20,8 +20,8 @@ set(TESS_WIN32_TEST_HEADERS [["framework/ui/WinApi.h"]] ${TESS_TEST_HEADERS} [["
 # here, so that every checkout and the test command cache these compiles alike.
 function(tess_test_headers_cached target)
   if(TESS_CCACHE)
-    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${TESS_CCACHE}")
+    tess_compiler_launcher(launcher CCACHE_SLOPPINESS=pch_defines,time_macros)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
   endif()
 endfunction()
 
