@@ -33,20 +33,16 @@ bool TVOVCode::OperandCells(const Variant*& left, const Variant*& right) {
 void TVOVCode::RelationalRow(bool (*sets)(const Variant&, const Variant&), bool swapSets, bool (*order)(int),
                              std::int32_t family) {
     if (HandsOverToOperator(false)) return;
+    const auto compare = [&](const Variant& l, const Variant& r) {
+        if (IsVovArray(l) && IsVovArray(r)) return FinishOperatorRow(Variant(swapSets ? sets(r, l) : sets(l, r)), 0, false);
+        FinishOperatorRow(Variant(order(VarCompare(l, r))), family, false);
+    };
     const Variant* left = nullptr;
     const Variant* right = nullptr;
+    if (OperandCells(left, right)) return compare(*left, *right);
     Variant l, r;
-    if (!OperandCells(left, right)) {
-        ReadOperands(l, r);
-        left = &l;
-        right = &r;
-    }
-    if (IsVovArray(*left) && IsVovArray(*right)) {
-        const bool result = swapSets ? sets(*right, *left) : sets(*left, *right);
-        FinishOperatorRow(Variant(result), 0, false);
-        return;
-    }
-    FinishOperatorRow(Variant(order(VarCompare(*left, *right))), family, false);
+    ReadOperands(l, r);
+    compare(l, r);
 }
 
 // The script comparison X < Y with X, Y the operands (swapped when asked); an undefined answer
@@ -70,18 +66,18 @@ void TVOVCode::RelationalRow_Ex(const char* overload, bool swap, bool negate, st
 void TVOVCode::EqualityRow(bool declaredTypes, bool negate, std::int32_t family) {
     if (declaredTypes && HandsOverToOperator(false)) return;
     const TVOVCodeRec& row = Row(N);
+    const auto compare = [&](const Variant& l, const Variant& r) {
+        const std::int32_t t1 = declaredTypes ? FSymbolTable.GetType(row.Arg1) : -1;
+        const std::int32_t t2 = declaredTypes ? FSymbolTable.GetType(row.Arg2) : -1;
+        const bool equal = EqualVariants(nullptr, l, r, t1, t2);
+        FinishOperatorRow(Variant(equal != negate), family, false);
+    };
     const Variant* left = nullptr;
     const Variant* right = nullptr;
+    if (OperandCells(left, right)) return compare(*left, *right);
     Variant l, r;
-    if (!OperandCells(left, right)) {
-        ReadOperands(l, r);
-        left = &l;
-        right = &r;
-    }
-    const std::int32_t t1 = declaredTypes ? FSymbolTable.GetType(row.Arg1) : -1;
-    const std::int32_t t2 = declaredTypes ? FSymbolTable.GetType(row.Arg2) : -1;
-    const bool equal = EqualVariants(nullptr, *left, *right, t1, t2);
-    FinishOperatorRow(Variant(equal != negate), family, false);
+    ReadOperands(l, r);
+    compare(l, r);
 }
 
 void TVOVCode::EqualityRow_Ex(const char* overload, bool strict, bool negate, std::int32_t family) {

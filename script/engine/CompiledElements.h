@@ -41,7 +41,7 @@ bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std
 // jump into them and no other row in first..last naming the read's result. Gives the field read's
 // call row, 0 for none.
 std::int32_t ElementFieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, const TElementRows& rows, std::int32_t first,
-                        std::int32_t last, TStretchElementField& read);
+                                std::int32_t last, TStretchElementField& read);
 // Whether a copying register's symbol has a cell of its own now, as a copy from the read row
 // leaves it, which the register may then take.
 Variant* CopyingCell(TVOVSymbolTable& table, std::int32_t id);

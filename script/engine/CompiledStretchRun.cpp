@@ -173,7 +173,9 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, 
         if (lend) at[ResultOf(op)] = e;                          \
     }                                                       \
     GO_ON
-// The element stays in the copying register, for the read result's cell at the way out.
+// The element stays in the copying register, for the read result's cell at the way out; it still
+// holds its object then, since no element write of a stretch replaces an object (see
+// PutNativeElement).
 #define READ_ELEMENT_FIELD(code, value)                                                   \
     {                                                                                    \
         const TStretchElementField& read = FElementFields[std::size_t(op->Next)];        \
