@@ -186,8 +186,9 @@ bool CheckElementFields(const std::vector<TStretchElementField>& reads, TVOVSymb
     return true;
 }
 
-const Variant* ElementFieldCell(const Variant& element, const TStretchElementField& read) {
-    const TZOVOrovuzObject* object = LiveScriptObject(element);
+const Variant* ElementFieldCell(const void* held, std::int32_t index, const TStretchElementField& read, Variant*& element) {
+    element = ElementInRange(held, index);
+    const TZOVOrovuzObject* object = element ? LiveScriptObject(*element) : nullptr;
     if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != read.Read.Field.Class) return nullptr;
     const TVOVProperty* slot = SlotAtPlace(object->PropertyList, read.Read.Field.Place, read.NameIndex,
                                            reinterpret_cast<const TVOVMemberRec*>(read.Read.Field.Member));

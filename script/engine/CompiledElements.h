@@ -48,9 +48,12 @@ Variant* CopyingCell(TVOVSymbolTable& table, std::int32_t id);
 // At a run's entry: whether each element field read's reference symbol is as the rows' last read
 // of it left it, in the cell its register holds (`at`).
 bool CheckElementFields(const std::vector<TStretchElementField>& reads, TVOVSymbolTable& table, Variant* const* at);
-// The value cell of the field an element's object holds, as the rows' field read finds it: null
-// unless the element holds a live object of the remembered class with the field at its place.
-const Variant* ElementFieldCell(const Variant& element, const TStretchElementField& read);
+// The value cell of the field the object at `index` of the held array holds, as the element read
+// and the field read after it find it, with the element in `element`: null unless the index lies
+// inside the array and the element holds a live object of the remembered class with the field at
+// its place. Out of line: the stretch's run loop stays small enough for its element operations
+// to be inlined.
+const Variant* ElementFieldCell(const void* held, std::int32_t index, const TStretchElementField& read, Variant*& element);
 
 // The array the symbol's cell holds now, as the in-place element rows accept it; null otherwise.
 TVOVArray* HeldArray(TVOVSymbolTable& table, std::int32_t id);

@@ -179,8 +179,8 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, 
 #define READ_ELEMENT_FIELD(code, value)                                                   \
     {                                                                                    \
         const TStretchElementField& read = FElementFields[std::size_t(op->Next)];        \
-        Variant* e = ElementInRange(B.P, A.I);                                           \
-        const Variant* field = e ? ElementFieldCell(*e, read) : nullptr;                 \
+        Variant* e = nullptr;                                                            \
+        const Variant* field = ElementFieldCell(B.P, A.I, read, e);                      \
         if (!field || field->VType != (code)) goto Miss;                                 \
         R.value;                                                                         \
         r[read.Read.Slot].P = e;                                                         \
