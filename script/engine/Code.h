@@ -311,6 +311,7 @@ private:
     bool FoundUnaryOverload(const char* name, const Variant& value);
     void CallOperator(bool unary);
     void ReadOperands(Variant& left, Variant& right);
+    bool OperandCells(const Variant*& left, const Variant*& right);
     void FinishOperatorRow(const Variant& result, std::int32_t family, bool exFlag);
     void FinishRowStored(std::int32_t family, bool exFlag);
     void PutDateResult(const Variant& date, double value);
@@ -421,6 +422,7 @@ private:
     static bool IsElementContainer(const Variant& v);
     std::size_t TextPosition(const std::string& text);
     static void PutCharacter(Variant& text, std::size_t at, char c);
+    bool PutCharacterInPlace(std::int32_t id, char c);
     void OperCreateArray();
     TVOVArray* RememberedPlainArray(const TVOVCodeRec& row);
     static Variant* PlainElement(TVOVArray& array, const Variant& index);

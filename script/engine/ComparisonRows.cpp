@@ -6,6 +6,7 @@
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptSets.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -17,18 +18,31 @@ bool NotBelow(int order) { return order >= 0; }
 
 }  // namespace
 
+// The operands' cells when both are plain symbols, which the comparison reads where they are:
+// a copy of each (a text's shared body taken and let go again) is what most of a comparison of
+// two texts cost. False for any other operand, which is read as a value.
+bool TVOVCode::OperandCells(const Variant*& left, const Variant*& right) {
+    const TVOVCodeRec& row = Row(N);
+    left = PlainCell(FSymbolTable, row.Arg1);
+    right = left ? PlainCell(FSymbolTable, row.Arg2) : nullptr;
+    return left && right;
+}
+
 // Two script arrays compare as sets (the set test takes the operands in the given order, or
 // swapped); other values by the variant order.
 void TVOVCode::RelationalRow(bool (*sets)(const Variant&, const Variant&), bool swapSets, bool (*order)(int),
                              std::int32_t family) {
     if (HandsOverToOperator(false)) return;
+    const auto compare = [&](const Variant& l, const Variant& r) {
+        if (IsVovArray(l) && IsVovArray(r)) return FinishOperatorRow(Variant(swapSets ? sets(r, l) : sets(l, r)), 0, false);
+        FinishOperatorRow(Variant(order(VarCompare(l, r))), family, false);
+    };
+    const Variant* left = nullptr;
+    const Variant* right = nullptr;
+    if (OperandCells(left, right)) return compare(*left, *right);
     Variant l, r;
     ReadOperands(l, r);
-    if (IsVovArray(l) && IsVovArray(r)) {
-        FinishOperatorRow(Variant(swapSets ? sets(r, l) : sets(l, r)), 0, false);
-        return;
-    }
-    FinishOperatorRow(Variant(order(VarCompare(l, r))), family, false);
+    compare(l, r);
 }
 
 // The script comparison X < Y with X, Y the operands (swapped when asked); an undefined answer
@@ -52,12 +66,18 @@ void TVOVCode::RelationalRow_Ex(const char* overload, bool swap, bool negate, st
 void TVOVCode::EqualityRow(bool declaredTypes, bool negate, std::int32_t family) {
     if (declaredTypes && HandsOverToOperator(false)) return;
     const TVOVCodeRec& row = Row(N);
+    const auto compare = [&](const Variant& l, const Variant& r) {
+        const std::int32_t t1 = declaredTypes ? FSymbolTable.GetType(row.Arg1) : -1;
+        const std::int32_t t2 = declaredTypes ? FSymbolTable.GetType(row.Arg2) : -1;
+        const bool equal = EqualVariants(nullptr, l, r, t1, t2);
+        FinishOperatorRow(Variant(equal != negate), family, false);
+    };
+    const Variant* left = nullptr;
+    const Variant* right = nullptr;
+    if (OperandCells(left, right)) return compare(*left, *right);
     Variant l, r;
     ReadOperands(l, r);
-    const std::int32_t t1 = declaredTypes ? FSymbolTable.GetType(row.Arg1) : -1;
-    const std::int32_t t2 = declaredTypes ? FSymbolTable.GetType(row.Arg2) : -1;
-    const bool equal = EqualVariants(nullptr, l, r, t1, t2);
-    FinishOperatorRow(Variant(equal != negate), family, false);
+    compare(l, r);
 }
 
 void TVOVCode::EqualityRow_Ex(const char* overload, bool strict, bool negate, std::int32_t family) {

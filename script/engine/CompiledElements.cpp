@@ -5,8 +5,10 @@
 #include "script/engine/CompiledElements.h"
 
 #include "script/engine/Code.h"
+#include "script/engine/CompiledFields.h"
 #include "script/engine/Operations.h"
 #include "script/engine/PlainArrays.h"
+#include "script/engine/RememberedField.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
@@ -151,4 +153,45 @@ bool FindArrays(const std::vector<TStretchArray>& arrays, TVOVSymbolTable& table
         slots[held.Slot].P = array;
     }
     return true;
+}
+
+std::int32_t ElementFieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, const TElementRows& rows, std::int32_t first,
+                                std::int32_t last, TStretchElementField& read) {
+    if (rows.Value != 0 || rows.Lends) return 0;
+    const std::int32_t reference = AfterPadding(code, rows.End, last);
+    if (reference >= last || code.Row(reference).Op != OP_CREATE_REF || code.Row(reference).Arg1 != rows.Result) return 0;
+    if (!FieldReadAt(code, table, reference, read.Read) || read.Read.Holder != rows.Result) return 0;
+    if (JumpsInto(code, first, last, rows.End + 1, reference + 1)) return 0;
+    for (std::int32_t n = first; n <= last; ++n)
+        if (n != rows.End && n != reference && Names(code.Row(n), rows.Result)) return 0;
+    read.NameIndex = table.Entry(read.Read.Reference).NameIndex;
+    return CopyingCell(table, rows.Result) ? reference + 1 : 0;
+}
+
+Variant* CopyingCell(TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0 || id > table.Card()) return nullptr;
+    const TVOVSymbolRec& entry = table.Entry(id);
+    if (entry.Kind != KindVAR || BorrowsACell(table, entry) || !table.IsInternalAddress(entry.Addr) || IsAlias(*entry.Addr))
+        return nullptr;
+    return entry.Addr;
+}
+
+bool CheckElementFields(const std::vector<TStretchElementField>& reads, TVOVSymbolTable& table, Variant* const* at) {
+    for (const TStretchElementField& field : reads) {
+        const TVOVSymbolRec& reference = table.Entry(field.Read.Reference);
+        if (reference.Kind != KindVAR || reference.ByRef != field.Read.Access || reference.NameIndex != field.NameIndex ||
+            !table.IsInternalAddress(reference.Addr) || reference.Addr != at[field.Read.Result])
+            return false;
+    }
+    return true;
+}
+
+const Variant* ElementFieldCell(const void* held, std::int32_t index, const TStretchElementField& read, Variant*& element) {
+    element = ElementInRange(held, index);
+    const TZOVOrovuzObject* object = element ? LiveScriptObject(*element) : nullptr;
+    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != read.Read.Field.Class) return nullptr;
+    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, read.Read.Field.Place, read.NameIndex,
+                                           reinterpret_cast<const TVOVMemberRec*>(read.Read.Field.Member));
+    // The slot holds the remembered member, which the translation found no static one.
+    return slot ? slot->PTerminalValue() : nullptr;
 }

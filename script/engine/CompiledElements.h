@@ -36,6 +36,25 @@ struct TElementRows {
 // the same value again.
 bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std::int32_t last, TElementRows& rows);
 
+// Whether the rows after an element read (`rows`, a copying read) are a field read on its result
+// the rows make in one step (`a[i].v`), its words in `read` (all but its registers), with no
+// jump into them and no other row in first..last naming the read's result. Gives the field read's
+// call row, 0 for none.
+std::int32_t ElementFieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, const TElementRows& rows, std::int32_t first,
+                                std::int32_t last, TStretchElementField& read);
+// Whether a copying register's symbol has a cell of its own now, as a copy from the read row
+// leaves it, which the register may then take.
+Variant* CopyingCell(TVOVSymbolTable& table, std::int32_t id);
+// At a run's entry: whether each element field read's reference symbol is as the rows' last read
+// of it left it, in the cell its register holds (`at`).
+bool CheckElementFields(const std::vector<TStretchElementField>& reads, TVOVSymbolTable& table, Variant* const* at);
+// The value cell of the field the object at `index` of the held array holds, as the element read
+// and the field read after it find it, with the element in `element`: null unless the index lies
+// inside the array and the element holds a live object of the remembered class with the field at
+// its place. Out of line: the stretch's run loop stays small enough for its element operations
+// to be inlined.
+const Variant* ElementFieldCell(const void* held, std::int32_t index, const TStretchElementField& read, Variant*& element);
+
 // The array the symbol's cell holds now, as the in-place element rows accept it; null otherwise.
 TVOVArray* HeldArray(TVOVSymbolTable& table, std::int32_t id);
 // Whether a lent register's symbol borrows an element's cell now, as the read leaves it.

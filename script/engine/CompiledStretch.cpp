@@ -265,11 +265,52 @@ struct TCompiledStretch::TBuilder {
             return true;
         }
         if (!e.Lends && (Table.Entry(e.Result).Kind != KindVAR || BorrowsACell(Table, e.Result))) return false;
+        if (TranslateElementField(e, n, index, array)) return true;
         const int result = e.Lends ? LentRegister(e.Result, e.Array) : Register(e.Result, true);
         if (result < 0) return false;
         Emit(ElementCode(e.Lends ? C::LendIntegerElement : C::ReadIntegerElement, TypeOf(result)), index, array, result, n);
         StandsUntil = e.End;
         return true;
+    }
+
+    // An element read whose object's field is read next (`a[i].v`): one operation from the index
+    // push to the field read's call row, into the reference's register, with the element kept
+    // in the read result's copying register.
+    bool TranslateElementField(const TElementRows& e, std::int32_t n, int index, int array) {
+        TStretchElementField read;
+        const std::int32_t call = ElementFieldReadAt(Code, Table, e, S.FFirst, S.FLast, read);
+        if (call == 0) return false;
+        const int r = FieldReferenceRegister(read.Read);
+        const int copy = CopyingRegister(e.Result);
+        if (r < 0 || copy < 0) return false;
+        read.Read.Slot = std::uint16_t(copy);
+        read.Read.Result = std::uint16_t(r);
+        S.FElementFields.push_back(read);
+        Emit(TypeOf(r) == TNativeType::Integer ? C::ReadIntegerElementField : C::ReadRealElementField, index, array, r, n);
+        S.FOps.back().Next = std::int32_t(S.FElementFields.size() - 1);
+        S.FCells[std::size_t(copy)].Written = true;
+        StandsUntil = call;
+        return true;
+    }
+
+    // The register of a field read's reference symbol, of the native type its field holds now
+    // and its cell holds since the rows' last read; -1 otherwise.
+    int FieldReferenceRegister(const TStretchField& read) {
+        const bool byId = S.FInRoutine;
+        const std::intptr_t word = byId ? read.Reference : reinterpret_cast<std::intptr_t>(Table.Entry(read.Reference).Addr);
+        const int r = Register(word, byId);
+        TNativeType held;
+        if (r < 0 || TypeOf(r) == TNativeType::Boolean || !NativeTypeOf(*FieldValueCell(read, Table), held) || held != TypeOf(r)) return -1;
+        return r;
+    }
+
+    // The copying register of an element read's result symbol.
+    int CopyingRegister(std::int32_t id) {
+        for (std::size_t k = 0; k < S.FCells.size(); ++k)
+            if (S.FCells[k].Copies && S.FCells[k].Word == id) return int(k);
+        if (!CopyingCell(Table, id) || S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({id, true, TNativeType::Held, false, false, false, true});
+        return int(S.FCells.size()) - 1;
     }
 
     // A write's value rows, each as it would be alone, but leaving for the rows at the write's
@@ -395,12 +436,8 @@ struct TCompiledStretch::TBuilder {
     bool TranslateFieldRead(std::int32_t n) {
         TStretchField read;
         if (!FieldReadAt(Code, Table, n, read)) return false;
-        const bool byId = S.FInRoutine;
-        const std::intptr_t word = byId ? read.Reference : reinterpret_cast<std::intptr_t>(Table.Entry(read.Reference).Addr);
-        const int r = Register(word, byId);
-        if (r < 0 || TypeOf(r) == TNativeType::Boolean || S.FCells.size() >= kMaxRegisters) return false;
-        TNativeType held;
-        if (!NativeTypeOf(*FieldValueCell(read, Table), held) || held != TypeOf(r)) return false;
+        const int r = FieldReferenceRegister(read);
+        if (r < 0 || S.FCells.size() >= kMaxRegisters) return false;
         S.FCells.push_back({0, false, TNativeType::Held, false});
         read.Slot = std::uint16_t(S.FCells.size() - 1);
         read.Result = std::uint16_t(r);

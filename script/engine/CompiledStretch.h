@@ -47,6 +47,9 @@ enum class TStretchCode : std::uint8_t {
     ReadIntegerElement, ReadRealElement, ReadBooleanElement,
     LendIntegerElement, LendRealElement, LendBooleanElement,
     WriteIntegerElement, WriteRealElement, WriteBooleanElement,
+    // A field of the object an element holds (A the index, B the array, R the reference's
+    // register, Next the element field it reads): the element read and the field read after it.
+    ReadIntegerElementField, ReadRealElementField,
     // A for loop's scope of its own variables, opened and closed as the rows do (a loop inside
     // the stretch opens it on every pass of the loop around it).
     BeginWith, EndWith,
@@ -68,6 +71,9 @@ struct TStretchOp {
 // is a compiler temporary the stretch writes, whose cell may still hold nothing at entry (a
 // routine's activation starts its temporaries empty, and the branch that writes one may not have
 // run yet): the rows write it before they read it, so it is taken as zero then and stored whole.
+// A copying register is the result symbol of an element read whose element holds an object: it
+// holds the element's cell read last, and at the way out its symbol's cell takes a copy of that
+// element, as the read row leaves it.
 struct TStretchCell {
     std::intptr_t Word = 0;
     bool ById = false;
@@ -75,6 +81,7 @@ struct TStretchCell {
     bool Written = false;
     bool Lent = false;
     bool Fresh = false;
+    bool Copies = false;
 };
 
 // A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the
@@ -88,6 +95,14 @@ struct TStretchField {
     TRememberedField Field;
     std::uint16_t Slot = 0;
     std::uint16_t Result = 0;
+};
+
+// A field read on the object an element read gave (`a[i].v`): Read.Holder is the element read's
+// result symbol and Read.Slot its copying register; NameIndex the reference symbol's name, which
+// the field's place is checked against at each read.
+struct TStretchElementField {
+    TStretchField Read;
+    std::int32_t NameIndex = 0;
 };
 
 // An array the variable Symbol holds, found at entry as the rows' in-place element reads and
@@ -124,7 +139,7 @@ public:
     void Outdate() { FCurrent = false; }
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
-    bool HoldsHeapValues() const { return !FFields.empty() || !FArrays.empty(); }
+    bool HoldsHeapValues() const { return !FFields.empty() || !FArrays.empty() || !FElementFields.empty(); }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
     TStretchEnd Run(TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
@@ -140,6 +155,7 @@ private:
     std::vector<TStretchCell> FCells;
     std::vector<TStretchField> FFields;
     std::vector<TStretchArray> FArrays;
+    std::vector<TStretchElementField> FElementFields;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

@@ -40,6 +40,13 @@ bool SeenBefore(std::uint64_t (&seen)[2], const Variant* cell) {
     return marked;
 }
 
+// Whether register k's cell is an earlier register's.
+bool SharesACell(Variant* const* at, std::size_t k) {
+    for (std::size_t j = 0; j < k; ++j)
+        if (at[j] == at[k]) return true;
+    return false;
+}
+
 // The cells of the registers and their values; false when a cell is missing, holds another type
 // than the stretch was made for (a fresh register's may hold nothing), or is shared by two
 // registers. Held registers are found after; a lent register gets its cell from its element read.
@@ -49,6 +56,13 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
         at[k] = nullptr;
+        if (cell.Copies) {
+            // Nothing read yet: the cell keeps what it holds.
+            slots[k].P = nullptr;
+            at[k] = CopyingCell(table, static_cast<std::int32_t>(cell.Word));
+            if (!at[k] || (SeenBefore(seen, at[k]) && SharesACell(at, k))) return false;
+            continue;
+        }
         if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held) continue;
         if (cell.Lent) {
             if (!BorrowsElementNow(table, static_cast<std::int32_t>(cell.Word))) return false;
@@ -59,10 +73,8 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
         Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
         const bool empty = cell.Fresh && v && v->VType == varEmpty;
         if (!v || v == &Undefined || (v->VType != CodeOfNative(cell.Type) && !empty)) return false;
-        if (SeenBefore(seen, v))
-            for (std::size_t j = 0; j < k; ++j)
-                if (at[j] == v) return false;
         at[k] = v;
+        if (SeenBefore(seen, v) && SharesACell(at, k)) return false;
         if (empty)
             slots[k] = {};
         else if (cell.Type == TNativeType::Real)
@@ -82,6 +94,10 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
         if (!cell.Written || cell.Type == TNativeType::Scratch) continue;
+        if (cell.Copies) {
+            if (slots[k].P) CopyCell(*at[k], *static_cast<const Variant*>(slots[k].P));
+            continue;
+        }
         if (cell.Lent) {
             if (at[k]) table.Entry(static_cast<std::int32_t>(cell.Word)).Addr = at[k];
             continue;
@@ -108,7 +124,7 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, 
     Variant* at[kMaxRegisters];
     TNativeSlot r[kMaxRegisters] = {};
     if (!LoadRegisters(FCells, table, at, r) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
-        !FindArrays(FArrays, table, at, FCells.size(), r))
+        !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at))
         return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
@@ -129,6 +145,7 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, 
         &&ReadIntegerElement, &&ReadRealElement, &&ReadBooleanElement,
         &&LendIntegerElement, &&LendRealElement, &&LendBooleanElement,
         &&WriteIntegerElement, &&WriteRealElement, &&WriteBooleanElement,
+        &&ReadIntegerElementField, &&ReadRealElementField,
         &&BeginWith, &&EndWith,
     };
     static_assert(std::size(kLabels) == std::size_t(C::EndWith) + 1);
@@ -155,6 +172,19 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, 
         R.value;                                            \
         if (lend) at[ResultOf(op)] = e;                          \
     }                                                       \
+    GO_ON
+// The element stays in the copying register, for the read result's cell at the way out; it still
+// holds its object then, since no element write of a stretch replaces an object (see
+// PutNativeElement).
+#define READ_ELEMENT_FIELD(code, value)                                                   \
+    {                                                                                    \
+        const TStretchElementField& read = FElementFields[std::size_t(op->Next)];        \
+        Variant* e = nullptr;                                                            \
+        const Variant* field = ElementFieldCell(B.P, A.I, read, e);                      \
+        if (!field || field->VType != (code)) goto Miss;                                 \
+        R.value;                                                                         \
+        r[read.Read.Slot].P = e;                                                         \
+    }                                                                                    \
     GO_ON
 #define WRITE_ELEMENT(code, bits)                                         \
     if (!PutNativeElement(ElementInRange(B.P, A.I), (code), (bits))) goto Miss; \
@@ -266,6 +296,8 @@ LendBooleanElement: READ_ELEMENT(varBoolean, I = e->VBoolean != 0, true);
 WriteIntegerElement: WRITE_ELEMENT(varInteger, static_cast<std::uint32_t>(R.I));
 WriteRealElement: WRITE_ELEMENT(varDouble, std::bit_cast<std::uint64_t>(R.D));
 WriteBooleanElement: WRITE_ELEMENT(varBoolean, R.I ? 0xFFFFu : 0u);
+ReadIntegerElementField: READ_ELEMENT_FIELD(varInteger, I = field->VInteger);
+ReadRealElementField: READ_ELEMENT_FIELD(varDouble, D = field->VDouble);
 BeginWith:
     withStack.Push(TVOVStackItem(FRows[std::size_t(op->Row - FFirst)].Arg1));
     GO_ON;
@@ -285,5 +317,6 @@ Leave:
 #undef R
 #undef COMPARED_THEN_JUMP
 #undef READ_ELEMENT
+#undef READ_ELEMENT_FIELD
 #undef WRITE_ELEMENT
 }

@@ -301,8 +301,22 @@ void TVOVCode::OperGetStringElement() {
         throw TZOVOrovuzFailure("Incompatible types");
     }
     const std::size_t at = TextPosition(text->Text());
-    StoreCopy(row.Res, Variant(std::string_view(&text->Text()[at], 1)));
+    if (!PutCharacterInPlace(row.Res, text->Text()[at])) StoreCopy(row.Res, Variant(std::string_view(&text->Text()[at], 1)));
     ++N;
+}
+
+// A result cell that holds a text of its own alone takes the character into that text, where a
+// new text would be made and the old one freed at every read of a loop over a text's characters.
+bool TVOVCode::PutCharacterInPlace(std::int32_t id, char c) {
+    if (id <= 0) return false;
+    TVOVSymbolRec& entry = FSymbolTable.Rec(id);
+    if (!HoldsOwnCell(FSymbolTable, entry)) return false;
+    Variant& cell = *GetTerminal(entry.Addr);
+    if (cell.VType != varString || GetRefCount(cell) != 1) return false;
+    entry.Kind = KindVAR;
+    cell.Reserved1 = cell.Reserved2 = cell.Reserved3 = 0;
+    cell.VString->Value.assign(1, c);
+    return true;
 }
 
 void TVOVCode::OperPutStringElement() {

@@ -107,6 +107,18 @@ Variant* OwnCell(TVOVSymbolTable& table, std::int32_t id) {
     return cell == &Undefined ? nullptr : cell;
 }
 
+// Whether two operands hold values of one type that no fast form takes (texts compared, objects,
+// dates): told from their cells alone, before the look-ups on their symbols, since such a row
+// asks again at every run.
+bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int32_t op) {
+    const Variant* left = OwnCell(table, row.Arg1);
+    const Variant* right = OwnCell(table, row.Arg2);
+    if (!left || !right) return true;
+    const TVarType type = left->VType;
+    if (type != right->VType) return false;
+    return type != varInteger && type != varDouble && type != varBoolean && !(type == varString && op == OP_PLUS);
+}
+
 void Cache(std::intptr_t& word, Variant* cell, std::int32_t id, bool level1) {
     word = level1 ? reinterpret_cast<std::intptr_t>(cell) : id;
 }
@@ -120,6 +132,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     // A jump's first word is the row it jumps to; a unary row reads its first operand only.
     const bool jump = op == OP_GO_FALSE || op == OP_GO_TRUE;
     const bool unary = op == OP_NOT || op == OP_UNARY_MINUS;
+    if (op != FOP_ASSIGN && !jump && !unary && NoFormForOperands(FSymbolTable, row, op)) return;
     const bool readsBorrowed = (!jump && BorrowsACell(FSymbolTable, row.Arg1)) || (!unary && BorrowsACell(FSymbolTable, row.Arg2));
     const bool level1 = SubStack.Count() <= 1 && !readsBorrowed;
 

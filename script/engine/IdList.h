@@ -16,10 +16,12 @@ public:
     int IndexOf(std::int32_t id) const;  // first occurrence, -1 when absent
     int Count() const { return static_cast<int>(FItems.size()); }
     void Clear() { FItems.clear(); }
-    // The list holding `id` alone.
-    void SetOnly(std::int32_t id) {
-        FItems.resize(1);
-        FItems[0] = id;
+    // The list holding `id` alone (always inline: see TVOVArray::PlainElement).
+    [[gnu::always_inline]] void SetOnly(std::int32_t id) {
+        if (FItems.size() == 1)
+            FItems[0] = id;
+        else
+            FItems.assign(1, id);
     }
 
     // The count, then each id, all as 4-byte integers; loading passes each id to Add.

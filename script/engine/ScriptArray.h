@@ -46,7 +46,9 @@ public:
     void* _GetPtr() { return AddressOfElement(); }
     // The element `index` names in a one-dimensional array of script values (the caller checked
     // the array and the index), with the index list naming it as an access through the list does.
-    Variant& PlainElement(std::int32_t index) {
+    // Always inline, with what it calls: a compiled loop's element operations make it on every
+    // turn, and the compiler stops inlining it into that loop's large run routine by itself.
+    [[gnu::always_inline]] Variant& PlainElement(std::int32_t index) {
         Indexes.SetOnly(index);
         return FValues[static_cast<std::size_t>(index)];
     }

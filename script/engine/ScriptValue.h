@@ -8,8 +8,8 @@ constexpr double POSITIVE_INFINITY = 1.7E308;
 constexpr double NEGATIVE_INFINITY = -1.7E308;
 
 // Codes whose payload owns nothing: a cell holding one is emptied or overwritten in place, with no
-// release.
-inline bool OwnsNothing(TVarType code) {
+// release. Always inline, for the reason TVOVArray::PlainElement is.
+[[gnu::always_inline]] inline bool OwnsNothing(TVarType code) {
     return code <= varDate || code == varError || code == varBoolean || (code >= varShortInt && code <= varInt64);
 }
 

@@ -294,6 +294,51 @@ const TLanguageProgram ElementPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Loops that read a field of the object an element holds (`a[i].v`). An element that holds no
+// object of the class the read was made for, a field of another type, an index outside the array
+// or an object destroyed is the rows' to read or fail, at its line.
+const TLanguageProgram ElementFieldPrograms[] = {
+    // An element replaced by an object of a class whose field sits at another place, and a field
+    // that turns integer where it held doubles.
+    {"FieldsOfObjectsInElements",
+     "class Q { int v = 0; var d = 0.5; }\nclass R { int w = 7; double d = 2; int v = 100; }\n"
+     "var a = []; a.length = 6;\nfor (int i = 0; i < 6; i++) { var q = new Q(); q.v = i; q.d = i * 0.25; a[i] = q; }\n"
+     "int s = 0; double t = 0;\n"
+     "for (int k = 0; k < 4; k++) {\n"
+     "  for (int i = 0; i < 6; i++) { s = s + a[i].v; t = t + a[i].d; }\n"
+     "  if (k == 1) a[2] = new R();\n  if (k == 2) a[4].d = 3;\n}\n"
+     "print s, t;",
+     "256\n20\n"},
+    // Loops of routines over arrays of two classes, a field of one name at two places.
+    {"ElementFieldsInRoutines",
+     "class Q { int v = 0; }\nclass R { double x = 0.5; double v = 1.25; }\n"
+     "function total(arr, int n) { int s = 0; for (int i = 0; i < n; i++) s = s + arr[i].v; return s; }\n"
+     "function sum(arr, int n) { double s = 0; for (int i = 0; i < n; i++) s = s + arr[i].v; return s; }\n"
+     "var a = []; a.length = 30; var b = []; b.length = 30;\n"
+     "for (int i = 0; i < 30; i++) { var q = new Q(); q.v = i * 2; a[i] = q; var r = new R(); r.v = i * 0.5; b[i] = r; }\n"
+     "print total(a, 30), total(a, 10), sum(b, 30), sum(a, 30);",
+     "870\n90\n217.5\n870\n"},
+    {"AnElementFieldOfANumber",
+     "class Q { int v = 1; }\nvar a = [new Q(), new Q(), new Q(), 5, new Q()]; int s = 0;\n"
+     "for (int i = 0; i < 5; i++) {\n  if (i == 3) print s;\n  s = s + a[i].v;\n}",
+     "3\nerror@5: Invalid variant operation\n"},
+    {"AnElementFieldOfANullElement",
+     "class Q { int v = 1; }\nvar a = [new Q(), new Q(), new Q(), null]; int s = 0;\n"
+     "for (int i = 0; i < 4; i++) {\n  if (i == 3) print s;\n  s = s + a[i].v;\n}",
+     "3\nerror@5: Object is null\n"},
+    {"AnElementFieldPastTheEnd",
+     "class Q { int v = 2; }\nvar a = [new Q(), new Q(), new Q()]; int s = 0;\n"
+     "for (int i = 0; i < 9; i++) {\n  if (i == 3) print s;\n  s = s + a[i].v;\n}",
+     "6\nerror@5: Index out of range\n"},
+    {"AnElementsObjectDestroyedInsideTheLoop",
+     "class Q { int v = 3; }\nvar a = [new Q(), new Q(), new Q(), new Q(), new Q()]; int s = 0;\n"
+     "for (int i = 0; i < 5; i++) {\n  if (i == 3) { print s; var d = a[4]; delete d; }\n  s = s + a[i].v;\n}",
+     "9\nerror@5: Object has been destroyed\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ElementFields, CompiledLoopsTest, ::testing::ValuesIn(ElementFieldPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Elements keep the kind of value written into them: an integral double stays a double, a
 // Boolean a Boolean, whatever the element held before.
 TEST_F(CompiledLoopsTest, WrittenElementsKeepTheirValuesKinds) {

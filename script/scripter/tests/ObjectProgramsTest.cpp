@@ -182,6 +182,19 @@ const TObjectProgram Programs[] = {
      "string s = \"abc\";\nstring t = s;\ns[1] = \"z\";\nprint s;\nprint t;\nprint \"abc\";", "zbc\nabc\nabc\n"},
     {"ArrayIndexOutOfRange", "var a = [1, 2];\nprint a[1];\nprint a[2];", "2\nerror@3: Index out of range\n"},
     {"TextIndexOutOfRange", "string s = \"ab\";\nprint s[2];\nprint s[3];", "b\nerror@3: Index out of range\n"},
+    // Each character read is a text of its own: the copies kept of earlier ones stay as read.
+    {"CharactersReadInTurnKeepTheirCopies",
+     "string t = \"hello\"; string keep = \"\"; var seen = []; seen.length = 5; string last = \"\";\n"
+     "for (int i = 1; i <= 5; i++) { string c = t[i]; seen[i - 1] = c; last = last + c; if (i == 2) keep = c; }\n"
+     "print seen, last, keep;",
+     "[h,e,l,l,o]\nhello\ne\n"},
+    // Texts compared by the same rows that later compare integers.
+    {"TextsComparedThenNumbersInTheSameRows",
+     "var w = [\"pear\", \"apple\", \"fig\", \"kiwi\", \"plum\", \"pear\"]; int m = 0; int e = 0;\n"
+     "for (int i = 0; i < 5; i++) { if (w[i] < w[i + 1]) m++; if (w[i] == w[5 - i]) e++; }\n"
+     "function count(x, y) { int n = 0; for (int i = 0; i < 8; i++) { if (x < y) n++; if (x == y) n = n + 10; } return n; }\n"
+     "print m, e, count(\"a\", \"b\"), count(2, 2), count(\"b\", \"b\"), count(1, 2.5);",
+     "3\n1\n8\n80\n80\n8\n"},
     {"ReadingATypedElementInALoopKeepsOneCell",
      "int a[3];\na[1] = 5;\nint x = 0;\nfor (int i = 0; i < 50000; i++) x = a[1];\nprint x;", "5\n"},
     // Each use of a field in a method binds its name again; a use repeating the one before it
