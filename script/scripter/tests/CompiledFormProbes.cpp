@@ -56,3 +56,13 @@ void ExpectEveryRowSeen(const std::string& text, const std::string& printed, int
     EXPECT_GT(counts[0], fewest);
     EXPECT_EQ(counts[0], counts[1]);
 }
+
+void RunToBreakpoint(TLanguageHost& host, int line, const char* name, int value) {
+    ASSERT_TRUE(host.Scripter->AddBreakpoint("main", line));
+    host.Scripter->Run(0, "", 0);
+    ASSERT_EQ(host.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(host.Scripter->GetCurrentSourceLine(), line);
+    Variant seen;
+    ASSERT_TRUE(host.Scripter->Eval(name, "dezA", seen));
+    EXPECT_EQ(seen.VInteger, value);
+}

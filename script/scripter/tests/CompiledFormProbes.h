@@ -23,6 +23,10 @@ int RowEventCount(const std::string& text, bool fastForms, std::vector<std::stri
 // and `text` to print `printed` both ways.
 void ExpectEveryRowSeen(const std::string& text, const std::string& printed, int fewest);
 
+// Sets a breakpoint at `line` of the module "main", runs on to it and expects the run paused there
+// with the dezA variable `name` holding the integer `value`.
+void RunToBreakpoint(TLanguageHost& host, int line, const char* name, int value);
+
 // A program that prints the same with the compiled forms as without them, run both ways.
 class CompiledFormProgramsTest : public ::testing::TestWithParam<TLanguageProgram> {
 protected:

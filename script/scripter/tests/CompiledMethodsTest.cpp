@@ -170,13 +170,7 @@ TEST_F(ComponentTest, BreakpointInACompiledMethodStopsWithItsArgument) {
         form.Scripter->SetOptimization(fastForms);
         ASSERT_TRUE(form.Scripter->Compile(false));
         form.Scripter->Run(0, "", 0);
-        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 2));
-        form.Scripter->Run(0, "", 0);
-        ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
-        EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 2);
-        Variant d;
-        ASSERT_TRUE(form.Scripter->Eval("d", "dezA", d));
-        EXPECT_EQ(d.VInteger, 1);
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, 2, "d", 1));
         form.Scripter->ExtractCallStack();
         ASSERT_GE(form.Scripter->CallStack().GetCount(), 1);
         EXPECT_EQ(form.Scripter->CallStack().GetRecord(0)->ProcName, "add");
