@@ -284,3 +284,22 @@ TEST_F(ProgramRunTest, HostNamespaceMembersAreReachedQualifiedAndThroughUsing) {
     }
     EXPECT_EQ(counter, 9);  // the last case's assignment reached the host
 }
+
+// A host object or a host variable copied into a script variable is read through its definition
+// on every run: the assignment's cell-to-cell shortcut must not copy the definition's number.
+TEST_F(ProgramRunTest, HostValuesCopiedIntoVariablesAreReadAgainEachRun) {
+    TComponent holder(nullptr);
+    holder.SetName("Holder");
+    std::int32_t level = 3;
+    RegisterVariable("Level", "Integer", &level, -1, 0);
+    THostForm form("var h = Holder;\nprint h.Name;\nvar c = Level;\nprint c;");
+    form.Scripter->RegisterObject("Holder", &holder, -1);
+    for (int run = 0; run < 2; ++run) {
+        form.Log.clear();
+        level = 3 + run;
+        form.Scripter->Run(0, "", 0);
+        std::vector<std::string> expected{"Holder", std::to_string(level)};
+        if (run == 0) expected.insert(expected.begin(), "assign");
+        EXPECT_EQ(form.Log, expected) << "run " << run << ": " << form.Scripter->GetErrorDescription();
+    }
+}
