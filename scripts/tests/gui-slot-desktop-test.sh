@@ -19,6 +19,8 @@ trap 'rm -rf "$work"' EXIT
   slot_dir=$work/slot
   mkdir -p "$slot_dir"
   echo ready >"$slot_dir/desktop.out"
+  # The slot's lock, as wine-exec holds it: the session's processes are started without it.
+  # shellcheck disable=SC2034
   exec {lock}>"$work/slot.lock"
   up=$slot_dir/desktop-up
   tess_probe() { echo "$1.exe"; }
