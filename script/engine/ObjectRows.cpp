@@ -105,7 +105,9 @@ void TVOVCode::OperCreateObject() {
     {
         TWithScope scope(WithStack, record->ClassID);
         if (record->AncestorName != "Function") {
-            object = record->CreateScriptObject(res > 0 ? FSymbolTable.GetName(res) : std::string());
+            // The name only matters to the host fields registered under it.
+            const bool named = res > 0 && !ClassEngine().FieldList().Empty();
+            object = record->CreateScriptObject(named ? FSymbolTable.GetName(res) : std::string());
         } else {
             if (!FunctionClass) throw TZOVOrovuzFailure("Class \"Function\" not found");
             object = FunctionClass(record);
