@@ -2,6 +2,7 @@
 // machine while the fast forms are on, with the effects such a run has.
 #include "framework/base/Exception.h"
 #include "script/engine/Code.h"
+#include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
 
 std::int32_t TVOVCode::ConstantInitialiserRow(std::int32_t from) {

@@ -80,9 +80,10 @@ private:
     Variant FReferred;  // the reference's cell as it was: it never owns the object it holds
 };
 
-// A slot written as it stands: no accessor, host definition or published property in the way.
-bool IsPlainSlot(const TVOVProperty& slot) {
-    return slot.GetWriteID() == 0 && !slot.Definition() && !(slot.Member && slot.Member->IsPublished);
+// A new slot of the member written as it stands: no accessor, host definition or published
+// property in the way, so its value is its own cell.
+bool IsPlainSlot(const TVOVProperty& slot, const TVOVMemberRec& member) {
+    return member.WriteID == 0 && !slot.OwnDefinition && !member.Definition && !member.IsPublished;
 }
 
 // A field whose initialiser only copies a constant gets the copy straight into its new slot. The
@@ -90,14 +91,15 @@ bool IsPlainSlot(const TVOVProperty& slot) {
 // symbol comes back as it was.
 bool PutConstantStartValue(TVOVProperty& slot, const TVOVMemberRec& member, TVOVSymbolTable& symbols, TVOVCode& code) {
     const std::int32_t row = code.ConstantInitialiserRow(member.InitPos);
-    if (row == 0 || code.Row(row).Res != member.ID || !IsPlainSlot(slot)) return false;
+    if (row == 0 || code.Row(row).Res != member.ID || !IsPlainSlot(slot, member)) return false;
     const std::int32_t kind = symbols.GetKind(member.ID);
     if (kind != KindVAR && kind != KindREF) return false;
-    Variant value;
-    symbols.GetVariant(code.Row(row).Arg2, value);
-    if (IsObject(value)) return false;  // an object is copied by the assignment's own rules
-    if (kind == KindVAR) symbols.PutVariant(member.ID, value);
-    *slot.PTerminalValue() = value;
+    const Variant* constant = GetTerminal(symbols.GetAddr(code.Row(row).Arg2));
+    if (!constant) constant = &Undefined;
+    if (IsObject(*constant)) return false;  // an object is copied by the assignment's own rules
+    CopyCell(slot.Value, *constant);
+    // The symbol's cell may move when it gets one of its own: the slot's copy goes there.
+    if (kind == KindVAR) symbols.PutVariant(member.ID, slot.Value);
     if (code.OnTerminated) code.OnTerminated();  // the nested run's end
     return true;
 }

@@ -103,7 +103,8 @@ TEST_F(ObjectModel, SlotsInAndBeyondTheObjectsRoomKeepTheirPlaces) {
     EXPECT_THROW(o->PropertyList.GetRecord(6), std::out_of_range);
     o->PropertyList.Clear();
     EXPECT_EQ(o->PropertyList.Count(), 0);
-    EXPECT_EQ(o->CreateProperty(Index("a"), &Undefined, nullptr), o->PropertyList.GetObject(Index("a")));
+    TVOVProperty* again = o->CreateProperty(Index("a"), &Undefined, nullptr);
+    EXPECT_EQ(o->PropertyList.GetObject(Index("a")), again);
 }
 
 TEST_F(ObjectModel, PlainSlotsWithIndexes) {
