@@ -192,6 +192,9 @@ public:
     // off, while something watches rows one at a time, and when the assignment fails (the nested
     // run then raises the failure where the rows do).
     bool RunConstantInitialiser(std::int32_t from);
+    // The row of such an initialiser (its symbol of any kind) while the fast forms may take it;
+    // 0 otherwise.
+    std::int32_t ConstantInitialiserRow(std::int32_t from);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).

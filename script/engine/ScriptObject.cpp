@@ -78,6 +78,13 @@ TZOVOrovuzObject::TZOVOrovuzObject(TVOVClassRec* classRec) : TZOVOrovuzObject(&c
     classRec->Scripter().ObjectList().Add(this);
 }
 
+TZOVOrovuzObject* TZOVOrovuzObject::WithSlotRoom(TVOVClassRec* classRec, int slots) {
+    static_assert(sizeof(TZOVOrovuzObject) % alignof(void*) == 0, "the room starts aligned");
+    auto* object = new (TSlotRoom{TVOVPropertyList::RoomBytes(slots)}) TZOVOrovuzObject(classRec);
+    object->PropertyList.TakeRoom(reinterpret_cast<unsigned char*>(object) + sizeof(TZOVOrovuzObject), slots);
+    return object;
+}
+
 TZOVOrovuzObject::~TZOVOrovuzObject() {
     PropertyList.Clear();
     // A script array belongs to its wrapper; every other host instance belongs to the host.
