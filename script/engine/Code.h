@@ -12,6 +12,7 @@
 #include "script/engine/EngineLists.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/IdList.h"
+#include "script/engine/MethodCallMemo.h"
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/TryStack.h"
 
@@ -24,6 +25,7 @@ class TCompiledStretch;
 class TVOVArray;
 class TDefaultParameterList;
 class TVOVDefinition;
+class TVOVDelegate;
 class TVOVClassEngine;
 class TVOVClassRec;
 class TVOVMemberRec;
@@ -529,6 +531,18 @@ private:
     // The same for the call at row N of script method `method` on `object` (held in `self`), for
     // a method compiled for the object's class; it completes the call as the rows' return would.
     bool CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, TZOVOrovuzObject& object, const Variant& self);
+    bool RunCompiledMethod(const TVOVCodeRec& row, const TCompiledRoutine& routine, std::int32_t index,
+                           TVOVProperty* const* slots);
+    // A member call row's memo of the compiled method it ran (MethodCallMemos.cpp).
+    bool RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const;
+    TMethodCallMemo* MethodCallMemoAt(const TVOVCodeRec& row);
+    void RememberMethodCall(std::int32_t method, const Variant& function, const TVOVDelegate& delegate, std::int32_t index,
+                            const TZOVOrovuzObject& object, const Variant& self, TVOVProperty* const* slots);
+    void RememberReceiver(TMethodCallMemo& memo, const TZOVOrovuzObject& object, const Variant& self,
+                          TVOVProperty* const* slots, int fieldCount);
+    TVOVProperty* const* RememberedSlots(TMethodCallMemo& memo, const TCompiledRoutine& routine, TZOVOrovuzObject& object,
+                                         const Variant& self);
+    bool CallRememberedMethod(const TVOVCodeRec& row, TZOVOrovuzObject& object, const Variant& self);
     bool ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const;
     bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
@@ -573,6 +587,7 @@ private:
     std::unique_ptr<TCompiledRoutines> FCompiled;
     TVOVTryStack FTryStack;
     std::vector<TCompiledStretch> FStretches;
+    std::vector<TMethodCallMemo> FMethodCalls;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET
     // cuts the try stack back, and a handler search leaving it drops arguments pushed meanwhile.
     struct TFrameMark {

@@ -127,19 +127,32 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     if (!delegate || delegate->MethodDef || delegate->SubID <= 0) return false;
     std::int32_t index = FCompiled->CompiledMethod(Card, delegate->SubID, delegate->HostIndex);
     if (index < 0) index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
-    if (index < 0) return false;
+    if (index < 0 || !FitsMethodCall(FCompiled->Routine(index), row.Arg2, row.Res > 0, object.ClassRec)) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    if (routine.Class != object.ClassRec || row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;
+    TVOVProperty* slots[TCompiledRoutine::kMaxRegisters];
+    const auto fieldCount = routine.Fields.size();
+    for (std::size_t k = 0; k < fieldCount; ++k) {
+        const std::int32_t id = routine.Fields[k];
+        slots[k] = RefersTo(FSymbolTable, id, self, maAny) ? FSymbolTable.MemberProperty(id, object) : nullptr;
+        if (!slots[k]) return false;
+    }
+    RememberMethodCall(method, *function, *delegate, index, object, self, slots);
+    return RunCompiledMethod(row, routine, index, slots);
+}
+
+// Runs the method on the integer arguments waiting on the stack and the values of its fields'
+// slots (each an integer in a cell of its own), then completes the call as the rows' return would.
+bool TVOVCode::RunCompiledMethod(const TVOVCodeRec& row, const TCompiledRoutine& routine, std::int32_t index,
+                                 TVOVProperty* const* slots) {
     std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
     Variant* fields[TCompiledRoutine::kMaxRegisters];
     if (!ReadIntegerArguments(row.Arg2, inputs)) return false;
     const auto fieldCount = routine.Fields.size();
     for (std::size_t k = 0; k < fieldCount; ++k) {
-        const std::int32_t id = routine.Fields[k];
-        Variant* slot = RefersTo(FSymbolTable, id, self, maAny) ? FSymbolTable.MemberSlot(id, object) : nullptr;
-        if (!slot || slot->VType != varInteger || std::find(fields, fields + k, slot) != fields + k) return false;
-        fields[k] = slot;
-        inputs[static_cast<std::size_t>(routine.Params) + k] = slot->VInteger;
+        Variant* cell = slots[k]->PTerminalValue();
+        if (!cell || cell->VType != varInteger || std::find(fields, fields + k, cell) != fields + k) return false;
+        fields[k] = cell;
+        inputs[static_cast<std::size_t>(routine.Params) + k] = cell->VInteger;
     }
     std::int32_t value = 0;
     if (!RunCompiled(index, inputs, value)) return false;

@@ -103,6 +103,14 @@ const TLanguageProgram MethodPrograms[] = {
      "for (int i = 3; i >= 0; i--) print g.ratio(i);",
      "true\ntrue\ntrue\nfalse\nfalse\nfalse\n192\n0.5\n2147483648\nnull\n3\n1\nfalse\n30\n30\n1\n1\n1\n0\n0\n"
      "error@7: Division by zero\n"},
+    // One call row's receiver turns to another object of the same class, then to a new object
+    // made after the first was deleted: each call changes the fields of the object it was made on.
+    {"ACallRowMeetsOtherObjectsOfItsClass",
+     "class P { int v = 0; int w = 1; function add(int d) { v = v + d; w = w * 2; } function value() { return v + w; } }\n"
+     "P a = new P(); P b = new P(); var o = a; int s = 0;\n"
+     "for (int i = 0; i < 8; i++) { if (i == 3) o = b; if (i == 5) { delete a; a = new P(); o = a; } o.add(i); s = s + o.value(); }\n"
+     "print a.v; print a.w; print b.v; print b.w; print s;",
+     "18\n8\n7\n4\n82\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), ProgramName);
