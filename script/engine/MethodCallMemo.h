@@ -31,6 +31,7 @@ struct TMethodCallMemo {
     static constexpr int kMaxFields = 8;
 
     std::int32_t Row = 0;
+    std::int32_t Reference = 0;  // the row's callee, the member reference
     const TVOVClassRec* Class = nullptr;
     std::int32_t Access = 0;  // the member reference's, as the row's member memo keys it
     std::int32_t Method = 0;
