@@ -71,6 +71,8 @@ template <class Pred>
 void TZOVOrovuzObjectList::DeleteWhere(Pred doomed) {
     std::vector<TZOVOrovuzObject*> leaving;
     std::vector<std::size_t> places;
+    leaving.reserve(FItems.size());
+    places.reserve(FItems.size());
     for (std::size_t i = FItems.size(); i-- > 0;) {
         TZOVOrovuzObject* object = FItems[i].get();
         if (!object || !doomed(*object)) continue;
@@ -90,7 +92,8 @@ void TZOVOrovuzObjectList::DeleteWhere(Pred doomed) {
 // The objects at `places` (from the last to the first) leave the indexes. Past half of the table,
 // the others entered afresh cost less than the leavers taken out one by one.
 void TZOVOrovuzObjectList::UnindexAll(const std::vector<std::size_t>& places) {
-    for (std::size_t i : places) UnindexInstance(FItems[i].get(), FItems[i]->Instance());
+    if (!FByInstance.empty())
+        for (std::size_t i : places) UnindexInstance(FItems[i].get(), FItems[i]->Instance());
     if (places.size() * 2 < FBySerial.Count()) {
         for (std::size_t i : places) FBySerial.Erase(FItems[i]->Serial());
         return;
