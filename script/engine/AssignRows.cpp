@@ -59,8 +59,11 @@ void TVOVCode::OperAssign() {
         if (target && source && IsInterfaceObject(*source)) {
             if (IsInterfaceObject(*target)) HandOverInterface(*target, *source);
         } else if (target && source) {
-            ++target->RunStage;
-            ++source->RunStage;
+            // Only an object the run made counts up: one of the compile stage or the host (a
+            // routine's function object, a registered object's wrapper, one kept by DoNotDestroy)
+            // at 0 would otherwise go with the run's objects, and the next run find it destroyed.
+            if (target->RunStage > 0) ++target->RunStage;
+            if (source->RunStage > 0) ++source->RunStage;
         }
     }
     FSymbolTable.PutValue(res, v);

@@ -91,9 +91,21 @@ TZOVOrovuzObject::~TZOVOrovuzObject() {
     if (ClassRec && ClassRec->ClassKind == TVOVClassKind::ckArray) delete dynamic_cast<TVOVArray*>(FInstance);
     FreeExtraPtr();
     if (FIntf) FIntf->Release();
+    if (LeftLiveObjects) return;
     std::lock_guard guard(Live().Lock);
     Live().BySerial.Erase(FSerial);
     destructions.fetch_add(1, std::memory_order_release);
+}
+
+void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects) {
+    std::lock_guard guard(Live().Lock);
+    for (TZOVOrovuzObject* object : objects) {
+        if (object->LeftLiveObjects) continue;
+        Live().BySerial.Erase(object->Serial());
+        object->LeftLiveObjects = true;
+    }
+    // Any count that moved makes every thread's recent finds ask the table again.
+    destructions.fetch_add(objects.size(), std::memory_order_release);
 }
 
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {

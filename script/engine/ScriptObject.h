@@ -240,6 +240,8 @@ public:
     bool CheckForbidden = false;
     bool IsClassObject = false;
     bool DontFree = false;
+    // Set by ForgetLiveObjects: the object already left the table of live objects.
+    bool LeftLiveObjects = false;
 
 private:
     struct TSlotRoom {
@@ -280,6 +282,9 @@ TZOVOrovuzObject* VariantToScriptObject(const Variant& v);
 TZOVOrovuzObject& ScriptObjectOf(const Variant& v);
 // The object of a code-14 value when it is still alive; null otherwise.
 TZOVOrovuzObject* LiveScriptObject(const Variant& v);
+// Takes objects about to be destroyed together out of the table of live objects, under one hold
+// of its lock: from then on their values find them destroyed, and their destructors skip the table.
+void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects);
 
 bool IsHostObject(const Variant& v);
 bool IsVovArray(const Variant& v);

@@ -469,6 +469,50 @@ TEST_F(ObjectModel, ADestroyedObjectFailsCleanlyThroughASecondVariable) {
     EXPECT_EQ(FailureOf([&] { DuplicateObject(second, copy); }), "Object has been destroyed");
 }
 
+// A reset takes the run's objects whether they are all, most, few or none of the list: each one
+// gone is found destroyed through a value met just before, each other one is found as before, in
+// its place in the list, and a kept wrapper is still found by its instance.
+TEST_F(ObjectModel, ARunStageResetTakesTheRunsObjectsAndKeepsTheOthers) {
+    struct TCase {
+        const char* Name;
+        int Every;      // every Every-th object is the run's (1: all; 0: none) ...
+        bool Inverted;  // ... or every one but those
+    };
+    const TCase cases[] = {{"all", 1, false}, {"none", 0, false}, {"few", 3, false}, {"most", 3, true}};
+    TComponent kept(nullptr);
+    Engine.HostClass(&TComponent::StaticClass());
+    TVOVClassRec* c = Engine.Class("T");
+    Field(c, "x");
+    for (const TCase& k : cases) {
+        Engine.ObjectList().Clear();
+        TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(&kept, Engine, true);
+        wrapper->RunStage = 0;
+        std::vector<Variant> values;
+        std::vector<bool> runs;
+        for (int i = 0; i < 60; ++i) {
+            TZOVOrovuzObject* o = c->CreateScriptObject("");
+            const bool run = k.Every != 0 && (i % k.Every == 0) != k.Inverted;
+            o->RunStage = run ? 1 : 0;
+            values.push_back(ScriptObjectToVariant(o));
+            runs.push_back(run);
+            ASSERT_EQ(LiveScriptObject(values.back()), o);
+        }
+        Engine.ObjectList().ResetRunStage();
+        TZOVOrovuzObjectList& list = Engine.ObjectList();
+        int place = 1;  // after the wrapper
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(list.HasObject(values[i]), !runs[i]) << k.Name << " " << i;
+            EXPECT_EQ(LiveScriptObject(values[i]) == nullptr, runs[i]) << k.Name << " " << i;
+            if (runs[i]) continue;
+            ASSERT_LT(place, list.Count()) << k.Name;
+            EXPECT_EQ(list.Get(place++), LiveScriptObject(values[i])) << k.Name << " " << i;
+        }
+        EXPECT_EQ(place, list.Count()) << k.Name;
+        EXPECT_EQ(list.FindScriptObject(&kept), wrapper) << k.Name;
+        EXPECT_TRUE(list.HasObject(ScriptObjectToVariant(wrapper))) << k.Name;
+    }
+}
+
 TEST_F(ObjectModel, CompileStageDropsScriptDelegatesOnly) {
     TVOVClassRec* delegates = Engine.HostClass(&TVOVDelegate::StaticClass());
     auto wrapDelegate = [&](std::int32_t subID) {
