@@ -87,7 +87,9 @@ TEST_F(ProgramRunTest, ObjectsTheRunDidNotMakeOutliveAssignmentsOverThem) {
             if (run == 0) expected.insert(expected.begin(), "assign");
             EXPECT_EQ(form.Log, expected) << c.Name << " run " << run << ": " << form.Scripter->GetErrorDescription();
             const int count = form.Scripter->Scripter().ObjectList().Count();
-            if (run == 1) EXPECT_EQ(count, objects) << c.Name;
+            if (run == 1) {
+                EXPECT_EQ(count, objects) << c.Name;
+            }
             objects = count;
         }
     }
