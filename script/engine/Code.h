@@ -375,6 +375,8 @@ private:
     void OperGoFalseEx();
     void OperGoTrueEx();
     void OperAssign();
+    bool AssignObjectInPlace();
+    void CountObjectAssignment(TZOVOrovuzObject& target, TZOVOrovuzObject& source);
     void OperAssignResult();
     void OperAssignAddress();
     void OperGetTerminal();
@@ -532,6 +534,8 @@ private:
     bool ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const;
     bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
+    bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
+    bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
     int CompiledDepthLimit(const TActivationCost& first, bool callsOthers) const;
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);

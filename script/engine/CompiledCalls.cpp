@@ -129,23 +129,41 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     if (index < 0) index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    if (routine.Class != object.ClassRec || row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return false;
+    if (routine.Class != object.ClassRec || row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0 && !routine.GivesReceiver))
+        return false;
     std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
     Variant* fields[TCompiledRoutine::kMaxRegisters];
     if (!ReadIntegerArguments(row.Arg2, inputs)) return false;
     const auto fieldCount = routine.Fields.size();
+    std::uint64_t unbound = 0;  // by field: its reference is bound to this object once the call is done
     for (std::size_t k = 0; k < fieldCount; ++k) {
         const std::int32_t id = routine.Fields[k];
-        Variant* slot = RefersTo(FSymbolTable, id, self, maAny) ? FSymbolTable.MemberSlot(id, object) : nullptr;
+        if (!RefersTo(FSymbolTable, id, self, maAny)) {
+            if (!BindsOutsideTheFrame(id, routine.Sub)) return false;
+            unbound |= std::uint64_t{1} << k;
+        }
+        Variant* slot = FSymbolTable.MemberSlot(id, object);
         if (!slot || slot->VType != varInteger || std::find(fields, fields + k, slot) != fields + k) return false;
         fields[k] = slot;
         inputs[static_cast<std::size_t>(routine.Params) + k] = slot->VInteger;
     }
     std::int32_t value = 0;
     if (!RunCompiled(index, inputs, value)) return false;
-    for (std::size_t k = 0; k < fieldCount; ++k)
+    for (std::size_t k = 0; k < fieldCount; ++k) {
         PutIntegerCell(*fields[k], FCompiled->LastRegister(routine.Params + static_cast<std::int32_t>(k)));
+        if (unbound & (std::uint64_t{1} << k)) FSymbolTable.SetReference(routine.Fields[k], self, maAny);
+    }
     if (fieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
+    if (routine.GivesReceiver) return EndCompiledConstructor(row.Res, self);
     EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
     return true;
 }
+
+// Whether a field's reference lives on after the call, as the EVAL WITH row binding it leaves it
+// (a symbol of the routine's own frame goes with the frame), in a cell of its own (a first cell
+// may move the value memory the receiver is read from: the rows make it).
+bool TVOVCode::BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const {
+    const TVOVSymbolRec& rec = FSymbolTable.Rec(id);
+    return rec.Level != sub && (rec.Kind == KindREF || rec.Kind == KindVAR) && rec.Addr && rec.Addr != &Undefined;
+}
+
