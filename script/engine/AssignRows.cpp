@@ -258,9 +258,13 @@ void TVOVCode::SetRef(std::int32_t id, const Variant& value, std::int32_t access
             return;
         }
     }
-    // An object is bound from where it is when the reference has a cell of its own already (a
-    // first cell may move the value memory it is read from) and that is not where it is (the
-    // binding empties the cell first).
+    BindRef(id, value, access);
+}
+
+// An object is bound from where it is when the reference has a cell of its own already (a first
+// cell may move the value memory it is read from) and that is not where it is (the binding
+// empties the cell first).
+void TVOVCode::BindRef(std::int32_t id, const Variant& value, std::int32_t access) {
     const Variant* own = FSymbolTable.Rec(id).Addr;
     const TZOVOrovuzObject* held;
     if (IsObject(value) && own && own != &Undefined && own != &value) {

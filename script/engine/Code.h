@@ -196,6 +196,7 @@ public:
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
     void SetRef(std::int32_t id, const Variant& value, std::int32_t access);
+    [[gnu::noinline]] void BindRef(std::int32_t id, const Variant& value, std::int32_t access);
     // A scratch cell for calls whose result nobody reads.
     Variant ScratchResult;
 
@@ -536,6 +537,7 @@ private:
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
     bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
     bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
+    void BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self);
     int CompiledDepthLimit(const TActivationCost& first, bool callsOthers) const;
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);

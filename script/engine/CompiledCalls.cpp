@@ -149,14 +149,20 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     }
     std::int32_t value = 0;
     if (!RunCompiled(index, inputs, value)) return false;
-    for (std::size_t k = 0; k < fieldCount; ++k) {
+    for (std::size_t k = 0; k < fieldCount; ++k)
         PutIntegerCell(*fields[k], FCompiled->LastRegister(routine.Params + static_cast<std::int32_t>(k)));
-        if (unbound & (std::uint64_t{1} << k)) FSymbolTable.SetReference(routine.Fields[k], self, maAny);
-    }
+    if (unbound != 0) BindFields(routine, unbound, self);
     if (fieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
     if (routine.GivesReceiver) return EndCompiledConstructor(row.Res, self);
     EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
     return true;
+}
+
+// The field references a compiled call found bound elsewhere are bound to its receiver, as its
+// EVAL WITH rows would have left them.
+void TVOVCode::BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self) {
+    for (std::size_t k = 0; k < routine.Fields.size(); ++k)
+        if (unbound & (std::uint64_t{1} << k)) FSymbolTable.SetReference(routine.Fields[k], self, maAny);
 }
 
 // Whether a field's reference lives on after the call, as the EVAL WITH row binding it leaves it
