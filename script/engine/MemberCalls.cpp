@@ -125,8 +125,8 @@ void TVOVCode::TypeCall(const TVOVCodeRec& row) {
 // The member a reference names: in the class of the running routine's ancestor for an
 // inherited call, else in the object's class (a class's own name or New reaching its Create).
 // A call row (a constructor's too) remembers what it found in an object's class, with the
-// reference's access: a method's calls meet objects of one class again and again. An inherited call and a private
-// member are looked up every time (both depend on the routines running).
+// reference's access: a method's calls meet objects of one class again and again. An inherited
+// call and a private member are looked up every time (both depend on the routines running).
 TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref) {
     const auto access = static_cast<TVOVMemberAccess>(FSymbolTable.GetMemberAccess(ref));
     TVOVCodeRec& row = CurrentRow();

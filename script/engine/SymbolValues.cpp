@@ -107,8 +107,7 @@ TZOVOrovuzObject* TVOVSymbolTable::SetReference(std::int32_t id, const Variant& 
     EmptyCell(*cell);
     TZOVOrovuzObject* object = IsObject(v) ? VariantToScriptObject(v) : nullptr;
     Variant::RawCopy(*cell, ScriptObjectToVariant(object));
-    TVOVSymbolRec& rec = Rec(id);
-    rec.Kind = KindREF;
-    rec.ByRef = access & 0x7F;  // the member access, as SetMemberAccess keeps it
+    Rec(id).Kind = KindREF;
+    SetMemberAccess(id, access);
     return object;
 }
