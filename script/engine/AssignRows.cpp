@@ -43,31 +43,7 @@ void HandOverInterface(TZOVOrovuzObject& target, const TZOVOrovuzObject& source)
 
 }  // namespace
 
-// The write through a member reference reaches the property's script write accessor (if any)
-// once, through the object's own property write.
-void TVOVCode::OperAssign() {
-    if (Optimization && AssignObjectInPlace()) return;
-    SetFOP(FOP_ASSIGN, false);
-    const std::int32_t res = CurrentRow().Res;
-    Variant read, v;
-    FSymbolTable.GetValue(CurrentRow().Arg2, read);
-    DuplicateObject(read, v);
-    if (FSymbolTable.GetKind(res) != KindREF && IsObject(v)) {
-        Variant current;
-        FSymbolTable.GetValue(res, current);
-        TZOVOrovuzObject* target = LiveScriptObject(current);
-        TZOVOrovuzObject* source = LiveScriptObject(v);
-        if (target && source && IsInterfaceObject(*source)) {
-            if (IsInterfaceObject(*target)) HandOverInterface(*target, *source);
-        } else if (target && source) {
-            CountObjectAssignment(*target, *source);
-        }
-    }
-    FSymbolTable.PutValue(res, v);
-    InvokeOnChangedVariable();
-    ++N;
-}
-
+// An object put over another keeps both for the run.
 void TVOVCode::CountObjectAssignment(TZOVOrovuzObject& target, TZOVOrovuzObject& source) {
     ++target.RunStage;
     ++source.RunStage;
@@ -87,11 +63,40 @@ bool TVOVCode::AssignObjectInPlace() {
     if (!object || IsInterfaceObject(*object) || !object->Engine() ||
         object->Engine()->KindOf(*object) == TVOVObjectKind::Structure)
         return false;
-    if (TZOVOrovuzObject* replaced = LiveScriptObject(*target)) CountObjectAssignment(*replaced, *object);
+    // Only objects the run made: the others' counts are the general way's to keep.
+    TZOVOrovuzObject* replaced = LiveScriptObject(*target);
+    if (object->RunStage <= 0 || (replaced && replaced->RunStage <= 0)) return false;
+    if (replaced) CountObjectAssignment(*replaced, *object);
     CopyCell(*target, *source);
     InvokeOnChangedVariable();
     ++N;
     return true;
+}
+
+// The write through a member reference reaches the property's script write accessor (if any)
+// once, through the object's own property write.
+void TVOVCode::OperAssign() {
+    if (Optimization && AssignObjectInPlace()) return;
+    SetFOP(FOP_ASSIGN, false);
+    const std::int32_t res = CurrentRow().Res;
+    Variant read, v;
+    FSymbolTable.GetValue(CurrentRow().Arg2, read);
+    DuplicateObject(read, v);
+    if (FSymbolTable.GetKind(res) != KindREF && IsObject(v)) {
+        Variant current;
+        FSymbolTable.GetValue(res, current);
+        TZOVOrovuzObject* target = LiveScriptObject(current);
+        TZOVOrovuzObject* source = LiveScriptObject(v);
+        if (target && source && IsInterfaceObject(*source)) {
+            if (IsInterfaceObject(*target)) HandOverInterface(*target, *source);
+        } else if (target && source) {
+            ++target->RunStage;
+            ++source->RunStage;
+        }
+    }
+    FSymbolTable.PutValue(res, v);
+    InvokeOnChangedVariable();
+    ++N;
 }
 
 bool TVOVCode::RunConstantInitialiser(std::int32_t from) {
