@@ -22,14 +22,6 @@ void Retain(Body* body) {
 const std::string kNoText;
 const std::u16string kNoOleText;
 
-// Texts, interfaces and arrays held by value are owned and shared or copied with the value.
-constexpr std::uint64_t kOwningCodes = std::uint64_t{1} << varOleStr | std::uint64_t{1} << varDispatch | std::uint64_t{1} << varUnknown;
-
-bool OwnsNothing(TVarType type) {
-    if (type < 64) return (kOwningCodes >> type & 1) == 0;
-    return (type & varByRef) != 0 || (type != varString && (type & varArray) == 0);
-}
-
 }  // namespace
 
 Variant::Variant(std::string_view text) : VType(varString) { VString = new TVarString{{1}, std::string(text)}; }
@@ -67,22 +59,7 @@ Variant Variant::ByRef(TVarType type, void* address) {
     return v;
 }
 
-Variant::Variant(const Variant& other) { *this = other; }
-
-Variant::Variant(Variant&& other) noexcept {
-    RawCopy(*this, other);
-    other.VType = varEmpty;
-    other.VBits = 0;
-}
-
-Variant& Variant::operator=(const Variant& other) {
-    if (this == &other) return *this;
-    // Numbers, Booleans, dates and references own nothing: their copy is their bytes, and the
-    // value they replace has nothing to release.
-    if (OwnsNothing(VType) && OwnsNothing(other.VType)) {
-        RawCopy(*this, other);
-        return *this;
-    }
+void Variant::AssignOwning(const Variant& other) {
     Variant copy;
     RawCopy(copy, other);
     switch (other.VType) {
@@ -104,19 +81,9 @@ Variant& Variant::operator=(const Variant& other) {
     Clear();
     RawCopy(*this, copy);
     copy.VType = varEmpty;
-    return *this;
 }
 
-Variant& Variant::operator=(Variant&& other) noexcept {
-    if (this == &other) return *this;
-    Clear();
-    RawCopy(*this, other);
-    other.VType = varEmpty;
-    other.VBits = 0;
-    return *this;
-}
-
-void Variant::Clear() {
+void Variant::ReleaseOwned() noexcept {
     switch (VType) {
     case varString: Release(VString); break;
     case varOleStr: Release(VOleStr); break;
@@ -128,13 +95,6 @@ void Variant::Clear() {
         if (IsArray() && !IsByRef()) delete VArray;
         break;
     }
-    VType = varEmpty;
-    Reserved1 = Reserved2 = Reserved3 = 0;
-    VBits = 0;
-}
-
-void Variant::RawCopy(Variant& dest, const Variant& source) {
-    std::memcpy(static_cast<void*>(&dest), static_cast<const void*>(&source), sizeof(Variant));
 }
 
 const std::string& Variant::Text() const { return VType == varString && VString ? VString->Value : kNoText; }

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -101,16 +102,58 @@ public:
     // A reference to a host variable holding a value of `type`.
     static Variant ByRef(TVarType type, void* address);
 
-    Variant(const Variant& other);
-    Variant(Variant&& other) noexcept;
-    Variant& operator=(const Variant& other);
-    Variant& operator=(Variant&& other) noexcept;
-    ~Variant() { Clear(); }
+    // Most values are numbers, Booleans or empty and own nothing: those are copied, replaced and
+    // dropped inline as their 16 bytes; only a value that owns something takes the call.
+    Variant(const Variant& other) {
+        if (OwnsNothing(other.VType))
+            RawCopy(*this, other);
+        else
+            AssignOwning(other);
+    }
+    Variant(Variant&& other) noexcept {
+        RawCopy(*this, other);
+        other.VType = varEmpty;
+        other.VBits = 0;
+    }
+    Variant& operator=(const Variant& other) {
+        if (this == &other) return *this;
+        if (OwnsNothing(VType) && OwnsNothing(other.VType))
+            RawCopy(*this, other);
+        else
+            AssignOwning(other);
+        return *this;
+    }
+    Variant& operator=(Variant&& other) noexcept {
+        if (this == &other) return *this;
+        if (!OwnsNothing(VType)) ReleaseOwned();
+        RawCopy(*this, other);
+        other.VType = varEmpty;
+        other.VBits = 0;
+        return *this;
+    }
+    ~Variant() {
+        if (!OwnsNothing(VType)) ReleaseOwned();
+    }
 
     // Releases what the value holds and makes it empty.
-    void Clear();
+    void Clear() {
+        if (!OwnsNothing(VType)) ReleaseOwned();
+        VType = varEmpty;
+        Reserved1 = Reserved2 = Reserved3 = 0;
+        VBits = 0;
+    }
     // The 16 bytes only: no reference is taken or released.
-    static void RawCopy(Variant& dest, const Variant& source);
+    static void RawCopy(Variant& dest, const Variant& source) {
+        std::memcpy(static_cast<void*>(&dest), static_cast<const void*>(&source), sizeof(Variant));
+    }
+    // Whether a value of this code holds nothing to share, copy or release: numbers, Booleans,
+    // dates, empty, null, references to host variables and the two codes carried untouched.
+    static bool OwnsNothing(TVarType type) {
+        constexpr std::uint64_t owning = std::uint64_t{1} << varOleStr | std::uint64_t{1} << varDispatch |
+                                         std::uint64_t{1} << varUnknown;
+        if (type < 64) return (owning >> type & 1) == 0;
+        return (type & varByRef) != 0 || (type != varString && (type & varArray) == 0);
+    }
 
     TVarType Type() const { return VType; }
     bool IsByRef() const { return (VType & varByRef) != 0; }
@@ -118,6 +161,11 @@ public:
     // The text of a varString value (empty for any other code).
     const std::string& Text() const;
     const std::u16string& OleText() const;
+
+private:
+    // The out-of-line halves for values that own something (texts, interfaces, arrays).
+    void AssignOwning(const Variant& other);
+    void ReleaseOwned() noexcept;
 };
 
 static_assert(sizeof(Variant) == 16);

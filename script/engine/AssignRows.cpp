@@ -90,43 +90,16 @@ void TVOVCode::OperAssign() {
         if (target && source && IsInterfaceObject(*source)) {
             if (IsInterfaceObject(*target)) HandOverInterface(*target, *source);
         } else if (target && source) {
-            ++target->RunStage;
-            ++source->RunStage;
+            // Only an object the run made counts up: one of the compile stage or the host (a
+            // routine's function object, a registered object's wrapper, one kept by DoNotDestroy)
+            // at 0 would otherwise go with the run's objects, and the next run find it destroyed.
+            if (target->RunStage > 0) ++target->RunStage;
+            if (source->RunStage > 0) ++source->RunStage;
         }
     }
     FSymbolTable.PutValue(res, v);
     InvokeOnChangedVariable();
     ++N;
-}
-
-bool TVOVCode::RunConstantInitialiser(std::int32_t from) {
-    // A fast form of the nested run: off with the others.
-    if (!Optimization || RunningUpdateActive || OnChangedVariable || from < 0 || from + 3 > Card) return false;
-    std::int32_t row = from + 1;
-    while (row < Card && (Row(row).Op == OP_SKIP || Row(row).Op == OP_NOP)) ++row;
-    const TVOVCodeRec& assign = Row(row);
-    if (assign.Op != OP_ASSIGN || assign.AltID != 0 || assign.Arg1 != assign.Res || row + 1 > Card ||
-        Row(row + 1).Op != OP_HALT)
-        return false;
-    if (assign.Arg2 <= 0 || assign.Res <= 0 || FSymbolTable.GetKind(assign.Arg2) != KindCONST ||
-        FSymbolTable.GetKind(assign.Res) != KindVAR)
-        return false;
-    // The nested run would run the row with the fast forms off and leave N and the switches as
-    // they were; its end at the HALT is an end of a run like any other.
-    const std::int32_t keptN = N;
-    const bool keptOptimization = Optimization;
-    N = row;
-    Optimization = false;
-    bool assigned = true;
-    try {
-        OperAssign();
-    } catch (const Exception&) {
-        assigned = false;  // the nested run redoes the row and raises the failure as it does
-    }
-    N = keptN;
-    Optimization = keptOptimization;
-    if (assigned && OnTerminated) OnTerminated();
-    return assigned;
 }
 
 void TVOVCode::OperAssignResult() {

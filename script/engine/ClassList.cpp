@@ -163,6 +163,15 @@ void TVOVClassList::DeleteRecord(int i) {
     Delete(i);
 }
 
+void TVOVClassList::ForgetDeclarationsAfter(std::int32_t lastSymbol, int recordCount) {
+    for (int i = Count() - 1; i >= recordCount && i >= 0; --i) DeleteRecord(i);
+    for (int i = 0; i < Count(); ++i) {
+        TVOVClassRec* record = GetRecord(i);
+        for (int m = record->MemberList.Count() - 1; m >= 0; --m)
+            if (record->MemberList.GetRecord(m)->ID > lastSymbol) record->DeleteMemberAt(m);
+    }
+}
+
 void TVOVClassList::ResetRunStage() {
     for (int i = Count() - 1; i >= RunStageCount && i >= 0; --i) DeleteRecord(i);
 }

@@ -74,6 +74,11 @@ public:
     // Frees the record at position i (and its objects) after clearing every link to it.
     void DeleteRecord(int i);
 
+    // Takes back what an evaluated statement list declared once its symbols are gone: the
+    // records from `recordCount` on, and the members of older records (the root namespace's
+    // above all) whose symbols lie past `lastSymbol`, with their class objects' slots.
+    void ForgetDeclarationsAfter(std::int32_t lastSymbol, int recordCount);
+
     void InitRunStage() { RunStageCount = Count(); }
     void ResetRunStage();
     // Drops the script classes the root namespace nests (followed through nested classes) and

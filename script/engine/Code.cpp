@@ -93,6 +93,7 @@ void TVOVCode::ResetCompileStage() {
     InitRows.Clear();
     FinalRows.Clear();
     std::fill(FProg.begin(), FProg.end(), TVOVCodeRec());
+    FMethodCalls.clear();  // the call rows' memos go with the rows
 }
 
 void TVOVCode::RemoveNops() {

@@ -12,6 +12,7 @@
 #include "script/engine/EngineLists.h"
 #include "script/engine/EngineStacks.h"
 #include "script/engine/IdList.h"
+#include "script/engine/MethodCallMemo.h"
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/TryStack.h"
 
@@ -21,9 +22,12 @@ struct TActivationCost;
 class TObject;
 class TStream;
 class TCompiledStretch;
+struct TStretchMethodCall;
+struct TPreparedMethodCall;
 class TVOVArray;
 class TDefaultParameterList;
 class TVOVDefinition;
+class TVOVDelegate;
 class TVOVClassEngine;
 class TVOVClassRec;
 class TVOVMemberRec;
@@ -192,6 +196,9 @@ public:
     // off, while something watches rows one at a time, and when the assignment fails (the nested
     // run then raises the failure where the rows do).
     bool RunConstantInitialiser(std::int32_t from);
+    // The row of such an initialiser (its symbol of any kind) while the fast forms may take it;
+    // 0 otherwise.
+    std::int32_t ConstantInitialiserRow(std::int32_t from);
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
@@ -250,6 +257,11 @@ public:
     // The run-time search for a user operator routine of the left object; sets the row's AltID.
     void FindBinaryOperator(const std::string& name, const Variant& left, const Variant& right);
     void FindUnaryOperator(const std::string& name, const Variant& value);
+    // For a compiled loop: whether the call row `n` remembers a compiled method taking `arguments`
+    // integers (and giving a result when `takesResult`, a Boolean or not); and the call made.
+    bool RemembersCompiledMethod(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const;
+    bool PrepareStretchMethodCall(const TStretchMethodCall& call, TPreparedMethodCall& prepared);
+    bool RunPreparedMethodCall(const TPreparedMethodCall& prepared, const std::int32_t* arguments, std::int32_t& value);
 
 private:
     void FillHandlers();
@@ -532,13 +544,28 @@ private:
     // The same for the call at row N of script method `method` on `object` (held in `self`), for
     // a method compiled for the object's class; it completes the call as the rows' return would.
     bool CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, TZOVOrovuzObject& object, const Variant& self);
+    bool RunCompiledMethod(const TVOVCodeRec& row, const TCompiledRoutine& routine, std::int32_t index,
+                           TVOVProperty* const* slots, const Variant& self, std::uint64_t unbound);
+    // A member call row's memo of the compiled method it ran (MethodCallMemos.cpp).
+    bool RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const;
+    TMethodCallMemo* MethodCallMemoAt(const TVOVCodeRec& row, std::int32_t n);
+    const TCompiledRoutine* RememberedRoutine(const TMethodCallMemo& memo, const TVOVCodeRec& row, const TZOVOrovuzObject& object);
+    void RememberMethodCall(std::int32_t method, const Variant& function, const TVOVDelegate& delegate, std::int32_t index,
+                            const TZOVOrovuzObject& object, const Variant& self, TVOVProperty* const* slots);
+    void RememberReceiver(TMethodCallMemo& memo, const TZOVOrovuzObject& object, const Variant& self,
+                          TVOVProperty* const* slots, int fieldCount);
+    TVOVProperty* const* RememberedSlots(TMethodCallMemo& memo, const TCompiledRoutine& routine, TZOVOrovuzObject& object,
+                                         const Variant& self);
+    bool CallRememberedMethod(const TVOVCodeRec& row, TZOVOrovuzObject& object, const Variant& self);
     bool ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const;
-    bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value);
+    bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value, bool pushed = true);
+    bool RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t index, TVOVProperty* const* slots, std::int32_t* inputs,
+                           bool pushed, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
     bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
     bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
     void BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self);
-    int CompiledDepthLimit(const TActivationCost& first, bool callsOthers) const;
+    int CompiledDepthLimit(const TActivationCost& first, bool callsOthers, int unpushed = 0) const;
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);
     void EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, std::int32_t entry);
@@ -579,6 +606,7 @@ private:
     std::unique_ptr<TCompiledRoutines> FCompiled;
     TVOVTryStack FTryStack;
     std::vector<TCompiledStretch> FStretches;
+    std::vector<TMethodCallMemo> FMethodCalls;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET
     // cuts the try stack back, and a handler search leaving it drops arguments pushed meanwhile.
     struct TFrameMark {

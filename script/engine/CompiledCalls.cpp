@@ -21,15 +21,15 @@ constexpr int kDepthMargin = 8;
 
 }  // namespace
 
-// The deepest nesting of compiled routines the rows could enter from here, a margin kept: the
-// routine entered first, then as many calls as the first of the rows' stacks to run out allows.
+// The deepest nesting of compiled routines the rows could enter from here (with `unpushed`
+// arguments the rows would have pushed), a margin kept: the routine entered first, then as many calls as the first of the rows' stacks to run out allows.
 // For a routine that calls no other only whether it fits counts (1, else 0): that is found
 // without the divisions.
-int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers) const {
+int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers, int unpushed) const {
     const int capacity = TVOVFastStack::kCapacity;
     const TActivationCost& call = FCompiled->CallCost();
     const int subs = capacity - SubStack.Count() - 1;
-    const int stackWords = capacity - Stack.Count() - first.StackWords;
+    const int stackWords = capacity - Stack.Count() - unpushed - first.StackWords;
     const int savedWords = capacity - RefParamStack.Count() - first.SavedWords;
     const int frameCells = TVOVSymbolTable::kFrameCells - FSymbolTable.OpenFrameCells() - first.FrameCells;
     if (!callsOthers) {
@@ -61,13 +61,16 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers)
 
 // Runs routine `index` on `inputs` to the value it returns; once it has returned, its arguments
 // leave the stack and the call's argument count is the one the rows would leave.
-[[gnu::always_inline]] inline bool TVOVCode::RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value) {
+// Arguments a compiled loop passes in its registers (not `pushed`) count as the rows' pushes would.
+[[gnu::always_inline]] inline bool TVOVCode::RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value,
+                                                        bool pushed) {
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     TCompiledRoutines::TOutcome outcome;
     // A call's cost is never nothing: a routine whose calls cost nothing makes none.
     const bool callsOthers = routine.Calls.StackWords > 0;
-    if (!FCompiled->Run(index, inputs, {CompiledDepthLimit(routine.Entered, callsOthers), &Terminated}, outcome)) return false;
-    Stack.Drop(routine.Params);  // read by ReadIntegerArguments
+    const int limit = CompiledDepthLimit(routine.Entered, callsOthers, pushed ? 0 : routine.Params);
+    if (!FCompiled->Run(index, inputs, {limit, &Terminated}, outcome)) return false;
+    if (pushed) Stack.Drop(routine.Params);  // read by ReadIntegerArguments
     ParamCount = outcome.LastArgumentCount;
     value = outcome.Value;
     return true;
@@ -129,11 +132,9 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     if (index < 0) index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    if (routine.Class != object.ClassRec || row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0 && !routine.GivesReceiver))
-        return false;
-    std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
-    Variant* fields[TCompiledRoutine::kMaxRegisters];
-    if (!ReadIntegerArguments(row.Arg2, inputs)) return false;
+    // A constructor's call gives the object, never a register's value.
+    if (!FitsMethodCall(routine, row.Arg2, row.Res > 0 && !routine.GivesReceiver, object.ClassRec)) return false;
+    TVOVProperty* slots[TCompiledRoutine::kMaxRegisters];
     const auto fieldCount = routine.Fields.size();
     std::uint64_t unbound = 0;  // by field: its reference is bound to this object once the call is done
     for (std::size_t k = 0; k < fieldCount; ++k) {
@@ -142,19 +143,43 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
             if (!BindsOutsideTheFrame(id, routine.Sub)) return false;
             unbound |= std::uint64_t{1} << k;
         }
-        Variant* slot = FSymbolTable.MemberSlot(id, object);
-        if (!slot || slot->VType != varInteger || std::find(fields, fields + k, slot) != fields + k) return false;
-        fields[k] = slot;
-        inputs[static_cast<std::size_t>(routine.Params) + k] = slot->VInteger;
+        slots[k] = FSymbolTable.MemberProperty(id, object);
+        if (!slots[k]) return false;
     }
+    // A memo vouches for field references bound to the receiver, and gives a register's value.
+    if (unbound == 0 && !routine.GivesReceiver) RememberMethodCall(method, *function, *delegate, index, object, self, slots);
+    return RunCompiledMethod(row, routine, index, slots, self, unbound);
+}
+
+// Runs the method on the integer arguments waiting on the stack and the values of its fields'
+// slots, then completes the call as the rows' return would.
+bool TVOVCode::RunCompiledMethod(const TVOVCodeRec& row, const TCompiledRoutine& routine, std::int32_t index,
+                                 TVOVProperty* const* slots, const Variant& self, std::uint64_t unbound) {
+    std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
     std::int32_t value = 0;
-    if (!RunCompiled(index, inputs, value)) return false;
-    for (std::size_t k = 0; k < fieldCount; ++k)
-        PutIntegerCell(*fields[k], FCompiled->LastRegister(routine.Params + static_cast<std::int32_t>(k)));
+    if (!ReadIntegerArguments(row.Arg2, inputs) || !RunMethodOnFields(routine, index, slots, inputs, true, value)) return false;
     if (unbound != 0) BindFields(routine, unbound, self);
-    if (fieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
     if (routine.GivesReceiver) return EndCompiledConstructor(row.Res, self);
     EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
+    return true;
+}
+
+// Runs the method on `inputs` (its arguments, on the stack too when `pushed`) and the values of its
+// fields' slots, each an integer in a cell of its own, and writes the fields back.
+bool TVOVCode::RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t index, TVOVProperty* const* slots,
+                                 std::int32_t* inputs, bool pushed, std::int32_t& value) {
+    Variant* fields[TCompiledRoutine::kMaxRegisters];
+    const auto fieldCount = routine.Fields.size();
+    for (std::size_t k = 0; k < fieldCount; ++k) {
+        Variant* cell = slots[k]->PTerminalValue();
+        if (!cell || cell->VType != varInteger || std::find(fields, fields + k, cell) != fields + k) return false;
+        fields[k] = cell;
+        inputs[static_cast<std::size_t>(routine.Params) + k] = cell->VInteger;
+    }
+    if (!RunCompiled(index, inputs, value, pushed)) return false;
+    for (std::size_t k = 0; k < fieldCount; ++k)
+        PutIntegerCell(*fields[k], FCompiled->LastRegister(routine.Params + static_cast<std::int32_t>(k)));
+    if (fieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
     return true;
 }
 
@@ -172,4 +197,3 @@ bool TVOVCode::BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const {
     const TVOVSymbolRec& rec = FSymbolTable.Rec(id);
     return rec.Level != sub && (rec.Kind == KindREF || rec.Kind == KindVAR) && rec.Addr && rec.Addr != &Undefined;
 }
-

@@ -113,6 +113,13 @@ struct TCompiledRoutine {
     TActivationCost Calls;
 };
 
+// Whether a call passing `arguments` (and taking a result when `takesResult`) on an object of class
+// `record` fits method `routine`.
+inline bool FitsMethodCall(const TCompiledRoutine& routine, std::int32_t arguments, bool takesResult,
+                           const TVOVClassRec* record) {
+    return routine.Class == record && arguments == routine.Params && (!takesResult || routine.Result >= 0);
+}
+
 // The compiled routines of one code, made at a routine's first cached call and forgotten when
 // the rows change (the code clears them), with the stacks their runs use.
 class TCompiledRoutines {

@@ -149,6 +149,10 @@ struct TCompiledStretch::TBuilder {
     // The last row the operation just translated stands for: a field read stands for its call
     // row too, an element access for the pushes before its row.
     std::int32_t StandsUntil = 0;
+    // Whether the rows being translated run again from an earlier row when a later operation of
+    // their statement misses (an element write's value rows): a method call there, which changes
+    // its object's fields, is left to the rows.
+    bool RunAgainOnMiss = false;
 
     const TRowForm* FormOf(std::int32_t op) const {
         for (const TRowForm& form : Forms)
@@ -317,15 +321,17 @@ struct TCompiledStretch::TBuilder {
     // index push: the rows would find nothing pushed at a row after it.
     bool TranslateValueRows(const TElementRows& e, std::int32_t n) {
         const std::size_t from = S.FOps.size();
+        RunAgainOnMiss = true;
         for (std::int32_t k = e.ValueFrom; k < e.ValuePush;) {
             if (IsPadding(Code.Row(k))) {
                 ++k;
                 continue;
             }
             StandsUntil = k;
-            if (!Translate(Code.Row(k), k)) return false;
+            if (!Translate(Code.Row(k), k)) return RunAgainOnMiss = false;
             k = StandsUntil + 1;
         }
+        RunAgainOnMiss = false;
         for (std::size_t k = from; k < S.FOps.size(); ++k) S.FOps[k].Row = n;
         return true;
     }
@@ -447,9 +453,65 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // A method call on an object a variable holds (`p.add(i + 1)`): the member reference row, the
+    // rows that compute and push the call's integer arguments, and the call row, as one operation
+    // that runs the compiled method the call row remembers. It stands for all those rows: anything
+    // the call leaves for runs the statement's rows from the reference row on.
+    bool TranslateMethodCall(std::int32_t n) {
+        const TVOVCodeRec& reference = Code.Row(n);
+        TStretchMethodCall call;
+        call.Holder = reference.Arg1;
+        call.Reference = reference.Res;
+        call.Access = reference.Arg2 & 0xFF;
+        if (RunAgainOnMiss || call.Holder <= 0 || call.Reference <= 0 || Table.Entry(call.Holder).Kind != KindVAR) return false;
+        const std::size_t from = S.FOps.size();
+        std::int32_t k = n + 1;
+        while (k <= S.FLast && Code.Row(k).Op != OP_CALL) {
+            const TVOVCodeRec& row = Code.Row(k);
+            if (IsPadding(row)) {
+                ++k;
+            } else if (row.Op == FOP_PUSH) {
+                const int a = Register(row.Arg1Cache, true);
+                if (a < 0 || TypeOf(a) != TNativeType::Integer || call.ArgumentCount >= TStretchMethodCall::kMaxArguments) return false;
+                call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
+                ++k;
+            } else {
+                // Only plain computations of the compiler's temporaries (no jump, no member,
+                // element or call row): the rows may run them again after a miss.
+                const TRowForm* form = FormOf(row.Op);
+                if (row.Op != OP_TO_INTEGER && (!form || form->Shape == TShape::Jump || form->Shape == TShape::Increment)) return false;
+                if (row.Res <= 0 || !Table.IsTemporary(row.Res)) return false;
+                StandsUntil = k;
+                if (!Translate(row, k)) return false;
+                k = StandsUntil + 1;
+            }
+        }
+        if (k > S.FLast) return false;
+        const TVOVCodeRec& callRow = Code.Row(k);
+        bool givesBoolean = false;
+        if (callRow.Arg1 != call.Reference || callRow.Arg2 != call.ArgumentCount || callRow.Res == call.Reference ||
+            !Code.RemembersCompiledMethod(k, call.ArgumentCount, callRow.Res > 0, givesBoolean))
+            return false;
+        int result = -1;
+        if (callRow.Res > 0) {
+            // The result goes where the call's own store puts it: a variable's cell of its own.
+            if (givesBoolean || Table.Entry(callRow.Res).Kind != KindVAR) return false;
+            result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Integer);
+            if (!Stores(result, TNativeType::Integer)) return false;
+        }
+        call.CallRow = k;
+        call.TakesResult = result >= 0;
+        for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
+        S.FMethodCalls.push_back(call);
+        Emit(C::MethodCall, 0, 0, result, n);
+        S.FOps.back().Next = std::int32_t(S.FMethodCalls.size() - 1);
+        StandsUntil = k;
+        return true;
+    }
+
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
-        if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n);
+        if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n) || TranslateMethodCall(n);
         if (row.Op == FOP_PUSH) return TranslateElement(n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);

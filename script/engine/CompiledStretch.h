@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/core/Variant.h"
 #include "script/engine/CodeRows.h"
 #include "script/engine/RememberedField.h"
 
@@ -53,6 +54,9 @@ enum class TStretchCode : std::uint8_t {
     // A for loop's scope of its own variables, opened and closed as the rows do (a loop inside
     // the stretch opens it on every pass of the loop around it).
     BeginWith, EndWith,
+    // A method call on an object a variable holds, run compiled (Next: its TStretchMethodCall; R
+    // the register of the call's result, if it takes one).
+    MethodCall,
 };
 
 struct TStretchOp {
@@ -112,6 +116,33 @@ struct TStretchArray {
     std::uint16_t Slot = 0;
 };
 
+// A method call the rows make in a member reference row on the variable Holder (reference
+// symbol Reference, with Access), the rows pushing its integer arguments, from registers Args,
+// and call row CallRow, whose remembered compiled method runs (see MethodCallMemos.cpp).
+struct TStretchMethodCall {
+    static constexpr int kMaxArguments = 8;
+    std::int32_t Holder = 0;
+    std::int32_t Reference = 0;
+    std::int32_t Access = 0;
+    std::int32_t CallRow = 0;
+    int ArgumentCount = 0;
+    std::uint16_t Arguments[kMaxArguments] = {};
+    bool TakesResult = false;
+};
+
+// What a run of a stretch found for one of its method calls the first time it made it (the
+// compiled routine, its depth limit and its fields' cells). Nothing a compiled run does changes
+// those (no row runs, no object is made, destroyed or bound anew, no stack grows), so the run's
+// later calls there take them as they are. Left unset until prepared: a run keeps a few on its
+// stack, and most runs make no method call.
+struct TPreparedMethodCall {
+    static constexpr int kMaxFields = 8;
+    std::int32_t Index;
+    int DepthLimit;
+    int FieldCount;
+    Variant* Fields[kMaxFields];
+};
+
 // Where the rows go on after a compiled run, and whether it left before its loop was done (a row
 // it does not translate, or cells that do not hold what it was made for).
 struct TStretchEnd {
@@ -139,10 +170,13 @@ public:
     void Outdate() { FCurrent = false; }
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
-    bool HoldsHeapValues() const { return !FFields.empty() || !FArrays.empty() || !FElementFields.empty(); }
+    bool HoldsHeapValues() const {
+        return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty();
+    }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
-    TStretchEnd Run(TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
+    // The code makes the stretch's method calls.
+    TStretchEnd Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
 
 private:
     struct TBuilder;
@@ -156,6 +190,7 @@ private:
     std::vector<TStretchField> FFields;
     std::vector<TStretchArray> FArrays;
     std::vector<TStretchElementField> FElementFields;
+    std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

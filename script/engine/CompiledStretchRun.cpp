@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "script/engine/Code.h"
 #include "script/engine/CompiledFields.h"
 #include "script/engine/CompiledElements.h"
 #include "script/engine/CompiledStretch.h"
@@ -120,7 +121,8 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
 
 }  // namespace
 
-TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const {
+TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start,
+                                  const bool& terminated) const {
     Variant* at[kMaxRegisters];
     TNativeSlot r[kMaxRegisters] = {};
     if (!LoadRegisters(FCells, table, at, r) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
@@ -146,9 +148,14 @@ TStretchEnd TCompiledStretch::Run(TVOVSymbolTable& table, TVOVStack& withStack, 
         &&LendIntegerElement, &&LendRealElement, &&LendBooleanElement,
         &&WriteIntegerElement, &&WriteRealElement, &&WriteBooleanElement,
         &&ReadIntegerElementField, &&ReadRealElementField,
-        &&BeginWith, &&EndWith,
+        &&BeginWith, &&EndWith, &&MethodCall,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::EndWith) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::MethodCall) + 1);
+    // The method calls this run made once (the first few of the stretch's).
+    constexpr std::size_t kPreparedCalls = 8;
+    TPreparedMethodCall prepared[kPreparedCalls];
+    TPreparedMethodCall spare;
+    std::uint32_t preparedOnes = 0;
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
 #define GO_ON goto* kLabels[std::size_t((++op)->Code)]
@@ -304,6 +311,21 @@ BeginWith:
 EndWith:
     if (withStack.Count() > 0) withStack.Pop();
     GO_ON;
+MethodCall: {
+    const auto k = std::size_t(op->Next);
+    const TStretchMethodCall& call = FMethodCalls[k];
+    TPreparedMethodCall& ready = k < kPreparedCalls ? prepared[k] : spare;
+    if (k >= kPreparedCalls || (preparedOnes & (1u << k)) == 0) {
+        if (!code.PrepareStretchMethodCall(call, ready)) goto Miss;
+        if (k < kPreparedCalls) preparedOnes |= 1u << k;
+    }
+    std::int32_t arguments[TStretchMethodCall::kMaxArguments];
+    for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
+    std::int32_t value = 0;
+    if (!code.RunPreparedMethodCall(ready, arguments, value)) goto Miss;
+    if (call.TakesResult) R.I = value;
+    GO_ON;
+}
 Miss:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, true};

@@ -154,6 +154,9 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
         // A copy from a plain variable or constant keeps the two cells at the top level; one from a
         // reference or a host's symbol finds its source through the symbol at every run.
         const std::int32_t sourceKind = FSymbolTable.GetKind(row.Arg2);
+        // A host-bound symbol's cell holds its definition's number and a reference's the object it
+        // names: neither is the value the rows would copy.
+        if (IsHostBound(sourceKind) || sourceKind == KindREF) return;
         const bool addresses = level1 && (sourceKind == KindVAR || sourceKind == KindCONST);
         Cache(row.Arg2Cache, source, row.Arg2, addresses);
         Cache(row.ResCache, res, row.Res, addresses);

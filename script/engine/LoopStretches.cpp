@@ -68,7 +68,7 @@ void TVOVCode::RunCompiledLoop(std::int32_t goRow) {
         // Each such read ends the freshness of a primitive's box: no box is fresh after the run.
         FAccessBoxes.ForgetAll();
     }
-    const TStretchEnd end = stretch->Run(FSymbolTable, WithStack, N, Terminated);
+    const TStretchEnd end = stretch->Run(*this, FSymbolTable, WithStack, N, Terminated);
     N = end.Row;
     // The next run translates the rows again (counted as a miss then): the row it left for may
     // be prepared by then, or the cells hold other types.

@@ -145,6 +145,13 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
     return member;
 }
 
+// Whether the call row keeps the member ReferencedMember found for objects of `record` through a
+// reference of `access`.
+bool TVOVCode::RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const {
+    return record && row.Op == OP_CALL && row.Arg1Cache == reinterpret_cast<std::intptr_t>(record) &&
+           row.Arg2Cache == (kMemberCallTag | access);
+}
+
 TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t accessWord) {
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(ref);
     const auto access = static_cast<TVOVMemberAccess>(accessWord);
@@ -184,6 +191,7 @@ void TVOVCode::MemberCallOn(const TVOVCodeRec& row, const Variant& held) {
     if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
     TZOVOrovuzObject& object = ScriptObjectOf(held);
     const bool freshBox = FAccessBoxes.TakeFresh(row.Arg1, held);
+    if (row.CallSubID != 0 && CallRememberedMethod(row, object, held)) return;
     TVOVMemberRec* member = ReferencedMember(object, row.Arg1);
     if (!member) return UnknownMemberCall(row, object);
     if (row.AltID != 0 && row.AltID != member->ID)

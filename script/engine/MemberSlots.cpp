@@ -30,6 +30,11 @@ bool FindsPropertiesByList(const TZOVOrovuzObject& object) {
 }  // namespace
 
 Variant* TVOVSymbolTable::MemberSlot(std::int32_t id, TZOVOrovuzObject& object) {
+    TVOVProperty* slot = MemberProperty(id, object);
+    return slot ? slot->PTerminalValue() : nullptr;
+}
+
+TVOVProperty* TVOVSymbolTable::MemberProperty(std::int32_t id, TZOVOrovuzObject& object) {
     TVOVSymbolRec& rec = Rec(id);
     const TVOVPropertyList& list = object.PropertyList;
     const auto memo = static_cast<std::size_t>(rec.SlotMemo);
@@ -37,7 +42,7 @@ Variant* TVOVSymbolTable::MemberSlot(std::int32_t id, TZOVOrovuzObject& object) 
         const TVOVSlotMemo& found = FSlotMemos[memo - 1];
         if (object.ClassRec == found.Record)
             if (TVOVProperty* slot = SlotAtPlace(list, found.Place, rec.NameIndex, found.Member))
-                if (!slot->OwnDefinition && FindsPropertiesByList(object)) return slot->PTerminalValue();
+                if (!slot->OwnDefinition && FindsPropertiesByList(object)) return slot;
     }
     if (!SlotMemosOn || !*SlotMemosOn || !FindsPropertiesByList(object) || list.Count() > kMaxPackedSlots) return nullptr;
     // The named way's slot: the exact name's (a name in another case is looked for only then).
@@ -52,5 +57,5 @@ Variant* TVOVSymbolTable::MemberSlot(std::int32_t id, TZOVOrovuzObject& object) 
         FSlotMemos.push_back(made);
         rec.SlotMemo = static_cast<std::int32_t>(FSlotMemos.size());
     }
-    return slot->PTerminalValue();
+    return slot;
 }

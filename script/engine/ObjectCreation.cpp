@@ -24,15 +24,8 @@ TZOVOrovuzObjectClass FunctionClass = nullptr;
 
 namespace {
 
-// The linked ancestors of a record, the record first; a chain that comes back ends there.
-TClassLine LineOf(const TVOVClassRec* record) {
-    TClassLine line;
-    for (const TVOVClassRec* c = record; c && !line.Contains(c); c = c->Ancestor) line.Add(c);
-    return line;
-}
-
-// The same for instances: an imported class without a linked ancestor goes on with the class
-// named as its ancestor.
+// A record and its ancestors, the record first; a chain that comes back ends there. An imported
+// class without a linked ancestor goes on with the class named as its ancestor.
 TClassLine InstanceLineOf(const TVOVClassRec* record, const TVOVClassList& classes) {
     TClassLine line;
     for (const TVOVClassRec* c = record; c && !line.Contains(c);) {
@@ -87,6 +80,30 @@ private:
     Variant FReferred;  // the reference's cell as it was: it never owns the object it holds
 };
 
+// A new slot of the member written as it stands: no accessor, host definition or published
+// property in the way, so its value is its own cell.
+bool IsPlainSlot(const TVOVProperty& slot, const TVOVMemberRec& member) {
+    return member.WriteID == 0 && !slot.OwnDefinition && !member.Definition && !member.IsPublished;
+}
+
+// A field whose initialiser only copies a constant gets the copy straight into its new slot. The
+// nested run would also leave it in the field's symbol when nothing binds that symbol; a bound
+// symbol comes back as it was.
+bool PutConstantStartValue(TVOVProperty& slot, const TVOVMemberRec& member, TVOVSymbolTable& symbols, TVOVCode& code) {
+    const std::int32_t row = code.ConstantInitialiserRow(member.InitPos);
+    if (row == 0 || code.Row(row).Res != member.ID || !IsPlainSlot(slot, member)) return false;
+    const std::int32_t kind = symbols.GetKind(member.ID);
+    if (kind != KindVAR && kind != KindREF) return false;
+    const Variant* constant = GetTerminal(symbols.GetAddr(code.Row(row).Arg2));
+    if (!constant) constant = &Undefined;
+    if (IsObject(*constant)) return false;  // an object is copied by the assignment's own rules
+    CopyCell(slot.Value, *constant);
+    // The symbol's cell may move when it gets one of its own: the slot's copy goes there.
+    if (kind == KindVAR) symbols.PutVariant(member.ID, slot.Value);
+    if (code.OnTerminated) code.OnTerminated();  // the nested run's end
+    return true;
+}
+
 // The initialisers of the class's non-static fields that the object shows (not those hidden by a
 // descendant's field of the same name); each value goes into the object's property.
 void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVSymbolTable& symbols, TVOVCode& code,
@@ -95,8 +112,9 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
         const TVOVMemberRec* member = c.MemberList.GetRecord(i);
         if (member->Kind != KindVAR || member->IsStatic() || member->InitPos <= 0) continue;
         const std::int32_t key = c.MemberList.GetNameID(i);
-        const TVOVProperty* slot = object.PropertyList.GetObject(key);
+        TVOVProperty* slot = object.PropertyList.GetObject(key);
         if (!slot || slot->Member != member) continue;
+        if (PutConstantStartValue(*slot, *member, symbols, code)) continue;
         TUnboundFieldSymbol own(symbols, member->ID);
         if (!code.RunConstantInitialiser(member->InitPos) && !RunNested(code, member->InitPos).empty())
             code.PassOnNestedRunError(creatingRow);
@@ -107,13 +125,16 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
 }
 
 // The first non-static method with initialisation code, in the class and then its linked
-// ancestors: the class's constructor block; 0 when none.
-std::int32_t ConstructorBlockOf(const TVOVClassRec* record) {
-    for (const TVOVClassRec* c : LineOf(record))
+// ancestors: the class's constructor block; 0 when none. The linked ancestors are the instance
+// line up to the first class without one.
+std::int32_t ConstructorBlockOf(const TClassLine& instanceLine) {
+    for (const TVOVClassRec* c : instanceLine) {
         for (int i = 0; i < c->MemberList.Count(); ++i) {
             const TVOVMemberRec* member = c->MemberList.GetRecord(i);
             if (member->Kind == KindSUB && !member->IsStatic() && member->InitPos > 0) return member->ID;
         }
+        if (!c->Ancestor) break;
+    }
     return 0;
 }
 
@@ -122,15 +143,14 @@ std::int32_t ConstructorBlockOf(const TVOVClassRec* record) {
 TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     TVOVCode& code = FScripter->Code();
     const std::int32_t creatingRow = code.N;
-    auto* object = new TZOVOrovuzObject(this);
+    const TClassLine line = InstanceLineOf(this, FScripter->ClassList());
+    // At most a slot per member: the object is made with room for them.
+    int members = 0;
+    for (const TVOVClassRec* c : line) members += c->MemberList.Count();
+    TZOVOrovuzObject* object = TZOVOrovuzObject::WithSlotRoom(this, members);
     AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
     const TVOVFieldList& hostFields = FScripter->FieldList();
-    const TClassLine line = InstanceLineOf(this, FScripter->ClassList());
-    // At most a slot per member: the list is made at its size once.
-    int members = 0;
-    for (const TVOVClassRec* c : line) members += c->MemberList.Count();
-    object->PropertyList.Reserve(members);
     for (const TVOVClassRec* c : line) {
         for (int i = 0; i < c->MemberList.Count(); ++i) {
             TVOVMemberRec* member = c->MemberList.GetRecord(i);
@@ -153,7 +173,7 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
         }
         RunFieldInitialisers(*object, *c, symbols, code, creatingRow);
     }
-    if (const std::int32_t block = ConstructorBlockOf(this))
+    if (const std::int32_t block = ConstructorBlockOf(line))
         if (!RunConstructorBlock(*FScripter, *object, block).empty()) code.PassOnNestedRunError(creatingRow);
     return object;
 }

@@ -64,16 +64,50 @@ void TZOVOrovuzObjectList::Delete(int i) {
     FItems.erase(FItems.begin() + i);
 }
 
+// A reset frees the objects of a whole run at once, often hundreds of thousands: they leave both
+// serial tables together before the first is destroyed (so neither ever holds a freed object),
+// and the destructors run after, the last first, as before.
 template <class Pred>
 void TZOVOrovuzObjectList::DeleteWhere(Pred doomed) {
+    std::vector<TZOVOrovuzObject*> leaving;
+    std::vector<std::size_t> places;
+    leaving.reserve(FItems.size());
+    places.reserve(FItems.size());
     for (std::size_t i = FItems.size(); i-- > 0;) {
         TZOVOrovuzObject* object = FItems[i].get();
         if (!object || !doomed(*object)) continue;
-        object->CallAutoDestructor();
-        Unindex(object);
-        FItems[i].reset();
+        leaving.push_back(object);
+        places.push_back(i);
+    }
+    if (leaving.empty()) return;
+    UnindexAll(places);
+    ForgetLiveObjects(leaving);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        leaving[k]->CallAutoDestructor();
+        FItems[places[k]].reset();
     }
     std::erase(FItems, nullptr);
+}
+
+// The objects at `places` (from the last to the first) leave the indexes. Past half of the table,
+// the others entered afresh cost less than the leavers taken out one by one.
+void TZOVOrovuzObjectList::UnindexAll(const std::vector<std::size_t>& places) {
+    if (!FByInstance.empty())
+        for (std::size_t i : places) UnindexInstance(FItems[i].get(), FItems[i]->Instance());
+    if (places.size() * 2 < FBySerial.Count()) {
+        for (std::size_t i : places) FBySerial.Erase(FItems[i]->Serial());
+        return;
+    }
+    TSerialTable<TZOVOrovuzObject> kept;
+    auto leaver = places.rbegin();
+    for (std::size_t i = 0; i < FItems.size(); ++i) {
+        if (leaver != places.rend() && *leaver == i) {
+            ++leaver;
+            continue;
+        }
+        if (FItems[i]) kept.Put(FItems[i]->Serial(), FItems[i].get());
+    }
+    FBySerial = std::move(kept);
 }
 
 void TZOVOrovuzObjectList::Clear() {

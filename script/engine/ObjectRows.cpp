@@ -7,6 +7,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/FieldList.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
@@ -97,7 +98,9 @@ void TVOVCode::OperCreateObject() {
     TVOVClassRec* record = ClassToCreate();
     if (!record) return;  // the row runs again as a NOP
     const std::int32_t res = CurrentRow().Res;
-    if (const TVOVClassRec* owner = record->OwnerRec) {
+    // A class of the root namespace is never out of reach: its member record is not looked up.
+    const TVOVClassRec* owner = record->OwnerRec;
+    if (owner && (owner->ClassID != FSymbolTable.RootNamespaceID() || owner->Ancestor)) {
         const TVOVMemberRec* member = owner->FindMember(record->NameIndex, maAny, Upcase);
         if (member) member->CheckAccess();
     }
@@ -105,7 +108,9 @@ void TVOVCode::OperCreateObject() {
     {
         TWithScope scope(WithStack, record->ClassID);
         if (record->AncestorName != "Function") {
-            object = record->CreateScriptObject(res > 0 ? FSymbolTable.GetName(res) : std::string());
+            // The name only matters to the host fields registered under it.
+            const bool named = res > 0 && !ClassEngine().FieldList().Empty();
+            object = record->CreateScriptObject(named ? FSymbolTable.GetName(res) : std::string());
         } else {
             if (!FunctionClass) throw TZOVOrovuzFailure("Class \"Function\" not found");
             object = FunctionClass(record);

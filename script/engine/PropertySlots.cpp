@@ -44,7 +44,7 @@ TVOVProperty& AccessorSlot(TZOVOrovuzObject& owner, std::int32_t accessorID) {
 }  // namespace
 
 TVOVProperty::TVOVProperty(TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member)
-    : Owner(owner), UpperCaseNameIndex(member ? member->UpperCaseNameIndex : 0), Member(member) {
+    : Owner(owner), Member(member), UpperCaseNameIndex(member ? member->UpperCaseNameIndex : 0) {
     if (member && member->IsStatic()) {
         if (member->ID > 0 && member->Owner) FStaticID = member->ID;
         else if (pValue && pValue != &Undefined) FCell = const_cast<Variant*>(pValue);

@@ -78,15 +78,34 @@ TZOVOrovuzObject::TZOVOrovuzObject(TVOVClassRec* classRec) : TZOVOrovuzObject(&c
     classRec->Scripter().ObjectList().Add(this);
 }
 
+TZOVOrovuzObject* TZOVOrovuzObject::WithSlotRoom(TVOVClassRec* classRec, int slots) {
+    static_assert(sizeof(TZOVOrovuzObject) % alignof(void*) == 0, "the room starts aligned");
+    auto* object = new (TSlotRoom{TVOVPropertyList::RoomBytes(slots)}) TZOVOrovuzObject(classRec);
+    object->PropertyList.TakeRoom(reinterpret_cast<unsigned char*>(object) + sizeof(TZOVOrovuzObject), slots);
+    return object;
+}
+
 TZOVOrovuzObject::~TZOVOrovuzObject() {
     PropertyList.Clear();
     // A script array belongs to its wrapper; every other host instance belongs to the host.
     if (ClassRec && ClassRec->ClassKind == TVOVClassKind::ckArray) delete dynamic_cast<TVOVArray*>(FInstance);
     FreeExtraPtr();
     if (FIntf) FIntf->Release();
+    if (LeftLiveObjects) return;
     std::lock_guard guard(Live().Lock);
     Live().BySerial.Erase(FSerial);
     destructions.fetch_add(1, std::memory_order_release);
+}
+
+void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects) {
+    std::lock_guard guard(Live().Lock);
+    for (TZOVOrovuzObject* object : objects) {
+        if (object->LeftLiveObjects) continue;
+        Live().BySerial.Erase(object->Serial());
+        object->LeftLiveObjects = true;
+    }
+    // Any count that moved makes every thread's recent finds ask the table again.
+    destructions.fetch_add(objects.size(), std::memory_order_release);
 }
 
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {

@@ -72,7 +72,6 @@ public:
     Variant* GetAddress(int indexCount);
 
     TZOVOrovuzObject* Owner;
-    std::int32_t UpperCaseNameIndex = 0;
     TVOVDefinition* OwnDefinition = nullptr;
     Variant Value;
     TVOVMemberRec* Member;
@@ -84,41 +83,50 @@ private:
 
     Variant* FCell = nullptr;       // host storage; null: the own Value
     std::int32_t FStaticID = 0;     // a static script member's symbol
+
+public:
+    // Beside the static id: a slot is made for every member of every object.
+    std::int32_t UpperCaseNameIndex = 0;
 };
 
 // The slots of an object keyed by name index, in creation order. Slots keep their address while
-// they live. Every object has such a list, so the slots it reserves room for at once share one
-// block of memory; only slots added beyond that (names added at run time) take one each.
+// they live. An object of a script class is made with room for a slot per member of its class
+// line, and their entries, right after it in the same allocation; only what goes beyond that
+// room (names added at run time, slots of other objects) is allocated apart.
 class TVOVPropertyList {
 public:
     TVOVPropertyList() = default;
-    ~TVOVPropertyList() { Clear(); }
+    ~TVOVPropertyList();
     TVOVPropertyList(const TVOVPropertyList&) = delete;
     TVOVPropertyList& operator=(const TVOVPropertyList&) = delete;
 
-    int Count() const { return static_cast<int>(FEntries.size()); }
-    // Room for `count` slots in all, taken when the list is still empty and has no room yet.
-    void Reserve(int count);
+    // The bytes of room for `count` slots and their entries.
+    static std::size_t RoomBytes(int count);
+    // Takes room of RoomBytes(count) bytes the list uses but does not own, while it is empty and
+    // has none.
+    void TakeRoom(void* room, int count);
+
+    int Count() const { return FCount; }
     TVOVProperty* Add(std::int32_t nameIndex, TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member);
     void Delete(int i);
     void Clear();
     // Moves on at every removal: places remembered by index are checked against it.
     std::uint64_t Generation() const { return FGeneration; }
 
-    std::int32_t GetNameID(int i) const { return FEntries.at(static_cast<std::size_t>(i)).NameIndex; }
-    TVOVProperty* GetRecord(int i) const { return FEntries.at(static_cast<std::size_t>(i)).Slot; }
+    std::int32_t GetNameID(int i) const { return Entry(i).NameIndex; }
+    TVOVProperty* GetRecord(int i) const { return Entry(i).Slot; }
     TVOVProperty* GetProperty(int i) const { return GetRecord(i); }
     // The last slot with the key, -1 / null when none. Found on every member access: a list of
     // the usual length is scanned here.
     int IndexOf(std::int32_t nameIndex) const {
         if (Count() > TVOVPositionIndex<std::int32_t>::kSmallList) return IndexedPosition(nameIndex);
         for (int i = Count() - 1; i >= 0; --i)
-            if (FEntries[static_cast<std::size_t>(i)].NameIndex == nameIndex) return i;
+            if (FEntries[i].NameIndex == nameIndex) return i;
         return -1;
     }
     TVOVProperty* GetObject(std::int32_t nameIndex) const {
         const int i = IndexOf(nameIndex);
-        return i < 0 ? nullptr : FEntries[static_cast<std::size_t>(i)].Slot;
+        return i < 0 ? nullptr : FEntries[i].Slot;
     }
     // The exact key, else the first slot whose upper-case index is that of `nameIndex` (which
     // only host members and members of case-insensitive classes have).
@@ -130,14 +138,23 @@ private:
         std::int32_t NameIndex;
         TVOVProperty* Slot;
     };
+    const TEntry& Entry(int i) const {
+        if (i < 0 || i >= FCount) ThrowOutOfRange();
+        return FEntries[i];
+    }
+    [[noreturn]] static void ThrowOutOfRange();
+    void GrowEntries();
     int IndexedPosition(std::int32_t nameIndex) const;
     bool InBlock(const TVOVProperty* slot) const;
     void Free(TVOVProperty* slot);
 
-    std::vector<TEntry> FEntries;
+    TEntry* FEntries = nullptr;  // FCapacity entries: in the room, or owned when FOwnsEntries
+    int FCount = 0;
+    int FCapacity = 0;
     TVOVProperty* FBlock = nullptr;  // room for FBlockSize slots, the first FBlockUsed made
-    std::size_t FBlockSize = 0;
-    std::size_t FBlockUsed = 0;
+    int FBlockSize = 0;
+    int FBlockUsed = 0;
+    bool FOwnsEntries = false;
     std::uint64_t FGeneration = 0;
     // Made for a list beyond the size a scan serves (most objects never need one).
     mutable std::unique_ptr<TVOVPositionIndex<std::int32_t>> FKeyIndex;
@@ -152,6 +169,11 @@ class TZOVOrovuzObject {
 public:
     // An object of a class record; it joins its engine's object list, which owns it.
     explicit TZOVOrovuzObject(TVOVClassRec* classRec);
+    // The same, made with room right after it for `slots` property slots: the object and the
+    // slots of its members take one allocation.
+    static TZOVOrovuzObject* WithSlotRoom(TVOVClassRec* classRec, int slots);
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p) { ::operator delete(p); }
     // An object of an engine without class records.
     explicit TZOVOrovuzObject(TVOVValueEngine* engine);
     virtual ~TZOVOrovuzObject();
@@ -209,17 +231,25 @@ public:
 
     TVOVPropertyList PropertyList;
     TVOVClassRec* ClassRec = nullptr;
-    bool CheckForbidden = false;
     TClass HostClass = nullptr;
-    std::int32_t RunStage = 0;
-    bool IsClassObject = false;
     void* IntfVar = nullptr;
     void* ExtraPtr = nullptr;
-    std::int32_t ExtraPtrSize = 0;
-    bool DontFree = false;
     std::thread::id ThreadID;
+    std::int32_t RunStage = 0;
+    std::int32_t ExtraPtrSize = 0;
+    bool CheckForbidden = false;
+    bool IsClassObject = false;
+    bool DontFree = false;
+    // Set by ForgetLiveObjects: the object already left the table of live objects.
+    bool LeftLiveObjects = false;
 
 private:
+    struct TSlotRoom {
+        std::size_t Bytes;
+    };
+    static void* operator new(std::size_t size, TSlotRoom room) { return ::operator new(size + room.Bytes); }
+    static void operator delete(void* p, TSlotRoom) { ::operator delete(p); }
+
     void AccessUnknown(std::int32_t nameIndex, int indexCount, Variant* result, const Variant* value);
     // A name without published property: an owned component, else a published method called
     // with `indexCount` arguments from the engine's argument stack.
@@ -252,6 +282,9 @@ TZOVOrovuzObject* VariantToScriptObject(const Variant& v);
 TZOVOrovuzObject& ScriptObjectOf(const Variant& v);
 // The object of a code-14 value when it is still alive; null otherwise.
 TZOVOrovuzObject* LiveScriptObject(const Variant& v);
+// Takes objects about to be destroyed together out of the table of live objects, under one hold
+// of its lock: from then on their values find them destroyed, and their destructors skip the table.
+void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects);
 
 bool IsHostObject(const Variant& v);
 bool IsVovArray(const Variant& v);

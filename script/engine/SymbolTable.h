@@ -23,6 +23,7 @@ class TVOVNameList;
 class TVOVHostDefinitions;
 class TVOVValueEngine;
 class TZOVOrovuzObject;
+class TVOVProperty;
 
 // Symbol kinds.
 enum : std::int32_t { KindNONE, KindVAR, KindTYPE, KindCONST, KindSUB, KindREF, KindPROP, KindLABEL, KindHVAR, KindHCONST, KindHOBJECT, KindHINTF };
@@ -155,6 +156,8 @@ public:
     // through the reference's memo, or by name and then remembered; null when the field is no
     // plain one (or memos are off), and the access goes the named way.
     Variant* MemberSlot(std::int32_t id, TZOVOrovuzObject& object);
+    // The slot itself, found the same way (its value cell is the terminal one of its value).
+    TVOVProperty* MemberProperty(std::int32_t id, TZOVOrovuzObject& object);
     // Memos are made while this is on (the code's fast-form switch; none when null).
     const bool* SlotMemosOn = nullptr;
     // Called with a value holding a script object before the entry that held it is erased by

@@ -60,6 +60,9 @@ bool TVOVBaseScripter::EvalText(const std::string& text, TVOVParser& parser, boo
     }
     Symbols.RestoreState();
     Rows.RestoreState();
+    // Class members keep symbol ids; the ones that just went must not stay behind in the
+    // records, where the next run would initialise them.
+    if (statements) Classes.ForgetDeclarationsAfter(symbolsBefore, classesBefore);
     for (std::int32_t row = firstRow + 1; row <= lastRow; ++row) Rows.Row(row) = TVOVCodeRec();
     while (Rows.Stack.Count() > argumentTop) Rows.Stack.Pop();
     --EvalCount;

@@ -10,7 +10,10 @@
  * the slot's wineserver.
  *
  * Given a size ("1024x768"), the desktop is a virtual desktop of that size: one window on the
- * display inside which Wine draws every window, frames and captions included. */
+ * display inside which Wine draws every window, frames and captions included. Another process of
+ * a new session may have started a desktop of its own first (the desktop process started here then
+ * leaves); a desktop not of the size asked for is refused, so that no program is handed a session
+ * unlike the one it asked for. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -39,6 +42,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     DestroyWindow(window);
+    int width = 0, height = 0;
+    if (argc > 1 && sscanf(argv[1], "%dx%d", &width, &height) == 2 &&
+        (GetSystemMetrics(SM_CXSCREEN) != width || GetSystemMetrics(SM_CYSCREEN) != height)) {
+        fprintf(stderr, "the desktop is %dx%d, not the %s asked for\n", GetSystemMetrics(SM_CXSCREEN),
+                GetSystemMetrics(SM_CYSCREEN), argv[1]);
+        return 1;
+    }
     printf("ready\n");
     fflush(stdout);
     Sleep(INFINITE);

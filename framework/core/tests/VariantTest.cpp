@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Interface.h"
@@ -93,6 +94,46 @@ TEST(Variant, ScriptCodesAreCarriedUntouched) {
         EXPECT_EQ(copy.VPointer, &target);
         copy.Clear();
         EXPECT_EQ(copy.VType, varEmpty);
+    }
+}
+
+// Replacing a value, by copy or by move, releases what the old one held and takes what the new one
+// holds, whichever of the two owns something; a value assigned to itself keeps what it holds.
+TEST(Variant, AssignmentsReleaseWhatTheyReplaceAndTakeWhatTheyCopy) {
+    TCountedInterface unknown;
+    const Variant text("abc");
+    const Variant held = Variant::Interface(varUnknown, &unknown);
+    const std::int32_t bounds[] = {0, 1};
+    const Variant values[] = {Variant(7), Variant(2.5), Variant(true), Variant(), text, held, VarArrayCreate(bounds),
+                              Variant::Typed(varScriptObject, 0)};
+    // The table holds one more reference of each.
+    const auto texts = [&] { return text.VString->RefCount.load(); };
+    ASSERT_EQ(texts(), 2);
+    ASSERT_EQ(unknown.Count, 3u);
+    for (const Variant& before : values) {
+        for (const Variant& after : values) {
+            {
+                Variant v = before;
+                v = after;
+                EXPECT_EQ(v.VType, after.VType);
+                EXPECT_EQ(texts(), after.VType == varString ? 3 : 2);
+                EXPECT_EQ(unknown.Count, after.VType == varUnknown ? 4u : 3u);
+            }
+            {
+                Variant v = before;
+                Variant source = after;
+                v = std::move(source);
+                EXPECT_EQ(v.VType, after.VType);
+                EXPECT_EQ(source.VType, varEmpty);
+            }
+            EXPECT_EQ(texts(), 2) << before.VType << " -> " << after.VType;
+            EXPECT_EQ(unknown.Count, 3u) << before.VType << " -> " << after.VType;
+        }
+        Variant v = before;
+        const Variant& same = v;
+        v = same;
+        EXPECT_EQ(v.VType, before.VType);
+        EXPECT_EQ(texts(), before.VType == varString ? 3 : 2);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "framework/core/Component.h"
 #include "framework/core/Properties.h"
 #include "framework/core/StringList.h"
@@ -69,6 +72,39 @@ TEST_F(ObjectModel, FindPropertyFallsBackToUpperCaseOnlyInCaseInsensitiveClasses
     EXPECT_NE(loose->CreateScriptObject("")->SafeGet(Index("X")), nullptr);
     EXPECT_EQ(FailureOf([&] { strict->CreateScriptObject("")->Get(Index("X")); }), "Property \"X\" not found");
     EXPECT_EQ(Engine.Names.UpperCaseIndex(Index("Caption")), Engine.Names.UpperCaseIndex(Index("CAPTION")));
+}
+
+// An object is made with room for the slots of its members; slots added beyond it, and slots
+// removed from it or from beyond it, leave every other slot at its address with its value.
+TEST_F(ObjectModel, SlotsInAndBeyondTheObjectsRoomKeepTheirPlaces) {
+    TVOVClassRec* c = Engine.Class("T");
+    Field(c, "a");
+    Field(c, "b");
+    TZOVOrovuzObject* o = c->CreateScriptObject("");
+    ASSERT_EQ(o->PropertyList.Count(), 2);
+    std::vector<TVOVProperty*> slots{o->PropertyList.GetObject(Index("a")), o->PropertyList.GetObject(Index("b"))};
+    for (const char* name : {"c", "d", "e", "f", "g", "h"})
+        slots.push_back(o->CreateProperty(Index(name), &Undefined, nullptr));
+    const char* names[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    for (int i = 0; i < 8; ++i) Write(o, names[i], Variant(i));
+    const std::uint64_t generation = o->PropertyList.Generation();
+    o->PropertyList.Delete(o->PropertyList.IndexOf(Index("a")));  // in the room
+    o->PropertyList.Delete(o->PropertyList.IndexOf(Index("e")));  // beyond it
+    EXPECT_NE(o->PropertyList.Generation(), generation);
+    ASSERT_EQ(o->PropertyList.Count(), 6);
+    EXPECT_EQ(o->PropertyList.IndexOf(Index("a")), -1);
+    EXPECT_EQ(o->PropertyList.IndexOf(Index("e")), -1);
+    for (int i : {1, 2, 3, 5, 6, 7}) {
+        EXPECT_EQ(o->PropertyList.GetObject(Index(names[i])), slots[static_cast<std::size_t>(i)]) << names[i];
+        EXPECT_EQ(Read(o, names[i]).VInteger, i) << names[i];
+    }
+    EXPECT_EQ(o->PropertyList.GetNameID(0), Index("b"));
+    EXPECT_EQ(o->PropertyList.GetNameID(5), Index("h"));
+    EXPECT_THROW(o->PropertyList.GetRecord(6), std::out_of_range);
+    o->PropertyList.Clear();
+    EXPECT_EQ(o->PropertyList.Count(), 0);
+    TVOVProperty* again = o->CreateProperty(Index("a"), &Undefined, nullptr);
+    EXPECT_EQ(o->PropertyList.GetObject(Index("a")), again);
 }
 
 TEST_F(ObjectModel, PlainSlotsWithIndexes) {
@@ -431,6 +467,50 @@ TEST_F(ObjectModel, ADestroyedObjectFailsCleanlyThroughASecondVariable) {
     EXPECT_EQ(VovArrayOf(second), nullptr);
     Variant copy;
     EXPECT_EQ(FailureOf([&] { DuplicateObject(second, copy); }), "Object has been destroyed");
+}
+
+// A reset takes the run's objects whether they are all, most, few or none of the list: each one
+// gone is found destroyed through a value met just before, each other one is found as before, in
+// its place in the list, and a kept wrapper is still found by its instance.
+TEST_F(ObjectModel, ARunStageResetTakesTheRunsObjectsAndKeepsTheOthers) {
+    struct TCase {
+        const char* Name;
+        int Every;      // every Every-th object is the run's (1: all; 0: none) ...
+        bool Inverted;  // ... or every one but those
+    };
+    const TCase cases[] = {{"all", 1, false}, {"none", 0, false}, {"few", 3, false}, {"most", 3, true}};
+    TComponent kept(nullptr);
+    Engine.HostClass(&TComponent::StaticClass());
+    TVOVClassRec* c = Engine.Class("T");
+    Field(c, "x");
+    for (const TCase& k : cases) {
+        Engine.ObjectList().Clear();
+        TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(&kept, Engine, true);
+        wrapper->RunStage = 0;
+        std::vector<Variant> values;
+        std::vector<bool> runs;
+        for (int i = 0; i < 60; ++i) {
+            TZOVOrovuzObject* o = c->CreateScriptObject("");
+            const bool run = k.Every != 0 && (i % k.Every == 0) != k.Inverted;
+            o->RunStage = run ? 1 : 0;
+            values.push_back(ScriptObjectToVariant(o));
+            runs.push_back(run);
+            ASSERT_EQ(LiveScriptObject(values.back()), o);
+        }
+        Engine.ObjectList().ResetRunStage();
+        TZOVOrovuzObjectList& list = Engine.ObjectList();
+        int place = 1;  // after the wrapper
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(list.HasObject(values[i]), !runs[i]) << k.Name << " " << i;
+            EXPECT_EQ(LiveScriptObject(values[i]) == nullptr, runs[i]) << k.Name << " " << i;
+            if (runs[i]) continue;
+            ASSERT_LT(place, list.Count()) << k.Name;
+            EXPECT_EQ(list.Get(place++), LiveScriptObject(values[i])) << k.Name << " " << i;
+        }
+        EXPECT_EQ(place, list.Count()) << k.Name;
+        EXPECT_EQ(list.FindScriptObject(&kept), wrapper) << k.Name;
+        EXPECT_TRUE(list.HasObject(ScriptObjectToVariant(wrapper))) << k.Name;
+    }
 }
 
 TEST_F(ObjectModel, CompileStageDropsScriptDelegatesOnly) {

@@ -130,6 +130,38 @@ const TLanguageProgram MethodPrograms[] = {
      "for (int i = 0; i < 9; i++) cs[i % 3].add(i);\n"
      "for (int i = 0; i < 3; i++) cs[i].show();",
      "n=1\nn=3\nn=6\nn=10\nn=100\nn=9\nn=12\nn=15\n"},
+    // One call row's receiver turns to another object of the same class, then to a new object
+    // made after the first was deleted: each call changes the fields of the object it was made on.
+    {"ACallRowMeetsOtherObjectsOfItsClass",
+     "class P { int v = 0; int w = 1; function add(int d) { v = v + d; w = w * 2; } function value() { return v + w; } }\n"
+     "P a = new P(); P b = new P(); var o = a; int s = 0;\n"
+     "for (int i = 0; i < 8; i++) { if (i == 3) o = b; if (i == 5) { delete a; a = new P(); o = a; } o.add(i); s = s + o.value(); }\n"
+     "print a.v; print a.w; print b.v; print b.w; print s;",
+     "18\n8\n7\n4\n82\n"},
+    // Method calls inside loops the loop runs compiled: with arguments computed in place and
+    // results used, on objects of a class and a subclass met by one inner loop in turn, past 32
+    // bits, in a routine, and through this.
+    {"MethodCallsInsideCompiledLoops",
+     "class P { int v = 0; function add(int d) { v = v + d; } function value() { return v; } function grown(int d) { return v + d; } }\n"
+     "class Q : P { function value() { return v * 2; } }\n"
+     "var objs = [new P(), new Q(), new P()];\nint s = 0;\n"
+     "for (int k = 0; k < 3; k++) { var o = objs[k]; for (int i = 0; i < 30; i++) { o.add(i * 2 + 1); s = s + o.value() + o.grown(i) - 5; } }\n"
+     "print s; print objs[0].v; print objs[1].v;\n"
+     "P big = new P(); big.v = 2147483000;\nfor (int i = 0; i < 40; i++) s = s + big.grown(i * 20);\nprint s;\n"
+     "function inside(P q, int count) { int t = 0; for (int i = 0; i < count; i++) t = t + q.grown(i) + q.value(); return t; }\n"
+     "print inside(objs[1], 25); print inside(objs[2], 25);\n"
+     "class R { int w = 1; function twice() { return w * 2; }"
+     " function sum(int count) { int t = 0; for (int i = 0; i < count; i++) t = t + this.twice(); return t; } }\n"
+     "R r = new R(); print r.sum(30);",
+     "67040\n900\n900\n85899402640\n45300\n45300\n60\n"},
+    // A statement the rows run again from its start after a later row of it failed, or whose
+    // arguments change a variable: each call is made once.
+    {"AMethodCallIsMadeOnceAStatement",
+     "class P { int v = 0; int n = 0; function add(int d) { v = v + d; } function next() { n = n + 1; return n; } }\n"
+     "P p = new P(); var a = [0, 0, 0, 0, 0]; int j = 0;\n"
+     "try { for (int i = 0; i < 5; i++) a[i] = p.next() % (3 - i); } catch (e) { print \"caught \" + toString(p.n) + \" \" + toString(a[2]); }\n"
+     "for (int i = 0; i < 10; i++) p.add(j++);\nprint p.v; print j;",
+     "caught 4 0\n45\n10\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), ProgramName);

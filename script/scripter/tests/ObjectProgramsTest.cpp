@@ -184,6 +184,25 @@ const TObjectProgram Programs[] = {
      "class C { int n = 1; function make() { n = 5; C o = new C(); return o.n * 10 + n; } }\n"
      "C x = new C(); print x.make(); print x.n;",
      "5\n0.5\nx\ntrue\n0\nnull\n8\n2.5\n9\nx\nt\n8\n7\n5\n2\n15\n5\n"},
+    // Each object's constant start values are its own: a character written into one object's text,
+    // fields changed through a method that makes another object while its names stand for the
+    // fields of its own, and a descendant's field hiding the ancestor's.
+    {"ConstantStartValuesAreEachObjectsOwn",
+     "class T { string s = \"abc\"; int n = 3; bool b = false;\n"
+     "  function touch() { s[2] = \"y\"; n = n + 1; b = true; T o = new T(); print o.s, o.n, o.b; return n; } }\n"
+     "T a = new T();\na.s[1] = \"z\";\nT c = new T();\nprint a.s, c.s;\nprint a.touch(), a.s, a.n, a.b;\n"
+     "T d = new T();\nprint d.s, d.n, d.b, c.s, c.n;\n"
+     "class U : T { string s = \"uvw\"; }\nU u = new U(); print u.s, u.n; u.touch(); print u.s, u.n;\n"
+     "T e = new T(); print e.s;",
+     "zbc\nabc\nabc\n3\nfalse\n4\nzyc\n4\ntrue\nabc\n3\nfalse\nabc\n3\nuvw\n3\nabc\n3\nfalse\nuyw\n4\nabc\n"},
+    // The constructor block is the first one along the class's line: a descendant without one
+    // runs its ancestor's, after every start value of the line is in place.
+    {"TheConstructorBlockComesFromTheClassOrItsAncestors",
+     "class A { int v = 1; int w = 7; function Initialize() { print \"A\", v; v = v + 10; } }\n"
+     "class B : A { int w = 2; }\n"
+     "class C : B { int x = 3; function Initialize() { print \"C\", v, w, x; } }\n"
+     "B b = new B(); print b.v, b.w;\nC c = new C(); print c.v, c.w, c.x;\nA a = new A(); print a.v, a.w;",
+     "A\n1\n11\n2\nC\n1\n2\n3\n1\n2\n3\nA\n1\n11\n7\n"},
     // More objects than a run keeps at hand, met in turn; one destroyed among them is found gone.
     {"AnObjectDestroyedAmongManyIsFoundGone",
      "class Q { int v = 0; }\nvar a = [];\na.length = 1500;\n"

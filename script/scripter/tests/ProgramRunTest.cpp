@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/VariantConvert.h"
+#include "script/engine/ObjectRegistry.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/host/Registration.h"
 #include "script/scripter/tests/HostForm.h"
@@ -57,6 +58,39 @@ TEST_F(ProgramRunTest, RoutinesRunWithTheirOwnFrames) {
         {"globals start afresh", "int n;\nn = n + 1;\nprint n;", {"1"}},
     };
     for (const TProgramCase& c : cases) Check(c);
+}
+
+// A routine's function object, which the run did not make, stays when it is assigned over a
+// variable holding one, so the next run finds it; the objects the run made still go before the
+// next run (the list is as long after each run).
+TEST_F(ProgramRunTest, ObjectsTheRunDidNotMakeOutliveAssignmentsOverThem) {
+    const TProgramCase cases[] = {
+        {"routine value over itself", "function loose(n) { return n + 0.5; }\nvar f = loose;\nf = loose;\nprint f(3);",
+         {"3.5"}},
+        {"routine values in turn",
+         "function a(n) { return n + 1; }\nfunction b(n) { return n + 2; }\nvar f = a;\nf = b;\nprint f(0);\nf = a;\nprint f(0);",
+         {"2", "1"}},
+        {"the run's objects over each other",
+         "class P { int x = 0; function P(int a) { x = a; } }\nvar p = new P(1);\nvar q = new P(2);\nq = p;\nprint q.x;",
+         {"1"}},
+        {"the run's object and a routine value in turn",
+         "class P { int x = 4; }\nfunction g(n) { return n + 7; }\nvar f = g;\nf = new P();\nprint f.x;\nf = g;\nprint f(0);",
+         {"4", "7"}},
+    };
+    for (const TProgramCase& c : cases) {
+        THostForm form(c.Text);
+        int objects = -1;
+        for (int run = 0; run < 2; ++run) {
+            form.Log.clear();
+            form.Scripter->Run(0, "", 0);
+            std::vector<std::string> expected = c.Printed;
+            if (run == 0) expected.insert(expected.begin(), "assign");
+            EXPECT_EQ(form.Log, expected) << c.Name << " run " << run << ": " << form.Scripter->GetErrorDescription();
+            const int count = form.Scripter->Scripter().ObjectList().Count();
+            if (run == 1) EXPECT_EQ(count, objects) << c.Name;
+            objects = count;
+        }
+    }
 }
 
 namespace {
@@ -283,4 +317,23 @@ TEST_F(ProgramRunTest, HostNamespaceMembersAreReachedQualifiedAndThroughUsing) {
         Check(c);
     }
     EXPECT_EQ(counter, 9);  // the last case's assignment reached the host
+}
+
+// A host object or a host variable copied into a script variable is read through its definition
+// on every run: the assignment's cell-to-cell shortcut must not copy the definition's number.
+TEST_F(ProgramRunTest, HostValuesCopiedIntoVariablesAreReadAgainEachRun) {
+    TComponent holder(nullptr);
+    holder.SetName("Holder");
+    std::int32_t level = 3;
+    RegisterVariable("Level", "Integer", &level, -1, 0);
+    THostForm form("var h = Holder;\nprint h.Name;\nvar c = Level;\nprint c;");
+    form.Scripter->RegisterObject("Holder", &holder, -1);
+    for (int run = 0; run < 2; ++run) {
+        form.Log.clear();
+        level = 3 + run;
+        form.Scripter->Run(0, "", 0);
+        std::vector<std::string> expected{"Holder", std::to_string(level)};
+        if (run == 0) expected.insert(expected.begin(), "assign");
+        EXPECT_EQ(form.Log, expected) << "run " << run << ": " << form.Scripter->GetErrorDescription();
+    }
 }

@@ -763,6 +763,25 @@ TEST_F(ScriptCalls, EvaluationAtABreakpointLeavesTheProgramAsItWas) {
     EXPECT_EQ(Printed, (std::vector<std::string>{"20", "20", "7"}));
 }
 
+// A statement list's declarations go with it: a global, a class with a static field and a
+// routine declared by one leave nothing that the next runs would initialise or find.
+TEST_F(ScriptCalls, DeclarationsOfAStatementListGoWithIt) {
+    Load("int s = 1;\nprint s;\n");
+    ASSERT_TRUE(Scripter->Compile(false));
+    Scripter->Run(0, "", 0);
+    const std::int32_t symbols = Scripter->IDCount();
+    for (const char* text : {"var z = 5; print z;", "class Q { static int k = 3; } print Q.k;",
+                             "function g(int a) { return a + 1; } print g(2);"}) {
+        EXPECT_TRUE(Scripter->EvalStatementList(text, "dezA")) << text;
+        EXPECT_EQ(Scripter->IDCount(), symbols) << text;
+        EXPECT_NO_THROW(Scripter->Run(0, "", 0)) << text;
+        EXPECT_FALSE(Scripter->IsError()) << text << ": " << Scripter->GetErrorDescription();
+    }
+    Variant v;
+    EXPECT_FALSE(Scripter->Eval("z", "dezA", v));
+    EXPECT_EQ(Printed, (std::vector<std::string>{"1", "5", "1", "3", "1", "3", "1"}));
+}
+
 // Paused in a routine that called itself, the routine is open once per frame: a global name is
 // looked for past every one of them, and a parameter is the innermost frame's.
 TEST_F(ScriptCalls, EvaluationInsideARecursionSeesGlobalsAndTheInnermostFrame) {
