@@ -43,9 +43,40 @@ void HandOverInterface(TZOVOrovuzObject& target, const TZOVOrovuzObject& source)
 
 }  // namespace
 
+// An object put over another keeps both for the run.
+void TVOVCode::CountObjectAssignment(TZOVOrovuzObject& target, TZOVOrovuzObject& source) {
+    ++target.RunStage;
+    ++source.RunStage;
+}
+
+// An object (no structure, which is copied, nor interface, which is handed over) put from a plain
+// variable or constant into a plain variable with a cell of its own, as the row's general way
+// leaves it: one copy from cell to cell. Anything else, a destroyed object too (the general way
+// raises its error), goes the general way.
+bool TVOVCode::AssignObjectInPlace() {
+    const TVOVCodeRec& row = CurrentRow();
+    if (row.Res <= 0 || FSymbolTable.Rec(row.Res).Kind != KindVAR) return false;
+    const Variant* source = PlainCell(FSymbolTable, row.Arg2);
+    if (!source || source->VType != varScriptObject) return false;
+    Variant* target = PlainCell(FSymbolTable, row.Res);
+    TZOVOrovuzObject* object = target ? LiveScriptObject(*source) : nullptr;
+    if (!object || IsInterfaceObject(*object) || !object->Engine() ||
+        object->Engine()->KindOf(*object) == TVOVObjectKind::Structure)
+        return false;
+    // Only objects the run made: the others' counts are the general way's to keep.
+    TZOVOrovuzObject* replaced = LiveScriptObject(*target);
+    if (object->RunStage <= 0 || (replaced && replaced->RunStage <= 0)) return false;
+    if (replaced) CountObjectAssignment(*replaced, *object);
+    CopyCell(*target, *source);
+    InvokeOnChangedVariable();
+    ++N;
+    return true;
+}
+
 // The write through a member reference reaches the property's script write accessor (if any)
 // once, through the object's own property write.
 void TVOVCode::OperAssign() {
+    if (Optimization && AssignObjectInPlace()) return;
     SetFOP(FOP_ASSIGN, false);
     const std::int32_t res = CurrentRow().Res;
     Variant read, v;
@@ -205,13 +236,26 @@ void TVOVCode::SetRef(std::int32_t id, const Variant& value, std::int32_t access
             return;
         }
     }
-    Variant object = value;
-    if (IsObject(value))
+    BindRef(id, value, access);
+}
+
+// An object is bound from where it is when the reference has a cell of its own already (a first
+// cell may move the value memory it is read from) and that is not where it is (the binding
+// empties the cell first).
+void TVOVCode::BindRef(std::int32_t id, const Variant& value, std::int32_t access) {
+    const Variant* own = FSymbolTable.Rec(id).Addr;
+    const TZOVOrovuzObject* held;
+    if (IsObject(value) && own && own != &Undefined && own != &value) {
         FAccessBoxes.Forget();
-    else
-        FAccessBoxes.Box(id, value, FValues, object);
-    FSymbolTable.SetReference(id, object, access);
-    const TZOVOrovuzObject* held = LiveScriptObject(object);
+        held = FSymbolTable.SetReference(id, value, access);
+    } else {
+        Variant object = value;
+        if (IsObject(value))
+            FAccessBoxes.Forget();
+        else
+            FAccessBoxes.Box(id, value, FValues, object);
+        held = FSymbolTable.SetReference(id, object, access);
+    }
     if (held && held->ClassRec && held->ClassRec->ClassKind == ckEnum) FSymbolTable.SetType(id, held->ClassRec->ClassID);
 }
 

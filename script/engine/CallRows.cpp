@@ -338,6 +338,21 @@ void TVOVCode::EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32
     ++N;
 }
 
+// A constructor's call gives the object it ran on, as the rows' return gives its this.
+bool TVOVCode::EndCompiledConstructor(std::int32_t resultID, const Variant& self) {
+    if (resultID > 0) {
+        // A result without a cell of its own gets one, which may move the value memory self is in.
+        const TVOVSymbolRec& rec = FSymbolTable.Entry(resultID);
+        if (rec.Kind == KindVAR && rec.Addr != &Undefined)
+            StoreCallResult(resultID, self);
+        else
+            StoreCallResult(resultID, Variant(self));
+    }
+    ReturnFlag = false;
+    ++N;
+    return true;
+}
+
 // The cached call: the routine and its first row come from the row.
 void TVOVCode::FOperCall() {
     const TVOVCodeRec& row = CurrentRow();

@@ -203,6 +203,7 @@ public:
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
     void SetRef(std::int32_t id, const Variant& value, std::int32_t access);
+    [[gnu::noinline]] void BindRef(std::int32_t id, const Variant& value, std::int32_t access);
     // A scratch cell for calls whose result nobody reads.
     Variant ScratchResult;
 
@@ -387,6 +388,8 @@ private:
     void OperGoFalseEx();
     void OperGoTrueEx();
     void OperAssign();
+    bool AssignObjectInPlace();
+    void CountObjectAssignment(TZOVOrovuzObject& target, TZOVOrovuzObject& source);
     void OperAssignResult();
     void OperAssignAddress();
     void OperGetTerminal();
@@ -542,7 +545,7 @@ private:
     // a method compiled for the object's class; it completes the call as the rows' return would.
     bool CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, TZOVOrovuzObject& object, const Variant& self);
     bool RunCompiledMethod(const TVOVCodeRec& row, const TCompiledRoutine& routine, std::int32_t index,
-                           TVOVProperty* const* slots);
+                           TVOVProperty* const* slots, const Variant& self, std::uint64_t unbound);
     // A member call row's memo of the compiled method it ran (MethodCallMemos.cpp).
     bool RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const;
     TMethodCallMemo* MethodCallMemoAt(const TVOVCodeRec& row, std::int32_t n);
@@ -559,6 +562,9 @@ private:
     bool RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t index, TVOVProperty* const* slots, std::int32_t* inputs,
                            bool pushed, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
+    bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
+    bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
+    void BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self);
     int CompiledDepthLimit(const TActivationCost& first, bool callsOthers, int unpushed = 0) const;
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);

@@ -130,26 +130,36 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     if (!delegate || delegate->MethodDef || delegate->SubID <= 0) return false;
     std::int32_t index = FCompiled->CompiledMethod(Card, delegate->SubID, delegate->HostIndex);
     if (index < 0) index = FCompiled->FindMethod(*this, FSymbolTable, delegate->SubID, delegate->HostIndex, object);
-    if (index < 0 || !FitsMethodCall(FCompiled->Routine(index), row.Arg2, row.Res > 0, object.ClassRec)) return false;
+    if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
+    // A constructor's call gives the object, never a register's value.
+    if (!FitsMethodCall(routine, row.Arg2, row.Res > 0 && !routine.GivesReceiver, object.ClassRec)) return false;
     TVOVProperty* slots[TCompiledRoutine::kMaxRegisters];
     const auto fieldCount = routine.Fields.size();
+    std::uint64_t unbound = 0;  // by field: its reference is bound to this object once the call is done
     for (std::size_t k = 0; k < fieldCount; ++k) {
         const std::int32_t id = routine.Fields[k];
-        slots[k] = RefersTo(FSymbolTable, id, self, maAny) ? FSymbolTable.MemberProperty(id, object) : nullptr;
+        if (!RefersTo(FSymbolTable, id, self, maAny)) {
+            if (!BindsOutsideTheFrame(id, routine.Sub)) return false;
+            unbound |= std::uint64_t{1} << k;
+        }
+        slots[k] = FSymbolTable.MemberProperty(id, object);
         if (!slots[k]) return false;
     }
-    RememberMethodCall(method, *function, *delegate, index, object, self, slots);
-    return RunCompiledMethod(row, routine, index, slots);
+    // A memo vouches for field references bound to the receiver, and gives a register's value.
+    if (unbound == 0 && !routine.GivesReceiver) RememberMethodCall(method, *function, *delegate, index, object, self, slots);
+    return RunCompiledMethod(row, routine, index, slots, self, unbound);
 }
 
 // Runs the method on the integer arguments waiting on the stack and the values of its fields'
 // slots, then completes the call as the rows' return would.
 bool TVOVCode::RunCompiledMethod(const TVOVCodeRec& row, const TCompiledRoutine& routine, std::int32_t index,
-                                 TVOVProperty* const* slots) {
+                                 TVOVProperty* const* slots, const Variant& self, std::uint64_t unbound) {
     std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
     std::int32_t value = 0;
     if (!ReadIntegerArguments(row.Arg2, inputs) || !RunMethodOnFields(routine, index, slots, inputs, true, value)) return false;
+    if (unbound != 0) BindFields(routine, unbound, self);
+    if (routine.GivesReceiver) return EndCompiledConstructor(row.Res, self);
     EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
     return true;
 }
@@ -171,4 +181,19 @@ bool TVOVCode::RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t i
         PutIntegerCell(*fields[k], FCompiled->LastRegister(routine.Params + static_cast<std::int32_t>(k)));
     if (fieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
     return true;
+}
+
+// The field references a compiled call found bound elsewhere are bound to its receiver, as its
+// EVAL WITH rows would have left them.
+void TVOVCode::BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self) {
+    for (std::size_t k = 0; k < routine.Fields.size(); ++k)
+        if (unbound & (std::uint64_t{1} << k)) FSymbolTable.SetReference(routine.Fields[k], self, maAny);
+}
+
+// Whether a field's reference lives on after the call, as the EVAL WITH row binding it leaves it
+// (a symbol of the routine's own frame goes with the frame), in a cell of its own (a first cell
+// may move the value memory the receiver is read from: the rows make it).
+bool TVOVCode::BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const {
+    const TVOVSymbolRec& rec = FSymbolTable.Rec(id);
+    return rec.Level != sub && (rec.Kind == KindREF || rec.Kind == KindVAR) && rec.Addr && rec.Addr != &Undefined;
 }

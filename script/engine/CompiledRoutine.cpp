@@ -76,6 +76,13 @@ std::optional<std::int32_t> EmittedOperation(const TVOVCodeRec& row) {
     return std::nullopt;
 }
 
+// A constructor's return row hands back what it returns instead of the object.
+bool ReturnsAValue(const TVOVCode& code, std::int32_t first, std::int32_t last) {
+    for (std::int32_t n = first; n <= last; ++n)
+        if (EmittedOperation(code.Row(n)) == OP_RETURN) return true;
+    return false;
+}
+
 bool IsJumpStep(TCompiledOp op) { return op == TCompiledOp::Jump || op == TCompiledOp::JumpIfZero || op == TCompiledOp::JumpIfNonZero; }
 
 // A class whose members an EVAL WITH row finds by name as written, one to one.
@@ -199,7 +206,8 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     const TVOVSymbolRec& routine = FTable.Rec(s.Sub);
     const auto kind = TVOVSymbolTable::TypeSubOf(routine);
     const bool global = kind == tsGlobal || kind == tsFunction || kind == tsProcedure || kind == tsNone;
-    if (routine.Kind != KindSUB || !(s.Receiver ? kind == tsMethod : global)) return false;
+    const bool constructor = kind == tsConstructor;
+    if (routine.Kind != KindSUB || !(s.Receiver ? kind == tsMethod || constructor : global)) return false;
     s.Out.Params = routine.Count;
     for (std::int32_t k = 1; k <= routine.Count; ++k) {
         const std::int32_t p = TVOVSymbolTable::GetParamID(s.Sub, k);
@@ -209,6 +217,7 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         if (!OwnRegister(s, p)) return false;
     }
     if (!MarkTargets(s) || (s.Receiver && !PlaceFields(s))) return false;
+    if (constructor && ReturnsAValue(FCode, s.First, s.Last)) return false;
     s.StepOfRow.assign(static_cast<std::size_t>(s.Last - s.First + 1), -1);
     for (std::int32_t n = s.First; n <= s.Last; ++n) {
         s.StepOfRow[static_cast<std::size_t>(n - s.First)] = static_cast<std::int32_t>(s.Out.Steps.size());
@@ -216,6 +225,8 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         if (!TranslateRow(s, n)) return false;
     }
     if (!ResolveJumps(s) || !PlaceResult(s) || !AssignedBeforeRead(s)) return false;
+    if (constructor && (s.Out.Result >= 0 || s.Out.ResultCell)) return false;
+    s.Out.GivesReceiver = constructor;
     NumberConstants(s);
     // Entered from the rows, the routine may get another this than its symbol holds.
     s.Out.Entered = Cost(s.Sub, false, 0);

@@ -20,6 +20,8 @@ class TZOVOrovuzObject;
 // besides its own symbols it only reads and writes integer fields of this (each use of a field
 // names it through a member reference to this). The fields are loaded into registers when the
 // call starts and stored back only when it returns, so a call given up on has written nothing.
+// A constructor compiles as a method when it never returns a value of its own: its call then
+// gives the object, as the rows' return gives this.
 
 // A register's value in a cell holding nothing that needs releasing, as the rows store it.
 inline void PutCompiledValue(Variant& cell, bool isBoolean, std::int32_t value) {
@@ -100,6 +102,8 @@ struct TCompiledRoutine {
     // The register returned (-1: the routine gives no result), and whether it holds a Boolean.
     std::int32_t Result = -1;
     bool ResultIsBoolean = false;
+    // A constructor's call gives the object it ran on (it has no return of its own).
+    bool GivesReceiver = false;
     // A result symbol outside the routine's frame keeps its one cell, which the rows leave holding
     // the last result: a compiled return writes it too (null: the result lives in the frame).
     Variant* ResultCell = nullptr;

@@ -30,16 +30,17 @@ void RememberMember(TVOVCodeRec& row, const TVOVClassRec* record, TVOVMemberRec*
 }
 
 // The member an EVAL WITH row met last time on the object the with entry `entry` holds, when the
-// walk would find it there again and bind the row's name to what the name is already bound to: the
-// entry is a variable holding a live object (a method's this), the row remembers the member for
-// that object's class, an instance member, and the name is a reference to that very object with
-// any access. Null when the row must walk.
-const TVOVMemberRec* BoundMember(TVOVSymbolTable& table, std::int32_t entry, const TVOVCodeRec& row) {
+// walk would find it there again: the entry is a variable holding a live object (a method's this,
+// given in `held`), the row remembers the member for that object's class, and it is an instance
+// member. Null when the row must walk.
+const TVOVMemberRec* RememberedWithMember(TVOVSymbolTable& table, std::int32_t entry, const TVOVCodeRec& row,
+                                          const Variant*& held) {
     if (entry <= 0 || row.Arg1Cache == 0) return nullptr;
     const TVOVSymbolRec& rec = table.Rec(entry);
     if (rec.Kind != KindVAR) return nullptr;
     const Variant* cell = GetTerminal(rec.Addr);
-    if (!cell || !RefersTo(table, row.Res, *cell, maAny)) return nullptr;
+    if (!cell) return nullptr;
+    held = cell;
     const TZOVOrovuzObject* object = LiveScriptObject(*cell);
     const TVOVClassRec* record = object ? object->ClassRec : nullptr;
     if (!record || record->IsCaseInsensitive() || record->ClassKind == ckEnum) return nullptr;
@@ -103,9 +104,15 @@ void TVOVCode::CallGetter(const TVOVMemberRec& member, const Variant& self, std:
 void TVOVCode::OperEvalWith() {
     const std::int32_t res = CurrentRow().Res;
     if (Optimization && !Upcase && WithStack.Count() >= 1) {
-        const TVOVMemberRec* member = BoundMember(FSymbolTable, static_cast<std::int32_t>(WithStack.GetItem(WithStack.Count())), CurrentRow());
+        const auto entry = static_cast<std::int32_t>(WithStack.GetItem(WithStack.Count()));
+        const Variant* held = nullptr;
+        const TVOVMemberRec* member = RememberedWithMember(FSymbolTable, entry, CurrentRow(), held);
         if (member && !IsGetterCall(*member)) {
-            FAccessBoxes.Forget();  // what binding the reference again does
+            // The walk would bind the name to the object; one bound to it already stays as it is.
+            if (RefersTo(FSymbolTable, res, *held, maAny))
+                FAccessBoxes.Forget();  // what binding the reference again does
+            else
+                SetRef(res, *held, maAny);
             ++N;
             PassRepeatedUse();
             return;

@@ -119,6 +119,15 @@ bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int3
     return type != varInteger && type != varDouble && type != varBoolean && !(type == varString && op == OP_PLUS);
 }
 
+// An assignment has a fast form only for a number or a Boolean put into a plain variable: an
+// object, a text or a member reference is told apart here, before the look-ups below, since such
+// a row asks again at every run.
+bool MayTakeAssignForm(TVOVSymbolTable& table, const TVOVCodeRec& row) {
+    if (row.Res <= 0 || table.Rec(row.Res).Kind != KindVAR) return false;
+    const Variant* source = OwnCell(table, row.Arg2);
+    return source && (source->VType == varInteger || source->VType == varDouble || source->VType == varBoolean);
+}
+
 void Cache(std::intptr_t& word, Variant* cell, std::int32_t id, bool level1) {
     word = level1 ? reinterpret_cast<std::intptr_t>(cell) : id;
 }
@@ -128,6 +137,7 @@ void Cache(std::intptr_t& word, Variant* cell, std::int32_t id, bool level1) {
 void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     if (!Optimization || N < 1 || N > Card) return;
     TVOVCodeRec& row = Row(N);
+    if (op == FOP_ASSIGN && !MayTakeAssignForm(FSymbolTable, row)) return;
     if (row.Arg1 < 0 || row.Arg2 < 0 || row.Res < 0 || BorrowsACell(FSymbolTable, row.Res)) return;
     // A jump's first word is the row it jumps to; a unary row reads its first operand only.
     const bool jump = op == OP_GO_FALSE || op == OP_GO_TRUE;

@@ -124,15 +124,16 @@ void TVOVCode::TypeCall(const TVOVCodeRec& row) {
 
 // The member a reference names: in the class of the running routine's ancestor for an
 // inherited call, else in the object's class (a class's own name or New reaching its Create).
-// A call row remembers what it found in an object's class, with the reference's access: a
-// method's calls meet objects of one class again and again. An inherited call and a private
-// member are looked up every time (both depend on the routines running).
+// A call row (a constructor's too) remembers what it found in an object's class, with the
+// reference's access: a method's calls meet objects of one class again and again. An inherited
+// call and a private member are looked up every time (both depend on the routines running).
 TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref) {
     const auto access = static_cast<TVOVMemberAccess>(FSymbolTable.GetMemberAccess(ref));
     TVOVCodeRec& row = CurrentRow();
     const TVOVClassRec* const remembered = object.ClassRec;
-    const bool remember = Optimization && access != maMyBase && row.Op == OP_CALL && row.Arg1 == ref && remembered &&
-                          !Upcase && !remembered->IsCaseInsensitive();
+    const bool callRow = row.Op == OP_CALL || row.Op == OP_CALL_CONSTRUCTOR;
+    const bool remember = Optimization && access != maMyBase && callRow && row.Arg1 == ref && remembered && !Upcase &&
+                          !remembered->IsCaseInsensitive();
     if (remember && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) && row.Arg2Cache == (kMemberCallTag | access))
         return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
     TVOVMemberRec* member = LookUpReferencedMember(object, ref, access);

@@ -122,7 +122,7 @@ bool TVOVCode::CallRememberedMethod(const TVOVCodeRec& row, TZOVOrovuzObject& ob
     TMethodCallMemo* memo = MethodCallMemoAt(row, N);
     const TCompiledRoutine* routine = memo ? RememberedRoutine(*memo, row, object) : nullptr;
     TVOVProperty* const* slots = routine ? RememberedSlots(*memo, *routine, object, self) : nullptr;
-    return slots && RunCompiledMethod(row, *routine, memo->Index, slots);
+    return slots && RunCompiledMethod(row, *routine, memo->Index, slots, self, 0);
 }
 
 bool TVOVCode::RemembersCompiledMethod(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const {

@@ -150,7 +150,8 @@ public:
     Variant* GetAddressEx(std::int32_t id);
     // A new member reference to the object in v with the name and member access.
     std::int32_t AppReference(const Variant& v, std::int32_t nameIndex, std::int32_t access);
-    void SetReference(std::int32_t id, const Variant& v, std::int32_t access);
+    // Binds reference `id` to the object in v (none when v holds none); gives that object.
+    TZOVOrovuzObject* SetReference(std::int32_t id, const Variant& v, std::int32_t access);
     // The value cell of the plain field the member reference `id` names in `object`, found
     // through the reference's memo, or by name and then remembered; null when the field is no
     // plain one (or memos are off), and the access goes the named way.

@@ -99,13 +99,15 @@ std::int32_t TVOVSymbolTable::AppReference(const Variant& v, std::int32_t nameIn
     return id;
 }
 
-void TVOVSymbolTable::SetReference(std::int32_t id, const Variant& v, std::int32_t access) {
+TZOVOrovuzObject* TVOVSymbolTable::SetReference(std::int32_t id, const Variant& v, std::int32_t access) {
     Variant* cell = Rec(id).Addr;
     if (!cell || cell == &Undefined) cell = AllocateVar(id);
     // A reference's cell never owns its object, but the row that reads the member may have left
     // its result there (a text, say), which must go before the object is put in.
     EmptyCell(*cell);
-    Variant::RawCopy(*cell, ScriptObjectToVariant(IsObject(v) ? VariantToScriptObject(v) : nullptr));
+    TZOVOrovuzObject* object = IsObject(v) ? VariantToScriptObject(v) : nullptr;
+    Variant::RawCopy(*cell, ScriptObjectToVariant(object));
     Rec(id).Kind = KindREF;
     SetMemberAccess(id, access);
+    return object;
 }

@@ -103,6 +103,33 @@ const TLanguageProgram MethodPrograms[] = {
      "for (int i = 3; i >= 0; i--) print g.ratio(i);",
      "true\ntrue\ntrue\nfalse\nfalse\nfalse\n192\n0.5\n2147483648\nnull\n3\n1\nfalse\n30\n30\n1\n1\n1\n0\n0\n"
      "error@7: Division by zero\n"},
+    // Constructors give the object they made, with its fields as they set them, object after
+    // object; one that returns a value, one of a subclass, one past 32 bits, one failing.
+    {"ConstructorsGiveTheirObjectWithItsFields",
+     "class P { int x = 0; int y = 7; function P(int a) { x = a; y = y + a; } }\n"
+     "class R { int x = 0; function R(int a) { x = a; if (a > 1) return 5; } }\n"
+     "class S : P { function S(int a) { x = a * 2; } }\n"
+     "class B { int x = 0; function B(int a) { x = a * a; } }\n"
+     "class D { int x = 0; function D(int a) { x = 100 % a; } }\n"
+     "var list = [0, 0, 0, 0]; for (int i = 0; i < 4; i++) list[i] = new P(i * 10);\n"
+     "for (int i = 0; i < 4; i++) print list[i].x + list[i].y;\n"
+     "for (int i = 0; i < 3; i++) { var r = new R(i); print r; }\n"
+     "for (int i = 0; i < 3; i++) { var s = new S(i); print s.x + s.y; }\n"
+     "for (int i = 46339; i < 46343; i++) { var b = new B(i); print b.x; }\n"
+     "for (int i = 2; i >= 0; i--) { var d = new D(i); print d.x; }",
+     "7\n27\n47\n67\nObject of R = {0}\nObject of R = {1}\nObject of R = {2}\n7\n9\n11\n"
+     "2147302921\n2147395600\n2147488281\n2147580964\n0\n0\nerror@5: Division by zero\n"},
+    // One call row meets another object of the class at every turn; a method the rows run then
+    // reads the fields of its own object.
+    {"MethodsOnManyObjectsKeepEachObjectsFields",
+     "class C { int n = 0; function add(int k) { n = n + k; } function show() { print \"n=\" + toString(n); } }\n"
+     "var a = new C(); var b = new C();\n"
+     "for (int i = 1; i <= 4; i++) { a.add(i); b.add(10 * i); a.show(); }\n"
+     "b.show();\n"
+     "var cs = [new C(), new C(), new C()];\n"
+     "for (int i = 0; i < 9; i++) cs[i % 3].add(i);\n"
+     "for (int i = 0; i < 3; i++) cs[i].show();",
+     "n=1\nn=3\nn=6\nn=10\nn=100\nn=9\nn=12\nn=15\n"},
     // One call row's receiver turns to another object of the same class, then to a new object
     // made after the first was deleted: each call changes the fields of the object it was made on.
     {"ACallRowMeetsOtherObjectsOfItsClass",
@@ -172,6 +199,22 @@ TEST_F(ComponentTest, OnlyMethodsOfIntegersAndIntegerFieldsCompile) {
         EXPECT_FALSE(CompilesFor(*form.Scripter, routines, *m, left)) << left;
 }
 
+// A constructor compiles like a method, unless it returns a value of its own.
+TEST_F(ComponentTest, ConstructorsCompileUnlessTheyReturnAValue) {
+    THostForm form("class P { int x = 0; function P(int a) { x = a; } }\n"
+                   "class R { int x = 0; function R(int a) { x = a; return 5; } }\n"
+                   "P p = new P(1); R r = new R(2);\nprint p.x + r.x;");
+    form.Scripter->SetOptimization(true);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    form.Scripter->Run(0, "", 0);
+    TZOVOrovuzObject* p = GlobalObject(*form.Scripter, "p");
+    TZOVOrovuzObject* r = GlobalObject(*form.Scripter, "r");
+    ASSERT_TRUE(p && r);
+    TCompiledRoutines routines;
+    EXPECT_TRUE(CompilesFor(*form.Scripter, routines, *p, "P"));
+    EXPECT_FALSE(CompilesFor(*form.Scripter, routines, *r, "R"));
+}
+
 // A recursion through methods the rows run, each level calling a compiled one: the compiled
 // calls give up before the rows run out, and the rows then fail where they always do.
 TEST(CompiledMethodDepthTest, OverflowsAtTheRowsDepth) {
@@ -217,6 +260,13 @@ TEST_F(ComponentTest, PerRowEventSeesTheMethodsRows) {
     const char* text = "class P { int v = 0; function add(int d) { v = v + d; } }\nP p = new P();\n"
                        "for (int i = 0; i < 20; i++) p.add(i);\nprint p.v;";
     ExpectEveryRowSeen(text, "190", 20 * 5);  // every call runs several rows
+}
+
+// The per-row event sees every row of a constructor, as without fast forms.
+TEST_F(ComponentTest, PerRowEventSeesTheConstructorsRows) {
+    const char* text = "class P { int x = 0; function P(int a) { x = a; } }\nint s = 0;\n"
+                       "for (int i = 0; i < 20; i++) { var q = new P(i); s = s + q.x; }\nprint s;";
+    ExpectEveryRowSeen(text, "190", 20 * 8);
 }
 
 // A field read is two rows, the member reference and the read: the per-row event sees both.

@@ -89,6 +89,23 @@ const TObjectProgram Programs[] = {
      "function h() { try { throw 1; } catch (e) { throw e + 1; } }\n"
      "try { h(); } catch (e) { print e; }",
      "first\nCould not convert variant of type (String) into type (Double)\n2\n"},
+    // Objects put into variables: constructors of texts run by the rows give each object its
+    // own fields; a structure is copied, an object shared; a variable meets an object, then an
+    // integer; a destroyed object cannot be put anywhere.
+    {"AssignedObjectsAreSharedCopiedOrRefused",
+     "class T { var name = \"\"; int k = 0; function T(s, int j) { name = s; k = j; } }\n"
+     "var ts = [0, 0, 0];\n"
+     "for (int i = 0; i < 3; i++) ts[i] = new T(\"t\" + toString(i), i);\n"
+     "for (int i = 0; i < 3; i++) print ts[i].name + toString(ts[i].k);\n"
+     "structure S { int v = 1; }\n"
+     "S s1 = new S(); var s2 = s1; s2.v = 9; print s1.v;\n"
+     "class P { int x = 1; }\n"
+     "var p = new P(); var q = p; q.x = 5; print p.x;\n"
+     "var u; for (int i = 0; i < 4; i++) { var v; if (i < 2) v = new P(); else v = i; u = v; } print u;\n"
+     "var w = p; delete p; print q;\n"
+     "var z = q;\n"
+     "print \"not here\";",
+     "t00\nt11\nt22\n1\n5\n3\nnil\nerror@11: Object has been destroyed\n"},
     {"DeleteLeavesASecondHolderWithADestroyedObject",
      "class C { int x = 1; }\nC a = new C(); C b = a;\ndelete a;\nprint a;\nprint b;\nprint b.x;",
      "null\nnil\nerror@6: Object has been destroyed\n"},
