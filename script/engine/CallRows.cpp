@@ -295,7 +295,9 @@ void TVOVCode::AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount)
 }
 
 void TVOVCode::OperRet() {
-    if (DebugMode) DebugInfo.PopProc();
+    // A routine entered while the records were off (a plain run that then met a breakpoint the
+    // host set meanwhile) left none; such routines are the outermost, so they meet an empty stack.
+    if (DebugMode && DebugInfo.Count() > 0) DebugInfo.PopProc();
     SubStack.Pop();
     // Try blocks the routine left by a return are over.
     if (!FFrameMarks.empty()) {

@@ -16,6 +16,8 @@
 #include "script/engine/FastFormsSwitch.h"
 #include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TypedAdaptor.h"
+#include "script/host/Registration.h"
 #include "script/scripter/BaseScripter.h"
 #include "script/scripter/Languages.h"
 #include "script/scripter/ScriptComponent.h"
@@ -169,6 +171,37 @@ TEST_F(ComponentTest, StepOverAndTraceIntoScriptRoutines) {
     form.Scripter->Run(0, "", 0);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "2", "4", "3"}));
     EXPECT_EQ(form.Scripter->GetScripterState(), ssTerminated);
+}
+
+namespace {
+THostForm* Breaking = nullptr;
+void BreakAt(std::int32_t line) { Breaking->Scripter->AddBreakpoint("main", line); }
+}  // namespace
+
+// A plain run keeps no call records; a breakpoint the host sets while it runs stops it inside a
+// routine entered without one, and stepping out of that routine must not miss the record.
+TEST_F(ComponentTest, ABreakpointSetDuringAPlainRunCanBeSteppedFrom) {
+    RegisterRoutine("procedure BreakAt(L: Integer);", MakeRoutineAdaptor<&BreakAt>(), -1, 0);
+    THostForm form("int s = 0;\n"
+                   "function f(int a) {\n"
+                   "  s = s + a;\n"
+                   "  s = s + 1;\n"
+                   "}\n"
+                   "for (int i = 0; i < 5; i++) { f(i); if (i == 2) BreakAt(3); }\n"
+                   "print s;\n");
+    Breaking = &form;
+    form.Scripter->Run(0, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 3);
+    for (int step = 0; step < 4; ++step) {
+        form.Scripter->Run(2, "", 0);
+        ASSERT_FALSE(form.Scripter->IsError()) << "step " << step << ": " << form.Scripter->GetErrorDescription();
+    }
+    form.Scripter->RemoveAllBreakpoints();
+    form.Scripter->Run(0, "", 0);
+    Breaking = nullptr;
+    EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "15"}));
 }
 
 TEST_F(ComponentTest, BreakpointsOnlyOnExecutableLines) {
