@@ -184,7 +184,8 @@ TZOVOrovuzObject* TVOVClassRec::LiveClassObject() const {
         FScripter->SymbolTable().GetVariant(ClassID, current);
         return LiveScriptObject(current);
     }
-    return ClassObject && FScripter->ObjectList().HasSerial(FClassObjectSerial) ? ClassObject : nullptr;
+    TZOVOrovuzObject* live = ClassObject ? LiveScriptObject(ClassObject, FClassObjectSerial) : nullptr;
+    return live && FScripter->ObjectList().Holds(*live) ? live : nullptr;
 }
 
 TZOVOrovuzObject* TVOVClassRec::CreateClassObject() {

@@ -34,7 +34,7 @@ TZOVOrovuzObjectList::~TZOVOrovuzObjectList() { Clear(); }
 
 void TZOVOrovuzObjectList::Add(TZOVOrovuzObject* object) {
     FItems.emplace_back(object);
-    FBySerial.Put(object->Serial(), object);
+    object->ListedIn = this;
     IndexInstance(object, object->Instance());
 }
 
@@ -53,7 +53,7 @@ void TZOVOrovuzObjectList::UnindexInstance(TZOVOrovuzObject* object, const TObje
 }
 
 void TZOVOrovuzObjectList::Unindex(TZOVOrovuzObject* object) {
-    FBySerial.Erase(object->Serial());
+    object->ListedIn = nullptr;
     UnindexInstance(object, object->Instance());
 }
 
@@ -89,25 +89,11 @@ void TZOVOrovuzObjectList::DeleteWhere(Pred doomed) {
     std::erase(FItems, nullptr);
 }
 
-// The objects at `places` (from the last to the first) leave the indexes. Past half of the table,
-// the others entered afresh cost less than the leavers taken out one by one.
+// The objects at `places` (from the last to the first) leave the indexes.
 void TZOVOrovuzObjectList::UnindexAll(const std::vector<std::size_t>& places) {
     if (!FByInstance.empty())
         for (std::size_t i : places) UnindexInstance(FItems[i].get(), FItems[i]->Instance());
-    if (places.size() * 2 < FBySerial.Count()) {
-        for (std::size_t i : places) FBySerial.Erase(FItems[i]->Serial());
-        return;
-    }
-    TSerialTable<TZOVOrovuzObject> kept;
-    auto leaver = places.rbegin();
-    for (std::size_t i = 0; i < FItems.size(); ++i) {
-        if (leaver != places.rend() && *leaver == i) {
-            ++leaver;
-            continue;
-        }
-        if (FItems[i]) kept.Put(FItems[i]->Serial(), FItems[i].get());
-    }
-    FBySerial = std::move(kept);
+    for (std::size_t i : places) FItems[i]->ListedIn = nullptr;
 }
 
 void TZOVOrovuzObjectList::Clear() {
@@ -115,7 +101,7 @@ void TZOVOrovuzObjectList::Clear() {
 }
 
 void TZOVOrovuzObjectList::InstanceChanged(TZOVOrovuzObject* object, const TObject* oldInstance, const TObject* newInstance) {
-    if (!FBySerial.Contains(object->Serial())) return;  // not registered (yet)
+    if (object->ListedIn != this) return;  // not registered (yet)
     UnindexInstance(object, oldInstance);
     IndexInstance(object, newInstance);
 }
@@ -160,8 +146,10 @@ TZOVOrovuzObject* TZOVOrovuzObjectList::FindScriptObjectByIntf(const void* intfV
 
 bool TZOVOrovuzObjectList::HasObject(const Variant& v) const {
     const TZOVOrovuzObject* object = LiveScriptObject(v);
-    return object && HasSerial(object->Serial());
+    return object && Holds(*object);
 }
+
+bool TZOVOrovuzObjectList::Holds(const TZOVOrovuzObject& object) const { return object.ListedIn == this; }
 
 void TZOVOrovuzObjectList::RemoveObject(std::uint64_t serial) {
     for (int i = Count() - 1; i >= 0; --i)

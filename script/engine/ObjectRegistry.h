@@ -7,7 +7,6 @@
 
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
-#include "script/engine/SerialTable.h"
 
 class TVOVClassEngine;
 class TVOVClassRec;
@@ -41,7 +40,8 @@ public:
     // Whether the value's object is still in the list (decided by its serial; the object's
     // memory is never read).
     bool HasObject(const Variant& v) const;
-    bool HasSerial(std::uint64_t serial) const { return FBySerial.Contains(serial); }
+    // Whether the object, known to live, is in this list.
+    bool Holds(const TZOVOrovuzObject& object) const;
     void RemoveObject(const Variant& v);
     void RemoveObject(std::uint64_t serial);
     // Removes the value's object when it is a structure.
@@ -81,6 +81,5 @@ private:
 
     TVOVClassEngine& FEngine;
     std::vector<std::unique_ptr<TZOVOrovuzObject>> FItems;
-    TSerialTable<TZOVOrovuzObject> FBySerial;
     std::unordered_multimap<const TObject*, TInstanceEntry> FByInstance;
 };

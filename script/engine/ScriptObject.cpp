@@ -108,11 +108,16 @@ void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects) {
     destructions.fetch_add(objects.size(), std::memory_order_release);
 }
 
-Variant ScriptObjectToVariant(TZOVOrovuzObject* object) {
+Variant ScriptObjectToVariant(TZOVOrovuzObject* object) { return ObjectValue(object, object ? object->Serial() : 0); }
+
+TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t serial) {
+    return LiveScriptObject(ObjectValue(object, serial));
+}
+
+Variant ObjectValue(TZOVOrovuzObject* object, std::uint64_t serial) {
     Variant v;
     v.VType = varScriptObject;
     v.VPointer = object;
-    const std::uint64_t serial = object ? object->Serial() : 0;
     v.Reserved1 = static_cast<std::uint16_t>(serial);
     v.Reserved2 = static_cast<std::uint16_t>(serial >> 16);
     v.Reserved3 = static_cast<std::uint16_t>(serial >> 32);

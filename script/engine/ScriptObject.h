@@ -11,6 +11,7 @@
 #include "script/engine/PositionIndex.h"
 
 class TZOVOrovuzObject;
+class TZOVOrovuzObjectList;
 class TVOVClassEngine;
 class TVOVClassDefinition;
 class TVOVNameList;
@@ -242,6 +243,9 @@ public:
     bool DontFree = false;
     // Set by ForgetLiveObjects: the object already left the table of live objects.
     bool LeftLiveObjects = false;
+    // The engine's object list holding the object, null while none does: read only once the
+    // object is known to live, so the list needs no table of its own.
+    const TZOVOrovuzObjectList* ListedIn = nullptr;
 
 private:
     struct TSlotRoom {
@@ -280,8 +284,12 @@ TZOVOrovuzObject* VariantToScriptObject(const Variant& v);
 // The same for a value whose members are about to be reached: a null object fails with
 // "Object is null" instead.
 TZOVOrovuzObject& ScriptObjectOf(const Variant& v);
+// The value of an object remembered with its serial; its memory is not read.
+Variant ObjectValue(TZOVOrovuzObject* object, std::uint64_t serial);
 // The object of a code-14 value when it is still alive; null otherwise.
 TZOVOrovuzObject* LiveScriptObject(const Variant& v);
+// The same for an object remembered with its serial.
+TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t serial);
 // Takes objects about to be destroyed together out of the table of live objects, under one hold
 // of its lock: from then on their values find them destroyed, and their destructors skip the table.
 void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects);
