@@ -64,9 +64,9 @@ void TZOVOrovuzObjectList::Delete(int i) {
     FItems.erase(FItems.begin() + i);
 }
 
-// A reset frees the objects of a whole run at once, often hundreds of thousands: they leave both
-// serial tables together before the first is destroyed (so neither ever holds a freed object),
-// and the destructors run after, the last first, as before.
+// A reset frees the objects of a whole run at once, often hundreds of thousands: they leave the
+// list and the table of live objects together before the first is destroyed (so neither ever
+// holds a freed object), and the destructors run after, the last first, as before.
 template <class Pred>
 void TZOVOrovuzObjectList::DeleteWhere(Pred doomed) {
     std::vector<TZOVOrovuzObject*> leaving;
