@@ -31,15 +31,22 @@ protected:
     ProgramRunTest() {
         RegisterRoutine("function Repeat(const S: string; N: Integer): string;", MakeRoutineAdaptor<&Repeat>(), -1, 0);
     }
-    // Runs the program twice in one component: both runs print the same.
-    void Check(const TProgramCase& c) {
+    // Runs the program twice in one component: both runs print the same and, when asked, leave
+    // as many objects in the engine's list.
+    void Check(const TProgramCase& c, bool sameObjectCount = false) {
         THostForm form(c.Text);
+        int objects = -1;
         for (int run = 0; run < 2; ++run) {
             form.Log.clear();
             form.Scripter->Run(0, "", 0);
             std::vector<std::string> expected = c.Printed;
             if (run == 0) expected.insert(expected.begin(), "assign");
             EXPECT_EQ(form.Log, expected) << c.Name << " run " << run << ": " << form.Scripter->GetErrorDescription();
+            const int count = form.Scripter->Scripter().ObjectList().Count();
+            if (sameObjectCount && run == 1) {
+                EXPECT_EQ(count, objects) << c.Name;
+            }
+            objects = count;
         }
     }
 };
@@ -77,22 +84,7 @@ TEST_F(ProgramRunTest, ObjectsTheRunDidNotMakeOutliveAssignmentsOverThem) {
          "class P { int x = 4; }\nfunction g(n) { return n + 7; }\nvar f = g;\nf = new P();\nprint f.x;\nf = g;\nprint f(0);",
          {"4", "7"}},
     };
-    for (const TProgramCase& c : cases) {
-        THostForm form(c.Text);
-        int objects = -1;
-        for (int run = 0; run < 2; ++run) {
-            form.Log.clear();
-            form.Scripter->Run(0, "", 0);
-            std::vector<std::string> expected = c.Printed;
-            if (run == 0) expected.insert(expected.begin(), "assign");
-            EXPECT_EQ(form.Log, expected) << c.Name << " run " << run << ": " << form.Scripter->GetErrorDescription();
-            const int count = form.Scripter->Scripter().ObjectList().Count();
-            if (run == 1) {
-                EXPECT_EQ(count, objects) << c.Name;
-            }
-            objects = count;
-        }
-    }
+    for (const TProgramCase& c : cases) Check(c, true);
 }
 
 namespace {
