@@ -130,9 +130,21 @@ TEST_F(MenuTest, ARightClickShowsTheControlsPopupMenuAndClicksTheChosenItem) {
         HWND menu = FindWindowA("#32768", nullptr);
         return menu && IsWindowVisible(menu);
     };
+    // The item the open menu shows chosen, -1 for none: a key pressed while the menu's loop is
+    // still starting can be lost, so the choice is made until it shows, not once.
+    auto chosenItem = [] {
+        HWND menu = FindWindowA("#32768", nullptr);
+        HMENU items = menu ? reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0)) : nullptr;
+        for (int i = 0; items && i < GetMenuItemCount(items); ++i)
+            if (GetMenuState(items, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) return i;
+        return -1;
+    };
     std::thread user([&] {
         for (int waited = 0; !menuOpen() && waited < 20000; waited += 20) Sleep(20);
-        press(VK_DOWN);
+        for (int waited = 0; menuOpen() && chosenItem() != 0 && waited < 20000; waited += 20) {
+            if (waited % 1000 == 0) press(chosenItem() > 0 ? VK_UP : VK_DOWN);
+            Sleep(20);
+        }
         press(VK_RETURN);
         // A menu still open at the bound failed the test; closing it keeps the run from hanging.
         for (int waited = 0; menuOpen() && waited < 20000; waited += 20) Sleep(20);
