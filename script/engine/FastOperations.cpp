@@ -125,7 +125,11 @@ bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int3
 bool MayTakeAssignForm(TVOVSymbolTable& table, const TVOVCodeRec& row) {
     if (row.Res <= 0 || table.Rec(row.Res).Kind != KindVAR) return false;
     const Variant* source = OwnCell(table, row.Arg2);
-    return source && (source->VType == varInteger || source->VType == varDouble || source->VType == varBoolean);
+    if (!source || (source->VType != varInteger && source->VType != varDouble && source->VType != varBoolean)) return false;
+    // A host-bound symbol's cell holds its definition's number and a reference's the object it
+    // names: neither is the value the rows would copy.
+    const std::int32_t sourceKind = table.Rec(row.Arg2).Kind;
+    return !IsHostBound(sourceKind) && sourceKind != KindREF;
 }
 
 void Cache(std::intptr_t& word, Variant* cell, std::int32_t id, bool level1) {
@@ -149,14 +153,10 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     if (op == FOP_ASSIGN) {
         Variant* res = OwnCell(FSymbolTable, row.Res);
         Variant* source = OwnCell(FSymbolTable, row.Arg2);
-        if (!res || !source || res->VType == varAlias || FSymbolTable.GetKind(row.Res) != KindVAR) return;
-        if (source->VType != varInteger && source->VType != varDouble && source->VType != varBoolean) return;
-        // A copy from a plain variable or constant keeps the two cells at the top level; one from a
-        // reference or a host's symbol finds its source through the symbol at every run.
+        if (!res || !source || res->VType == varAlias) return;
+        // A copy from a plain variable or constant keeps the two cells at the top level; any other
+        // source is found through its symbol at every run.
         const std::int32_t sourceKind = FSymbolTable.GetKind(row.Arg2);
-        // A host-bound symbol's cell holds its definition's number and a reference's the object it
-        // names: neither is the value the rows would copy.
-        if (IsHostBound(sourceKind) || sourceKind == KindREF) return;
         const bool addresses = level1 && (sourceKind == KindVAR || sourceKind == KindCONST);
         Cache(row.Arg2Cache, source, row.Arg2, addresses);
         Cache(row.ResCache, res, row.Res, addresses);
