@@ -33,11 +33,15 @@ std::int32_t AddTwo(std::int32_t a, std::int32_t b) { return a + b; }
 void Sum(TVOVMethodBody& body) { body.Result->SetAsInteger(body.GetParameter(0).GetAsInteger() + body.GetParameter(1).GetAsInteger()); }
 
 // The engine with its host caller, and a program of kCalls calls of `callee` with two integer
-// variables, each into the same result.
+// variables, each into the same result. Host routines are seen through the definition list; a
+// program of script routines has none, and the delegate class stands in for the host's classes
+// (its class object needs a symbol of the engine's own to live in).
 struct TCallProgram {
-    TCallProgram() : View(*DefinitionList, Engine), Engine(&View) {
-        Engine.HostClass(&TVOVDelegate::StaticClass());
-        Engine.Classes.CreateClassObjects(0);
+    explicit TCallProgram(bool hostRoutines) : View(*DefinitionList, Engine), Engine(hostRoutines ? &View : nullptr) {
+        if (!hostRoutines) {
+            Engine.HostClass(&TVOVDelegate::StaticClass());
+            Engine.Classes.CreateClassObjects(0);
+        }
         Code.HostCaller = &Calls;
         A = Variable("a", Variant(20));
         B = Variable("b", Variant(22));
@@ -95,7 +99,7 @@ struct TStartUp {
 // f(a, b) gives a + b; the first run rewrites the rows into their cached forms, as a loop would.
 void ScriptRoutineCall(benchmark::State& state) {
     TStartUp startUp;
-    TCallProgram program;
+    TCallProgram program(false);
     TClassEngineStandIn& engine = program.Engine;
     const std::int32_t f = engine.Routine("f", engine.Root(), {typeVARIANT, typeVARIANT});
     program.AddCalls(f);
@@ -115,7 +119,7 @@ void ScriptRoutineCall(benchmark::State& state) {
 
 void HostWrapperCall(benchmark::State& state) {
     TStartUp startUp;
-    TCallProgram program;
+    TCallProgram program(true);
     TVOVMethodDefinition* sum = DefinitionList->AddMethod3("Sum", Sum, 2, nullptr, true);
     program.AddCalls(-sum->Index);
     program.Code.DebugMode = false;
@@ -128,7 +132,7 @@ void HostWrapperCall(benchmark::State& state) {
 // The same sum as a routine of our own framework with C++ types, through its typed adaptor.
 void HostAdaptorCall(benchmark::State& state) {
     TStartUp startUp;
-    TCallProgram program;
+    TCallProgram program(true);
     TVOVMethodDefinition* add =
         DefinitionList->AddAdaptedMethod("function AddTwo(A, B: Integer): Integer;", MakeRoutineAdaptor<&AddTwo>(), nullptr, nullptr, true);
     program.AddCalls(-add->Index);
