@@ -563,11 +563,14 @@ struct TCompiledStretch::TBuilder {
         constexpr std::int32_t kRowsCopied = 8;
         const std::int32_t target = go.Arg1;
         if (copies >= kCopiesDeep || target < S.FFirst || target > S.FLast) return Emit(C::Jump, 0, 0, -1, n, target);
+        // Only a miss of the copy itself hands the rest to the rows: an earlier row's miss (a row
+        // not yet prepared when the loop was translated) says nothing about the rows copied here.
+        const std::size_t copied = S.FOps.size();
         std::int32_t row = target;
         while (row <= S.FLast && row < target + kRowsCopied) {
             if (Code.Row(row).Op == OP_GO) return void(TranslateRow(row, copies + 1));
             row = TranslateRow(row, copies + 1);
-            if (S.FOps.size() > 0 && S.FOps.back().Code == C::Miss) return;
+            if (S.FOps.size() > copied && S.FOps.back().Code == C::Miss) return;
         }
         if (row > S.FLast) return Emit(C::Leave, 0, 0, -1, row);  // the rows go on after the copied ones
         Emit(C::Jump, 0, 0, -1, n, row);

@@ -1,6 +1,8 @@
 // Script exceptions: the try-block rows, THROW, and the search for the handler of a pending
 // error. Every failure of a row is a host exception that the run loop records as the engine's
 // pending error; the search then moves the machine to the script's handler by scanning forward.
+#include <algorithm>
+
 #include "framework/base/Exception.h"
 #include "framework/core/HandledException.h"
 #include "script/engine/Code.h"
@@ -95,7 +97,11 @@ void TVOVCode::RaiseException() {
         const std::int32_t op = Row(N).Op;
         if (op == OP_HALT) return;
         if (op == OP_TRY_ON) {
-            OperTryOn();
+            // A try statement that starts after the failing row was never entered: none of its
+            // handlers is the error's, so the scan passes the whole statement (its TRY_OFF is
+            // the row the TRY_ON names; a loaded row naming one before it must not turn the scan
+            // back).
+            N = std::max(N, Row(N).Arg1) + 1;
         } else if (op == OP_TRY_OFF) {
             OperTryOff();
         } else if (op == OP_RET) {

@@ -53,6 +53,15 @@ const TLanguageProgram LoopPrograms[] = {
      "for (int k = 0; k < 20; k++) { i = k; do { s = s + i * 3; i++; } while (i < 25); }\n"
      "print s;",
      "14580\n"},
+    // A body ending in an `if` without `else` jumps to the Line row before the loop's jump back;
+    // that statement's rows are not yet prepared when the loop is, which must not end the loop.
+    {"LoopBodiesEndingInAnIf",
+     "int s = 0; int w = 0;\n"
+     "while (w < 500) { w = w + 1; if (w % 100 == 0) s = s + 1; }\n"
+     "int t = 0;\n"
+     "for (int i = 0; i < 300; ) { i++; if (i % 7 == 0) t = t + i; }\n"
+     "print w, s, t;",
+     "500\n5\n6321\n"},
     {"NestedLoops",
      "int s = 0;\nfor (int i = 0; i < 30; i++) for (int j = 0; j < 30; j++) s = (s + i * j) & 65535;\nprint s;", "58153\n"},
     // A routine's cells are found anew in each activation; its generic "+" turns double beyond

@@ -68,6 +68,22 @@ const TObjectProgram Programs[] = {
      "function f(n) { try { if (n == 100) throw \"deep\"; f(n + 1); } catch (e) { if (n == 100) print e, n; } }\nf(1);\n"
      "print \"end\";",
      "deep\n100\nend\n"},
+    // A recursive routine's callee runs the same rows: its search passes the CATCH and FINALLY
+    // rows of the caller's block, which are not its own to run.
+    {"HandlersRunInTheActivationThatEnteredTheirBlock",
+     "function g(int t, int d) { if (d == 0) throw \"deep\"; try { g(t + 1, d - 1); } catch (e) { print e, t; } return t; }\n"
+     "print g(1, 2);\n"
+     "function h(int d) { if (d == 0) throw \"x\"; try { h(d - 1); } catch (e) { print \"c\", d; throw; } finally { print \"fin\", d; } }\n"
+     "try { h(2); } catch (e) { print e; }",
+     "deep\n2\n1\nc\n1\nfin\n1\nc\n2\nfin\n2\nx\n"},
+    // A try statement after the failing row was never entered: its handlers are not the error's.
+    {"TryStatementsAfterTheFailingRowDoNotCatchIt",
+     "function f() { if (true) throw \"a\"; try { print 0; } catch (e) { print \"wrong\", e; } finally { print \"wrong fin\"; }\n"
+     " print \"after\"; }\n"
+     "try { f(); } catch (e) { print \"right\", e; }\n"
+     "int i = 0;\n"
+     "try { if (i == 0) throw \"b\"; try { print 0; } catch (e) { print \"wrong\", e; } print \"after\"; } catch (e) { print \"right\", e; }",
+     "right\na\nright\nb\n"},
     {"RethrowGivesTheSameValue",
      "try { try { throw 5; } catch (e) { throw; } } catch (f) { print f; }", "5\n"},
     {"EngineFailuresAreNotCaught",
