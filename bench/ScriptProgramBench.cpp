@@ -10,9 +10,12 @@
 // thrown and caught, and host routine calls; and shapes common scripts take beyond those: a getter
 // method, objects made in a loop, two sorts, a matrix product, texts appended and read by
 // character, a while loop calling a routine, an array of objects, a routine called through a
-// variable and remainders. Then a million calls of a two-integer host routine
-// from a dezA loop, through the wrapper protocol and through a typed adaptor: time and allocations
-// per call of the run (the compile apart).
+// variable and remainders; and further shapes: texts searched and replaced, a hash table of
+// words, a linked list and a binary tree of objects, routines passed as arguments, a switch, the
+// maths library, mixed integer and double comparisons, finally blocks, globals written by a
+// routine, a merge sort making arrays and texts put in order. Then a million calls of a
+// two-integer host routine from a dezA loop, through the wrapper protocol and through a typed
+// adaptor: time and allocations per call of the run (the compile apart).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -355,6 +358,263 @@ const TProgram Remainders{
     "for i = 1, 2999999 do s = (s + i % 7 * (i % 13) + i % 1000) % 100003 end\n"
     "print(s)\n"};
 
+// Shapes a user writes beyond the ones above: texts searched, hash tables, linked structures of
+// objects, routines as arguments, switches, library maths, mixed numbers, finally blocks, globals
+// written by a routine, arrays made in recursion and texts sorted.
+
+// Texts built by concatenation, then searched, cut and replaced by the string routines.
+const TProgram TextSearch{
+    "int n = 0; int total = 0;\n"
+    "for (int k = 0; k < 10000; k++) {\n"
+    "  string line = \"id=\" + toString(k) + \";name=item\" + toString(k % 97) + \";end\";\n"
+    "  int p = line.indexOf(\"name=\");\n"
+    "  string name = line.substring(p + 5, 6);\n"
+    "  if (name == \"item42\") n++;\n"
+    "  string r = line.replace(\";\", \",\");\n"
+    "  total = total + r.length;\n"
+    "}\n"
+    "print n; print total;",
+    "local n, total = 0, 0\n"
+    "for k = 0, 9999 do\n"
+    "  local line = \"id=\" .. tostring(k) .. \";name=item\" .. tostring(k % 97) .. \";end\"\n"
+    "  local p = string.find(line, \"name=\", 1, true)\n"
+    "  local name = string.sub(line, p + 5, p + 10)\n"
+    "  if name == \"item42\" then n = n + 1 end\n"
+    "  local r = string.gsub(line, \";\", \",\")\n"
+    "  total = total + #r\n"
+    "end\n"
+    "print(n) print(total)\n"};
+
+// Words counted in a hash table of two arrays, the hash made from the characters' codes.
+const TProgram HashedWords{
+    "var keys = []; keys.length = 4096; var vals = []; vals.length = 4096;\n"
+    "for (int i = 0; i < 4096; i++) { keys[i] = \"\"; vals[i] = 0; }\n"
+    "function slot(string k) {\n"
+    "  int h = 0;\n"
+    "  for (int i = 0; i < k.length; i++) h = (h * 31 + k.charCodeAt(i)) & 4095;\n"
+    "  while (keys[h] != \"\" && keys[h] != k) h = (h + 1) & 4095;\n"
+    "  return h;\n"
+    "}\n"
+    "function add(string k, int d) { int h = slot(k); keys[h] = k; vals[h] = vals[h] + d; }\n"
+    "for (int i = 0; i < 5000; i++) add(\"w\" + toString(i % 1500), 1);\n"
+    "int c = 0; int m = 0;\n"
+    "for (int i = 0; i < 4096; i++) if (keys[i] != \"\") { c++; if (vals[i] > m) m = vals[i]; }\n"
+    "print c; print m; print vals[slot(\"w7\")];",
+    "local keys, vals = {}, {}\n"
+    "for i = 0, 4095 do keys[i] = \"\" vals[i] = 0 end\n"
+    "local function slot(k)\n"
+    "  local h = 0\n"
+    "  for i = 1, #k do h = (h * 31 + string.byte(k, i)) & 4095 end\n"
+    "  while keys[h] ~= \"\" and keys[h] ~= k do h = (h + 1) & 4095 end\n"
+    "  return h\n"
+    "end\n"
+    "local function add(k, d) local h = slot(k) keys[h] = k vals[h] = vals[h] + d end\n"
+    "for i = 0, 4999 do add(\"w\" .. tostring(i % 1500), 1) end\n"
+    "local c, m = 0, 0\n"
+    "for i = 0, 4095 do if keys[i] ~= \"\" then c = c + 1 if vals[i] > m then m = vals[i] end end end\n"
+    "print(c) print(m) print(vals[slot(\"w7\")])\n"};
+
+// A linked list of objects built, then walked through its links.
+const TProgram LinkedListWalk{
+    "class Node { var value; var next; }\n"
+    "var head = null;\n"
+    "for (int i = 0; i < 10000; i++) { var n = new Node(); n.value = i % 1000; n.next = head; head = n; }\n"
+    "int s = 0; int c = 0;\n"
+    "for (int k = 0; k < 10; k++) { var p = head; while (p != null) { s = (s + p.value) & 1048575; c++; p = p.next; } }\n"
+    "print s; print c;",
+    "local head = nil\n"
+    "for i = 0, 9999 do head = {value = i % 1000, next = head} end\n"
+    "local s, c = 0, 0\n"
+    "for k = 1, 10 do local p = head while p ~= nil do s = (s + p.value) & 1048575 c = c + 1 p = p.next end end\n"
+    "print(s) print(c)\n"};
+
+// A binary search tree of objects: recursive inserts, then recursive walks.
+const TProgram BinaryTree{
+    "class T { int key = 0; var left = null; var right = null; }\n"
+    "function ins(t, int k) {\n"
+    "  if (t == null) { var n = new T(); n.key = k; return n; }\n"
+    "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+    "  return t;\n"
+    "}\n"
+    "function total(t) { if (t == null) return 0; return t.key % 100 + total(t.left) + total(t.right); }\n"
+    "function depth(t) { if (t == null) return 0; int a = depth(t.left); int b = depth(t.right); if (a > b) return a + 1; return b + 1; }\n"
+    "var root = null; int x = 1;\n"
+    "for (int i = 0; i < 5000; i++) { x = (x * 75 + 74) % 65537; root = ins(root, x); }\n"
+    "int s = 0;\n"
+    "for (int k = 0; k < 4; k++) s = s + total(root);\n"
+    "print s; print depth(root);",
+    "local function ins(t, k)\n"
+    "  if t == nil then return {key = k} end\n"
+    "  if k < t.key then t.left = ins(t.left, k) else t.right = ins(t.right, k) end\n"
+    "  return t\n"
+    "end\n"
+    "local function total(t) if t == nil then return 0 end return t.key % 100 + total(t.left) + total(t.right) end\n"
+    "local function depth(t) if t == nil then return 0 end local a, b = depth(t.left), depth(t.right) if a > b then return a + 1 end return b + 1 end\n"
+    "local root, x = nil, 1\n"
+    "for i = 0, 4999 do x = (x * 75 + 74) % 65537 root = ins(root, x) end\n"
+    "local s = 0\n"
+    "for k = 1, 4 do s = s + total(root) end\n"
+    "print(s) print(depth(root))\n"};
+
+// Routines passed as arguments to a map and a count over an array.
+const TProgram RoutineArguments{
+    "function map(a, f) { var r = []; r.length = a.length; for (int i = 0; i < a.length; i++) r[i] = f(a[i]); return r; }\n"
+    "function count(a, p) { int c = 0; for (int i = 0; i < a.length; i++) if (p(a[i])) c++; return c; }\n"
+    "function twice(x) { return x * 2 + 1; }\n"
+    "function third(x) { return x % 3 == 0; }\n"
+    "var a = []; a.length = 1000;\n"
+    "for (int i = 0; i < 1000; i++) a[i] = i;\n"
+    "int s = 0;\n"
+    "for (int k = 0; k < 50; k++) { var b = map(a, twice); s = s + count(b, third); }\n"
+    "print s;",
+    "local function map(a, f) local r = {} for i = 0, #a do r[i] = f(a[i]) end return r end\n"
+    "local function count(a, p) local c = 0 for i = 0, #a do if p(a[i]) then c = c + 1 end end return c end\n"
+    "local function twice(x) return x * 2 + 1 end\n"
+    "local function third(x) return x % 3 == 0 end\n"
+    "local a = {}\n"
+    "for i = 0, 999 do a[i] = i end\n"
+    "local s = 0\n"
+    "for k = 1, 50 do local b = map(a, twice) s = s + count(b, third) end\n"
+    "print(s)\n"};
+
+// A routine with integer, double and text parameters and locals of each kind.
+const TProgram MixedArgumentCalls{
+    "function blend(int a, double w, string tag, int b) {\n"
+    "  double x = a * w; int y = b % 7; string t = tag + \"x\";\n"
+    "  if (t == \"abx\") y = y + 1;\n"
+    "  return x + y;\n"
+    "}\n"
+    "double s = 0.0;\n"
+    "for (int i = 0; i < 100000; i++) s = s + blend(i % 100, 0.5, \"ab\", i);\n"
+    "print s * 2;",
+    "local function blend(a, w, tag, b)\n"
+    "  local x = a * w local y = b % 7 local t = tag .. \"x\"\n"
+    "  if t == \"abx\" then y = y + 1 end\n"
+    "  return x + y\n"
+    "end\n"
+    "local s = 0.0\n"
+    "for i = 0, 99999 do s = s + blend(i % 100, 0.5, \"ab\", i) end\n"
+    "print(math.tointeger(s * 2))\n"};
+
+// A switch on a remainder in a loop, one of its cases with two labels.
+const TProgram SwitchInALoop{
+    "int a = 0; int b = 0; int c = 0;\n"
+    "for (int i = 0; i < 500000; i++) {\n"
+    "  switch (i % 5) { case 0: a++; break; case 1: case 2: b = b + 2; break; default: c = c + i % 3; }\n"
+    "}\n"
+    "print a; print b; print c;",
+    "local a, b, c = 0, 0, 0\n"
+    "for i = 0, 499999 do\n"
+    "  local m = i % 5\n"
+    "  if m == 0 then a = a + 1 elseif m == 1 or m == 2 then b = b + 2 else c = c + i % 3 end\n"
+    "end\n"
+    "print(a) print(b) print(c)\n"};
+
+// Doubles through the library's square root, sine and cosine.
+const TProgram MathRoutines{
+    "double s = 0.0; int n = 0;\n"
+    "for (int i = 1; i <= 100000; i++) { double x = i * 0.001; double y = sqrt(x) * sin(x) + cos(x) / (1.0 + x); s = s + y; if (y > 0.5) n++; }\n"
+    "print n; print s > 30.0;",
+    "local s, n = 0.0, 0\n"
+    "for i = 1, 100000 do local x = i * 0.001 local y = math.sqrt(x) * math.sin(x) + math.cos(x) / (1.0 + x) s = s + y if y > 0.5 then n = n + 1 end end\n"
+    "print(n) print(s > 30.0)\n"};
+
+// Divisions giving doubles compared with integers and products of both.
+const TProgram MixedNumberCompare{
+    "int c = 0; int s = 0;\n"
+    "for (int i = 1; i < 400000; i++) { int q = i % 7; double h = i / 4; if (h > q * 1.5) c++; if (i % 3 == 0 && q < 2.5) s = s + q; }\n"
+    "print c; print s;",
+    "local c, s = 0, 0\n"
+    "for i = 1, 399999 do local q = i % 7 local h = i / 4 if h > q * 1.5 then c = c + 1 end if i % 3 == 0 and q < 2.5 then s = s + q end end\n"
+    "print(c) print(s)\n"};
+
+// A try block with a catch and a finally on every turn, one turn in a hundred throwing.
+const TProgram TryFinally{
+    "int n = 0; int f = 0;\n"
+    "for (int i = 0; i < 200000; i++) { try { if (i % 100 == 0) throw i; n++; } catch (e) { n = n + 2; } finally { f++; } }\n"
+    "print n; print f;",
+    "local n, f = 0, 0\n"
+    "for i = 0, 199999 do\n"
+    "  local ok = pcall(function() if i % 100 == 0 then error(i) end n = n + 1 end)\n"
+    "  if not ok then n = n + 2 end\n"
+    "  f = f + 1\n"
+    "end\n"
+    "print(n) print(f)\n"};
+
+// A routine counting into global variables, called from a loop.
+const TProgram GlobalsInARoutine{
+    "int counter = 0; int total = 0;\n"
+    "function tick(int d) { counter++; total = total + d; }\n"
+    "for (int i = 0; i < 500000; i++) tick(i & 7);\n"
+    "print counter; print total;",
+    "counter = 0 total = 0\n"
+    "function tick(d) counter = counter + 1 total = total + d end\n"
+    "for i = 0, 499999 do tick(i & 7) end\n"
+    "print(counter) print(total)\n"};
+
+// A recursive merge sort making and returning new arrays.
+const TProgram MergeSort{
+    "function msort(a) {\n"
+    "  int n = a.length;\n"
+    "  if (n < 2) return a;\n"
+    "  int h = n >> 1;\n"
+    "  var l = []; l.length = h; var r = []; r.length = n - h;\n"
+    "  for (int p = 0; p < h; p++) l[p] = a[p];\n"
+    "  for (int q = h; q < n; q++) r[q - h] = a[q];\n"
+    "  l = msort(l); r = msort(r);\n"
+    "  var o = []; o.length = n;\n"
+    "  int i = 0; int j = 0; int k = 0;\n"
+    "  while (i < h && j < n - h) { if (l[i] <= r[j]) { o[k] = l[i]; i++; } else { o[k] = r[j]; j++; } k++; }\n"
+    "  while (i < h) { o[k] = l[i]; i++; k++; }\n"
+    "  while (j < n - h) { o[k] = r[j]; j++; k++; }\n"
+    "  return o;\n"
+    "}\n"
+    "var a = []; a.length = 2000; int x = 3;\n"
+    "for (int i = 0; i < 2000; i++) { x = (x * 75 + 74) % 65537; a[i] = x; }\n"
+    "var b = msort(a);\n"
+    "int c = 0; for (int m = 1; m < 2000; m++) if (b[m - 1] > b[m]) c++;\n"
+    "print c; print b[0]; print b[1000]; print b[1999];",
+    "local function msort(a, n)\n"
+    "  if n < 2 then return a end\n"
+    "  local h = n >> 1\n"
+    "  local l, r = {}, {}\n"
+    "  for i = 0, h - 1 do l[i] = a[i] end\n"
+    "  for i = h, n - 1 do r[i - h] = a[i] end\n"
+    "  l = msort(l, h) r = msort(r, n - h)\n"
+    "  local o = {}\n"
+    "  local i, j, k = 0, 0, 0\n"
+    "  while i < h and j < n - h do if l[i] <= r[j] then o[k] = l[i] i = i + 1 else o[k] = r[j] j = j + 1 end k = k + 1 end\n"
+    "  while i < h do o[k] = l[i] i = i + 1 k = k + 1 end\n"
+    "  while j < n - h do o[k] = r[j] j = j + 1 k = k + 1 end\n"
+    "  return o\n"
+    "end\n"
+    "local a, x = {}, 3\n"
+    "for i = 0, 1999 do x = (x * 75 + 74) % 65537 a[i] = x end\n"
+    "local b = msort(a, 2000)\n"
+    "local c = 0 for i = 1, 1999 do if b[i - 1] > b[i] then c = c + 1 end end\n"
+    "print(c) print(b[0]) print(b[1000]) print(b[1999])\n"};
+
+// Texts made character by character, then put in order by an insertion sort.
+const TProgram TextInsertionSort{
+    "string letters = \"etaoinshrdlucmfw\";\n"
+    "var w = []; w.length = 1000; int x = 5;\n"
+    "for (int i = 0; i < 1000; i++) {\n"
+    "  string s = \"\";\n"
+    "  for (int j = 0; j < 5; j++) { x = (x * 75 + 74) % 65537; s = s + letters[x % 16 + 1]; }\n"
+    "  w[i] = s;\n"
+    "}\n"
+    "for (int i = 1; i < 1000; i++) { string v = w[i]; int j = i - 1; while (j >= 0 && w[j] > v) { w[j + 1] = w[j]; j--; } w[j + 1] = v; }\n"
+    "print w[0]; print w[500]; print w[999];",
+    "local letters = \"etaoinshrdlucmfw\"\n"
+    "local w, x = {}, 5\n"
+    "for i = 0, 999 do\n"
+    "  local s = \"\"\n"
+    "  for j = 1, 5 do x = (x * 75 + 74) % 65537 local p = x % 16 + 1 s = s .. string.sub(letters, p, p) end\n"
+    "  w[i] = s\n"
+    "end\n"
+    "for i = 1, 999 do local v = w[i] local j = i - 1 while j >= 0 and w[j] > v do w[j + 1] = w[j] j = j - 1 end w[j + 1] = v end\n"
+    "print(w[0]) print(w[500]) print(w[999])\n"};
+
 // The ratios of the programs run so far, for their median.
 std::vector<double>& Ratios() {
     static std::vector<double> ratios;
@@ -527,6 +787,19 @@ BENCHMARK_CAPTURE(ProgramBesideLua, Mandelbrot160, Mandelbrot)->Iterations(3)->U
 BENCHMARK_CAPTURE(ProgramBesideLua, ObjectArrayFields1M, ObjectArrayFields)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, RoutineValues1M, RoutineValues)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, Remainders3M, Remainders)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, TextSearch10K, TextSearch)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, HashedWords5K, HashedWords)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, LinkedListWalk100K, LinkedListWalk)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, BinaryTree5K, BinaryTree)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, RoutineArguments50, RoutineArguments)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, MixedArgumentCalls100K, MixedArgumentCalls)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, SwitchInALoop500K, SwitchInALoop)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, MathRoutines100K, MathRoutines)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, MixedNumberCompare400K, MixedNumberCompare)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, TryFinally200K, TryFinally)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, GlobalsInARoutine500K, GlobalsInARoutine)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, MergeSort2000, MergeSort)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, TextInsertionSort1000, TextInsertionSort)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MedianRatio)->Iterations(1);
 BENCHMARK(HostCallsThroughTheWrapper)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HostCallsThroughTheTypedAdaptor)->Iterations(3)->Unit(benchmark::kMillisecond);

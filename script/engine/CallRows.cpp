@@ -3,7 +3,9 @@
 //
 // The argument stack holds value-cell addresses; once a routine is entered, three words more: the
 // CALL row, the routine id and the result id. RefParamStack holds, per entered routine, the
-// (previous cell, symbol) pairs of the symbols it re-pointed, then their number. Rows may be
+// (previous cell, symbol) pairs of the symbols it re-pointed, then one word: their number, the
+// number of cells it keeps on top of the frames and the number of member references it kept
+// (ReferenceSaves.cpp). Rows may be
 // appended (the array may move) during a call, so no handler keeps a row reference across one.
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassKinds.h"
@@ -49,6 +51,21 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The word a call leaves on RefParamStack: the symbols it re-pointed, the cells it keeps and the
+// references it kept, 16, 16 and 32 bits.
+constexpr int kCallCellShift = 16;
+constexpr int kKeptShift = 32;
+constexpr std::uint64_t kCountMask = 0xFFFF;
+
+TVOVStackItem CallWord(int rebound, int copies, int kept) {
+    return static_cast<TVOVStackItem>(static_cast<std::uint64_t>(rebound) | static_cast<std::uint64_t>(copies) << kCallCellShift |
+                                      static_cast<std::uint64_t>(kept) << kKeptShift);
+}
+
+}  // namespace
+
 // Every call and return runs these: they are inline here, where all their callers are.
 [[gnu::always_inline]] inline void TVOVCode::RestoreRebound(int count) {
     for (int i = 0; i < count; ++i) {
@@ -59,7 +76,8 @@ private:
 
 // Binds the arguments from the last to the first. Surplus arguments (a call with DeclareOn off)
 // go to the routine's own symbols after its parameters and are dropped past them.
-[[gnu::always_inline]] inline void TVOVCode::BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound) {
+[[gnu::always_inline]] inline void TVOVCode::BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound,
+                                                          int& copies) {
     for (std::int32_t k = paramCount; k >= 1; --k) {
         auto* argument = static_cast<Variant*>(Stack.PopPointer());
         const std::int32_t p = TVOVSymbolTable::GetParamID(subID, k);
@@ -76,6 +94,11 @@ private:
                                             FSymbolTable.GetName(subID));
                 argument = PassedArgument(argument, callRow);
                 value = GetTerminal(argument);
+            } else if (!FRewrittenArguments.empty() && TakeRewrittenArgument(argument)) {
+                Variant* copy = FSymbolTable.TakeCallCell();
+                ++copies;
+                CopyCell(*copy, *value);
+                argument = value = copy;
             }
             RefParamStack.PushPair(reinterpret_cast<TVOVStackItem>(param.Addr), p);
             ++rebound;
@@ -112,11 +135,13 @@ private:
                             std::int32_t entry, std::int32_t callRow) {
     FSymbolTable.AllocateSub(subID);
     int rebound = 0;
+    int copies = 0;
     try {
-        BindArguments(subID, paramCount, callRow, rebound);
+        BindArguments(subID, paramCount, callRow, rebound, copies);
         BindThis(subID, self, rebound);
     } catch (...) {
         RestoreRebound(rebound);
+        FSymbolTable.DropCallCells(copies);
         FSymbolTable.DeallocateSub(subID);
         throw;
     }
@@ -130,7 +155,7 @@ private:
     Stack.Push(resultID);
     N = entry;
     SubStack.Push(subID);
-    RefParamStack.Push(rebound);
+    RefParamStack.Push(CallWord(rebound, copies, SaveReferences(subID, entry)));
     FFrameMarks.push_back({FTryStack.Count(), Stack.Count()});
 }
 
@@ -151,6 +176,7 @@ void TVOVCode::OperPush() {
             FSymbolTable.SetKind(id, KindVAR);
             FSymbolTable.PutVariant(id, value);
             cell = FSymbolTable.GetAddr(id);
+            NoteRewrittenArgument(cell);
         }
         Stack.Push(cell);
     } else if (IsHostBound(kind)) {
@@ -161,12 +187,29 @@ void TVOVCode::OperPush() {
         if (id > 0 && FSymbolTable.GetAddr(id) == &Undefined) FSymbolTable.AllocateVar(id);
         Variant* cell = FSymbolTable.GetAddr(id);
         Stack.Push(cell);
-        if (id > 0 && Optimization && !IsAlias(*cell)) {
+        // A member read into its reference: the row stays slow, to note the cell on every pass.
+        if (id > 0 && FSymbolTable.GetLevel(id) == kBorrowedLevel && FSymbolTable.IsInternalAddress(cell))
+            NoteRewrittenArgument(cell);
+        else if (id > 0 && Optimization && !IsAlias(*cell)) {
             CurrentRow().Arg1Cache = id;
             CurrentRow().Op = FOP_PUSH;
         }
     }
     ++N;
+}
+
+void TVOVCode::NoteRewrittenArgument(const Variant* cell) {
+    if (FRewrittenArguments.size() == kRewrittenArguments) FRewrittenArguments.erase(FRewrittenArguments.begin());
+    FRewrittenArguments.push_back(cell);
+}
+
+bool TVOVCode::TakeRewrittenArgument(const Variant* cell) {
+    for (auto at = FRewrittenArguments.end(); at != FRewrittenArguments.begin();) {
+        if (*--at != cell) continue;
+        FRewrittenArguments.erase(at);
+        return true;
+    }
+    return false;
 }
 
 // Calls of routines by name, of values, of types (their constructors) and of members.
@@ -316,7 +359,10 @@ void TVOVCode::OperRet() {
         if (cell) CopyCell(result.Value(), *cell);
     }
     // The re-pointed symbols first: a chained this gets its frame cell back before the frame goes.
-    RestoreRebound(static_cast<int>(RefParamStack.Pop()));
+    const auto word = static_cast<std::uint64_t>(RefParamStack.Pop());
+    RestoreRebound(static_cast<int>(word & kCountMask));
+    FSymbolTable.DropCallCells(static_cast<int>(word >> kCallCellShift & kCountMask));
+    RestoreReferences(routine, static_cast<int>(word >> kKeptShift));
     FSymbolTable.DeallocateSub(routine);
     if (resultID > 0) StoreCallResult(resultID, result.Value());
     ++N;

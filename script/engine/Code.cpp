@@ -85,6 +85,8 @@ void TVOVCode::ResetCompileStage() {
     DebugInfo.Clear();
     StateStack.Clear();
     RefParamStack.Clear();
+    FRewrittenArguments.clear();
+    ForgetSavedReferences();
     Stack.Clear();
     DebugMode = true;
     Card = 0;
@@ -94,6 +96,7 @@ void TVOVCode::ResetCompileStage() {
     FinalRows.Clear();
     std::fill(FProg.begin(), FProg.end(), TVOVCodeRec());
     FMethodCalls.clear();  // the call rows' memos go with the rows
+    FRoutineReferences.clear();
 }
 
 void TVOVCode::RemoveNops() {
@@ -142,6 +145,7 @@ void TVOVCode::RestoreState() {
     Optimization = StateStack.Pop() != 0;
     Card = static_cast<std::int32_t>(StateStack.Pop());
     N = static_cast<std::int32_t>(StateStack.Pop());
+    ForgetRoutineReferencesAfter(Card);
 }
 
 void TVOVCode::AddBreakpoint(std::int32_t row, const std::string& text, std::int32_t number) {
@@ -172,6 +176,8 @@ void TVOVCode::ResetRunStage() {
     StateStack.Clear();
     DebugInfo.Clear();
     RefParamStack.Clear();
+    FRewrittenArguments.clear();
+    ForgetSavedReferences();
     Stack.Clear();
     RunDepth = 0;
 }

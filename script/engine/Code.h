@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Variant.h"
@@ -569,7 +570,14 @@ private:
     void AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount);
     void CallFunctionValue(const Variant& function, std::int32_t paramCount, Variant* self, std::int32_t resultID);
     void EnterCounted(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID, std::int32_t entry);
-    void BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound);
+    void BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound, int& copies);
+    void NoteRewrittenArgument(const Variant* cell);
+    bool TakeRewrittenArgument(const Variant* cell);
+    const std::vector<std::int32_t>& RoutineReferences(std::int32_t sub, std::int32_t entry);
+    int SaveReferences(std::int32_t sub, std::int32_t entry);
+    void RestoreReferences(std::int32_t sub, int kept);
+    void ForgetSavedReferences();
+    void ForgetRoutineReferencesAfter(std::int32_t card);
     void BindThis(std::int32_t subID, Variant* self, int& rebound);
     void EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                       std::int32_t entry, std::int32_t callRow);
@@ -637,4 +645,28 @@ private:
         std::int32_t ReadRow = 0;
     };
     TPassedElement FPassedElement;
+    // Own cells of member references (and other symbols of the borrowed level) that PUSH passed:
+    // the rows that read a member into its reference write that cell again on every pass, also in
+    // a recursive call, so a parameter gets a copy instead of an alias. The newest few are kept;
+    // a cell found here is taken out.
+    static constexpr std::size_t kRewrittenArguments = 16;
+    std::vector<const Variant*> FRewrittenArguments;
+    // Member references of routines entered again while running (ReferenceSaves.cpp): the
+    // references each routine's rows bind, the running activations of each routine, and the
+    // references kept by the calls that entered a running routine, innermost last.
+    struct TSavedReference {
+        std::int32_t ID = 0;
+        std::int32_t Kind = 0;
+        std::int32_t Access = 0;
+        std::int32_t Type = 0;
+        Variant* Cell = nullptr;
+        Variant Value;
+    };
+    struct TRoutineReferences {
+        std::int32_t Entry = 0;
+        std::vector<std::int32_t> IDs;
+    };
+    std::unordered_map<std::int32_t, TRoutineReferences> FRoutineReferences;
+    std::vector<std::int32_t> FActivations;
+    std::vector<TSavedReference> FSavedReferences;
 };

@@ -91,6 +91,16 @@ void TVOVSymbolTable::FrameOverflow(std::int32_t first, std::size_t top, std::si
 
 void TVOVSymbolTable::FrameUnderflow() { throw TZOVOrovuzFailure("Stack underflow"); }
 
+Variant* TVOVSymbolTable::TakeCallCell() {
+    if (FFrames.empty()) MakeFrames();
+    if (FFrameTop == FFrames.size()) throw TZOVOrovuzFailure("Stack overflow");
+    return &FFrames[FFrameTop++];
+}
+
+void TVOVSymbolTable::DropCallCells(int count) {
+    for (; count > 0; --count) EmptyCell(FFrames[--FFrameTop]);
+}
+
 bool TVOVSymbolTable::IsLocalVar(std::int32_t sub, std::int32_t id) const {
     for (std::int32_t at = Rec(sub).Next; at > 0; at = Rec(at).Next)
         if (at == id) return Rec(at).Local > 0;

@@ -221,6 +221,11 @@ public:
     bool IsLocalVar(std::int32_t sub, std::int32_t id) const;
     std::int32_t MaxLocals() const { return FMaxLocals; }
     int OpenFrameCells() const { return static_cast<int>(FFrameTop); }
+    // A cell a call keeps on top of the frames while it runs (a parameter's own copy of its
+    // argument), and the release of a returning call's last `count` such cells, emptied. A cell
+    // that does not fit raises "Stack overflow".
+    Variant* TakeCallCell();
+    void DropCallCells(int count);
     // Saved states bracket temporary entries: RestoreState erases the entries added since the
     // matching SaveState and gives back their value memory.
     void SaveState();

@@ -462,6 +462,40 @@ const TObjectProgram Programs[] = {
      "class D { int v = 1; function f(int d) { v = v + d; if (d > 2) delete g; v = v + d; return v; } }\n"
      "D g = new D();\nprint g.f(1); print g.f(3);",
      "3\nerror@1: Object has been destroyed\n"},
+    // A routine's member references are one symbol each for all its calls: a recursive call
+    // between a reference's binding or read and its use must leave the caller's binding as it was.
+    {"ARecursiveCallKeepsAParameterPassedAsAMember",
+     "class T { var left; int k = 0; }\n"
+     "function f(t) { if (t == null) return 0; f(t.left); print t.k; return 1; }\n"
+     "var a = new T(); a.k = 1; var b = new T(); b.k = 2; var c = new T(); c.k = 3; a.left = b; b.left = c;\n"
+     "f(a); print a.left.k, b.left.k;",
+     "3\n2\n1\n2\n3\n"},
+    {"AMemberReadBeforeARecursiveCallKeepsItsValue",
+     "class T { var left; var right; int k = 0; string name = \"\"; }\n"
+     "function sum(t) { if (t == null) return 0; return t.k + sum(t.left) + sum(t.right); }\n"
+     "function names(t) { if (t == null) return \"\"; return t.name + \"(\" + names(t.left) + names(t.right) + \")\"; }\n"
+     "function node(int k, l, r) { var n = new T(); n.k = k; n.name = \"n\" + toString(k); n.left = l; n.right = r; return n; }\n"
+     "var root = node(1, node(2, null, node(8, null, null)), node(4, null, null));\n"
+     "print sum(root); print names(root);",
+     "15\nn1(n2(n8())n4())\n"},
+    {"ARecursiveCallInsideAMemberAssignmentWritesTheCallersObject",
+     "class T { int key = 0; var left = null; var right = null; }\n"
+     "function ins(t, int k) {\n"
+     "  if (t == null) { var n = new T(); n.key = k; return n; }\n"
+     "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+     "  return t;\n}\n"
+     "function show(t) { if (t == null) return \".\"; return \"(\" + show(t.left) + toString(t.key) + show(t.right) + \")\"; }\n"
+     "var root = null; var keys = [5, 3, 8, 1, 4, 7, 9, 2, 6];\n"
+     "for (int i = 0; i < 9; i++) root = ins(root, keys[i]);\nprint show(root);",
+     "(((.1(.2.))3(.4.))5(((.6.)7.)8(.9.)))\n"},
+    // Two routines calling each other on members: each one's references survive the other's calls
+    // back into it.
+    {"MutuallyRecursiveRoutinesKeepTheirMemberReads",
+     "class T { var next; int k = 0; }\n"
+     "function g(u) { if (u == null) return 0; return u.k * 10 + f(u.next); }\n"
+     "function f(t) { if (t == null) return 0; return t.k + g(t.next); }\n"
+     "var a = null; for (int i = 1; i <= 5; i++) { var n = new T(); n.k = i; n.next = a; a = n; }\nprint f(a);",
+     "69\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch

@@ -1,0 +1,101 @@
+// A routine's member references across its own re-entry.
+//
+// A member reference (`t.left`) is a symbol of the borrowed level with one cell for every
+// activation of its routine: the reference row binds it to the object, the read row leaves the
+// member's value in it. A recursive call between the binding or read and its use runs the same rows
+// on other objects, so a call entering a routine that is already running keeps the cells and kinds
+// of that routine's references, and its return puts them back.
+#include <algorithm>
+
+#include "script/engine/Code.h"
+#include "script/engine/Operations.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+// A reference's cell never owns the object it is bound to: its bits are copied, never released.
+void TakeBits(Variant& to, Variant& from) {
+    Variant::RawCopy(to, from);
+    Variant::RawCopy(from, Variant());
+}
+
+}  // namespace
+
+// The references the rows of the routine entered at `entry` bind, up to its return row (the rows
+// as emitted); found once for the rows of that routine.
+const std::vector<std::int32_t>& TVOVCode::RoutineReferences(std::int32_t sub, std::int32_t entry) {
+    TRoutineReferences& known = FRoutineReferences[sub];
+    std::vector<std::int32_t>& references = known.IDs;
+    if (known.Entry == entry) return references;
+    known.Entry = entry;
+    references.clear();
+    for (std::int32_t n = entry; n > 0 && n <= Card && Row(n).SavedOp != OP_RET; ++n) {
+        const TVOVCodeRec& row = Row(n);
+        if (row.SavedOp != OP_CREATE_REF && row.SavedOp != OP_EVAL_WITH) continue;
+        if (row.Res <= 0 || row.Res > FSymbolTable.Card() || FSymbolTable.GetLevel(row.Res) != kBorrowedLevel) continue;
+        if (std::find(references.begin(), references.end(), row.Res) == references.end()) references.push_back(row.Res);
+    }
+    return references;
+}
+
+// Keeps the references of `sub` when it is running already; how many were kept.
+int TVOVCode::SaveReferences(std::int32_t sub, std::int32_t entry) {
+    if (static_cast<std::size_t>(sub) >= FActivations.size()) FActivations.resize(static_cast<std::size_t>(sub) + 1);
+    if (FActivations[static_cast<std::size_t>(sub)]++ == 0) return 0;
+    int kept = 0;
+    for (const std::int32_t id : RoutineReferences(sub, entry)) {
+        TVOVSymbolRec& rec = FSymbolTable.Rec(id);
+        if (!FSymbolTable.IsInternalAddress(rec.Addr)) continue;  // no cell of its own yet, or an element's
+        TSavedReference& saved = FSavedReferences.emplace_back();
+        saved.ID = id;
+        saved.Cell = rec.Addr;
+        saved.Kind = rec.Kind;
+        saved.Access = rec.ByRef;
+        saved.Type = rec.Type;
+        if (rec.Kind == KindREF)
+            Variant::RawCopy(saved.Value, *rec.Addr);
+        else
+            CopyCell(saved.Value, *rec.Addr);
+        ++kept;
+    }
+    return kept;
+}
+
+// Puts back the last `kept` references a call kept, and counts the routine's activation out.
+void TVOVCode::RestoreReferences(std::int32_t sub, int kept) {
+    if (static_cast<std::size_t>(sub) < FActivations.size() && FActivations[static_cast<std::size_t>(sub)] > 0)
+        --FActivations[static_cast<std::size_t>(sub)];
+    for (; kept > 0; --kept) {
+        TSavedReference& saved = FSavedReferences.back();
+        TVOVSymbolRec& rec = FSymbolTable.Rec(saved.ID);
+        if (rec.Addr == saved.Cell) {
+            if (rec.Kind == KindREF)
+                Variant::RawCopy(*rec.Addr, Variant());
+            else
+                EmptyCell(*rec.Addr);
+            rec.Kind = saved.Kind;
+            rec.ByRef = saved.Access;
+            rec.Type = saved.Type;
+            TakeBits(*rec.Addr, saved.Value);
+        } else if (saved.Kind == KindREF) {
+            // The reference lent its symbol to an element meanwhile: it stays as the call left it.
+            Variant::RawCopy(saved.Value, Variant());
+        }
+        FSavedReferences.pop_back();
+    }
+}
+
+// Rows past `card` are gone: so are the references found in them.
+void TVOVCode::ForgetRoutineReferencesAfter(std::int32_t card) {
+    std::erase_if(FRoutineReferences, [card](const auto& known) { return known.second.Entry > card; });
+}
+
+// A run that ends inside calls leaves their kept references: the bound ones' bits are not theirs.
+void TVOVCode::ForgetSavedReferences() {
+    for (TSavedReference& saved : FSavedReferences)
+        if (saved.Kind == KindREF) Variant::RawCopy(saved.Value, Variant());
+    FSavedReferences.clear();
+    FActivations.clear();
+}
