@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -257,7 +258,7 @@ public:
     bool CheckForbidden = false;
     bool IsClassObject = false;
     bool DontFree = false;
-    // Set by ForgetLiveObjects: the object already left the table of live objects.
+    // Set by TLiveObjectsRelease: the object already left the table of live objects.
     bool LeftLiveObjects = false;
     // The engine's object list holding the object, null while none does: read only once the
     // object is known to live, so the list needs no table of its own.
@@ -307,8 +308,21 @@ TZOVOrovuzObject* LiveScriptObject(const Variant& v);
 // The same for an object remembered with its serial.
 TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t serial);
 // Takes objects about to be destroyed together out of the table of live objects, under one hold
-// of its lock: from then on their values find them destroyed, and their destructors skip the table.
-void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects);
+// of its lock (kept while this lives: no object may be looked up meanwhile): from then
+// on their values find them destroyed, and their destructors skip the table.
+class TLiveObjectsRelease {
+public:
+    TLiveObjectsRelease();
+    ~TLiveObjectsRelease();
+    TLiveObjectsRelease(const TLiveObjectsRelease&) = delete;
+    TLiveObjectsRelease& operator=(const TLiveObjectsRelease&) = delete;
+
+    void Forget(TZOVOrovuzObject& object);
+
+private:
+    std::unique_lock<std::mutex> FHold;
+    std::uint64_t FForgotten = 0;
+};
 
 bool IsHostObject(const Variant& v);
 bool IsVovArray(const Variant& v);

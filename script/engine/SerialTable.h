@@ -33,7 +33,7 @@ public:
 
     void Erase(std::uint64_t serial) {
         const std::uint64_t number = serial >> kPageBits;
-        TPage* page = PageOf(number);
+        TPage* page = Visit(number);
         if (!page) return;
         T*& place = page->Objects[serial & kPageMask];
         if (!place) return;
@@ -60,8 +60,19 @@ private:
         return found == FPages.end() ? nullptr : found->second.get();
     }
 
+    // The page, which the next entries and removals most likely reach too (objects are mostly
+    // made and destroyed in runs of serials).
+    TPage* Visit(std::uint64_t number) {
+        TPage* page = PageOf(number);
+        if (page) {
+            FLast = page;
+            FLastNumber = number;
+        }
+        return page;
+    }
+
     TPage& MakePage(std::uint64_t number) {
-        if (TPage* page = PageOf(number)) return *page;
+        if (TPage* page = Visit(number)) return *page;
         auto& page = FPages[number];
         page = std::make_unique<TPage>();
         FLast = page.get();
@@ -75,7 +86,7 @@ private:
     }
 
     std::unordered_map<std::uint64_t, std::unique_ptr<TPage>> FPages;
-    TPage* FLast = nullptr;  // the page made last: the next serials go there
+    TPage* FLast = nullptr;  // the page visited last: the next serials go there
     std::uint64_t FLastNumber = 0;
     std::size_t FCount = 0;
 };
