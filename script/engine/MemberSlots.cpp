@@ -42,7 +42,7 @@ TVOVProperty* TVOVSymbolTable::MemberProperty(std::int32_t id, TZOVOrovuzObject&
         const TVOVSlotMemo& found = FSlotMemos[memo - 1];
         if (object.ClassRec == found.Record)
             if (TVOVProperty* slot = SlotAtPlace(list, found.Place, rec.NameIndex, found.Member))
-                if (!slot->OwnDefinition && FindsPropertiesByList(object)) return slot;
+                if (!slot->OwnDefinition() && FindsPropertiesByList(object)) return slot;
     }
     if (!SlotMemosOn || !*SlotMemosOn || !FindsPropertiesByList(object) || list.Count() > kMaxPackedSlots) return nullptr;
     // The named way's slot: the exact name's (a name in another case is looked for only then).

@@ -101,7 +101,7 @@ TVOVProperty* const* TVOVCode::RememberedSlots(TMethodCallMemo& memo, const TCom
     if (sameReceiver) {
         for (int k = 0; k < fieldCount; ++k)
             if (!RefersTo(FSymbolTable, routine.Fields[static_cast<std::size_t>(k)], self, maAny) ||
-                memo.Slots[k]->OwnDefinition)
+                memo.Slots[k]->OwnDefinition())
                 return nullptr;
         return memo.Slots;
     }

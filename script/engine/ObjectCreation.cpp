@@ -83,7 +83,7 @@ private:
 // A new slot of the member written as it stands: no accessor, host definition or published
 // property in the way, so its value is its own cell.
 bool IsPlainSlot(const TVOVProperty& slot, const TVOVMemberRec& member) {
-    return member.WriteID == 0 && !slot.OwnDefinition && !member.Definition && !member.IsPublished;
+    return member.WriteID == 0 && !slot.OwnDefinition() && !member.Definition && !member.IsPublished;
 }
 
 // A field whose initialiser only copies a constant gets the copy straight into its new slot. The
@@ -160,7 +160,7 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
                     object->CreateProperty(key, member->IsStatic() ? symbols.GetAddr(member->ID) : &Undefined, member);
                 if (member->IsStatic() || hostFields.Empty()) continue;
                 const TVOVFieldRec* field = hostFields.FindRecord(name, Name, FScripter->NameList().Get(key));
-                if (field && field->Variable) slot->OwnDefinition = field->Variable.get();
+                if (field && field->Variable) slot->SetOwnDefinition(field->Variable.get());
             } else if (member->Kind == KindPROP) {
                 if (member->IsPublished || !object->PropertyList.FindProperty(key, FScripter->NameList()))
                     object->CreateProperty(key, &Undefined, member);

@@ -54,7 +54,7 @@ void TZOVOrovuzObjectList::UnindexInstance(TZOVOrovuzObject* object, const TObje
 
 void TZOVOrovuzObjectList::Unindex(TZOVOrovuzObject* object) {
     object->ListedIn = nullptr;
-    UnindexInstance(object, object->Instance());
+    if (!FByInstance.empty()) UnindexInstance(object, object->Instance());
 }
 
 void TZOVOrovuzObjectList::Delete(int i) {
@@ -66,34 +66,30 @@ void TZOVOrovuzObjectList::Delete(int i) {
 
 // A reset frees the objects of a whole run at once, often hundreds of thousands: they leave the
 // list and the table of live objects together before the first is destroyed (so neither ever
-// holds a freed object), and the destructors run after, the last first, as before.
+// holds a freed object), and the destructors run after, the last first, as before. An object
+// leaving is known by the list's mark it lost, so nothing is gathered on the side.
 template <class Pred>
 void TZOVOrovuzObjectList::DeleteWhere(Pred doomed) {
-    std::vector<TZOVOrovuzObject*> leaving;
-    std::vector<std::size_t> places;
-    leaving.reserve(FItems.size());
-    places.reserve(FItems.size());
+    std::size_t leaving = 0;
     for (std::size_t i = FItems.size(); i-- > 0;) {
         TZOVOrovuzObject* object = FItems[i].get();
         if (!object || !doomed(*object)) continue;
-        leaving.push_back(object);
-        places.push_back(i);
+        Unindex(object);
+        ++leaving;
     }
-    if (leaving.empty()) return;
-    UnindexAll(places);
-    ForgetLiveObjects(leaving);
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        leaving[k]->CallAutoDestructor();
-        FItems[places[k]].reset();
+    if (leaving == 0) return;
+    {
+        TLiveObjectsRelease release;
+        for (std::size_t i = FItems.size(); i-- > 0;)
+            if (TZOVOrovuzObject* object = FItems[i].get(); object && !Holds(*object)) release.Forget(*object);
+    }
+    for (std::size_t i = FItems.size(); i-- > 0;) {
+        TZOVOrovuzObject* object = FItems[i].get();
+        if (!object || Holds(*object)) continue;
+        object->CallAutoDestructor();
+        FItems[i].reset();
     }
     std::erase(FItems, nullptr);
-}
-
-// The objects at `places` (from the last to the first) leave the indexes.
-void TZOVOrovuzObjectList::UnindexAll(const std::vector<std::size_t>& places) {
-    if (!FByInstance.empty())
-        for (std::size_t i : places) UnindexInstance(FItems[i].get(), FItems[i]->Instance());
-    for (std::size_t i : places) FItems[i]->ListedIn = nullptr;
 }
 
 void TZOVOrovuzObjectList::Clear() {

@@ -66,7 +66,6 @@ private:
     template <class Pred>
     void DeleteWhere(Pred doomed);
     void Unindex(TZOVOrovuzObject* object);
-    void UnindexAll(const std::vector<std::size_t>& places);
     void IndexInstance(TZOVOrovuzObject* object, const TObject* instance);
     void UnindexInstance(TZOVOrovuzObject* object, const TObject* instance);
     // The last wrapper of the live instance for which `wanted` holds.

@@ -6,35 +6,54 @@
 
 #include "script/engine/ScriptObject.h"
 
+namespace {
+
+std::size_t RoundedToPointers(std::size_t bytes) { return (bytes + alignof(void*) - 1) / alignof(void*) * alignof(void*); }
+
+}  // namespace
+
 TVOVPropertyList::~TVOVPropertyList() {
     Clear();
-    if (FOwnsEntries) std::allocator<TEntry>().deallocate(FEntries, static_cast<std::size_t>(FCapacity));
+    if (OwnsEntries()) ::operator delete(FSlots);
+}
+
+std::size_t TVOVPropertyList::EntryBytes(int capacity) {
+    const auto count = static_cast<std::size_t>(capacity);
+    return RoundedToPointers(count * (sizeof(TVOVProperty*) + sizeof(std::int32_t)));
 }
 
 std::size_t TVOVPropertyList::RoomBytes(int count) {
-    return count <= 0 ? 0 : static_cast<std::size_t>(count) * (sizeof(TEntry) + sizeof(TVOVProperty));
+    return count <= 0 ? 0 : EntryBytes(count) + static_cast<std::size_t>(count) * sizeof(TVOVProperty);
 }
 
 void TVOVPropertyList::TakeRoom(void* room, int count) {
     // The entries come first, then the slots: neither asks for more than a pointer's alignment.
-    static_assert(alignof(TEntry) == alignof(void*) && alignof(TVOVProperty) <= alignof(TEntry));
-    if (count <= 0 || !room || FBlock || FEntries) return;
-    FEntries = static_cast<TEntry*>(room);
+    static_assert(alignof(TVOVProperty) <= alignof(void*));
+    if (count <= 0 || !room || FBlock || FSlots) return;
+    FSlots = static_cast<TVOVProperty**>(room);
     FCapacity = count;
-    FBlock = reinterpret_cast<TVOVProperty*>(FEntries + count);
+    FBlock = reinterpret_cast<TVOVProperty*>(static_cast<unsigned char*>(room) + EntryBytes(count));
     FBlockSize = count;
+}
+
+// Grown entries are a block of their own, which cannot end where the room's slots begin: the
+// room's own entries lie there.
+bool TVOVPropertyList::OwnsEntries() const {
+    if (!FSlots) return false;
+    return !FBlock || reinterpret_cast<unsigned char*>(FSlots) + EntryBytes(FCapacity) != reinterpret_cast<unsigned char*>(FBlock);
 }
 
 [[noreturn]] void TVOVPropertyList::ThrowOutOfRange() { throw std::out_of_range("property list index"); }
 
 void TVOVPropertyList::GrowEntries() {
     const int capacity = std::max(4, FCapacity * 2);
-    TEntry* entries = std::allocator<TEntry>().allocate(static_cast<std::size_t>(capacity));
-    std::copy(FEntries, FEntries + FCount, entries);
-    if (FOwnsEntries) std::allocator<TEntry>().deallocate(FEntries, static_cast<std::size_t>(FCapacity));
-    FEntries = entries;
+    auto* slots = static_cast<TVOVProperty**>(::operator new(EntryBytes(capacity)));
+    auto* names = reinterpret_cast<std::int32_t*>(slots + capacity);
+    std::copy(FSlots, FSlots + FCount, slots);
+    std::copy(Names(), Names() + FCount, names);
+    if (OwnsEntries()) ::operator delete(FSlots);
+    FSlots = slots;
     FCapacity = capacity;
-    FOwnsEntries = true;
 }
 
 TVOVProperty* TVOVPropertyList::Add(std::int32_t nameIndex, TZOVOrovuzObject* owner, const Variant* pValue,
@@ -45,7 +64,9 @@ TVOVProperty* TVOVPropertyList::Add(std::int32_t nameIndex, TZOVOrovuzObject* ow
     TVOVProperty* slot = inBlock ? new (FBlock + FBlockUsed) TVOVProperty(owner, pValue, member)
                                  : new TVOVProperty(owner, pValue, member);
     if (inBlock) ++FBlockUsed;
-    FEntries[FCount++] = {nameIndex, slot};
+    FSlots[FCount] = slot;
+    Names()[FCount] = nameIndex;
+    ++FCount;
     return slot;
 }
 
@@ -61,7 +82,8 @@ void TVOVPropertyList::Free(TVOVProperty* slot) {
 
 void TVOVPropertyList::Delete(int i) {
     TVOVProperty* slot = GetRecord(i);
-    std::copy(FEntries + i + 1, FEntries + FCount, FEntries + i);
+    std::copy(FSlots + i + 1, FSlots + FCount, FSlots + i);
+    std::copy(Names() + i + 1, Names() + FCount, Names() + i);
     --FCount;
     ++FGeneration;
     Free(slot);
@@ -69,7 +91,7 @@ void TVOVPropertyList::Delete(int i) {
 
 void TVOVPropertyList::Clear() {
     while (FCount > 0) {
-        TVOVProperty* slot = FEntries[--FCount].Slot;
+        TVOVProperty* slot = FSlots[--FCount];
         Free(slot);
     }
     ++FGeneration;
@@ -79,6 +101,6 @@ void TVOVPropertyList::Clear() {
 
 int TVOVPropertyList::IndexedPosition(std::int32_t nameIndex) const {
     if (!FKeyIndex) FKeyIndex = std::make_unique<TVOVPositionIndex<std::int32_t>>();
-    FKeyIndex->Sync(Count(), FGeneration, [this](int i) { return FEntries[i].NameIndex; });
+    FKeyIndex->Sync(Count(), FGeneration, [this](int i) { return Names()[i]; });
     return FKeyIndex->Last(nameIndex);
 }

@@ -44,10 +44,14 @@ TVOVProperty& AccessorSlot(TZOVOrovuzObject& owner, std::int32_t accessorID) {
 }  // namespace
 
 TVOVProperty::TVOVProperty(TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member)
-    : Owner(owner), Member(member), UpperCaseNameIndex(member ? member->UpperCaseNameIndex : 0) {
+    : Owner(owner), Member(member) {
     if (member && member->IsStatic()) {
-        if (member->ID > 0 && member->Owner) FStaticID = member->ID;
-        else if (pValue && pValue != &Undefined) FCell = const_cast<Variant*>(pValue);
+        if (member->ID > 0 && member->Owner) {
+            FStaticID = member->ID;
+        } else if (pValue && pValue != &Undefined) {
+            FCell = const_cast<Variant*>(pValue);
+            FHolds = THolds::Cell;
+        }
         return;
     }
     if (pValue && (!member || !IsUndefined(*pValue))) Value = *pValue;
@@ -55,7 +59,18 @@ TVOVProperty::TVOVProperty(TZOVOrovuzObject* owner, const Variant* pValue, TVOVM
 
 std::int32_t TVOVProperty::GetKind() const { return Member ? Member->Kind : KindPROP; }
 bool TVOVProperty::IsStatic() const { return Member && Member->IsStatic(); }
-TVOVDefinition* TVOVProperty::Definition() const { return OwnDefinition ? OwnDefinition : Member ? Member->Definition : nullptr; }
+TVOVDefinition* TVOVProperty::Definition() const {
+    if (TVOVDefinition* own = OwnDefinition()) return own;
+    return Member ? Member->Definition : nullptr;
+}
+
+void TVOVProperty::SetOwnDefinition(TVOVDefinition* def) {
+    if (FHolds == THolds::Cell || FStaticID) return;
+    FDefinition = def;
+    FHolds = def ? THolds::Definition : THolds::Nothing;
+}
+
+std::int32_t TVOVProperty::UpperCaseNameIndex() const { return Member ? Member->UpperCaseNameIndex : 0; }
 std::int32_t TVOVProperty::GetReadID() const { return Member ? Member->ReadID : 0; }
 std::int32_t TVOVProperty::GetWriteID() const { return Member ? Member->WriteID : 0; }
 
@@ -66,7 +81,7 @@ Variant* TVOVProperty::PValue() const {
         // An entry without a cell of its own gets one, so the shared empty value is never written.
         return cell && cell != &Undefined ? cell : symbols.AllocateVar(FStaticID);
     }
-    return FCell ? FCell : const_cast<Variant*>(&Value);
+    return FHolds == THolds::Cell ? FCell : const_cast<Variant*>(&Value);
 }
 
 Variant* TVOVProperty::PTerminalValue() const { return GetTerminal(PValue()); }
@@ -160,7 +175,7 @@ TVOVProperty* TVOVPropertyList::FindProperty(std::int32_t nameIndex, TVOVNameLis
     const std::int32_t upper = names.UpperCaseIndex(nameIndex);
     if (upper <= 0) return nullptr;
     for (int i = 0; i < Count(); ++i)
-        if (GetRecord(i)->UpperCaseNameIndex == upper) return GetRecord(i);
+        if (GetRecord(i)->UpperCaseNameIndex() == upper) return GetRecord(i);
     return nullptr;
 }
 

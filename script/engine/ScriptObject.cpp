@@ -97,15 +97,18 @@ TZOVOrovuzObject::~TZOVOrovuzObject() {
     destructions.fetch_add(1, std::memory_order_release);
 }
 
-void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects) {
-    std::lock_guard guard(Live().Lock);
-    for (TZOVOrovuzObject* object : objects) {
-        if (object->LeftLiveObjects) continue;
-        Live().BySerial.Erase(object->Serial());
-        object->LeftLiveObjects = true;
-    }
+TLiveObjectsRelease::TLiveObjectsRelease() : FHold(Live().Lock) {}
+
+TLiveObjectsRelease::~TLiveObjectsRelease() {
     // Any count that moved makes every thread's recent finds ask the table again.
-    destructions.fetch_add(objects.size(), std::memory_order_release);
+    if (FForgotten > 0) destructions.fetch_add(FForgotten, std::memory_order_release);
+}
+
+void TLiveObjectsRelease::Forget(TZOVOrovuzObject& object) {
+    if (object.LeftLiveObjects) return;
+    Live().BySerial.Erase(object.Serial());
+    object.LeftLiveObjects = true;
+    ++FForgotten;
 }
 
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object) { return ObjectValue(object, object ? object->Serial() : 0); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,8 +73,15 @@ public:
     void PutValue(int indexCount, const Variant& value);
     Variant* GetAddress(int indexCount);
 
+    // The host's definition of this very field (a host field registered on the object's
+    // class), which stands before the member's own; null when none.
+    TVOVDefinition* OwnDefinition() const { return FHolds == THolds::Definition ? FDefinition : nullptr; }
+    // Only a slot that keeps its value in its own cell takes one (a static member's never does).
+    void SetOwnDefinition(TVOVDefinition* def);
+    // The upper-case name index of the member (0 for a name added at run time).
+    std::int32_t UpperCaseNameIndex() const;
+
     TZOVOrovuzObject* Owner;
-    TVOVDefinition* OwnDefinition = nullptr;
     Variant Value;
     TVOVMemberRec* Member;
 
@@ -82,12 +90,15 @@ private:
     void ReadHostValue(TVOVDefinition& def, Variant& result);
     void WriteHostValue(TVOVDefinition& def, int indexCount, const Variant& value);
 
-    Variant* FCell = nullptr;       // host storage; null: the own Value
-    std::int32_t FStaticID = 0;     // a static script member's symbol
-
-public:
-    // Beside the static id: a slot is made for every member of every object.
-    std::int32_t UpperCaseNameIndex = 0;
+    // A slot is made for every member of every object: what only static members (a cell kept
+    // elsewhere) and host fields (a definition of their own) need shares one place.
+    enum class THolds : std::uint8_t { Nothing, Cell, Definition };
+    union {
+        Variant* FCell = nullptr;     // host storage of a static member
+        TVOVDefinition* FDefinition;  // see OwnDefinition
+    };
+    std::int32_t FStaticID = 0;  // a static script member's symbol
+    THolds FHolds = THolds::Nothing;
 };
 
 // The slots of an object keyed by name index, in creation order. Slots keep their address while
@@ -114,20 +125,27 @@ public:
     // Moves on at every removal: places remembered by index are checked against it.
     std::uint64_t Generation() const { return FGeneration; }
 
-    std::int32_t GetNameID(int i) const { return Entry(i).NameIndex; }
-    TVOVProperty* GetRecord(int i) const { return Entry(i).Slot; }
+    std::int32_t GetNameID(int i) const {
+        CheckIndex(i);
+        return Names()[i];
+    }
+    TVOVProperty* GetRecord(int i) const {
+        CheckIndex(i);
+        return FSlots[i];
+    }
     TVOVProperty* GetProperty(int i) const { return GetRecord(i); }
     // The last slot with the key, -1 / null when none. Found on every member access: a list of
     // the usual length is scanned here.
     int IndexOf(std::int32_t nameIndex) const {
         if (Count() > TVOVPositionIndex<std::int32_t>::kSmallList) return IndexedPosition(nameIndex);
+        const std::int32_t* names = Names();
         for (int i = Count() - 1; i >= 0; --i)
-            if (FEntries[i].NameIndex == nameIndex) return i;
+            if (names[i] == nameIndex) return i;
         return -1;
     }
     TVOVProperty* GetObject(std::int32_t nameIndex) const {
         const int i = IndexOf(nameIndex);
-        return i < 0 ? nullptr : FEntries[i].Slot;
+        return i < 0 ? nullptr : FSlots[i];
     }
     // The exact key, else the first slot whose upper-case index is that of `nameIndex` (which
     // only host members and members of case-insensitive classes have).
@@ -135,27 +153,26 @@ public:
     TVOVProperty* GetDefaultProperty() const;
 
 private:
-    struct TEntry {
-        std::int32_t NameIndex;
-        TVOVProperty* Slot;
-    };
-    const TEntry& Entry(int i) const {
+    // The entries are two arrays in one block: FCapacity slot pointers, then as many keys.
+    static std::size_t EntryBytes(int capacity);
+    std::int32_t* Names() const { return reinterpret_cast<std::int32_t*>(FSlots + FCapacity); }
+    void CheckIndex(int i) const {
         if (i < 0 || i >= FCount) ThrowOutOfRange();
-        return FEntries[i];
     }
     [[noreturn]] static void ThrowOutOfRange();
     void GrowEntries();
+    // Entries in the room sit right before its slots; grown ones are the list's own.
+    bool OwnsEntries() const;
     int IndexedPosition(std::int32_t nameIndex) const;
     bool InBlock(const TVOVProperty* slot) const;
     void Free(TVOVProperty* slot);
 
-    TEntry* FEntries = nullptr;  // FCapacity entries: in the room, or owned when FOwnsEntries
+    TVOVProperty** FSlots = nullptr;  // the entries: in the room, or the list's own
     int FCount = 0;
     int FCapacity = 0;
     TVOVProperty* FBlock = nullptr;  // room for FBlockSize slots, the first FBlockUsed made
     int FBlockSize = 0;
     int FBlockUsed = 0;
-    bool FOwnsEntries = false;
     std::uint64_t FGeneration = 0;
     // Made for a list beyond the size a scan serves (most objects never need one).
     mutable std::unique_ptr<TVOVPositionIndex<std::int32_t>> FKeyIndex;
@@ -241,7 +258,7 @@ public:
     bool CheckForbidden = false;
     bool IsClassObject = false;
     bool DontFree = false;
-    // Set by ForgetLiveObjects: the object already left the table of live objects.
+    // Set by TLiveObjectsRelease: the object already left the table of live objects.
     bool LeftLiveObjects = false;
     // The engine's object list holding the object, null while none does: read only once the
     // object is known to live, so the list needs no table of its own.
@@ -291,8 +308,21 @@ TZOVOrovuzObject* LiveScriptObject(const Variant& v);
 // The same for an object remembered with its serial.
 TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t serial);
 // Takes objects about to be destroyed together out of the table of live objects, under one hold
-// of its lock: from then on their values find them destroyed, and their destructors skip the table.
-void ForgetLiveObjects(const std::vector<TZOVOrovuzObject*>& objects);
+// of its lock (kept while this lives: no object may be looked up meanwhile): from then
+// on their values find them destroyed, and their destructors skip the table.
+class TLiveObjectsRelease {
+public:
+    TLiveObjectsRelease();
+    ~TLiveObjectsRelease();
+    TLiveObjectsRelease(const TLiveObjectsRelease&) = delete;
+    TLiveObjectsRelease& operator=(const TLiveObjectsRelease&) = delete;
+
+    void Forget(TZOVOrovuzObject& object);
+
+private:
+    std::unique_lock<std::mutex> FHold;
+    std::uint64_t FForgotten = 0;
+};
 
 bool IsHostObject(const Variant& v);
 bool IsVovArray(const Variant& v);

@@ -1,79 +1,92 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <unordered_map>
 
-// Objects by serial number in one array, open to the next free place on a collision: making and
-// destroying an object takes no memory of its own here (a node-based map took one allocation per
-// object, and a script may make hundreds of thousands). A null object marks a free place.
+// Objects by serial number, in pages of consecutive serials: serials are handed out in order, so
+// the objects made in a row fill one page after another, and entering one is a store into the
+// current page. Nothing is ever moved or rehashed as the table grows (a script may make hundreds
+// of thousands of objects, and a growing open table re-entered and zero-filled all of them at
+// each doubling); a page goes as soon as the last object in it does. An object that outlives its
+// neighbours keeps its page (a few kilobytes) alive.
 template <class T>
 class TSerialTable {
 public:
     T* Find(std::uint64_t serial) const {
-        if (FCount == 0) return nullptr;
-        for (std::size_t i = Home(serial);; i = Next(i)) {
-            const TEntry& entry = FEntries[i];
-            if (!entry.Object) return nullptr;
-            if (entry.Serial == serial) return entry.Object;
-        }
+        const TPage* page = PageOf(serial >> kPageBits);
+        return page ? page->Objects[serial & kPageMask] : nullptr;
     }
     bool Contains(std::uint64_t serial) const { return Find(serial) != nullptr; }
 
     // Enters the object under the serial, in place of one entered before under it.
     void Put(std::uint64_t serial, T* object) {
-        if ((FCount + 1) * 2 > FEntries.size()) Grow();
-        std::size_t i = Home(serial);
-        while (FEntries[i].Object && FEntries[i].Serial != serial) i = Next(i);
-        if (!FEntries[i].Object) ++FCount;
-        FEntries[i] = {serial, object};
+        if (!object) return Erase(serial);
+        TPage& page = MakePage(serial >> kPageBits);
+        T*& place = page.Objects[serial & kPageMask];
+        if (!place) {
+            ++page.Count;
+            ++FCount;
+        }
+        place = object;
     }
 
     void Erase(std::uint64_t serial) {
-        if (FCount == 0) return;
-        std::size_t hole = Home(serial);
-        while (FEntries[hole].Serial != serial || !FEntries[hole].Object) {
-            if (!FEntries[hole].Object) return;
-            hole = Next(hole);
-        }
-        // Entries after the hole that would no longer be found past it move back into it.
-        for (std::size_t i = Next(hole); FEntries[i].Object; i = Next(i)) {
-            const std::size_t home = Home(FEntries[i].Serial);
-            const bool reachable = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
-            if (reachable) continue;
-            FEntries[hole] = FEntries[i];
-            hole = i;
-        }
-        FEntries[hole] = {};
-        if (--FCount == 0) FEntries = {};
+        const std::uint64_t number = serial >> kPageBits;
+        TPage* page = Visit(number);
+        if (!page) return;
+        T*& place = page->Objects[serial & kPageMask];
+        if (!place) return;
+        place = nullptr;
+        --FCount;
+        if (--page->Count == 0) DropPage(number);
     }
 
     std::size_t Count() const { return FCount; }
 
 private:
-    struct TEntry {
-        std::uint64_t Serial = 0;
-        T* Object = nullptr;
+    // 4 KB of places a page: one page more is what an object alone among the dead keeps.
+    static constexpr int kPageBits = 9;
+    static constexpr std::uint64_t kPageMask = (std::uint64_t(1) << kPageBits) - 1;
+
+    struct TPage {
+        T* Objects[std::size_t(1) << kPageBits] = {};
+        std::size_t Count = 0;
     };
 
-    // Serials come in runs, and objects made in a row are mostly met in a row: a run takes places
-    // side by side. The high bits folded in part serials that differ only there.
-    std::size_t Home(std::uint64_t serial) const {
-        return static_cast<std::size_t>(serial ^ (serial >> FBits)) & (FEntries.size() - 1);
-    }
-    std::size_t Next(std::size_t i) const { return (i + 1) & (FEntries.size() - 1); }
-
-    void Grow() {
-        std::vector<TEntry> old = std::move(FEntries);
-        const std::size_t size = old.empty() ? 16 : old.size() * 2;
-        FEntries.assign(size, TEntry{});
-        FBits = 0;
-        for (std::size_t s = size; s > 1; s >>= 1) ++FBits;
-        FCount = 0;
-        for (const TEntry& entry : old)
-            if (entry.Object) Put(entry.Serial, entry.Object);
+    TPage* PageOf(std::uint64_t number) const {
+        if (FLast && FLastNumber == number) return FLast;
+        const auto found = FPages.find(number);
+        return found == FPages.end() ? nullptr : found->second.get();
     }
 
-    std::vector<TEntry> FEntries;  // a power of two long, at most half full
+    // The page, which the next entries and removals most likely reach too (objects are mostly
+    // made and destroyed in runs of serials).
+    TPage* Visit(std::uint64_t number) {
+        TPage* page = PageOf(number);
+        if (page) {
+            FLast = page;
+            FLastNumber = number;
+        }
+        return page;
+    }
+
+    TPage& MakePage(std::uint64_t number) {
+        if (TPage* page = Visit(number)) return *page;
+        auto& page = FPages[number];
+        page = std::make_unique<TPage>();
+        FLast = page.get();
+        FLastNumber = number;
+        return *page;
+    }
+
+    void DropPage(std::uint64_t number) {
+        if (FLastNumber == number) FLast = nullptr;
+        FPages.erase(number);
+    }
+
+    std::unordered_map<std::uint64_t, std::unique_ptr<TPage>> FPages;
+    TPage* FLast = nullptr;  // the page visited last: the next serials go there
+    std::uint64_t FLastNumber = 0;
     std::size_t FCount = 0;
-    int FBits = 0;
 };

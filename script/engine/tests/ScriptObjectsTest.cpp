@@ -232,6 +232,30 @@ TEST_F(ObjectModel, StaticSlotsShareTheSymbolCellAcrossMemoryGrowth) {
     EXPECT_TRUE(IsUndefined(Undefined));
 }
 
+// A slot keeps either a cell of its own elsewhere (a static member) or a host definition of its
+// own (a host field): the one never takes the other's place.
+TEST_F(ObjectModel, ASlotKeepsAHostCellOrAHostDefinitionNeverBoth) {
+    TVOVClassRec* c = Engine.Class("T");
+    Field(c, "f");
+    TZOVOrovuzObject* o = c->CreateScriptObject("");
+    TVOVProperty* field = o->PropertyList.GetObject(Index("f"));
+    TMemberDefinition def(TVOVDefKind::dkVariable, "f");
+    field->SetOwnDefinition(&def);
+    EXPECT_EQ(field->OwnDefinition(), &def);
+    EXPECT_EQ(field->Definition(), &def);
+    EXPECT_EQ(field->PValue(), &field->Value);
+    EXPECT_EQ(ToString(Read(o, "f")), "host");
+
+    TVOVMemberRec unnamed(0, c);
+    unnamed.Modifiers = ModifierBit(modSTATIC);
+    Variant cell(5);
+    TVOVProperty staticSlot(o, &cell, &unnamed);
+    staticSlot.SetOwnDefinition(&def);
+    EXPECT_EQ(staticSlot.OwnDefinition(), nullptr);
+    EXPECT_EQ(staticSlot.PValue(), &cell);
+    EXPECT_EQ(staticSlot.PValue()->VInteger, 5);
+}
+
 TEST_F(ObjectModel, TextAndDeepCopyOfObjectsThatHoldThemselves) {
     TVOVClassRec* t = Engine.Class("T");
     Field(t, "n");
