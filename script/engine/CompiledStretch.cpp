@@ -634,10 +634,13 @@ struct TCompiledStretch::TBuilder {
         const std::int32_t target = go.Arg1;
         if (copies >= kCopiesDeep || target < S.FFirst || target > S.FLast) return Emit(C::Jump, 0, 0, -1, n, target);
         std::int32_t row = target;
+        // Only a way back to the rows the copy itself made ends it: a row before the copy may
+        // have left one (and a line row the copy starts with makes no operation).
+        const std::size_t before = S.FOps.size();
         while (row <= S.FLast && row < target + kRowsCopied) {
             if (Code.Row(row).Op == OP_GO) return void(TranslateRow(row, copies + 1));
             row = TranslateRow(row, copies + 1);
-            if (S.FOps.size() > 0 && S.FOps.back().Code == C::Miss) return;
+            if (S.FOps.size() > before && S.FOps.back().Code == C::Miss) return;
         }
         if (row > S.FLast) return Emit(C::Leave, 0, 0, -1, row);  // the rows go on after the copied ones
         Emit(C::Jump, 0, 0, -1, n, row);

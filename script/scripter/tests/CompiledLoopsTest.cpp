@@ -92,6 +92,13 @@ const TLanguageProgram LoopPrograms[] = {
      "y = 1.0;\n"
      "for (i = 0; i < 50; i++) { z /= y; y = y * 0.1; }",
      "caught\n4\n1E306\ncaught\n9\n1E308\nerror@6: Floating point overflow\n"},
+    // The body's last statement is an if without else: its jump goes to the line row before the
+    // jump back, which the loop's copy of its rows starts with.
+    {"AnIfWithoutElseEndsTheBody",
+     "int s = 0; int w = 0;\n"
+     "while (w < 500) { w = w + 1; if (w % 100 == 0) s = s + 1; }\n"
+     "print w, s;",
+     "500\n5\n"},
     // The temporary an element read lent its cell to still names it after the array let its
     // block go; a loop made or entered afterwards must not read it.
     {"AnElementReadBeforeTheArrayIsResized",
@@ -152,6 +159,13 @@ const TLanguageProgram RoutineCallPrograms[] = {
      "try { for (i = 0; i < 40; i++) s = s + rem(1000, 25 - i); } catch (e) { print \"caught\", i, s; }\n"
      "for (i = 0; i < 40; i++) s = s + rem(7, 30 - i);",
      "caught\n25\n148\nerror@2: Division by zero\n"},
+    // The call runs compiled on every turn and the body ends with an if without else.
+    {"ACallBeforeAnIfThatEndsTheBody",
+     "int inc(int n) { return n + 1; }\nint rem7(int n) { return n % 7; }\n"
+     "var q = rem7; int s = 0; int w = 0;\n"
+     "while (w < 500) { w = inc(w); if (w % 100 == 0) s = s + q(w); }\n"
+     "print w, s;",
+     "500\n16\n"},
     // A routine's loop calling through its parameter, met by two routines in turn.
     {"CallsThroughAParameterInARoutinesLoop",
      "int sq(int n) { return n * n % 1009; }\nint twice(int n) { return n + n; }\n"
