@@ -25,6 +25,8 @@ class TStream;
 class TCompiledStretch;
 struct TStretchMethodCall;
 struct TPreparedMethodCall;
+struct TStretchRoutineCall;
+struct TPreparedRoutineCall;
 class TVOVArray;
 class TDefaultParameterList;
 class TVOVDefinition;
@@ -263,6 +265,11 @@ public:
     bool RemembersCompiledMethod(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const;
     bool PrepareStretchMethodCall(const TStretchMethodCall& call, TPreparedMethodCall& prepared);
     bool RunPreparedMethodCall(const TPreparedMethodCall& prepared, const std::int32_t* arguments, std::int32_t& value);
+    // For a compiled loop: whether call row `n` calls a compiled pure routine taking `arguments`
+    // integers (and giving an integer when `takesResult`); and the call made (StretchRoutineCalls.cpp).
+    bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult) const;
+    bool PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared);
+    bool RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value);
 
 private:
     void FillHandlers();
@@ -563,6 +570,8 @@ private:
     bool RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t index, TVOVProperty* const* slots, std::int32_t* inputs,
                            bool pushed, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
+    bool RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::int32_t& entry) const;
+    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const;
     bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
     bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
     void BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self);

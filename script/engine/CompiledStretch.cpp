@@ -509,10 +509,80 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // A pure routine's call (`f(i, j + 1)`, the routine named or held by a variable): the rows
+    // pushing its integer arguments from row N on and the call row, as one operation. It stands
+    // for all those rows: anything the call leaves for runs them from the first push on.
+    bool TranslateRoutineCall(std::int32_t n) {
+        TStretchRoutineCall call;
+        const std::size_t from = S.FOps.size();
+        std::int32_t k = n;
+        while (k <= S.FLast && !IsRoutineCallRow(Code.Row(k))) {
+            const TVOVCodeRec& row = Code.Row(k);
+            if (IsPadding(row)) {
+                ++k;
+            } else if (row.Op == FOP_PUSH) {
+                const int a = Register(row.Arg1Cache, true);
+                if (a < 0 || TypeOf(a) != TNativeType::Integer || call.ArgumentCount >= TStretchRoutineCall::kMaxArguments) return false;
+                call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
+                ++k;
+            } else {
+                // As between a method call's pushes: the rows may run these again after a miss.
+                const TRowForm* form = FormOf(row.Op);
+                if (row.Op != OP_TO_INTEGER && (!form || form->Shape == TShape::Jump || form->Shape == TShape::Increment)) return false;
+                if (row.Res <= 0 || !Table.IsTemporary(row.Res)) return false;
+                StandsUntil = k;
+                if (!Translate(row, k)) return false;
+                k = StandsUntil + 1;
+            }
+        }
+        if (k > S.FLast) return false;
+        const TVOVCodeRec& callRow = Code.Row(k);
+        if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0)) return false;
+        if (callRow.Op == FOP_CALL) {
+            call.Sub = callRow.CallSubID;
+            call.Entry = callRow.CallEntry;
+        } else {
+            call.Holder = callRow.Arg1;
+        }
+        int result = -1;
+        if (callRow.Res > 0) {
+            // The result goes where the call's own store puts it: a variable's cell of its own.
+            if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
+            result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Integer);
+            if (!Stores(result, TNativeType::Integer)) return false;
+        }
+        call.CallRow = k;
+        call.TakesResult = result >= 0;
+        for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
+        S.FRoutineCalls.push_back(call);
+        Emit(C::RoutineCall, 0, 0, result, n);
+        S.FOps.back().Next = std::int32_t(S.FRoutineCalls.size() - 1);
+        StandsUntil = k;
+        return true;
+    }
+
+    // A cached call, or a call through a variable: other call rows (a member's, a host routine's)
+    // are no routine call of a stretch.
+    bool IsRoutineCallRow(const TVOVCodeRec& row) const {
+        return row.Op == FOP_CALL || (row.Op == OP_CALL && row.Arg1 > 0 && row.Arg1 <= Table.Card() && Table.Entry(row.Arg1).Kind == KindVAR);
+    }
+
+    // A push starts an element access or a routine call's arguments; what an element access left
+    // behind when it was none is taken back first.
+    bool TranslatePush(std::int32_t n) {
+        const std::size_t before = S.FOps.size();
+        if (TranslateElement(n)) return true;
+        S.FOps.resize(before);
+        JumpRows.resize(before);
+        StandsUntil = n;
+        return TranslateRoutineCall(n);
+    }
+
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
         if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n) || TranslateMethodCall(n);
-        if (row.Op == FOP_PUSH) return TranslateElement(n);
+        if (row.Op == FOP_PUSH) return TranslatePush(n);
+        if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);
         if (!form) return false;
@@ -563,14 +633,14 @@ struct TCompiledStretch::TBuilder {
         constexpr std::int32_t kRowsCopied = 8;
         const std::int32_t target = go.Arg1;
         if (copies >= kCopiesDeep || target < S.FFirst || target > S.FLast) return Emit(C::Jump, 0, 0, -1, n, target);
-        // Only a miss of the copy itself hands the rest to the rows: an earlier row's miss (a row
-        // not yet prepared when the loop was translated) says nothing about the rows copied here.
-        const std::size_t copied = S.FOps.size();
+        // Only a way back to the rows the copy itself made ends it: a row before the copy may
+        // have left one (and a line row the copy starts with makes no operation).
+        const std::size_t before = S.FOps.size();
         std::int32_t row = target;
         while (row <= S.FLast && row < target + kRowsCopied) {
             if (Code.Row(row).Op == OP_GO) return void(TranslateRow(row, copies + 1));
             row = TranslateRow(row, copies + 1);
-            if (S.FOps.size() > copied && S.FOps.back().Code == C::Miss) return;
+            if (S.FOps.size() > before && S.FOps.back().Code == C::Miss) return;
         }
         if (row > S.FLast) return Emit(C::Leave, 0, 0, -1, row);  // the rows go on after the copied ones
         Emit(C::Jump, 0, 0, -1, n, row);

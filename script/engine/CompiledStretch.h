@@ -57,6 +57,9 @@ enum class TStretchCode : std::uint8_t {
     // A method call on an object a variable holds, run compiled (Next: its TStretchMethodCall; R
     // the register of the call's result, if it takes one).
     MethodCall,
+    // A call of a pure routine, named or held by a variable, run compiled (Next: its
+    // TStretchRoutineCall; R the register of the call's result, if it takes one).
+    RoutineCall,
 };
 
 struct TStretchOp {
@@ -143,6 +146,27 @@ struct TPreparedMethodCall {
     Variant* Fields[kMaxFields];
 };
 
+// A routine call the rows make in the rows pushing its integer arguments, from registers
+// Arguments, and call row CallRow: a cached call of the routine Sub entered at Entry, or a call
+// through the variable Holder (Sub 0), which holds the routine's value at each run.
+struct TStretchRoutineCall {
+    static constexpr int kMaxArguments = 8;
+    std::int32_t Holder = 0;
+    std::int32_t Sub = 0;
+    std::int32_t Entry = 0;
+    std::int32_t CallRow = 0;
+    int ArgumentCount = 0;
+    std::uint16_t Arguments[kMaxArguments] = {};
+    bool TakesResult = false;
+};
+
+// The compiled routine a run of a stretch found for one of its routine calls the first time it
+// made it, and its depth limit: as for a method call, nothing a compiled run does changes them.
+struct TPreparedRoutineCall {
+    std::int32_t Index;
+    int DepthLimit;
+};
+
 // Where the rows go on after a compiled run, and whether it left before its loop was done (a row
 // it does not translate, or cells that do not hold what it was made for).
 struct TStretchEnd {
@@ -175,7 +199,7 @@ public:
     }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
-    // The code makes the stretch's method calls.
+    // The code makes the stretch's method and routine calls.
     TStretchEnd Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
 
 private:
@@ -191,6 +215,7 @@ private:
     std::vector<TStretchArray> FArrays;
     std::vector<TStretchElementField> FElementFields;
     std::vector<TStretchMethodCall> FMethodCalls;
+    std::vector<TStretchRoutineCall> FRoutineCalls;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

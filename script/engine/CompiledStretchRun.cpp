@@ -148,14 +148,17 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&LendIntegerElement, &&LendRealElement, &&LendBooleanElement,
         &&WriteIntegerElement, &&WriteRealElement, &&WriteBooleanElement,
         &&ReadIntegerElementField, &&ReadRealElementField,
-        &&BeginWith, &&EndWith, &&MethodCall,
+        &&BeginWith, &&EndWith, &&MethodCall, &&RoutineCall,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::MethodCall) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::RoutineCall) + 1);
     // The method calls this run made once (the first few of the stretch's).
     constexpr std::size_t kPreparedCalls = 8;
     TPreparedMethodCall prepared[kPreparedCalls];
     TPreparedMethodCall spare;
     std::uint32_t preparedOnes = 0;
+    TPreparedRoutineCall preparedRoutines[kPreparedCalls];
+    TPreparedRoutineCall spareRoutine;
+    std::uint32_t preparedRoutineOnes = 0;
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
 #define GO_ON goto* kLabels[std::size_t((++op)->Code)]
@@ -323,6 +326,21 @@ MethodCall: {
     for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
     std::int32_t value = 0;
     if (!code.RunPreparedMethodCall(ready, arguments, value)) goto Miss;
+    if (call.TakesResult) R.I = value;
+    GO_ON;
+}
+RoutineCall: {
+    const auto k = std::size_t(op->Next);
+    const TStretchRoutineCall& call = FRoutineCalls[k];
+    TPreparedRoutineCall& ready = k < kPreparedCalls ? preparedRoutines[k] : spareRoutine;
+    if (k >= kPreparedCalls || (preparedRoutineOnes & (1u << k)) == 0) {
+        if (!code.PrepareStretchRoutineCall(call, ready)) goto Miss;
+        if (k < kPreparedCalls) preparedRoutineOnes |= 1u << k;
+    }
+    std::int32_t arguments[TStretchRoutineCall::kMaxArguments];
+    for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
+    std::int32_t value = 0;
+    if (!code.RunPreparedRoutineCall(ready, arguments, value)) goto Miss;
     if (call.TakesResult) R.I = value;
     GO_ON;
 }

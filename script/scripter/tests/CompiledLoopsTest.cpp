@@ -115,6 +115,70 @@ const TLanguageProgram LoopPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Loops that call pure routines, named or through a variable: the call runs inside the compiled
+// loop, and whatever it cannot take (another value in the variable, a result past 32 bits, an
+// error, a routine that is not pure) goes to the rows with the cells as the rows leave them.
+const TLanguageProgram RoutineCallPrograms[] = {
+    {"CallsWithArgumentsComputedAndResultsUsed",
+     "int sq(int n) { int m = n % 1000; return m * m % 997; }\n"
+     "int add3(int a, int b, int c) { return a + b * 2 + c * 3; }\n"
+     "int s = 0; int t = 0; int j = 5;\n"
+     "for (int i = 0; i < 40; i++) { s = s + sq(i) + add3(i, j + 1, sq(i + 2)); t = add3(t, i, 1) % 100003; sq(i); }\n"
+     "print s, t;\n"
+     "int x = 1; int k = 0;\n"
+     "while (k < 30) { x = sq(x + k); k++; }\n"
+     "print x, k;",
+     "55374\n1680\n669\n30\n"},
+    // The variable is read at each run of the loop, and a run it changes in hands over to the rows.
+    {"AVariableThatHoldsAnotherRoutine",
+     "int sq(int n) { return n * n; }\nint cube(int n) { return n * n * n; }\n"
+     "int seen = 0; int noted(int n) { seen = seen + 1; return n + 1; }\n"
+     "var f = sq; int r = 0;\n"
+     "for (int k = 0; k < 3; k++) {\n"
+     "  if (k == 1) f = cube;\n"
+     "  if (k == 2) f = noted;\n"
+     "  for (int i = 1; i <= 20; i++) r = f(i);\n"
+     "  print r;\n"
+     "}\n"
+     "var g = sq; int u = 0;\n"
+     "for (int i = 0; i < 30; i++) { if (i == 12) g = cube; u = u + g(i); }\n"
+     "print u, seen;",
+     "400\n8000\n21\n185375\n20\n"},
+    // A Boolean result and a routine that is not pure stay the rows'.
+    {"CallsTheLoopDoesNotTake",
+     "bool odd(int n) { return n % 2 == 1; }\n"
+     "int seen = 0; int noted(int n) { seen = seen + 1; return n; }\n"
+     "int c = 0; int m = 0;\n"
+     "for (int i = 0; i < 40; i++) { if (odd(i)) c++; m = m + noted(i); }\n"
+     "print c, seen, m;",
+     "20\n40\n780\n"},
+    // The error is raised at the routine's row, with the loop's cells as the rows left them.
+    {"AnErrorInsideTheRoutine",
+     "int rem(int n, int d) {\n"
+     "  return n % d;\n"
+     "}\n"
+     "int s = 0; int i = 0;\n"
+     "try { for (i = 0; i < 40; i++) s = s + rem(1000, 25 - i); } catch (e) { print \"caught\", i, s; }\n"
+     "for (i = 0; i < 40; i++) s = s + rem(7, 30 - i);",
+     "caught\n25\n148\nerror@2: Division by zero\n"},
+    // The call runs compiled on every turn and the body ends with an if without else.
+    {"ACallBeforeAnIfThatEndsTheBody",
+     "int inc(int n) { return n + 1; }\nint rem7(int n) { return n % 7; }\n"
+     "var q = rem7; int s = 0; int w = 0;\n"
+     "while (w < 500) { w = inc(w); if (w % 100 == 0) s = s + q(w); }\n"
+     "print w, s;",
+     "500\n16\n"},
+    // A routine's loop calling through its parameter, met by two routines in turn.
+    {"CallsThroughAParameterInARoutinesLoop",
+     "int sq(int n) { return n * n % 1009; }\nint twice(int n) { return n + n; }\n"
+     "function apply(g, int n) { int s = 0; print \"x\"; for (int i = 0; i < n; i++) s = s + g(i) + twice(i); return s; }\n"
+     "print apply(sq, 50), apply(twice, 50);",
+     "x\n19668\nx\n4900\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RoutineCalls, CompiledLoopsTest, ::testing::ValuesIn(RoutineCallPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Loops that read fields of script objects; the inner loop that runs again on another object
 // finds its field anew.
 const TLanguageProgram FieldReadPrograms[] = {

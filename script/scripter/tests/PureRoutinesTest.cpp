@@ -117,11 +117,15 @@ TEST_P(PureRecursionDepthTest, OverflowsAtTheRowsDepth) {
     EXPECT_EQ(printed, RunAtDepth(program, rows, false));
 }
 
-// Plain recursion, and recursion with an argument waiting on the stack beside each call.
+// Plain recursion, recursion with an argument waiting on the stack beside each call, and
+// recursion entered from a loop of a routine the rows run (the loop runs compiled).
 INSTANTIATE_TEST_SUITE_P(Shapes, PureRecursionDepthTest,
                          ::testing::Values("int down(int n, int limit) { if (n == limit) return n; return down(n + 1, limit) + 0; }",
                                            "int pair(int a, int b) { return b; }\n"
-                                           "int down(int n, int limit) { if (n == limit) return n; return pair(n, down(n + 1, limit)); }"));
+                                           "int down(int n, int limit) { if (n == limit) return n; return pair(n, down(n + 1, limit)); }",
+                                           "int dive(int n, int limit) { if (n == limit) return n; return dive(n + 1, limit) + 0; }\n"
+                                           "function down(int n, int limit) { int r = 0; string s = \"\";\n"
+                                           "  for (int k = 0; k < 3; k++) r = dive(n, limit); return r; }"));
 
 // A breakpoint set in a routine whose call rows a first pass prepared (where it would run
 // compiled) stops there, with the arguments and the calls that led there.

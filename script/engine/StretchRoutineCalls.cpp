@@ -1,0 +1,70 @@
+// Calls of pure routines inside compiled loops: a cached call row, or a call through a variable
+// holding a routine's value, made as the call row would make it in its compiled form, with the
+// arguments in the loop's registers instead of on the stack.
+#include "script/engine/Code.h"
+#include "script/engine/CompiledRoutine.h"
+#include "script/engine/CompiledStretch.h"
+#include "script/engine/EngineHeapObjects.h"
+#include "script/engine/RoutineValues.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolTable.h"
+
+// The routine call row `row` calls now, as the rows' compiled paths find it: a cached call's
+// routine, or the routine whose value the callee variable holds. False for anything else.
+bool TVOVCode::RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::int32_t& entry) const {
+    if (row.Op == FOP_CALL) {
+        sub = row.CallSubID;
+        entry = row.CallEntry;
+        return sub > 0;
+    }
+    if (row.Op != OP_CALL || row.Arg1 <= 0 || row.Arg1 > FSymbolTable.Card()) return false;
+    const TVOVSymbolRec& callee = FSymbolTable.Rec(row.Arg1);
+    if (callee.Kind != KindVAR) return false;
+    const Variant* cell = GetTerminal(callee.Addr);
+    const TVOVDelegate* delegate = cell ? LiveRoutineDelegate(*cell) : nullptr;
+    if (!delegate || delegate->MethodDef || delegate->SubID <= 0) return false;
+    sub = delegate->SubID;
+    entry = delegate->HostIndex;
+    return true;
+}
+
+// Whether routine `index` takes a call of `arguments` integers, and gives an integer when the
+// call takes its result (a Boolean would not fit the loop's integer register).
+bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const {
+    if (index < 0) return false;
+    const TCompiledRoutine& routine = FCompiled->Routine(index);
+    return routine.Params == arguments && (!takesResult || (routine.Result >= 0 && !routine.ResultIsBoolean));
+}
+
+bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult) const {
+    if (n <= 0 || n > Card) return false;
+    std::int32_t sub = 0, entry = 0;
+    return RoutineCalledAt(Row(n), sub, entry) && FitsStretchCall(FCompiled->Compiled(Card, sub, entry), arguments, takesResult);
+}
+
+// A compiled loop's routine call, in the state the rows would reach its call row: the routine it
+// calls is the one it was translated for (a variable's, the one it holds now) and compiled.
+// False leaves the statement to the rows, nothing taken.
+bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared) {
+    const TVOVCodeRec& row = Row(call.CallRow);
+    std::int32_t sub = 0, entry = 0;
+    if (!RoutineCalledAt(row, sub, entry)) return false;
+    if (call.Holder == 0 && (sub != call.Sub || entry != call.Entry)) return false;
+    std::int32_t index = FCompiled->Compiled(Card, sub, entry);
+    if (index < 0) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
+    if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult)) return false;
+    const TCompiledRoutine& routine = FCompiled->Routine(index);
+    prepared.Index = index;
+    prepared.DepthLimit = CompiledDepthLimit(routine.Entered, routine.Calls.StackWords > 0, routine.Params);
+    return true;
+}
+
+// The call completes as the call row would but for its result, which goes to the loop's register.
+bool TVOVCode::RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value) {
+    TCompiledRoutines::TOutcome outcome;
+    if (!FCompiled->Run(prepared.Index, arguments, {prepared.DepthLimit, &Terminated}, outcome)) return false;
+    ParamCount = outcome.LastArgumentCount;
+    ReturnFlag = false;
+    value = outcome.Value;
+    return true;
+}
