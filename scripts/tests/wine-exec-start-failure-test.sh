@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# What scripts/wine-exec shows of a program's run, with a stand-in for wine: a program's own lines,
+# bytes of its code page too, and nothing of Wine's error lines, however it ended; and for a program
+# that ended without a word of its own, the status, Wine's error lines and what the wineserver said.
+#   wine-exec-start-failure-test.sh
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/prefix"
+: >"$work/prefix/.tessarine-ready"
+export WINEPREFIX=$work/prefix WINEDEBUG=-all PATH=$work/bin:$PATH LC_ALL=C
+unset TESS_GUI_SLOT
+
+# The stand-in does what the case's words say: "out", "cp932" and "err" write a line of the
+# program's own, one in code page 932 and one of Wine's error lines, a number is the status to end
+# with; with "server", the test command's wineserver has said something.
+cat >"$work/bin/wine" <<'EOF'
+#!/usr/bin/env bash
+for word in $STAND_IN; do
+  case $word in
+    out) echo "a line of the program" ;;
+    cp932) printf 'a line in \x93\xfa\x96\x7b\x8c\xea\n' ;;
+    # As Wine does: with all its messages off, it says nothing.
+    err) [ "$WINEDEBUG" = -all ] || echo "0124:err:virtual:virtual_map_user_shared_data failed to open the USD section" >&2 ;;
+    [0-9]*) exit "$word" ;;
+  esac
+done
+EOF
+chmod +x "$work/bin/wine"
+export TESS_WINESERVER_LOG=$work/wineserver.log
+
+# words | what wine-exec must show | what it must not show (lines apart by ";")
+cases=(
+  "out err 0|a line of the program|:err:;before writing anything"
+  "out err 1|a line of the program|:err:;before writing anything"
+  "cp932 err 0|a line in \x93\xfa\x96\x7b\x8c\xea|:err:"
+  "err 0||:err:"
+  "err server 1|ended with status 1 before writing anything;failed to open the USD section;Protocol error: process 0124|"
+  "3|ended with status 3 before writing anything|"
+)
+status=0
+for row in "${cases[@]}"; do
+  IFS='|' read -r words must must_not <<<"$row"
+  : >"$TESS_WINESERVER_LOG"
+  [[ " $words " == *" server "* ]] && echo "Protocol error: process 0124: sendmsg: Broken pipe" >"$TESS_WINESERVER_LOG"
+  shown=$(STAND_IN=$words "$root/scripts/wine-exec" program.exe 2>&1)
+  ended=$?
+  wrong=
+  [ "$ended" = "${words##* }" ] || wrong=" it ended with status $ended;"
+  IFS=';' read -r -a lines <<<"$must"
+  for line in "${lines[@]}"; do
+    grep -qF -- "$(printf '%b' "$line")" <<<"$shown" || wrong+=" '$line' is missing;"
+  done
+  IFS=';' read -r -a lines <<<"$must_not"
+  for line in "${lines[@]}"; do
+    ! grep -qF -- "$line" <<<"$shown" || wrong+=" '$line' is shown;"
+  done
+  if [ -n "$wrong" ]; then
+    echo "FAILED for '$words':$wrong wine-exec showed:"
+    sed 's/^/  | /' <<<"$shown"
+    status=1
+  fi
+done
+[ $status -eq 0 ] && echo "a program's own lines are shown as they were; a start that failed shows what Wine said"
+exit $status
