@@ -22,6 +22,13 @@ else
   export LANG=C.UTF-8
 fi
 
+# Whether a program may be started without address randomisation (scripts/wine-exec asks for it; a
+# container's seccomp profile may refuse it). What a calling script found is taken as found.
+if [ -z "${TESS_UNRANDOMISED:-}" ]; then
+  setarch -R true 2>/dev/null && TESS_UNRANDOMISED=yes || TESS_UNRANDOMISED=no
+  export TESS_UNRANDOMISED
+fi
+
 export TESS_JOBS=${TESS_JOBS:-$(nproc)}
 
 # tess_nap seconds - waits without starting a process: a loop that polls with `sleep` starts one

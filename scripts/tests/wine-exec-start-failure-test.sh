@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # How scripts/wine-exec runs a program and what it shows of the run, with a stand-in for wine: the
-# program runs without address randomisation; its own lines are shown, bytes of its code page too,
-# and nothing of Wine's error lines, however it ended; and for a program that ended without a word
-# of its own, the status, Wine's error lines and what the wineserver said.
+# program runs without address randomisation where the system allows it; its own lines are shown,
+# bytes of its code page too, and nothing of Wine's error lines, however it ended; and for a program
+# that ended without a word of its own, the status, Wine's error lines and what the wineserver said.
 #   wine-exec-start-failure-test.sh
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -16,7 +16,8 @@ unset TESS_GUI_SLOT
 # The stand-in does what the case's words say: "out", "cp932", "err" and "early" write a line of the
 # program's own, one in code page 932 and one of Wine's error lines (one written before the process
 # has a thread), "layout" whether its addresses are randomised, a number is the status to end with;
-# with "server", the test command's wineserver has said something.
+# with "server", the test command's wineserver has said something; with "refused", the system does
+# not let a program run unrandomised.
 cat >"$work/bin/wine" <<'EOF'
 #!/usr/bin/env bash
 for word in $STAND_IN; do
@@ -46,13 +47,24 @@ cases=(
   "3|ended with status 3 before writing anything|"
   "early 1|ended with status 1 before writing anything;failed to map the shared user data|"
   "layout 0|fixed addresses|random addresses"
+  "layout refused 0|random addresses|fixed addresses"
 )
+allowed=no
+setarch -R true 2>/dev/null && allowed=yes
 status=0
 for row in "${cases[@]}"; do
   IFS='|' read -r words must must_not <<<"$row"
   : >"$TESS_WINESERVER_LOG"
   [[ " $words " == *" server "* ]] && echo "Protocol error: process 0124: sendmsg: Broken pipe" >"$TESS_WINESERVER_LOG"
-  shown=$(STAND_IN=$words "$root/scripts/wine-exec" program.exe 2>&1)
+  # What this system allows, or a system that refuses.
+  unrandomised=$allowed
+  if [[ " $words " == *" refused "* ]]; then
+    unrandomised=no
+  elif [[ " $words " == *" layout "* ]] && [ "$allowed" = no ]; then
+    echo "skipped '$words': this system does not let a program run unrandomised"
+    continue
+  fi
+  shown=$(STAND_IN=$words TESS_UNRANDOMISED=$unrandomised "$root/scripts/wine-exec" program.exe 2>&1)
   ended=$?
   wrong=
   [ "$ended" = "${words##* }" ] || wrong=" it ended with status $ended;"
