@@ -29,6 +29,14 @@ if [ -z "${TESS_UNRANDOMISED:-}" ]; then
   export TESS_UNRANDOMISED
 fi
 
+# How to start wine: without address randomisation where the system allows it. Wine's loader sits
+# at a fixed address below the page Wine must map at 0x7ffe0000 for every Windows program, and the
+# kernel starts the loader's heap at a random place in the gigabyte above it; about one start in
+# several thousand, the heap covers that page and Wine ends with status 1 ("failed to map the shared
+# user data"). Unrandomised, the heap starts right after the loader, tens of megabytes below the page.
+TESS_WINE=(wine)
+[ "$TESS_UNRANDOMISED" = yes ] && TESS_WINE=(setarch -R wine)
+
 export TESS_JOBS=${TESS_JOBS:-$(nproc)}
 
 # tess_nap seconds - waits without starting a process: a loop that polls with `sleep` starts one
