@@ -22,6 +22,21 @@ else
   export LANG=C.UTF-8
 fi
 
+# Whether a program may be started without address randomisation (scripts/wine-exec asks for it; a
+# container's seccomp profile may refuse it). What a calling script found is taken as found.
+if [ -z "${TESS_UNRANDOMISED:-}" ]; then
+  setarch -R true 2>/dev/null && TESS_UNRANDOMISED=yes || TESS_UNRANDOMISED=no
+  export TESS_UNRANDOMISED
+fi
+
+# How to start wine: without address randomisation where the system allows it. Wine's loader sits
+# at a fixed address below the page Wine must map at 0x7ffe0000 for every Windows program, and the
+# kernel starts the loader's heap at a random place in the gigabyte above it; about one start in
+# several thousand, the heap covers that page and Wine ends with status 1 ("failed to map the shared
+# user data"). Unrandomised, the heap starts right after the loader, tens of megabytes below the page.
+TESS_WINE=(wine)
+[ "$TESS_UNRANDOMISED" = yes ] && TESS_WINE=(setarch -R wine)
+
 export TESS_JOBS=${TESS_JOBS:-$(nproc)}
 
 # tess_nap seconds - waits without starting a process: a loop that polls with `sleep` starts one

@@ -25,6 +25,8 @@ trap 'rm -rf "$work"' EXIT
   up=$slot_dir/desktop-up
   tess_probe() { echo "$1.exe"; }
   wineserver() { :; }
+  # The stand-in below is a function, which a start through setarch would miss.
+  TESS_WINE=(wine)
   wine() {
     case $1 in
       desktop-ready.exe)

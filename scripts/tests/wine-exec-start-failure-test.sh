@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# What scripts/wine-exec shows of a program's run, with a stand-in for wine: a program's own lines,
+# How scripts/wine-exec runs a program and what it shows of the run, with a stand-in for wine: the
+# program runs without address randomisation where the system allows it; its own lines are shown,
 # bytes of its code page too, and nothing of Wine's error lines, however it ended; and for a program
 # that ended without a word of its own, the status, Wine's error lines and what the wineserver said.
 #   wine-exec-start-failure-test.sh
@@ -12,9 +13,11 @@ mkdir -p "$work/bin" "$work/prefix"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all PATH=$work/bin:$PATH LC_ALL=C
 unset TESS_GUI_SLOT
 
-# The stand-in does what the case's words say: "out", "cp932" and "err" write a line of the
-# program's own, one in code page 932 and one of Wine's error lines, a number is the status to end
-# with; with "server", the test command's wineserver has said something.
+# The stand-in does what the case's words say: "out", "cp932", "err" and "early" write a line of the
+# program's own, one in code page 932 and one of Wine's error lines (one written before the process
+# has a thread), "layout" whether its addresses are randomised, a number is the status to end with;
+# with "server", the test command's wineserver has said something; with "refused", the system does
+# not let a program run unrandomised.
 cat >"$work/bin/wine" <<'EOF'
 #!/usr/bin/env bash
 for word in $STAND_IN; do
@@ -23,6 +26,10 @@ for word in $STAND_IN; do
     cp932) printf 'a line in \x93\xfa\x96\x7b\x8c\xea\n' ;;
     # As Wine does: with all its messages off, it says nothing.
     err) [ "$WINEDEBUG" = -all ] || echo "0124:err:virtual:virtual_map_user_shared_data failed to open the USD section" >&2 ;;
+    # Wine's line before the process has a thread, when its heap took the shared user data's page.
+    early) [ "$WINEDEBUG" = -all ] || echo "err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018" >&2 ;;
+    # Whether its addresses are randomised (ADDR_NO_RANDOMIZE is 0x0040000 of the personality).
+    layout) (( 0x$(</proc/self/personality) & 0x0040000 )) && echo "fixed addresses" || echo "random addresses" ;;
     [0-9]*) exit "$word" ;;
   esac
 done
@@ -38,13 +45,26 @@ cases=(
   "err 0||:err:"
   "err server 1|ended with status 1 before writing anything;failed to open the USD section;Protocol error: process 0124|"
   "3|ended with status 3 before writing anything|"
+  "early 1|ended with status 1 before writing anything;failed to map the shared user data|"
+  "layout 0|fixed addresses|random addresses"
+  "layout refused 0|random addresses|fixed addresses"
 )
+allowed=no
+setarch -R true 2>/dev/null && allowed=yes
 status=0
 for row in "${cases[@]}"; do
   IFS='|' read -r words must must_not <<<"$row"
   : >"$TESS_WINESERVER_LOG"
   [[ " $words " == *" server "* ]] && echo "Protocol error: process 0124: sendmsg: Broken pipe" >"$TESS_WINESERVER_LOG"
-  shown=$(STAND_IN=$words "$root/scripts/wine-exec" program.exe 2>&1)
+  # What this system allows, or a system that refuses.
+  unrandomised=$allowed
+  if [[ " $words " == *" refused "* ]]; then
+    unrandomised=no
+  elif [[ " $words " == *" layout "* ]] && [ "$allowed" = no ]; then
+    echo "skipped '$words': this system does not let a program run unrandomised"
+    continue
+  fi
+  shown=$(STAND_IN=$words TESS_UNRANDOMISED=$unrandomised "$root/scripts/wine-exec" program.exe 2>&1)
   ended=$?
   wrong=
   [ "$ended" = "${words##* }" ] || wrong=" it ended with status $ended;"
