@@ -116,11 +116,18 @@ TVOVStackItem CallWord(int rebound, int copies, int kept) {
 // another object leaves the caller's this as it was. A recursive call on the same object finds
 // this already pointing at its cell: putting it back would change nothing, so nothing is kept for
 // the return (the shared empty value excepted, which a write through this replaces by a cell of
-// its own).
-[[gnu::always_inline]] inline void TVOVCode::BindThis(std::int32_t subID, Variant* self, int& rebound) {
+// its own). A routine entered again while it runs, on another object, is called through a
+// reference its own rows bind (`next.walk()` inside walk): those rows bind it again before the
+// call returns, so this gets a copy of the receiver kept for the call rather than that cell.
+[[gnu::always_inline]] inline void TVOVCode::BindThis(std::int32_t subID, Variant* self, int& rebound, int& copies) {
     const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
     TVOVSymbolRec& thisRec = FSymbolTable.Entry(thisID);
-    Variant* const thisCell = self ? self : const_cast<Variant*>(&Undefined);
+    Variant* thisCell = self ? self : const_cast<Variant*>(&Undefined);
+    if (self && self != thisRec.Addr && IsRunning(subID)) {
+        thisCell = FSymbolTable.TakeCallCell();
+        ++copies;
+        CopyCell(*thisCell, *GetTerminal(self));
+    }
     if (thisRec.Addr != thisCell || thisCell == &Undefined) {
         RefParamStack.PushPair(reinterpret_cast<TVOVStackItem>(thisRec.Addr), thisID);
         ++rebound;
@@ -138,7 +145,7 @@ TVOVStackItem CallWord(int rebound, int copies, int kept) {
     int copies = 0;
     try {
         BindArguments(subID, paramCount, callRow, rebound, copies);
-        BindThis(subID, self, rebound);
+        BindThis(subID, self, rebound, copies);
     } catch (...) {
         RestoreRebound(rebound);
         FSymbolTable.DropCallCells(copies);

@@ -587,7 +587,10 @@ private:
     void RestoreReferences(std::int32_t sub, int kept);
     void ForgetSavedReferences();
     void ForgetRoutineReferencesAfter(std::int32_t card);
-    void BindThis(std::int32_t subID, Variant* self, int& rebound);
+    void BindThis(std::int32_t subID, Variant* self, int& rebound, int& copies);
+    bool IsRunning(std::int32_t sub) const {
+        return static_cast<std::size_t>(sub) < FActivations.size() && FActivations[static_cast<std::size_t>(sub)] > 0;
+    }
     void EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                       std::int32_t entry, std::int32_t callRow);
     void RestoreRebound(int count);

@@ -496,6 +496,14 @@ const TObjectProgram Programs[] = {
      "function f(t) { if (t == null) return 0; return t.k + g(t.next); }\n"
      "var a = null; for (int i = 1; i <= 5; i++) { var n = new T(); n.k = i; n.next = a; a = n; }\nprint f(a);",
      "69\n"},
+    // A method called again on the next object of its list: after that call its this is still
+    // its own object, however its field is named.
+    {"AMethodRecursingOnAnotherObjectKeepsItsThis",
+     "class C { int id = 0; var next; function walk() { if (next != null) next.walk(); print id; return 0; }\n"
+     " function walkThis() { if (this.next != null) this.next.walkThis(); print this.id; return 0; } }\n"
+     "var a = new C(); a.id = 1; var b = new C(); b.id = 2; var c = new C(); c.id = 3; a.next = b; b.next = c;\n"
+     "a.walk(); a.walkThis();",
+     "3\n2\n1\n3\n2\n1\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
