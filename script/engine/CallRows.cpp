@@ -59,6 +59,10 @@ constexpr int kCallCellShift = 16;
 constexpr int kKeptShift = 32;
 constexpr std::uint64_t kCountMask = 0xFFFF;
 
+bool SameObject(const Variant& a, const Variant& b) {
+    return IsObject(a) && IsObject(b) && VariantToScriptObject(a) == VariantToScriptObject(b);
+}
+
 TVOVStackItem CallWord(int rebound, int copies, int kept) {
     return static_cast<TVOVStackItem>(static_cast<std::uint64_t>(rebound) | static_cast<std::uint64_t>(copies) << kCallCellShift |
                                       static_cast<std::uint64_t>(kept) << kKeptShift);
@@ -118,12 +122,14 @@ TVOVStackItem CallWord(int rebound, int copies, int kept) {
 // the return (the shared empty value excepted, which a write through this replaces by a cell of
 // its own). A routine entered again while it runs, on another object, is called through a
 // reference its own rows bind (`next.walk()` inside walk): those rows bind it again before the
-// call returns, so this gets a copy of the receiver kept for the call rather than that cell.
+// call returns, so this gets a copy of the receiver kept for the call rather than that cell. On
+// the object it runs on already (`this.down(n - 1)`) the rows bind it to that object again, and a
+// copy would only take a frame cell a level.
 [[gnu::always_inline]] inline void TVOVCode::BindThis(std::int32_t subID, Variant* self, int& rebound, int& copies) {
     const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
     TVOVSymbolRec& thisRec = FSymbolTable.Entry(thisID);
     Variant* thisCell = self ? self : const_cast<Variant*>(&Undefined);
-    if (self && self != thisRec.Addr && IsRunning(subID)) {
+    if (self && self != thisRec.Addr && IsRunning(subID) && !SameObject(*GetTerminal(self), *GetTerminal(thisRec.Addr))) {
         thisCell = FSymbolTable.TakeCallCell();
         ++copies;
         CopyCell(*thisCell, *GetTerminal(self));

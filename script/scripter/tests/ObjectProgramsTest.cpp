@@ -504,6 +504,11 @@ const TObjectProgram Programs[] = {
      "var a = new C(); a.id = 1; var b = new C(); b.id = 2; var c = new C(); c.id = 3; a.next = b; b.next = c;\n"
      "a.walk(); a.walkThis();",
      "3\n2\n1\n3\n2\n1\n"},
+    // On its own object a method's this needs no copy: its recursion goes as deep as a routine's.
+    {"AMethodRecursingOnItsOwnObjectGoesAsDeep",
+     "class R { int v = 7; function down(int n) { if (n == 0) return v; return this.down(n - 1); } }\n"
+     "R r = new R(); print r.down(300);",
+     "7\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
