@@ -702,6 +702,18 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     builder.FuseComparisonsWithJumps();
 }
 
+namespace {
+
+// An element row's first two cache words remember the array it met last, which a routine's
+// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
+// reads those words, so they may differ from the translated row's.
+bool RemembersArrayMet(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
+}
+
+}  // namespace
+
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
 // change as the loop runs; the rest of each row must be as translated.
 bool TCompiledStretch::MatchesRows(const TVOVCode& code) const {
@@ -711,7 +723,9 @@ bool TCompiledStretch::MatchesRows(const TVOVCode& code) const {
         const TVOVCodeRec& then = FRows[std::size_t(n - FFirst)];
         if (now.Op != then.Op || now.Arg1 != then.Arg1 || now.Arg2 != then.Arg2 || now.Res != then.Res) return false;
         if (now.Op == OP_GO) continue;
-        if (now.ResCache != then.ResCache || now.Arg1Cache != then.Arg1Cache || now.Arg2Cache != then.Arg2Cache) return false;
+        if (now.ResCache != then.ResCache) return false;
+        if (RemembersArrayMet(now)) continue;
+        if (now.Arg1Cache != then.Arg1Cache || now.Arg2Cache != then.Arg2Cache) return false;
     }
     return true;
 }

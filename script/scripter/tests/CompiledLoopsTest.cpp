@@ -362,6 +362,30 @@ const TLanguageProgram ElementPrograms[] = {
      "bubble(b); bubble(c);\n"
      "print a[0], a[20], a[39], h, b, c, half(30), half(3);",
      "2\n46\n96\n32466\n[0,1,2.5,3.25,4,7,8,9]\n[apple,fig,kiwi,pear]\n210\n0\n"},
+    // A loop translated in one activation runs in the next on that activation's own arrays: ones
+    // made anew per call and read again after a deeper call returned, one called from inside its
+    // own loop, parameters of other lengths (the short one must fail at its line), and a merge
+    // sort, whose every call makes, reads and writes arrays of its own.
+    {"LoopsOnEachActivationsOwnArrays",
+     "function fill(int n) { var a = []; a.length = n; int s = 0; for (int i = 0; i < n; i++) a[i] = i * n;\n"
+     " for (int j = 0; j < n; j++) s = s + a[j]; if (n > 1) s = s + fill(n - 1); for (int k = 0; k < n; k++) s = s + a[k]; return s; }\n"
+     "function walk(int d) { var a = []; a.length = 20; int s = 0;\n"
+     " for (int i = 0; i < 20; i++) { a[i] = d * 100 + i; if (i == 10 && d > 0) s = s + walk(d - 1); s = s + a[i]; } return s; }\n"
+     "function msort(a) { int n = a.length; if (n < 2) return a; int h = n >> 1;\n"
+     " var l = []; l.length = h; var r = []; r.length = n - h;\n"
+     " for (int p = 0; p < h; p++) l[p] = a[p]; for (int q = h; q < n; q++) r[q - h] = a[q];\n"
+     " l = msort(l); r = msort(r); var o = []; o.length = n; int i = 0; int j = 0; int k = 0;\n"
+     " while (i < h && j < n - h) { if (l[i] <= r[j]) { o[k] = l[i]; i++; } else { o[k] = r[j]; j++; } k++; }\n"
+     " while (i < h) { o[k] = l[i]; i++; k++; } while (j < n - h) { o[k] = r[j]; j++; k++; } return o; }\n"
+     "var m = []; m.length = 300; int x = 3; for (int i = 0; i < 300; i++) { x = (x * 75 + 74) % 1009; m[i] = x; }\n"
+     "var s = msort(m); int bad = 0; int h = 0; for (int i = 0; i < 300; i++) { if (i > 0 && s[i - 1] > s[i]) bad++; h = (h * 7 + s[i]) & 65535; }\n"
+     "print fill(30), walk(4), bad, s[0], s[299], h;\n"
+     "function total(a, int n) { int t = 0;\n"
+     " for (int i = 0; i < n; i++) t = t + a[i]; return t; }\n"
+     "var p = []; p.length = 40; for (int i = 0; i < 40; i++) p[i] = i;\n"
+     "print total(p, 40), total([5, 6, 7], 3), total(p, 30);\n"
+     "print total([5, 6, 7], 30);",
+     "206770\n20950\n0\n0\n1004\n40622\n780\n18\n435\nerror@15: Index out of range\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
