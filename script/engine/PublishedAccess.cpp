@@ -23,6 +23,9 @@ namespace {
 
 // The owned component named so (without regard to ASCII case), null when none.
 TComponent* OwnedComponent(TObject* instance, const std::string& name) {
+    // Every member a script reads of a host object that is no component comes here; its class
+    // record answers that in a few steps where the cast walks the whole type hierarchy.
+    if (!instance->InheritsFrom(&TComponent::StaticClass())) return nullptr;
     auto* owner = dynamic_cast<TComponent*>(instance);
     for (int i = 0; owner && i < owner->ComponentCount(); ++i)
         if (StrEql(owner->Components(i)->Name(), name)) return owner->Components(i);

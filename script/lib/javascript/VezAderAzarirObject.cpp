@@ -1,9 +1,12 @@
 #include "script/lib/javascript/VezAderAzarirObject.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
+#include "script/engine/NameList.h"
 #include "script/engine/SymbolTable.h"
 
 namespace {
@@ -24,14 +27,25 @@ TVOVProperty* OwnProperty(TZOVOrovuzObject& object, std::int32_t nameIndex) {
     return object.PropertyList.FindProperty(nameIndex, object.Scripter()->NameList());
 }
 
+// The index of `name` in the engine's name list, kept in `kept` between calls: every object made
+// (each text boxed for a member) asks for the same two names. A list holds each text once, so a
+// kept index whose text matches is the one the list would give, whichever engine asks.
+std::int32_t KeptNameIndex(std::int32_t& kept, std::string_view name, TVOVClassEngine& engine) {
+    const TVOVNameList& names = engine.NameList();
+    if (kept <= 0 || kept >= names.Count() || names.Get(kept) != name) kept = CreateNameIndex(std::string(name), engine);
+    return kept;
+}
+
 }  // namespace
 
 TVEZAderAzarirObject::TVEZAderAzarirObject(TVOVClassRec* classRec) : TZOVOrovuzObject(classRec) {
     TVOVClassEngine& engine = classRec->Scripter();
-    FPrototypeID = CreateNameIndex("prototype", engine);
+    thread_local std::int32_t prototypeIndex = 0;
+    thread_local std::int32_t constructorIndex = 0;
+    FPrototypeID = KeptNameIndex(prototypeIndex, "prototype", engine);
     Variant classObject;
     if (TZOVOrovuzObject* object = classRec->LiveClassObject()) classObject = ScriptObjectToVariant(object);
-    CreateProperty(CreateNameIndex("constructor", engine), &classObject, nullptr);
+    CreateProperty(KeptNameIndex(constructorIndex, "constructor", engine), &classObject, nullptr);
     SetInstance(this);
 }
 

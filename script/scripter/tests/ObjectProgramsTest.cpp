@@ -304,6 +304,12 @@ const TObjectProgram Programs[] = {
      "x\n1\ny\n1\n"},
     {"AnArrayTellsAndTakesItsLength", "var a = [1, 2, 3];\nprint a.length;\na.Length = 2;\nprint a;", "3\n[1,2]\n"},
     {"AWithBlockOnAnArrayReadsItsLength", "var a = [1, 2, 3];\nwith (a) { print length; }", "3\n"},
+    // Each text boxed for a member finds its class's members, a method whatever its case; the
+    // engines of the two runs (and of earlier cases) number the box's own names differently.
+    {"TheMembersOfABoxedTextAreFound",
+     "string s = \"abc\"; int n = 0;\nfor (int i = 0; i < 3; i++) n = n + s.length + s.charCodeAt(i) + s.CharCodeAt(i);\n"
+     "print n;",
+     "597\n"},
     // Indexes a number cannot take are dropped: left on the argument stack they filled it.
     {"IndexesOfAFieldThatTakesNoneAreDropped",
      "class A { int n = 1; }\nvar a = new A();\nvar i; var x;\nfor (i = 0; i < 3000; i++) { x = a.n(1); a.n[1] = 2; }\nprint x;\nprint a.n;",
