@@ -123,16 +123,20 @@ TVOVStackItem CallWord(int rebound, int copies, int kept) {
 // its own). A routine entered again while it runs, on another object, is called through a
 // reference its own rows bind (`next.walk()` inside walk): those rows bind it again before the
 // call returns, so this gets a copy of the receiver kept for the call rather than that cell. On
-// the object it runs on already (`this.down(n - 1)`) the rows bind it to that object again, and a
-// copy would only take a frame cell a level.
+// the object it runs on already (`this.down(n - 1)`) it keeps the running activation's this cell,
+// which no row of the routine binds: a copy would take a frame cell a level.
 [[gnu::always_inline]] inline void TVOVCode::BindThis(std::int32_t subID, Variant* self, int& rebound, int& copies) {
     const std::int32_t thisID = TVOVSymbolTable::GetThisID(subID);
     TVOVSymbolRec& thisRec = FSymbolTable.Entry(thisID);
     Variant* thisCell = self ? self : const_cast<Variant*>(&Undefined);
-    if (self && self != thisRec.Addr && IsRunning(subID) && !SameObject(*GetTerminal(self), *GetTerminal(thisRec.Addr))) {
-        thisCell = FSymbolTable.TakeCallCell();
-        ++copies;
-        CopyCell(*thisCell, *GetTerminal(self));
+    if (self && self != thisRec.Addr && IsRunning(subID)) {
+        if (SameObject(*GetTerminal(self), *GetTerminal(thisRec.Addr))) {
+            thisCell = thisRec.Addr;
+        } else {
+            thisCell = FSymbolTable.TakeCallCell();
+            ++copies;
+            CopyCell(*thisCell, *GetTerminal(self));
+        }
     }
     if (thisRec.Addr != thisCell || thisCell == &Undefined) {
         RefParamStack.PushPair(reinterpret_cast<TVOVStackItem>(thisRec.Addr), thisID);

@@ -515,6 +515,14 @@ const TObjectProgram Programs[] = {
      "class R { int v = 7; function down(int n) { if (n == 0) return v; return this.down(n - 1); } }\n"
      "R r = new R(); print r.down(300);",
      "7\n"},
+    // One reference called on the method's own object, then, one level deeper, on another: each
+    // level's this is the object it was called on.
+    {"AMethodRecursingOnItsOwnObjectThenAnother",
+     "class N { int id = 0; var other;\n"
+     " function m(int d) { var t = this; if (d == 1) t = other; if (d < 2) t.m(d + 1); print id; return 0; } }\n"
+     "var a = new N(); a.id = 1; var b = new N(); b.id = 2; a.other = b; b.other = a;\n"
+     "a.m(0);",
+     "2\n1\n1\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
