@@ -724,8 +724,8 @@ bool TCompiledStretch::MatchesRows(const TVOVCode& code) const {
         if (now.Op != then.Op || now.Arg1 != then.Arg1 || now.Arg2 != then.Arg2 || now.Res != then.Res) return false;
         if (now.Op == OP_GO) continue;
         if (now.ResCache != then.ResCache) return false;
-        if (RemembersArrayMet(now)) continue;
-        if (now.Arg1Cache != then.Arg1Cache || now.Arg2Cache != then.Arg2Cache) return false;
+        // Asked only on a difference: this runs on every entry of a loop.
+        if ((now.Arg1Cache != then.Arg1Cache || now.Arg2Cache != then.Arg2Cache) && !RemembersArrayMet(now)) return false;
     }
     return true;
 }
