@@ -465,28 +465,8 @@ struct TCompiledStretch::TBuilder {
         call.Access = reference.Arg2 & 0xFF;
         if (RunAgainOnMiss || call.Holder <= 0 || call.Reference <= 0 || Table.Entry(call.Holder).Kind != KindVAR) return false;
         const std::size_t from = S.FOps.size();
-        std::int32_t k = n + 1;
-        while (k <= S.FLast && Code.Row(k).Op != OP_CALL) {
-            const TVOVCodeRec& row = Code.Row(k);
-            if (IsPadding(row)) {
-                ++k;
-            } else if (row.Op == FOP_PUSH) {
-                const int a = Register(row.Arg1Cache, true);
-                if (a < 0 || TypeOf(a) != TNativeType::Integer || call.ArgumentCount >= TStretchMethodCall::kMaxArguments) return false;
-                call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
-                ++k;
-            } else {
-                // Only plain computations of the compiler's temporaries (no jump, no member,
-                // element or call row): the rows may run them again after a miss.
-                const TRowForm* form = FormOf(row.Op);
-                if (row.Op != OP_TO_INTEGER && (!form || form->Shape == TShape::Jump || form->Shape == TShape::Increment)) return false;
-                if (row.Res <= 0 || !Table.IsTemporary(row.Res)) return false;
-                StandsUntil = k;
-                if (!Translate(row, k)) return false;
-                k = StandsUntil + 1;
-            }
-        }
-        if (k > S.FLast) return false;
+        const std::int32_t k = TranslateArguments(n + 1, call, [](const TVOVCodeRec& row) { return row.Op == OP_CALL; });
+        if (k == 0) return false;
         const TVOVCodeRec& callRow = Code.Row(k);
         bool givesBoolean = false;
         if (callRow.Arg1 != call.Reference || callRow.Arg2 != call.ArgumentCount || callRow.Res == call.Reference ||
@@ -509,33 +489,41 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // The rows from K on that push a call's integer arguments, up to the call row `isCall` takes:
+    // the pushes become the call's registers, and between them only plain computations of the
+    // compiler's temporaries (no jump, no member, element or call row) are translated, since the
+    // rows may run them again after a miss. The call row, or 0 when a row does not fit.
+    template <class Call, class IsCall>
+    std::int32_t TranslateArguments(std::int32_t k, Call& call, IsCall isCall) {
+        while (k <= S.FLast && !isCall(Code.Row(k))) {
+            const TVOVCodeRec& row = Code.Row(k);
+            if (IsPadding(row)) {
+                ++k;
+            } else if (row.Op == FOP_PUSH) {
+                const int a = Register(row.Arg1Cache, true);
+                if (a < 0 || TypeOf(a) != TNativeType::Integer || call.ArgumentCount >= Call::kMaxArguments) return 0;
+                call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
+                ++k;
+            } else {
+                const TRowForm* form = FormOf(row.Op);
+                if (row.Op != OP_TO_INTEGER && (!form || form->Shape == TShape::Jump || form->Shape == TShape::Increment)) return 0;
+                if (row.Res <= 0 || !Table.IsTemporary(row.Res)) return 0;
+                StandsUntil = k;
+                if (!Translate(row, k)) return 0;
+                k = StandsUntil + 1;
+            }
+        }
+        return k > S.FLast ? 0 : k;
+    }
+
     // A pure routine's call (`f(i, j + 1)`, the routine named or held by a variable): the rows
     // pushing its integer arguments from row N on and the call row, as one operation. It stands
     // for all those rows: anything the call leaves for runs them from the first push on.
     bool TranslateRoutineCall(std::int32_t n) {
         TStretchRoutineCall call;
         const std::size_t from = S.FOps.size();
-        std::int32_t k = n;
-        while (k <= S.FLast && !IsRoutineCallRow(Code.Row(k))) {
-            const TVOVCodeRec& row = Code.Row(k);
-            if (IsPadding(row)) {
-                ++k;
-            } else if (row.Op == FOP_PUSH) {
-                const int a = Register(row.Arg1Cache, true);
-                if (a < 0 || TypeOf(a) != TNativeType::Integer || call.ArgumentCount >= TStretchRoutineCall::kMaxArguments) return false;
-                call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
-                ++k;
-            } else {
-                // As between a method call's pushes: the rows may run these again after a miss.
-                const TRowForm* form = FormOf(row.Op);
-                if (row.Op != OP_TO_INTEGER && (!form || form->Shape == TShape::Jump || form->Shape == TShape::Increment)) return false;
-                if (row.Res <= 0 || !Table.IsTemporary(row.Res)) return false;
-                StandsUntil = k;
-                if (!Translate(row, k)) return false;
-                k = StandsUntil + 1;
-            }
-        }
-        if (k > S.FLast) return false;
+        const std::int32_t k = TranslateArguments(n, call, [this](const TVOVCodeRec& row) { return IsRoutineCallRow(row); });
+        if (k == 0) return false;
         const TVOVCodeRec& callRow = Code.Row(k);
         if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0)) return false;
         if (callRow.Op == FOP_CALL) {
