@@ -57,6 +57,7 @@ cases=(
   "test begin end 0|0|[  PASSED  ] 2 tests.|wine-exec:"
   "test err server 0|1|ended with status 0 without writing anything;failed to open the USD section;Protocol error: process 0124|"
   "test begin err server 0|1|[ RUN      ] Suite.First;ended with status 0 before GoogleTest's closing summary;failed to open the USD section;Protocol error: process 0124|"
+  "test begin end begin 0|1|ended with status 0 before GoogleTest's closing summary|"
   "test begin 1|1|[ RUN      ] Suite.First|wine-exec:"
 )
 allowed=no
