@@ -365,7 +365,7 @@ void TVOVCode::RememberPublished(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     TVOVClassEngine* engine = object.Scripter();
     if (!instance || !engine) return;
     const TClass cls = instance->ClassType();
-    if (const TPropInfo* prop = engine->PublishedNames().Property(cls, FSymbolTable.GetName(row.Arg1)))
+    if (const TPropInfo* prop = engine->PublishedNames().Find(cls, FSymbolTable.GetName(row.Arg1)).Property)
         FPublishedRows.Remember(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), cls, prop);
 }
 

@@ -39,17 +39,18 @@ std::int64_t EnumOrdinal(const TTypeInfo& type, const std::string& text) {
     return -1;
 }
 
-// The published property / method of the instance's class named so: through the engine's index
-// of names when the object belongs to one, else by walking the class tables.
-const TPropInfo* PublishedProperty(const TZOVOrovuzObject& object, const TObject& instance, std::string_view name) {
-    if (TVOVClassEngine* engine = object.Scripter()) return engine->PublishedNames().Property(instance.ClassType(), name);
-    return GetPropInfo(&instance, name);
+// The published property and method of the instance's class named so: through the engine's
+// index of names when the object belongs to one, else by walking the class tables.
+TVOVPublishedNames::TFound PublishedMembers(const TZOVOrovuzObject& object, const TObject& instance, std::string_view name) {
+    TVOVPublishedNames::TFound found;
+    if (TVOVClassEngine* engine = object.Scripter()) found = engine->PublishedNames().Find(instance.ClassType(), name);
+    else found = {GetPropInfo(&instance, name), FindMethodEntry(instance.ClassType(), name)};
+    if (name.size() > 255) found.Method = nullptr;
+    return found;
 }
 
-const TMethodEntry* PublishedMethod(const TZOVOrovuzObject& object, const TObject& instance, std::string_view name) {
-    if (name.size() > 255) return nullptr;
-    if (TVOVClassEngine* engine = object.Scripter()) return engine->PublishedNames().Method(instance.ClassType(), name);
-    return FindMethodEntry(instance.ClassType(), name);
+const TPropInfo* PublishedProperty(const TZOVOrovuzObject& object, const TObject& instance, std::string_view name) {
+    return PublishedMembers(object, instance, name).Property;
 }
 
 [[noreturn]] void NotFound(const std::string& name, const TObject& instance) {
@@ -106,8 +107,8 @@ bool TZOVOrovuzObject::IsForbiddenInstance(const TObject& instance) const {
 bool TZOVOrovuzObject::HasPublishedProperty(const std::string& name) {
     TObject* instance = LiveInstance();
     if (!instance || IsForbiddenInstance(*instance)) return false;
-    if (PublishedMethod(*this, *instance, name)) return true;
-    return PublishedProperty(*this, *instance, name) || OwnedComponent(instance, name);
+    const TVOVPublishedNames::TFound found = PublishedMembers(*this, *instance, name);
+    return found.Method || found.Property || OwnedComponent(instance, name);
 }
 
 void TZOVOrovuzObject::GetPublishedProperty(const std::string& name, int indexCount, Variant& result) {
@@ -150,7 +151,7 @@ void TZOVOrovuzObject::GetUnpublishedMember(TObject& instance, const std::string
         result = ScriptObjectToVariant(DelphiInstanceToScriptObject(component, *Scripter(), true));
         return;
     }
-    const TMethodEntry* method = PublishedMethod(*this, instance, name);
+    const TMethodEntry* method = PublishedMembers(*this, instance, name).Method;
     if (!method) NotFound(name, instance);
     if (!method->InvokeValues) throw TZOVOrovuzFailure("Incompatible types");
     std::vector<TPropValue> arguments(static_cast<std::size_t>(indexCount));

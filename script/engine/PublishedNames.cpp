@@ -3,22 +3,26 @@
 #include "framework/core/Identifiers.h"
 #include "framework/core/Properties.h"
 
-const TPropInfo* TVOVPublishedNames::Property(TClass cls, std::string_view name) {
-    const TFound* found = Find(cls, name);
-    return found ? found->Property : nullptr;
+namespace {
+
+char Folded(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+std::size_t TVOVPublishedNames::TFoldedHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(Folded(c))) * 1099511628211ull;
+    return hash;
 }
 
-const TMethodEntry* TVOVPublishedNames::Method(TClass cls, std::string_view name) {
-    const TFound* found = Find(cls, name);
-    return found ? found->Method : nullptr;
-}
+bool TVOVPublishedNames::TFoldedEqual::operator()(std::string_view a, std::string_view b) const { return SameIdent(a, b); }
 
-const TVOVPublishedNames::TFound* TVOVPublishedNames::Find(TClass cls, std::string_view name) {
-    if (!cls) return nullptr;
+TVOVPublishedNames::TFound TVOVPublishedNames::Find(TClass cls, std::string_view name) {
+    if (!cls) return {};
     auto known = FClasses.find(cls);
     if (known == FClasses.end()) known = FClasses.emplace(cls, Gather(cls)).first;
-    const auto found = known->second.find(IdentKey(name));
-    return found == known->second.end() ? nullptr : &found->second;
+    const auto found = known->second.find(name);
+    return found == known->second.end() ? TFound{} : found->second;
 }
 
 TVOVPublishedNames::TClassNames TVOVPublishedNames::Gather(TClass cls) {
@@ -27,11 +31,11 @@ TVOVPublishedNames::TClassNames TVOVPublishedNames::Gather(TClass cls) {
     TClassNames names;
     for (TClass c = cls; c; c = c->Parent) {
         for (const TPropInfo& prop : c->Properties) {
-            TFound& entry = names[IdentKey(prop.Name)];
+            TFound& entry = names[std::string(prop.Name)];
             if (!entry.Property) entry.Property = &prop;
         }
         for (const TMethodEntry& method : c->Methods) {
-            TFound& entry = names[IdentKey(method.Name)];
+            TFound& entry = names[std::string(method.Name)];
             if (!entry.Method) entry.Method = &method;
         }
     }
