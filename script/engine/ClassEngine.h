@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/Method.h"
+#include "script/engine/PublishedNames.h"
 #include "script/engine/ScriptObject.h"
 
 class TVOVClassList;
@@ -95,6 +96,8 @@ public:
     void ForbidAllPublishedProperties(TClass cls) { FForbiddenClasses.push_back(cls); }
     bool HasForbiddenClasses() const { return !FForbiddenClasses.empty(); }
     bool IsForbiddenClass(TClass cls) const;
+    // The published members of host classes by name.
+    TVOVPublishedNames& PublishedNames() { return FPublishedNames; }
 
     TVOVObjectKind KindOf(const TZOVOrovuzObject& object) const override;
     TZOVOrovuzObject* Box(TVOVObjectKind kind, const Variant& primitive) override;
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<TZOVOrovuzObjectList> FObjects;
     std::unique_ptr<TVOVFieldList> FFieldList;
     std::vector<TClass> FForbiddenClasses;
+    TVOVPublishedNames FPublishedNames;
 };
 
 // The name-index helpers of the object model: the index of a name (added when new), and the

@@ -22,6 +22,7 @@ public:
     }
     const TVOVClassRec* const* begin() const { return FFar.empty() ? FNear.data() : FFar.data(); }
     const TVOVClassRec* const* end() const { return begin() + FCount; }
+    std::size_t size() const { return FCount; }
 
 private:
     std::array<const TVOVClassRec*, 8> FNear{};

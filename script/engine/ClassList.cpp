@@ -43,9 +43,15 @@ TVOVClassRec* TVOVClassList::FindImportedClass(TClass hostClass) const {
 
 TVOVClassRec* TVOVClassList::FindClassByInstance(const TObject* instance) const {
     if (!instance) return nullptr;
-    for (TClass c = instance->ClassType(); c && c != &TObject::StaticClass(); c = c->Parent)
-        if (TVOVClassRec* record = FindClassByName(c->Name)) return record;
-    return nullptr;
+    const TClass cls = instance->ClassType();
+    // Instances of the same few classes are wrapped over and over (every array made is one): the
+    // last answer stands while no record came or went.
+    if (FLastByInstance.Class == cls && FLastByInstance.Count == Count() && FLastByInstance.Generation == Generation())
+        return FLastByInstance.Record;
+    TVOVClassRec* found = nullptr;
+    for (TClass c = cls; c && c != &TObject::StaticClass() && !found; c = c->Parent) found = FindClassByName(c->Name);
+    FLastByInstance = {cls, found, Count(), Generation()};
+    return found;
 }
 
 TVOVClassRec* TVOVClassList::FindClassByGuid(const TGUID& guid) const {

@@ -127,6 +127,13 @@ private:
     };
     bool FAddingDefinitions = false;
     mutable TDefinedClass FLastDefinedClass;
+    struct TInstanceClass {
+        TClass Class = nullptr;
+        TVOVClassRec* Record = nullptr;
+        int Count = -1;
+        std::uint64_t Generation = 0;
+    };
+    mutable TInstanceClass FLastByInstance;
     // Positions by lower-cased name; a record keeps the name it was added with.
     mutable TVOVPositionIndex<std::string> FNameIndex;
 };

@@ -8,6 +8,7 @@
 #include "script/engine/EngineLists.h"
 #include "script/engine/IdList.h"
 #include "script/engine/ClassKinds.h"
+#include "script/engine/InstanceSlotPlan.h"
 
 class TStream;
 class TVOVClassEngine;
@@ -192,6 +193,8 @@ public:
 
 private:
     TVOVMemberRec* Append(std::int32_t id, std::int32_t kind, TVOVModifierList modifiers);
+    // A new instance with the slots of the plan, which stands for the class line as it is.
+    TZOVOrovuzObject* CreatePlannedObject(std::int32_t creatingRow);
     // The class object outlives its members where it outlives a recompilation (the root
     // namespace's does): the slots bound to members about to go are dropped with them.
     void DropClassObjectSlots(const std::vector<const TVOVMemberRec*>& members);
@@ -200,4 +203,6 @@ private:
 
     TVOVClassEngine* FScripter;
     std::uint64_t FClassObjectSerial = 0;
+    // Empty until an instance is made of a line that can have one.
+    TInstanceSlotPlan FSlotPlan;
 };

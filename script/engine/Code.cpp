@@ -96,6 +96,7 @@ void TVOVCode::ResetCompileStage() {
     FinalRows.Clear();
     std::fill(FProg.begin(), FProg.end(), TVOVCodeRec());
     FMethodCalls.clear();  // the call rows' memos go with the rows
+    FPublishedRows.Clear();
     FRoutineReferences.clear();
 }
 

@@ -15,6 +15,7 @@
 #include "script/engine/IdList.h"
 #include "script/engine/MethodCallMemo.h"
 #include "script/engine/NameIndexMap.h"
+#include "script/engine/PublishedRowMemos.h"
 #include "script/engine/TryStack.h"
 
 class TCompiledRoutines;
@@ -488,6 +489,13 @@ private:
     void UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     void PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     TZOVOrovuzObject* PublishedOwner(std::int32_t id);
+    struct TPublishedTarget {
+        TZOVOrovuzObject* Object = nullptr;
+        TObject* Instance = nullptr;
+        const TPropInfo* Property = nullptr;
+    };
+    bool RememberedPublished(const TVOVCodeRec& row, TPublishedTarget& target);
+    void RememberPublished(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     void OperGetPublishedProperty();
     void OperPutPublishedProperty();
     // Property stores and casts.
@@ -627,6 +635,7 @@ private:
     TVOVTryStack FTryStack;
     std::vector<TCompiledStretch> FStretches;
     std::vector<TMethodCallMemo> FMethodCalls;
+    TVOVPublishedRowMemos FPublishedRows;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET
     // cuts the try stack back, and a handler search leaving it drops arguments pushed meanwhile.
     struct TFrameMark {

@@ -37,7 +37,7 @@ TVOVArray& ScriptArrayOf(const Variant& v, TVOVCodeRec& row, bool remember) {
     remember = remember && instance && IsArrayClassObject(object) && instance == object.Instance();
     if (remember && row.Arg1Cache == reinterpret_cast<std::intptr_t>(instance))
         return *reinterpret_cast<TVOVArray*>(row.Arg2Cache);
-    auto* array = dynamic_cast<TVOVArray*>(instance);
+    auto* array = AsVovArray(instance);
     if (!array) throw TZOVOrovuzFailure("Incompatible types");
     if (remember) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(instance);
@@ -61,7 +61,7 @@ bool IsArrayClassObject(const TZOVOrovuzObject& object) { return object.ClassRec
 TVOVArray* PlainArrayHeld(const Variant& held) {
     const TZOVOrovuzObject* object = LiveScriptObject(held);
     if (!object || !IsArrayClassObject(*object) || !object->Instance() || object->ExtraInstance() != object->Instance()) return nullptr;
-    auto* array = dynamic_cast<TVOVArray*>(object->Instance());
+    auto* array = AsVovArray(object->Instance());
     return array && !array->Typed() && array->DimCount == 1 ? array : nullptr;
 }
 

@@ -8,6 +8,17 @@
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/ScriptObject.h"
 
+namespace {
+
+TZOVOrovuzObject* WrapWith(TVOVClassRec& record, TObject* instance) {
+    TZOVOrovuzObject* wrapper = record.CreateScriptObject("");
+    wrapper->SetInstance(instance);
+    wrapper->RunStage = 1;
+    return wrapper;
+}
+
+}  // namespace
+
 TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngine& engine, bool create) {
     if (!instance) return nullptr;
     if (TZOVOrovuzObject* existing = engine.ObjectList().FindScriptObject(instance)) return existing;
@@ -20,10 +31,13 @@ TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngin
     // record; it keeps the one wrapper made so while it lives, or every event it sends and every
     // read of it would add a wrapper until the run is reset.
     if (TZOVOrovuzObject* earlier = engine.ObjectList().FindWrapper(instance, record)) return earlier;
-    TZOVOrovuzObject* wrapper = record->CreateScriptObject("");
-    wrapper->SetInstance(instance);
-    wrapper->RunStage = 1;
-    return wrapper;
+    return WrapWith(*record, instance);
+}
+
+TZOVOrovuzObject* WrapNewInstance(TObject* instance, TVOVClassEngine& engine) {
+    TVOVClassRec* record = engine.ClassList().FindClassByInstance(instance);
+    if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {instance->ClassName()}));
+    return WrapWith(*record, instance);
 }
 
 TZOVOrovuzObject* DelphiClassToScriptObject(TClass cls, TVOVClassEngine& engine) {

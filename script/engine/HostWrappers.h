@@ -11,6 +11,9 @@ class TZOVOrovuzObject;
 // "Class "%s" not imported". The host instance is never owned (script arrays excepted: their
 // wrapper frees them).
 TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngine& engine, bool create);
+// A new wrapper of an instance made just now, which no wrapper can hold yet (a wrapper is found
+// only while its instance keeps the serial it had when wrapped): the searches for one are skipped.
+TZOVOrovuzObject* WrapNewInstance(TObject* instance, TVOVClassEngine& engine);
 // A new wrapper of a host class (its record found by name); "Class "%s" not imported" without one.
 TZOVOrovuzObject* DelphiClassToScriptObject(TClass cls, TVOVClassEngine& engine);
 // A new wrapper holding a counted reference to the interface, of the record named like the

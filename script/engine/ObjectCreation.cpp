@@ -8,6 +8,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FieldList.h"
+#include "script/engine/InstanceSlotPlan.h"
 #include "script/engine/NameList.h"
 #include "script/engine/ObjectInitialisers.h"
 #include "script/engine/ObjectRegistry.h"
@@ -144,6 +145,11 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     TVOVCode& code = FScripter->Code();
     const std::int32_t creatingRow = code.N;
     const TClassLine line = InstanceLineOf(this, FScripter->ClassList());
+    if (FScripter->FieldList().Empty()) {
+        if (!SlotPlanFits(FSlotPlan, line, code.Card))
+            MakeSlotPlan(FSlotPlan, line, code.Card, FScripter->NameList(), ConstructorBlockOf(line));
+        if (FSlotPlan.Usable) return CreatePlannedObject(creatingRow);
+    }
     // At most a slot per member: the object is made with room for them.
     int members = 0;
     for (const TVOVClassRec* c : line) members += c->MemberList.Count();
@@ -175,6 +181,17 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     }
     if (const std::int32_t block = ConstructorBlockOf(line))
         if (!RunConstructorBlock(*FScripter, *object, block).empty()) code.PassOnNestedRunError(creatingRow);
+    return object;
+}
+
+TZOVOrovuzObject* TVOVClassRec::CreatePlannedObject(std::int32_t creatingRow) {
+    TZOVOrovuzObject* object = TZOVOrovuzObject::WithSlotRoom(this, FSlotPlan.Room);
+    AllocateRecordStorage(*object, ClassDef);
+    TVOVSymbolTable& symbols = FScripter->SymbolTable();
+    for (const TInstanceSlotPlan::TSlot& slot : FSlotPlan.Slots)
+        object->PropertyList.Add(slot.Key, object, slot.FromSymbol ? symbols.GetAddr(slot.Member->ID) : &Undefined, slot.Member);
+    if (FSlotPlan.ConstructorBlock && !RunConstructorBlock(*FScripter, *object, FSlotPlan.ConstructorBlock).empty())
+        FScripter->Code().PassOnNestedRunError(creatingRow);
     return object;
 }
 

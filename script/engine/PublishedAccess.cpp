@@ -39,6 +39,20 @@ std::int64_t EnumOrdinal(const TTypeInfo& type, const std::string& text) {
     return -1;
 }
 
+// The published property and method of the instance's class named so: through the engine's
+// index of names when the object belongs to one, else by walking the class tables.
+TVOVPublishedNames::TFound PublishedMembers(const TZOVOrovuzObject& object, const TObject& instance, std::string_view name) {
+    TVOVPublishedNames::TFound found;
+    if (TVOVClassEngine* engine = object.Scripter()) found = engine->PublishedNames().Find(instance.ClassType(), name);
+    else found = {GetPropInfo(&instance, name), FindMethodEntry(instance.ClassType(), name)};
+    if (name.size() > 255) found.Method = nullptr;
+    return found;
+}
+
+const TPropInfo* PublishedProperty(const TZOVOrovuzObject& object, const TObject& instance, std::string_view name) {
+    return PublishedMembers(object, instance, name).Property;
+}
+
 [[noreturn]] void NotFound(const std::string& name, const TObject& instance) {
     throw TZOVOrovuzFailure(Format("Property \"%s\" not found in ", {name}) + instance.ClassName());
 }
@@ -93,18 +107,22 @@ bool TZOVOrovuzObject::IsForbiddenInstance(const TObject& instance) const {
 bool TZOVOrovuzObject::HasPublishedProperty(const std::string& name) {
     TObject* instance = LiveInstance();
     if (!instance || IsForbiddenInstance(*instance)) return false;
-    if (name.size() <= 255 && FindMethodEntry(instance->ClassType(), name)) return true;
-    return GetPropInfo(instance, name) || OwnedComponent(instance, name);
+    const TVOVPublishedNames::TFound found = PublishedMembers(*this, *instance, name);
+    return found.Method || found.Property || OwnedComponent(instance, name);
 }
 
 void TZOVOrovuzObject::GetPublishedProperty(const std::string& name, int indexCount, Variant& result) {
     TObject* instance = LiveInstance();
     if (!instance) throw TZOVOrovuzFailure("Object has been destroyed");
     if (IsForbiddenInstance(*instance)) NotFound(name, *instance);
-    const TPropInfo* prop = GetPropInfo(instance, name);
+    const TPropInfo* prop = PublishedProperty(*this, *instance, name);
     if (!prop) return GetUnpublishedMember(*instance, name, indexCount, result);
-    const TPropValue value = prop->Get(instance);
-    const TTypeInfo& type = *prop->PropType;
+    ReadPublished(*instance, *prop, indexCount, result);
+}
+
+void TZOVOrovuzObject::ReadPublished(TObject& instance, const TPropInfo& prop, int indexCount, Variant& result) {
+    const TPropValue value = prop.Get(&instance);
+    const TTypeInfo& type = *prop.PropType;
     switch (type.Kind) {
         case TTypeKind::tkInteger: result = Variant(static_cast<std::int32_t>(std::get<std::int64_t>(value))); return;
         case TTypeKind::tkChar: result = Variant(std::string(1, static_cast<char>(std::get<std::int64_t>(value)))); return;
@@ -133,7 +151,7 @@ void TZOVOrovuzObject::GetUnpublishedMember(TObject& instance, const std::string
         result = ScriptObjectToVariant(DelphiInstanceToScriptObject(component, *Scripter(), true));
         return;
     }
-    const TMethodEntry* method = name.size() <= 255 ? FindMethodEntry(instance.ClassType(), name) : nullptr;
+    const TMethodEntry* method = PublishedMembers(*this, instance, name).Method;
     if (!method) NotFound(name, instance);
     if (!method->InvokeValues) throw TZOVOrovuzFailure("Incompatible types");
     std::vector<TPropValue> arguments(static_cast<std::size_t>(indexCount));
@@ -147,34 +165,39 @@ void TZOVOrovuzObject::PutPublishedProperty(const std::string& name, const Varia
     TObject* instance = LiveInstance();
     if (!instance) throw TZOVOrovuzFailure("Object has been destroyed");
     if (IsForbiddenInstance(*instance)) NotFound(name, *instance);
-    const TPropInfo* prop = GetPropInfo(instance, name);
+    const TPropInfo* prop = PublishedProperty(*this, *instance, name);
     if (!prop) NotFound(name, *instance);
+    WritePublished(*instance, *prop, v);
+}
+
+void TZOVOrovuzObject::WritePublished(TObject& host, const TPropInfo& prop, const Variant& v) {
+    TObject* const instance = &host;
     const Variant& value = *GetTerminal(const_cast<Variant*>(&v));
-    const TTypeInfo& type = *prop->PropType;
+    const TTypeInfo& type = *prop.PropType;
     switch (type.Kind) {
         case TTypeKind::tkInteger:
-        case TTypeKind::tkChar: SetOrdProp(instance, *prop, ToInteger(value)); return;
+        case TTypeKind::tkChar: SetOrdProp(instance, prop, ToInteger(value)); return;
         case TTypeKind::tkEnumeration:
             if (value.Type() == varBoolean) {
-                SetOrdProp(instance, *prop, value.VBoolean ? 1 : 0);
+                SetOrdProp(instance, prop, value.VBoolean ? 1 : 0);
             } else if (value.Type() == varString) {
                 const std::int64_t ordinal = EnumOrdinal(type, value.Text());
-                if (ordinal >= 0) SetOrdProp(instance, *prop, ordinal);  // a text naming no value changes nothing
+                if (ordinal >= 0) SetOrdProp(instance, prop, ordinal);  // a text naming no value changes nothing
             } else {
-                SetOrdProp(instance, *prop, ToInteger(value));
+                SetOrdProp(instance, prop, ToInteger(value));
             }
             return;
         case TTypeKind::tkFloat: {
             Variant number;
             ToNumber(value, number);
-            SetFloatProp(instance, *prop, number.Type() == varInteger ? double(number.VInteger) : number.VDouble);
+            SetFloatProp(instance, prop, number.Type() == varInteger ? double(number.VInteger) : number.VDouble);
             return;
         }
-        case TTypeKind::tkString: SetStrProp(instance, *prop, ToStr(*Scripter(), value)); return;
-        case TTypeKind::tkSet: SetOrdProp(instance, *prop, VovArrayToByteSet(value)); return;
-        case TTypeKind::tkClass: SetObjectProp(instance, *prop, VariantToScriptObject(value)->LiveInstance()); return;
-        case TTypeKind::tkMethod: Scripter()->InstallEventHandler(*this, *prop, value); return;
-        case TTypeKind::tkVariant: SetPropValue(instance, prop->Name, value); return;
+        case TTypeKind::tkString: SetStrProp(instance, prop, ToStr(*Scripter(), value)); return;
+        case TTypeKind::tkSet: SetOrdProp(instance, prop, VovArrayToByteSet(value)); return;
+        case TTypeKind::tkClass: SetObjectProp(instance, prop, VariantToScriptObject(value)->LiveInstance()); return;
+        case TTypeKind::tkMethod: Scripter()->InstallEventHandler(*this, prop, value); return;
+        case TTypeKind::tkVariant: SetPropValue(instance, prop.Name, value); return;
         case TTypeKind::tkInt64: return;
     }
 }

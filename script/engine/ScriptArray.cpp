@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <limits>
+#include <utility>
 
 #include "framework/core/Properties.h"
 #include "framework/core/TypeInfo.h"
@@ -60,14 +61,14 @@ TVOVArray::TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType
 
 TVOVArray::~TVOVArray() = default;
 
-void TVOVArray::Reshape(const std::vector<std::int32_t>& counts) {
+void TVOVArray::Reshape(std::vector<std::int32_t> counts) {
     const std::int32_t n = ElementCount(counts);
     // Elements keep their flat numbers; those past the new end are released by the resize.
     if (!Typed()) FValues.resize(static_cast<std::size_t>(n));
     else if (ElemTypeId == typeSTRING) FStrings.resize(static_cast<std::size_t>(n));
     else FBytes.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(ElemSize));
-    Dims = counts;
     DimCount = static_cast<std::int32_t>(counts.size());
+    Dims = std::move(counts);
     ElemCount = n;
 }
 
@@ -76,10 +77,17 @@ void TVOVArray::ReDim(std::span<const std::int32_t> bounds) { Reshape(CountsOf(b
 void TVOVArray::PutLength(std::int32_t n) {
     if (n == GetLength()) return;
     if (n < 0) throw TZOVOrovuzFailure("Index out of range");
+    if (DimCount == 1 && !Typed()) {
+        // The usual one-dimensional array of script values sizes its elements alone: arrays made
+        // empty and then sized are the common way to make one.
+        FValues.resize(static_cast<std::size_t>(n));
+        Dims[0] = ElemCount = n;
+        return;
+    }
     std::vector<std::int32_t> counts = Dims;
     if (counts.empty()) counts.push_back(n);
     else counts[0] = n;
-    Reshape(counts);
+    Reshape(std::move(counts));
 }
 
 std::int32_t TVOVArray::HighBound(int d) const {
@@ -149,7 +157,7 @@ void TVOVArray::GrowToIndexes() {
         if (index < 0 || index == std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
         counts.push_back(index + 1);
     }
-    Reshape(counts);
+    Reshape(std::move(counts));
 }
 
 Variant TVOVArray::_GetEx() {
@@ -214,7 +222,7 @@ Variant TVOVArray::Duplicate() {
         if (original == this) return ScriptObjectToVariant(copy);
     std::unique_ptr<TVOVArray> copy(Copy());
     TVOVArray* array = copy.get();
-    TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(array, *Scripter, true);
+    TZOVOrovuzObject* wrapper = WrapNewInstance(array, *Scripter);
     copy.release();  // the wrapper owns it now
     ++engine.DuplicateDepth;
     engine.DuplicateCopies.emplace_back(this, wrapper);
@@ -269,7 +277,7 @@ std::string TVOVArray::ToString() {
 Variant NewScriptArray(TVOVClassEngine& engine, std::span<const std::int32_t> bounds, std::int32_t elemType) {
     auto array = std::make_unique<TVOVArray>(bounds, elemType);
     array->Scripter = &engine;
-    TZOVOrovuzObject* wrapper = DelphiInstanceToScriptObject(array.get(), engine, true);
+    TZOVOrovuzObject* wrapper = WrapNewInstance(array.get(), engine);
     array.release();  // the wrapper owns it now
     return ScriptObjectToVariant(wrapper);
 }
@@ -277,5 +285,5 @@ Variant NewScriptArray(TVOVClassEngine& engine, std::span<const std::int32_t> bo
 TVOVArray* VovArrayOf(const Variant& v) {
     const TZOVOrovuzObject* object = LiveScriptObject(*GetTerminal(const_cast<Variant*>(&v)));
     if (!object || !object->ClassRec || object->ClassRec->ClassKind != TVOVClassKind::ckArray) return nullptr;
-    return dynamic_cast<TVOVArray*>(object->Instance());
+    return AsVovArray(object->Instance());
 }

@@ -82,7 +82,7 @@ public:
     std::int32_t ElemSize = 16;
 
 private:
-    void Reshape(const std::vector<std::int32_t>& counts);
+    void Reshape(std::vector<std::int32_t> counts);
     void GrowToIndexes();
     std::vector<std::int32_t> CurrentIndexes() const;
     void SetIndexes(std::span<const std::int32_t> indexes);
@@ -98,3 +98,9 @@ private:
 Variant NewScriptArray(TVOVClassEngine& engine, std::span<const std::int32_t> bounds, std::int32_t elemType = 1);
 // The array of a script-array value, null for any other value.
 TVOVArray* VovArrayOf(const Variant& v);
+// The script array an instance is, null for anything else. Element rows ask on every access: the
+// exact class answers in a compare, the cast is left to classes derived from it.
+inline TVOVArray* AsVovArray(TObject* instance) {
+    if (instance && instance->ClassType() == &TVOVArray::StaticClass()) return static_cast<TVOVArray*>(instance);
+    return dynamic_cast<TVOVArray*>(instance);
+}

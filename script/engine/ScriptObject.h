@@ -217,6 +217,9 @@ public:
     bool HasPublishedProperty(const std::string& name);
     void GetPublishedProperty(const std::string& name, int indexCount, Variant& result);
     void PutPublishedProperty(const std::string& name, const Variant& value);
+    // The same for the property already found on the live instance the object wraps.
+    void ReadPublished(TObject& instance, const TPropInfo& prop, int indexCount, Variant& result);
+    void WritePublished(TObject& instance, const TPropInfo& prop, const Variant& value);
     // The wrapped host instance while the host has not freed it.
     TObject* LiveInstance() const;
     // Whether the engine forbids the published members of the instance's exact class.

@@ -276,6 +276,28 @@ TEST_F(HostObjectPrograms, TheSameRowMeetsAHostObjectAndThenAScriptObject) {
     EXPECT_EQ(Root.Count, 5);
 }
 
+// The same rows read and write published properties by names in any case on host objects of two
+// classes in turn; a name one of the classes does not publish fails there as before.
+TEST_F(HostObjectPrograms, PublishedPropertiesByNameOnHostObjectsOfTwoClasses) {
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        TValueHolder holder(nullptr);
+        holder.SetName("H");
+        Root.SetName("Root");
+        Printed.clear();
+        Scripter->SetOptimization(optimization);
+        Scripter->RegisterObject("Holder", &holder, -1);
+        EXPECT_EQ(Run("function nameOf(o) { return o.name; }\nfunction rename(o, n) { o.NAME = n; }\n"
+                      "for (int i = 0; i < 3; i++) { rename(Root, 'r' + (string) i); print nameOf(Root), nameOf(Holder); "
+                      "rename(Holder, 'h' + (string) i); }\n"
+                      "function val(o) { return o.Value; }\nHolder.value = 4;\nprint val(Holder) + 1;\nprint val(Root);"),
+                  "r0\nH\nr1\nh0\nr2\nh1\n5\nerror@4: Property \"Value\" not found\n");
+        EXPECT_EQ(Root.Name(), "r2");
+        EXPECT_EQ(holder.Name(), "h2");
+        Scripter->ResetScripter();
+    }
+}
+
 // Deleting or freeing a host object through one variable leaves the other holder with a
 // destroyed object, never with the freed host instance.
 TEST_F(HostObjectPrograms, DeleteOrFreeLeavesASecondHolderWithADestroyedObject) {

@@ -229,6 +229,36 @@ const TObjectProgram Programs[] = {
      "print a[1200].v;",
      "2248500\n9300\nerror@13: Object has been destroyed\n"},
     {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
+    // Arrays made and sized over and over, in a loop and in recursion: each is one of its own.
+    {"ArraysMadeInALoopAndInRecursionAreEachTheirOwn",
+     "function make(int n) { var r = []; r.length = n; for (int i = 0; i < n; i++) r[i] = n * 10 + i; return r; }\n"
+     "var keep = []; keep.length = 4;\nfor (int k = 0; k < 4; k++) keep[k] = make(k + 1);\nprint keep[0], keep[3], keep.length;\n"
+     "function nest(int d) { var a = []; a.length = 2; a[0] = d; if (d > 0) a[1] = nest(d - 1); else a[1] = \"end\"; return a; }\n"
+     "print nest(3);",
+     "[10]\n[40,41,42,43]\n4\n[3,[2,[1,[0,end]]]]\n"},
+    {"ALengthGrownOrShrunkKeepsOrDropsTheElements",
+     "var a = [1, 2, 3];\na.length = 5; a[4] = 9;\nprint a.length, a[2], a[4];\n"
+     "a.length = 2;\nprint a, a.length;\na.length = 3; a[2] = 4;\nprint a;\nprint a[3];",
+     "5\n3\n9\n[1,2]\n2\n[1,2,4]\nerror@8: Index out of range\n"},
+    // The same row sizes an array again and again, the last time to a length no array has.
+    {"ALengthSetToANegativeNumberFailsAtItsLine",
+     "function size(v, int n) {\n  v.length = n;\n  return v.length;\n}\n"
+     "var a = [7];\nfor (int i = 2; i >= -1; i--) print size(a, i);\nprint \"not here\";",
+     "2\n1\n0\nerror@2: Index out of range\n"},
+    // An array's members are its published properties: names in any case, a name it has not fails.
+    {"AnArraysPublishedMembersAreFoundInAnyCase",
+     "var a = [5, 6, 7];\nprint a.Length, a.LENGTH, a.length, a.dimcount;\n"
+     "function len(v) { return v.lEnGtH; }\nprint len(a), len([1]);\n"
+     "a.LENGTH = 1;\nprint a;\nprint a.lenght;",
+     "3\n3\n3\n1\n3\n1\n[5]\nerror@7: Property \"lenght\" not found\n"},
+    // Objects of classes without start values take their slots as the class line gives them.
+    {"ObjectsOfClassesWithoutStartValuesHaveEveryMember",
+     "class A { static int made = 0; var x; function part() { return x; } function twice() { return part() * 2; } }\n"
+     "class B : A { var y; function part() { return x + y; } }\n"
+     "int s = 0;\n"
+     "for (int i = 0; i < 5; i++) { B b = new B(); b.x = i; b.y = 10; A.made = A.made + 1; s = s + b.twice(); }\n"
+     "A a = new A(); a.x = 3;\nB last = new B(); last.x = 1; last.y = 2;\nprint s, A.made, a.twice(), last.twice(), a, last;",
+     "20\n5\n6\n2\nObject of A = {5,3}\nObject of B = {2,5,1}\n"},
     {"Text", "string s = \"abc\";\nprint s[2];", "b\n"},
     {"ACharacterWrittenIntoASharedTextLeavesTheOtherHolder",
      "string s = \"abc\";\nstring t = s;\ns[1] = \"z\";\nprint s;\nprint t;\nprint \"abc\";", "zbc\nabc\nabc\n"},
