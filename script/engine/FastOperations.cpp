@@ -115,6 +115,8 @@ bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int3
     const Variant* right = OwnCell(table, row.Arg2);
     if (!left || !right) return true;
     const TVarType type = left->VType;
+    // An object on either side takes no form, whatever the other holds.
+    if (type == varScriptObject || right->VType == varScriptObject) return true;
     if (type != right->VType) return false;
     return type != varInteger && type != varDouble && type != varBoolean && !(type == varString && op == OP_PLUS);
 }

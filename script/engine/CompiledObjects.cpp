@@ -1,0 +1,32 @@
+#include "script/engine/CompiledObjects.h"
+
+#include "script/engine/ObjectAssignment.h"
+#include "script/engine/RememberedField.h"
+#include "script/engine/ScriptArray.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/SlotPlace.h"
+
+bool IsCopiedObjectValue(const Variant& v) { return IsUndefined(v) || (v.VType == varScriptObject && IsPlainLiveObject(v)); }
+
+int SameObjects(const Variant& a, const Variant& b) {
+    if (a.VType != b.VType) return 0;
+    if (IsUndefined(a)) return 1;
+    if (VovArrayOf(a) && VovArrayOf(b)) return -1;
+    const TZOVOrovuzObject* object = LiveScriptObject(a);
+    return object && object == LiveScriptObject(b) ? 1 : 0;
+}
+
+const Variant* ObjectFieldCell(const Variant& holder, const TStretchElementField& read) {
+    const TZOVOrovuzObject* object = LiveScriptObject(holder);
+    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != read.Read.Field.Class) return nullptr;
+    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, read.Read.Field.Place, read.NameIndex,
+                                           reinterpret_cast<const TVOVMemberRec*>(read.Read.Field.Member));
+    // The slot holds the remembered member, which the translation found no static one.
+    return slot ? slot->PTerminalValue() : nullptr;
+}
+
+// Null goes into a plain variable as a copy, with nothing counted, as the assignment's general
+// way puts a value that is no object.
+bool MoveObjectCounted(const Variant& source, const Variant& target) {
+    return IsUndefined(source) || CountPlainObjectAssignment(source, target);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Objects inside compiled stretches: a variable moved along a link (`p = p.next`), its fields
+// read at each turn, and its test against null. An Object register holds the address of a cell
+// holding the object or null; every access checks what the rows would check and leaves for them
+// on anything else (another class, a destroyed object, a value the call row would call).
+#include "script/engine/CompiledStretch.h"
+#include "script/engine/ScriptValue.h"
+
+// The values an Object register holds: an object, or null (the empty value the null constant
+// holds, or a null from the host).
+inline bool HoldsObjectOrNull(const Variant& v) { return v.VType == varScriptObject || IsUndefined(v); }
+
+// Whether a field's value is one the field read copies as it is into an Object register: null,
+// or an object the one-step read copies.
+bool IsCopiedObjectValue(const Variant& v);
+
+// Whether two values Object registers hold are equal as the comparison finds them: 1 when both
+// are the same null or the same live object, 0 when not, -1 for two arrays (compared by content).
+int SameObjects(const Variant& a, const Variant& b);
+
+// The value cell of the remembered field of the object `holder` holds, as the field read finds
+// it: null unless it holds a live object of the remembered class with the field at its place.
+const Variant* ObjectFieldCell(const Variant& holder, const TStretchElementField& read);
+
+// Whether putting `source` (an object or null) over `target` is the plain copy the assignment
+// makes, the objects counted as it counts them; false (nothing counted) when the rows must
+// assign.
+bool MoveObjectCounted(const Variant& source, const Variant& target);
