@@ -115,6 +115,14 @@ TStretchCode RealCounterpart(TStretchCode code) {
     }
 }
 
+// An element row's first two cache words remember the array it met last, which a routine's
+// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
+// reads those words, so they may differ from the translated row's.
+bool RemembersArrayMet(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
+}
+
 }  // namespace
 
 bool IsStretchJump(const TVOVCodeRec& row) {
@@ -460,11 +468,15 @@ struct TCompiledStretch::TBuilder {
     // member reference, which each of its reads binds anew. A field read on one finds the object
     // at each read, never at entry.
     std::vector<std::int32_t> MovingSymbols = {};
+    // Symbols whose array element rows of the stretch read or write: a stretch holds their arrays
+    // from its entry on, so no Object register takes them, which an assignment could change.
+    std::vector<std::int32_t> ArraySymbols = {};
 
-    void FindMovingSymbols() {
+    void FindSymbolRoles() {
         for (std::int32_t n = S.FFirst; n <= S.FLast; ++n) {
             const TVOVCodeRec& row = Code.Row(n);
             if ((row.Op == OP_ASSIGN || row.Op == OP_CREATE_REF) && row.Res > 0) MovingSymbols.push_back(row.Res);
+            if (RemembersArrayMet(row)) ArraySymbols.push_back(row.Arg1);
         }
     }
 
@@ -475,6 +487,7 @@ struct TCompiledStretch::TBuilder {
     // The Object register of a variable holding an object or null in a plain cell of its own now.
     int ObjectRegister(std::int32_t id) {
         if (id <= 0 || id > Table.Card() || Table.IsTemporary(id)) return -1;
+        if (std::find(ArraySymbols.begin(), ArraySymbols.end(), id) != ArraySymbols.end()) return -1;
         const TVOVSymbolRec& entry = Table.Entry(id);
         if (entry.Kind != KindVAR || BorrowsACell(Table, entry) || !entry.Addr || entry.Addr == &Undefined) return -1;
         if (!HoldsObjectOrNull(*entry.Addr)) return -1;
@@ -510,6 +523,10 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // "=" and "<>", as emitted or in the generic equality form they take on objects.
+    static bool IsEquality(std::int32_t op) { return op == OP_EQ || op == FOP_EQ1 || op == FOP_EQ2; }
+    static bool IsInequality(std::int32_t op) { return op == OP_NE || op == FOP_NE1 || op == FOP_NE2; }
+
     // `p != null`, `p == q` on variables holding objects or null, with no operator of a class to
     // call.
     bool TranslateObjectComparison(const TVOVCodeRec& row, std::int32_t n) {
@@ -518,12 +535,14 @@ struct TCompiledStretch::TBuilder {
         const int b = a < 0 ? -1 : ObjectRegister(row.Arg2);
         const int r = b < 0 ? -1 : ResultRegister(row.Res, true, row.Res, TNativeType::Boolean);
         if (!Stores(r, TNativeType::Boolean)) return false;
-        Emit(row.Op == OP_EQ ? C::ObjectsEqual : C::ObjectsDiffer, a, b, r, n);
+        Emit(IsEquality(row.Op) ? C::ObjectsEqual : C::ObjectsDiffer, a, b, r, n);
         return true;
     }
 
-    // An object or null put from one variable into another (`p = p.next`).
+    // An object or null put from one variable into another (`p = p.next`); never into a member
+    // reference, whose assignment writes the member.
     bool TranslateObjectMove(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.Res <= 0 || row.Res > Table.Card() || Table.Entry(row.Res).Level == kBorrowedLevel) return false;
         const int a = ObjectRegister(row.Arg2);
         const int r = a < 0 ? -1 : ObjectRegister(row.Res);
         if (r < 0) return false;
@@ -655,7 +674,7 @@ struct TCompiledStretch::TBuilder {
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
         if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateMethodCall(n);
-        if (row.Op == OP_EQ || row.Op == OP_NE) return TranslateObjectComparison(row, n);
+        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
@@ -772,7 +791,7 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     : FFirst(first), FLast(last), FInRoutine(inRoutine) {
     TBuilder builder{*this, code, table, StretchForms::PreparedForms(), {}};
     for (std::int32_t n = first; n <= last; ++n) FRows.push_back(code.Row(n));
-    builder.FindMovingSymbols();
+    builder.FindSymbolRoles();
     for (std::int32_t n = first; n <= last;) n = builder.TranslateRow(n);
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
     builder.LeaveCallsBesideObjects();
@@ -780,17 +799,6 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     builder.FuseComparisonsWithJumps();
 }
 
-namespace {
-
-// An element row's first two cache words remember the array it met last, which a routine's
-// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
-// reads those words, so they may differ from the translated row's.
-bool RemembersArrayMet(const TVOVCodeRec& row) {
-    const std::int32_t op = row.Op;
-    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
-}
-
-}  // namespace
 
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
 // change as the loop runs; the rest of each row must be as translated.

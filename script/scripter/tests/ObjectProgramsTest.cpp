@@ -523,6 +523,24 @@ const TObjectProgram Programs[] = {
      "var a = new N(); a.id = 1; var b = new N(); b.id = 2; a.other = b; b.other = a;\n"
      "a.m(0);",
      "2\n1\n1\n"},
+    // "=" and "<>" on a variable that holds objects, null, a number, a text and an array in turn:
+    // the same object, another, null on either side, and two arrays equal by their elements.
+    {"EqualityOfObjectsNullAndOtherValues",
+     "class C { int v = 1; }\n"
+     "var a = new C(); var b = a; var c = new C(); var x = [1, 2]; var y = [1, 2];\n"
+     "var vals = [a, c, null, 3, \"t\", x];\n"
+     "int n = 0;\n"
+     "for (int k = 0; k < 2; k++)\n"
+     "  for (int i = 0; i < 6; i++) {\n"
+     "    var u = vals[i];\n"
+     "    if (u == a) n = n + 1;\n"
+     "    if (u != null) n = n + 10;\n"
+     "    if (null == u) n = n + 100;\n"
+     "    if (b == u) n = n + 1000;\n"
+     "    if (u == y) n = n + 10000;\n"
+     "  }\n"
+     "print n;",
+     "22302\n"},
     // A field holding an object is read in one step as the call row reads it: an object, an array
     // indexed after the read, and a destroyed object, which the read reports.
     {"FieldsHoldingObjectsReadAgainAndAgain",
