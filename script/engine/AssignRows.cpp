@@ -46,16 +46,18 @@ void HandOverInterface(TZOVOrovuzObject& target, const TZOVOrovuzObject& source)
 
 bool CountPlainObjectAssignment(const Variant& source, const Variant& target) {
     TZOVOrovuzObject* object = LiveScriptObject(source);
-    if (!object || IsInterfaceObject(*object) || !object->Engine() ||
-        object->Engine()->KindOf(*object) == TVOVObjectKind::Structure)
+    return object && CountPlainObjectAssignment(*object, LiveScriptObject(target));
+}
+
+bool CountPlainObjectAssignment(TZOVOrovuzObject& object, TZOVOrovuzObject* replaced) {
+    if (IsInterfaceObject(object) || !object.Engine() || object.Engine()->KindOf(object) == TVOVObjectKind::Structure)
         return false;
     // Only objects the run made: the others' counts are the general way's to keep.
-    TZOVOrovuzObject* replaced = LiveScriptObject(target);
-    if (object->RunStage <= 0 || (replaced && replaced->RunStage <= 0)) return false;
+    if (object.RunStage <= 0 || (replaced && replaced->RunStage <= 0)) return false;
     // An object put over another keeps both for the run.
     if (replaced) {
         ++replaced->RunStage;
-        ++object->RunStage;
+        ++object.RunStage;
     }
     return true;
 }

@@ -83,7 +83,7 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
         if (cell.ById && BorrowsACell(table, static_cast<std::int32_t>(cell.Word))) return false;
         Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
         if (cell.Type == TNativeType::Object) {
-            if (!v || v == &Undefined || !HoldsObjectOrNull(*v)) return false;
+            if (!v || v == &Undefined || !MayEnterObjectRegister(*v)) return false;
             at[k] = v;
             if (SeenBefore(seen, v) && SharesACell(at, k)) return false;
             Variant::RawCopy(copies[k].V, *v);
@@ -225,7 +225,7 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
 // A field of the object an Object register holds, of the type its result register holds.
 #define READ_OBJECT_FIELD(test, value)                                                                         \
     {                                                                                                         \
-        const Variant* field = ObjectFieldCell(*static_cast<const Variant*>(A.P), FObjectFields[std::size_t(op->Next)]); \
+        const Variant* field = FieldCellOf(RegisterObject(*static_cast<const Variant*>(A.P)), FObjectFields[std::size_t(op->Next)]); \
         if (!field || !(test)) goto Miss;                                                                     \
         R.value;                                                                                              \
     }                                                                                                         \
