@@ -189,5 +189,5 @@ bool CheckElementFields(const std::vector<TStretchElementField>& reads, TVOVSymb
 
 const Variant* ElementFieldCell(const void* held, std::int32_t index, const TStretchElementField& read, Variant*& element) {
     element = ElementInRange(held, index);
-    return element ? ObjectFieldCell(*element, read) : nullptr;
+    return element ? FieldCellOf(LiveScriptObject(*element), read) : nullptr;
 }

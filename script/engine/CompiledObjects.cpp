@@ -18,18 +18,6 @@ int SameObjects(const Variant& a, const Variant& b) {
 
 bool MayEnterObjectRegister(const Variant& v) { return IsUndefined(v) || (v.VType == varScriptObject && LiveScriptObject(v)); }
 
-const Variant* ObjectFieldCell(const Variant& holder, const TStretchElementField& read) {
-    return FieldCellOf(LiveScriptObject(holder), read);
-}
-
-const Variant* FieldCellOf(const TZOVOrovuzObject* object, const TStretchElementField& read) {
-    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != read.Read.Field.Class) return nullptr;
-    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, read.Read.Field.Place, read.NameIndex,
-                                           reinterpret_cast<const TVOVMemberRec*>(read.Read.Field.Member));
-    // The slot holds the remembered member, which the translation found no static one.
-    return slot ? slot->PTerminalValue() : nullptr;
-}
-
 // Null goes into a plain variable as a copy, with nothing counted, as the assignment's general
 // way puts a value that is no object.
 bool MoveObjectCounted(const Variant& source, const Variant& target) {

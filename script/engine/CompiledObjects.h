@@ -6,9 +6,9 @@
 // runs no row). Every access checks what the rows would check and leaves for them on anything
 // else (another class, a destroyed object, a value the call row would call).
 #include "script/engine/CompiledStretch.h"
+#include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
-
-class TZOVOrovuzObject;
+#include "script/engine/SlotPlace.h"
 
 // The values an Object register holds: an object, or null (the empty value the null constant
 // holds, or a null from the host).
@@ -30,11 +30,16 @@ bool IsCopiedObjectValue(const Variant& v);
 // are the same null or the same live object, 0 when not, -1 for two arrays (compared by content).
 int SameObjects(const Variant& a, const Variant& b);
 
-// The value cell of the remembered field of the object `holder` holds, as the field read finds
-// it: null unless it holds a live object of the remembered class with the field at its place.
-const Variant* ObjectFieldCell(const Variant& holder, const TStretchElementField& read);
-// The same for an object known to be live (null for none).
-const Variant* FieldCellOf(const TZOVOrovuzObject* object, const TStretchElementField& read);
+// The value cell of the remembered field of a live object (null for none), as the field read
+// finds it: null unless the object is of the remembered class with the field at its place.
+// Inline: element field reads ask it at every turn.
+inline const Variant* FieldCellOf(const TZOVOrovuzObject* object, const TStretchElementField& read) {
+    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != read.Read.Field.Class) return nullptr;
+    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, read.Read.Field.Place, read.NameIndex,
+                                           reinterpret_cast<const TVOVMemberRec*>(read.Read.Field.Member));
+    // The slot holds the remembered member, which the translation found no static one.
+    return slot ? slot->PTerminalValue() : nullptr;
+}
 
 // Whether putting `source` (an Object register's value) over `target` (another's) is the plain
 // copy the assignment makes, the objects counted as it counts them; false (nothing counted) when

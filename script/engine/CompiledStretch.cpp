@@ -322,7 +322,7 @@ struct TCompiledStretch::TBuilder {
     // The copying register of an element read's result symbol.
     int CopyingRegister(std::int32_t id) {
         for (std::size_t k = 0; k < S.FCells.size(); ++k)
-            if (S.FCells[k].Copies && S.FCells[k].Word == id) return int(k);
+            if (S.FCells[k].Copies && S.FCells[k].Type == TNativeType::Held && S.FCells[k].Word == id) return int(k);
         if (!CopyingCell(Table, id) || S.FCells.size() >= kMaxRegisters) return -1;
         S.FCells.push_back({id, true, TNativeType::Held, false, false, false, true});
         return int(S.FCells.size()) - 1;
@@ -496,7 +496,7 @@ struct TCompiledStretch::TBuilder {
         for (std::size_t k = 0; k < S.FCells.size(); ++k)
             if (S.FCells[k].Word == word && S.FCells[k].ById == byId) return S.FCells[k].Type == TNativeType::Object ? int(k) : -1;
         if (S.FCells.size() >= kMaxRegisters) return -1;
-        S.FCells.push_back({word, byId, TNativeType::Object, false});
+        S.FCells.push_back({word, byId, TNativeType::Object, false, false, false, true});
         S.FHoldsObjects = true;
         return int(S.FCells.size()) - 1;
     }

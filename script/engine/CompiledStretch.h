@@ -90,7 +90,8 @@ struct TStretchOp {
 // run yet): the rows write it before they read it, so it is taken as zero then and stored whole.
 // A copying register is the result symbol of an element read whose element holds an object: it
 // holds the element's cell read last, and at the way out its symbol's cell takes a copy of that
-// element, as the read row leaves it.
+// element, as the read row leaves it. An Object register copies too: its cell takes a copy of the
+// value it holds at the way out.
 struct TStretchCell {
     std::intptr_t Word = 0;
     bool ById = false;

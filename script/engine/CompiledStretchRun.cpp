@@ -57,6 +57,20 @@ bool SharesACell(Variant* const* at, std::size_t k) {
     return false;
 }
 
+// An Object register's cell and a copy of its value, which must be null or a live object.
+bool LoadObject(const TStretchCell& cell, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots, TObjectCopy* copies,
+                std::size_t k, std::uint64_t (&seen)[2]) {
+    const auto id = static_cast<std::int32_t>(cell.Word);
+    if (cell.ById && BorrowsACell(table, id)) return false;
+    Variant* v = cell.ById ? table.Entry(id).Addr : reinterpret_cast<Variant*>(cell.Word);
+    if (!v || v == &Undefined || !MayEnterObjectRegister(*v)) return false;
+    at[k] = v;
+    if (SeenBefore(seen, v) && SharesACell(at, k)) return false;
+    Variant::RawCopy(copies[k].V, *v);
+    slots[k].P = &copies[k].V;
+    return true;
+}
+
 // The cells of the registers and their values; false when a cell is missing, holds another type
 // than the stretch was made for (a fresh register's may hold nothing), or is shared by two
 // registers. Held registers are found after; a lent register gets its cell from its element read.
@@ -68,6 +82,10 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
         const TStretchCell& cell = cells[k];
         at[k] = nullptr;
         if (cell.Copies) {
+            if (cell.Type == TNativeType::Object) {
+                if (!LoadObject(cell, table, at, slots, copies, k, seen)) return false;
+                continue;
+            }
             // Nothing read yet: the cell keeps what it holds.
             slots[k].P = nullptr;
             at[k] = CopyingCell(table, static_cast<std::int32_t>(cell.Word));
@@ -82,14 +100,6 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
         // A symbol that borrows an element's cell may point into a block the array has let go.
         if (cell.ById && BorrowsACell(table, static_cast<std::int32_t>(cell.Word))) return false;
         Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
-        if (cell.Type == TNativeType::Object) {
-            if (!v || v == &Undefined || !MayEnterObjectRegister(*v)) return false;
-            at[k] = v;
-            if (SeenBefore(seen, v) && SharesACell(at, k)) return false;
-            Variant::RawCopy(copies[k].V, *v);
-            slots[k].P = &copies[k].V;
-            continue;
-        }
         const bool empty = cell.Fresh && v && v->VType == varEmpty;
         if (!v || v == &Undefined || (v->VType != CodeOfNative(cell.Type) && !empty)) return false;
         at[k] = v;
@@ -121,10 +131,6 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
             if (at[k]) table.Entry(static_cast<std::int32_t>(cell.Word)).Addr = at[k];
             continue;
         }
-        if (cell.Type == TNativeType::Object) {
-            CopyCell(*at[k], *static_cast<const Variant*>(slots[k].P));
-            continue;
-        }
         Variant& v = *at[k];
         if (cell.Fresh) {
             v.VType = CodeOfNative(cell.Type);
@@ -150,7 +156,7 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     TObjectCopy copies[kMaxRegisters];
     if (!LoadRegisters(FCells, table, at, r, copies) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
-        !CheckElementFields(FObjectFields, table, at))
+        (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)))
         return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
