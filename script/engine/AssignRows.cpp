@@ -4,6 +4,7 @@
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/ObjectAssignment.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ReferenceBinding.h"
 #include "script/engine/ScriptConversions.h"
@@ -43,10 +44,22 @@ void HandOverInterface(TZOVOrovuzObject& target, const TZOVOrovuzObject& source)
 
 }  // namespace
 
-// An object put over another keeps both for the run.
-void TVOVCode::CountObjectAssignment(TZOVOrovuzObject& target, TZOVOrovuzObject& source) {
-    ++target.RunStage;
-    ++source.RunStage;
+bool CountPlainObjectAssignment(const Variant& source, const Variant& target) {
+    TZOVOrovuzObject* object = LiveScriptObject(source);
+    return object && CountPlainObjectAssignment(*object, LiveScriptObject(target));
+}
+
+bool CountPlainObjectAssignment(TZOVOrovuzObject& object, TZOVOrovuzObject* replaced) {
+    if (IsInterfaceObject(object) || !object.Engine() || object.Engine()->KindOf(object) == TVOVObjectKind::Structure)
+        return false;
+    // Only objects the run made: the others' counts are the general way's to keep.
+    if (object.RunStage <= 0 || (replaced && replaced->RunStage <= 0)) return false;
+    // An object put over another keeps both for the run.
+    if (replaced) {
+        ++replaced->RunStage;
+        ++object.RunStage;
+    }
+    return true;
 }
 
 // An object (no structure, which is copied, nor interface, which is handed over) put from a plain
@@ -59,14 +72,7 @@ bool TVOVCode::AssignObjectInPlace() {
     const Variant* source = PlainCell(FSymbolTable, row.Arg2);
     if (!source || source->VType != varScriptObject) return false;
     Variant* target = PlainCell(FSymbolTable, row.Res);
-    TZOVOrovuzObject* object = target ? LiveScriptObject(*source) : nullptr;
-    if (!object || IsInterfaceObject(*object) || !object->Engine() ||
-        object->Engine()->KindOf(*object) == TVOVObjectKind::Structure)
-        return false;
-    // Only objects the run made: the others' counts are the general way's to keep.
-    TZOVOrovuzObject* replaced = LiveScriptObject(*target);
-    if (object->RunStage <= 0 || (replaced && replaced->RunStage <= 0)) return false;
-    if (replaced) CountObjectAssignment(*replaced, *object);
+    if (!target || !CountPlainObjectAssignment(*source, *target)) return false;
     CopyCell(*target, *source);
     InvokeOnChangedVariable();
     ++N;

@@ -398,7 +398,6 @@ private:
     void OperGoTrueEx();
     void OperAssign();
     bool AssignObjectInPlace();
-    void CountObjectAssignment(TZOVOrovuzObject& target, TZOVOrovuzObject& source);
     void OperAssignResult();
     void OperAssignAddress();
     void OperGetTerminal();

@@ -5,6 +5,7 @@
 #include "script/engine/CompiledElements.h"
 
 #include "script/engine/Code.h"
+#include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledFields.h"
 #include "script/engine/Operations.h"
 #include "script/engine/PlainArrays.h"
@@ -188,10 +189,5 @@ bool CheckElementFields(const std::vector<TStretchElementField>& reads, TVOVSymb
 
 const Variant* ElementFieldCell(const void* held, std::int32_t index, const TStretchElementField& read, Variant*& element) {
     element = ElementInRange(held, index);
-    const TZOVOrovuzObject* object = element ? LiveScriptObject(*element) : nullptr;
-    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != read.Read.Field.Class) return nullptr;
-    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, read.Read.Field.Place, read.NameIndex,
-                                           reinterpret_cast<const TVOVMemberRec*>(read.Read.Field.Member));
-    // The slot holds the remembered member, which the translation found no static one.
-    return slot ? slot->PTerminalValue() : nullptr;
+    return element ? FieldCellOf(LiveScriptObject(*element), read) : nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "script/engine/Code.h"
 #include "script/engine/CompiledFields.h"
+#include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledElements.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
@@ -112,6 +113,14 @@ TStretchCode RealCounterpart(TStretchCode code) {
     case C::ExactMultiply: return C::RealMultiply;
     default: return code;
     }
+}
+
+// An element row's first two cache words remember the array it met last, which a routine's
+// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
+// reads those words, so they may differ from the translated row's.
+bool RemembersArrayMet(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
 }
 
 }  // namespace
@@ -220,7 +229,9 @@ struct TCompiledStretch::TBuilder {
         return int(S.FCells.size()) - 1;
     }
 
-    static bool IsNative(TNativeType type) { return type != TNativeType::Scratch && type != TNativeType::Held; }
+    static bool IsNative(TNativeType type) {
+        return type != TNativeType::Scratch && type != TNativeType::Held && type != TNativeType::Object;
+    }
 
     // The Held register of the array a symbol holds, which the rows take as a plain array now.
     int ArrayRegister(std::int32_t id) {
@@ -311,7 +322,7 @@ struct TCompiledStretch::TBuilder {
     // The copying register of an element read's result symbol.
     int CopyingRegister(std::int32_t id) {
         for (std::size_t k = 0; k < S.FCells.size(); ++k)
-            if (S.FCells[k].Copies && S.FCells[k].Word == id) return int(k);
+            if (S.FCells[k].Copies && S.FCells[k].Type == TNativeType::Held && S.FCells[k].Word == id) return int(k);
         if (!CopyingCell(Table, id) || S.FCells.size() >= kMaxRegisters) return -1;
         S.FCells.push_back({id, true, TNativeType::Held, false, false, false, true});
         return int(S.FCells.size()) - 1;
@@ -441,7 +452,7 @@ struct TCompiledStretch::TBuilder {
     // the one the field must hold at each read.
     bool TranslateFieldRead(std::int32_t n) {
         TStretchField read;
-        if (!FieldReadAt(Code, Table, n, read)) return false;
+        if (!FieldReadAt(Code, Table, n, read) || MayHoldOtherObjects(read.Holder)) return false;
         const int r = FieldReferenceRegister(read);
         if (r < 0 || S.FCells.size() >= kMaxRegisters) return false;
         S.FCells.push_back({0, false, TNativeType::Held, false});
@@ -451,6 +462,100 @@ struct TCompiledStretch::TBuilder {
         Emit(TypeOf(r) == TNativeType::Integer ? C::ReadIntegerField : C::ReadRealField, read.Slot, 0, r, n);
         StandsUntil = n + 1;
         return true;
+    }
+
+    // Symbols whose object a row of the stretch may replace: an object assignment's target, or a
+    // member reference, which each of its reads binds anew. A field read on one finds the object
+    // at each read, never at entry.
+    std::vector<std::int32_t> MovingSymbols = {};
+    // Symbols whose array element rows of the stretch read or write: a stretch holds their arrays
+    // from its entry on, so no Object register takes them, which an assignment could change.
+    std::vector<std::int32_t> ArraySymbols = {};
+
+    void FindSymbolRoles() {
+        for (std::int32_t n = S.FFirst; n <= S.FLast; ++n) {
+            const TVOVCodeRec& row = Code.Row(n);
+            if ((row.Op == OP_ASSIGN || row.Op == OP_CREATE_REF) && row.Res > 0) MovingSymbols.push_back(row.Res);
+            if (RemembersArrayMet(row)) ArraySymbols.push_back(row.Arg1);
+        }
+    }
+
+    bool MayHoldOtherObjects(std::int32_t id) const {
+        return std::find(MovingSymbols.begin(), MovingSymbols.end(), id) != MovingSymbols.end();
+    }
+
+    // The Object register of a variable holding an object or null in a plain cell of its own now.
+    int ObjectRegister(std::int32_t id) {
+        if (id <= 0 || id > Table.Card() || Table.IsTemporary(id)) return -1;
+        if (std::find(ArraySymbols.begin(), ArraySymbols.end(), id) != ArraySymbols.end()) return -1;
+        const TVOVSymbolRec& entry = Table.Entry(id);
+        if (entry.Kind != KindVAR || BorrowsACell(Table, entry) || !entry.Addr || entry.Addr == &Undefined) return -1;
+        if (!HoldsObjectOrNull(*entry.Addr)) return -1;
+        const bool byId = S.FInRoutine;
+        const std::intptr_t word = byId ? id : reinterpret_cast<std::intptr_t>(entry.Addr);
+        for (std::size_t k = 0; k < S.FCells.size(); ++k)
+            if (S.FCells[k].Word == word && S.FCells[k].ById == byId) return S.FCells[k].Type == TNativeType::Object ? int(k) : -1;
+        if (S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({word, byId, TNativeType::Object, false, false, false, true});
+        S.FHoldsObjects = true;
+        return int(S.FCells.size()) - 1;
+    }
+
+    // A field read on the object a variable holds at each turn (`p.value`, `p.next`): into the
+    // reference's native register, or, for a field holding an object or null, its Object register.
+    bool TranslateObjectFieldRead(std::int32_t n) {
+        TStretchElementField read;
+        if (!FieldReadAt(Code, Table, n, read.Read)) return false;
+        const int holder = ObjectRegister(read.Read.Holder);
+        if (holder < 0) return false;
+        const Variant& value = *FieldValueCell(read.Read, Table);
+        const bool object = HoldsObjectOrNull(value);
+        const int r = object ? ObjectRegister(read.Read.Reference) : FieldReferenceRegister(read.Read);
+        if (r < 0) return false;
+        read.Read.Result = std::uint16_t(r);
+        read.NameIndex = Table.Entry(read.Read.Reference).NameIndex;
+        S.FObjectFields.push_back(read);
+        const TStretchCode code = object ? C::ReadObjectObjectField
+                                  : TypeOf(r) == TNativeType::Integer ? C::ReadIntegerObjectField : C::ReadRealObjectField;
+        Emit(code, holder, 0, r, n);
+        S.FOps.back().Next = std::int32_t(S.FObjectFields.size() - 1);
+        StandsUntil = n + 1;
+        return true;
+    }
+
+    // "=" and "<>", as emitted or in the generic equality form they take on objects.
+    static bool IsEquality(std::int32_t op) { return op == OP_EQ || op == FOP_EQ1 || op == FOP_EQ2; }
+    static bool IsInequality(std::int32_t op) { return op == OP_NE || op == FOP_NE1 || op == FOP_NE2; }
+
+    // `p != null`, `p == q` on variables holding objects or null, with no operator of a class to
+    // call.
+    bool TranslateObjectComparison(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.AltID != 0) return false;
+        const int a = ObjectRegister(row.Arg1);
+        const int b = a < 0 ? -1 : ObjectRegister(row.Arg2);
+        const int r = b < 0 ? -1 : ResultRegister(row.Res, true, row.Res, TNativeType::Boolean);
+        if (!Stores(r, TNativeType::Boolean)) return false;
+        Emit(IsEquality(row.Op) ? C::ObjectsEqual : C::ObjectsDiffer, a, b, r, n);
+        return true;
+    }
+
+    // An object or null put from one variable into another (`p = p.next`); never into a member
+    // reference, whose assignment writes the member.
+    bool TranslateObjectMove(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.Res <= 0 || row.Res > Table.Card() || Table.Entry(row.Res).Level == kBorrowedLevel) return false;
+        const int a = ObjectRegister(row.Arg2);
+        const int r = a < 0 ? -1 : ObjectRegister(row.Res);
+        if (r < 0) return false;
+        Emit(C::MoveObject, a, 0, r, n);
+        return true;
+    }
+
+    // A compiled method or routine may write the fields an Object register reads through: beside
+    // one, such a call is left to the rows.
+    void LeaveCallsBesideObjects() {
+        if (!S.FHoldsObjects) return;
+        for (TStretchOp& op : S.FOps)
+            if (op.Code == C::MethodCall || op.Code == C::RoutineCall) op = {C::Miss, 0, 0, 0, 0, op.Row};
     }
 
     // A method call on an object a variable holds (`p.add(i + 1)`): the member reference row, the
@@ -568,7 +673,9 @@ struct TCompiledStretch::TBuilder {
 
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
-        if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n) || TranslateMethodCall(n);
+        if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateMethodCall(n);
+        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
+        if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
@@ -684,23 +791,14 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     : FFirst(first), FLast(last), FInRoutine(inRoutine) {
     TBuilder builder{*this, code, table, StretchForms::PreparedForms(), {}};
     for (std::int32_t n = first; n <= last; ++n) FRows.push_back(code.Row(n));
+    builder.FindSymbolRoles();
     for (std::int32_t n = first; n <= last;) n = builder.TranslateRow(n);
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
+    builder.LeaveCallsBesideObjects();
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();
 }
 
-namespace {
-
-// An element row's first two cache words remember the array it met last, which a routine's
-// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
-// reads those words, so they may differ from the translated row's.
-bool RemembersArrayMet(const TVOVCodeRec& row) {
-    const std::int32_t op = row.Op;
-    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
-}
-
-}  // namespace
 
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
 // change as the loop runs; the rest of each row must be as translated.

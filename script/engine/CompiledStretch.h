@@ -12,8 +12,10 @@ class TVOVSymbolTable;
 
 // The native type a register of a compiled stretch holds for the whole stretch; a Held one
 // holds a place in the heap found at entry (a field's value cell), which the stretch reads
-// through and never stores back.
-enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch, Held };
+// through and never stores back. An Object one holds the address of a cell holding an object or
+// null: a copy of its own cell's value taken at entry, or the value cell of a field it read,
+// which no operation of a stretch writes; its own cell takes a copy at the way out.
+enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch, Held, Object };
 
 // A register's value while a stretch runs.
 union TNativeSlot {
@@ -60,6 +62,14 @@ enum class TStretchCode : std::uint8_t {
     // A call of a pure routine, named or held by a variable, run compiled (Next: its
     // TStretchRoutineCall; R the register of the call's result, if it takes one).
     RoutineCall,
+    // Whether the Object registers A and B hold the same object or both null, or not.
+    ObjectsEqual, ObjectsDiffer,
+    // A field of the object the Object register A holds, read into R (Next: its
+    // TStretchElementField, whose Read.Holder is A's symbol).
+    ReadIntegerObjectField, ReadRealObjectField, ReadObjectObjectField,
+    // An object or null put from the Object register A into the Object register R, counted as
+    // the assignment counts it.
+    MoveObject,
 };
 
 struct TStretchOp {
@@ -80,7 +90,8 @@ struct TStretchOp {
 // run yet): the rows write it before they read it, so it is taken as zero then and stored whole.
 // A copying register is the result symbol of an element read whose element holds an object: it
 // holds the element's cell read last, and at the way out its symbol's cell takes a copy of that
-// element, as the read row leaves it.
+// element, as the read row leaves it. An Object register copies too: its cell takes a copy of the
+// value it holds at the way out.
 struct TStretchCell {
     std::intptr_t Word = 0;
     bool ById = false;
@@ -106,7 +117,8 @@ struct TStretchField {
 
 // A field read on the object an element read gave (`a[i].v`): Read.Holder is the element read's
 // result symbol and Read.Slot its copying register; NameIndex the reference symbol's name, which
-// the field's place is checked against at each read.
+// the field's place is checked against at each read. The same words make a field read on the
+// object an Object register holds (`p.next`), Read.Slot unused.
 struct TStretchElementField {
     TStretchField Read;
     std::int32_t NameIndex = 0;
@@ -195,7 +207,7 @@ public:
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
     bool HoldsHeapValues() const {
-        return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty();
+        return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty() || FHoldsObjects;
     }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
@@ -214,6 +226,8 @@ private:
     std::vector<TStretchField> FFields;
     std::vector<TStretchArray> FArrays;
     std::vector<TStretchElementField> FElementFields;
+    std::vector<TStretchElementField> FObjectFields;  // field reads on Object registers
+    bool FHoldsObjects = false;
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated

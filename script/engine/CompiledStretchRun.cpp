@@ -6,6 +6,7 @@
 
 #include "script/engine/Code.h"
 #include "script/engine/CompiledFields.h"
+#include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledElements.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/EngineStacks.h"
@@ -41,6 +42,14 @@ bool SeenBefore(std::uint64_t (&seen)[2], const Variant* cell) {
     return marked;
 }
 
+// An Object register's copy of its cell's value at entry, which it holds until an operation gives
+// it another cell: no write of the stretch reaches it, nor the cells written back at the way out.
+union TObjectCopy {
+    Variant V;
+    TObjectCopy() {}
+    ~TObjectCopy() {}
+};
+
 // Whether register k's cell is an earlier register's.
 bool SharesACell(Variant* const* at, std::size_t k) {
     for (std::size_t j = 0; j < k; ++j)
@@ -48,16 +57,35 @@ bool SharesACell(Variant* const* at, std::size_t k) {
     return false;
 }
 
+// An Object register's cell and a copy of its value, which must be null or a live object.
+bool LoadObject(const TStretchCell& cell, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots, TObjectCopy* copies,
+                std::size_t k, std::uint64_t (&seen)[2]) {
+    const auto id = static_cast<std::int32_t>(cell.Word);
+    if (cell.ById && BorrowsACell(table, id)) return false;
+    Variant* v = cell.ById ? table.Entry(id).Addr : reinterpret_cast<Variant*>(cell.Word);
+    if (!v || v == &Undefined || !MayEnterObjectRegister(*v)) return false;
+    at[k] = v;
+    if (SeenBefore(seen, v) && SharesACell(at, k)) return false;
+    Variant::RawCopy(copies[k].V, *v);
+    slots[k].P = &copies[k].V;
+    return true;
+}
+
 // The cells of the registers and their values; false when a cell is missing, holds another type
 // than the stretch was made for (a fresh register's may hold nothing), or is shared by two
 // registers. Held registers are found after; a lent register gets its cell from its element read.
-bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots) {
+bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots,
+                   TObjectCopy* copies) {
     const std::size_t count = cells.size();
     std::uint64_t seen[2] = {0, 0};
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
         at[k] = nullptr;
         if (cell.Copies) {
+            if (cell.Type == TNativeType::Object) {
+                if (!LoadObject(cell, table, at, slots, copies, k, seen)) return false;
+                continue;
+            }
             // Nothing read yet: the cell keeps what it holds.
             slots[k].P = nullptr;
             at[k] = CopyingCell(table, static_cast<std::int32_t>(cell.Word));
@@ -125,8 +153,10 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
                                   const bool& terminated) const {
     Variant* at[kMaxRegisters];
     TNativeSlot r[kMaxRegisters] = {};
-    if (!LoadRegisters(FCells, table, at, r) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
-        !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at))
+    TObjectCopy copies[kMaxRegisters];
+    if (!LoadRegisters(FCells, table, at, r, copies) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
+        !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
+        (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)))
         return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
@@ -149,8 +179,10 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&WriteIntegerElement, &&WriteRealElement, &&WriteBooleanElement,
         &&ReadIntegerElementField, &&ReadRealElementField,
         &&BeginWith, &&EndWith, &&MethodCall, &&RoutineCall,
+        &&ObjectsEqual, &&ObjectsDiffer,
+        &&ReadIntegerObjectField, &&ReadRealObjectField, &&ReadObjectObjectField, &&MoveObject,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::RoutineCall) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::MoveObject) + 1);
     // The method calls this run made once (the first few of the stretch's).
     constexpr std::size_t kPreparedCalls = 8;
     TPreparedMethodCall prepared[kPreparedCalls];
@@ -195,6 +227,14 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         R.value;                                                                         \
         r[read.Read.Slot].P = e;                                                         \
     }                                                                                    \
+    GO_ON
+// A field of the object an Object register holds, of the type its result register holds.
+#define READ_OBJECT_FIELD(test, value)                                                                         \
+    {                                                                                                         \
+        const Variant* field = FieldCellOf(RegisterObject(*static_cast<const Variant*>(A.P)), FObjectFields[std::size_t(op->Next)]); \
+        if (!field || !(test)) goto Miss;                                                                     \
+        R.value;                                                                                              \
+    }                                                                                                         \
     GO_ON
 #define WRITE_ELEMENT(code, bits)                                         \
     if (!PutNativeElement(ElementInRange(B.P, A.I), (code), (bits))) goto Miss; \
@@ -344,6 +384,20 @@ RoutineCall: {
     if (call.TakesResult) R.I = value;
     GO_ON;
 }
+ObjectsEqual:
+ObjectsDiffer: {
+    const int same = SameObjects(*static_cast<const Variant*>(A.P), *static_cast<const Variant*>(B.P));
+    if (same < 0) goto Miss;
+    R.I = same == (op->Code == C::ObjectsEqual);
+    GO_ON;
+}
+ReadIntegerObjectField: READ_OBJECT_FIELD(field->VType == varInteger, I = field->VInteger);
+ReadRealObjectField: READ_OBJECT_FIELD(field->VType == varDouble, D = field->VDouble);
+ReadObjectObjectField: READ_OBJECT_FIELD(IsCopiedObjectValue(*field), P = field);
+MoveObject:
+    if (!MoveObjectCounted(*static_cast<const Variant*>(A.P), *static_cast<const Variant*>(R.P))) goto Miss;
+    R.P = A.P;
+    GO_ON;
 Miss:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, true};
@@ -358,5 +412,6 @@ Leave:
 #undef COMPARED_THEN_JUMP
 #undef READ_ELEMENT
 #undef READ_ELEMENT_FIELD
+#undef READ_OBJECT_FIELD
 #undef WRITE_ELEMENT
 }

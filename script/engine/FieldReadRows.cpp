@@ -5,8 +5,10 @@
 // property list; later runs of the reference row, on an object of the same class whose list has
 // not changed, read the slot straight away and leave what the two rows leave: the reference
 // symbol a variable holding a copy of the value, with the reference's member access, and no
-// access box fresh. Anything else (another class, a value that is an object or an array, which a
-// call row may index or call, a changed next row) runs the two rows as emitted. The words live in
+// access box fresh. An object of a script class with nothing of the host's behind it (no array,
+// function value or host instance, which a call row may index or call) is copied as the call row
+// copies it; anything else (another class, a destroyed object, which the call row reports, a
+// changed next row) runs the two rows as emitted. The words live in
 // the reference row's caches (Arg1Cache: class, ResCache: member, Arg2Cache: slot place), which
 // every regeneration and value memory move clears.
 #include "script/engine/ClassRecords.h"
@@ -44,6 +46,11 @@ void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject
         }
 }
 
+bool IsPlainLiveObject(const Variant& value) {
+    const TZOVOrovuzObject* held = LiveScriptObject(value);
+    return held && !held->Instance();
+}
+
 // False when the pair must run as emitted.
 bool TVOVCode::ReadRememberedField() {
     // The per-row event is raised for each of the two rows.
@@ -61,7 +68,7 @@ bool TVOVCode::ReadRememberedField() {
     const TVOVProperty* slot = RememberedFieldSlot(FSymbolTable, reference.Arg1, field, entry.NameIndex);
     if (!slot) return false;
     const Variant& value = *slot->PTerminalValue();
-    if (value.VType == varScriptObject || IsVBArray(value)) return false;
+    if (IsVBArray(value) || (value.VType == varScriptObject && !IsPlainLiveObject(value))) return false;
     Variant* cell = entry.Addr;
     if (!cell || cell == &Undefined || IsAlias(*cell)) return false;
     FAccessBoxes.ForgetAll();

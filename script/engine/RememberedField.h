@@ -26,3 +26,8 @@ inline const TVOVProperty* RememberedFieldSlot(TVOVSymbolTable& table, std::int3
     if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != field.Class) return nullptr;
     return SlotAtPlace(object->PropertyList, field.Place, nameIndex, reinterpret_cast<const TVOVMemberRec*>(field.Member));
 }
+
+// Whether a field's value is an object a one-step read copies as the call row would: a live
+// object of a script class with no host instance behind it (an array, a function value or a host
+// object is indexed, called or read by the call row in its own way).
+bool IsPlainLiveObject(const Variant& value);

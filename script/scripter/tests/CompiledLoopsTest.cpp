@@ -436,6 +436,154 @@ const TLanguageProgram ElementFieldPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(ElementFields, CompiledLoopsTest, ::testing::ValuesIn(ElementFieldPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Loops that move a variable along the links of script objects (`p = p.next`), read fields of
+// the object it holds at each turn and compare it with null or another object. Anything else (a
+// node of another class, a value that is no object, a destroyed object, a method call) is the
+// rows' to do or fail, at its line.
+const TLanguageProgram ObjectWalkPrograms[] = {
+    // Walks along `next` to null, at the top level, in a routine, on an empty list, and with null on
+    // either side of the test; an integer and a double field read at each node.
+    {"ListWalksEndingAtNull",
+     "class Node { var value; var next; double w = 0.5; }\n"
+     "function build(int n) { var h = null; for (int i = 0; i < n; i++) { var x = new Node(); x.value = i * 3 % 7; x.w = i * 0.25; x.next = h; h = x; } return h; }\n"
+     "function total(h) { int s = 0; var p = h; while (p != null) { s = s + p.value; p = p.next; } return s; }\n"
+     "var head = build(30); int s = 0; double t = 0; int c = 0;\n"
+     "for (int k = 0; k < 3; k++) { var p = head; while (p != null) { s = s + p.value * (k + 1); t = t + p.w; c++; p = p.next; } }\n"
+     "for (var q = head; null != q; q = q.next) c++;\n"
+     "var r = head; while (!(r == null)) { c = c + r.value; r = r.next; }\n"
+     "print s, t, c, total(head), total(null), r == null;",
+     "522\n326.25\n207\n87\n0\ntrue\n"},
+    // The last node's link holds a number: the walk fails where the rows fail, at its line.
+    {"AWalkReachingANumber",
+     "class Node { var value; var next; }\n"
+     "var head = null;\n"
+     "for (int i = 0; i < 20; i++) { var x = new Node(); x.value = i; x.next = head; head = x; }\n"
+     "var p = head; while (p.next != null) p = p.next;\n"
+     "p.next = 5; int s = 0;\n"
+     "p = head;\n"
+     "while (p != null) {\n"
+     "  s = s + p.value;\n"
+     "  p = p.next;\n"
+     "}\n"
+     "print s;",
+     "error@8: Invalid variant operation\n"},
+    // A node of a class with the fields at other places, then one without the field read.
+    {"NodesOfOtherClasses",
+     "class Node { var value; var next; }\n"
+     "class Other { var extra = 1; var next; var value; }\n"
+     "class Bare { var next; }\n"
+     "var head = null;\n"
+     "for (int i = 0; i < 20; i++) { var x = null; if (i == 7) x = new Other(); else x = new Node(); x.value = i; x.next = head; head = x; }\n"
+     "int s = 0;\n"
+     "for (int k = 0; k < 4; k++) { var p = head; while (p != null) { s = s + p.value; p = p.next; } }\n"
+     "print s;\n"
+     "var b = new Bare(); b.next = head; var last = head; while (last.next != null) last = last.next;\n"
+     "last.next = b;\n"
+     "var p = head; s = 0;\n"
+     "while (p != null) {\n"
+     "  s = s + p.value;\n"
+     "  p = p.next;\n"
+     "}\n"
+     "print s;",
+     "760\nerror@13: Invalid variant operation\n"},
+    // The walk turns some values into doubles and puts a node of another class into the list.
+    {"FieldsAndLinksChangedByTheWalk",
+     "class Node { var value; var next; }\n"
+     "class Other { var value; var next; int tag = 9; }\n"
+     "var head = null;\n"
+     "for (int i = 0; i < 24; i++) { var x = new Node(); x.value = i; x.next = head; head = x; }\n"
+     "double s = 0; int swaps = 0;\n"
+     "for (int k = 0; k < 5; k++) {\n"
+     "  var p = head;\n"
+     "  while (p != null) {\n"
+     "    s = s + p.value;\n"
+     "    if (k == 1 && p.value % 5 == 0) p.value = p.value + 0.5;\n"
+     "    if (k == 2 && p.next != null && p.next.value == 9) { var o = new Other(); o.value = 100; o.next = p.next.next; p.next = o; swaps++; }\n"
+     "    p = p.next;\n"
+     "  }\n"
+     "}\n"
+     "print s, swaps;",
+     "1660.5\n1\n"},
+    // A list reversed in place, then every second node unlinked.
+    {"WalksThatRewriteLinks",
+     "class Node { int value = 0; var next = null; }\n"
+     "var head = null;\n"
+     "for (int i = 1; i <= 12; i++) { var x = new Node(); x.value = i; x.next = head; head = x; }\n"
+     "var prev = null; var p = head;\n"
+     "while (p != null) { var nx = p.next; p.next = prev; prev = p; p = nx; }\n"
+     "head = prev; var txt = \"\";\n"
+     "p = head; while (p != null) { txt = txt + toString(p.value) + \" \"; p = p.next; }\n"
+     "print txt;\n"
+     "p = head; while (p != null && p.next != null) { p.next = p.next.next; p = p.next; }\n"
+     "int s = 0; int n = 0; p = head; while (p != null) { s = s + p.value; n++; p = p.next; }\n"
+     "print s, n;",
+     "1 2 3 4 5 6 7 8 9 10 11 12 \n36\n6\n"},
+    // A throw caught outside the walk, then a node ahead destroyed by the walk itself.
+    {"AnErrorAndAThrowInsideTheWalk",
+     "class Node { int value = 0; var next = null; }\n"
+     "var head = null;\n"
+     "for (int i = 0; i < 15; i++) { var x = new Node(); x.value = 14 - i; x.next = head; head = x; }\n"
+     "int s = 0;\n"
+     "try { var p = head; while (p != null) { if (p.value == 11) throw \"eleven\"; s = s + p.value; p = p.next; } } catch (e) { print e, s; }\n"
+     "var q = head; int c = 0;\n"
+     "while (q != null) {\n"
+     "  if (c == 6) { var d = q.next; delete d; }\n"
+     "  c = c + q.value;\n"
+     "  q = q.next;\n"
+     "}\n"
+     "print c;",
+     "eleven\n55\nerror@10: Object has been destroyed\n"},
+    {"ADivisionByZeroInsideTheWalk",
+     "class Node { int value = 0; var next = null; }\n"
+     "var head = null;\n"
+     "for (int i = 0; i < 15; i++) { var x = new Node(); x.value = 14 - i; x.next = head; head = x; }\n"
+     "int s = 0;\n"
+     "var p = head;\n"
+     "while (p != null) {\n"
+     "  s = s + 60 % (p.value - 9);\n"
+     "  p = p.next;\n"
+     "}\n"
+     "print s;",
+     "error@7: Division by zero\n"},
+    // A tree built by a recursive insert, searched by a loop in a routine that takes the left or
+    // the right link.
+    {"SearchesDownATreeBuiltRecursively",
+     "class T { int key = 0; var left = null; var right = null; }\n"
+     "function ins(t, int k) {\n"
+     "  if (t == null) { var n = new T(); n.key = k; return n; }\n"
+     "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+     "  return t;\n"
+     "}\n"
+     "function depthOf(root, int k) { int d = 0; var t = root; while (t != null && t.key != k) { if (k < t.key) t = t.left; else t = t.right; d++; } if (t == null) return -1; return d; }\n"
+     "var root = null; int x = 1;\n"
+     "for (int i = 0; i < 200; i++) { x = (x * 75 + 74) % 65537; root = ins(root, x % 1000); }\n"
+     "int s = 0; int missing = 0;\n"
+     "for (int k = 0; k < 1000; k += 7) { int d = depthOf(root, k); if (d < 0) missing++; else s = s + d; }\n"
+     "var t = root; while (t.left != null) t = t.left; int lo = t.key;\n"
+     "t = root; while (t.right != null) t = t.right;\n"
+     "print s, missing, lo, t.key;",
+     "221\n119\n3\n996\n"},
+    // Two variables holding objects compared (the same node, another, two arrays compared by
+    // their elements), and a method called on each node of a walk.
+    {"ComparisonsOfTwoVariablesAndMethodCalls",
+     "class Node { int value = 0; var next = null; function twice() { return value * 2; } }\n"
+     "var head = null;\n"
+     "for (int i = 0; i < 20; i++) { var x = new Node(); x.value = i; x.next = head; head = x; }\n"
+     "var stop = head.next.next.next; var p = head; int n = 0;\n"
+     "while (p != stop) { n++; p = p.next; }\n"
+     "int same = 0; var q = head; var r = head;\n"
+     "for (int i = 0; i < 25; i++) { if (q == r) same++; if (i % 2 == 1) r = r.next; q = q.next; if (q == null) q = head; if (r == null) r = head; }\n"
+     "var a = [1, 2]; var b = [1, 2]; int eq = 0;\n"
+     "for (int i = 0; i < 20; i++) if (a == b) eq++;\n"
+     "int s = 0; p = head;\n"
+     "while (p != null) { s = s + p.twice(); p = p.next; }\n"
+     "print n, same, eq, s;",
+     "3\n1\n20\n380\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ObjectWalks, CompiledLoopsTest, ::testing::ValuesIn(ObjectWalkPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Elements keep the kind of value written into them: an integral double stays a double, a
 // Boolean a Boolean, whatever the element held before.
 TEST_F(CompiledLoopsTest, WrittenElementsKeepTheirValuesKinds) {

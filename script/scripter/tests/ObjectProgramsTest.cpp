@@ -553,6 +553,56 @@ const TObjectProgram Programs[] = {
      "var a = new N(); a.id = 1; var b = new N(); b.id = 2; a.other = b; b.other = a;\n"
      "a.m(0);",
      "2\n1\n1\n"},
+    // "=" and "<>" on a variable that holds objects, null, a number, a text and an array in turn:
+    // the same object, another, null on either side, and two arrays equal by their elements.
+    {"EqualityOfObjectsNullAndOtherValues",
+     "class C { int v = 1; }\n"
+     "var a = new C(); var b = a; var c = new C(); var x = [1, 2]; var y = [1, 2];\n"
+     "var vals = [a, c, null, 3, \"t\", x];\n"
+     "int n = 0;\n"
+     "for (int k = 0; k < 2; k++)\n"
+     "  for (int i = 0; i < 6; i++) {\n"
+     "    var u = vals[i];\n"
+     "    if (u == a) n = n + 1;\n"
+     "    if (u != null) n = n + 10;\n"
+     "    if (null == u) n = n + 100;\n"
+     "    if (b == u) n = n + 1000;\n"
+     "    if (u == y) n = n + 10000;\n"
+     "  }\n"
+     "print n;",
+     "22302\n"},
+    // A field holding an object is read in one step as the call row reads it: an object, an array
+    // indexed after the read, and a destroyed object, which the read reports.
+    {"FieldsHoldingObjectsReadAgainAndAgain",
+     "class Box { var v; }\n"
+     "class Item { int n = 4; }\n"
+     "\n"
+     "var b = new Box(); var it = new Item(); int s = 0; var got = null;\n"
+     "for (int k = 0; k < 6; k++) {\n"
+     "  if (k == 2) b.v = it;\n"
+     "  if (k == 4) { var g = [1, 7, 3]; b.v = g; }\n"
+     "  got = b.v;\n"
+     "  if (k == 2 || k == 3) s = s + got.n;\n"
+     "  if (k == 4 || k == 5) s = s + got[1];\n"
+     "}\n"
+     "var dead = new Item(); b.v = dead; got = b.v; s = s + got.n;\n"
+     "print s;\n"
+     "delete dead;\n"
+     "got = b.v;\n"
+     "print \"not here\";",
+     "26\nerror@15: Object has been destroyed\n"},
+    // A field holding a routine is called by its read, as the call row calls it.
+    {"AFieldHoldingARoutineIsCalledByItsRead",
+     "class Box { var v; }\n"
+     "class Item { int n = 4; }\n"
+     "function twice(x) { return x * 2; }\n"
+     "var b = new Box(); b.v = new Item(); var got = null; int s = 0;\n"
+     "for (int k = 0; k < 6; k++) {\n"
+     "  got = b.v;\n"
+     "  s = s + got.n;\n"
+     "  if (k == 3) b.v = twice;\n"
+     "}",
+     "error@6: Not enough parameters\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
