@@ -4,6 +4,7 @@
 
 #include "framework/core/Variant.h"
 #include "script/engine/CodeRows.h"
+#include "script/engine/PureRealRoutines.h"
 #include "script/engine/RememberedField.h"
 
 class TVOVCode;
@@ -60,6 +61,13 @@ enum class TStretchCode : std::uint8_t {
     // A call of a pure routine, named or held by a variable, run compiled (Next: its
     // TStretchRoutineCall; R the register of the call's result, if it takes one).
     RoutineCall,
+    // Booleans combined, as the logical fast forms do.
+    BooleanAnd, BooleanOr, BooleanXor,
+    // The generic "<=" and ">=" of doubles: a value that is no number compares as equal there.
+    RealNotGreater, RealNotLess,
+    // A host routine computing a double from doubles alone, called in the registers (Next: its
+    // TStretchRealCall; R the register of its result).
+    RealRoutineCall,
 };
 
 struct TStretchOp {
@@ -167,6 +175,17 @@ struct TPreparedRoutineCall {
     int DepthLimit;
 };
 
+// A call of a host routine known to compute a double from its arguments alone (see
+// PureRealRoutines.h): the rows pushing its arguments, from the Real registers Arguments, and call
+// row CallRow, whose routine Native stands for.
+struct TStretchRealCall {
+    static constexpr int kMaxArguments = 4;
+    std::int32_t CallRow = 0;
+    int ArgumentCount = 0;
+    std::uint16_t Arguments[kMaxArguments] = {};
+    TPureRealRoutine Native = nullptr;
+};
+
 // Where the rows go on after a compiled run, and whether it left before its loop was done (a row
 // it does not translate, or cells that do not hold what it was made for).
 struct TStretchEnd {
@@ -216,6 +235,7 @@ private:
     std::vector<TStretchElementField> FElementFields;
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
+    std::vector<TStretchRealCall> FRealCalls;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 
