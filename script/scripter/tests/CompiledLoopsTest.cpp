@@ -440,7 +440,8 @@ INSTANTIATE_TEST_SUITE_P(ElementFields, CompiledLoopsTest, ::testing::ValuesIn(E
 // library's maths routines inside loops: the loop runs compiled, and what it cannot take (a
 // text, an error) goes to the rows at the statement's line.
 const TLanguageProgram SwitchAndMathsPrograms[] = {
-    // A case without a break goes on to the next case's test, as dezA's switch does.
+    // The clauses are tried in turn, as dezA's switch does: a case without a break goes on to
+    // the next clause's test, and a default ahead of the cases takes every value.
     {"SwitchesWithBreaksAndDefaultsAnywhere",
      "int a = 0; int b = 0; int c = 0; int d = 0; int t = 0;\n"
      "for (int i = 0; i < 60; i++) {\n"
@@ -453,7 +454,7 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "  switch (i % 3) { case 0: b = b + 7; break; case 1: c = c - 1; }\n"
      "}\n"
      "print a, b, c, d, t;",
-     "10\n10\n290\n50\n1010\n108\n277\n350\n8072\n"},
+     "10\n10\n290\n50\n10\n108\n277\n450\n8072\n"},
     // The inner loop's break closes its own scope only; the case values are read on each pass.
     {"ABreakInALoopInsideACaseAndCaseValuesComputed",
      "int a = 0; int b = 0; int c = 0; int t = 0; int k = 2;\n"
@@ -465,7 +466,23 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "  }\n"
      "}\n"
      "print a, b, c, k, t;",
-     "4\n3\n4\n3\n6\n"},
+     "4\n5\n4\n3\n6\n"},
+    // A break out of an inner loop in a method's switch, with fields on either side of it.
+    {"ABreakInsideAMethodClosesTheScopeItLeaves",
+     "class Acc { int total = 0; int seen = 0;\n"
+     "  function run(int n) {\n"
+     "    for (int i = 0; i < n; i++) {\n"
+     "      switch (i % 3) {\n"
+     "        case 0: for (int j = 0; j < 5; j++) { if (j == 2) break; seen++; } break;\n"
+     "        default: seen = seen + 10;\n"
+     "      }\n"
+     "    }\n"
+     "    total = seen * 2;\n"
+     "    return total;\n"
+     "  }\n"
+     "}\n"
+     "Acc a = new Acc(); print a.run(30), a.total, a.seen;",
+     "440\n440\n220\n"},
     {"CasesOnTextsAndOnDoubles",
      "int a = 0; int b = 0; int c = 0; int d = 0; var w = \"a\";\n"
      "for (int i = 0; i < 30; i++) {\n"
