@@ -120,12 +120,14 @@ TStretchCode RealCounterpart(TStretchCode code) {
 
 // The double comparison a generic one becomes when a double takes part: the variant comparison
 // finds a value that is no number neither below nor above the other, so "<=" and ">=" hold then.
+// Miss for an equality, whose generic form compares by the declared types.
 TStretchCode GenericRealComparison(TStretchCode code) {
     switch (code) {
     case C::IntegerLess: return C::RealLess;
     case C::IntegerGreater: return C::RealGreater;
     case C::IntegerLessEqual: return C::RealNotGreater;
-    default: return C::RealNotLess;
+    case C::IntegerGreaterEqual: return C::RealNotLess;
+    default: return C::Miss;
     }
 }
 
@@ -400,13 +402,14 @@ struct TCompiledStretch::TBuilder {
             return true;
         }
         const bool compares = IsStretchComparison(code);
-        if (!Stores(r, compares ? TNativeType::Boolean : TNativeType::Real)) return false;
+        const TStretchCode inDoubles = compares ? GenericRealComparison(code) : RealCounterpart(code);
+        if (inDoubles == C::Miss || !Stores(r, compares ? TNativeType::Boolean : TNativeType::Real)) return false;
         const int x = ta == TNativeType::Integer ? Scratch() : a;
         const int y = tb == TNativeType::Integer ? Scratch() : b;
         if (x < 0 || y < 0) return false;
         if (x != a) Emit(C::ToReal, a, 0, x, n);
         if (y != b) Emit(C::ToReal, b, 0, y, n);
-        Emit(compares ? GenericRealComparison(code) : RealCounterpart(code), x, y, r, n);
+        Emit(inDoubles, x, y, r, n);
         return true;
     }
 
