@@ -647,11 +647,20 @@ struct TCompiledStretch::TBuilder {
     }
 
     // A `break` goes forward out of its statement: inside the stretch a jump, after the scope rows
-    // on the way, opened or closed as the rows' walk to the target does. One out of the stretch
-    // leaves at its own row, for the rows to make whole.
+    // on the way, opened or closed as the rows' walk to the target does. A `continue` goes back to
+    // its loop's step or test as a plain jump back; one back to a label, where the rows also cut
+    // the scopes to the label's height, is left to them. One out of the stretch leaves at its own
+    // row, for the rows to make whole.
     bool TranslateExit(const TVOVCodeRec& row, std::int32_t n) {
         const std::int32_t target = row.Arg1;
-        if (target <= n) return false;
+        if (target < 1 || target == n) return false;
+        if (target < n) {
+            std::int32_t label = target;
+            while (label < Code.Card && Code.Row(label).Op == OP_SEPARATOR) ++label;
+            if (Code.Row(label).Op == OP_SET_LABEL) return false;
+            Emit(C::Jump, 0, 0, -1, n, target);
+            return true;
+        }
         for (std::int32_t k = n + 1; target <= S.FLast && k < target; ++k) {
             const std::int32_t op = Code.Row(k).Op;
             if (op == OP_BEGIN_WITH || op == OP_END_WITH) Emit(op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, k);

@@ -483,6 +483,14 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "}\n"
      "Acc a = new Acc(); print a.run(30), a.total, a.seen;",
      "440\n440\n220\n"},
+    // A continue jumps back to the loop's step or test, also from inside a switch.
+    {"ContinueInLoopsAndSwitches",
+     "int s = 0;\n"
+     "for (int i = 0; i < 50; i++) { if (i % 3 == 0) continue; s = s + i; }\n"
+     "int k = 0; int t = 0;\n"
+     "while (k < 50) { k++; switch (k % 4) { case 0: continue; default: t = t + k; } t++; }\n"
+     "print s, t;",
+     "817\n1001\n"},
     {"CasesOnTextsAndOnDoubles",
      "int a = 0; int b = 0; int c = 0; int d = 0; var w = \"a\";\n"
      "for (int i = 0; i < 30; i++) {\n"
