@@ -468,7 +468,7 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "print a, b, c, k, t;",
      "4\n5\n4\n3\n6\n"},
     // A break out of an inner loop in a method's switch, with fields on either side of it.
-    {"ABreakInsideAMethodClosesTheScopeItLeaves",
+    {"ABreakFromAnInnerLoopInAMethod",
      "class Acc { int total = 0; int seen = 0;\n"
      "  function run(int n) {\n"
      "    for (int i = 0; i < n; i++) {\n"
