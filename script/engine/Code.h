@@ -16,6 +16,7 @@
 #include "script/engine/MethodCallMemo.h"
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/PublishedRowMemos.h"
+#include "script/engine/PureRealRoutines.h"
 #include "script/engine/TryStack.h"
 
 class TCompiledRoutines;
@@ -60,6 +61,9 @@ public:
     // Raises a script error when a script may not free `instance`: an object the program publishes
     // by name lives as long as the program.
     virtual void CheckMayFree(const TObject* instance) = 0;
+    // The pure work of global host routine n when a call of it with `arguments` arguments would
+    // do nothing else (see PureRealRoutines.h); null otherwise.
+    virtual TPureRealRoutine PureRealRoutine(std::int32_t /*n*/, int /*arguments*/) { return nullptr; }
 };
 
 // The code of one engine: the rows, the virtual machine that runs them and its debugger state.
@@ -270,6 +274,9 @@ public:
     // integers (and giving an integer when `takesResult`); and the call made (StretchRoutineCalls.cpp).
     bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult) const;
     bool PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared);
+    // For a compiled loop: the pure work of the host routine call row `n` calls with its
+    // arguments, when that call would do nothing else; null otherwise (StretchRoutineCalls.cpp).
+    TPureRealRoutine PureRealRoutineAt(std::int32_t n) const;
     bool RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value);
 
 private:

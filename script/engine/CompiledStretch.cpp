@@ -5,6 +5,7 @@
 #include "script/engine/CompiledStretch.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "script/engine/Code.h"
 #include "script/engine/CompiledFields.h"
@@ -82,6 +83,9 @@ std::vector<TRowForm> PreparedForms() {
     both(FOP_GE_DOUBLE1, FOP_GE_DOUBLE2, T::Typed, C::RealGreaterEqual, R);
     both(FOP_EQ_DOUBLE1, FOP_EQ_DOUBLE2, T::Typed, C::RealEqual, R);
     both(FOP_NE_DOUBLE1, FOP_NE_DOUBLE2, T::Typed, C::RealNotEqual, R);
+    both(FOP_LOGICAL_AND1, FOP_LOGICAL_AND2, T::Typed, C::BooleanAnd, B);
+    both(FOP_LOGICAL_OR1, FOP_LOGICAL_OR2, T::Typed, C::BooleanOr, B);
+    both(FOP_LOGICAL_XOR1, FOP_LOGICAL_XOR2, T::Typed, C::BooleanXor, B);
     both(FOP_PLUS1, FOP_PLUS2, T::Generic, C::ExactAdd, I);
     both(FOP_MINUS1, FOP_MINUS2, T::Generic, C::ExactSubtract, I);
     both(FOP_MULT1, FOP_MULT2, T::Generic, C::ExactMultiply, I);
@@ -121,6 +125,25 @@ TStretchCode RealCounterpart(TStretchCode code) {
 bool RemembersArrayMet(const TVOVCodeRec& row) {
     const std::int32_t op = row.Op;
     return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
+}
+
+// The double comparison a generic one becomes when a double takes part: the variant comparison
+// finds a value that is no number neither below nor above the other, so "<=" and ">=" hold then.
+// Miss for an equality, whose generic form compares by the declared types.
+TStretchCode GenericRealComparison(TStretchCode code) {
+    switch (code) {
+    case C::IntegerLess: return C::RealLess;
+    case C::IntegerGreater: return C::RealGreater;
+    case C::IntegerLessEqual: return C::RealNotGreater;
+    case C::IntegerGreaterEqual: return C::RealNotLess;
+    default: return C::Miss;
+    }
+}
+
+// The argument types a call of a stretch takes: integers, and for a pure host routine doubles too.
+template <class Call>
+bool TakesArgument(TNativeType type) {
+    return type == TNativeType::Integer || (std::is_same_v<Call, TStretchRealCall> && type == TNativeType::Real);
 }
 
 }  // namespace
@@ -389,13 +412,15 @@ struct TCompiledStretch::TBuilder {
             Emit(code, a, b, r, n);
             return true;
         }
-        if (IsStretchComparison(code) || !Stores(r, TNativeType::Real)) return false;
+        const bool compares = IsStretchComparison(code);
+        const TStretchCode inDoubles = compares ? GenericRealComparison(code) : RealCounterpart(code);
+        if (inDoubles == C::Miss || !Stores(r, compares ? TNativeType::Boolean : TNativeType::Real)) return false;
         const int x = ta == TNativeType::Integer ? Scratch() : a;
         const int y = tb == TNativeType::Integer ? Scratch() : b;
         if (x < 0 || y < 0) return false;
         if (x != a) Emit(C::ToReal, a, 0, x, n);
         if (y != b) Emit(C::ToReal, b, 0, y, n);
-        Emit(RealCounterpart(code), x, y, r, n);
+        Emit(inDoubles, x, y, r, n);
         return true;
     }
 
@@ -606,7 +631,7 @@ struct TCompiledStretch::TBuilder {
                 ++k;
             } else if (row.Op == FOP_PUSH) {
                 const int a = Register(row.Arg1Cache, true);
-                if (a < 0 || TypeOf(a) != TNativeType::Integer || call.ArgumentCount >= Call::kMaxArguments) return 0;
+                if (a < 0 || !TakesArgument<Call>(TypeOf(a)) || call.ArgumentCount >= Call::kMaxArguments) return 0;
                 call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
                 ++k;
             } else {
@@ -660,15 +685,93 @@ struct TCompiledStretch::TBuilder {
         return row.Op == FOP_CALL || (row.Op == OP_CALL && row.Arg1 > 0 && row.Arg1 <= Table.Card() && Table.Entry(row.Arg1).Kind == KindVAR);
     }
 
-    // A push starts an element access or a routine call's arguments; what an element access left
-    // behind when it was none is taken back first.
+    // A pure host routine's call (`sqrt(x)`, see PureRealRoutines.h): the rows pushing its number
+    // arguments from row N on and the call row, as one operation on doubles. It stands for all
+    // those rows: a call the routine would fail runs them from the first push on, and fails there.
+    bool TranslateRealCall(std::int32_t n) {
+        TStretchRealCall call;
+        const std::size_t from = S.FOps.size();
+        const std::int32_t k = TranslateArguments(n, call, [](const TVOVCodeRec& row) { return row.Op == OP_CALL && row.Arg1 < 0; });
+        if (k == 0) return false;
+        const TVOVCodeRec& callRow = Code.Row(k);
+        call.Native = Code.PureRealRoutineAt(k);
+        if (!call.Native || callRow.Arg2 != call.ArgumentCount || callRow.Res <= 0 || Table.Entry(callRow.Res).Kind != KindVAR)
+            return false;
+        for (int j = 0; j < call.ArgumentCount; ++j) {
+            const int a = call.Arguments[j];
+            if (TypeOf(a) == TNativeType::Real) continue;
+            const int x = Scratch();
+            if (x < 0) return false;
+            Emit(C::ToReal, a, 0, x, n);
+            call.Arguments[j] = std::uint16_t(x);
+        }
+        const int result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Real);
+        if (!Stores(result, TNativeType::Real)) return false;
+        call.CallRow = k;
+        for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
+        S.FRealCalls.push_back(call);
+        Emit(C::RealRoutineCall, 0, 0, result, n);
+        S.FOps.back().Next = std::int32_t(S.FRealCalls.size() - 1);
+        StandsUntil = k;
+        return true;
+    }
+
+    // A push starts an element access or a call's arguments; what a translation that failed left
+    // behind is taken back before the next is tried.
     bool TranslatePush(std::int32_t n) {
         const std::size_t before = S.FOps.size();
+        const auto takeBack = [&] {
+            S.FOps.resize(before);
+            JumpRows.resize(before);
+            StandsUntil = n;
+        };
         if (TranslateElement(n)) return true;
-        S.FOps.resize(before);
-        JumpRows.resize(before);
-        StandsUntil = n;
-        return TranslateRoutineCall(n);
+        takeBack();
+        if (TranslateRoutineCall(n)) return true;
+        takeBack();
+        return TranslateRealCall(n);
+    }
+
+    // A symbol an operand names directly: a variable or a constant.
+    bool IsValueSymbol(std::int32_t id) const {
+        if (id <= 0 || id > Table.Card()) return false;
+        const std::int32_t kind = Table.Rec(id).Kind;
+        return kind == KindVAR || kind == KindCONST;
+    }
+
+    // A "/" left as emitted (the top level gives two integers no fast form): the generic division
+    // by symbol ids, of variables and constants into a variable.
+    bool TranslateEmittedDivide(const TVOVCodeRec& row, std::int32_t n) {
+        if (!IsValueSymbol(row.Arg1) || !IsValueSymbol(row.Arg2) || !IsValueSymbol(row.Res) || Table.Rec(row.Res).Kind != KindVAR)
+            return false;
+        TVOVCodeRec byIds = row;
+        byIds.Arg1Cache = row.Arg1;
+        byIds.Arg2Cache = row.Arg2;
+        byIds.ResCache = row.Res;
+        return TranslateBinary(byIds, n, {OP_DIV, TShape::Generic, 2, C::RealDivide, TNativeType::Integer});
+    }
+
+    // A `break` goes forward out of its statement: inside the stretch a jump, after the scope rows
+    // on the way, opened or closed as the rows' walk to the target does. A `continue` goes back to
+    // its loop's step or test as a plain jump back; one back to a label, where the rows also cut
+    // the scopes to the label's height, is left to them. One out of the stretch leaves at its own
+    // row, for the rows to make whole.
+    bool TranslateExit(const TVOVCodeRec& row, std::int32_t n) {
+        const std::int32_t target = row.Arg1;
+        if (target < 1 || target == n) return false;
+        if (target < n) {
+            std::int32_t label = target;
+            while (label < Code.Card && Code.Row(label).Op == OP_SEPARATOR) ++label;
+            if (Code.Row(label).Op == OP_SET_LABEL) return false;
+            Emit(C::Jump, 0, 0, -1, n, target);
+            return true;
+        }
+        for (std::int32_t k = n + 1; target <= S.FLast && k < target; ++k) {
+            const std::int32_t op = Code.Row(k).Op;
+            if (op == OP_BEGIN_WITH || op == OP_END_WITH) Emit(op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, k);
+        }
+        Emit(C::Jump, 0, 0, -1, n, target);
+        return true;
     }
 
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
@@ -678,6 +781,8 @@ struct TCompiledStretch::TBuilder {
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
+        if (row.Op == OP_DIV) return TranslateEmittedDivide(row, n);
+        if (row.Op == OP_EXIT) return TranslateExit(row, n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);
         if (!form) return false;

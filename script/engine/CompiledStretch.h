@@ -4,6 +4,7 @@
 
 #include "framework/core/Variant.h"
 #include "script/engine/CodeRows.h"
+#include "script/engine/PureRealRoutines.h"
 #include "script/engine/RememberedField.h"
 
 class TVOVCode;
@@ -70,6 +71,13 @@ enum class TStretchCode : std::uint8_t {
     // An object or null put from the Object register A into the Object register R, counted as
     // the assignment counts it.
     MoveObject,
+    // Booleans combined, as the logical fast forms do.
+    BooleanAnd, BooleanOr, BooleanXor,
+    // The generic "<=" and ">=" of doubles: a value that is no number compares as equal there.
+    RealNotGreater, RealNotLess,
+    // A host routine computing a double from doubles alone, called in the registers (Next: its
+    // TStretchRealCall; R the register of its result).
+    RealRoutineCall,
 };
 
 struct TStretchOp {
@@ -179,6 +187,17 @@ struct TPreparedRoutineCall {
     int DepthLimit;
 };
 
+// A call of a host routine known to compute a double from its arguments alone (see
+// PureRealRoutines.h): the rows pushing its arguments, from the Real registers Arguments, and call
+// row CallRow, whose routine Native stands for.
+struct TStretchRealCall {
+    static constexpr int kMaxArguments = 4;
+    std::int32_t CallRow = 0;
+    int ArgumentCount = 0;
+    std::uint16_t Arguments[kMaxArguments] = {};
+    TPureRealRoutine Native = nullptr;
+};
+
 // Where the rows go on after a compiled run, and whether it left before its loop was done (a row
 // it does not translate, or cells that do not hold what it was made for).
 struct TStretchEnd {
@@ -230,6 +249,7 @@ private:
     bool FHoldsObjects = false;
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
+    std::vector<TStretchRealCall> FRealCalls;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

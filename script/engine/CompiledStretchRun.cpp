@@ -181,8 +181,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&BeginWith, &&EndWith, &&MethodCall, &&RoutineCall,
         &&ObjectsEqual, &&ObjectsDiffer,
         &&ReadIntegerObjectField, &&ReadRealObjectField, &&ReadObjectObjectField, &&MoveObject,
+        &&BooleanAnd, &&BooleanOr, &&BooleanXor, &&RealNotGreater, &&RealNotLess, &&RealRoutineCall,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::MoveObject) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::RealRoutineCall) + 1);
     // The method calls this run made once (the first few of the stretch's).
     constexpr std::size_t kPreparedCalls = 8;
     TPreparedMethodCall prepared[kPreparedCalls];
@@ -191,6 +192,8 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     TPreparedRoutineCall preparedRoutines[kPreparedCalls];
     TPreparedRoutineCall spareRoutine;
     std::uint32_t preparedRoutineOnes = 0;
+    // The pure host routine calls whose routine this run has found unchanged.
+    std::uint32_t checkedRealCalls = 0;
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
 #define GO_ON goto* kLabels[std::size_t((++op)->Code)]
@@ -398,6 +401,26 @@ MoveObject:
     if (!MoveObjectCounted(*static_cast<const Variant*>(A.P), *static_cast<const Variant*>(R.P))) goto Miss;
     R.P = A.P;
     GO_ON;
+BooleanAnd: R.I = A.I && B.I; GO_ON;
+BooleanOr: R.I = A.I || B.I; GO_ON;
+BooleanXor: R.I = (A.I != 0) != (B.I != 0); GO_ON;
+RealNotGreater: R.I = !(A.D > B.D); GO_ON;
+RealNotLess: R.I = !(A.D < B.D); GO_ON;
+RealRoutineCall: {
+    const auto k = std::size_t(op->Next);
+    const TStretchRealCall& call = FRealCalls[k];
+    if (k >= kPreparedCalls || (checkedRealCalls & (1u << k)) == 0) {
+        if (code.PureRealRoutineAt(call.CallRow) != call.Native) goto Miss;
+        if (k < kPreparedCalls) checkedRealCalls |= 1u << k;
+    }
+    double arguments[TStretchRealCall::kMaxArguments];
+    for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].D;
+    double value;
+    if (!call.Native(arguments, value)) goto Miss;
+    R.D = value;
+    code.ParamCount = call.ArgumentCount;  // as the call row leaves it
+    GO_ON;
+}
 Miss:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, true};

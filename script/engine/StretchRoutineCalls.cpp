@@ -68,3 +68,14 @@ bool TVOVCode::RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, cons
     value = outcome.Value;
     return true;
 }
+
+// As OperCall reaches a global host routine: a callee of the routine kind naming a host
+// definition (the routine the row calls instead, when it names one, is that one), with no script
+// routine's entry cached.
+TPureRealRoutine TVOVCode::PureRealRoutineAt(std::int32_t n) const {
+    if (n <= 0 || n > Card || !HostCaller) return nullptr;
+    const TVOVCodeRec& row = Row(n);
+    if (row.Op != OP_CALL || row.Arg1 >= 0 || (row.AltID != 0 && row.AltID != row.Arg1) || row.CallEntry != 0) return nullptr;
+    if (FSymbolTable.GetKind(row.Arg1) != KindSUB) return nullptr;
+    return HostCaller->PureRealRoutine(-row.Arg1, row.Arg2);
+}

@@ -30,6 +30,9 @@ public:
     void CallHostSub(TVOVDefinition& definition, Variant* self, int paramCount, Variant* result) override;
     TVOVDefinition* HostDefinition(std::int32_t n) override;
     void CheckMayFree(const TObject* instance) override;
+    // A wrapper routine registered as pure (PureRealRoutines.h), called with all its arguments
+    // (PureRealRoutines.cpp).
+    TPureRealRoutine PureRealRoutine(std::int32_t n, int arguments) override;
     TVOVMethodBody& Body() { return FBody; }
     // The script component that accessor shims see as the current one (__Scripter).
     TObject* Owner = nullptr;

@@ -50,6 +50,7 @@ void RegisterDezALibrary() {
     r.Wrapper("tan", &Tan, 1);
     r.Wrapper("cos", &Cos, 1);
     r.Wrapper("sin", &Sin, 1);
+    RegisterPureMaths();
     r.Routine("function isspace(C: Char): Boolean;", MakeRoutineAdaptor<&IsSpace>());
     r.Routine("function isupper(C: Char): Boolean;", MakeRoutineAdaptor<&IsUpper>());
     r.Routine("function islower(C: Char): Boolean;", MakeRoutineAdaptor<&IsLower>());

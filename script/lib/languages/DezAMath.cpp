@@ -5,6 +5,7 @@
 
 #include "framework/core/MathErrors.h"
 #include "script/engine/MethodBody.h"
+#include "script/host/PureRealRoutines.h"
 
 namespace dezalib {
 namespace {
@@ -21,9 +22,46 @@ void SetResult(TVOVMethodBody& body, long double value) {
     body.Result->SetAsDouble(static_cast<double>(value));
 }
 
+// The same result for a compiled loop, which leaves a failing call to the routine itself.
+bool Finite(long double value, double& result) {
+    if (std::isnan(value) || std::isinf(value) || std::fabs(value) > DBL_MAX) return false;
+    result = static_cast<double>(value);
+    return true;
+}
+
+// Each routine's work in extended precision, shared by the wrapper and its pure form.
+long double SqrtOf(long double x) { return std::sqrt(x); }
+long double ExpOf(long double x) { return std::exp(x); }
+long double TanhOf(long double x) { return std::tanh(x); }
+long double CoshOf(long double x) { return std::cosh(x); }
+long double SinhOf(long double x) { return std::sinh(x); }
+long double AtanOf(long double x) { return std::atan(x); }
+long double AcosOf(long double x) { return std::acos(x); }
+long double AsinOf(long double x) { return std::asin(x); }
+long double TanOf(long double x) { return std::tan(x); }
+long double CosOf(long double x) { return std::cos(x); }
+long double SinOf(long double x) { return std::sin(x); }
+
+template <long double (*F)(long double)>
+void Wrapped(TVOVMethodBody& body) {
+    SetResult(body, F(Real(body, 0)));
+}
+
+template <long double (*F)(long double)>
+bool Pure(const double* arguments, double& result) {
+    return Finite(F(arguments[0]), result);
+}
+
+// A zero argument fails as a division by zero, before the logarithm.
+bool PureLog(const double* arguments, double& result) { return arguments[0] != 0 && Finite(std::log(static_cast<long double>(arguments[0])), result); }
+
+bool PureAtan2(const double* arguments, double& result) {
+    return Finite(std::atan2(static_cast<long double>(arguments[0]), static_cast<long double>(arguments[1])), result);
+}
+
 }  // namespace
 
-void Sqrt(TVOVMethodBody& body) { SetResult(body, std::sqrt(Real(body, 0))); }
+void Sqrt(TVOVMethodBody& body) { Wrapped<SqrtOf>(body); }
 
 void Log(TVOVMethodBody& body) {
     const long double x = Real(body, 0);
@@ -31,21 +69,37 @@ void Log(TVOVMethodBody& body) {
     SetResult(body, std::log(x));
 }
 
-void Exp(TVOVMethodBody& body) { SetResult(body, std::exp(Real(body, 0))); }
-void Tanh(TVOVMethodBody& body) { SetResult(body, std::tanh(Real(body, 0))); }
-void Cosh(TVOVMethodBody& body) { SetResult(body, std::cosh(Real(body, 0))); }
-void Sinh(TVOVMethodBody& body) { SetResult(body, std::sinh(Real(body, 0))); }
-void Atan(TVOVMethodBody& body) { SetResult(body, std::atan(Real(body, 0))); }
-void Acos(TVOVMethodBody& body) { SetResult(body, std::acos(Real(body, 0))); }
-void Asin(TVOVMethodBody& body) { SetResult(body, std::asin(Real(body, 0))); }
+void Exp(TVOVMethodBody& body) { Wrapped<ExpOf>(body); }
+void Tanh(TVOVMethodBody& body) { Wrapped<TanhOf>(body); }
+void Cosh(TVOVMethodBody& body) { Wrapped<CoshOf>(body); }
+void Sinh(TVOVMethodBody& body) { Wrapped<SinhOf>(body); }
+void Atan(TVOVMethodBody& body) { Wrapped<AtanOf>(body); }
+void Acos(TVOVMethodBody& body) { Wrapped<AcosOf>(body); }
+void Asin(TVOVMethodBody& body) { Wrapped<AsinOf>(body); }
 
 void Atan2(TVOVMethodBody& body) {
     const long double y = Real(body, 0);
     SetResult(body, std::atan2(y, Real(body, 1)));
 }
 
-void Tan(TVOVMethodBody& body) { SetResult(body, std::tan(Real(body, 0))); }
-void Cos(TVOVMethodBody& body) { SetResult(body, std::cos(Real(body, 0))); }
-void Sin(TVOVMethodBody& body) { SetResult(body, std::sin(Real(body, 0))); }
+void Tan(TVOVMethodBody& body) { Wrapped<TanOf>(body); }
+void Cos(TVOVMethodBody& body) { Wrapped<CosOf>(body); }
+void Sin(TVOVMethodBody& body) { Wrapped<SinOf>(body); }
+
+void RegisterPureMaths() {
+    RegisterPureRealRoutine(&Sqrt, &Pure<SqrtOf>);
+    RegisterPureRealRoutine(&Log, &PureLog);
+    RegisterPureRealRoutine(&Exp, &Pure<ExpOf>);
+    RegisterPureRealRoutine(&Tanh, &Pure<TanhOf>);
+    RegisterPureRealRoutine(&Cosh, &Pure<CoshOf>);
+    RegisterPureRealRoutine(&Sinh, &Pure<SinhOf>);
+    RegisterPureRealRoutine(&Atan, &Pure<AtanOf>);
+    RegisterPureRealRoutine(&Acos, &Pure<AcosOf>);
+    RegisterPureRealRoutine(&Asin, &Pure<AsinOf>);
+    RegisterPureRealRoutine(&Atan2, &PureAtan2);
+    RegisterPureRealRoutine(&Tan, &Pure<TanOf>);
+    RegisterPureRealRoutine(&Cos, &Pure<CosOf>);
+    RegisterPureRealRoutine(&Sin, &Pure<SinOf>);
+}
 
 }  // namespace dezalib

@@ -21,5 +21,8 @@ void Atan2(TVOVMethodBody& body);
 void Tan(TVOVMethodBody& body);
 void Cos(TVOVMethodBody& body);
 void Sin(TVOVMethodBody& body);
+// Declares the routines above pure (script/host/PureRealRoutines.h), so that compiled loops
+// compute them in place.
+void RegisterPureMaths();
 
 }  // namespace dezalib

@@ -584,6 +584,124 @@ const TLanguageProgram ObjectWalkPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(ObjectWalks, CompiledLoopsTest, ::testing::ValuesIn(ObjectWalkPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Switch statements, "/" of integers (a double), integers compared with doubles and the
+// library's maths routines inside loops: the loop runs compiled, and what it cannot take (a
+// text, an error) goes to the rows at the statement's line.
+const TLanguageProgram SwitchAndMathsPrograms[] = {
+    // The clauses are tried in turn, as dezA's switch does: a case without a break goes on to
+    // the next clause's test, and a default ahead of the cases takes every value.
+    {"SwitchesWithBreaksAndDefaultsAnywhere",
+     "int a = 0; int b = 0; int c = 0; int d = 0; int t = 0;\n"
+     "for (int i = 0; i < 60; i++) {\n"
+     "  switch (i % 6) { case 0: a++; case 1: b++; break; case 2: c = c + i; default: d++; }\n"
+     "}\n"
+     "print a, b, c, d;\n"
+     "for (int i = 0; i < 40; i++) {\n"
+     "  switch (i % 4) { default: d = d + 10; break; case 1: a = a + 100; break; }\n"
+     "  switch (i % 5) { case 0: t++; break; default: t = t + 2; case 3: t = t + 1000; }\n"
+     "  switch (i % 3) { case 0: b = b + 7; break; case 1: c = c - 1; }\n"
+     "}\n"
+     "print a, b, c, d, t;",
+     "10\n10\n290\n50\n10\n108\n277\n450\n8072\n"},
+    // The inner loop's break closes its own scope only; the case values are read on each pass.
+    {"ABreakInALoopInsideACaseAndCaseValuesComputed",
+     "int a = 0; int b = 0; int c = 0; int t = 0; int k = 2;\n"
+     "for (int i = 0; i < 30; i++) {\n"
+     "  switch (i % 7) {\n"
+     "    case k: a++; break;\n"
+     "    case k + 2: k = 3; b++; break;\n"
+     "    case 6: for (int j = 0; j < 10; j++) { if (j == i % 4) break; t++; } c++; break;\n"
+     "  }\n"
+     "}\n"
+     "print a, b, c, k, t;",
+     "4\n5\n4\n3\n6\n"},
+    // A break out of an inner loop in a method's switch, with fields on either side of it.
+    {"ABreakFromAnInnerLoopInAMethod",
+     "class Acc { int total = 0; int seen = 0;\n"
+     "  function run(int n) {\n"
+     "    for (int i = 0; i < n; i++) {\n"
+     "      switch (i % 3) {\n"
+     "        case 0: for (int j = 0; j < 5; j++) { if (j == 2) break; seen++; } break;\n"
+     "        default: seen = seen + 10;\n"
+     "      }\n"
+     "    }\n"
+     "    total = seen * 2;\n"
+     "    return total;\n"
+     "  }\n"
+     "}\n"
+     "Acc a = new Acc(); print a.run(30), a.total, a.seen;",
+     "440\n440\n220\n"},
+    // A continue jumps back to the loop's step or test, also from inside a switch.
+    {"ContinueInLoopsAndSwitches",
+     "int s = 0;\n"
+     "for (int i = 0; i < 50; i++) { if (i % 3 == 0) continue; s = s + i; }\n"
+     "int k = 0; int t = 0;\n"
+     "while (k < 50) { k++; switch (k % 4) { case 0: continue; default: t = t + k; } t++; }\n"
+     "print s, t;",
+     "817\n1001\n"},
+    {"CasesOnTextsAndOnDoubles",
+     "int a = 0; int b = 0; int c = 0; int d = 0; var w = \"a\";\n"
+     "for (int i = 0; i < 30; i++) {\n"
+     "  if (i % 3 == 0) w = \"a\"; else if (i % 3 == 1) w = \"bc\"; else w = \"z\";\n"
+     "  switch (w) { case \"a\": a++; break; case \"b\" + \"c\": b = b + 2; break; default: c++; }\n"
+     "  switch (i / 2) { case 1.5: d = d + 100; break; case 2: d = d + 10; break; case 3: d++; }\n"
+     "}\n"
+     "print a, b, c, d;",
+     "10\n20\n10\n111\n"},
+    // "/" gives a double, also where the quotient is whole or leaves 32 bits; a zero divisor
+    // fails at its row, with the cells as the rows before it left them.
+    {"QuotientsOfIntegersAndTheirZeroDivisors",
+     "int c = 0; int s = 0; double hs = 0;\n"
+     "for (int i = 1; i < 60; i++) { int q = i % 7; double h = i / 4; hs = hs + h; if (h > q * 1.5) c++; if (i % 3 == 0 && q < 2.5) s = s + q; }\n"
+     "print c, s, hs;\n"
+     "int big = 2147483647; int low = -2147483647 - 1; double r = 0;\n"
+     "for (int i = 1; i < 8; i++) { r = r + big / i + low / -i; }\n"
+     "print r, low / -1, big / 2;\n"
+     "int t = 0; int i = 0;\n"
+     "try { for (i = 0; i < 10; i++) { t = t + 10 / (5 - i); } } catch (e) { print \"caught\", i, t; }\n"
+     "double d = 0;\n"
+     "try { for (i = 0; i < 10; i++) { d = d + 1.5 / (3.0 - i); } } catch (e) { print \"caught\", i, d; }\n"
+     "for (i = 0; i < 10; i++) { t = t + 7 / (6 - i); }",
+     "41\n9\n442.5\n11136236629.1786\n2147483648\n1073741823.5\ncaught\n5\n22.8333333333333\ncaught\n3\n2.75\n"
+     "error@11: Floating point division by zero\n"},
+    // At the edges, and in a routine, where even two doubles compare in the generic form.
+    {"IntegersComparedWithDoubles",
+     "int edges = 0;\n"
+     "for (int i = 0; i < 8; i++) { if (i < 2.5) edges++; if (i <= 3.0) edges = edges + 10; if (i >= 5.0) edges = edges + 100;\n"
+     "  if (i > 6.999999999) edges = edges + 1000; if (2147483647.5 > i * 300000000) edges = edges + 10000; }\n"
+     "print edges;\n"
+     "function steps(double lim) { int n = 0; double x = 0.0; while (x <= lim) { x = x + 0.25; if (x >= 2) n = n + 10; n++; } return n; }\n"
+     "print steps(3.0), steps(0.1);",
+     "81343\n73\n1\n"},
+    // Arguments of both kinds; a routine failing on its argument fails at the call's line.
+    {"MathsRoutinesInLoops",
+     "double s = 0.0; int n = 0;\n"
+     "for (int i = 1; i <= 40; i++) { double x = i * 0.1; double y = sqrt(x) * sin(x) + cos(i) / (1.0 + x) - atan2(x, i) + exp(-x) * log(x); s = s + y; if (y > 0.5) n++; }\n"
+     "print n, s;\n"
+     "double w = 0.0; int k = 0;\n"
+     "try { for (k = 5; k > -5; k--) { w = w + log(k); } } catch (e) { print \"caught\", k, w; }\n"
+     "try { for (k = 5; k > -5; k--) { w = w + sqrt(k - 1.5); } } catch (e) { print \"caught\", k, w; }\n"
+     "var a = [2.25, 4, 9, 16, 1e-4, 100, \"abc\", 1];\n"
+     "try { for (k = 0; k < 8; k++) { w = w + sqrt(a[k]); } } catch (e) { print \"caught\", k, w; }\n"
+     "a[6] = null;\n"
+     "for (k = 0; k < 8; k++) { w = w + sqrt(a[k]); } print w;\n"
+     "function g(int m) { double t = 0.0; for (int j = 1; j <= m; j++) t = t + sin(j) * cos(j * 0.5); return t; }\n"
+     "print g(30), g(3);\n"
+     "for (k = 0; k < 10; k++) { w = w + exp(k * 100); }",
+     "19\n8.59009660410083\ncaught\n0\n4.78749174278205\ncaught\n1\n10.1713109188313\ncaught\n6\n30.6813109188313\n"
+     "52.1913109188313\n2.22555487088057\n1.23973819350749\nerror@13: Floating point overflow\n"},
+    {"ScriptRoutinesNamedLikeMathsRoutines",
+     "function sqrt(x) { return x * 2; }\n"
+     "double cos(double x) { return 0.5; }\n"
+     "double s = 0.0;\n"
+     "for (int i = 1; i <= 20; i++) { s = s + sqrt(i) + cos(i * 0.1) + sin(i); }\n"
+     "print s;",
+     "430.99822188442\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SwitchesAndMaths, CompiledLoopsTest, ::testing::ValuesIn(SwitchAndMathsPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Elements keep the kind of value written into them: an integral double stays a double, a
 // Boolean a Boolean, whatever the element held before.
 TEST_F(CompiledLoopsTest, WrittenElementsKeepTheirValuesKinds) {

@@ -3,6 +3,7 @@
 // with blocks over host objects. The host side is checked as well as the printed output.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -187,6 +188,19 @@ TEST_F(HostObjectPrograms, AVariantPropertyIsReadAndWrittenAsTheValueItself) {
               "second\n6\ntext!\nOther\n");
     EXPECT_EQ(holder.Value.Type(), varDouble);
     EXPECT_EQ(holder.Value.VDouble, 2.5);
+}
+
+// A host can hand over a double that is no number. Compared with an integer it takes the
+// variant comparison, in a loop run compiled as in the rows: neither below nor above, so "<="
+// and ">=" hold.
+TEST_F(HostObjectPrograms, ANumberThatIsNoNumberComparesWithIntegersAsTheRowsCompareIt) {
+    TValueHolder holder(nullptr);
+    Scripter->RegisterObject("Holder", &holder, -1);
+    holder.Value = Variant(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Run("var n = Holder.Value; int lt = 0; int le = 0; int ge = 0; int gt = 0;\n"
+                  "for (int i = 0; i < 20; i++) { if (n < i) lt++; if (n <= i) le++; if (i >= n) ge++; if (i > n) gt++; }\n"
+                  "print lt, le, ge, gt;"),
+              "0\n20\n20\n0\n");
 }
 
 // The shape a converted form has: components made in the constructor of a script class derived
