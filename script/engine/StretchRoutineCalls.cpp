@@ -5,6 +5,7 @@
 #include "script/engine/CompiledRoutine.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/EngineHeapObjects.h"
+#include "script/engine/Operations.h"
 #include "script/engine/RoutineValues.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
