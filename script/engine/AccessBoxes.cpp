@@ -20,7 +20,7 @@ int TVOVAccessBoxes::KindOf(const Variant& value) {
 Variant TVOVAccessBoxes::BoxedValue(int kind, const Variant& value) {
     Variant primitive;
     if (kind == kString)
-        primitive = Variant(ToString(value));
+        primitive = value.VType == varString ? value : Variant(ToString(value));
     else if (kind == kNumber)
         ToNumber(value, primitive);
     else

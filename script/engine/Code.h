@@ -485,7 +485,7 @@ private:
     void MemberCall(const TVOVCodeRec& row);
     void MemberCallOn(const TVOVCodeRec& row, const Variant& held);
     void FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec* member);
-    void UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    bool UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     void PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     TZOVOrovuzObject* PublishedOwner(std::int32_t id);
     void OperGetPublishedProperty();

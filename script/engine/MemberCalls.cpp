@@ -42,6 +42,13 @@ bool ReadsUnknownMembers(const TZOVOrovuzObject& object) {
     return def && def->GetProcDef;
 }
 
+// Unknown members of the object are read by a class reader that reads only the object's value
+// and properties and keeps no hold of the object.
+bool ReadsUnknownMembersByValue(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.IsImported() ? object.GetClassDef() : nullptr;
+    return def && def->GetProcDef && def->GetProcDef->ReadsCalledValueOnly;
+}
+
 // A host class named through its namespace (classes.TStringList) stands for its class wrapper, as
 // the class's name alone does: scripts call its constructors and class methods through it.
 TZOVOrovuzObject* HostClassWrapper(TVOVClassEngine& engine, const TVOVMemberRec& member) {
@@ -193,7 +200,11 @@ void TVOVCode::MemberCallOn(const TVOVCodeRec& row, const Variant& held) {
     const bool freshBox = FAccessBoxes.TakeFresh(row.Arg1, held);
     if (row.CallSubID != 0 && CallRememberedMethod(row, object, held)) return;
     TVOVMemberRec* member = ReferencedMember(object, row.Arg1);
-    if (!member) return UnknownMemberCall(row, object);
+    if (!member) {
+        const Variant kept = held;
+        if (UnknownMemberCall(row, object) && freshBox) FAccessBoxes.Keep(kept);
+        return;
+    }
     if (row.AltID != 0 && row.AltID != member->ID)
         if (TVOVMemberRec* chosen = member->Owner->MemberList.GetMemberRecByID(row.AltID)) member = chosen;
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
@@ -281,8 +292,9 @@ void TVOVCode::FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const
 
 // A name the object's class has no member for: a property made at run time (a class used as a
 // function, a function value, a value), or the constructor call of a class without one, which
-// gives the object just created.
-void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object) {
+// gives the object just created. Whether the call read no more of the object than its value (a
+// property read through a class reader that keeps no hold of the object, or nothing at all).
+bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object) {
     if (row.Res > 0) FSymbolTable.SetKind(row.Res, KindVAR);
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
@@ -290,18 +302,26 @@ void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
         if (TVOVProperty* slot = object.SafeGet(nameIndex)) {
             const Variant& value = *slot->PTerminalValue();
             const TZOVOrovuzObject* held = LiveScriptObject(value);
-            if (held && IsFunctionClass(held->ClassRec)) return CallSub(held->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
-            if (IsDelegateObject(value)) return CallFunctionValue(Variant(value), row.Arg2, self, row.Res);
+            if (held && IsFunctionClass(held->ClassRec)) {
+                CallSub(held->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
+                return false;
+            }
+            if (IsDelegateObject(value)) {
+                CallFunctionValue(Variant(value), row.Arg2, self, row.Res);
+                return false;
+            }
         }
+        bool valueOnly = true;
         if (row.Res >= 1 || ReadsUnknownMembers(object)) {
             Variant result;
             object.GetProperty(nameIndex, row.Arg2, result);
+            valueOnly = ReadsUnknownMembersByValue(object);
             if (row.Res >= 1) StoreCopy(row.Res, result);
         } else {
             DropArguments(row.Arg2);
         }
         ++N;
-        return;
+        return valueOnly;
     }
     DropArguments(row.Arg2);
     const std::string& className = object.ClassRec ? object.ClassRec->Name : std::string();
@@ -315,6 +335,7 @@ void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
             }
     }
     ++N;
+    return false;
 }
 
 // A published property of a host object: read with the call's arguments as indexes. A property
