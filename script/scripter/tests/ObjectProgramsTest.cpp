@@ -326,6 +326,14 @@ const TObjectProgram Programs[] = {
      "print code(\"AB\", 1), code(65, 0), code(true, 0);\nint n = 0;\n"
      "for (int k = 0; k < 6; k++) { var e = a[k]; n = n + e.toString().length; }\nprint n;",
      "3\nnull\nnull\nnull\n0\n4\n66\nnull\nnull\n16\n"},
+    // A text pattern replaced in a loop: each pattern its own, one that fails fails every time.
+    {"TextPatternsReplacedInALoopEachReplaceTheirOwn",
+     "string s = \"a;b;c.d\";\nstring r = \"\";\n"
+     "for (int i = 0; i < 3; i++) r = r + s.replace(\";\", \",\") + \"|\" + s.replace(\".\", \"!\") + \"|\" + s.replace(\";\", \"\") + \"|\";\n"
+     "print r;\nfor (int i = 0; i < 2; i++) { try { print \"x(y\".replace(\"(\", \"[\"); } catch (e) { print \"caught\"; } print \"x(y\".replace(\"x\", \"w\"); }\n"
+     "print \"x(y\".replace(\"(\", \"[\");\nprint \"after\";",
+     "a,b,c.d|!!!!!!!|abc.d|a,b,c.d|!!!!!!!|abc.d|a,b,c.d|!!!!!!!|abc.d|\ncaught\nw(y\ncaught\nw(y\n"
+     "error@6: TRegExpr(comp): ParseReg Unmatched () (pos 1)\n"},
     // A box lent on from a read carries no earlier text, nor a property a box was given since.
     {"ABoxLentFromAReadCarriesNothingOfItsLastText",
      "string s = \"abc\";\nint n = s.length;\ns.y = 5;\nvar u = s.y;\n"
