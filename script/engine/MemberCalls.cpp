@@ -26,6 +26,18 @@ bool IsFunctionClass(const TVOVClassRec* record) { return record && record->Ance
 // byte): no address a row of another form keeps there looks like it.
 constexpr std::intptr_t kMemberCallTag = std::intptr_t{0x4D43} << 48;
 
+// Marks a call row's remembered member of a host class (or that it has none): with the access,
+// the class's member count and its removals (the low bits of each), as a host may register and
+// unregister members between calls.
+constexpr std::intptr_t kHostMemberTag = std::intptr_t{0x4D48} << 48;
+constexpr std::intptr_t kTagBits = std::intptr_t{0xFFFF} << 48;
+
+std::intptr_t HostMemberKey(const TVOVClassRec& record, std::int32_t access) {
+    const auto count = static_cast<std::intptr_t>(record.MemberList.Count() & 0xFFFF);
+    const auto removals = static_cast<std::intptr_t>(record.MemberList.Generation() & 0xFFFFFF);
+    return kHostMemberTag | removals << 24 | count << 8 | (access & 0xFF);
+}
+
 // A call row turned into another form forgets the member it remembered.
 void ForgetMember(TVOVCodeRec& row) { row.Arg1Cache = row.ResCache = row.Arg2Cache = 0; }
 
@@ -143,13 +155,29 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
                           !remembered->IsCaseInsensitive();
     if (remember && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) && row.Arg2Cache == (kMemberCallTag | access))
         return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
+    // A host class (its names taken without regard to case) without ancestors: the row remembers
+    // what it found, even nothing, while the class's members stay as they were.
+    const bool rememberHost = Optimization && access == maAny && callRow && row.Arg1 == ref && remembered && !Upcase &&
+                              !remembered->Ancestor && remembered->ClassDef;
+    if (rememberHost && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) &&
+        row.Arg2Cache == HostMemberKey(*remembered, access))
+        return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
     TVOVMemberRec* member = LookUpReferencedMember(object, ref, access);
     if (remember && member && !HasModifier(member->Modifiers, modPRIVATE)) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
         row.ResCache = reinterpret_cast<std::intptr_t>(member);
         row.Arg2Cache = kMemberCallTag | access;
+    } else if (rememberHost && (!member || (!member->IsPublished && !HasModifier(member->Modifiers, modPRIVATE)))) {
+        row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
+        row.ResCache = reinterpret_cast<std::intptr_t>(member);
+        row.Arg2Cache = HostMemberKey(*remembered, access);
     }
     return member;
+}
+
+void TVOVCode::ForgetHostMembers() {
+    for (std::int32_t n = 1; n <= Card; ++n)
+        if ((Row(n).Arg2Cache & kTagBits) == kHostMemberTag) ForgetMember(Row(n));
 }
 
 // Whether the call row keeps the member ReferencedMember found for objects of `record` through a
