@@ -171,7 +171,10 @@ int PlainCompare(const Variant& left, const Variant& right) {
     switch (PairClass(left, right)) {
     case C::Integer: return Sign(VarToInteger(left), VarToInteger(right));
     case C::Currency: return Sign(VarToCurrency(left), VarToCurrency(right));
-    case C::String: return CompareTexts(VarToText(left), VarToText(right));
+    case C::String:
+        // Byte texts are compared where they are, not copied first: sorts compare texts again and again.
+        if (left.VType == varString && right.VType == varString) return CompareTexts(left.Text(), right.Text());
+        return CompareTexts(VarToText(left), VarToText(right));
     case C::Boolean: return Sign(VarToBoolean(left), VarToBoolean(right));
     default: return Sign(VarToDouble(left), VarToDouble(right));
     }

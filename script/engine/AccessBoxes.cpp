@@ -5,6 +5,17 @@
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 
+namespace {
+
+// The object kind of the engine's boxes for a primitive kind (text, number, Boolean), in the
+// order of TVOVAccessBoxes's kinds.
+TVOVObjectKind ObjectKind(int kind) {
+    constexpr TVOVObjectKind kinds[] = {TVOVObjectKind::String, TVOVObjectKind::Number, TVOVObjectKind::Boolean};
+    return kinds[kind];
+}
+
+}  // namespace
+
 int TVOVAccessBoxes::KindOf(const Variant& value) {
     switch (value.VType) {
     case varString:
@@ -20,7 +31,7 @@ int TVOVAccessBoxes::KindOf(const Variant& value) {
 Variant TVOVAccessBoxes::BoxedValue(int kind, const Variant& value) {
     Variant primitive;
     if (kind == kString)
-        primitive = Variant(ToString(value));
+        primitive = value.VType == varString ? value : Variant(ToString(value));
     else if (kind == kNumber)
         ToNumber(value, primitive);
     else
@@ -33,8 +44,9 @@ void TVOVAccessBoxes::Box(std::int32_t ref, const Variant& value, TVOVValueEngin
     const int kind = KindOf(value);
     if (kind == kKinds) return ToObject(value, engine, result);
     TZOVOrovuzObject* box = LiveScriptObject(FKept[kind]);
-    // Objects belong to the thread that made them (a run on another thread removes its own).
-    if (box && box->ThreadID == std::this_thread::get_id()) {
+    // Objects belong to the thread that made them (a run on another thread removes its own); a
+    // class the script declared since may have taken the kind's boxes over.
+    if (box && box->ThreadID == std::this_thread::get_id() && engine.KindOf(*box) == ObjectKind(kind)) {
         box->SetDefaultValue(BoxedValue(kind, value));
         result = FKept[kind];
     } else {

@@ -168,6 +168,7 @@ void TVOVCode::ResetRunStage() {
     FCompiled->Clear();
     for (std::int32_t n = 1; n <= Card; ++n)
         if (Row(n).Op == FOP_CALL) Row(n).Op = OP_CALL;
+    ForgetHostMembers();
     N = 0;
     NamespaceStack.Clear();
     WithStack.Clear();

@@ -492,7 +492,7 @@ private:
     void MemberCall(const TVOVCodeRec& row);
     void MemberCallOn(const TVOVCodeRec& row, const Variant& held);
     void FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const TVOVMemberRec* member);
-    void UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    bool UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     void PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object);
     TZOVOrovuzObject* PublishedOwner(std::int32_t id);
     struct TPublishedTarget {
@@ -570,6 +570,8 @@ private:
                            TVOVProperty* const* slots, const Variant& self, std::uint64_t unbound);
     // A member call row's memo of the compiled method it ran (MethodCallMemos.cpp).
     bool RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const;
+    // Rows forget the host-class members they remembered: the records may go with the run.
+    void ForgetHostMembers();
     TMethodCallMemo* MethodCallMemoAt(const TVOVCodeRec& row, std::int32_t n);
     const TCompiledRoutine* RememberedRoutine(const TMethodCallMemo& memo, const TVOVCodeRec& row, const TZOVOrovuzObject& object);
     void RememberMethodCall(std::int32_t method, const Variant& function, const TVOVDelegate& delegate, std::int32_t index,

@@ -26,6 +26,18 @@ bool IsFunctionClass(const TVOVClassRec* record) { return record && record->Ance
 // byte): no address a row of another form keeps there looks like it.
 constexpr std::intptr_t kMemberCallTag = std::intptr_t{0x4D43} << 48;
 
+// Marks a call row's remembered member of a host class (or that it has none): with the access,
+// the class's member count and its removals (the low bits of each), as a host may register and
+// unregister members between calls.
+constexpr std::intptr_t kHostMemberTag = std::intptr_t{0x4D48} << 48;
+constexpr std::intptr_t kTagBits = std::intptr_t{0xFFFF} << 48;
+
+std::intptr_t HostMemberKey(const TVOVClassRec& record, std::int32_t access) {
+    const auto count = static_cast<std::intptr_t>(record.MemberList.Count() & 0xFFFF);
+    const auto removals = static_cast<std::intptr_t>(record.MemberList.Generation() & 0xFFFFFF);
+    return kHostMemberTag | removals << 24 | count << 8 | (access & 0xFF);
+}
+
 // A call row turned into another form forgets the member it remembered.
 void ForgetMember(TVOVCodeRec& row) { row.Arg1Cache = row.ResCache = row.Arg2Cache = 0; }
 
@@ -40,6 +52,13 @@ bool IsDelegateObject(const Variant& v) {
 bool ReadsUnknownMembers(const TZOVOrovuzObject& object) {
     const TVOVClassDefinition* def = object.IsImported() ? object.GetClassDef() : nullptr;
     return def && def->GetProcDef;
+}
+
+// Unknown members of the object are read by a class reader that reads only the object's value
+// and properties and keeps no hold of the object.
+bool ReadsUnknownMembersByValue(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.IsImported() ? object.GetClassDef() : nullptr;
+    return def && def->GetProcDef && def->GetProcDef->ReadsCalledValueOnly;
 }
 
 // A host class named through its namespace (classes.TStringList) stands for its class wrapper, as
@@ -136,13 +155,29 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
                           !remembered->IsCaseInsensitive();
     if (remember && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) && row.Arg2Cache == (kMemberCallTag | access))
         return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
+    // A host class (its names taken without regard to case) without ancestors: the row remembers
+    // what it found, even nothing, while the class's members stay as they were.
+    const bool rememberHost = Optimization && access == maAny && callRow && row.Arg1 == ref && remembered && !Upcase &&
+                              !remembered->Ancestor && remembered->ClassDef;
+    if (rememberHost && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) &&
+        row.Arg2Cache == HostMemberKey(*remembered, access))
+        return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
     TVOVMemberRec* member = LookUpReferencedMember(object, ref, access);
     if (remember && member && !HasModifier(member->Modifiers, modPRIVATE)) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
         row.ResCache = reinterpret_cast<std::intptr_t>(member);
         row.Arg2Cache = kMemberCallTag | access;
+    } else if (rememberHost && (!member || (!member->IsPublished && !HasModifier(member->Modifiers, modPRIVATE)))) {
+        row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
+        row.ResCache = reinterpret_cast<std::intptr_t>(member);
+        row.Arg2Cache = HostMemberKey(*remembered, access);
     }
     return member;
+}
+
+void TVOVCode::ForgetHostMembers() {
+    for (std::int32_t n = 1; n <= Card; ++n)
+        if ((Row(n).Arg2Cache & kTagBits) == kHostMemberTag) ForgetMember(Row(n));
 }
 
 // Whether the call row keeps the member ReferencedMember found for objects of `record` through a
@@ -193,7 +228,11 @@ void TVOVCode::MemberCallOn(const TVOVCodeRec& row, const Variant& held) {
     const bool freshBox = FAccessBoxes.TakeFresh(row.Arg1, held);
     if (row.CallSubID != 0 && CallRememberedMethod(row, object, held)) return;
     TVOVMemberRec* member = ReferencedMember(object, row.Arg1);
-    if (!member) return UnknownMemberCall(row, object);
+    if (!member) {
+        const Variant kept = held;
+        if (UnknownMemberCall(row, object) && freshBox) FAccessBoxes.Keep(kept);
+        return;
+    }
     if (row.AltID != 0 && row.AltID != member->ID)
         if (TVOVMemberRec* chosen = member->Owner->MemberList.GetMemberRecByID(row.AltID)) member = chosen;
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
@@ -281,8 +320,9 @@ void TVOVCode::FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const
 
 // A name the object's class has no member for: a property made at run time (a class used as a
 // function, a function value, a value), or the constructor call of a class without one, which
-// gives the object just created.
-void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object) {
+// gives the object just created. Whether the call read no more of the object than its value (a
+// property read through a class reader that keeps no hold of the object, or nothing at all).
+bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& object) {
     if (row.Res > 0) FSymbolTable.SetKind(row.Res, KindVAR);
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
@@ -290,18 +330,26 @@ void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
         if (TVOVProperty* slot = object.SafeGet(nameIndex)) {
             const Variant& value = *slot->PTerminalValue();
             const TZOVOrovuzObject* held = LiveScriptObject(value);
-            if (held && IsFunctionClass(held->ClassRec)) return CallSub(held->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
-            if (IsDelegateObject(value)) return CallFunctionValue(Variant(value), row.Arg2, self, row.Res);
+            if (held && IsFunctionClass(held->ClassRec)) {
+                CallSub(held->ClassRec->GetConstructorID(), row.Arg2, self, row.Res, false);
+                return false;
+            }
+            if (IsDelegateObject(value)) {
+                CallFunctionValue(Variant(value), row.Arg2, self, row.Res);
+                return false;
+            }
         }
+        bool valueOnly = true;
         if (row.Res >= 1 || ReadsUnknownMembers(object)) {
             Variant result;
             object.GetProperty(nameIndex, row.Arg2, result);
+            valueOnly = ReadsUnknownMembersByValue(object);
             if (row.Res >= 1) StoreCopy(row.Res, result);
         } else {
             DropArguments(row.Arg2);
         }
         ++N;
-        return;
+        return valueOnly;
     }
     DropArguments(row.Arg2);
     const std::string& className = object.ClassRec ? object.ClassRec->Name : std::string();
@@ -315,6 +363,7 @@ void TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
             }
     }
     ++N;
+    return false;
 }
 
 // A published property of a host object: read with the call's arguments as indexes. A property

@@ -289,7 +289,8 @@ TZOVOrovuzObject* TVOVClassList::CreateNumberObject(const Variant& v) {
 }
 
 TZOVOrovuzObject* TVOVClassList::CreateStringObject(const Variant& v) {
-    return Box(StringClass, StringClassRec, "String", Variant(ToString(v)));
+    // A text is shared with the box, not copied: members of a long text are read in loops.
+    return Box(StringClass, StringClassRec, "String", v.VType == varString ? v : Variant(ToString(v)));
 }
 
 TZOVOrovuzObject* TVOVClassList::CreateDateObject(const Variant& v) {

@@ -196,6 +196,7 @@ struct CompareCase {
 TEST(VariantOps, ComparesByThePairOfClasses) {
     const CompareCase cases[] = {
         {"ab", "b", -1},  {"a", "ab", -1},     {"B", "a", -1},    {"\x82\xa0", "z", 1},  // bytes, not locale
+        {"", "a", -1},    {"same", "same", 0}, {"a\x82", "a\x82\xa0", -1},
         {Variant::Null(), 0, -1},  {Variant::Null(), Variant::Null(), 0}, {"x", Variant::Null(), 1},
         {false, true, -1}, {2, 2.0, 0},  {"10", 9, 1},  {2.5, Variant::Currency(25000), 0},
         {Variant::Int64(5000000000), 1, 1}, {Variant::Int64(7), 7, 0}, {Variant::Int64(3), 2.5, 1},

@@ -96,6 +96,18 @@ TEST_F(AccessBoxes, AKeptBoxThatIsGoneOrOfAnotherThreadIsNotLent) {
     EXPECT_EQ(ValueOf(second), "cd");
 }
 
+// A class declared while the run goes on (an evaluation) may take over the boxes of a kind: the
+// kept box, of the class before, is not lent then.
+TEST_F(AccessBoxes, AKeptBoxOfAClassNoLongerBoxingItsKindIsNotLent) {
+    const Variant first = BoxFor(1, Text("ab"));
+    ValueCall(1, first);
+    static_cast<TFakeObject*>(LiveScriptObject(first))->Kind = TVOVObjectKind::Plain;
+    const Variant second = BoxFor(2, Text("cd"));
+    EXPECT_NE(LiveScriptObject(second), LiveScriptObject(first));
+    EXPECT_EQ(ValueOf(second), "cd");
+    EXPECT_EQ(ValueOf(first), "ab");
+}
+
 TEST_F(AccessBoxes, NothingBoxesNoValue) {
     EXPECT_TRUE(IsUndefined(BoxFor(1, Variant())));
     EXPECT_FALSE(Boxes.TakeFresh(1, Variant()));

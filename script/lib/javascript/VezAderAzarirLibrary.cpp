@@ -49,6 +49,12 @@ public:
         DefinitionList->AddMethod3(name, proc, -1, FClass, false)->ReadsCalledValueOnly = true;
         return *this;
     }
+    // The class's reader of names it does not declare reads only the object's value and
+    // properties, so a read on a primitive may lend its box too.
+    const TClassRegistration& ValueReader() const {
+        FClass->GetProcDef->ReadsCalledValueOnly = true;
+        return *this;
+    }
     const TClassRegistration& StaticMember(const char* name, TVOVMethodImpl proc) const {
         DefinitionList->AddMethod3(name, proc, -1, FClass, true);
         return *this;
@@ -73,6 +79,7 @@ void RegisterVezAderAzarirLibrary() {
         .Member("toString", &ToStringMember)
         .Member("valueOf", &ValueOfMember);
     TClassRegistration("Boolean", space, &ReadMember, &WriteMember)
+        .ValueReader()
         .Constructor(&ConstructBoolean)
         .ValueMember("toString", &ToStringMember)
         .ValueMember("valueOf", &ValueOfMember);
@@ -139,6 +146,7 @@ void RegisterVezAderAzarirLibrary() {
         .Constructor(&ConstructFunction)
         .Member("valueOf", &ValueOfMember);
     TClassRegistration("String", space, &ReadStringMember, &WriteMember)
+        .ValueReader()
         .Constructor(&ConstructString)
         .ValueMember("anchor", &Anchor)
         .ValueMember("big", &Big)
@@ -171,6 +179,7 @@ void RegisterVezAderAzarirLibrary() {
         .ValueMember("toString", &ToStringMember)
         .ValueMember("valueOf", &StringValueOf);
     TClassRegistration("Number", space, &ReadMember, &WriteMember)
+        .ValueReader()
         .Constructor(&ConstructNumber)
         .ValueMember("toString", &ToStringMember)
         .ValueMember("valueOf", &ValueOfMember);

@@ -1,5 +1,6 @@
 #include "script/lib/javascript/VezAderAzarirObject.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,29 @@ Variant ClassPrototype(const TZOVOrovuzObject& object) {
     symbols.GetVariant(record->ClassID + 2, value);
     return value;
 }
+
+// The objects a prototype chain passed: the first few in place, more in a vector.
+class TSeenObjects {
+public:
+    void Add(const TZOVOrovuzObject* object) {
+        if (FCount < FFirst.size())
+            FFirst[FCount++] = object;
+        else
+            FMore.push_back(object);
+    }
+    bool Holds(const TZOVOrovuzObject* object) const {
+        for (std::size_t i = 0; i < FCount; ++i)
+            if (FFirst[i] == object) return true;
+        for (const TZOVOrovuzObject* seen : FMore)
+            if (seen == object) return true;
+        return false;
+    }
+
+private:
+    std::array<const TZOVOrovuzObject*, 8> FFirst{};
+    std::size_t FCount = 0;
+    std::vector<const TZOVOrovuzObject*> FMore;
+};
 
 TVOVProperty* OwnProperty(TZOVOrovuzObject& object, std::int32_t nameIndex) {
     return object.PropertyList.FindProperty(nameIndex, object.Scripter()->NameList());
@@ -51,10 +75,11 @@ TVEZAderAzarirObject::TVEZAderAzarirObject(TVOVClassRec* classRec) : TZOVOrovuzO
 
 TVOVProperty* TVEZAderAzarirObject::SafeGet(std::int32_t nameIndex) {
     // A chain that comes back to an object already seen ends the search: the name is not there.
-    std::vector<const TZOVOrovuzObject*> visited;
+    // Most chains are short: their objects are kept without taking memory at every read.
+    TSeenObjects visited;
     TZOVOrovuzObject* object = this;
     for (;;) {
-        visited.push_back(object);
+        visited.Add(object);
         if (TVOVProperty* own = OwnProperty(*object, nameIndex)) return own;
         if (TVOVProperty* prototype = OwnProperty(*object, FPrototypeID)) {
             Variant link;
@@ -62,8 +87,7 @@ TVOVProperty* TVEZAderAzarirObject::SafeGet(std::int32_t nameIndex) {
             TZOVOrovuzObject* next = LiveScriptObject(link);
             if (!next) return nullptr;
             if (TVEZAderAzarirObject* inner = VezAderAzarirObjectOf(next)) next = inner;
-            for (const TZOVOrovuzObject* seen : visited)
-                if (seen == next) return nullptr;
+            if (visited.Holds(next)) return nullptr;
             object = next;
             continue;
         }

@@ -52,7 +52,7 @@ void ConstructNumber(TVOVMethodBody& body) {
 
 void ReadStringMember(TVOVMethodBody& body) {
     if (body.Name == "length") {
-        body.Result->SetAsInteger(static_cast<std::int32_t>(CalledText(body).size()));
+        body.Result->SetAsInteger(static_cast<std::int32_t>(CalledTextValue(body).Text().size()));
         return;
     }
     Variant value;
@@ -65,14 +65,16 @@ void ReadStringMember(TVOVMethodBody& body) {
 void StringValueOf(TVOVMethodBody& body) { body.Result->SetAsString(CalledText(body)); }
 
 void CharAt(TVOVMethodBody& body) {
-    const std::string s = CalledText(body);
+    const Variant text = CalledTextValue(body);
+    const std::string& s = text.Text();
     const std::int32_t i = body.ParamCount > 0 ? NumberArgument(body, 0) : -1;
     body.Result->SetAsString(i >= 0 && i < static_cast<std::int32_t>(s.size()) ? s.substr(static_cast<std::size_t>(i), 1)
                                                                                 : std::string());
 }
 
 void CharCodeAt(TVOVMethodBody& body) {
-    const std::string s = CalledText(body);
+    const Variant text = CalledTextValue(body);
+    const std::string& s = text.Text();
     const std::int32_t i = body.ParamCount > 0 ? NumberArgument(body, 0) : -1;
     body.Result->SetAsInteger(i >= 0 && i < static_cast<std::int32_t>(s.size())
                                   ? static_cast<unsigned char>(s[static_cast<std::size_t>(i)])

@@ -52,6 +52,16 @@ private:
     std::unique_ptr<RegExp> FOwn;
 };
 
+// The RegExp over a text pattern for replace, kept for the next call: given the same text again
+// its expression stays compiled, where a replace in a loop compiled it at every call. Replacing
+// reads none of the RegExp's own state (its flags stay as made, its position is not used).
+RegExp& TextPattern(const std::string& text) {
+    thread_local std::unique_ptr<RegExp> kept;
+    if (!kept) kept = std::make_unique<RegExp>();
+    kept->SetSource(text);
+    return *kept;
+}
+
 void SetNamed(TVEZAderAzarirObject& object, TVOVClassEngine& engine, const char* name, const Variant& value) {
     object.SetProperty(CreateNameIndex(name, engine), value);
 }
@@ -78,7 +88,9 @@ void Match(TVOVMethodBody& body) {
 void Replace(TVOVMethodBody& body) {
     const std::string s = CalledText(body);
     const Variant replacement = body.ParamCount > 1 ? body.GetParameter(1).GetAsVariant() : Variant();
-    const TPatternArgument regexp(body);
+    const Variant pattern = FirstArgument(body);
+    RegExp* regexp = RegExpOf(pattern);
+    if (!regexp) regexp = &TextPattern(_ToStr(*body.Scripter, pattern));
     body.Result->SetAsString(regexp->Replace(Variant(s), Variant(ToString(replacement))));
 }
 

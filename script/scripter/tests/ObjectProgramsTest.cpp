@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "script/engine/ObjectRegistry.h"
 #include "script/scripter/tests/HostForm.h"
 
 namespace {
@@ -340,6 +341,38 @@ const TObjectProgram Programs[] = {
      "string s = \"abc\"; int n = 0;\nfor (int i = 0; i < 3; i++) n = n + s.length + s.charCodeAt(i) + s.CharCodeAt(i);\n"
      "print n;",
      "597\n"},
+    // Members of texts read in loops, where one box may serve many reads: each read sees the text
+    // of its own row, a member of an untyped value goes by what the value holds, and a member
+    // that fails reports its own line.
+    {"TextMembersReadInLoopsSeeTheirOwnText",
+     "var w = [\"a\", \"bb\", \"\", \"dddd\", \"ce\"];\nint n = 0;\n"
+     "for (int k = 0; k < 5; k++) { string s = w[k]; for (int i = 0; i < s.length; i++) n = (n * 3 + s.charCodeAt(i) % 7 + s.length) % 100000; }\n"
+     "print n;\nstring t = w[3] + w[1];\nint m = 0;\nwhile (m < t.length && t.charCodeAt(m) != 98) m++;\n"
+     "print m, t.length, t.substring(m, 2).length;",
+     "53933\n4\n6\n2\n"},
+    {"MembersOfAnUntypedValueGoByWhatItHolds",
+     "function len(x) { return x.length; }\nfunction code(x, i) { return x.charCodeAt(i); }\n"
+     "var a = [\"abc\", 12, 4.5, true, \"\", \"xyzw\"];\nfor (int i = 0; i < 6; i++) print len(a[i]);\n"
+     "print code(\"AB\", 1), code(65, 0), code(true, 0);\nint n = 0;\n"
+     "for (int k = 0; k < 6; k++) { var e = a[k]; n = n + e.toString().length; }\nprint n;",
+     "3\nnull\nnull\nnull\n0\n4\n66\nnull\nnull\n16\n"},
+    // A text pattern replaced in a loop: each pattern its own, one that fails fails every time.
+    {"TextPatternsReplacedInALoopEachReplaceTheirOwn",
+     "string s = \"a;b;c.d\";\nstring r = \"\";\n"
+     "for (int i = 0; i < 3; i++) r = r + s.replace(\";\", \",\") + \"|\" + s.replace(\".\", \"!\") + \"|\" + s.replace(\";\", \"\") + \"|\";\n"
+     "print r;\nfor (int i = 0; i < 2; i++) { try { print \"x(y\".replace(\"(\", \"[\"); } catch (e) { print \"caught\"; } print \"x(y\".replace(\"x\", \"w\"); }\n"
+     "print \"x(y\".replace(\"(\", \"[\");\nprint \"after\";",
+     "a,b,c.d|!!!!!!!|abc.d|a,b,c.d|!!!!!!!|abc.d|a,b,c.d|!!!!!!!|abc.d|\ncaught\nw(y\ncaught\nw(y\n"
+     "error@6: TRegExpr(comp): ParseReg Unmatched () (pos 1)\n"},
+    // A box lent on from a read carries no earlier text, nor a property a box was given since.
+    {"ABoxLentFromAReadCarriesNothingOfItsLastText",
+     "string s = \"abc\";\nint n = s.length;\ns.y = 5;\nvar u = s.y;\n"
+     "print n, \"de\".length, u, \"f\".y, s.length, s.nothing, \"gh\".charCodeAt(1), s.length;",
+     "3\n2\nnull\nnull\n3\nnull\n104\n3\n"},
+    {"AFailingTextMemberReportsItsLine",
+     "string s = \"abc\";\nint n = 0;\nfor (int i = 0; i < 3; i++) n = n + s.length + s.charCodeAt(i);\nprint n;\n"
+     "print s.match();\nprint 9;",
+     "303\nerror@5: TRegExpr(exec): Not Assigned Expression Property\n"},
     // Indexes a number cannot take are dropped: left on the argument stack they filled it.
     {"IndexesOfAFieldThatTakesNoneAreDropped",
      "class A { int n = 1; }\nvar a = new A();\nvar i; var x;\nfor (i = 0; i < 3000; i++) { x = a.n(1); a.n[1] = 2; }\nprint x;\nprint a.n;",
@@ -686,6 +719,21 @@ TEST_F(ObjectProgramsTest, WideClassesAndDeepLinesKeepEveryField) {
         EXPECT_EQ(Run(wide, optimization), "1070\n216\n209\n") << "fast forms " << optimization;
         EXPECT_EQ(Run(deep, optimization), "5\n1\n10\n11\n100\n3\n40\n10\n") << "fast forms " << optimization;
     }
+}
+
+// Members of texts, numbers and Booleans read in a loop leave no object each in the engine until
+// the run ends: a loop over the characters of a long text would hold a box per character.
+TEST_F(ObjectProgramsTest, MembersOfPrimitivesReadInALoopLeaveNoObjectEach) {
+    const auto objectsAfter = [](int rounds, bool optimization) {
+        THostForm form("string s = \"ab\"; int n = 0; var t = true;\nfor (int i = 0; i < " + std::to_string(rounds) +
+                       "; i++) {\n  n = n + s.length + s.charCodeAt(i % 2) + s.indexOf(\"b\");\n"
+                       "  if (s.nothing == null && t.nothing == null) n++;\n}\nprint n;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), std::to_string(rounds * 102 + rounds / 2) + "\n");
+        return form.Scripter->Scripter().ObjectList().Count();
+    };
+    for (const bool optimization : {true, false})
+        EXPECT_EQ(objectsAfter(1000, optimization), objectsAfter(10, optimization)) << "fast forms " << optimization;
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
