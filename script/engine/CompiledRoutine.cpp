@@ -149,6 +149,7 @@ private:
     bool TranslateRow(TRoutineState& s, std::int32_t n);
     bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
     std::optional<TOperand> Operand(TRoutineState& s, std::int32_t id);
+    std::optional<TValueKind> ResultKind(TRoutineState& s, std::int32_t sub, std::int32_t index);
     std::optional<std::int32_t> Target(TRoutineState& s, std::int32_t id, TValueKind kind);
     std::optional<std::int32_t> OwnRegister(TRoutineState& s, std::int32_t id);
     void Emit(TRoutineState& s, TCompiledOp op, std::int32_t res, std::int32_t left, std::int32_t right);
@@ -213,8 +214,14 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         const std::int32_t p = TVOVSymbolTable::GetParamID(s.Sub, k);
         if (p > FTable.Card()) return false;
         const TVOVSymbolRec& param = FTable.Rec(p);
-        if (param.Level != s.Sub || param.Type != typeINTEGER || (param.ByRef != kByValue && param.ByRef != kNeverAssigned)) return false;
-        if (!OwnRegister(s, p)) return false;
+        const bool typed = param.Type == typeINTEGER;
+        if (param.Level != s.Sub || (!typed && param.Type != typeVARIANT) || (param.ByRef != kByValue && param.ByRef != kNeverAssigned))
+            return false;
+        const auto reg = OwnRegister(s, p);
+        if (!reg) return false;
+        // An untyped parameter holds what the call passes, and a compiled call passes integers
+        // only (anything else is the rows' call): it is an integer until a write says otherwise.
+        s.Kinds[static_cast<std::size_t>(*reg)] = TValueKind::Integer;
     }
     if (!MarkTargets(s) || (s.Receiver && !PlaceFields(s))) return false;
     if (constructor && ReturnsAValue(FCode, s.First, s.Last)) return false;
@@ -389,11 +396,8 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     if (index < 0) return false;
     std::int32_t res = -1;
     if (row.Res != 0) {
-        // The result's kind is the callee's declared one; a callee still being translated has it
-        // from its declaration too.
-        const std::int32_t type = FTable.Rec(TVOVSymbolTable::GetResultID(callee->first)).Type;
-        if (type != typeINTEGER && type != typeBOOLEAN) return false;
-        const auto target = Target(s, row.Res, type == typeINTEGER ? TValueKind::Integer : TValueKind::Boolean);
+        const auto kind = ResultKind(s, callee->first, index);
+        const auto target = kind ? Target(s, row.Res, *kind) : std::nullopt;
         if (!target) return false;
         res = *target;
     }
@@ -406,6 +410,27 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     s.Out.Calls.Widen(Cost(callee->first, callee->first == s.Sub, s.Pushes.size()));
     Emit(s, TCompiledOp::Call, res, index, first);
     return true;
+}
+
+// The kind of value a call of `sub` (compiled as `index`) gives: its declared result type's, or for
+// an untyped result the kind its returns give, known once it is compiled, or for a routine calling
+// itself from the writes of its result translated so far (every later write must match them).
+auto TRoutineTranslator::ResultKind(TRoutineState& s, std::int32_t sub, std::int32_t index) -> std::optional<TValueKind> {
+    const std::int32_t resultID = TVOVSymbolTable::GetResultID(sub);
+    const std::int32_t type = FTable.Rec(resultID).Type;
+    if (type == typeINTEGER) return TValueKind::Integer;
+    if (type == typeBOOLEAN) return TValueKind::Boolean;
+    if (type != typeVARIANT) return std::nullopt;
+    if (sub == s.Sub) {
+        const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), resultID);
+        if (known == s.Symbols.end()) return std::nullopt;
+        const TValueKind kind = s.Kinds[static_cast<std::size_t>(known - s.Symbols.begin())];
+        return kind == TValueKind::Unknown ? std::nullopt : std::optional(kind);
+    }
+    // A routine still being translated has no steps yet.
+    const TCompiledRoutine& callee = FRoutines.Routine(index);
+    if (callee.Steps.empty() || callee.Result < 0) return std::nullopt;
+    return callee.ResultIsBoolean ? TValueKind::Boolean : TValueKind::Integer;
 }
 
 // A constant's register is numbered from -2 down until the routine's own registers are counted.
@@ -447,10 +472,11 @@ std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, st
     if (id <= s.Sub || id == TVOVSymbolTable::GetThisID(s.Sub) || id > FTable.Card()) return std::nullopt;
     const TVOVSymbolRec& rec = FTable.Rec(id);
     if (rec.Level != s.Sub || rec.Kind != KindVAR || rec.Rank > 0 || rec.Addr == nullptr) return std::nullopt;
-    // The compiler's untyped temporaries (those of bitwise operators) are typed by their writes,
-    // and so is an untyped result (a class's methods declare none): the rows' result cell holds
-    // what was last written to it, of the one kind every write gives.
-    const bool untyped = rec.Type == typeVARIANT && (rec.Temporary != 0 || id == TVOVSymbolTable::GetResultID(s.Sub));
+    // Untyped symbols (the compiler's temporaries, a result a routine does not declare, locals
+    // declared without a type) are typed by their writes: the rows' cell holds what was last
+    // written to it, of the one kind every write gives, and a read before the first write in row
+    // order leaves the routine to the rows.
+    const bool untyped = rec.Type == typeVARIANT;
     if (rec.Type != typeINTEGER && rec.Type != typeBOOLEAN && !untyped) return std::nullopt;
     if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
     s.Symbols.push_back(id);

@@ -10,9 +10,10 @@ class TVOVSymbolTable;
 class TZOVOrovuzObject;
 
 // Pure routines compiled to steps on native integers. A routine is pure when its parameters are
-// integers passed by value, its own symbols integers or Booleans, and its rows only compute on
-// them and on constants, jump, and call pure routines: nothing outside a call can then see what
-// it did except its result. A compiled call therefore runs without the rows' frames, and whatever
+// integers or untyped values passed by value, its own symbols integers or Booleans (an untyped one
+// holding one kind of the two throughout), and its rows only compute on them and on constants,
+// jump, and call pure routines: nothing outside a call can then see what it did except its
+// result. A compiled call passes integers only. A compiled call therefore runs without the rows' frames, and whatever
 // it does not handle exactly it gives up on as a whole, so that the rows run the same call again
 // from its start and give what they always gave.
 //

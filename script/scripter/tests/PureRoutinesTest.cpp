@@ -75,6 +75,24 @@ const TLanguageProgram Programs[] = {
      "for (int i = 0; i < 3; i++) { if (i == 2) f = 5; print f(i); }",
      "6\n7\n8\n9\n59\n2147483646\n2147483648\n5\nfalse\ntrue\n1\ncaught\nn0\n2\nn2\n6\n0\n2\n"
      "error@14: Property \"f\" not found\n"},
+    // Untyped parameters, locals and results hold what they are given: integers run compiled, any
+    // other value (a double, a text, an object, null, a Boolean) goes to the rows, and so does a
+    // sum past 32 bits (the rows turn it double). A local of one kind in one branch and another in
+    // the other, or read before it is written, leaves its routine to the rows.
+    {"UntypedParametersLocalsAndResults",
+     "function twice(x) { var y = x * 2; return y + 1; }\n"
+     "function third(x) { return x % 3 == 0; }\n"
+     "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\n"
+     "function mixed(x) { var y = 0; if (x > 2) y = x; else y = x < 0; return y; }\n"
+     "function unset(x) { var y; if (x > 0) y = x; return y; }\n"
+     "function bump(x) { x = x + 1; return x; }\n"
+     "function join(x, y) { return x + y; }\n"
+     "class P { int v = 4; }\n"
+     "int s = 0; for (int i = 0; i < 30; i++) { s = s + twice(i); if (third(i)) s = s + 100; }\n"
+     "print s, fib(15), twice(1073741823), twice(2.5), join(1, 2), join(\"a\", \"b\"), third(true), bump(2147483647);\n"
+     "print mixed(5), mixed(1), mixed(-1), unset(3), unset(0), bump(-1);\n"
+     "print twice(new P());",
+     "1900\n610\n2147483647\n6\n3\nab\nfalse\n2147483648\n5\nfalse\ntrue\n3\nnull\n0\nerror@1: Invalid variant operation\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
@@ -95,9 +113,18 @@ TEST_F(ComponentTest, OnlyRoutinesOfTheirOwnIntegersCompile) {
     THostForm form(std::string(Programs[4].Text) + "\n" + Programs[6].Text);
     ASSERT_TRUE(form.Scripter->Compile(false));
     TCompiledRoutines routines;
-    for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
-    for (const char* impure : {"readsGlobal", "writesGlobal", "prints", "untyped", "callsUntyped", "takesRef"})
+    for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1", "untyped", "callsUntyped", "pass"})
+        EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    for (const char* impure : {"readsGlobal", "writesGlobal", "prints", "takesRef"})
         EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+}
+
+TEST_F(ComponentTest, UntypedRoutinesOfIntegersCompile) {
+    THostForm form(Programs[9].Text);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    TCompiledRoutines routines;
+    for (const char* pure : {"twice", "third", "fib", "bump", "join"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    for (const char* impure : {"mixed", "unset"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
 }
 
 class PureRecursionDepthTest : public ::testing::TestWithParam<const char*> {
