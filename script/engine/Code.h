@@ -266,8 +266,9 @@ public:
     bool PrepareStretchMethodCall(const TStretchMethodCall& call, TPreparedMethodCall& prepared);
     bool RunPreparedMethodCall(const TPreparedMethodCall& prepared, const std::int32_t* arguments, std::int32_t& value);
     // For a compiled loop: whether call row `n` calls a compiled pure routine taking `arguments`
-    // integers (and giving an integer when `takesResult`); and the call made (StretchRoutineCalls.cpp).
-    bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult) const;
+    // integers, and when `takesResult` whether it gives a Boolean; and the call made
+    // (StretchRoutineCalls.cpp).
+    bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const;
     bool PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared);
     bool RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value);
 
@@ -571,7 +572,7 @@ private:
                            bool pushed, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
     bool RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::int32_t& entry) const;
-    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const;
+    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const;
     bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
     bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
     void BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self);

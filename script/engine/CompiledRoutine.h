@@ -143,6 +143,10 @@ public:
     // What Find gives for a routine compiled already for code of `card` rows, without a call; -1
     // for anything else (Find then tells).
     std::int32_t Compiled(std::int32_t card, std::int32_t sub, std::int32_t entry) const { return Known(FState, card, sub, entry); }
+    // Whether routine `sub` was found not pure for code of `card` rows: Find would tell no more.
+    bool Refused(std::int32_t card, std::int32_t sub) const {
+        return card == FCard && sub >= 0 && static_cast<std::size_t>(sub) < FState.size() && FState[static_cast<std::size_t>(sub)] == -1;
+    }
     std::int32_t CompiledMethod(std::int32_t card, std::int32_t sub, std::int32_t entry) const {
         return Known(FMethodState, card, sub, entry);
     }

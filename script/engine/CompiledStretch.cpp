@@ -525,7 +525,8 @@ struct TCompiledStretch::TBuilder {
         const std::int32_t k = TranslateArguments(n, call, [this](const TVOVCodeRec& row) { return IsRoutineCallRow(row); });
         if (k == 0) return false;
         const TVOVCodeRec& callRow = Code.Row(k);
-        if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0)) return false;
+        if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0, call.GivesBoolean))
+            return false;
         if (callRow.Op == FOP_CALL) {
             call.Sub = callRow.CallSubID;
             call.Entry = callRow.CallEntry;
@@ -536,8 +537,9 @@ struct TCompiledStretch::TBuilder {
         if (callRow.Res > 0) {
             // The result goes where the call's own store puts it: a variable's cell of its own.
             if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
-            result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Integer);
-            if (!Stores(result, TNativeType::Integer)) return false;
+            const TNativeType type = call.GivesBoolean ? TNativeType::Boolean : TNativeType::Integer;
+            result = ResultRegister(callRow.Res, true, callRow.Res, type);
+            if (!Stores(result, type)) return false;
         }
         call.CallRow = k;
         call.TakesResult = result >= 0;
