@@ -475,12 +475,14 @@ struct TCompiledStretch::TBuilder {
         int result = -1;
         if (callRow.Res > 0) {
             // The result goes where the call's own store puts it: a variable's cell of its own.
-            if (givesBoolean || Table.Entry(callRow.Res).Kind != KindVAR) return false;
-            result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Integer);
-            if (!Stores(result, TNativeType::Integer)) return false;
+            if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
+            const TNativeType type = givesBoolean ? TNativeType::Boolean : TNativeType::Integer;
+            result = ResultRegister(callRow.Res, true, callRow.Res, type);
+            if (!Stores(result, type)) return false;
         }
         call.CallRow = k;
         call.TakesResult = result >= 0;
+        call.GivesBoolean = givesBoolean;
         for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
         S.FMethodCalls.push_back(call);
         Emit(C::MethodCall, 0, 0, result, n);

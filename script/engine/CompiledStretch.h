@@ -121,7 +121,8 @@ struct TStretchArray {
 
 // A method call the rows make in a member reference row on the variable Holder (reference
 // symbol Reference, with Access), the rows pushing its integer arguments, from registers Args,
-// and call row CallRow, whose remembered compiled method runs (see MethodCallMemos.cpp).
+// and call row CallRow, whose remembered compiled method runs (see MethodCallMemos.cpp). Its
+// result, if it takes one, is a Boolean or an integer for the whole stretch.
 struct TStretchMethodCall {
     static constexpr int kMaxArguments = 8;
     std::int32_t Holder = 0;
@@ -131,6 +132,7 @@ struct TStretchMethodCall {
     int ArgumentCount = 0;
     std::uint16_t Arguments[kMaxArguments] = {};
     bool TakesResult = false;
+    bool GivesBoolean = false;
 };
 
 // What a run of a stretch found for one of its method calls the first time it made it (the
