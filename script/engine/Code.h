@@ -573,6 +573,9 @@ private:
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
     bool RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::int32_t& entry) const;
     bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const;
+    bool ReadGlobals(const TCompiledRoutine& routine, Variant** cells, std::int32_t* values) const;
+    void WriteGlobals(const TCompiledRoutine& routine, Variant* const* cells);
+    bool PassesAGlobal(const TCompiledRoutine& routine, Variant* const* cells) const;
     bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
     bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
     void BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self);

@@ -17,6 +17,11 @@ class TZOVOrovuzObject;
 // it does not handle exactly it gives up on as a whole, so that the rows run the same call again
 // from its start and give what they always gave.
 //
+// A routine that calls nothing may also read and write typed integer and Boolean variables of the
+// main namespace: like a method's fields (below), they are loaded when the call starts and stored
+// back only when it returns. Such a routine is called only from the rows, never from another
+// compiled routine or a compiled loop, which may hold those variables in registers.
+//
 // A method is compiled the same way for the class of the object it was first called on, when
 // besides its own symbols it only reads and writes integer fields of this (each use of a field
 // names it through a member reference to this). The fields are loaded into registers when the
@@ -96,6 +101,14 @@ struct TCompiledRoutine {
     // whose registers follow the parameters' (null and none for a routine).
     const TVOVClassRec* Class = nullptr;
     std::vector<std::int32_t> Fields;
+    // The variables of the main namespace it reads or writes, and their registers (a call's inputs
+    // after the arguments and fields).
+    struct TGlobal {
+        std::int32_t Symbol;
+        std::int32_t Register;
+        bool IsBoolean;
+    };
+    std::vector<TGlobal> Globals;
     // The values of the last Constants.size() registers.
     std::vector<std::int32_t> Constants;
     std::vector<TCompiledStep> Steps;
@@ -158,8 +171,8 @@ public:
     void Clear();
     // The largest cost of a call any compiled routine makes.
     const TActivationCost& CallCost() const { return FCallCost; }
-    // Runs routine `index` on `inputs` (its arguments, then a method's fields) to its result;
-    // false when it gave up.
+    // Runs routine `index` on `inputs` (its arguments, then a method's fields, then its globals'
+    // values) to its result; false when it gave up.
     bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
     // After a run: the value register `r` of the routine run last holds (a method's field).
     std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }

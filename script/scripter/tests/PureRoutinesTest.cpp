@@ -93,6 +93,30 @@ const TLanguageProgram Programs[] = {
      "print mixed(5), mixed(1), mixed(-1), unset(3), unset(0), bump(-1);\n"
      "print twice(new P());",
      "1900\n610\n2147483647\n6\n3\nab\nfalse\n2147483648\n5\nfalse\ntrue\n3\nnull\n0\nerror@1: Invalid variant operation\n"},
+    // Routines that read and write typed variables of the program (each call row runs more than
+    // once: a row's first call is always the rows'): a call through a variable, a global passed as
+    // the argument of a routine that writes it, a sum that turns double in the rows, a global typed
+    // by its first value, one of a text, a routine calling one that writes globals, a loop reading a
+    // global a routine it calls writes, and a routine failing after its first write.
+    {"RoutinesOfGlobals",
+     "int counter = 0; int total = 0; bool flag = false; var loose = 0; string name = \"n\";\n"
+     "function tick(int d) { counter++; total = total + d; flag = !flag; }\n"
+     "function rename(int d) { counter = counter + d; name = name + \"x\"; }\n"
+     "int peek(int x) { return x + counter; }\n"
+     "int grab(int x) { counter = counter + 1; return x + counter; }\n"
+     "function big(int d) { total = total + d; }\n"
+     "function loosely(int d) { loose = loose + d; }\n"
+     "int calls(int d) { tick(d); return counter; }\n"
+     "int bad(int d) { counter = counter + 1; return total % d; }\n"
+     "for (int i = 0; i < 41; i++) tick(i & 7);\nprint counter, total, flag;\n"
+     "for (int k = 0; k < 3; k++) print peek(5), grab(counter), counter, grab(3);\n"
+     "var f = tick; for (int i = 0; i < 10; i++) f(1);\nprint counter, total;\n"
+     "int s = 0; for (int i = 0; i < 10; i++) { tick(1); s = s + counter; }\nprint s, counter;\n"
+     "for (int k = 0; k < 2; k++) { loosely(4); rename(2); print loose, calls(2), counter, name; }\n"
+     "for (int k = 3; k >= 0; k--) { try { print bad(k); } catch (e) { print \"caught\", counter; } }\n"
+     "total = 2147483000; for (int k = 0; k < 3; k++) { big(500); print total; }",
+     "41\n140\ntrue\n46\n84\n42\n46\n48\n88\n44\n48\n50\n92\n46\n50\n57\n150\n625\n67\n4\n70\n70\nnx\n8\n73\n73\nnxx\n"
+     "2\n0\n0\ncaught\n77\n2147483500\n2147484000\n2147484500\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
@@ -125,6 +149,14 @@ TEST_F(ComponentTest, UntypedRoutinesOfIntegersCompile) {
     TCompiledRoutines routines;
     for (const char* pure : {"twice", "third", "fib", "bump", "join"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
     for (const char* impure : {"mixed", "unset"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+}
+
+TEST_F(ComponentTest, RoutinesOfGlobalsCompileWhenTheyCallNothing) {
+    THostForm form(Programs[10].Text);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    TCompiledRoutines routines;
+    for (const char* pure : {"tick", "peek", "grab", "big", "bad", "loosely"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    for (const char* impure : {"rename", "calls"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
 }
 
 class PureRecursionDepthTest : public ::testing::TestWithParam<const char*> {
