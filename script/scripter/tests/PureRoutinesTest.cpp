@@ -133,13 +133,13 @@ bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, const std::st
     return false;
 }
 
-TEST_F(ComponentTest, OnlyRoutinesOfTheirOwnIntegersCompile) {
+TEST_F(ComponentTest, OnlyRoutinesOfIntegersCompile) {
     THostForm form(std::string(Programs[4].Text) + "\n" + Programs[6].Text);
     ASSERT_TRUE(form.Scripter->Compile(false));
     TCompiledRoutines routines;
-    for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1", "untyped", "callsUntyped", "pass"})
+    for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1", "untyped", "callsUntyped", "pass", "readsGlobal", "writesGlobal"})
         EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
-    for (const char* impure : {"readsGlobal", "writesGlobal", "prints", "takesRef"})
+    for (const char* impure : {"prints", "takesRef"})
         EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
 }
 
