@@ -239,6 +239,8 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     const auto isCall = [](const TCompiledStep& step) { return step.Op == TCompiledOp::Call; };
     if (!s.Out.Globals.empty() && std::any_of(s.Out.Steps.begin(), s.Out.Steps.end(), isCall)) return false;
     s.Out.GivesReceiver = constructor;
+    s.Out.Inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
+    s.Out.HasGlobals = !s.Out.Globals.empty();
     NumberConstants(s);
     // Entered from the rows, the routine may get another this than its symbol holds.
     s.Out.Entered = Cost(s.Sub, false, 0);

@@ -109,6 +109,10 @@ struct TCompiledRoutine {
         bool IsBoolean;
     };
     std::vector<TGlobal> Globals;
+    // Read at the start of every run, where the vectors' sizes cost more: the arguments and fields
+    // a run takes first, and whether globals follow them.
+    std::int32_t Inputs = 0;
+    bool HasGlobals = false;
     // The values of the last Constants.size() registers.
     std::vector<std::int32_t> Constants;
     std::vector<TCompiledStep> Steps;
