@@ -271,8 +271,9 @@ public:
     bool PrepareStretchMethodCall(const TStretchMethodCall& call, TPreparedMethodCall& prepared);
     bool RunPreparedMethodCall(const TPreparedMethodCall& prepared, const std::int32_t* arguments, std::int32_t& value);
     // For a compiled loop: whether call row `n` calls a compiled pure routine taking `arguments`
-    // integers (and giving an integer when `takesResult`); and the call made (StretchRoutineCalls.cpp).
-    bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult) const;
+    // integers, and when `takesResult` whether it gives a Boolean; and the call made
+    // (StretchRoutineCalls.cpp).
+    bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const;
     bool PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared);
     // For a compiled loop: the pure work of the host routine call row `n` calls with its
     // arguments, when that call would do nothing else; null otherwise (StretchRoutineCalls.cpp).
@@ -587,7 +588,10 @@ private:
                            bool pushed, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
     bool RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::int32_t& entry) const;
-    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const;
+    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const;
+    bool ReadGlobals(const TCompiledRoutine& routine, Variant** cells, std::int32_t* values) const;
+    void WriteGlobals(const TCompiledRoutine& routine, Variant* const* cells);
+    bool PassesAGlobal(const TCompiledRoutine& routine, Variant* const* cells) const;
     bool EndCompiledConstructor(std::int32_t resultID, const Variant& self);
     bool BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const;
     void BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self);

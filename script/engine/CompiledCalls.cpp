@@ -82,13 +82,51 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers,
                                                                               std::int32_t& value) {
     if (!MayRunCompiled()) return nullptr;
     std::int32_t index = FCompiled->Compiled(Card, sub, entry);
-    if (index < 0) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
+    if (index < 0 && !FCompiled->Refused(Card, sub)) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
     if (index < 0) return nullptr;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return nullptr;
-    std::int32_t arguments[kMaxArguments];
-    if (!ReadIntegerArguments(row.Arg2, arguments) || !RunCompiled(index, arguments, value)) return nullptr;
+    std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
+    if (!ReadIntegerArguments(row.Arg2, inputs)) return nullptr;
+    if (routine.Globals.empty()) return RunCompiled(index, inputs, value) ? &routine : nullptr;
+    Variant* cells[TCompiledRoutine::kMaxRegisters];
+    if (!ReadGlobals(routine, cells, inputs + routine.Params) || PassesAGlobal(routine, cells) || !RunCompiled(index, inputs, value))
+        return nullptr;
+    WriteGlobals(routine, cells);
     return &routine;
+}
+
+// The values of the routine's globals, each a plain integer or Boolean (as declared) in a cell of
+// its own, into `values`; false when one holds anything else (the rows then make the call).
+bool TVOVCode::ReadGlobals(const TCompiledRoutine& routine, Variant** cells, std::int32_t* values) const {
+    for (std::size_t k = 0; k < routine.Globals.size(); ++k) {
+        const TCompiledRoutine::TGlobal& global = routine.Globals[k];
+        Variant* cell = FSymbolTable.Rec(global.Symbol).Addr;
+        if (!cell || cell == &Undefined || std::find(cells, cells + k, cell) != cells + k) return false;
+        if (cell->VType != (global.IsBoolean ? varBoolean : varInteger)) return false;
+        cells[k] = cell;
+        values[k] = global.IsBoolean ? cell->VBoolean != 0 : cell->VInteger;
+    }
+    return true;
+}
+
+// Whether an argument waiting on the stack is a global's cell: a parameter bound to it would see
+// the routine's writes to the global at once, which a register would not.
+bool TVOVCode::PassesAGlobal(const TCompiledRoutine& routine, Variant* const* cells) const {
+    const TVOVStackItem* first = Stack.TopItems(routine.Params);
+    const std::size_t count = routine.Globals.size();
+    for (std::int32_t k = 0; k < routine.Params; ++k)
+        if (std::find(cells, cells + count, reinterpret_cast<const Variant*>(first[k])) != cells + count) return true;
+    return false;
+}
+
+// Once the routine has returned, its globals' cells take what their registers hold, as the rows
+// would have left them.
+void TVOVCode::WriteGlobals(const TCompiledRoutine& routine, Variant* const* cells) {
+    for (std::size_t k = 0; k < routine.Globals.size(); ++k) {
+        const TCompiledRoutine::TGlobal& global = routine.Globals[k];
+        PutCompiledValue(*cells[k], global.IsBoolean, FCompiled->LastRegister(global.Register));
+    }
 }
 
 bool TVOVCode::CallCompiled(const TVOVCodeRec& row, Variant& result) {

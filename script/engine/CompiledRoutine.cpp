@@ -149,8 +149,11 @@ private:
     bool TranslateRow(TRoutineState& s, std::int32_t n);
     bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
     std::optional<TOperand> Operand(TRoutineState& s, std::int32_t id);
+    std::optional<TValueKind> ResultKind(TRoutineState& s, std::int32_t sub, std::int32_t index);
     std::optional<std::int32_t> Target(TRoutineState& s, std::int32_t id, TValueKind kind);
     std::optional<std::int32_t> OwnRegister(TRoutineState& s, std::int32_t id);
+    std::optional<std::int32_t> GlobalRegister(TRoutineState& s, std::int32_t id);
+    bool HoldsGlobal(const TRoutineState& s, std::size_t r) const;
     void Emit(TRoutineState& s, TCompiledOp op, std::int32_t res, std::int32_t left, std::int32_t right);
     bool MarkTargets(TRoutineState& s);
     bool ResolveJumps(TRoutineState& s);
@@ -213,8 +216,14 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         const std::int32_t p = TVOVSymbolTable::GetParamID(s.Sub, k);
         if (p > FTable.Card()) return false;
         const TVOVSymbolRec& param = FTable.Rec(p);
-        if (param.Level != s.Sub || param.Type != typeINTEGER || (param.ByRef != kByValue && param.ByRef != kNeverAssigned)) return false;
-        if (!OwnRegister(s, p)) return false;
+        const bool typed = param.Type == typeINTEGER;
+        if (param.Level != s.Sub || (!typed && param.Type != typeVARIANT) || (param.ByRef != kByValue && param.ByRef != kNeverAssigned))
+            return false;
+        const auto reg = OwnRegister(s, p);
+        if (!reg) return false;
+        // An untyped parameter holds what the call passes, and a compiled call passes integers
+        // only (anything else is the rows' call): it is an integer until a write says otherwise.
+        s.Kinds[static_cast<std::size_t>(*reg)] = TValueKind::Integer;
     }
     if (!MarkTargets(s) || (s.Receiver && !PlaceFields(s))) return false;
     if (constructor && ReturnsAValue(FCode, s.First, s.Last)) return false;
@@ -226,7 +235,12 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     }
     if (!ResolveJumps(s) || !PlaceResult(s) || !AssignedBeforeRead(s)) return false;
     if (constructor && (s.Out.Result >= 0 || s.Out.ResultCell)) return false;
+    // Globals sit in registers for the whole call: a callee could reach their cells.
+    const auto isCall = [](const TCompiledStep& step) { return step.Op == TCompiledOp::Call; };
+    if (!s.Out.Globals.empty() && std::any_of(s.Out.Steps.begin(), s.Out.Steps.end(), isCall)) return false;
     s.Out.GivesReceiver = constructor;
+    s.Out.Inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
+    s.Out.HasGlobals = !s.Out.Globals.empty();
     NumberConstants(s);
     // Entered from the rows, the routine may get another this than its symbol holds.
     s.Out.Entered = Cost(s.Sub, false, 0);
@@ -333,10 +347,14 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
         return true;
     }
     if (row.AltID > 0) return false;  // a user operator routine
-    if (op == OP_ASSIGN || op == OP_ASSIGN_RESULT || op == OP_TO_INTEGER) {
-        // An assignment reads its second word, a conversion its first.
-        const auto source = Operand(s, op == OP_TO_INTEGER ? row.Arg1 : row.Arg2);
-        if (!source || (op == OP_TO_INTEGER && source->Kind != TValueKind::Integer)) return false;
+    if (op == OP_ASSIGN || op == OP_ASSIGN_RESULT || op == OP_TO_INTEGER || op == OP_TO_BOOLEAN) {
+        // An assignment reads its second word, a conversion its first; a conversion of a value of
+        // its own kind copies it.
+        const bool converts = op == OP_TO_INTEGER || op == OP_TO_BOOLEAN;
+        const auto source = Operand(s, converts ? row.Arg1 : row.Arg2);
+        if (!source || (op == OP_TO_INTEGER && source->Kind != TValueKind::Integer) ||
+            (op == OP_TO_BOOLEAN && source->Kind != TValueKind::Boolean))
+            return false;
         const auto target = Target(s, row.Res, source->Kind);
         if (!target) return false;
         Emit(s, TCompiledOp::Copy, *target, source->Register, -1);
@@ -386,14 +404,11 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     const std::int32_t count = row.Arg2;
     if (count < 0 || static_cast<std::size_t>(count) > s.Pushes.size() || count != FTable.Rec(callee->first).Count) return false;
     const std::int32_t index = Compile(callee->first, callee->second);
-    if (index < 0) return false;
+    if (index < 0 || !FRoutines.Routine(index).Globals.empty()) return false;
     std::int32_t res = -1;
     if (row.Res != 0) {
-        // The result's kind is the callee's declared one; a callee still being translated has it
-        // from its declaration too.
-        const std::int32_t type = FTable.Rec(TVOVSymbolTable::GetResultID(callee->first)).Type;
-        if (type != typeINTEGER && type != typeBOOLEAN) return false;
-        const auto target = Target(s, row.Res, type == typeINTEGER ? TValueKind::Integer : TValueKind::Boolean);
+        const auto kind = ResultKind(s, callee->first, index);
+        const auto target = kind ? Target(s, row.Res, *kind) : std::nullopt;
         if (!target) return false;
         res = *target;
     }
@@ -406,6 +421,27 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     s.Out.Calls.Widen(Cost(callee->first, callee->first == s.Sub, s.Pushes.size()));
     Emit(s, TCompiledOp::Call, res, index, first);
     return true;
+}
+
+// The kind of value a call of `sub` (compiled as `index`) gives: its declared result type's, or for
+// an untyped result the kind its returns give, known once it is compiled, or for a routine calling
+// itself from the writes of its result translated so far (every later write must match them).
+auto TRoutineTranslator::ResultKind(TRoutineState& s, std::int32_t sub, std::int32_t index) -> std::optional<TValueKind> {
+    const std::int32_t resultID = TVOVSymbolTable::GetResultID(sub);
+    const std::int32_t type = FTable.Rec(resultID).Type;
+    if (type == typeINTEGER) return TValueKind::Integer;
+    if (type == typeBOOLEAN) return TValueKind::Boolean;
+    if (type != typeVARIANT) return std::nullopt;
+    if (sub == s.Sub) {
+        const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), resultID);
+        if (known == s.Symbols.end()) return std::nullopt;
+        const TValueKind kind = s.Kinds[static_cast<std::size_t>(known - s.Symbols.begin())];
+        return kind == TValueKind::Unknown ? std::nullopt : std::optional(kind);
+    }
+    // A routine still being translated has no steps yet.
+    const TCompiledRoutine& callee = FRoutines.Routine(index);
+    if (callee.Steps.empty() || callee.Result < 0) return std::nullopt;
+    return callee.ResultIsBoolean ? TValueKind::Boolean : TValueKind::Integer;
 }
 
 // A constant's register is numbered from -2 down until the routine's own registers are counted.
@@ -444,19 +480,45 @@ std::optional<std::int32_t> TRoutineTranslator::Target(TRoutineState& s, std::in
 std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, std::int32_t id) {
     const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), id);
     if (known != s.Symbols.end()) return static_cast<std::int32_t>(known - s.Symbols.begin());
+    if (id > 0 && id <= FTable.Card() && FTable.Rec(id).Level != s.Sub) return GlobalRegister(s, id);
     if (id <= s.Sub || id == TVOVSymbolTable::GetThisID(s.Sub) || id > FTable.Card()) return std::nullopt;
     const TVOVSymbolRec& rec = FTable.Rec(id);
     if (rec.Level != s.Sub || rec.Kind != KindVAR || rec.Rank > 0 || rec.Addr == nullptr) return std::nullopt;
-    // The compiler's untyped temporaries (those of bitwise operators) are typed by their writes,
-    // and so is an untyped result (a class's methods declare none): the rows' result cell holds
-    // what was last written to it, of the one kind every write gives.
-    const bool untyped = rec.Type == typeVARIANT && (rec.Temporary != 0 || id == TVOVSymbolTable::GetResultID(s.Sub));
+    // Untyped symbols (the compiler's temporaries, a result a routine does not declare, locals
+    // declared without a type) are typed by their writes: the rows' cell holds what was last
+    // written to it, of the one kind every write gives, and a read before the first write in row
+    // order leaves the routine to the rows.
+    const bool untyped = rec.Type == typeVARIANT;
     if (rec.Type != typeINTEGER && rec.Type != typeBOOLEAN && !untyped) return std::nullopt;
     if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
     s.Symbols.push_back(id);
     s.Kinds.push_back(untyped ? TValueKind::Unknown : rec.Type == typeINTEGER ? TValueKind::Integer : TValueKind::Boolean);
     s.Written.push_back(false);
     return static_cast<std::int32_t>(s.Symbols.size()) - 1;
+}
+
+// A typed integer or Boolean variable of the main namespace, which a routine of that namespace
+// (no method) reads and writes by its symbol: its cell is found at each call.
+std::optional<std::int32_t> TRoutineTranslator::GlobalRegister(TRoutineState& s, std::int32_t id) {
+    const TVOVSymbolRec& rec = FTable.Rec(id);
+    const std::int32_t root = FTable.RootNamespaceID();
+    if (s.Receiver || root <= 0 || rec.Level != root || FTable.Rec(s.Sub).Level != root) return std::nullopt;
+    if (rec.Kind != KindVAR || rec.Rank > 0 || rec.Temporary != 0 || rec.Addr == nullptr) return std::nullopt;
+    if (rec.Type != typeINTEGER && rec.Type != typeBOOLEAN) return std::nullopt;
+    if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
+    const bool isBoolean = rec.Type == typeBOOLEAN;
+    s.Symbols.push_back(id);
+    s.Kinds.push_back(isBoolean ? TValueKind::Boolean : TValueKind::Integer);
+    s.Written.push_back(false);
+    const auto r = static_cast<std::int32_t>(s.Symbols.size()) - 1;
+    s.Out.Globals.push_back({id, r, isBoolean});
+    return r;
+}
+
+bool TRoutineTranslator::HoldsGlobal(const TRoutineState& s, std::size_t r) const {
+    for (const TCompiledRoutine::TGlobal& global : s.Out.Globals)
+        if (static_cast<std::size_t>(global.Register) == r) return true;
+    return false;
 }
 
 void TRoutineTranslator::Emit(TRoutineState& s, TCompiledOp op, std::int32_t res, std::int32_t left, std::int32_t right) {
@@ -484,7 +546,7 @@ bool TRoutineTranslator::PlaceResult(TRoutineState& s) {
     for (std::size_t r = 0; r < s.Symbols.size(); ++r) {
         const bool inFrame = std::find(chained.begin(), chained.end(), s.Symbols[r]) != chained.end();
         const bool field = r >= static_cast<std::size_t>(s.Out.Params) && r < fieldsEnd;
-        if (!s.Written[r] || inFrame || field) continue;
+        if (!s.Written[r] || inFrame || field || HoldsGlobal(s, r)) continue;
         if (s.Symbols[r] != resultID) return false;
         Variant* cell = FTable.Rec(resultID).Addr;
         if (!cell || cell == &Undefined || cell->VType == varAlias || !OwnsNothing(cell->VType)) return false;
@@ -524,7 +586,8 @@ void TRoutineTranslator::NumberConstants(TRoutineState& s) {
 bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
     const auto& steps = s.Out.Steps;
     const auto inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
-    const std::uint64_t params = inputs >= 64 ? ~0ull : (1ull << inputs) - 1;
+    std::uint64_t params = inputs >= 64 ? ~0ull : (1ull << inputs) - 1;
+    for (const TCompiledRoutine::TGlobal& global : s.Out.Globals) params |= 1ull << global.Register;
     const std::uint64_t all = ~0ull;
     std::vector<std::uint64_t> in(steps.size(), all);
     in[0] = params;

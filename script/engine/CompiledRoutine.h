@@ -10,11 +10,17 @@ class TVOVSymbolTable;
 class TZOVOrovuzObject;
 
 // Pure routines compiled to steps on native integers. A routine is pure when its parameters are
-// integers passed by value, its own symbols integers or Booleans, and its rows only compute on
-// them and on constants, jump, and call pure routines: nothing outside a call can then see what
-// it did except its result. A compiled call therefore runs without the rows' frames, and whatever
+// integers or untyped values passed by value, its own symbols integers or Booleans (an untyped one
+// holding one kind of the two throughout), and its rows only compute on them and on constants,
+// jump, and call pure routines: nothing outside a call can then see what it did except its
+// result. A compiled call passes integers only. A compiled call therefore runs without the rows' frames, and whatever
 // it does not handle exactly it gives up on as a whole, so that the rows run the same call again
 // from its start and give what they always gave.
+//
+// A routine that calls nothing may also read and write typed integer and Boolean variables of the
+// main namespace: like a method's fields (below), they are loaded when the call starts and stored
+// back only when it returns. Such a routine is called only from the rows, never from another
+// compiled routine or a compiled loop, which may hold those variables in registers.
 //
 // A method is compiled the same way for the class of the object it was first called on, when
 // besides its own symbols it only reads and writes integer fields of this (each use of a field
@@ -95,6 +101,18 @@ struct TCompiledRoutine {
     // whose registers follow the parameters' (null and none for a routine).
     const TVOVClassRec* Class = nullptr;
     std::vector<std::int32_t> Fields;
+    // The variables of the main namespace it reads or writes, and their registers (a call's inputs
+    // after the arguments and fields).
+    struct TGlobal {
+        std::int32_t Symbol;
+        std::int32_t Register;
+        bool IsBoolean;
+    };
+    std::vector<TGlobal> Globals;
+    // Read at the start of every run, where the vectors' sizes cost more: the arguments and fields
+    // a run takes first, and whether globals follow them.
+    std::int32_t Inputs = 0;
+    bool HasGlobals = false;
     // The values of the last Constants.size() registers.
     std::vector<std::int32_t> Constants;
     std::vector<TCompiledStep> Steps;
@@ -142,6 +160,10 @@ public:
     // What Find gives for a routine compiled already for code of `card` rows, without a call; -1
     // for anything else (Find then tells).
     std::int32_t Compiled(std::int32_t card, std::int32_t sub, std::int32_t entry) const { return Known(FState, card, sub, entry); }
+    // Whether routine `sub` was found not pure for code of `card` rows: Find would tell no more.
+    bool Refused(std::int32_t card, std::int32_t sub) const {
+        return card == FCard && sub >= 0 && static_cast<std::size_t>(sub) < FState.size() && FState[static_cast<std::size_t>(sub)] == -1;
+    }
     std::int32_t CompiledMethod(std::int32_t card, std::int32_t sub, std::int32_t entry) const {
         return Known(FMethodState, card, sub, entry);
     }
@@ -153,8 +175,8 @@ public:
     void Clear();
     // The largest cost of a call any compiled routine makes.
     const TActivationCost& CallCost() const { return FCallCost; }
-    // Runs routine `index` on `inputs` (its arguments, then a method's fields) to its result;
-    // false when it gave up.
+    // Runs routine `index` on `inputs` (its arguments, then a method's fields, then its globals'
+    // values) to its result; false when it gave up.
     bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
     // After a run: the value register `r` of the routine run last holds (a method's field).
     std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }

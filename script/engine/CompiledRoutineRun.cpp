@@ -49,8 +49,10 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
     std::size_t base = 0;
     if (static_cast<std::size_t>(routine->Registers) > FRegisters.size()) GrowRegisters(static_cast<std::size_t>(routine->Registers));
     std::int32_t* r = FRegisters.data();
-    const auto inputCount = static_cast<std::size_t>(routine->Params) + routine->Fields.size();
+    const auto inputCount = static_cast<std::size_t>(routine->Inputs);
     for (std::size_t k = 0; k < inputCount; ++k) r[k] = inputs[k];
+    if (routine->HasGlobals) [[unlikely]]
+        for (std::size_t k = 0; k < routine->Globals.size(); ++k) r[routine->Globals[k].Register] = inputs[inputCount + k];
     PlaceConstants(*routine, r);
     const TCompiledStep* steps = routine->Steps.data();
     const TCompiledStep* step = steps;

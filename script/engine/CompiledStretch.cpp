@@ -605,12 +605,14 @@ struct TCompiledStretch::TBuilder {
         int result = -1;
         if (callRow.Res > 0) {
             // The result goes where the call's own store puts it: a variable's cell of its own.
-            if (givesBoolean || Table.Entry(callRow.Res).Kind != KindVAR) return false;
-            result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Integer);
-            if (!Stores(result, TNativeType::Integer)) return false;
+            if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
+            const TNativeType type = givesBoolean ? TNativeType::Boolean : TNativeType::Integer;
+            result = ResultRegister(callRow.Res, true, callRow.Res, type);
+            if (!Stores(result, type)) return false;
         }
         call.CallRow = k;
         call.TakesResult = result >= 0;
+        call.GivesBoolean = givesBoolean;
         for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
         S.FMethodCalls.push_back(call);
         Emit(C::MethodCall, 0, 0, result, n);
@@ -655,7 +657,8 @@ struct TCompiledStretch::TBuilder {
         const std::int32_t k = TranslateArguments(n, call, [this](const TVOVCodeRec& row) { return IsRoutineCallRow(row); });
         if (k == 0) return false;
         const TVOVCodeRec& callRow = Code.Row(k);
-        if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0)) return false;
+        if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0, call.GivesBoolean))
+            return false;
         if (callRow.Op == FOP_CALL) {
             call.Sub = callRow.CallSubID;
             call.Entry = callRow.CallEntry;
@@ -666,8 +669,9 @@ struct TCompiledStretch::TBuilder {
         if (callRow.Res > 0) {
             // The result goes where the call's own store puts it: a variable's cell of its own.
             if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
-            result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Integer);
-            if (!Stores(result, TNativeType::Integer)) return false;
+            const TNativeType type = call.GivesBoolean ? TNativeType::Boolean : TNativeType::Integer;
+            result = ResultRegister(callRow.Res, true, callRow.Res, type);
+            if (!Stores(result, type)) return false;
         }
         call.CallRow = k;
         call.TakesResult = result >= 0;

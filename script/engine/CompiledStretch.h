@@ -141,7 +141,8 @@ struct TStretchArray {
 
 // A method call the rows make in a member reference row on the variable Holder (reference
 // symbol Reference, with Access), the rows pushing its integer arguments, from registers Args,
-// and call row CallRow, whose remembered compiled method runs (see MethodCallMemos.cpp).
+// and call row CallRow, whose remembered compiled method runs (see MethodCallMemos.cpp). Its
+// result, if it takes one, is a Boolean or an integer for the whole stretch.
 struct TStretchMethodCall {
     static constexpr int kMaxArguments = 8;
     std::int32_t Holder = 0;
@@ -151,6 +152,7 @@ struct TStretchMethodCall {
     int ArgumentCount = 0;
     std::uint16_t Arguments[kMaxArguments] = {};
     bool TakesResult = false;
+    bool GivesBoolean = false;
 };
 
 // What a run of a stretch found for one of its method calls the first time it made it (the
@@ -168,7 +170,9 @@ struct TPreparedMethodCall {
 
 // A routine call the rows make in the rows pushing its integer arguments, from registers
 // Arguments, and call row CallRow: a cached call of the routine Sub entered at Entry, or a call
-// through the variable Holder (Sub 0), which holds the routine's value at each run.
+// through the variable Holder (Sub 0), which holds the routine's value at each run. Its result, if
+// it takes one, is a Boolean or an integer for the whole stretch (a routine met later giving the
+// other is left to the rows).
 struct TStretchRoutineCall {
     static constexpr int kMaxArguments = 8;
     std::int32_t Holder = 0;
@@ -178,6 +182,7 @@ struct TStretchRoutineCall {
     int ArgumentCount = 0;
     std::uint16_t Arguments[kMaxArguments] = {};
     bool TakesResult = false;
+    bool GivesBoolean = false;
 };
 
 // The compiled routine a run of a stretch found for one of its routine calls the first time it

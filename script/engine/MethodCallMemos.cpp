@@ -149,6 +149,8 @@ bool TVOVCode::PrepareStretchMethodCall(const TStretchMethodCall& call, TPrepare
     const TVOVCodeRec& row = Row(call.CallRow);
     TMethodCallMemo* memo = MethodCallMemoAt(row, call.CallRow);
     const TCompiledRoutine* routine = memo ? RememberedRoutine(*memo, row, *object) : nullptr;
+    // The memo may name another class's method by now, which gives the other kind of result.
+    if (routine && call.TakesResult && routine->ResultIsBoolean != call.GivesBoolean) return false;
     TVOVProperty* const* slots = routine ? RememberedSlots(*memo, *routine, *object, *held) : nullptr;
     if (!slots || memo->FieldCount > TPreparedMethodCall::kMaxFields) return false;
     prepared.Index = memo->Index;

@@ -29,18 +29,23 @@ bool TVOVCode::RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::i
     return true;
 }
 
-// Whether routine `index` takes a call of `arguments` integers, and gives an integer when the
-// call takes its result (a Boolean would not fit the loop's integer register).
-bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const {
+// Whether routine `index` takes a call of `arguments` integers, and gives a value of the loop's
+// register (a Boolean or an integer, as `givesBoolean` says) when the call takes its result.
+bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const {
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    return routine.Params == arguments && (!takesResult || (routine.Result >= 0 && !routine.ResultIsBoolean));
+    // The loop may hold the routine's globals in its registers.
+    if (!routine.Globals.empty()) return false;
+    return routine.Params == arguments && (!takesResult || (routine.Result >= 0 && routine.ResultIsBoolean == givesBoolean));
 }
 
-bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult) const {
+bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const {
     if (n <= 0 || n > Card) return false;
     std::int32_t sub = 0, entry = 0;
-    return RoutineCalledAt(Row(n), sub, entry) && FitsStretchCall(FCompiled->Compiled(Card, sub, entry), arguments, takesResult);
+    if (!RoutineCalledAt(Row(n), sub, entry)) return false;
+    const std::int32_t index = FCompiled->Compiled(Card, sub, entry);
+    givesBoolean = index >= 0 && FCompiled->Routine(index).ResultIsBoolean;
+    return FitsStretchCall(index, arguments, takesResult, givesBoolean);
 }
 
 // A compiled loop's routine call, in the state the rows would reach its call row: the routine it
@@ -53,7 +58,7 @@ bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPrepa
     if (call.Holder == 0 && (sub != call.Sub || entry != call.Entry)) return false;
     std::int32_t index = FCompiled->Compiled(Card, sub, entry);
     if (index < 0) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
-    if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult)) return false;
+    if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult, call.GivesBoolean)) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     prepared.Index = index;
     prepared.DepthLimit = CompiledDepthLimit(routine.Entered, routine.Calls.StackWords > 0, routine.Params);

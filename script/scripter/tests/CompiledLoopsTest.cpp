@@ -144,7 +144,7 @@ const TLanguageProgram RoutineCallPrograms[] = {
      "for (int i = 0; i < 30; i++) { if (i == 12) g = cube; u = u + g(i); }\n"
      "print u, seen;",
      "400\n8000\n21\n185375\n20\n"},
-    // A Boolean result and a routine that is not pure stay the rows'.
+    // A routine that is not pure stays the rows'.
     {"CallsTheLoopDoesNotTake",
      "bool odd(int n) { return n % 2 == 1; }\n"
      "int seen = 0; int noted(int n) { seen = seen + 1; return n; }\n"
@@ -152,6 +152,23 @@ const TLanguageProgram RoutineCallPrograms[] = {
      "for (int i = 0; i < 40; i++) { if (odd(i)) c++; m = m + noted(i); }\n"
      "print c, seen, m;",
      "20\n40\n780\n"},
+    // Boolean results taken by the loop: an if's condition, a Boolean variable, an untyped routine
+    // through a variable that comes to hold a routine giving integers (inside a run of the loop
+    // and between runs) and one that is not pure.
+    {"BooleanResults",
+     "bool odd(int n) { return n % 2 == 1; }\n"
+     "function third(x) { return x % 3 == 0; }\n"
+     "function half(x) { return x >> 1; }\n"
+     "int seen = 0; function noted(x) { seen++; return x > 5; }\n"
+     "int c = 0; bool last = false; int t = 0;\n"
+     "for (int i = 0; i < 40; i++) { if (odd(i)) c++; last = odd(i + 1); }\n"
+     "var p = third;\n"
+     "for (int k = 0; k < 3; k++) {\n"
+     "  for (int i = 0; i < 30; i++) { if (k == 0 && i == 20) p = half; if (p(i)) t = t + i; }\n"
+     "  if (k == 1) p = noted; else p = third;\n"
+     "}\n"
+     "print c, last, t, seen;",
+     "20\nfalse\n863\n30\n"},
     // The error is raised at the routine's row, with the loop's cells as the rows left them.
     {"AnErrorInsideTheRoutine",
      "int rem(int n, int d) {\n"

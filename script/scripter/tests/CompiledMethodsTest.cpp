@@ -162,6 +162,15 @@ const TLanguageProgram MethodPrograms[] = {
      "try { for (int i = 0; i < 5; i++) a[i] = p.next() % (3 - i); } catch (e) { print \"caught \" + toString(p.n) + \" \" + toString(a[2]); }\n"
      "for (int i = 0; i < 10; i++) p.add(j++);\nprint p.v; print j;",
      "caught 4 0\n45\n10\n"},
+    // One call row in a routine's loop meets a method giving integers and, on objects of a
+    // subclass, one giving Booleans: each result keeps its type, in an if's condition too.
+    {"MethodResultsOfBothKindsInOneLoop",
+     "class P { int v = 1; function big(int i) { return i + v; } }\n"
+     "class Q : P { function big(int i) { return i > v + 2; } }\n"
+     "function run(o) { var last = 0; int n = 0; for (int i = 0; i < 10; i++) { last = o.big(i); if (o.big(i)) n++; } return toString(last) + \" \" + toString(n); }\n"
+     "P p = new P(); Q q = new Q();\n"
+     "print run(p), run(q), run(q), run(p), run(q);",
+     "10 10\ntrue 6\ntrue 6\n10 10\ntrue 6\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), ProgramName);

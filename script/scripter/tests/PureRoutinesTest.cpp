@@ -75,6 +75,48 @@ const TLanguageProgram Programs[] = {
      "for (int i = 0; i < 3; i++) { if (i == 2) f = 5; print f(i); }",
      "6\n7\n8\n9\n59\n2147483646\n2147483648\n5\nfalse\ntrue\n1\ncaught\nn0\n2\nn2\n6\n0\n2\n"
      "error@14: Property \"f\" not found\n"},
+    // Untyped parameters, locals and results hold what they are given: integers run compiled, any
+    // other value (a double, a text, an object, null, a Boolean) goes to the rows, and so does a
+    // sum past 32 bits (the rows turn it double). A local of one kind in one branch and another in
+    // the other, or read before it is written, leaves its routine to the rows.
+    {"UntypedParametersLocalsAndResults",
+     "function twice(x) { var y = x * 2; return y + 1; }\n"
+     "function third(x) { return x % 3 == 0; }\n"
+     "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\n"
+     "function mixed(x) { var y = 0; if (x > 2) y = x; else y = x < 0; return y; }\n"
+     "function unset(x) { var y; if (x > 0) y = x; return y; }\n"
+     "function bump(x) { x = x + 1; return x; }\n"
+     "function join(x, y) { return x + y; }\n"
+     "class P { int v = 4; }\n"
+     "int s = 0; for (int i = 0; i < 30; i++) { s = s + twice(i); if (third(i)) s = s + 100; }\n"
+     "print s, fib(15), twice(1073741823), twice(2.5), join(1, 2), join(\"a\", \"b\"), third(true), bump(2147483647);\n"
+     "print mixed(5), mixed(1), mixed(-1), unset(3), unset(0), bump(-1);\n"
+     "print twice(new P());",
+     "1900\n610\n2147483647\n6\n3\nab\nfalse\n2147483648\n5\nfalse\ntrue\n3\nnull\n0\nerror@1: Invalid variant operation\n"},
+    // Routines that read and write typed variables of the program (each call row runs more than
+    // once: a row's first call is always the rows'): a call through a variable, a global passed as
+    // the argument of a routine that writes it, a sum that turns double in the rows, a global typed
+    // by its first value, one of a text, a routine calling one that writes globals, a loop reading a
+    // global a routine it calls writes, and a routine failing after its first write.
+    {"RoutinesOfGlobals",
+     "int counter = 0; int total = 0; bool flag = false; var loose = 0; string name = \"n\";\n"
+     "function tick(int d) { counter++; total = total + d; flag = !flag; }\n"
+     "function rename(int d) { counter = counter + d; name = name + \"x\"; }\n"
+     "int peek(int x) { return x + counter; }\n"
+     "int grab(int x) { counter = counter + 1; return x + counter; }\n"
+     "function big(int d) { total = total + d; }\n"
+     "function loosely(int d) { loose = loose + d; }\n"
+     "int calls(int d) { tick(d); return counter; }\n"
+     "int bad(int d) { counter = counter + 1; return total % d; }\n"
+     "for (int i = 0; i < 41; i++) tick(i & 7);\nprint counter, total, flag;\n"
+     "for (int k = 0; k < 3; k++) print peek(5), grab(counter), counter, grab(3);\n"
+     "var f = tick; for (int i = 0; i < 10; i++) f(1);\nprint counter, total;\n"
+     "int s = 0; for (int i = 0; i < 10; i++) { tick(1); s = s + counter; }\nprint s, counter;\n"
+     "for (int k = 0; k < 2; k++) { loosely(4); rename(2); print loose, calls(2), counter, name; }\n"
+     "for (int k = 3; k >= 0; k--) { try { print bad(k); } catch (e) { print \"caught\", counter; } }\n"
+     "total = 2147483000; for (int k = 0; k < 3; k++) { big(500); print total; }",
+     "41\n140\ntrue\n46\n84\n42\n46\n48\n88\n44\n48\n50\n92\n46\n50\n57\n150\n625\n67\n4\n70\n70\nnx\n8\n73\n73\nnxx\n"
+     "2\n0\n0\ncaught\n77\n2147483500\n2147484000\n2147484500\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
@@ -91,13 +133,30 @@ bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, const std::st
     return false;
 }
 
-TEST_F(ComponentTest, OnlyRoutinesOfTheirOwnIntegersCompile) {
+TEST_F(ComponentTest, OnlyRoutinesOfIntegersCompile) {
     THostForm form(std::string(Programs[4].Text) + "\n" + Programs[6].Text);
     ASSERT_TRUE(form.Scripter->Compile(false));
     TCompiledRoutines routines;
-    for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
-    for (const char* impure : {"readsGlobal", "writesGlobal", "prints", "untyped", "callsUntyped", "takesRef"})
+    for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1", "untyped", "callsUntyped", "pass", "readsGlobal", "writesGlobal"})
+        EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    for (const char* impure : {"prints", "takesRef"})
         EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+}
+
+TEST_F(ComponentTest, UntypedRoutinesOfIntegersCompile) {
+    THostForm form(Programs[9].Text);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    TCompiledRoutines routines;
+    for (const char* pure : {"twice", "third", "fib", "bump", "join"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    for (const char* impure : {"mixed", "unset"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+}
+
+TEST_F(ComponentTest, RoutinesOfGlobalsCompileWhenTheyCallNothing) {
+    THostForm form(Programs[10].Text);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    TCompiledRoutines routines;
+    for (const char* pure : {"tick", "peek", "grab", "big", "bad", "loosely"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    for (const char* impure : {"rename", "calls"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
 }
 
 class PureRecursionDepthTest : public ::testing::TestWithParam<const char*> {
