@@ -98,14 +98,6 @@ std::int32_t GenericForm(std::int32_t op, bool level1) {
                   op, level1);
 }
 
-// "=" or "<>" with an object or null on a side: the generic equality form compares as the plain
-// handler does, for any values the two cells come to hold.
-bool IsEqualityOnObjects(std::int32_t op, const Variant& left, const Variant& right) {
-    if (op != OP_EQ && op != OP_NE) return false;
-    const auto objectOrNull = [](const Variant& v) { return v.VType == varScriptObject || IsUndefined(v); };
-    return objectOrNull(left) || objectOrNull(right);
-}
-
 bool IsSupportedDeclaredType(std::int32_t type) { return type < VOVTypes.Count() && InTypeSet(type, SupportedVovTypes); }
 
 // The cell a symbol owns: none while it reads the shared empty value (its first write gives it a
@@ -123,8 +115,8 @@ bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int3
     const Variant* right = OwnCell(table, row.Arg2);
     if (!left || !right) return true;
     const TVarType type = left->VType;
-    // An object on either side takes no form but the equality, whatever the other holds.
-    if (IsEqualityOnObjects(op, *left, *right)) return false;
+    // An object on either side takes no form, whatever the other holds; a compiled loop takes
+    // "=" and "<>" of objects as emitted.
     if (type == varScriptObject || right->VType == varScriptObject) return true;
     if (type != right->VType) return false;
     return type != varInteger && type != varDouble && type != varBoolean && !(type == varString && op == OP_PLUS);
@@ -212,11 +204,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     const TVarType t1 = left->VType;
     const TVarType t2 = right->VType;
     std::int32_t form = 0;
-    // A member reference's cell holds the object it names, not the member's value.
-    if (IsEqualityOnObjects(op, *left, *right)) {
-        if (exFlag || t1 == varAlias || t2 == varAlias || kind1 == KindREF || kind2 == KindREF) return;
-        form = GenericForm(op, level1);
-    } else if (t1 == t2) {
+    if (t1 == t2) {
         if (!IsSupportedDeclaredType(FSymbolTable.GetType(row.Arg1)) || !IsSupportedDeclaredType(FSymbolTable.GetType(row.Arg2)))
             return;
         if (t1 == varInteger && op == OP_PLUS && level1 && row.Arg1 == row.Res && kind2 == KindCONST && right->VInteger == 1) {
