@@ -603,20 +603,31 @@ struct TCompiledStretch::TBuilder {
             !Code.RemembersCompiledMethod(k, call.ArgumentCount, callRow.Res > 0, givesBoolean))
             return false;
         int result = -1;
-        if (callRow.Res > 0) {
-            // The result goes where the call's own store puts it: a variable's cell of its own.
-            if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
-            const TNativeType type = givesBoolean ? TNativeType::Boolean : TNativeType::Integer;
-            result = ResultRegister(callRow.Res, true, callRow.Res, type);
-            if (!Stores(result, type)) return false;
-        }
+        if (!CallResult(callRow, givesBoolean, result)) return false;
         call.CallRow = k;
         call.TakesResult = result >= 0;
         call.GivesBoolean = givesBoolean;
+        return EmitCall(C::MethodCall, S.FMethodCalls, call, result, from, n, k);
+    }
+
+    // The register of a call's result, where the call row's own store puts it (-1 when the row
+    // stores none); false when that store is no variable's own cell or the register cannot take it.
+    bool CallResult(const TVOVCodeRec& callRow, bool givesBoolean, int& result) {
+        if (callRow.Res <= 0) return true;
+        if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
+        const TNativeType type = givesBoolean ? TNativeType::Boolean : TNativeType::Integer;
+        result = ResultRegister(callRow.Res, true, callRow.Res, type);
+        return Stores(result, type);
+    }
+
+    // A call's operation, standing for the rows it was translated from (those emitted since `from`)
+    // up to its call row K.
+    template <class Call>
+    bool EmitCall(TStretchCode code, std::vector<Call>& calls, const Call& call, int result, std::size_t from, std::int32_t n, std::int32_t k) {
         for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
-        S.FMethodCalls.push_back(call);
-        Emit(C::MethodCall, 0, 0, result, n);
-        S.FOps.back().Next = std::int32_t(S.FMethodCalls.size() - 1);
+        calls.push_back(call);
+        Emit(code, 0, 0, result, n);
+        S.FOps.back().Next = std::int32_t(calls.size() - 1);
         StandsUntil = k;
         return true;
     }
@@ -666,21 +677,10 @@ struct TCompiledStretch::TBuilder {
             call.Holder = callRow.Arg1;
         }
         int result = -1;
-        if (callRow.Res > 0) {
-            // The result goes where the call's own store puts it: a variable's cell of its own.
-            if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
-            const TNativeType type = call.GivesBoolean ? TNativeType::Boolean : TNativeType::Integer;
-            result = ResultRegister(callRow.Res, true, callRow.Res, type);
-            if (!Stores(result, type)) return false;
-        }
+        if (!CallResult(callRow, call.GivesBoolean, result)) return false;
         call.CallRow = k;
         call.TakesResult = result >= 0;
-        for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
-        S.FRoutineCalls.push_back(call);
-        Emit(C::RoutineCall, 0, 0, result, n);
-        S.FOps.back().Next = std::int32_t(S.FRoutineCalls.size() - 1);
-        StandsUntil = k;
-        return true;
+        return EmitCall(C::RoutineCall, S.FRoutineCalls, call, result, from, n, k);
     }
 
     // A cached call, or a call through a variable: other call rows (a member's, a host routine's)
@@ -712,12 +712,7 @@ struct TCompiledStretch::TBuilder {
         const int result = ResultRegister(callRow.Res, true, callRow.Res, TNativeType::Real);
         if (!Stores(result, TNativeType::Real)) return false;
         call.CallRow = k;
-        for (std::size_t j = from; j < S.FOps.size(); ++j) S.FOps[j].Row = n;
-        S.FRealCalls.push_back(call);
-        Emit(C::RealRoutineCall, 0, 0, result, n);
-        S.FOps.back().Next = std::int32_t(S.FRealCalls.size() - 1);
-        StandsUntil = k;
-        return true;
+        return EmitCall(C::RealRoutineCall, S.FRealCalls, call, result, from, n, k);
     }
 
     // A push starts an element access or a call's arguments; what a translation that failed left
