@@ -74,3 +74,10 @@ void TVOVAccessBoxes::Keep(const Variant& object) {
     if (held && held->Serial() == FTaken.Serial && FTaken.Kind < kKinds) FKept[FTaken.Kind] = object;
     FTaken = TLatest();
 }
+
+void TVOVAccessBoxes::KeepRead(std::int32_t ref, const Variant& object) {
+    const TZOVOrovuzObject* held = LiveScriptObject(object);
+    if (!IsLatest(ref) || !held || held->Serial() != FLatest.Serial) return;
+    FKept[FLatest.Kind] = object;
+    FLatest = TLatest();
+}

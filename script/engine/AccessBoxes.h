@@ -26,6 +26,11 @@ public:
     bool TakeFresh(std::int32_t ref, const Variant& object);
     // The fresh box's call read only its value: the box is kept for the next primitive of its kind.
     void Keep(const Variant& object);
+    // Whether `ref` holds the box the latest reference made, with no member call on it since.
+    bool IsLatest(std::int32_t ref) const { return FLatest.Ref == ref && FLatest.Kind < kKinds; }
+    // A member of that box was read as a value through `ref`, which nothing reads again before
+    // it is bound again: the box is kept for the next primitive of its kind.
+    void KeepRead(std::int32_t ref, const Variant& object);
 
 private:
     // The primitives whose boxes are lent, by the kind ToObject boxes them into.

@@ -87,6 +87,7 @@ void TVOVCode::OperAssign() {
     const std::int32_t res = CurrentRow().Res;
     Variant read, v;
     FSymbolTable.GetValue(CurrentRow().Arg2, read);
+    if (N > 1 && Row(N - 1).Op == OP_CREATE_REF) LendReadBox();
     DuplicateObject(read, v);
     if (FSymbolTable.GetKind(res) != KindREF && IsObject(v)) {
         Variant current;

@@ -341,6 +341,8 @@ private:
     bool FoundUnaryOverload(const char* name, const Variant& value);
     void CallOperator(bool unary);
     void ReadOperands(Variant& left, Variant& right);
+    void LendReadBox();
+    static bool Names(const TVOVCodeRec& row, std::int32_t id);
     bool OperandCells(const Variant*& left, const Variant*& right);
     void FinishOperatorRow(const Variant& result, std::int32_t family, bool exFlag);
     void FinishRowStored(std::int32_t family, bool exFlag);

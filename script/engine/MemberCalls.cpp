@@ -366,6 +366,28 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     return false;
 }
 
+// A member of a primitive read as an operand (a vezAderAzarir `s.length` reads its reference as
+// a value, where other languages call it): the box the reference was bound to by the row before
+// is lent to the next primitive, as after a value-only call, when the box's class declares no
+// such member (a method read as a value may be held with its object) and its catch-all reader
+// reads only the value. No other row reads the reference before the binding row runs again.
+void TVOVCode::LendReadBox() {
+    const TVOVCodeRec& binding = Row(N - 1);
+    const std::int32_t ref = binding.Res;
+    const TVOVCodeRec& row = Row(N);
+    if (ref <= 0 || (row.Arg1 != ref && row.Arg2 != ref) || row.Res == ref || !FAccessBoxes.IsLatest(ref)) return;
+    if (N < Card && Names(Row(N + 1), ref)) return;  // a postfix step reads and writes it again
+    const TVOVSymbolRec& rec = FSymbolTable.Rec(ref);
+    const Variant* held = rec.Kind == KindREF ? GetTerminal(rec.Addr) : nullptr;
+    const TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
+    if (!object || !ReadsUnknownMembersByValue(*object)) return;
+    if (object->ClassRec && object->ClassRec->FindMember(rec.NameIndex, maAny, true)) return;
+    FAccessBoxes.KeepRead(ref, *held);
+}
+
+// Whether the row has the symbol among its operands or its result.
+bool TVOVCode::Names(const TVOVCodeRec& row, std::int32_t id) { return row.Arg1 == id || row.Arg2 == id || row.Res == id; }
+
 // A published property of a host object: read with the call's arguments as indexes. A property
 // that takes none leaves the arguments to its value: the callee then holds the value and the
 // row runs again as a value call.

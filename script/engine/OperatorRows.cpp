@@ -116,6 +116,7 @@ bool TVOVCode::FoundUnaryOverload(const char* name, const Variant& value) {
 void TVOVCode::ReadOperands(Variant& left, Variant& right) {
     FSymbolTable.GetValue(Row(N).Arg1, left);
     FSymbolTable.GetValue(Row(N).Arg2, right);
+    if (N > 1 && Row(N - 1).Op == OP_CREATE_REF) LendReadBox();
 }
 
 void TVOVCode::FinishOperatorRow(const Variant& result, std::int32_t family, bool exFlag) {

@@ -67,6 +67,23 @@ const TLanguageProgram Programs[] = {
     {"RegularExpressionLiteral", "var r = /b+c/;\nprint r.test(\"abbcd\"), r.test(\"ac\");", "true\nfalse\n"},
     // A short-circuit operand that a jump reaches keeps its own assignment.
     {"ShortCircuitAfterShortCircuit", "var a = 1, z = 0;\nprint (a || z) && \"yes\", (z && a) || \"no\";", "yes\nno\n"},
+    // A member of a text read as a value makes no object that outlives the read: the count after
+    // a thousand turns is what it is after ten.
+    {"TextMembersReadAsValuesLeaveNoObjectEach",
+     "function f(k) {\n  var s = \"ab\", n = 0;\n  for (var i = 0; i < k; i++) { n = n + s.length; var m = s.length; if (s.length > 1) n = n + m; }\n"
+     "  return n;\n}\nvar a = ScriptObjectListCount();\nprint f(10);\nvar b = ScriptObjectListCount();\nprint f(1000);\n"
+     "print ScriptObjectListCount() - b <= b - a;",
+     "40\n4000\ntrue\n"},
+    // Boxes read one after another each give their own text; a box that a row writes through its
+    // reference after the read carries nothing to the next text.
+    {"TextMembersReadAsValuesSeeTheirOwnText",
+     "var a = \"xyz\", b = \"hello\", e = \"\", n = 0;\nfor (var i = 0; i < 3; i++) n = n + a.length * 100 + b.length * 10 + e.length;\n"
+     "print n, a.length * b.length;\nvar t = \"q\";\nt.x++;\nvar u = \"cd\";\nprint typeof u.x, u.length;\n"
+     "var w = \"ab\";\nw.y = w.length;\nprint typeof \"e\".y;",
+     "1050\n15\nundefined\n2\nundefined\n"},
+    {"AMemberReadOnAValueThatChangesKind",
+     "var v = \"abc\", n = 0;\nfor (var i = 0; i < 6; i++) {\n  if (i == 2) v = 12;\n  if (i == 4) v = null;\n  n = v.length;\n  print n;\n}",
+     "3\n3\nnull\nnull\nerror@5: Incompatible types\n"},
     {"CompileErrorAtItsLine", "x = 1;\ny = x + `a`;", "error@2: Illegal character\n"},
     {"RunErrorAtItsLine", "var o = {a: 1};\nprint o.a;\nif (o.a) throw \"boom\";", "1\nerror@3: boom\n"},
     {"MemberOfNullIsARunError", "var o = null;\nprint 1;\no.x = 1;", "1\nerror@3: Incompatible types\n"},
