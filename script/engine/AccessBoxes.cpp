@@ -31,7 +31,7 @@ int TVOVAccessBoxes::KindOf(const Variant& value) {
 Variant TVOVAccessBoxes::BoxedValue(int kind, const Variant& value) {
     Variant primitive;
     if (kind == kString)
-        primitive = value.VType == varString ? value : Variant(ToString(value));
+        primitive = AsTextVariant(value);
     else if (kind == kNumber)
         ToNumber(value, primitive);
     else

@@ -289,8 +289,7 @@ TZOVOrovuzObject* TVOVClassList::CreateNumberObject(const Variant& v) {
 }
 
 TZOVOrovuzObject* TVOVClassList::CreateStringObject(const Variant& v) {
-    // A text is shared with the box, not copied: members of a long text are read in loops.
-    return Box(StringClass, StringClassRec, "String", v.VType == varString ? v : Variant(ToString(v)));
+    return Box(StringClass, StringClassRec, "String", AsTextVariant(v));
 }
 
 TZOVOrovuzObject* TVOVClassList::CreateDateObject(const Variant& v) {

@@ -14,6 +14,9 @@ void ToPrimitive(const Variant& v, Variant& result);
 // The text of a value, numbers always with "." ("NaN", "infinity", "-infinity" for the sentinels);
 // Booleans "true" and "false"; undefined and null the empty text.
 std::string ToString(const Variant& v);
+// The same as a text value: a byte text is shared, not copied (members of a long text are read
+// in loops); any other value is converted by ToString.
+inline Variant AsTextVariant(const Variant& v) { return v.VType == varString ? v : Variant(ToString(v)); }
 // Undefined gives NaN, null 0, Booleans 1 or 0, numeric texts a double (a text that looks numeric
 // but is no number, such as "1-2", raises EConvertError), other texts NaN.
 void ToNumber(const Variant& v, Variant& result);

@@ -18,10 +18,7 @@ inline Variant Argument(const TVOVMethodBody& body, int i) { return body.GetPara
 inline std::string CalledText(const TVOVMethodBody& body) { return ToString(body.DefaultValue()); }
 // The same as a text value, shared with the object when it holds a text: for the members that read
 // one character or the length, which must not copy a long text at every call.
-inline Variant CalledTextValue(const TVOVMethodBody& body) {
-    Variant value = body.DefaultValue();
-    return value.VType == varString ? value : Variant(ToString(value));
-}
+inline Variant CalledTextValue(const TVOVMethodBody& body) { return AsTextVariant(body.DefaultValue()); }
 
 // A new object of the engine's class record of that name, made the call's Self.
 template <class T>
