@@ -35,32 +35,58 @@ std::string PatternOf(const Variant& v) {
     return v.Type() == varEmpty ? std::string() : ToString(v);
 }
 
-// The RegExp of replace and search: the argument's, else a temporary one over its text.
+// The RegExp a pattern method runs: the argument's own, else one over a text. The one over a
+// text is kept for the next call on this thread, so that a pattern method in a loop compiles its
+// expression once (it recompiles only for another text, and a bad pattern fails every time). It
+// goes back without its input and at its first position: no text of a call outlives the call,
+// and the next search starts at the beginning as in a new RegExp. A pattern method run while the
+// kept one is in use (inside another) takes one of its own.
 class TPatternArgument {
 public:
+    // Replace and search: the argument's RegExp, else one over the argument's text.
     explicit TPatternArgument(const TVOVMethodBody& body) : FRegExp(RegExpOf(FirstArgument(body))) {
-        if (FRegExp) return;
-        FOwn = std::make_unique<RegExp>();
-        FOwn->SetSource(_ToStr(*body.Scripter, FirstArgument(body)));
-        FRegExp = FOwn.get();
+        if (!FRegExp) Take(_ToStr(*body.Scripter, FirstArgument(body)));
     }
+    // Match and split: one over the text, whatever the argument was.
+    explicit TPatternArgument(const std::string& text) { Take(text); }
+    ~TPatternArgument() {
+        if (!FKept) return;
+        FRegExp->RegExpr().ForgetInput();
+        FRegExp->LastIndex = 1;
+        Kept().InUse = false;
+    }
+    TPatternArgument(const TPatternArgument&) = delete;
+    TPatternArgument& operator=(const TPatternArgument&) = delete;
+
     RegExp& operator*() const { return *FRegExp; }
     RegExp* operator->() const { return FRegExp; }
 
 private:
-    RegExp* FRegExp;
-    std::unique_ptr<RegExp> FOwn;
-};
+    struct TKept {
+        std::unique_ptr<RegExp> Pattern;
+        bool InUse = false;
+    };
+    static TKept& Kept() {
+        thread_local TKept kept;
+        return kept;
+    }
+    void Take(const std::string& text) {
+        TKept& kept = Kept();
+        if (kept.InUse) {
+            FOwn = std::make_unique<RegExp>();
+            FRegExp = FOwn.get();
+        } else {
+            if (!kept.Pattern) kept.Pattern = std::make_unique<RegExp>();
+            kept.InUse = FKept = true;
+            FRegExp = kept.Pattern.get();
+        }
+        FRegExp->SetSource(text);
+    }
 
-// The RegExp over a text pattern for replace, kept for the next call: given the same text again
-// its expression stays compiled, where a replace in a loop compiled it at every call. Replacing
-// reads none of the RegExp's own state (its flags stay as made, its position is not used).
-RegExp& TextPattern(const std::string& text) {
-    thread_local std::unique_ptr<RegExp> kept;
-    if (!kept) kept = std::make_unique<RegExp>();
-    kept->SetSource(text);
-    return *kept;
-}
+    RegExp* FRegExp = nullptr;
+    std::unique_ptr<RegExp> FOwn;
+    bool FKept = false;
+};
 
 void SetNamed(TVEZAderAzarirObject& object, TVOVClassEngine& engine, const char* name, const Variant& value) {
     object.SetProperty(CreateNameIndex(name, engine), value);
@@ -73,8 +99,8 @@ void Match(TVOVMethodBody& body) {
     const Variant argument = FirstArgument(body);
     const RegExp* regexp = RegExpOf(argument);
     const bool global = regexp && regexp->GetGlobal();
-    TRegExpr expression;
-    expression.SetExpression(PatternOf(argument));
+    const TPatternArgument pattern(PatternOf(argument));
+    TRegExpr& expression = pattern->RegExpr();
     std::vector<Variant> found;
     for (bool ok = expression.Exec(s); ok; ok = global && expression.ExecNext()) found.emplace_back(expression.GetMatch(0));
     TVEZAderAzarirArrayObject& array = *NewVezAderAzarirArray(*body.Scripter, found);
@@ -88,9 +114,7 @@ void Match(TVOVMethodBody& body) {
 void Replace(TVOVMethodBody& body) {
     const std::string s = CalledText(body);
     const Variant replacement = body.ParamCount > 1 ? body.GetParameter(1).GetAsVariant() : Variant();
-    const Variant pattern = FirstArgument(body);
-    RegExp* regexp = RegExpOf(pattern);
-    if (!regexp) regexp = &TextPattern(_ToStr(*body.Scripter, pattern));
+    const TPatternArgument regexp(body);
     body.Result->SetAsString(regexp->Replace(Variant(s), Variant(ToString(replacement))));
 }
 
@@ -112,8 +136,8 @@ void Search(TVOVMethodBody& body) {
 
 void Split(TVOVMethodBody& body) {
     const std::string s = CalledText(body);
-    TRegExpr expression;
-    expression.SetExpression(PatternOf(FirstArgument(body)));
+    const TPatternArgument pattern(PatternOf(FirstArgument(body)));
+    TRegExpr& expression = pattern->RegExpr();
     std::vector<Variant> pieces;
     std::int32_t from = 1;
     for (bool ok = expression.Exec(s); ok; ok = expression.ExecNext()) {

@@ -79,6 +79,8 @@ public:
     TCaseInverter CaseInverter = &InvertCaseFunction;
 
     void SetInputString(const std::string& text);
+    // Back to no input, its memory given back, as a new engine starts.
+    void ForgetInput();
     const std::string& GetInputString();
     bool Exec(const std::string& text);
     bool ExecPos(int offset);

@@ -23,6 +23,13 @@ void TRegExpr::SetInputString(const std::string& text) {
     InputLimit = InputBegin + InputCopy.size();
 }
 
+void TRegExpr::ForgetInput() {
+    ClearSlots();
+    std::string().swap(InputCopy);
+    HasInput = false;
+    InputBegin = InputLimit = nullptr;
+}
+
 const std::string& TRegExpr::GetInputString() {
     if (!HasInput) Error(1008);
     return InputCopy;

@@ -364,6 +364,15 @@ const TObjectProgram Programs[] = {
      "print \"x(y\".replace(\"(\", \"[\");\nprint \"after\";",
      "a,b,c.d|!!!!!!!|abc.d|a,b,c.d|!!!!!!!|abc.d|a,b,c.d|!!!!!!!|abc.d|\ncaught\nw(y\ncaught\nw(y\n"
      "error@6: TRegExpr(comp): ParseReg Unmatched () (pos 1)\n"},
+    // Every pattern method in a loop: each call its own pattern, a search from the start of its
+    // text, and a pattern that fails to compile failing every time without hindering the next.
+    {"TextPatternsOfEveryMethodInALoopEachTheirOwn",
+     "string s = \"a1b22c3\";\nstring r = \"\";\n"
+     "for (int i = 0; i < 2; i++) r = r + toString(s.search(\"[0-9]\")) + toString(s.search(\"[0-9]\")) + toString(s.search(\"c\")) + "
+     "toString(s.match(\"[0-9]+\").index) + toString(s.split(\"[a-z]\").length) + s.replace(\"[0-9]+\", \"-\") + "
+     "toString(s.match(\"b\").index) + \"|\";\nprint r;\n"
+     "for (int i = 0; i < 2; i++) { try { print \"x(y\".split(\"(\").length; } catch (e) { print \"caught\"; } print \"x1y\".split(\"1\").length; }",
+     "22624a-b-c-3|22624a-b-c-3|\ncaught\n2\ncaught\n2\n"},
     // A box lent on from a read carries no earlier text, nor a property a box was given since.
     {"ABoxLentFromAReadCarriesNothingOfItsLastText",
      "string s = \"abc\";\nint n = s.length;\ns.y = 5;\nvar u = s.y;\n"
