@@ -327,7 +327,8 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
     if (object.Instance()) {
-        if (TVOVProperty* slot = object.SafeGet(nameIndex)) {
+        TVOVProperty* const slot = object.SafeGet(nameIndex);
+        if (slot) {
             const Variant& value = *slot->PTerminalValue();
             const TZOVOrovuzObject* held = LiveScriptObject(value);
             if (held && IsFunctionClass(held->ClassRec)) {
@@ -342,7 +343,7 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
         bool valueOnly = true;
         if (row.Res >= 1 || ReadsUnknownMembers(object)) {
             Variant result;
-            object.GetProperty(nameIndex, row.Arg2, result);
+            object.GetFoundProperty(slot, nameIndex, row.Arg2, result);  // nothing ran since the look-up
             valueOnly = ReadsUnknownMembersByValue(object);
             if (row.Res >= 1) StoreCopy(row.Res, result);
         } else {

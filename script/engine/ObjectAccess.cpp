@@ -146,7 +146,10 @@ std::string TZOVOrovuzObject::SlotName(const TVOVProperty* slot) const {
 }
 
 void TZOVOrovuzObject::GetProperty(std::int32_t nameIndex, int indexCount, Variant& result) {
-    TVOVProperty* slot = SafeGet(nameIndex);
+    GetFoundProperty(SafeGet(nameIndex), nameIndex, indexCount, result);
+}
+
+void TZOVOrovuzObject::GetFoundProperty(TVOVProperty* slot, std::int32_t nameIndex, int indexCount, Variant& result) {
     if (IsPublishedSlot(slot)) GetPublishedProperty(SlotName(slot), indexCount, result);
     else if (slot) slot->GetValue(indexCount, result);
     else AccessUnknown(nameIndex, indexCount, &result, nullptr);

@@ -201,6 +201,9 @@ public:
     virtual bool HasProperty(const std::string& name);
     virtual TVOVProperty* SafeGet(std::int32_t nameIndex);
     virtual void GetProperty(std::int32_t nameIndex, int indexCount, Variant& result);
+    // GetProperty with the slot SafeGet found for the name (null for none), for a caller that
+    // looked already: a prototype chain is not walked twice for one read.
+    void GetFoundProperty(TVOVProperty* slot, std::int32_t nameIndex, int indexCount, Variant& result);
     virtual void PutProperty(std::int32_t nameIndex, const Variant& value, int indexCount);
     // The object's text: an array's elements, else its class and fields ("Object of T = {1,a}").
     virtual std::string ToString();
