@@ -21,6 +21,8 @@ TVOVPublishedNames::TFound TVOVPublishedNames::Find(TClass cls, std::string_view
     if (!cls) return {};
     auto known = FClasses.find(cls);
     if (known == FClasses.end()) known = FClasses.emplace(cls, Gather(cls)).first;
+    // Many classes publish nothing (the boxes of texts, whose every member read asks): no hash.
+    if (known->second.empty()) return {};
     const auto found = known->second.find(name);
     return found == known->second.end() ? TFound{} : found->second;
 }
