@@ -166,9 +166,10 @@ bool TVOVCode::RemoveBreakpoint(std::int32_t row) {
 void TVOVCode::ResetRunStage() {
     ClearErrorHandling();
     FCompiled->Clear();
-    for (std::int32_t n = 1; n <= Card; ++n)
+    for (std::int32_t n = 1; n <= Card; ++n) {
         if (Row(n).Op == FOP_CALL) Row(n).Op = OP_CALL;
-    ForgetHostMembers();
+        ForgetMemberOf(Row(n));
+    }
     N = 0;
     NamespaceStack.Clear();
     WithStack.Clear();

@@ -574,7 +574,7 @@ private:
     // A member call row's memo of the compiled method it ran (MethodCallMemos.cpp).
     bool RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const;
     // Rows forget the host-class members they remembered: the records may go with the run.
-    void ForgetHostMembers();
+    void ForgetMemberOf(TVOVCodeRec& row);
     TMethodCallMemo* MethodCallMemoAt(const TVOVCodeRec& row, std::int32_t n);
     const TCompiledRoutine* RememberedRoutine(const TMethodCallMemo& memo, const TVOVCodeRec& row, const TZOVOrovuzObject& object);
     void RememberMethodCall(std::int32_t method, const Variant& function, const TVOVDelegate& delegate, std::int32_t index,

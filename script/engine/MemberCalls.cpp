@@ -22,20 +22,16 @@ namespace {
 
 bool IsFunctionClass(const TVOVClassRec* record) { return record && record->AncestorName == "Function"; }
 
-// Marks a call row's remembered member (Arg2Cache, with the reference's access in the low
-// byte): no address a row of another form keeps there looks like it.
+// Marks a call row's remembered member (Arg2Cache), with the reference's access and the class's
+// member count and removals (the low bits of each), as a host may register and unregister members
+// between calls: no address a row of another form keeps there looks like it.
 constexpr std::intptr_t kMemberCallTag = std::intptr_t{0x4D43} << 48;
-
-// Marks a call row's remembered member of a host class (or that it has none): with the access,
-// the class's member count and its removals (the low bits of each), as a host may register and
-// unregister members between calls.
-constexpr std::intptr_t kHostMemberTag = std::intptr_t{0x4D48} << 48;
 constexpr std::intptr_t kTagBits = std::intptr_t{0xFFFF} << 48;
 
-std::intptr_t HostMemberKey(const TVOVClassRec& record, std::int32_t access) {
+std::intptr_t MemberKey(const TVOVClassRec& record, std::int32_t access) {
     const auto count = static_cast<std::intptr_t>(record.MemberList.Count() & 0xFFFF);
     const auto removals = static_cast<std::intptr_t>(record.MemberList.Generation() & 0xFFFFFF);
-    return kHostMemberTag | removals << 24 | count << 8 | (access & 0xFF);
+    return kMemberCallTag | removals << 24 | count << 8 | (access & 0xFF);
 }
 
 // A call row turned into another form forgets the member it remembered.
@@ -151,40 +147,34 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
     TVOVCodeRec& row = CurrentRow();
     const TVOVClassRec* const remembered = object.ClassRec;
     const bool callRow = row.Op == OP_CALL || row.Op == OP_CALL_CONSTRUCTOR;
-    const bool remember = Optimization && access != maMyBase && callRow && row.Arg1 == ref && remembered && !Upcase &&
-                          !remembered->IsCaseInsensitive();
-    if (remember && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) && row.Arg2Cache == (kMemberCallTag | access))
-        return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
-    // A host class (its names taken without regard to case) without ancestors: the row remembers
-    // what it found, even nothing, while the class's members stay as they were.
-    const bool rememberHost = Optimization && access == maAny && callRow && row.Arg1 == ref && remembered && !Upcase &&
-                              !remembered->Ancestor && remembered->ClassDef;
-    if (rememberHost && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) &&
-        row.Arg2Cache == HostMemberKey(*remembered, access))
+    const bool mayRemember = Optimization && callRow && row.Arg1 == ref && remembered && !Upcase;
+    // A class whose names are taken as written remembers a member found; a host class (its names
+    // taken without regard to case) without ancestors remembers even that it has no such member.
+    const bool remember = mayRemember && access != maMyBase && !remembered->IsCaseInsensitive();
+    const bool rememberHost = mayRemember && access == maAny && !remembered->Ancestor && remembered->ClassDef;
+    if ((remember || rememberHost) && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) &&
+        row.Arg2Cache == MemberKey(*remembered, access))
         return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
     TVOVMemberRec* member = LookUpReferencedMember(object, ref, access);
-    if (remember && member && !HasModifier(member->Modifiers, modPRIVATE)) {
+    const bool kept = member ? !HasModifier(member->Modifiers, modPRIVATE) && (remember || !member->IsPublished) : rememberHost;
+    if ((remember || rememberHost) && kept) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
         row.ResCache = reinterpret_cast<std::intptr_t>(member);
-        row.Arg2Cache = kMemberCallTag | access;
-    } else if (rememberHost && (!member || (!member->IsPublished && !HasModifier(member->Modifiers, modPRIVATE)))) {
-        row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
-        row.ResCache = reinterpret_cast<std::intptr_t>(member);
-        row.Arg2Cache = HostMemberKey(*remembered, access);
+        row.Arg2Cache = MemberKey(*remembered, access);
     }
     return member;
 }
 
-void TVOVCode::ForgetHostMembers() {
-    for (std::int32_t n = 1; n <= Card; ++n)
-        if ((Row(n).Arg2Cache & kTagBits) == kHostMemberTag) ForgetMember(Row(n));
+// The class record a row remembers may go with the run.
+void TVOVCode::ForgetMemberOf(TVOVCodeRec& row) {
+    if ((row.Arg2Cache & kTagBits) == kMemberCallTag) ForgetMember(row);
 }
 
 // Whether the call row keeps the member ReferencedMember found for objects of `record` through a
 // reference of `access`.
 bool TVOVCode::RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const {
     return record && row.Op == OP_CALL && row.Arg1Cache == reinterpret_cast<std::intptr_t>(record) &&
-           row.Arg2Cache == (kMemberCallTag | access);
+           row.Arg2Cache == MemberKey(*record, access);
 }
 
 TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t accessWord) {
