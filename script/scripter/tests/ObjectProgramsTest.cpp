@@ -373,6 +373,21 @@ const TObjectProgram Programs[] = {
      "toString(s.match(\"b\").index) + \"|\";\nprint r;\n"
      "for (int i = 0; i < 2; i++) { try { print \"x(y\".split(\"(\").length; } catch (e) { print \"caught\"; } print \"x1y\".split(\"1\").length; }",
      "22624a-b-c-3|22624a-b-c-3|\ncaught\n2\ncaught\n2\n"},
+    // Members of texts of double-byte characters (bytes to these members), of an empty text and
+    // past the end, read in loops that alternate texts; compares of texts that differ in case or
+    // length only, between elements and variables.
+    {"TextMembersOfEveryKindOfText",
+     "string j = \"\x82\xa0\x82\xa2x\";\nstring e = \"\";\nint n = 0; int z = 0;\n"
+     "for (int i = 0; i < j.length; i++) n = n + j.charCodeAt(i);\n"
+     "for (int i = 0; i < 3; i++) z = z + e.length + j.length + e.charCodeAt(i) + j.charCodeAt(i + 4);\n"
+     "print n, z, j.length, j.charCodeAt(1), j.charCodeAt(5), e.length, e.charCodeAt(0), j.charAt(4), e.charAt(0) == \"\";\n"
+     "var w = [\"abc\", \"ABC\", \"ab\", \"abd\"];\nstring v = \"abc\";\nstring r = \"\";\n"
+     "for (int k = 0; k < 4; k++) { if (w[k] > v) r = r + \">\"; if (w[k] < v) r = r + \"<\"; if (w[k] != v) r = r + \"!\"; if (w[k] == v) r = r + \"=\"; }\n"
+     "print r;",
+     "702\n130\n5\n160\n-1\n0\n-1\nx\ntrue\n=<!<!>!\n"},
+    {"AMemberOfAVariableThatChangesKindInALoop",
+     "var a = [\"abc\", \"de\", 12, 3.5, null];\nvar v;\nfor (int i = 0; i < 5; i++) {\n  v = a[i];\n  print v.length;\n}",
+     "3\n2\nnull\nnull\nerror@5: Object is null\n"},
     // A box lent on from a read carries no earlier text, nor a property a box was given since.
     {"ABoxLentFromAReadCarriesNothingOfItsLastText",
      "string s = \"abc\";\nint n = s.length;\ns.y = 5;\nvar u = s.y;\n"
