@@ -573,7 +573,7 @@ private:
                            TVOVProperty* const* slots, const Variant& self, std::uint64_t unbound);
     // A member call row's memo of the compiled method it ran (MethodCallMemos.cpp).
     bool RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const;
-    // Rows forget the host-class members they remembered: the records may go with the run.
+    // A row forgets the member it remembered at a run-stage reset: the record may go with the run.
     void ForgetMemberOf(TVOVCodeRec& row);
     TMethodCallMemo* MethodCallMemoAt(const TVOVCodeRec& row, std::int32_t n);
     const TCompiledRoutine* RememberedRoutine(const TMethodCallMemo& memo, const TVOVCodeRec& row, const TZOVOrovuzObject& object);
