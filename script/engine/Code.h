@@ -342,6 +342,7 @@ private:
     void CallOperator(bool unary);
     void ReadOperands(Variant& left, Variant& right);
     bool OperandCells(const Variant*& left, const Variant*& right);
+    bool RequestsForm(const TVOVCodeRec& row, const Variant& left, const Variant& right, std::int32_t family);
     void FinishOperatorRow(const Variant& result, std::int32_t family, bool exFlag);
     void FinishRowStored(std::int32_t family, bool exFlag);
     void PutDateResult(const Variant& date, double value);
@@ -479,6 +480,8 @@ private:
     void OperCreateRef();
     // A member reference row followed by the call row that reads a plain field of a script object:
     // the pair remembered in the reference row (class, member, slot) and later read in one step.
+    void RememberFieldWrite(const TZOVOrovuzObject& object, const TVOVMemberRec& member, std::int32_t nameIndex);
+    bool WriteRememberedField(const TVOVCodeRec& row);
     void RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject& object, const TVOVMemberRec& member,
                            const TVOVProperty* slot);
     bool ReadRememberedField();
