@@ -591,7 +591,7 @@ private:
                            bool pushed, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
     bool RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::int32_t& entry) const;
-    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const;
+    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const;
     bool ReadGlobals(const TCompiledRoutine& routine, Variant** cells, std::int32_t* values) const;
     void WriteGlobals(const TCompiledRoutine& routine, Variant* const* cells);
     bool PassesAGlobal(const TCompiledRoutine& routine, Variant* const* cells) const;
