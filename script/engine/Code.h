@@ -344,6 +344,7 @@ private:
     void LendReadBox();
     static bool Names(const TVOVCodeRec& row, std::int32_t id);
     bool OperandCells(const Variant*& left, const Variant*& right);
+    bool RequestsForm(const TVOVCodeRec& row, const Variant& left, const Variant& right, std::int32_t family);
     void FinishOperatorRow(const Variant& result, std::int32_t family, bool exFlag);
     void FinishRowStored(std::int32_t family, bool exFlag);
     void PutDateResult(const Variant& date, double value);
@@ -481,6 +482,8 @@ private:
     void OperCreateRef();
     // A member reference row followed by the call row that reads a plain field of a script object:
     // the pair remembered in the reference row (class, member, slot) and later read in one step.
+    void RememberFieldWrite(const TZOVOrovuzObject& object, const TVOVMemberRec& member, std::int32_t nameIndex);
+    bool WriteRememberedField(const TVOVCodeRec& row);
     void RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject& object, const TVOVMemberRec& member,
                            const TVOVProperty* slot);
     bool ReadRememberedField();
@@ -590,7 +593,7 @@ private:
                            bool pushed, std::int32_t& value);
     void EndCompiledCall(std::int32_t resultID, bool isBoolean, std::int32_t value);
     bool RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::int32_t& entry) const;
-    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const;
+    bool FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const;
     bool ReadGlobals(const TCompiledRoutine& routine, Variant** cells, std::int32_t* values) const;
     void WriteGlobals(const TCompiledRoutine& routine, Variant* const* cells);
     bool PassesAGlobal(const TCompiledRoutine& routine, Variant* const* cells) const;

@@ -66,18 +66,27 @@ void TVOVCode::RelationalRow_Ex(const char* overload, bool swap, bool negate, st
 void TVOVCode::EqualityRow(bool declaredTypes, bool negate, std::int32_t family) {
     if (declaredTypes && HandsOverToOperator(false)) return;
     const TVOVCodeRec& row = Row(N);
-    const auto compare = [&](const Variant& l, const Variant& r) {
+    const auto compare = [&](const Variant& l, const Variant& r, std::int32_t request) {
         const std::int32_t t1 = declaredTypes ? FSymbolTable.GetType(row.Arg1) : -1;
         const std::int32_t t2 = declaredTypes ? FSymbolTable.GetType(row.Arg2) : -1;
         const bool equal = EqualVariants(nullptr, l, r, t1, t2);
-        FinishOperatorRow(Variant(equal != negate), family, false);
+        FinishOperatorRow(Variant(equal != negate), request, false);
     };
     const Variant* left = nullptr;
     const Variant* right = nullptr;
-    if (OperandCells(left, right)) return compare(*left, *right);
+    if (OperandCells(left, right)) return compare(*left, *right, RequestsForm(row, *left, *right, family) ? family : 0);
     Variant l, r;
     ReadOperands(l, r);
-    compare(l, r);
+    compare(l, r, family);
+}
+
+// `t == null` on objects asks for a fast form at every run and never gets one (asking costs more
+// than the comparison): when the operands' own cells are the ones compared, the result goes to
+// neither, and no form takes them, the row does not ask.
+bool TVOVCode::RequestsForm(const TVOVCodeRec& row, const Variant& left, const Variant& right, std::int32_t family) {
+    if (row.Res == row.Arg1 || row.Res == row.Arg2) return true;
+    if (&left != FSymbolTable.Rec(row.Arg1).Addr || &right != FSymbolTable.Rec(row.Arg2).Addr) return true;
+    return !NoFormForValues(left, right, family);
 }
 
 void TVOVCode::EqualityRow_Ex(const char* overload, bool strict, bool negate, std::int32_t family) {

@@ -81,8 +81,7 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers,
 [[gnu::always_inline]] inline const TCompiledRoutine* TVOVCode::RunCompiledCall(const TVOVCodeRec& row, std::int32_t sub, std::int32_t entry,
                                                                               std::int32_t& value) {
     if (!MayRunCompiled()) return nullptr;
-    std::int32_t index = FCompiled->Compiled(Card, sub, entry);
-    if (index < 0 && !FCompiled->Refused(Card, sub)) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
+    const std::int32_t index = FCompiled->CompiledOrFound(*this, FSymbolTable, Card, sub, entry);
     if (index < 0) return nullptr;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return nullptr;

@@ -164,6 +164,11 @@ public:
     bool Refused(std::int32_t card, std::int32_t sub) const {
         return card == FCard && sub >= 0 && static_cast<std::size_t>(sub) < FState.size() && FState[static_cast<std::size_t>(sub)] == -1;
     }
+    // What Find gives, asking it only for a routine neither compiled nor refused for this code.
+    std::int32_t CompiledOrFound(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t card, std::int32_t sub, std::int32_t entry) {
+        const std::int32_t index = Compiled(card, sub, entry);
+        return index >= 0 || Refused(card, sub) ? index : Find(code, table, sub, entry);
+    }
     std::int32_t CompiledMethod(std::int32_t card, std::int32_t sub, std::int32_t entry) const {
         return Known(FMethodState, card, sub, entry);
     }

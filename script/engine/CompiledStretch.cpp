@@ -496,13 +496,29 @@ struct TCompiledStretch::TBuilder {
     // Symbols whose array element rows of the stretch read or write: a stretch holds their arrays
     // from its entry on, so no Object register takes them, which an assignment could change.
     std::vector<std::int32_t> ArraySymbols = {};
+    // Whether a row calls a method or a script routine, which a compiled call may run and which
+    // may write the fields an Object register reads through: such a stretch takes no Object
+    // registers (its object rows are left to the rows), so that its calls stay compiled.
+    bool CallsOut = false;
 
     void FindSymbolRoles() {
         for (std::int32_t n = S.FFirst; n <= S.FLast; ++n) {
             const TVOVCodeRec& row = Code.Row(n);
             if ((row.Op == OP_ASSIGN || row.Op == OP_CREATE_REF) && row.Res > 0) MovingSymbols.push_back(row.Res);
             if (RemembersArrayMet(row)) ArraySymbols.push_back(row.Arg1);
+            if (MayCallCompiled(row, n)) CallsOut = true;
         }
+    }
+
+    // A cached call of a script routine, or a call through a variable or a member reference (a
+    // routine value, a method) other than a field read's, which reads the member into the
+    // reference itself; a maths routine's call writes no field.
+    bool MayCallCompiled(const TVOVCodeRec& row, std::int32_t n) const {
+        if (row.Op == FOP_CALL) return !Code.PureRealRoutineAt(n);
+        if (row.Op != OP_CALL || (row.Arg1 == row.Res && row.Arg2 == 0)) return false;
+        if (row.Arg1 <= 0 || row.Arg1 > Table.Card()) return false;
+        const std::int32_t kind = Table.Entry(row.Arg1).Kind;
+        return (kind == KindVAR || kind == KindREF) && !Code.PureRealRoutineAt(n);
     }
 
     bool MayHoldOtherObjects(std::int32_t id) const {
@@ -511,7 +527,7 @@ struct TCompiledStretch::TBuilder {
 
     // The Object register of a variable holding an object or null in a plain cell of its own now.
     int ObjectRegister(std::int32_t id) {
-        if (id <= 0 || id > Table.Card() || Table.IsTemporary(id)) return -1;
+        if (CallsOut || id <= 0 || id > Table.Card() || Table.IsTemporary(id)) return -1;
         if (std::find(ArraySymbols.begin(), ArraySymbols.end(), id) != ArraySymbols.end()) return -1;
         const TVOVSymbolRec& entry = Table.Entry(id);
         if (entry.Kind != KindVAR || BorrowsACell(Table, entry) || !entry.Addr || entry.Addr == &Undefined) return -1;
@@ -522,7 +538,6 @@ struct TCompiledStretch::TBuilder {
             if (S.FCells[k].Word == word && S.FCells[k].ById == byId) return S.FCells[k].Type == TNativeType::Object ? int(k) : -1;
         if (S.FCells.size() >= kMaxRegisters) return -1;
         S.FCells.push_back({word, byId, TNativeType::Object, false, false, false, true});
-        S.FHoldsObjects = true;
         return int(S.FCells.size()) - 1;
     }
 
@@ -531,12 +546,13 @@ struct TCompiledStretch::TBuilder {
     bool TranslateObjectFieldRead(std::int32_t n) {
         TStretchElementField read;
         if (!FieldReadAt(Code, Table, n, read.Read)) return false;
+        const std::size_t cells = S.FCells.size();
         const int holder = ObjectRegister(read.Read.Holder);
         if (holder < 0) return false;
         const Variant& value = *FieldValueCell(read.Read, Table);
         const bool object = HoldsObjectOrNull(value);
         const int r = object ? ObjectRegister(read.Read.Reference) : FieldReferenceRegister(read.Read);
-        if (r < 0) return false;
+        if (r < 0) return TakeBackCells(cells);
         read.Read.Result = std::uint16_t(r);
         read.NameIndex = Table.Entry(read.Read.Reference).NameIndex;
         S.FObjectFields.push_back(read);
@@ -556,10 +572,11 @@ struct TCompiledStretch::TBuilder {
     // call.
     bool TranslateObjectComparison(const TVOVCodeRec& row, std::int32_t n) {
         if (row.AltID != 0) return false;
+        const std::size_t cells = S.FCells.size();
         const int a = ObjectRegister(row.Arg1);
         const int b = a < 0 ? -1 : ObjectRegister(row.Arg2);
         const int r = b < 0 ? -1 : ResultRegister(row.Res, true, row.Res, TNativeType::Boolean);
-        if (!Stores(r, TNativeType::Boolean)) return false;
+        if (!Stores(r, TNativeType::Boolean)) return TakeBackCells(cells);
         Emit(IsEquality(row.Op) ? C::ObjectsEqual : C::ObjectsDiffer, a, b, r, n);
         return true;
     }
@@ -568,19 +585,24 @@ struct TCompiledStretch::TBuilder {
     // reference, whose assignment writes the member.
     bool TranslateObjectMove(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Res <= 0 || row.Res > Table.Card() || Table.Entry(row.Res).Level == kBorrowedLevel) return false;
+        const std::size_t cells = S.FCells.size();
         const int a = ObjectRegister(row.Arg2);
         const int r = a < 0 ? -1 : ObjectRegister(row.Res);
-        if (r < 0) return false;
+        if (r < 0) return TakeBackCells(cells);
         Emit(C::MoveObject, a, 0, r, n);
         return true;
     }
 
-    // A compiled method or routine may write the fields an Object register reads through: beside
-    // one, such a call is left to the rows.
-    void LeaveCallsBesideObjects() {
-        if (!S.FHoldsObjects) return;
-        for (TStretchOp& op : S.FOps)
-            if (op.Code == C::MethodCall || op.Code == C::RoutineCall) op = {C::Miss, 0, 0, 0, 0, op.Row};
+    // A translation that failed leaves no register it made: an Object register left over would
+    // still be loaded and checked at every entry.
+    bool TakeBackCells(std::size_t cells) {
+        S.FCells.resize(cells);
+        return false;
+    }
+
+    // Whether the translated stretch holds an Object register (its runs read through objects).
+    void NoteObjects() {
+        S.FHoldsObjects = std::any_of(S.FCells.begin(), S.FCells.end(), [](const TStretchCell& cell) { return cell.Type == TNativeType::Object; });
     }
 
     // A method call on an object a variable holds (`p.add(i + 1)`): the member reference row, the
@@ -898,7 +920,7 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     builder.FindSymbolRoles();
     for (std::int32_t n = first; n <= last;) n = builder.TranslateRow(n);
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
-    builder.LeaveCallsBesideObjects();
+    builder.NoteObjects();
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();
 }

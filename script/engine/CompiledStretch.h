@@ -251,7 +251,7 @@ private:
     std::vector<TStretchArray> FArrays;
     std::vector<TStretchElementField> FElementFields;
     std::vector<TStretchElementField> FObjectFields;  // field reads on Object registers
-    bool FHoldsObjects = false;
+    bool FHoldsObjects = false;  // any Object register among FCells, noted once translated
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
     std::vector<TStretchRealCall> FRealCalls;

@@ -113,13 +113,7 @@ Variant* OwnCell(TVOVSymbolTable& table, std::int32_t id) {
 bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int32_t op) {
     const Variant* left = OwnCell(table, row.Arg1);
     const Variant* right = OwnCell(table, row.Arg2);
-    if (!left || !right) return true;
-    const TVarType type = left->VType;
-    // An object on either side takes no form, whatever the other holds; a compiled loop takes
-    // "=" and "<>" of objects as emitted.
-    if (type == varScriptObject || right->VType == varScriptObject) return true;
-    if (type != right->VType) return false;
-    return type != varInteger && type != varDouble && type != varBoolean && !(type == varString && op == OP_PLUS);
+    return !left || !right || NoFormForValues(*left, *right, op);
 }
 
 // An assignment has a fast form only for a number or a Boolean put into a plain variable: an
@@ -140,6 +134,15 @@ void Cache(std::intptr_t& word, Variant* cell, std::int32_t id, bool level1) {
 }
 
 }  // namespace
+
+bool NoFormForValues(const Variant& left, const Variant& right, std::int32_t op) {
+    const TVarType type = left.VType;
+    // An object on either side takes no form, whatever the other holds; a compiled loop takes
+    // "=" and "<>" of objects as emitted.
+    if (type == varScriptObject || right.VType == varScriptObject) return true;
+    if (type != right.VType) return false;
+    return type != varInteger && type != varDouble && type != varBoolean && !(type == varString && op == OP_PLUS);
+}
 
 void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     if (!Optimization || N < 1 || N > Card) return;

@@ -85,6 +85,7 @@ void TVOVCode::PutIntoDefaultProperty(TZOVOrovuzObject& object, Variant* self, s
 }
 
 void TVOVCode::PutIntoMember(const TVOVCodeRec& row) {
+    if (row.Arg1Cache != 0 && WriteRememberedField(row)) return;
     Variant held;
     FSymbolTable.GetVariant(row.Arg1, held);
     if (IsUndefined(held)) throw TZOVOrovuzFailure("Incompatible types");
@@ -119,6 +120,7 @@ void TVOVCode::PutIntoMember(const TVOVCodeRec& row) {
         if (kind != KindVAR) throw Exception("Internal error in PUT PROPERTY");
     }
     // A field, a host member (whose definition writes it) or a name the class does not know.
+    if (member) RememberFieldWrite(object, *member, nameIndex);
     const Variant value = PopValue();
     object.PutProperty(nameIndex, value, row.Arg2 - 1);
     ++N;

@@ -29,14 +29,14 @@ bool TVOVCode::RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::i
     return true;
 }
 
-// Whether routine `index` takes a call of `arguments` integers, and gives a value of the loop's
-// register (a Boolean or an integer, as `givesBoolean` says) when the call takes its result.
-bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const {
+// Whether routine `index` takes a call of `arguments` integers, and gives a value when the call
+// takes its result.
+bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const {
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     // The loop may hold the routine's globals in its registers.
     if (!routine.Globals.empty()) return false;
-    return routine.Params == arguments && (!takesResult || (routine.Result >= 0 && routine.ResultIsBoolean == givesBoolean));
+    return routine.Params == arguments && (!takesResult || routine.Result >= 0);
 }
 
 bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const {
@@ -45,7 +45,7 @@ bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesRes
     if (!RoutineCalledAt(Row(n), sub, entry)) return false;
     const std::int32_t index = FCompiled->Compiled(Card, sub, entry);
     givesBoolean = index >= 0 && FCompiled->Routine(index).ResultIsBoolean;
-    return FitsStretchCall(index, arguments, takesResult, givesBoolean);
+    return FitsStretchCall(index, arguments, takesResult);
 }
 
 // A compiled loop's routine call, in the state the rows would reach its call row: the routine it
@@ -56,10 +56,11 @@ bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPrepa
     std::int32_t sub = 0, entry = 0;
     if (!RoutineCalledAt(row, sub, entry)) return false;
     if (call.Holder == 0 && (sub != call.Sub || entry != call.Entry)) return false;
-    std::int32_t index = FCompiled->Compiled(Card, sub, entry);
-    if (index < 0) index = FCompiled->Find(*this, FSymbolTable, sub, entry);
-    if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult, call.GivesBoolean)) return false;
+    const std::int32_t index = FCompiled->CompiledOrFound(*this, FSymbolTable, Card, sub, entry);
+    if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult)) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
+    // A routine met later through a variable may give the other kind than the loop's register.
+    if (call.TakesResult && routine.ResultIsBoolean != call.GivesBoolean) return false;
     prepared.Index = index;
     prepared.DepthLimit = CompiledDepthLimit(routine.Entered, routine.Calls.StackWords > 0, routine.Params);
     return true;

@@ -36,3 +36,7 @@ inline bool BorrowsACell(const TVOVSymbolTable& table, std::int32_t id) {
 // The first cache word of a rewritten assignment when its other two hold cell addresses rather
 // than symbol ids: the row's own first operand is its target again, so the word is free.
 inline constexpr std::intptr_t kCellAddresses = 1;
+
+// Whether a binary operator row whose operands' own cells hold these values is one no fast form
+// takes (objects, texts compared, values of one kind that has no form): such a row need not ask.
+bool NoFormForValues(const Variant& left, const Variant& right, std::int32_t op);

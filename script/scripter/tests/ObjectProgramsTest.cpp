@@ -660,6 +660,113 @@ const TObjectProgram Programs[] = {
      "  if (k == 3) b.v = twice;\n"
      "}",
      "error@6: Not enough parameters\n"},
+    // One field write row meets objects of classes with the field at other places, a property
+    // whose setter runs, a typed field given a double and a text, and a class without the field.
+    {"FieldWritesMeetOtherClassesAndAccessors",
+     "class A { var f = 0; var g = 0; }\n"
+     "class B { var g = 0; var h = 0; var f = 0; }\n"
+     "class C { int n = 0; property int f { get { return n; } set { n = value * 2; } } }\n"
+     "class I { int f = 0; }\n"
+     "class D { var g = 0; }\n"
+     "function put(o, v) { o.f = v; }\n"
+     "var a = new A(); var b = new B(); var c = new C(); var i = new I();\n"
+     "var items = [a, b, a, c, b, a, c, i, i, a];\n"
+     "var values = [1, 2, 3, 4, 5, 6, 7, 2.5, \"t\", 10];\n"
+     "for (int k = 0; k < 10; k++) put(items[k], values[k]);\n"
+     "print a.f; print a.g; print b.f; print b.h; print c.n; print i.f;\n"
+     "put(new D(), 9);\n"
+     "print \"after\";",
+     "10\n0\n5\n0\n14\nt\nerror@6: Property \"f\" not found\n"},
+    // The remembered write stores into the object the reference holds at that run: a destroyed
+    // object and null fail at the writing row as the named way fails, and a number takes the
+    // write without a word, as the named way does.
+    {"FieldWritesOnWhatIsNoLongerAnObject",
+     "class T { var left = null; int key = 0; }\n"
+     "function link(t, v) { t.left = v; return t; }\n"
+     "var r = new T(); var d = new T(); int n = 0;\n"
+     "for (int k = 0; k < 4; k++) { link(r, d); link(d, k); n = n + d.left; }\n"
+     "print n;\n"
+     "var gone = new T(); var kept = gone; link(gone, 1); delete gone;\n"
+     "link(kept, 2);",
+     "6\nerror@2: Object has been destroyed\n"},
+    {"AFieldWriteOnNull",
+     "class T { var left = null; int key = 0; }\n"
+     "function link(t, v) { t.left = v; return t; }\n"
+     "var r = new T(); for (int k = 0; k < 4; k++) link(r, k);\n"
+     "print r.left; link(null, 1);",
+     "3\nerror@2: Object is null\n"},
+    {"AFieldWriteOnANumber",
+     "class T { var left = null; int key = 0; }\n"
+     "function link(t, v) { t.left = v; return t; }\n"
+     "var r = new T(); for (int k = 0; k < 4; k++) link(r, k);\n"
+     "print r.left; link(7, 1); print \"after\";",
+     "3\nafter\n"},
+    // Recursive routines over a tree whose nodes are of two classes (fields at other places, one
+    // with a field more), with null links at every depth: inserts write the links they read.
+    {"TreesOfNodesOfTwoClasses",
+     "class T { int key = 0; var left = null; var right = null; }\n"
+     "class U { var right = null; var extra = 1; var left = null; int key = 0; }\n"
+     "function ins(t, int k) {\n"
+     "  if (t == null) { var n = null; if (k % 3 == 0) n = new U(); else n = new T(); n.key = k; return n; }\n"
+     "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+     "  return t;\n"
+     "}\n"
+     "function total(t) { if (t == null) return 0; return t.key % 100 + total(t.left) + total(t.right); }\n"
+     "function nulls(t) { if (t == null) return 1; return nulls(t.left) + nulls(t.right); }\n"
+     "var root = null; int x = 1;\n"
+     "for (int i = 0; i < 300; i++) { x = (x * 75 + 74) % 65537; root = ins(root, x); }\n"
+     "print total(root); print nulls(root);",
+     "14848\n301\n"},
+    // Nodes replaced by a node of another class, and deleted, while the recursion runs over them:
+    // the walk reads the new node's fields, then fails at the row reading the deleted one.
+    {"NodesReplacedAndDeletedMidRecursion",
+     "class T { int key = 0; var left = null; var right = null; }\n"
+     "class V { var left = null; var right = null; int key = 0; }\n"
+     "function ins(t, int k) {\n"
+     "  if (t == null) { var n = new T(); n.key = k; return n; }\n"
+     "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+     "  return t;\n"
+     "}\n"
+     "function swap(t) {\n"
+     "  if (t == null) return 0;\n"
+     "  if (t.left != null && t.key % 5 == 0) { var v = new V(); v.key = t.left.key + 1000; v.left = t.left.left; v.right = t.left.right; t.left = v; }\n"
+     "  return t.key + swap(t.left) + swap(t.right);\n"
+     "}\n"
+     "function cut(t, int d) {\n"
+     "  if (t == null) return 0;\n"
+     "  if (d == 3 && t.left != null) delete t.left;\n"
+     "  return t.key + cut(t.left, d + 1) + cut(t.right, d + 1);\n"
+     "}\n"
+     "var root = null; int x = 1;\n"
+     "for (int i = 0; i < 60; i++) { x = (x * 75 + 74) % 65537; root = ins(root, x); }\n"
+     "print swap(root); print swap(root);\n"
+     "print cut(root, 0);",
+     "1803105\n1808105\nerror@16: Object has been destroyed\n"},
+    // An error deep in a recursion stops the run at its row; a parameter given a number or a text
+    // where an object is read; a recursion past the engine's depth.
+    {"AnErrorDeepInsideARecursion",
+     "class T { int key = 0; var next = null; }\n"
+     "function chain(int n) { var t = new T(); t.key = n; if (n > 0) t.next = chain(n - 1); return t; }\n"
+     "function sum(t) {\n"
+     "  if (t == null) return 0;\n"
+     "  if (t.key == 2) return t.missing + 1;\n"
+     "  return t.key + sum(t.next);\n"
+     "}\n"
+     "var c = chain(40); print sum(c.next.next.next);\n"
+     "print sum(c);",
+     "error@5: Invalid variant operation\n"},
+    {"AnObjectParameterGivenANumberOrAText",
+     "class T { int key = 3; var next = null; }\n"
+     "function sum(t) { if (t == null) return 0; return t.key + sum(t.next); }\n"
+     "var a = new T(); a.next = new T(); print sum(a);\n"
+     "a.next.next = \"x\";\n"
+     "print sum(a);",
+     "6\nerror@2: Invalid variant operation\n"},
+    {"ARecursionPastTheDepthLimit",
+     "class T { int key = 1; var next = null; }\n"
+     "function down(t, int n) { if (t == null) return n; t.next = new T(); return down(t.next, n + 1); }\n"
+     "print down(new T(), 0);",
+     "error@2: Stack overflow\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
