@@ -130,19 +130,17 @@ bool PutConstantStartValue(TVOVProperty& slot, const TVOVMemberRec& member, TVOV
     return true;
 }
 
-// The start value of a field the new object shows, into its slot. True when it ran rows, which
-// may have changed anything.
-bool RunFieldInitialiser(TZOVOrovuzObject& object, TVOVProperty& slot, std::int32_t key, const TVOVMemberRec& member,
-                         TVOVSymbolTable& symbols, TVOVCode& code, std::int32_t creatingRow) {
-    if (PutConstantStartValue(slot, member, symbols, code)) return false;
+// The start value of a field by its rows, which may change anything, into the object's property.
+void RunStartValueRows(TZOVOrovuzObject& object, std::int32_t key, const TVOVMemberRec& member,
+                       TVOVSymbolTable& symbols, TVOVCode& code, std::int32_t creatingRow) {
     TUnboundFieldSymbol own(symbols, member.ID);
     if (!code.RunConstantInitialiser(member.InitPos) && !RunNested(code, member.InitPos).empty())
         code.PassOnNestedRunError(creatingRow);
     Variant value;
     symbols.GetVariant(member.ID, value);
     object.PutProperty(key, value, 0);
-    return true;
 }
+
 
 // The initialisers of the class's non-static fields that the object shows (not those hidden by a
 // descendant's field of the same name), from its member `from` on; each value goes into the
@@ -155,7 +153,8 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
         const std::int32_t key = c.MemberList.GetNameID(i);
         TVOVProperty* slot = object.PropertyList.GetObject(key);
         if (!slot || slot->Member != member) continue;
-        RunFieldInitialiser(object, *slot, key, *member, symbols, code, creatingRow);
+        if (!PutConstantStartValue(*slot, *member, symbols, code))
+            RunStartValueRows(object, key, *member, symbols, code, creatingRow);
     }
 }
 
@@ -222,7 +221,10 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
 // and the plan still stands; a start value that ran rows may have changed either, and from the
 // first change on the rest of the line is made the whole way.
 TZOVOrovuzObject* TVOVClassRec::CreatePlannedObject(std::int32_t creatingRow) {
-    const std::shared_ptr<const TInstanceSlotPlan> plan = FSlotPlan;
+    const TInstanceSlotPlan* plan = FSlotPlan.get();
+    // Rows run for a start value may make the plan again, and another object of the class by it:
+    // from then on this object's making keeps the plan it started with.
+    std::shared_ptr<const TInstanceSlotPlan> kept;
     TZOVOrovuzObject* object = TZOVOrovuzObject::WithSlotRoom(this, plan->Room);
     AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
@@ -231,7 +233,7 @@ TZOVOrovuzObject* TVOVClassRec::CreatePlannedObject(std::int32_t creatingRow) {
     const TVOVClassList& classes = FScripter->ClassList();
     bool ranRows = false;
     const auto planHolds = [&] {
-        if (ranRows && (FSlotPlan != plan || !PlanStands(plan.get(), this, classes, code.Card))) return false;
+        if (ranRows && (FSlotPlan != kept || !PlanStands(plan, this, classes, code.Card))) return false;
         ranRows = false;
         return true;
     };
@@ -259,12 +261,14 @@ TZOVOrovuzObject* TVOVClassRec::CreatePlannedObject(std::int32_t creatingRow) {
                 start = c.StartValuesEnd;
                 break;
             }
+            next = value.MemberIndex + 1;
             // Slots keep their places until one is taken away.
             TVOVProperty* target = slots.Generation() == 0 ? slots.GetRecord(value.Slot) : slots.GetObject(value.Key);
-            if (target && target->Member == value.Member &&
-                RunFieldInitialiser(*object, *target, value.Key, *value.Member, symbols, code, creatingRow))
-                ranRows = true;
-            next = value.MemberIndex + 1;
+            if (!target || target->Member != value.Member || PutConstantStartValue(*target, *value.Member, symbols, code))
+                continue;
+            if (!kept) kept = FSlotPlan;
+            RunStartValueRows(*object, value.Key, *value.Member, symbols, code, creatingRow);
+            ranRows = true;
         }
     }
     std::int32_t block = plan->ConstructorBlock;
