@@ -203,6 +203,6 @@ private:
 
     TVOVClassEngine* FScripter;
     std::uint64_t FClassObjectSerial = 0;
-    // Empty until an instance is made of a line that can have one.
-    TInstanceSlotPlan FSlotPlan;
+    // Empty until an instance is made without host fields.
+    std::shared_ptr<const TInstanceSlotPlan> FSlotPlan;
 };

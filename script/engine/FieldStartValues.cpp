@@ -7,12 +7,17 @@
 
 std::int32_t TVOVCode::ConstantInitialiserRow(std::int32_t from) {
     // A fast form of the nested run: off with the others.
-    if (!Optimization || RunningUpdateActive || OnChangedVariable || from < 0 || from + 3 > Card) return 0;
+    if (!Optimization || RunningUpdateActive || OnChangedVariable || from < 0 || from + 3 > Card || Card >= Length())
+        return 0;
+    // Looked at for every object made: the rows are read in place, within 1..Card.
+    const TVOVCodeRec* rows = FProg.data();
+    const std::int32_t skip = OP_SKIP;
+    const std::int32_t nop = OP_NOP;
     std::int32_t row = from + 1;
-    while (row < Card && (Row(row).Op == OP_SKIP || Row(row).Op == OP_NOP)) ++row;
-    const TVOVCodeRec& assign = Row(row);
+    while (row < Card && (rows[row].Op == skip || rows[row].Op == nop)) ++row;
+    const TVOVCodeRec& assign = rows[row];
     if (assign.Op != OP_ASSIGN || assign.AltID != 0 || assign.Arg1 != assign.Res || row + 1 > Card ||
-        Row(row + 1).Op != OP_HALT)
+        rows[row + 1].Op != OP_HALT)
         return 0;
     if (assign.Arg2 <= 0 || assign.Res <= 0 || FSymbolTable.GetKind(assign.Arg2) != KindCONST) return 0;
     return row;

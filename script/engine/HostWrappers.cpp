@@ -10,6 +10,14 @@
 
 namespace {
 
+// The record an instance is wrapped by (its class's, or its nearest imported ancestor's); when
+// there is none, null, or with `required` a failure.
+TVOVClassRec* RecordFor(TObject& instance, TVOVClassEngine& engine, bool required) {
+    TVOVClassRec* record = engine.ClassList().FindClassByInstance(&instance);
+    if (!record && required) throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {instance.ClassName()}));
+    return record;
+}
+
 TZOVOrovuzObject* WrapWith(TVOVClassRec& record, TObject* instance) {
     TZOVOrovuzObject* wrapper = record.CreateScriptObject("");
     wrapper->SetInstance(instance);
@@ -22,11 +30,8 @@ TZOVOrovuzObject* WrapWith(TVOVClassRec& record, TObject* instance) {
 TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngine& engine, bool create) {
     if (!instance) return nullptr;
     if (TZOVOrovuzObject* existing = engine.ObjectList().FindScriptObject(instance)) return existing;
-    TVOVClassRec* record = engine.ClassList().FindClassByInstance(instance);
-    if (!record) {
-        if (!create) return nullptr;
-        throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {instance->ClassName()}));
-    }
+    TVOVClassRec* record = RecordFor(*instance, engine, create);
+    if (!record) return nullptr;
     // An instance of a class the engine does not know goes through its nearest known ancestor's
     // record; it keeps the one wrapper made so while it lives, or every event it sends and every
     // read of it would add a wrapper until the run is reset.
@@ -35,9 +40,7 @@ TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngin
 }
 
 TZOVOrovuzObject* WrapNewInstance(TObject* instance, TVOVClassEngine& engine) {
-    TVOVClassRec* record = engine.ClassList().FindClassByInstance(instance);
-    if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {instance->ClassName()}));
-    return WrapWith(*record, instance);
+    return WrapWith(*RecordFor(*instance, engine, true), instance);
 }
 
 TZOVOrovuzObject* DelphiClassToScriptObject(TClass cls, TVOVClassEngine& engine) {

@@ -6,60 +6,62 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 
-namespace {
-
-bool HasFieldInitialisers(const TVOVClassRec& c) {
-    for (int i = 0; i < c.MemberList.Count(); ++i) {
-        const TVOVMemberRec* member = c.MemberList.GetRecord(i);
-        if (member->Kind == KindVAR && !member->IsStatic() && member->InitPos > 0) return true;
-    }
-    return false;
+TInstanceSlotRule InstanceSlotRuleOf(const TVOVMemberRec& member) {
+    if (member.Kind == KindVAR) return member.IsStatic() ? TInstanceSlotRule::FromSymbol : TInstanceSlotRule::Own;
+    if (member.Kind == KindPROP) return member.IsPublished ? TInstanceSlotRule::Own : TInstanceSlotRule::Property;
+    if (member.Kind == KindSUB) return member.IsStatic() ? TInstanceSlotRule::None : TInstanceSlotRule::Own;
+    // A constant the host registered on the class reads the same through an instance.
+    if (member.Kind == KindCONST) return member.ID > 0 ? TInstanceSlotRule::FromSymbol : TInstanceSlotRule::Own;
+    return TInstanceSlotRule::None;
 }
 
-}  // namespace
+TVOVProperty* AddInstanceSlot(TVOVPropertyList& slots, TZOVOrovuzObject* owner, std::int32_t key,
+                              TVOVMemberRec* member, TVOVSymbolTable& symbols, TVOVNameList& names) {
+    const TInstanceSlotRule rule = InstanceSlotRuleOf(*member);
+    if (rule == TInstanceSlotRule::None) return nullptr;
+    if (rule == TInstanceSlotRule::Property && slots.FindProperty(key, names)) return nullptr;
+    if (TVOVProperty* existing = slots.GetObject(key)) return existing;
+    const Variant* cell = rule == TInstanceSlotRule::FromSymbol ? symbols.GetAddr(member->ID) : &Undefined;
+    return slots.Add(key, owner, cell, member);
+}
 
-bool SlotPlanFits(const TInstanceSlotPlan& plan, const TClassLine& line, std::int32_t rows) {
-    if (plan.Rows != rows || plan.Line.empty() || plan.Line.size() != line.size()) return false;
-    std::size_t at = 0;
-    for (const TVOVClassRec* c : line) {
-        const TInstanceSlotPlan::TLineClass& planned = plan.Line[at++];
-        if (planned.Record != c || planned.Members != c->MemberList.Count() || planned.Generation != c->MemberList.Generation())
-            return false;
+bool SlotPlanFits(const TInstanceSlotPlan& plan, std::int32_t rows) {
+    if (plan.Rows != rows || plan.Line.empty()) return false;
+    for (const TInstanceSlotPlan::TLineClass& planned : plan.Line) {
+        const TVOVClassRec& c = *planned.Record;
+        if (planned.Members != c.MemberList.Count() || planned.Generation != c.MemberList.Generation()) return false;
     }
     return true;
 }
 
-void MakeSlotPlan(TInstanceSlotPlan& plan, const TClassLine& line, std::int32_t rows, TVOVNameList& names,
-                  std::int32_t constructorBlock) {
-    plan = {};
+std::shared_ptr<const TInstanceSlotPlan> MakeSlotPlan(const TClassLine& line, std::int32_t rows,
+                                                      TVOVSymbolTable& symbols, TVOVNameList& names,
+                                                      std::int32_t constructorBlock) {
+    auto shared = std::make_shared<TInstanceSlotPlan>();
+    TInstanceSlotPlan& plan = *shared;
     plan.Rows = rows;
-    for (const TVOVClassRec* c : line) plan.Line.push_back({c, c->MemberList.Count(), c->MemberList.Generation()});
-    for (const TVOVClassRec* c : line)
-        if (HasFieldInitialisers(*c)) return;
-    // The slots are worked out on a list of their own, by the same rules as a new object's:
-    // a key met again keeps its first slot, a property its name (in any case) already has is left.
+    plan.ConstructorBlock = constructorBlock;
+    // The slots are worked out on a list of their own, as a new object's would be.
     TVOVPropertyList made;
-    auto add = [&](std::int32_t key, TVOVMemberRec* member, bool fromSymbol) {
-        if (made.GetObject(key)) return;
-        made.Add(key, nullptr, &Undefined, member);
-        plan.Slots.push_back({key, member, fromSymbol});
-    };
     for (const TVOVClassRec* c : line) {
         plan.Room += c->MemberList.Count();
         for (int i = 0; i < c->MemberList.Count(); ++i) {
             TVOVMemberRec* member = c->MemberList.GetRecord(i);
             const std::int32_t key = c->MemberList.GetNameID(i);
-            if (member->Kind == KindVAR) {
-                add(key, member, member->IsStatic());
-            } else if (member->Kind == KindPROP) {
-                if (member->IsPublished || !made.FindProperty(key, names)) add(key, member, false);
-            } else if (member->Kind == KindSUB && !member->IsStatic()) {
-                add(key, member, false);
-            } else if (member->Kind == KindCONST) {
-                add(key, member, member->ID > 0);
-            }
+            const int before = made.Count();
+            AddInstanceSlot(made, nullptr, key, member, symbols, names);
+            if (made.Count() != before)
+                plan.Slots.push_back({key, member, InstanceSlotRuleOf(*member) == TInstanceSlotRule::FromSymbol});
         }
+        for (int i = 0; i < c->MemberList.Count(); ++i) {
+            TVOVMemberRec* member = c->MemberList.GetRecord(i);
+            if (member->Kind != KindVAR || member->IsStatic() || member->InitPos <= 0) continue;
+            const std::int32_t key = c->MemberList.GetNameID(i);
+            const int slot = made.IndexOf(key);
+            if (slot >= 0 && made.GetRecord(slot)->Member == member) plan.StartValues.push_back({slot, key, member, i});
+        }
+        plan.Line.push_back({c, c->MemberList.Count(), c->MemberList.Generation(), static_cast<int>(plan.Slots.size()),
+                             static_cast<int>(plan.StartValues.size())});
     }
-    plan.ConstructorBlock = constructorBlock;
-    plan.Usable = true;
+    return shared;
 }

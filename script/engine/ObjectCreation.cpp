@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -25,17 +26,41 @@ TZOVOrovuzObjectClass FunctionClass = nullptr;
 
 namespace {
 
-// A record and its ancestors, the record first; a chain that comes back ends there. An imported
-// class without a linked ancestor goes on with the class named as its ancestor.
+// The class after `c` in an instance line: its linked ancestor, or for an imported class without
+// one the class named as its ancestor.
+const TVOVClassRec* NextInLine(const TVOVClassRec& c, const TVOVClassList& classes) {
+    if (c.Ancestor) return c.Ancestor;
+    if (c.ClassDef && !c.AncestorName.empty()) return classes.FindClassByName(c.AncestorName);
+    return nullptr;
+}
+
+// A record and its ancestors, the record first; a chain that comes back ends there.
 TClassLine InstanceLineOf(const TVOVClassRec* record, const TVOVClassList& classes) {
     TClassLine line;
-    for (const TVOVClassRec* c = record; c && !line.Contains(c);) {
-        line.Add(c);
-        if (c->Ancestor) c = c->Ancestor;
-        else if (c->ClassDef && !c->AncestorName.empty()) c = classes.FindClassByName(c->AncestorName);
-        else c = nullptr;
-    }
+    for (const TVOVClassRec* c = record; c && !line.Contains(c); c = NextInLine(*c, classes)) line.Add(c);
     return line;
+}
+
+// Whether InstanceLineOf(record) would give the plan's line, checked without making one.
+bool LineIsPlanned(const TInstanceSlotPlan& plan, const TVOVClassRec* record, const TVOVClassList& classes) {
+    if (plan.Line.empty() || plan.Line.front().Record != record) return false;
+    for (std::size_t k = 0; k < plan.Line.size(); ++k) {
+        const TVOVClassRec* next = NextInLine(*plan.Line[k].Record, classes);
+        if (k + 1 < plan.Line.size()) {
+            if (next != plan.Line[k + 1].Record) return false;
+        } else if (next && std::none_of(plan.Line.begin(), plan.Line.end(),
+                                        [next](const TInstanceSlotPlan::TLineClass& c) { return c.Record == next; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the plan stands for the record's line and code as they are now. The line is checked
+// first: only then are the plan's records known to be the line's own.
+bool PlanStands(const TInstanceSlotPlan* plan, const TVOVClassRec* record, const TVOVClassList& classes,
+                std::int32_t rows) {
+    return plan && LineIsPlanned(*plan, record, classes) && SlotPlanFits(*plan, rows);
 }
 
 // Zero-filled record storage of the size the host class declares, owned by the object.
@@ -105,23 +130,47 @@ bool PutConstantStartValue(TVOVProperty& slot, const TVOVMemberRec& member, TVOV
     return true;
 }
 
+// The start value of a field by its rows, which may change anything, into the object's property.
+void RunStartValueRows(TZOVOrovuzObject& object, std::int32_t key, const TVOVMemberRec& member,
+                       TVOVSymbolTable& symbols, TVOVCode& code, std::int32_t creatingRow) {
+    TUnboundFieldSymbol own(symbols, member.ID);
+    if (!code.RunConstantInitialiser(member.InitPos) && !RunNested(code, member.InitPos).empty())
+        code.PassOnNestedRunError(creatingRow);
+    Variant value;
+    symbols.GetVariant(member.ID, value);
+    object.PutProperty(key, value, 0);
+}
+
+
 // The initialisers of the class's non-static fields that the object shows (not those hidden by a
-// descendant's field of the same name); each value goes into the object's property.
+// descendant's field of the same name), from its member `from` on; each value goes into the
+// object's property.
 void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVSymbolTable& symbols, TVOVCode& code,
-                          std::int32_t creatingRow) {
-    for (int i = 0; i < c.MemberList.Count(); ++i) {
+                          std::int32_t creatingRow, int from = 0) {
+    for (int i = from; i < c.MemberList.Count(); ++i) {
         const TVOVMemberRec* member = c.MemberList.GetRecord(i);
         if (member->Kind != KindVAR || member->IsStatic() || member->InitPos <= 0) continue;
         const std::int32_t key = c.MemberList.GetNameID(i);
         TVOVProperty* slot = object.PropertyList.GetObject(key);
         if (!slot || slot->Member != member) continue;
-        if (PutConstantStartValue(*slot, *member, symbols, code)) continue;
-        TUnboundFieldSymbol own(symbols, member->ID);
-        if (!code.RunConstantInitialiser(member->InitPos) && !RunNested(code, member->InitPos).empty())
-            code.PassOnNestedRunError(creatingRow);
-        Variant value;
-        symbols.GetVariant(member->ID, value);
-        object.PutProperty(key, value, 0);
+        if (!PutConstantStartValue(*slot, *member, symbols, code))
+            RunStartValueRows(object, key, *member, symbols, code, creatingRow);
+    }
+}
+
+// The class's members take their slots in the object by the instance slot rule; a field the host
+// registered for the object's name and class reads through the host's definition.
+void AddClassSlots(TZOVOrovuzObject& object, const TVOVClassRec& c, const std::string& name,
+                   const std::string& className, TVOVClassEngine& engine) {
+    TVOVSymbolTable& symbols = engine.SymbolTable();
+    const TVOVFieldList& hostFields = engine.FieldList();
+    for (int i = 0; i < c.MemberList.Count(); ++i) {
+        TVOVMemberRec* member = c.MemberList.GetRecord(i);
+        const std::int32_t key = c.MemberList.GetNameID(i);
+        TVOVProperty* slot = AddInstanceSlot(object.PropertyList, &object, key, member, symbols, engine.NameList());
+        if (!slot || member->Kind != KindVAR || member->IsStatic() || hostFields.Empty()) continue;
+        const TVOVFieldRec* field = hostFields.FindRecord(name, className, engine.NameList().Get(key));
+        if (field && field->Variable) slot->SetOwnDefinition(field->Variable.get());
     }
 }
 
@@ -144,54 +193,91 @@ std::int32_t ConstructorBlockOf(const TClassLine& instanceLine) {
 TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     TVOVCode& code = FScripter->Code();
     const std::int32_t creatingRow = code.N;
-    const TClassLine line = InstanceLineOf(this, FScripter->ClassList());
+    // Host fields depend on the object's name: such objects are made the whole way.
     if (FScripter->FieldList().Empty()) {
-        if (!SlotPlanFits(FSlotPlan, line, code.Card))
-            MakeSlotPlan(FSlotPlan, line, code.Card, FScripter->NameList(), ConstructorBlockOf(line));
-        if (FSlotPlan.Usable) return CreatePlannedObject(creatingRow);
+        if (!PlanStands(FSlotPlan.get(), this, FScripter->ClassList(), code.Card)) {
+            const TClassLine line = InstanceLineOf(this, FScripter->ClassList());
+            FSlotPlan = MakeSlotPlan(line, code.Card, FScripter->SymbolTable(), FScripter->NameList(),
+                                     ConstructorBlockOf(line));
+        }
+        return CreatePlannedObject(creatingRow);
     }
+    const TClassLine line = InstanceLineOf(this, FScripter->ClassList());
     // At most a slot per member: the object is made with room for them.
     int members = 0;
     for (const TVOVClassRec* c : line) members += c->MemberList.Count();
     TZOVOrovuzObject* object = TZOVOrovuzObject::WithSlotRoom(this, members);
     AllocateRecordStorage(*object, ClassDef);
-    TVOVSymbolTable& symbols = FScripter->SymbolTable();
-    const TVOVFieldList& hostFields = FScripter->FieldList();
     for (const TVOVClassRec* c : line) {
-        for (int i = 0; i < c->MemberList.Count(); ++i) {
-            TVOVMemberRec* member = c->MemberList.GetRecord(i);
-            const std::int32_t key = c->MemberList.GetNameID(i);
-            if (member->Kind == KindVAR) {
-                TVOVProperty* slot =
-                    object->CreateProperty(key, member->IsStatic() ? symbols.GetAddr(member->ID) : &Undefined, member);
-                if (member->IsStatic() || hostFields.Empty()) continue;
-                const TVOVFieldRec* field = hostFields.FindRecord(name, Name, FScripter->NameList().Get(key));
-                if (field && field->Variable) slot->SetOwnDefinition(field->Variable.get());
-            } else if (member->Kind == KindPROP) {
-                if (member->IsPublished || !object->PropertyList.FindProperty(key, FScripter->NameList()))
-                    object->CreateProperty(key, &Undefined, member);
-            } else if (member->Kind == KindSUB && !member->IsStatic()) {
-                object->CreateProperty(key, &Undefined, member);
-            } else if (member->Kind == KindCONST) {
-                // A constant the host registered on the class reads the same through an instance.
-                object->CreateProperty(key, member->ID > 0 ? symbols.GetAddr(member->ID) : &Undefined, member);
-            }
-        }
-        RunFieldInitialisers(*object, *c, symbols, code, creatingRow);
+        AddClassSlots(*object, *c, name, Name, *FScripter);
+        RunFieldInitialisers(*object, *c, FScripter->SymbolTable(), code, creatingRow);
     }
     if (const std::int32_t block = ConstructorBlockOf(line))
         if (!RunConstructorBlock(*FScripter, *object, block).empty()) code.PassOnNestedRunError(creatingRow);
     return object;
 }
 
+// Each class's slots are taken from the plan while the object's slots are those the plan gave it
+// and the plan still stands; a start value that ran rows may have changed either, and from the
+// first change on the rest of the line is made the whole way.
 TZOVOrovuzObject* TVOVClassRec::CreatePlannedObject(std::int32_t creatingRow) {
-    TZOVOrovuzObject* object = TZOVOrovuzObject::WithSlotRoom(this, FSlotPlan.Room);
+    const TInstanceSlotPlan* plan = FSlotPlan.get();
+    // Rows run for a start value may make the plan again, and another object of the class by it:
+    // from then on this object's making keeps the plan it started with.
+    std::shared_ptr<const TInstanceSlotPlan> kept;
+    TZOVOrovuzObject* object = TZOVOrovuzObject::WithSlotRoom(this, plan->Room);
     AllocateRecordStorage(*object, ClassDef);
     TVOVSymbolTable& symbols = FScripter->SymbolTable();
-    for (const TInstanceSlotPlan::TSlot& slot : FSlotPlan.Slots)
-        object->PropertyList.Add(slot.Key, object, slot.FromSymbol ? symbols.GetAddr(slot.Member->ID) : &Undefined, slot.Member);
-    if (FSlotPlan.ConstructorBlock && !RunConstructorBlock(*FScripter, *object, FSlotPlan.ConstructorBlock).empty())
-        FScripter->Code().PassOnNestedRunError(creatingRow);
+    TVOVCode& code = FScripter->Code();
+    TVOVPropertyList& slots = object->PropertyList;
+    const TVOVClassList& classes = FScripter->ClassList();
+    bool ranRows = false;
+    const auto planHolds = [&] {
+        if (ranRows && (FSlotPlan != kept || !PlanStands(plan, this, classes, code.Card))) return false;
+        ranRows = false;
+        return true;
+    };
+    bool asPlanned = true;
+    int slot = 0;
+    int start = 0;
+    for (const TInstanceSlotPlan::TLineClass& c : plan->Line) {
+        asPlanned = asPlanned && slots.Count() == slot && slots.Generation() == 0 && planHolds();
+        if (!asPlanned) {
+            AddClassSlots(*object, *c.Record, std::string(), Name, *FScripter);
+            RunFieldInitialisers(*object, *c.Record, symbols, code, creatingRow);
+            continue;
+        }
+        for (; slot < c.SlotsEnd; ++slot) {
+            const TInstanceSlotPlan::TSlot& planned = plan->Slots[slot];
+            slots.Add(planned.Key, object, planned.FromSymbol ? symbols.GetAddr(planned.Member->ID) : &Undefined,
+                      planned.Member);
+        }
+        int next = 0;  // the member the whole way would look at next
+        for (; start < c.StartValuesEnd; ++start) {
+            const TInstanceSlotPlan::TStartValue& value = plan->StartValues[start];
+            if (!planHolds()) {
+                asPlanned = false;
+                RunFieldInitialisers(*object, *c.Record, symbols, code, creatingRow, next);
+                start = c.StartValuesEnd;
+                break;
+            }
+            next = value.MemberIndex + 1;
+            // Slots keep their places until one is taken away.
+            TVOVProperty* target = slots.Generation() == 0 ? slots.GetRecord(value.Slot) : slots.GetObject(value.Key);
+            if (!target || target->Member != value.Member || PutConstantStartValue(*target, *value.Member, symbols, code))
+                continue;
+            if (!kept) kept = FSlotPlan;
+            RunStartValueRows(*object, value.Key, *value.Member, symbols, code, creatingRow);
+            ranRows = true;
+        }
+    }
+    std::int32_t block = plan->ConstructorBlock;
+    if (!asPlanned || !planHolds()) {
+        TClassLine line;
+        for (const TInstanceSlotPlan::TLineClass& c : plan->Line) line.Add(c.Record);
+        block = ConstructorBlockOf(line);
+    }
+    if (block && !RunConstructorBlock(*FScripter, *object, block).empty()) code.PassOnNestedRunError(creatingRow);
     return object;
 }
 

@@ -12,6 +12,7 @@
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 
@@ -30,6 +31,21 @@ public:
 private:
     TVOVStack& FStack;
 };
+
+// The live class object the symbol's value holds, if any. A symbol of its own cell is read in
+// place: every object made reads its class's.
+const TZOVOrovuzObject* ClassObjectIn(TVOVSymbolTable& symbols, std::int32_t id) {
+    if (id > 0) {
+        const std::int32_t kind = symbols.GetKind(id);
+        if (kind != KindREF && !IsHostBound(kind)) {
+            const Variant* cell = GetTerminal(symbols.Rec(id).Addr);
+            return cell ? LiveScriptObject(*cell) : nullptr;
+        }
+    }
+    Variant v;
+    symbols.GetValue(id, v);
+    return LiveScriptObject(v);
+}
 
 bool HasKind(const TZOVOrovuzObject* object, TVOVClassKind kind) {
     return object && object->ClassRec && object->ClassRec->ClassKind == kind;
@@ -79,9 +95,7 @@ TVOVClassRec* TVOVCode::ClassToCreate() {
     TVOVCodeRec& row = CurrentRow();
     std::int32_t c = row.Arg1;
     if (c > 0 && FSymbolTable.GetKind(c) == KindSUB) c = FSymbolTable.GetLevel(c);
-    Variant v;
-    FSymbolTable.GetValue(c, v);
-    if (TZOVOrovuzObject* object = LiveScriptObject(v)) return object->ClassRec;
+    if (const TZOVOrovuzObject* object = ClassObjectIn(FSymbolTable, c)) return object->ClassRec;
     TVOVClassRec* record = ClassEngine().ClassList().FindClassByName(FSymbolTable.GetName(c));
     if (!record) {
         if (row.Arg1 >= 0 && row.Arg1 <= kBaseTypeCount) {

@@ -405,6 +405,7 @@ TEST_F(ObjectModel, WrappersOfInstancesClassesAndInterfaces) {
     list.DeleteRecord(list.IndexOf(persistent->ClassID));
     EXPECT_EQ(DelphiInstanceToScriptObject(&unknown, Engine, false), nullptr);
     EXPECT_EQ(FailureOf([&] { DelphiInstanceToScriptObject(&unknown, Engine, true); }), "Class \"TStringList\" not imported");
+    EXPECT_EQ(FailureOf([&] { WrapNewInstance(&unknown, Engine); }), "Class \"TStringList\" not imported");
 
     TZOVOrovuzObject* classWrapper = DelphiClassToScriptObject(&TComponent::StaticClass(), Engine);
     EXPECT_EQ(ToStr(Engine, ScriptObjectToVariant(classWrapper)), "Class of TComponent = {}");

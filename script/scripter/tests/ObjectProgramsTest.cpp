@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "script/engine/ClassRecords.h"
+#include "script/engine/FieldList.h"
 #include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptObject.h"
 #include "script/scripter/tests/HostForm.h"
 
 namespace {
@@ -229,6 +232,39 @@ const TObjectProgram Programs[] = {
      "s = 0;\nfor (int i = 0; i < 1500; i = i + 100) if (i != 1200) s = s + a[i].v;\nprint s;\n"
      "print a[1200].v;",
      "2248500\n9300\nerror@13: Object has been destroyed\n"},
+    // Start values run once for each object, class by class along its line and in member order,
+    // also those that run rows; the objects of a line made often keep their own values.
+    {"StartValuesRunOnceForEachObjectInTheirOrder",
+     "int made = 0;\nfunction next(string tag) { made = made + 1; print tag; return made; }\n"
+     "class A { int a1 = next(\"a\"); int c = 7; static int k = 3; int a2 = next(\"b\"); function f() { return a1 + a2; } }\n"
+     "class B : A { int b1 = next(\"c\"); string t = \"t\"; }\n"
+     "B x = new B();\nB y = new B();\nA z = new A();\n"
+     "int s = 0;\nfor (int i = 0; i < 2; i++) { B w = new B(); s = s + w.b1 - w.a1 + w.f() + w.c; }\n"
+     "print x.a1, x.a2, x.b1, x.c, y.a1, y.b1, z.a2, z.f(), made, s, x, y;",
+     "c\na\nb\nc\na\nb\na\nb\nc\na\nb\nc\na\nb\n2\n3\n1\n7\n5\n4\n8\n15\n14\n60\nObject of B = {1,t,2,7,3,3}\nObject of B = {4,t,5,7,3,6}\n"},
+    // Start values read globals as they stand when each object is made.
+    {"StartValuesReadGlobalsAsTheyStand",
+     "int g = 1;\nclass P { int a = g * 10; int b = g + g; var arr = [g, 7]; string s = \"s\"; }\n"
+     "P p1 = new P();\ng = 2;\nP p2 = new P();\np2.a = 100;\nP p3 = new P();\n"
+     "for (int i = 0; i < 3; i++) { g = g + 1; P q = new P(); print q.a, q.b, q.arr, q.s; }\n"
+     "print p1.a, p1.b, p1.arr, p2.a, p2.b, p3.a, p3.b, p3.arr;",
+     "30\n6\n[3,7]\ns\n40\n8\n[4,7]\ns\n50\n10\n[5,7]\ns\n10\n2\n[1,7]\n100\n4\n20\n4\n[2,7]\n"},
+    // A constructor that throws leaves the objects made as the rows make them: the count goes on
+    // by each object begun, and the next object is made as before.
+    {"AConstructorThatThrowsLeavesTheObjectsAsMade",
+     "class C { int v = 1; int w = 2; function C(int n) { if (n < 0) throw n * 10; v = n; } }\n"
+     "int before = ScriptObjectListCount();\nC a = new C(1);\nint after = ScriptObjectListCount();\n"
+     "for (int i = 0; i < 4; i++) { try { C b = new C(i - 2); print b.v; } catch (e) { print e; } }\n"
+     "C d = new C(3);\nprint after - before, ScriptObjectListCount() - before, a.v, a.w, d.v, d.w;\n"
+     "C bad = new C(-9);\nprint \"not here\";",
+     "-20\n-10\n0\n1\n1\n6\n1\n2\n3\n2\nerror@1: -90\n"},
+    // A constructor given fewer arguments than it names takes its defaults; the start values are
+    // in place before it runs.
+    {"AConstructorWithDefaultArgumentsSeesTheStartValues",
+     "class D { int a = 5; int b = 6; var c; function D(int x = 1, y = null) { a = a + x; if (y != null) b = y; c = a * b; } }\n"
+     "int s = 0;\nfor (int i = 0; i < 5; i++) { D d = new D(); D e = new D(i); D f = new D(i, 2); s = s + d.c + e.c + f.c; }\n"
+     "D last = new D(10, 3);\nprint s, last.a, last.b, last.c, last;",
+     "460\n15\n3\n45\nObject of D = {15,3,45}\n"},
     {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
     // Arrays made and sized over and over, in a loop and in recursion: each is one of its own.
     {"ArraysMadeInALoopAndInRecursionAreEachTheirOwn",
@@ -865,6 +901,82 @@ TEST_F(ObjectProgramsTest, MembersOfPrimitivesReadInALoopLeaveNoObjectEach) {
     };
     for (const bool optimization : {true, false})
         EXPECT_EQ(objectsAfter(1000, optimization), objectsAfter(10, optimization)) << "fast forms " << optimization;
+}
+
+// What the form printed, a line each.
+std::string Printed(const THostForm& form) {
+    std::string printed;
+    for (const std::string& line : form.Log)
+        if (line != "assign") printed += line + "\n";
+    return printed;
+}
+
+// Every live script object's class and slot names in order, read while the run is paused.
+std::vector<std::string> SlotsOfEveryObject(ROvaVuzozude& scripter) {
+    std::vector<std::string> lines;
+    TZOVOrovuzObjectList& objects = scripter.Scripter().ObjectList();
+    for (int i = 0; i < objects.Count(); ++i) {
+        const TZOVOrovuzObject& object = *objects.Get(i);
+        if (object.IsClassObject || !object.ClassRec || object.IsImported()) continue;
+        std::string line = object.ClassRec->Name + ":";
+        for (int k = 0; k < object.PropertyList.Count(); ++k) line += " " + object.GetPropertyName(k);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Objects are made by their class's plan, or the whole way while the host has registered fields
+// (those depend on the object's name): both give every object the same slots in the same order,
+// and the same values.
+TEST_F(ObjectProgramsTest, ObjectsMadeByThePlanOrTheWholeWayHaveTheSameSlots) {
+    const std::string text =
+        "class A { int n = 1; static int k = 2; var p; function f() { return n; } static function g() { return 1; }\n"
+        "  property int v { get { return n; } set { n = value; } } }\n"
+        "int g = 6;\nclass B : A { int n = 3; string t = \"t\"; function f() { return n * 2; } }\n"
+        "class C : B { var q = [g, 1]; int V = 4; }\n"
+        "A a = new A(); B b = new B(); C c = new C();\nprint a, b, c, c.f(), c.v;\nprint 1;";
+    std::vector<std::string> slots[2];
+    std::string printed[2];
+    for (int wholeWay = 0; wholeWay < 2; ++wholeWay) {
+        THostForm form(text);
+        form.AssignScript(nullptr);
+        ROvaVuzozude& scripter = *form.Scripter;
+        ASSERT_TRUE(scripter.Compile(false)) << scripter.GetErrorDescription();
+        if (wholeWay) scripter.Scripter().FieldList().AddRec("Nobody", "TNobody", "Nothing", "Integer", nullptr);
+        ASSERT_TRUE(scripter.AddBreakpoint("main", 7));
+        scripter.Run(0, "", 0);
+        ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+        slots[wholeWay] = SlotsOfEveryObject(scripter);
+        scripter.RemoveAllBreakpoints();
+        scripter.Run(0, "", 0);
+        printed[wholeWay] = Printed(form);
+    }
+    EXPECT_EQ(slots[0], (std::vector<std::string>{"A: n k p f v v_get v_set", "B: n t f k p v v_get v_set",
+                                                  "C: q V n t f k p v v_get v_set"}));
+    EXPECT_EQ(slots[0], slots[1]);
+    EXPECT_EQ(printed[0], printed[1]);
+}
+
+// A start value that takes the class's object plan away while an object of the class is made
+// (an evaluation in a paused run adds rows) leaves that object and the next made as before.
+TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
+    for (const bool optimization : {true, false}) {
+        THostForm form("int g = 1;\nclass P { int a = g * 10; int c = 3; }\nint s = 0;\n"
+                       "function add() {\n  P p = new P();\n  s = s + p.a + p.c;\n}\n"
+                       "for (int i = 0; i < 4; i++) add();\nprint s;");
+        form.AssignScript(nullptr);
+        ROvaVuzozude& scripter = *form.Scripter;
+        scripter.SetOptimization(optimization);
+        ASSERT_TRUE(scripter.Compile(false));
+        ASSERT_TRUE(scripter.AddBreakpoint("main", 6));
+        scripter.Run(0, "", 0);
+        ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+        EXPECT_TRUE(scripter.EvalStatementList("g = 5;\nP e = new P();\nprint e.a;", "dezA"));
+        scripter.RemoveAllBreakpoints();
+        scripter.Run(0, "", 0);
+        EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+        EXPECT_EQ(Printed(form), "50\n172\n") << optimization;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
