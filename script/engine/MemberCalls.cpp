@@ -61,6 +61,11 @@ bool ReadsUnknownMembersByValue(const TZOVOrovuzObject& object) {
     return def && def->GetProcDef && def->GetProcDef->ReadsCalledValueOnly;
 }
 
+// The names under which a call reaches a class's constructor: its own name, Create and New.
+bool IsConstructorName(const std::string& name, const std::string& className) {
+    return StrEql(name, "Create") || StrEql(name, "New") || (!className.empty() && StrEql(name, className));
+}
+
 // A host class named through its namespace (classes.TStringList) stands for its class wrapper, as
 // the class's name alone does: scripts call its constructors and class methods through it.
 TZOVOrovuzObject* HostClassWrapper(TVOVClassEngine& engine, const TVOVMemberRec& member) {
@@ -339,20 +344,20 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
                 return false;
             }
         }
-        bool valueOnly = true;
-        if (row.Res >= 1 || ReadsUnknownMembers(object)) {
-            Variant result;
-            object.GetProperty(nameIndex, row.Arg2, result);
-            valueOnly = ReadsUnknownMembersByValue(object);
-            if (row.Res >= 1) StoreCopy(row.Res, result);
-        } else {
-            DropArguments(row.Arg2);
-        }
+        // Read also when the result goes unused: a name the object cannot give fails the call
+        // ("a.push(4);" on an array without push), as it fails where the result is used.
+        Variant result;
+        object.GetProperty(nameIndex, row.Arg2, result);
+        const bool valueOnly = (row.Res < 1 && !ReadsUnknownMembers(object)) || ReadsUnknownMembersByValue(object);
+        if (row.Res >= 1) StoreCopy(row.Res, result);
         ++N;
         return valueOnly;
     }
     DropArguments(row.Arg2);
     const std::string& className = object.ClassRec ? object.ClassRec->Name : std::string();
+    // Only the constructor call of a class without a constructor gets here by design; any other
+    // name is a member the object does not have, which must not read as the object itself.
+    if (!IsConstructorName(FSymbolTable.GetName(row.Arg1), className)) PropertyNotFound(row.Arg1);
     if (row.Res > 0 && !className.empty() && StrEql(FSymbolTable.GetName(row.Arg1), className)) {
         for (std::int32_t k = N; k >= 1; --k)
             if (Row(k).Op == OP_CREATE_OBJECT && StrEql(FSymbolTable.GetName(Row(k).Arg1), className)) {
