@@ -331,6 +331,7 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     if (row.Res > 0) FSymbolTable.SetKind(row.Res, KindVAR);
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
+    const bool inherited = FSymbolTable.GetMemberAccess(row.Arg1) == maMyBase;
     if (object.Instance()) {
         if (TVOVProperty* slot = object.SafeGet(nameIndex)) {
             const Variant& value = *slot->PTerminalValue();
@@ -345,19 +346,26 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
             }
         }
         // Read also when the result goes unused: a name the object cannot give fails the call
-        // ("a.push(4);" on an array without push), as it fails where the result is used.
-        Variant result;
-        object.GetProperty(nameIndex, row.Arg2, result);
-        const bool valueOnly = (row.Res < 1 && !ReadsUnknownMembers(object)) || ReadsUnknownMembersByValue(object);
-        if (row.Res >= 1) StoreCopy(row.Res, result);
+        // ("a.push(4);" on an array without push), as it fails where the result is used. An
+        // inherited call that no ancestor answers does nothing, as before.
+        bool valueOnly = true;
+        if (row.Res >= 1 || ReadsUnknownMembers(object) || !inherited) {
+            Variant result;
+            object.GetProperty(nameIndex, row.Arg2, result);
+            if (row.Res >= 1 || ReadsUnknownMembers(object)) valueOnly = ReadsUnknownMembersByValue(object);
+            if (row.Res >= 1) StoreCopy(row.Res, result);
+        } else {
+            DropArguments(row.Arg2);
+        }
         ++N;
         return valueOnly;
     }
     DropArguments(row.Arg2);
     const std::string& className = object.ClassRec ? object.ClassRec->Name : std::string();
-    // Only the constructor call of a class without a constructor gets here by design; any other
-    // name is a member the object does not have, which must not read as the object itself.
-    if (!IsConstructorName(FSymbolTable.GetName(row.Arg1), className)) PropertyNotFound(row.Arg1);
+    // Only the constructor call of a class without a constructor, and an inherited call no
+    // ancestor answers ("inherited Destroy" in a class of its own), get here by design; any
+    // other name is a member the object does not have, which must not read as the object itself.
+    if (!inherited && !IsConstructorName(FSymbolTable.GetName(row.Arg1), className)) PropertyNotFound(row.Arg1);
     if (row.Res > 0 && !className.empty() && StrEql(FSymbolTable.GetName(row.Arg1), className)) {
         for (std::int32_t k = N; k >= 1; --k)
             if (Row(k).Op == OP_CREATE_OBJECT && StrEql(FSymbolTable.GetName(Row(k).Arg1), className)) {
