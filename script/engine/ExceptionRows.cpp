@@ -110,9 +110,10 @@ void TVOVCode::RaiseException() {
             OperRet();
         } else if (op == OP_RET_OPERATOR) {
             OperRetOperator();
-        } else if (op == OP_CATCH && FTryStack.Legal(N)) {
+        } else if (op == OP_CATCH && FTryStack.CatchesAt(N)) {
             const std::int32_t variable = Row(N).Arg1;
             if (variable > 0) FSymbolTable.PutVariant(variable, ErrorValue);
+            FTryStack.MarkHandling();
             EnterHandler();
             DiscardError();
             ++N;

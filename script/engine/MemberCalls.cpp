@@ -57,6 +57,11 @@ bool ReadsUnknownMembersByValue(const TZOVOrovuzObject& object) {
     return def && def->GetProcDef && def->GetProcDef->ReadsCalledValueOnly;
 }
 
+// The names under which a call reaches a class's constructor: its own name, Create and New.
+bool IsConstructorName(const std::string& name, const std::string& className) {
+    return StrEql(name, "Create") || StrEql(name, "New") || (!className.empty() && StrEql(name, className));
+}
+
 // A host class named through its namespace (classes.TStringList) stands for its class wrapper, as
 // the class's name alone does: scripts call its constructors and class methods through it.
 TZOVOrovuzObject* HostClassWrapper(TVOVClassEngine& engine, const TVOVMemberRec& member) {
@@ -316,6 +321,7 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     if (row.Res > 0) FSymbolTable.SetKind(row.Res, KindVAR);
     Variant* self = FSymbolTable.GetAddr(row.Arg1);
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
+    const bool inherited = FSymbolTable.GetMemberAccess(row.Arg1) == maMyBase;
     if (object.Instance()) {
         TVOVProperty* const slot = object.SafeGet(nameIndex);
         if (slot) {
@@ -330,11 +336,14 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
                 return false;
             }
         }
+        // Read also when the result goes unused: a name the object cannot give fails the call
+        // ("a.push(4);" on an array without push), as it fails where the result is used. An
+        // inherited call that no ancestor answers does nothing, as before.
         bool valueOnly = true;
-        if (row.Res >= 1 || ReadsUnknownMembers(object)) {
+        if (row.Res >= 1 || ReadsUnknownMembers(object) || !inherited) {
             Variant result;
             object.GetFoundProperty(slot, nameIndex, row.Arg2, result);  // nothing ran since the look-up
-            valueOnly = ReadsUnknownMembersByValue(object);
+            if (row.Res >= 1 || ReadsUnknownMembers(object)) valueOnly = ReadsUnknownMembersByValue(object);
             if (row.Res >= 1) StoreCopy(row.Res, result);
         } else {
             DropArguments(row.Arg2);
@@ -344,6 +353,10 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     }
     DropArguments(row.Arg2);
     const std::string& className = object.ClassRec ? object.ClassRec->Name : std::string();
+    // Only the constructor call of a class without a constructor, and an inherited call no
+    // ancestor answers ("inherited Destroy" in a class of its own), get here by design; any
+    // other name is a member the object does not have, which must not read as the object itself.
+    if (!inherited && !IsConstructorName(FSymbolTable.GetName(row.Arg1), className)) PropertyNotFound(row.Arg1);
     if (row.Res > 0 && !className.empty() && StrEql(FSymbolTable.GetName(row.Arg1), className)) {
         for (std::int32_t k = N; k >= 1; --k)
             if (Row(k).Op == OP_CREATE_OBJECT && StrEql(FSymbolTable.GetName(Row(k).Arg1), className)) {

@@ -11,6 +11,9 @@ struct TVOVTryStackRec {
     std::int32_t EndRow = 0;
     int StackHeight = 0;
     int WithHeight = 0;
+    // One of the block's catch clauses has taken the error: an error raised in its handler
+    // belongs to the blocks outside, not to another clause of the same statement.
+    bool Handling = false;
 };
 
 class TVOVTryStack {
@@ -31,6 +34,12 @@ public:
     void CutFor(std::int32_t row, int height);
     void CutTo(int height) {
         if (FCount > height) FCount = height < 0 ? 0 : height;
+    }
+    // Whether a CATCH at `row` takes a pending error: it belongs to the innermost block, and no
+    // clause of that block is handling one already.
+    bool CatchesAt(std::int32_t row) const { return Legal(row) && !FItems[FCount - 1].Handling; }
+    void MarkHandling() {
+        if (FCount > 0) FItems[FCount - 1].Handling = true;
     }
     int Count() const { return FCount; }
     const TVOVTryStackRec& Top() const { return FItems[FCount > 0 ? FCount - 1 : 0]; }

@@ -379,6 +379,9 @@ void TVOVCParser::Parse_TryStmt() {
         Parse_Block();
         Call_SCANNER();
         Gen(OP_DISCARD_ERROR, 0, 0, 0);
+        // A handler that ends leaves the try statement; without the jump the next clause's
+        // handler would run as well.
+        if (IsWord("catch")) Gen(OP_GO, afterCatches, 0, 0);
     }
     SetLabelHere(afterCatches);
     if (IsWord("finally")) {

@@ -502,7 +502,7 @@ const TLanguageProgram ObjectWalkPrograms[] = {
      "  p = p.next;\n"
      "}\n"
      "print s;",
-     "760\nerror@13: Invalid variant operation\n"},
+     "760\nerror@13: Property \"value\" not found\n"},
     // The walk turns some values into doubles and puts a node of another class into the list.
     {"FieldsAndLinksChangedByTheWalk",
      "class Node { var value; var next; }\n"

@@ -109,6 +109,33 @@ const TObjectProgram Programs[] = {
      "function h() { try { throw 1; } catch (e) { throw e + 1; } }\n"
      "try { h(); } catch (e) { print e; }",
      "first\nCould not convert variant of type (String) into type (Double)\n2\n"},
+    // Several catch clauses: the one that takes an error is the only one to run, and an error
+    // raised in it goes outward (through the finally block) rather than to the next clause.
+    {"OneCatchClauseRunsAndItsErrorsGoOutward",
+     "try { throw \"a\"; } catch (e) { print \"one \" + e; } catch (f) { print \"two\"; }\n"
+     "try { try { throw \"b\"; } catch (e) { throw e + \"!\"; } catch (f) { print \"inner\"; }"
+     " finally { print \"finally\"; } } catch (o) { print \"outer \" + o; }\n"
+     "function h() { try { throw 1; } catch (e) { throw e + 1; } catch (f) { return -1; } }\n"
+     "try { print h(); } catch (e) { print e; }\n"
+     "for (int i = 0; i < 3; i++) { try { if (i == 1) throw i; print i; } catch (e) { print \"caught\", e; }"
+     " catch (f) { print \"never\"; } }\n"
+     "try { throw \"c\"; } catch (e) { try { throw e + \"d\"; } catch (f) { print f; } throw \"e\"; }"
+     " catch (g) { print \"never\"; }\n"
+     "print \"not here\";",
+     "one a\nfinally\nouter b!\n2\n0\ncaught\n1\n2\ncd\nerror@6: e\n"},
+    // A member the object's class does not have fails the run, read through an untyped holder or
+    // called for no result, as it fails at compile time where the holder's class is known.
+    {"AMemberTheObjectLacksIsReadFromAnUntypedHolder",
+     "class A { var x = 1; }\nclass B { var y = 2; }\nfunction f(p) { return p.y; }\n"
+     "for (int i = 0; i < 3; i++) print f(new B());\nprint f(new A());\nprint \"not here\";",
+     "2\n2\n2\nerror@3: Property \"y\" not found\n"},
+    {"AMethodTheObjectLacksIsCalledForNoResult",
+     "class A { var x = 1; function grow(k) { x = x + k; } }\nclass B { var x = 5; }\n"
+     "function g(p) { p.grow(1); return p.x; }\nprint g(new A());\nprint g(new B());\nprint \"not here\";",
+     "2\nerror@3: Property \"grow\" not found\n"},
+    {"AnArrayHasNoPush",
+     "var a = [1, 2, 3];\na[1] = 7; print a;\na.push(4);\nprint \"not here\";",
+     "[1,7,3]\nerror@3: Property \"push\" not found\n"},
     // Objects put into variables: constructors of texts run by the rows give each object its
     // own fields; a structure is copied, an object shared; a variable meets an object, then an
     // integer; a destroyed object cannot be put anywhere.

@@ -46,6 +46,10 @@ const TLanguageProgram Programs[] = {
      "try { f(0); f(2); } catch (e) { print \"caught \" + e; }\n"
      "try { try { throw 7; } catch (e) { print e; throw; } } catch (e2) { print \"again \" + e2; }",
      "fine\nfin0\nfin2\ncaught bad2\n7\nagain 7\n"},
+    {"OneCatchClauseRuns",
+     "try { throw 1; } catch (e) { print \"one\"; } catch (f) { print \"two\"; }\n"
+     "try { try { throw 2; } catch (e) { throw e + 1; } catch (f) { print \"inner\"; } } catch (o) { print \"outer \" + o; }",
+     "one\nouter 3\n"},
     {"ConstructorsAndPrototypes",
      "function Point(x, y) { this.x = x; this.y = y; }\n"
      "Point.prototype.sum = function (k) { return this.x + this.y + k; };\n"

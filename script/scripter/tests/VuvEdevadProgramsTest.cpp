@@ -28,6 +28,19 @@ TEST_P(VuvEdevadPrograms, WriteWhatTheyShould) { EXPECT_EQ(RunVuvEdevad(GetParam
 
 const TCase kPrograms[] = {
     {"Assignments", "var x: Integer;\nbegin\n  x := 2 + 3 * 4;\n  writeln(x);\nend.", "14\n"},
+    // A class of its own calls "inherited Destroy" and "inherited Create": nothing answers, and
+    // nothing happens.
+    {"InheritedCallsNoAncestorAnswers",
+     "type\n"
+     "  TA = class\n    X: Integer;\n    constructor Create;\n    destructor Destroy; override;\n  end;\n"
+     "  TB = class(TA)\n    constructor Create;\n    destructor Destroy; override;\n  end;\n"
+     "constructor TA.Create; begin inherited Create; X := 1; end;\n"
+     "destructor TA.Destroy; begin writeln('TA gone'); inherited Destroy; end;\n"
+     "constructor TB.Create; begin inherited Create; X := X + 10; end;\n"
+     "destructor TB.Destroy; begin writeln('TB gone'); inherited Destroy; end;\n"
+     "var b: TB;\n"
+     "begin b := TB.Create; writeln(b.X); b.Free; writeln('end'); end.",
+     "11\nTB gone\nTA gone\nend\n"},
     {"Recursion",
      "function Fact(n: Integer): Integer;\n"
      "begin\n"
