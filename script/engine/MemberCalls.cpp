@@ -374,13 +374,14 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
 // a value, where other languages call it): the box the reference was bound to by the row before
 // is lent to the next primitive, as after a value-only call, when the box's class declares no
 // such member (a method read as a value may be held with its object) and its catch-all reader
-// reads only the value. No other row reads the reference before the binding row runs again.
+// reads only the value. Each member site has a reference of its own, bound right before the row
+// that reads it; where the row after reads or writes it again (a postfix step), the box stays.
 void TVOVCode::LendReadBox() {
     const TVOVCodeRec& binding = Row(N - 1);
     const std::int32_t ref = binding.Res;
     const TVOVCodeRec& row = Row(N);
     if (ref <= 0 || (row.Arg1 != ref && row.Arg2 != ref) || row.Res == ref || !FAccessBoxes.IsLatest(ref)) return;
-    if (N < Card && Names(Row(N + 1), ref)) return;  // a postfix step reads and writes it again
+    if (N < Card && Names(Row(N + 1), ref)) return;
     const TVOVSymbolRec& rec = FSymbolTable.Rec(ref);
     const Variant* held = rec.Kind == KindREF ? GetTerminal(rec.Addr) : nullptr;
     const TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
