@@ -141,7 +141,6 @@ void RunStartValueRows(TZOVOrovuzObject& object, std::int32_t key, const TVOVMem
     object.PutProperty(key, value, 0);
 }
 
-
 // The initialisers of the class's non-static fields that the object shows (not those hidden by a
 // descendant's field of the same name), from its member `from` on; each value goes into the
 // object's property.
