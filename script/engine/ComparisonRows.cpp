@@ -33,16 +33,16 @@ bool TVOVCode::OperandCells(const Variant*& left, const Variant*& right) {
 void TVOVCode::RelationalRow(bool (*sets)(const Variant&, const Variant&), bool swapSets, bool (*order)(int),
                              std::int32_t family) {
     if (HandsOverToOperator(false)) return;
-    const auto compare = [&](const Variant& l, const Variant& r) {
+    const auto compare = [&](const Variant& l, const Variant& r, std::int32_t request) {
         if (IsVovArray(l) && IsVovArray(r)) return FinishOperatorRow(Variant(swapSets ? sets(r, l) : sets(l, r)), 0, false);
-        FinishOperatorRow(Variant(order(VarCompare(l, r))), family, false);
+        FinishOperatorRow(Variant(order(VarCompare(l, r))), request, false);
     };
     const Variant* left = nullptr;
     const Variant* right = nullptr;
-    if (OperandCells(left, right)) return compare(*left, *right);
+    if (OperandCells(left, right)) return compare(*left, *right, RequestsForm(Row(N), *left, *right, family) ? family : 0);
     Variant l, r;
     ReadOperands(l, r);
-    compare(l, r);
+    compare(l, r, family);
 }
 
 // The script comparison X < Y with X, Y the operands (swapped when asked); an undefined answer
@@ -80,9 +80,9 @@ void TVOVCode::EqualityRow(bool declaredTypes, bool negate, std::int32_t family)
     compare(l, r, family);
 }
 
-// `t == null` on objects asks for a fast form at every run and never gets one (asking costs more
-// than the comparison): when the operands' own cells are the ones compared, the result goes to
-// neither, and no form takes them, the row does not ask.
+// `t == null` on objects or `w[j] > v` on texts asks for a fast form at every run and never gets
+// one (asking costs more than the comparison): when the operands' own cells are the ones compared,
+// the result goes to neither, and no form takes them, the row does not ask.
 bool TVOVCode::RequestsForm(const TVOVCodeRec& row, const Variant& left, const Variant& right, std::int32_t family) {
     if (row.Res == row.Arg1 || row.Res == row.Arg2) return true;
     if (&left != FSymbolTable.Rec(row.Arg1).Addr || &right != FSymbolTable.Rec(row.Arg2).Addr) return true;

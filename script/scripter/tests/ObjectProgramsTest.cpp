@@ -817,7 +817,7 @@ const TObjectProgram Programs[] = {
      "}\n"
      "var c = chain(40); print sum(c.next.next.next);\n"
      "print sum(c);",
-     "error@5: Invalid variant operation\n"},
+     "error@5: Property \"missing\" not found\n"},
     {"AnObjectParameterGivenANumberOrAText",
      "class T { int key = 3; var next = null; }\n"
      "function sum(t) { if (t == null) return 0; return t.key + sum(t.next); }\n"
