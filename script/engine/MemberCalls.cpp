@@ -338,7 +338,7 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
         }
         // Read also when the result goes unused: a name the object cannot give fails the call
         // ("a.push(4);" on an array without push), as it fails where the result is used. An
-        // inherited call that no ancestor answers does nothing, as before.
+        // inherited call that no ancestor answers does nothing.
         bool valueOnly = true;
         if (row.Res >= 1 || ReadsUnknownMembers(object) || !inherited) {
             Variant result;
