@@ -501,8 +501,7 @@ private:
         TObject* Instance = nullptr;
         const TPropInfo* Property = nullptr;
     };
-    bool RememberedPublished(const TVOVCodeRec& row, TPublishedTarget& target);
-    void RememberPublished(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    bool PublishedTargetOf(const TVOVCodeRec& row, TPublishedTarget& target);
     void OperGetPublishedProperty();
     void OperPutPublishedProperty();
     // Property stores and casts.
