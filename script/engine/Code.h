@@ -455,10 +455,10 @@ private:
     static void PutCharacter(Variant& text, std::size_t at, char c);
     bool PutCharacterInPlace(std::int32_t id, char c);
     void OperCreateArray();
-    TVOVArray* RememberedPlainArray(const TVOVCodeRec& row);
+    TVOVArray* RememberedPlainArray(TVOVCodeRec& row);
     static Variant* PlainElement(TVOVArray& array, const Variant& index);
-    bool GetItemInPlace(const TVOVCodeRec& row);
-    bool PutItemInPlace(const TVOVCodeRec& row);
+    bool GetItemInPlace(TVOVCodeRec& row);
+    bool PutItemInPlace(TVOVCodeRec& row);
     void GetItem(bool scriptRule);
     void OperGetItem();
     void OperGetItemEx();

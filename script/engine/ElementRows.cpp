@@ -65,18 +65,27 @@ TVOVArray* PlainArrayHeld(const Variant& held) {
     return array && !array->Typed() && array->DimCount == 1 ? array : nullptr;
 }
 
-// The array the row met last when the row's operand still holds it and it is one-dimensional, of
-// script values, and the operand a plain variable: then an element named by one integer index is
-// a cell of that array, reached without the general index list and type checks.
-TVOVArray* TVOVCode::RememberedPlainArray(const TVOVCodeRec& row) {
+// The array the operand holds when it is one-dimensional, of script values, and the operand a
+// plain variable, for a row that met an array before (its decision on its result taken): then an
+// element named by one integer index is a cell of that array, reached without the general index
+// list and type checks. Another such array than the one the row met last (each call of a routine
+// makes its own) is remembered in its place, as the general way would remember it.
+TVOVArray* TVOVCode::RememberedPlainArray(TVOVCodeRec& row) {
     if (!Optimization || row.Arg1Cache == 0 || row.Arg1 <= 0) return nullptr;
     const TVOVSymbolRec& entry = FSymbolTable.Rec(row.Arg1);
     if (entry.Kind != KindVAR) return nullptr;
     const Variant* held = GetTerminal(entry.Addr);
     const TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
-    if (!object || !IsArrayClassObject(*object) || reinterpret_cast<std::intptr_t>(object->Instance()) != row.Arg1Cache ||
-        reinterpret_cast<std::intptr_t>(object->ExtraInstance()) != row.Arg1Cache)
-        return nullptr;
+    if (!object || !IsArrayClassObject(*object)) return nullptr;
+    TObject* instance = object->Instance();
+    if (reinterpret_cast<std::intptr_t>(instance) != row.Arg1Cache) {
+        TVOVArray* array = PlainArrayHeld(*held);
+        if (!array) return nullptr;
+        row.Arg1Cache = reinterpret_cast<std::intptr_t>(instance);
+        row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
+        return array;
+    }
+    if (reinterpret_cast<std::intptr_t>(object->ExtraInstance()) != row.Arg1Cache) return nullptr;
     auto* array = reinterpret_cast<TVOVArray*>(row.Arg2Cache);
     return array->Typed() || array->DimCount != 1 ? nullptr : array;
 }
@@ -108,7 +117,7 @@ void TVOVCode::DecideElementLending(TVOVCodeRec& row) {
     if (row.ResCache == kPassesElement) PassElement(row.Res, element);
 }
 
-bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
+bool TVOVCode::GetItemInPlace(TVOVCodeRec& row) {
     if (row.Arg2 != 1 || row.Res <= 0 || Stack.Count() < 1) return false;
     TVOVArray* array = RememberedPlainArray(row);
     if (!array) return false;
@@ -121,7 +130,7 @@ bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
 }
 
 // A value that is a structure is stored as a copy of its own, which the general way makes.
-bool TVOVCode::PutItemInPlace(const TVOVCodeRec& row) {
+bool TVOVCode::PutItemInPlace(TVOVCodeRec& row) {
     if (row.Arg2 != 2 || Stack.Count() < 2) return false;
     TVOVArray* array = RememberedPlainArray(row);
     if (!array) return false;

@@ -379,6 +379,16 @@ const TLanguageProgram ElementPrograms[] = {
      "bubble(b); bubble(c);\n"
      "print a[0], a[20], a[39], h, b, c, half(30), half(3);",
      "2\n46\n96\n32466\n[0,1,2.5,3.25,4,7,8,9]\n[apple,fig,kiwi,pear]\n210\n0\n"},
+    // The element rows of a routine meet another array at each call: each reads and writes the
+    // array it is given, an array of arrays, a text and an index past the end as the rows do.
+    {"OneRowMeetingManyArrays",
+     "function at(a, int i) { return a[i]; }\n"
+     "function put(a, int i, v) { a[i] = v; }\n"
+     "var p = [1, 2, 3]; var q = [10, 20, 30, 40]; var m = [[5, 6], [7, 8]]; int s = 0;\n"
+     "for (int k = 0; k < 12; k++) { s = s + at(p, k % 3) + at(q, k % 4); if (k % 2 == 0) put(p, k % 3, k); else put(q, k % 4, k * 2); }\n"
+     "print s, p, q, at(m, 1)[0], at(\"abc\", 1), at(p, 2);\n"
+     "print at(q, 4);",
+     "246\n[6,10,8]\n[10,18,30,22]\n7\na\n8\nerror@1: Index out of range\n"},
     // A loop translated in one activation runs in the next on that activation's own arrays: ones
     // made anew per call and read again after a deeper call returned, one called from inside its
     // own loop, parameters of other lengths (the short one must fail at its line), and a merge
