@@ -455,7 +455,8 @@ private:
     static void PutCharacter(Variant& text, std::size_t at, char c);
     bool PutCharacterInPlace(std::int32_t id, char c);
     void OperCreateArray();
-    TVOVArray* RememberedPlainArray(TVOVCodeRec& row);
+    TVOVArray* RememberedPlainArray(const TVOVCodeRec& row);
+    [[gnu::noinline]] TVOVArray* RememberPlainArray(TVOVCodeRec& row);
     static Variant* PlainElement(TVOVArray& array, const Variant& index);
     bool GetItemInPlace(TVOVCodeRec& row);
     bool PutItemInPlace(TVOVCodeRec& row);

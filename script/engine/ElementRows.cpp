@@ -65,29 +65,34 @@ TVOVArray* PlainArrayHeld(const Variant& held) {
     return array && !array->Typed() && array->DimCount == 1 ? array : nullptr;
 }
 
-// The array the operand holds when it is one-dimensional, of script values, and the operand a
-// plain variable, for a row that met an array before (its decision on its result taken): then an
-// element named by one integer index is a cell of that array, reached without the general index
-// list and type checks. Another such array than the one the row met last (each call of a routine
-// makes its own) is remembered in its place, as the general way would remember it.
-TVOVArray* TVOVCode::RememberedPlainArray(TVOVCodeRec& row) {
+// The array the row met last when the row's operand still holds it and it is one-dimensional, of
+// script values, and the operand a plain variable: then an element named by one integer index is
+// a cell of that array, reached without the general index list and type checks.
+TVOVArray* TVOVCode::RememberedPlainArray(const TVOVCodeRec& row) {
     if (!Optimization || row.Arg1Cache == 0 || row.Arg1 <= 0) return nullptr;
     const TVOVSymbolRec& entry = FSymbolTable.Rec(row.Arg1);
     if (entry.Kind != KindVAR) return nullptr;
     const Variant* held = GetTerminal(entry.Addr);
     const TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
-    if (!object || !IsArrayClassObject(*object)) return nullptr;
-    TObject* instance = object->Instance();
-    if (reinterpret_cast<std::intptr_t>(instance) != row.Arg1Cache) {
-        TVOVArray* array = PlainArrayHeld(*held);
-        if (!array) return nullptr;
-        row.Arg1Cache = reinterpret_cast<std::intptr_t>(instance);
-        row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
-        return array;
-    }
-    if (reinterpret_cast<std::intptr_t>(object->ExtraInstance()) != row.Arg1Cache) return nullptr;
+    if (!object || !IsArrayClassObject(*object) || reinterpret_cast<std::intptr_t>(object->Instance()) != row.Arg1Cache ||
+        reinterpret_cast<std::intptr_t>(object->ExtraInstance()) != row.Arg1Cache)
+        return nullptr;
     auto* array = reinterpret_cast<TVOVArray*>(row.Arg2Cache);
     return array->Typed() || array->DimCount != 1 ? nullptr : array;
+}
+
+// Another such array than the one a row that met an array before (its decision on its result
+// taken) remembers: each call of a routine makes or is given its own. The row remembers it in
+// its place, as the general way would. Out of line: a loop's rows meet the array they remember.
+TVOVArray* TVOVCode::RememberPlainArray(TVOVCodeRec& row) {
+    if (!Optimization || row.Arg1Cache == 0 || row.Arg1 <= 0) return nullptr;
+    const TVOVSymbolRec& entry = FSymbolTable.Rec(row.Arg1);
+    const Variant* held = entry.Kind == KindVAR ? GetTerminal(entry.Addr) : nullptr;
+    TVOVArray* array = held ? PlainArrayHeld(*held) : nullptr;
+    if (!array) return nullptr;
+    row.Arg1Cache = reinterpret_cast<std::intptr_t>(LiveScriptObject(*held)->Instance());
+    row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
+    return array;
 }
 
 // The cell of the element an integer index names, null when the index is no integer or lies
@@ -120,7 +125,7 @@ void TVOVCode::DecideElementLending(TVOVCodeRec& row) {
 bool TVOVCode::GetItemInPlace(TVOVCodeRec& row) {
     if (row.Arg2 != 1 || row.Res <= 0 || Stack.Count() < 1) return false;
     TVOVArray* array = RememberedPlainArray(row);
-    if (!array) return false;
+    if (!array && !(array = RememberPlainArray(row))) return false;
     Variant* element = PlainElement(*array, *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top()))));
     if (!element) return false;
     Stack.Pop();
@@ -133,7 +138,7 @@ bool TVOVCode::GetItemInPlace(TVOVCodeRec& row) {
 bool TVOVCode::PutItemInPlace(TVOVCodeRec& row) {
     if (row.Arg2 != 2 || Stack.Count() < 2) return false;
     TVOVArray* array = RememberedPlainArray(row);
-    if (!array) return false;
+    if (!array && !(array = RememberPlainArray(row))) return false;
     Variant* value = GetTerminal(static_cast<Variant*>(Stack.PopPointer()));
     Variant* element = value->VType == varScriptObject ? nullptr : PlainElement(*array, *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top()))));
     if (!element) {
