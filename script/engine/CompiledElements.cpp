@@ -155,7 +155,7 @@ bool ArrayLengthReadAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_
     std::int32_t after = n + 2;
     while (after < code.Card && code.Row(after).Op == OP_SEPARATOR) ++after;
     if (after <= code.Card && code.Row(after).Op == OP_ASSIGN_ADDRESS) return false;
-    if (!SameIdent(table.GetName(id), "length") || !HeldArray(table, reference.Arg1)) return false;
+    if (!HeldArray(table, reference.Arg1) || !SameIdent(table.GetName(id), "length")) return false;
     read.Holder = reference.Arg1;
     read.Reference = id;
     read.Access = reference.Arg2 & 0xFF & 0x7F;

@@ -670,7 +670,7 @@ struct TCompiledStretch::TBuilder {
             TElementRows read;
             if (IsPadding(row)) {
                 ++k;
-            } else if (row.Op == FOP_PUSH && ElementRowsAt(Code, k, S.FFirst, S.FLast, read) && read.Value == 0) {
+            } else if (row.Op == FOP_PUSH && ReadsAnElementNext(k) && ElementRowsAt(Code, k, S.FFirst, S.FLast, read) && read.Value == 0) {
                 StandsUntil = k;
                 InArguments = true;
                 const bool translated = TranslateElement(k);
@@ -694,10 +694,33 @@ struct TCompiledStretch::TBuilder {
         return k > S.FLast ? 0 : k;
     }
 
+    // The first call row from N on, before any jump; 0 for none. A call's arguments are never
+    // translated for a call the stretch cannot make.
+    std::int32_t NextCallRow(std::int32_t n) const {
+        for (std::int32_t k = n; k <= S.FLast; ++k) {
+            const TVOVCodeRec& row = Code.Row(k);
+            if (row.Op == OP_CALL || row.Op == FOP_CALL) return k;
+            if (IsStretchJump(row)) return 0;
+        }
+        return 0;
+    }
+
+    // Whether the row after the push at K, padding apart, reads an element: the push is its index.
+    bool ReadsAnElementNext(std::int32_t k) const {
+        std::int32_t next = k + 1;
+        while (next <= S.FLast && Code.Row(next).Op == OP_NOP) ++next;
+        return next <= S.FLast && (Code.Row(next).Op == OP_GET_ITEM || Code.Row(next).Op == OP_GET_ITEM_EX);
+    }
+
     // A pure routine's call (`f(i, j + 1)`, the routine named or held by a variable): the rows
     // pushing its integer arguments from row N on and the call row, as one operation. It stands
     // for all those rows: anything the call leaves for runs them from the first push on.
     bool TranslateRoutineCall(std::int32_t n) {
+        const std::int32_t next = NextCallRow(n);
+        bool givesBoolean = false;
+        if (next == 0 || !IsRoutineCallRow(Code.Row(next)) ||
+            !Code.CallsCompiledRoutine(next, Code.Row(next).Arg2, Code.Row(next).Res > 0, givesBoolean))
+            return false;
         TStretchRoutineCall call;
         const std::size_t from = S.FOps.size();
         const std::int32_t k = TranslateArguments(n, call, [this](const TVOVCodeRec& row) { return IsRoutineCallRow(row); });
@@ -728,6 +751,8 @@ struct TCompiledStretch::TBuilder {
     // arguments from row N on and the call row, as one operation on doubles. It stands for all
     // those rows: a call the routine would fail runs them from the first push on, and fails there.
     bool TranslateRealCall(std::int32_t n) {
+        const std::int32_t next = NextCallRow(n);
+        if (next == 0 || !Code.PureRealRoutineAt(next)) return false;
         TStretchRealCall call;
         const std::size_t from = S.FOps.size();
         const std::int32_t k = TranslateArguments(n, call, [](const TVOVCodeRec& row) { return row.Op == OP_CALL && row.Arg1 < 0; });
