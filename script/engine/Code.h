@@ -459,9 +459,10 @@ private:
     bool PutCharacterInPlace(std::int32_t id, char c);
     void OperCreateArray();
     TVOVArray* RememberedPlainArray(const TVOVCodeRec& row);
+    [[gnu::noinline]] TVOVArray* RememberPlainArray(TVOVCodeRec& row);
     static Variant* PlainElement(TVOVArray& array, const Variant& index);
-    bool GetItemInPlace(const TVOVCodeRec& row);
-    bool PutItemInPlace(const TVOVCodeRec& row);
+    bool GetItemInPlace(TVOVCodeRec& row);
+    bool PutItemInPlace(TVOVCodeRec& row);
     void GetItem(bool scriptRule);
     void OperGetItem();
     void OperGetItemEx();
@@ -506,8 +507,7 @@ private:
         TObject* Instance = nullptr;
         const TPropInfo* Property = nullptr;
     };
-    bool RememberedPublished(const TVOVCodeRec& row, TPublishedTarget& target);
-    void RememberPublished(const TVOVCodeRec& row, TZOVOrovuzObject& object);
+    bool PublishedTargetOf(const TVOVCodeRec& row, TPublishedTarget& target);
     void OperGetPublishedProperty();
     void OperPutPublishedProperty();
     // Property stores and casts.

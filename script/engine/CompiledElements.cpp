@@ -4,6 +4,7 @@
 // the current length and the element's kind, and leaves for the rows on anything else.
 #include "script/engine/CompiledElements.h"
 
+#include "framework/core/Identifiers.h"
 #include "script/engine/Code.h"
 #include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledFields.h"
@@ -54,26 +55,38 @@ bool IsValuePush(const TVOVCode& code, std::int32_t n, std::int32_t last) {
     return next <= last && IsElementRow(code.Row(next), OP_PUT_ITEM, OP_PUT_ITEM_EX, 2);
 }
 
+bool IsCallRow(const TVOVCodeRec& row) { return row.Op == OP_CALL || row.Op == FOP_CALL; }
+
 // Whether a row may stand among a write's value rows: a jump, a line row or a scope row ends the
 // statement, and any other row that takes pushes is not one a stretch translates.
 bool MayComputeAValue(const TVOVCodeRec& row) {
     return !IsStretchJump(row) && row.Op != OP_SEPARATOR && row.Op != OP_BEGIN_WITH && row.Op != OP_END_WITH &&
-           !IsElementRow(row, OP_PUT_ITEM, OP_PUT_ITEM_EX, 2) && !IsElementRow(row, OP_GET_ITEM, OP_GET_ITEM_EX, 1);
+           !IsElementRow(row, OP_PUT_ITEM, OP_PUT_ITEM_EX, 2) && !IsElementRow(row, OP_GET_ITEM, OP_GET_ITEM_EX, 1) &&
+           !IsCallRow(row);
 }
 
 // The push of a write's value after rows from..: the first push followed by the element write,
-// with only element reads and rows that take no pushes before it; 0 for none.
+// with only element reads, calls taking exactly the pushes of their arguments and rows that take
+// no pushes before it; 0 for none.
 std::int32_t ValuePushAfter(const TVOVCode& code, std::int32_t from, std::int32_t first, std::int32_t last) {
+    std::int32_t arguments = 0;  // pushed since the last call, for the next one
     for (std::int32_t k = from; k <= last;) {
         const TVOVCodeRec& row = code.Row(k);
+        TElementRows read;
         if (IsPadding(row)) {
             ++k;
-        } else if (IsValuePush(code, k, last)) {
+        } else if (arguments == 0 && IsValuePush(code, k, last)) {
             return k;
-        } else if (IsPreparedPush(row)) {
-            TElementRows read;
-            if (!ElementRowsAt(code, k, first, last, read) || read.Value != 0) return 0;
+        } else if (IsPreparedPush(row) && ElementRowsAt(code, k, first, last, read)) {
+            if (read.Value != 0) return 0;
             k = read.End + 1;
+        } else if (IsPreparedPush(row)) {
+            ++arguments;
+            ++k;
+        } else if (IsCallRow(row)) {
+            if (row.Arg2 != arguments) return 0;
+            arguments = 0;
+            ++k;
         } else {
             if (!MayComputeAValue(row)) return 0;
             ++k;
@@ -119,15 +132,35 @@ bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std
     } else {
         const TVOVCodeRec& read = code.Row(at);
         if (!IsElementRow(read, OP_GET_ITEM, OP_GET_ITEM_EX, 1) || read.Res <= 0) return false;
-        if (read.ResCache != kLendsCell && read.ResCache != kCopiesElement) return false;
+        if (read.ResCache != kLendsCell && read.ResCache != kCopiesElement && read.ResCache != kPassesElement) return false;
         rows.Result = read.Res;
         rows.Lends = read.ResCache == kLendsCell;
+        rows.Passes = read.ResCache == kPassesElement;
     }
     rows.End = at;
     rows.Array = code.Row(at).Arg1;
     const std::int32_t user = AfterPadding(code, at, last);
     if (JumpsInto(code, first, last, n + 1, rows.Lends ? user : at)) return false;
     return !rows.Lends || (user <= last && ReadOnlyByNextRow(code, first, last, at, user, rows.Result));
+}
+
+bool ArrayLengthReadAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t n, TStretchField& read) {
+    if (n < 1 || n >= code.Card) return false;
+    const TVOVCodeRec& reference = code.Row(n);
+    const TVOVCodeRec& get = code.Row(n + 1);
+    if (reference.Op != OP_CREATE_REF || get.Op != OP_GET_PUBLISHED_PROPERTY) return false;
+    const std::int32_t id = reference.Res;
+    if (id <= 0 || id > table.Card() || get.Arg1 != id || get.Res != id || get.Arg2 != 0) return false;
+    // A row taking the member's address after it is answered with the property itself.
+    std::int32_t after = n + 2;
+    while (after < code.Card && code.Row(after).Op == OP_SEPARATOR) ++after;
+    if (after <= code.Card && code.Row(after).Op == OP_ASSIGN_ADDRESS) return false;
+    if (!HeldArray(table, reference.Arg1) || !SameIdent(table.GetName(id), "length")) return false;
+    read.Holder = reference.Arg1;
+    read.Reference = id;
+    read.Access = reference.Arg2 & 0xFF & 0x7F;
+    const TVOVSymbolRec& entry = table.Entry(id);
+    return entry.Kind == KindVAR && entry.ByRef == read.Access && table.IsInternalAddress(entry.Addr);
 }
 
 TVOVArray* HeldArray(TVOVSymbolTable& table, std::int32_t id) {

@@ -21,6 +21,7 @@ struct TElementRows {
     std::int32_t Value = 0;   // a write's value symbol; 0 for a read
     std::int32_t Result = 0;  // a read's result symbol
     bool Lends = false;       // the read's result borrows the element's cell
+    bool Passes = false;      // the read hands its element to the call after it
     // A write's rows that compute its value, ValueFrom up to the value's push at ValuePush;
     // ValueFrom is 0 when the value's push follows the index push.
     std::int32_t ValueFrom = 0;
@@ -29,11 +30,12 @@ struct TElementRows {
 
 // Whether the rows from `n` on are an element access a stretch of rows first..last runs itself: a
 // read or write of one element by one index, prepared by the rows (the pushes in their fast form,
-// the read's decision on its result taken, and not one that hands the element to a call). No
-// jump may go between its rows; a lent result must be read by the next row alone. A write's value
-// rows may hold pushes only as element reads, and write no symbol a row before them in the write
-// reads: anything in them that leaves for the rows leaves at the index push, and the rows compute
-// the same value again.
+// the read's decision on its result taken; Passes tells a read whose copy is the argument of the
+// call right after, which the call's operation must stand for too). No jump may go between its
+// rows; a lent result must be read by the next row alone. A write's value rows may hold pushes
+// only as element reads and as the arguments of calls right after them, and write no symbol a row
+// before them in the write reads: anything in them that leaves for the rows leaves at the index
+// push, and the rows compute the same value again.
 bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std::int32_t last, TElementRows& rows);
 
 // Whether the rows after an element read (`rows`, a copying read) are a field read on its result
@@ -54,6 +56,13 @@ bool CheckElementFields(const std::vector<TStretchElementField>& reads, TVOVSymb
 // its place. Out of line: the stretch's run loop stays small enough for its element operations
 // to be inlined.
 const Variant* ElementFieldCell(const void* held, std::int32_t index, const TStretchElementField& read, Variant*& element);
+
+// Whether rows n and n + 1 read `length` of the array a variable holds now, as the rows make that
+// read: the member reference row on the variable Holder, then the published-property read of its
+// call row leaving the length in the reference symbol itself, which is as that read left it (a
+// variable of the reference row's access, in a cell of its own). Its words in `read` (Holder,
+// Reference, Access).
+bool ArrayLengthReadAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t n, TStretchField& read);
 
 // The array the symbol's cell holds now, as the in-place element rows accept it; null otherwise.
 TVOVArray* HeldArray(TVOVSymbolTable& table, std::int32_t id);

@@ -185,6 +185,10 @@ struct TCompiledStretch::TBuilder {
     // their statement misses (an element write's value rows): a method call there, which changes
     // its object's fields, is left to the rows.
     bool RunAgainOnMiss = false;
+    // Whether the rows being translated are a call's arguments, whose operation the call's is:
+    // an element read handing its element to the call is translated there alone, since the rows
+    // going on between the read and the call would find no element handed on.
+    bool InArguments = false;
 
     const TRowForm* FormOf(std::int32_t op) const {
         for (const TRowForm& form : Forms)
@@ -289,7 +293,7 @@ struct TCompiledStretch::TBuilder {
     // so that anything it leaves for runs the rows from that push on.
     bool TranslateElement(std::int32_t n) {
         TElementRows e;
-        if (!ElementRowsAt(Code, n, S.FFirst, S.FLast, e)) return false;
+        if (!ElementRowsAt(Code, n, S.FFirst, S.FLast, e) || (e.Passes && !InArguments)) return false;
         const int array = ArrayRegister(e.Array);
         const int index = Register(e.Index, true);
         if (array < 0 || index < 0 || TypeOf(index) != TNativeType::Integer) return false;
@@ -489,6 +493,28 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // `a.length` of an array a variable holds: the member reference row and the published read
+    // after it that leaves the length in the reference symbol, as one operation on the array's
+    // Held register. The reference symbol must be as that read leaves it (a variable of the
+    // reference row's access holding an integer, in a cell of its own); the rows then leave it so.
+    bool TranslateArrayLength(std::int32_t n) {
+        TStretchElementField read;
+        if (!ArrayLengthReadAt(Code, Table, n, read.Read)) return false;
+        const int array = ArrayRegister(read.Read.Holder);
+        const bool byId = S.FInRoutine;
+        const TVOVSymbolRec& reference = Table.Entry(read.Read.Reference);
+        const std::intptr_t word = byId ? read.Read.Reference : reinterpret_cast<std::intptr_t>(reference.Addr);
+        const int r = array < 0 ? -1 : Register(word, byId);
+        if (!Stores(r, TNativeType::Integer)) return false;
+        read.Read.Result = std::uint16_t(r);
+        read.NameIndex = reference.NameIndex;
+        S.FLengthReads.push_back(read);
+        Emit(C::ReadArrayLength, 0, array, r, n);
+        S.FOps.back().Next = std::int32_t(S.FLengthReads.size() - 1);
+        StandsUntil = n + 1;
+        return true;
+    }
+
     // Symbols whose object a row of the stretch may replace: an object assignment's target, or a
     // member reference, which each of its reads binds anew. A field read on one finds the object
     // at each read, never at entry.
@@ -507,6 +533,7 @@ struct TCompiledStretch::TBuilder {
             if ((row.Op == OP_ASSIGN || row.Op == OP_CREATE_REF) && row.Res > 0) MovingSymbols.push_back(row.Res);
             if (RemembersArrayMet(row)) ArraySymbols.push_back(row.Arg1);
             if (MayCallCompiled(row, n)) CallsOut = true;
+            if (TStretchField length; ArrayLengthReadAt(Code, Table, n, length)) ArraySymbols.push_back(length.Holder);
         }
     }
 
@@ -655,15 +682,23 @@ struct TCompiledStretch::TBuilder {
     }
 
     // The rows from K on that push a call's integer arguments, up to the call row `isCall` takes:
-    // the pushes become the call's registers, and between them only plain computations of the
-    // compiler's temporaries (no jump, no member, element or call row) are translated, since the
-    // rows may run them again after a miss. The call row, or 0 when a row does not fit.
+    // the pushes become the call's registers, and between them only element reads and plain
+    // computations of the compiler's temporaries (no jump, no member or call row) are translated,
+    // since the rows may run them again after a miss. The call row, or 0 when a row does not fit.
     template <class Call, class IsCall>
     std::int32_t TranslateArguments(std::int32_t k, Call& call, IsCall isCall) {
         while (k <= S.FLast && !isCall(Code.Row(k))) {
             const TVOVCodeRec& row = Code.Row(k);
+            TElementRows read;
             if (IsPadding(row)) {
                 ++k;
+            } else if (row.Op == FOP_PUSH && ReadsAnElementNext(k) && ElementRowsAt(Code, k, S.FFirst, S.FLast, read) && read.Value == 0) {
+                StandsUntil = k;
+                InArguments = true;
+                const bool translated = TranslateElement(k);
+                InArguments = false;
+                if (!translated) return 0;
+                k = StandsUntil + 1;
             } else if (row.Op == FOP_PUSH) {
                 const int a = Register(row.Arg1Cache, true);
                 if (a < 0 || !TakesArgument<Call>(TypeOf(a)) || call.ArgumentCount >= Call::kMaxArguments) return 0;
@@ -681,10 +716,33 @@ struct TCompiledStretch::TBuilder {
         return k > S.FLast ? 0 : k;
     }
 
+    // The first call row from N on, before any jump; 0 for none. A call's arguments are never
+    // translated for a call the stretch cannot make.
+    std::int32_t NextCallRow(std::int32_t n) const {
+        for (std::int32_t k = n; k <= S.FLast; ++k) {
+            const TVOVCodeRec& row = Code.Row(k);
+            if (row.Op == OP_CALL || row.Op == FOP_CALL) return k;
+            if (IsStretchJump(row)) return 0;
+        }
+        return 0;
+    }
+
+    // Whether the row after the push at K, padding apart, reads an element: the push is its index.
+    bool ReadsAnElementNext(std::int32_t k) const {
+        std::int32_t next = k + 1;
+        while (next <= S.FLast && Code.Row(next).Op == OP_NOP) ++next;
+        return next <= S.FLast && (Code.Row(next).Op == OP_GET_ITEM || Code.Row(next).Op == OP_GET_ITEM_EX);
+    }
+
     // A pure routine's call (`f(i, j + 1)`, the routine named or held by a variable): the rows
     // pushing its integer arguments from row N on and the call row, as one operation. It stands
     // for all those rows: anything the call leaves for runs them from the first push on.
     bool TranslateRoutineCall(std::int32_t n) {
+        const std::int32_t next = NextCallRow(n);
+        bool givesBoolean = false;
+        if (next == 0 || !IsRoutineCallRow(Code.Row(next)) ||
+            !Code.CallsCompiledRoutine(next, Code.Row(next).Arg2, Code.Row(next).Res > 0, givesBoolean))
+            return false;
         TStretchRoutineCall call;
         const std::size_t from = S.FOps.size();
         const std::int32_t k = TranslateArguments(n, call, [this](const TVOVCodeRec& row) { return IsRoutineCallRow(row); });
@@ -715,6 +773,8 @@ struct TCompiledStretch::TBuilder {
     // arguments from row N on and the call row, as one operation on doubles. It stands for all
     // those rows: a call the routine would fail runs them from the first push on, and fails there.
     bool TranslateRealCall(std::int32_t n) {
+        const std::int32_t next = NextCallRow(n);
+        if (next == 0 || !Code.PureRealRoutineAt(next)) return false;
         TStretchRealCall call;
         const std::size_t from = S.FOps.size();
         const std::int32_t k = TranslateArguments(n, call, [](const TVOVCodeRec& row) { return row.Op == OP_CALL && row.Arg1 < 0; });
@@ -797,7 +857,8 @@ struct TCompiledStretch::TBuilder {
 
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
-        if (row.Op == OP_CREATE_REF) return TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateMethodCall(n);
+        if (row.Op == OP_CREATE_REF)
+            return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateMethodCall(n);
         if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);

@@ -78,6 +78,9 @@ enum class TStretchCode : std::uint8_t {
     // A host routine computing a double from doubles alone, called in the registers (Next: its
     // TStretchRealCall; R the register of its result).
     RealRoutineCall,
+    // The length of the array the Held register A holds, into R (Next: its TStretchElementField,
+    // whose Read.Reference is the reference symbol the rows leave the length in).
+    ReadArrayLength,
 };
 
 struct TStretchOp {
@@ -251,6 +254,7 @@ private:
     std::vector<TStretchArray> FArrays;
     std::vector<TStretchElementField> FElementFields;
     std::vector<TStretchElementField> FObjectFields;  // field reads on Object registers
+    std::vector<TStretchElementField> FLengthReads;   // `a.length` reads on held arrays
     bool FHoldsObjects = false;  // any Object register among FCells, noted once translated
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;

@@ -156,7 +156,8 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     TObjectCopy copies[kMaxRegisters];
     if (!LoadRegisters(FCells, table, at, r, copies) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
-        (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)))
+        (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)) ||
+        (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)))
         return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
@@ -182,8 +183,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ObjectsEqual, &&ObjectsDiffer,
         &&ReadIntegerObjectField, &&ReadRealObjectField, &&ReadObjectObjectField, &&MoveObject,
         &&BooleanAnd, &&BooleanOr, &&BooleanXor, &&RealNotGreater, &&RealNotLess, &&RealRoutineCall,
+        &&ReadArrayLength,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::RealRoutineCall) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::ReadArrayLength) + 1);
     // The method calls this run made once (the first few of the stretch's).
     constexpr std::size_t kPreparedCalls = 8;
     TPreparedMethodCall prepared[kPreparedCalls];
@@ -421,6 +423,8 @@ RealRoutineCall: {
     code.ParamCount = call.ArgumentCount;  // as the call row leaves it
     GO_ON;
 }
+// No operation of a stretch resizes an array it holds: the length is the one the rows would read.
+ReadArrayLength: R.I = static_cast<const TVOVArray*>(B.P)->GetLength(); GO_ON;
 Miss:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, true};

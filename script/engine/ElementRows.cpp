@@ -81,6 +81,20 @@ TVOVArray* TVOVCode::RememberedPlainArray(const TVOVCodeRec& row) {
     return array->Typed() || array->DimCount != 1 ? nullptr : array;
 }
 
+// Another such array than the one a row that met an array before (its decision on its result
+// taken) remembers: each call of a routine makes or is given its own. The row remembers it in
+// its place, as the general way would. Out of line: a loop's rows meet the array they remember.
+TVOVArray* TVOVCode::RememberPlainArray(TVOVCodeRec& row) {
+    if (!Optimization || row.Arg1Cache == 0 || row.Arg1 <= 0) return nullptr;
+    const TVOVSymbolRec& entry = FSymbolTable.Rec(row.Arg1);
+    const Variant* held = entry.Kind == KindVAR ? GetTerminal(entry.Addr) : nullptr;
+    TVOVArray* array = held ? PlainArrayHeld(*held) : nullptr;
+    if (!array) return nullptr;
+    row.Arg1Cache = reinterpret_cast<std::intptr_t>(LiveScriptObject(*held)->Instance());
+    row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
+    return array;
+}
+
 // The cell of the element an integer index names, null when the index is no integer or lies
 // outside the array (the general way raises the error then). The array's index list is set as
 // the general way leaves it, since host routines on the array read it.
@@ -108,10 +122,10 @@ void TVOVCode::DecideElementLending(TVOVCodeRec& row) {
     if (row.ResCache == kPassesElement) PassElement(row.Res, element);
 }
 
-bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
+bool TVOVCode::GetItemInPlace(TVOVCodeRec& row) {
     if (row.Arg2 != 1 || row.Res <= 0 || Stack.Count() < 1) return false;
     TVOVArray* array = RememberedPlainArray(row);
-    if (!array) return false;
+    if (!array && !(array = RememberPlainArray(row))) return false;
     Variant* element = PlainElement(*array, *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top()))));
     if (!element) return false;
     Stack.Pop();
@@ -121,10 +135,10 @@ bool TVOVCode::GetItemInPlace(const TVOVCodeRec& row) {
 }
 
 // A value that is a structure is stored as a copy of its own, which the general way makes.
-bool TVOVCode::PutItemInPlace(const TVOVCodeRec& row) {
+bool TVOVCode::PutItemInPlace(TVOVCodeRec& row) {
     if (row.Arg2 != 2 || Stack.Count() < 2) return false;
     TVOVArray* array = RememberedPlainArray(row);
-    if (!array) return false;
+    if (!array && !(array = RememberPlainArray(row))) return false;
     Variant* value = GetTerminal(static_cast<Variant*>(Stack.PopPointer()));
     Variant* element = value->VType == varScriptObject ? nullptr : PlainElement(*array, *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top()))));
     if (!element) {

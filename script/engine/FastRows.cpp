@@ -764,10 +764,10 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             }
             break;
         case lfGetItem:
-            if (OnRunningSync || !GetItemInPlace(row)) goto handlerRow;
+            if (OnRunningSync || !GetItemInPlace(CurrentRow())) goto handlerRow;
             break;
         case lfPutItem:
-            if (OnRunningSync || !PutItemInPlace(row)) goto handlerRow;
+            if (OnRunningSync || !PutItemInPlace(CurrentRow())) goto handlerRow;
             break;
         case lfNone:
             // The loop finds these two without the table too.

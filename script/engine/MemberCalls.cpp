@@ -421,33 +421,33 @@ TZOVOrovuzObject* TVOVCode::PublishedOwner(std::int32_t id) {
     return object;
 }
 
-// The host object of a published-property row with the property its name found in the instance's
-// class, when the row met that class under that name before; false sends the row the whole way.
-bool TVOVCode::RememberedPublished(const TVOVCodeRec& row, TPublishedTarget& target) {
+// The host object of a published-property row with the property its name finds in the class of
+// the instance it holds: remembered by row, and looked up by name (then remembered) when the row
+// meets another class or name. A name and a class always give the same property. False sends the
+// row the whole way (no live imported instance of a class scripts may use, or no such property).
+bool TVOVCode::PublishedTargetOf(const TVOVCodeRec& row, TPublishedTarget& target) {
     Variant held;
     FSymbolTable.GetVariant(row.Arg1, held);
     TZOVOrovuzObject* object = LiveScriptObject(held);
     if (!object || !object->IsImported()) return false;
     TObject* instance = object->LiveInstance();
     if (!instance || object->IsForbiddenInstance(*instance)) return false;
-    const TPropInfo* prop = FPublishedRows.Find(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), instance->ClassType());
-    if (!prop) return false;
+    const TClass cls = instance->ClassType();
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(row.Arg1);
+    const TPropInfo* prop = FPublishedRows.Find(N, row.Arg1, nameIndex, cls);
+    if (!prop) {
+        TVOVClassEngine* engine = object->Scripter();
+        prop = engine ? engine->PublishedNames().Find(cls, FSymbolTable.GetName(row.Arg1)).Property : nullptr;
+        if (!prop) return false;
+        FPublishedRows.Remember(N, row.Arg1, nameIndex, cls, prop);
+    }
     target = {object, instance, prop};
     return true;
 }
 
-void TVOVCode::RememberPublished(const TVOVCodeRec& row, TZOVOrovuzObject& object) {
-    TObject* instance = object.LiveInstance();
-    TVOVClassEngine* engine = object.Scripter();
-    if (!instance || !engine) return;
-    const TClass cls = instance->ClassType();
-    if (const TPropInfo* prop = engine->PublishedNames().Find(cls, FSymbolTable.GetName(row.Arg1)).Property)
-        FPublishedRows.Remember(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), cls, prop);
-}
-
 void TVOVCode::OperGetPublishedProperty() {
     const TVOVCodeRec row = CurrentRow();
-    if (TPublishedTarget target; RememberedPublished(row, target)) {
+    if (TPublishedTarget target; PublishedTargetOf(row, target)) {
         if (row.Res > 0) {
             Variant value;
             target.Object->ReadPublished(*target.Instance, *target.Property, row.Arg2, value);
@@ -463,7 +463,6 @@ void TVOVCode::OperGetPublishedProperty() {
         if (row.SavedOp != row.Op) return RunSavedOperation();
         PropertyNotFound(row.Arg1);
     }
-    RememberPublished(row, *object);
     if (row.Res > 0) {
         Variant value;
         object->GetPublishedProperty(FSymbolTable.GetName(row.Arg1), row.Arg2, value);
@@ -476,7 +475,7 @@ void TVOVCode::OperGetPublishedProperty() {
 
 void TVOVCode::OperPutPublishedProperty() {
     const TVOVCodeRec row = CurrentRow();
-    if (TPublishedTarget target; RememberedPublished(row, target)) {
+    if (TPublishedTarget target; PublishedTargetOf(row, target)) {
         const Variant value = PopValue();
         DropArguments(row.Arg2 - 1);
         target.Object->WritePublished(*target.Instance, *target.Property, value);
@@ -488,7 +487,6 @@ void TVOVCode::OperPutPublishedProperty() {
         if (row.SavedOp != row.Op) return RunSavedOperation();
         PropertyNotFound(row.Arg1);
     }
-    RememberPublished(row, *object);
     const Variant value = PopValue();
     DropArguments(row.Arg2 - 1);
     object->PutPublishedProperty(FSymbolTable.GetName(row.Arg1), value);

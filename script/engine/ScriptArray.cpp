@@ -62,13 +62,16 @@ TVOVArray::TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType
 TVOVArray::~TVOVArray() = default;
 
 void TVOVArray::Reshape(std::vector<std::int32_t> counts) {
-    const std::int32_t n = ElementCount(counts);
-    // Elements keep their flat numbers; those past the new end are released by the resize.
+    ResizeElements(ElementCount(counts));
+    DimCount = static_cast<std::int32_t>(counts.size());
+    Dims = std::move(counts);
+}
+
+// Elements keep their flat numbers; those past the new end are released by the resize.
+void TVOVArray::ResizeElements(std::int32_t n) {
     if (!Typed()) FValues.resize(static_cast<std::size_t>(n));
     else if (ElemTypeId == typeSTRING) FStrings.resize(static_cast<std::size_t>(n));
     else FBytes.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(ElemSize));
-    DimCount = static_cast<std::int32_t>(counts.size());
-    Dims = std::move(counts);
     ElemCount = n;
 }
 
@@ -77,11 +80,11 @@ void TVOVArray::ReDim(std::span<const std::int32_t> bounds) { Reshape(CountsOf(b
 void TVOVArray::PutLength(std::int32_t n) {
     if (n == GetLength()) return;
     if (n < 0) throw TZOVOrovuzFailure("Index out of range");
-    if (DimCount == 1 && !Typed()) {
-        // The usual one-dimensional array of script values sizes its elements alone: arrays made
-        // empty and then sized are the common way to make one.
-        FValues.resize(static_cast<std::size_t>(n));
-        Dims[0] = ElemCount = n;
+    if (DimCount == 1) {
+        // A one-dimensional array changes its one count in place, its shape not made anew:
+        // arrays made empty and then sized are the common way to make one.
+        ResizeElements(n);
+        Dims[0] = n;
         return;
     }
     std::vector<std::int32_t> counts = Dims;

@@ -83,6 +83,7 @@ public:
 
 private:
     void Reshape(std::vector<std::int32_t> counts);
+    void ResizeElements(std::int32_t n);
     void GrowToIndexes();
     std::vector<std::int32_t> CurrentIndexes() const;
     void SetIndexes(std::span<const std::int32_t> indexes);

@@ -57,6 +57,7 @@ TEST_F(ScriptArrays, ShapesAndFlatNumbers) {
         {"length 10 again", [](TVOVArray& x) { x.PutLength(4); x.PutLength(10); }, {10}, {0, 1, 2, 3}},
         {"put beyond", [](TVOVArray& x) { x.PutEx(std::vector<std::int32_t>{12}, Variant(1)); }, {13}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"redim two dims", [](TVOVArray& x) { x.ReDim(std::vector<std::int32_t>{1, 2}); }, {2, 3}, {0, 1, 2, 3, 4, 5}},
+        {"length of two dims", [](TVOVArray& x) { x.ReDim(std::vector<std::int32_t>{1, 2}); x.PutLength(4); }, {4, 3}, {0, 1, 2, 3, 4, 5}},
         {"grow to 2 indexes", [](TVOVArray& x) { x.ClearIndexes(); x.AddIndex(1); x.AddIndex(3); x._PutEx(Variant(1)); }, {2, 4}, {0, 1, 2, 3, 4, 5, 6}},
     };
     for (const Change& c : changes) {
@@ -113,6 +114,15 @@ TEST_F(ScriptArrays, TypedElements) {
         TVOVArray* copy = a.Copy();
         EXPECT_EQ(ToString(copy->Get(std::vector<std::int32_t>{2})), ToString(a.Get(std::vector<std::int32_t>{2})));
         delete copy;
+        // A new length keeps the elements below it and makes the count and the bounds follow.
+        a.PutLength(6);
+        EXPECT_EQ(a.Dims, std::vector<std::int32_t>{6});
+        EXPECT_EQ(a.ElemCount, 6);
+        EXPECT_EQ(ToString(a.Get(std::vector<std::int32_t>{2})), type == typeBOOLEAN ? "true" : "1");
+        a.Put(std::vector<std::int32_t>{5}, Variant(1));
+        a.PutLength(2);
+        EXPECT_EQ(a.ElemCount, 2);
+        EXPECT_EQ(FailureOf([&] { a.Get(std::vector<std::int32_t>{2}); }), "Index out of range");
         EXPECT_EQ(a.ToString(), "array");
     }
 }

@@ -379,6 +379,16 @@ const TLanguageProgram ElementPrograms[] = {
      "bubble(b); bubble(c);\n"
      "print a[0], a[20], a[39], h, b, c, half(30), half(3);",
      "2\n46\n96\n32466\n[0,1,2.5,3.25,4,7,8,9]\n[apple,fig,kiwi,pear]\n210\n0\n"},
+    // The element rows of a routine meet another array at each call: each reads and writes the
+    // array it is given, an array of arrays, a text and an index past the end as the rows do.
+    {"OneRowMeetingManyArrays",
+     "function at(a, int i) { return a[i]; }\n"
+     "function put(a, int i, v) { a[i] = v; }\n"
+     "var p = [1, 2, 3]; var q = [10, 20, 30, 40]; var m = [[5, 6], [7, 8]]; int s = 0;\n"
+     "for (int k = 0; k < 12; k++) { s = s + at(p, k % 3) + at(q, k % 4); if (k % 2 == 0) put(p, k % 3, k); else put(q, k % 4, k * 2); }\n"
+     "print s, p, q, at(m, 1)[0], at(\"abc\", 1), at(p, 2);\n"
+     "print at(q, 4);",
+     "246\n[6,10,8]\n[10,18,30,22]\n7\na\n8\nerror@1: Index out of range\n"},
     // A loop translated in one activation runs in the next on that activation's own arrays: ones
     // made anew per call and read again after a deeper call returned, one called from inside its
     // own loop, parameters of other lengths (the short one must fail at its line), and a merge
@@ -406,6 +416,82 @@ const TLanguageProgram ElementPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Loops whose condition reads the length of an array a variable holds, and loops handing elements
+// to routines held in variables. The length is read at each turn: an array grown, shrunk,
+// replaced or no array any more inside the loop is met at once, and a routine variable given
+// another routine, one that is not pure or no routine at all goes on as the rows go on.
+const TLanguageProgram ArrayLengthPrograms[] = {
+    // Parameters of integer, Boolean, double and mixed elements, an empty array, the name in
+    // other cases, and a text element that fails the sum at the routine's line.
+    {"LengthsOfArrayParameters",
+     "function total(a) { int s = 0; for (int i = 0; i < a.length; i++) s = s + a[i]; return s; }\n"
+     "function trues(a) { int n = 0; for (int i = 0; i < a.Length; i++) if (a[i]) n++; return n; }\n"
+     "var e = []; var b = [true, false, true, true]; var d = [0.5, 2, 1.25];\n"
+     "print total([3, 4, 5]), total(e), trues(b), total(d);\n"
+     "var m = []; m.length = 30; for (int i = 0; i < m.LENGTH; i++) m[i] = i; print total(m);\n"
+     "print total([1, 2.5, \"x\"]);",
+     "12\n0\n3\n3.75\n435\nerror@1: Could not convert variant of type (String) into type (Double)\n"},
+    {"TheArrayResizedReplacedOrANumberInsideTheLoop",
+     "var a = [1, 2, 3]; int s = 0;\n"
+     "for (int i = 0; i < a.length; i++) { s = s + a[i]; if (i == 1) { a.length = 6; a[3] = 10; a[4] = 20; a[5] = 30; } }\n"
+     "print s, a;\n"
+     "for (int i = 0; i < a.length; i++) { s = s + a[i]; if (i == 3) a.length = 4; }\n"
+     "print s, a.length;\n"
+     "for (int i = 0; i < a.length; i++) { if (i == 2) a = [7, 8, 9, 10, 11]; s = s + a[i]; }\n"
+     "print s;\n"
+     "function walk(b) { int t = 0; for (int i = 0; i < b.length; i++) { t = t + i; if (i == 3) b = 7; } return t; }\n"
+     "print walk([1, 2, 3]);\n"
+     "print walk([1, 2, 3, 4, 5, 6]);",
+     "66\n[1,2,3,10,20,30]\n82\n4\n115\n3\nerror@8: Invalid variant operation\n"},
+    // `r[i] = f(a[i])` and `if (p(a[i]))` with the routine in a parameter: replaced by another
+    // pure routine, by one counting into a global, by a number (the call fails at its line).
+    {"RoutineValuesCalledOnElements",
+     "function twice(x) { return x * 2 + 1; }\n"
+     "function neg(x) { return -x; }\n"
+     "int seen = 0; function noted(x) { seen++; return x + 100; }\n"
+     "function map(a, f) { var r = []; r.length = a.length; for (int i = 0; i < a.length; i++) { if (i == 5) f = neg; if (i == 8) f = noted; r[i] = f(a[i]); } return r; }\n"
+     "var a = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11];\n"
+     "print map(a, twice), seen;\n"
+     "function third(x) { return x % 3 == 0; }\n"
+     "function count(a, p) { int c = 0; for (int i = 0; i < a.length; i++) if (p(a[i])) c++; return c; }\n"
+     "print count(a, third), count([3, \"6\", 9, 2.5, 12], third);\n"
+     "function mapTo(a, f) {\n"
+     "  var r = []; r.length = a.length;\n"
+     "  for (int i = 0; i < a.length; i++) { if (i == 4) f = 12; r[i] = f(a[i]); }\n"
+     "  return r;\n"
+     "}\n"
+     "print mapTo(a, twice);",
+     "[1,3,5,7,9,-5,-6,-7,108,109,110,111]\n4\n4\n4\nerror@12: Property \"f\" not found\n"},
+    // An element handed to a routine that takes it by reference is that element itself.
+    {"ElementsPassedByReference",
+     "function inc(ref x) { x = x + 1; return x; }\n"
+     "function big(ref x) { return x > 3; }\n"
+     "var a = [1, 2, 3, 4, 5, 6]; var r = []; r.length = 6; int c = 0;\n"
+     "for (int i = 0; i < a.length; i++) r[i] = inc(a[i]);\n"
+     "for (int k = 0; k < 3; k++) for (int i = 0; i < a.length; i++) if (big(a[i])) c++;\n"
+     "print a, r, c;",
+     "[2,3,4,5,6,7]\n[2,3,4,5,6,7]\n12\n"},
+    // A recursion making and sizing arrays of its own in every call, its loops bounded by their
+    // lengths: the arrays made are those the rows make.
+    {"ArraysMadeInARecursion",
+     "int before = ScriptObjectListCount();\n"
+     "function msort(a) { int n = a.length; if (n < 2) return a; int h = n >> 1;\n"
+     " var l = []; l.length = h; var r = []; r.length = n - h;\n"
+     " for (int p = 0; p < l.length; p++) l[p] = a[p]; for (int q = 0; q < r.length; q++) r[q] = a[q + h];\n"
+     " l = msort(l); r = msort(r); var o = []; o.length = n; int i = 0; int j = 0; int k = 0;\n"
+     " while (i < l.length && j < r.length) { if (l[i] <= r[j]) { o[k] = l[i]; i++; } else { o[k] = r[j]; j++; } k++; }\n"
+     " while (i < l.length) { o[k] = l[i]; i++; k++; } while (j < r.length) { o[k] = r[j]; j++; k++; } return o; }\n"
+     "var m = []; m.length = 50; int x = 3; for (int i = 0; i < m.length; i++) { x = (x * 75 + 74) % 1009; m[i] = x; }\n"
+     "var s = msort(m);\n"
+     "print s[0], s[25], s[49], ScriptObjectListCount() - before;\n"
+     "var t = msort([5, 4.5, 3, 2.25, 1]);\n"
+     "print t, ScriptObjectListCount() - before;",
+     "27\n602\n1003\n148\n[1,2.25,3,4.5,5]\n160\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ArrayLengths, CompiledLoopsTest, ::testing::ValuesIn(ArrayLengthPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Loops that read a field of the object an element holds (`a[i].v`). An element that holds no
