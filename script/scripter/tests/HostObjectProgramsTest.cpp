@@ -203,6 +203,30 @@ TEST_F(HostObjectPrograms, ANumberThatIsNoNumberComparesWithIntegersAsTheRowsCom
               "0\n20\n20\n0\n");
 }
 
+// Compared with a double, a number that is no number answers as the emitted rows answer on every
+// turn of a loop, however the loop runs: neither below nor above, so "<=", ">=" and "=" hold. A
+// text joined first keeps the loop's comparisons in their rows, where they take their fast forms.
+TEST_F(HostObjectPrograms, ANumberThatIsNoNumberComparesWithDoublesAsTheRowsCompareIt) {
+    TValueHolder holder(nullptr);
+    Scripter->RegisterObject("Holder", &holder, -1);
+    holder.Value = Variant(std::numeric_limits<double>::quiet_NaN());
+    for (const std::string first : {"", "t = t + \"x\";"}) {
+        Printed.clear();
+        EXPECT_EQ(Run("var n = Holder.Value; double m = 1.5; string t = \"\";\n"
+                      "int lt = 0; int le = 0; int gt = 0; int ge = 0; int eq = 0; int ne = 0;\n"
+                      "for (int i = 0; i < 20; i++) { " + first + " if (n < m) lt++; if (n <= m) le++; if (m > n) gt++;\n"
+                      "  if (m >= n) ge++; if (n == m) eq++; if (m != n) ne++; bool same = n == n; if (same) eq++; }\n"
+                      "print lt, le, gt, ge, eq, ne;\n"
+                      "function count(double x, double y) { int k = 0;\n"
+                      "  for (int i = 0; i < 20; i++) { " + first + " if (x <= y) k++; if (y >= x) k++; if (x == y) k++; if (x < y) k = k + 100; }\n"
+                      "  return k; }\n"
+                      "print count(n, m), count(m, n), count(1.0, 2.0);"),
+                  "0\n20\n0\n20\n40\n0\n60\n60\n2040\n")
+            << first;
+        Scripter->ResetScripter();
+    }
+}
+
 // The shape a converted form has: components made in the constructor of a script class derived
 // from a host class, each given `this` or an outer component inside nested with blocks.
 TEST_F(HostObjectPrograms, AScriptClassBuildsItsComponentsAsAConvertedFormDoes) {
