@@ -21,10 +21,6 @@ void PlaceConstants(const TCompiledRoutine& routine, std::int32_t* frame) {
     for (std::size_t k = 0; k < count; ++k) to[k] = routine.Constants[k];
 }
 
-// The rows leave a result symbol outside the frame holding the last result given. Its cell holds
-// nothing but the results of its routine, which own nothing.
-void KeepResult(const TCompiledRoutine& routine, std::int32_t value) { PutCompiledValue(*routine.ResultCell, routine.ResultIsBoolean, value); }
-
 // Inside a routine the rows add, subtract, multiply and negate exactly, turning to doubles past 32
 // bits: the compiled call gives those cases back.
 bool Exactly(std::int64_t x, std::int32_t& result) {
@@ -41,7 +37,78 @@ bool JumpTo(std::int32_t target, const TCompiledStep* steps, const TCompiledStep
     return true;
 }
 
+// A double result outside the finite range is the rows' to report.
+bool Finite(double x, double& result) {
+    if (!TypedOperations::IsFinite(x)) return false;
+    result = x;
+    return true;
+}
+
+// Texts joined into `out`, which may be either of them.
+void Join(std::string& out, const std::string& left, const std::string& right) {
+    if (&out == &right) {
+        out.insert(0, left);
+        return;
+    }
+    if (&out != &left) out.assign(left);
+    out.append(right);
+}
+
 }  // namespace
+
+// The rows leave a result symbol outside the frame holding the last result given (register `r`'s
+// value). Its cell holds nothing but the results of its routine.
+void TCompiledRoutines::KeepResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r) {
+    Variant& cell = *routine.ResultCell;
+    switch (routine.ResultKind) {
+    case TCompiledKind::Real:
+        EmptyCell(cell);
+        cell.VType = varDouble;
+        cell.VDouble = FReals[static_cast<std::size_t>(r)];
+        return;
+    case TCompiledKind::Text: cell = Variant(FTexts[static_cast<std::size_t>(r)]); return;
+    default: return PutCompiledValue(cell, routine.ResultIsBoolean, value);
+    }
+}
+
+bool TCompiledRoutines::EnterMixed(std::int32_t index, const Variant* const* arguments, std::int32_t* inputs) {
+    const TCompiledRoutine& routine = FRoutines[static_cast<std::size_t>(index)];
+    const auto registers = static_cast<std::size_t>(routine.Registers);
+    if (FReals.size() < registers) FReals.resize(registers);
+    if (FTexts.size() < registers) FTexts.resize(registers);
+    for (std::size_t k = 0; k < routine.ParamKinds.size(); ++k) {
+        const Variant& argument = *arguments[k];
+        inputs[k] = 0;
+        switch (routine.ParamKinds[k]) {
+        case TCompiledKind::Integer:
+            if (argument.VType != varInteger) return false;
+            inputs[k] = argument.VInteger;
+            break;
+        case TCompiledKind::Real:
+            if (argument.VType != varDouble) return false;
+            FReals[k] = argument.VDouble;
+            break;
+        case TCompiledKind::Text:
+            if (argument.VType != varString) return false;
+            FTexts[k].assign(argument.Text());
+            break;
+        case TCompiledKind::Boolean: return false;
+        }
+    }
+    for (const auto& [r, value] : routine.RealConstants) FReals[static_cast<std::size_t>(r)] = value;
+    for (const auto& [r, value] : routine.TextConstants) FTexts[static_cast<std::size_t>(r)].assign(value);
+    return true;
+}
+
+Variant TCompiledRoutines::ResultOf(const TCompiledRoutine& routine, std::int32_t value) const {
+    switch (routine.ResultKind) {
+    case TCompiledKind::Boolean: return Variant(value != 0);
+    case TCompiledKind::Real: return Variant(FReals[static_cast<std::size_t>(FReturned)]);
+    case TCompiledKind::Text: return Variant(FTexts[static_cast<std::size_t>(FReturned)]);
+    case TCompiledKind::Integer: break;
+    }
+    return Variant(value);
+}
 
 bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
     namespace ops = TypedOperations;
@@ -62,6 +129,8 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
     std::size_t depth = 0;
     const auto deepest = static_cast<std::size_t>(limits.Depth) - 1;
     std::int32_t lastCount = routine->Params;
+    double* const d = FReals.data();
+    std::string* const t = FTexts.data();
     for (;;) {
         const TCompiledStep& s = *step++;
         switch (s.Op) {
@@ -131,8 +200,9 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
         }
         case TCompiledOp::Return: {
             const std::int32_t value = s.Left >= 0 ? r[s.Left] : 0;
-            if (routine->ResultCell) KeepResult(*routine, value);
+            if (routine->ResultCell) KeepResult(*routine, value, s.Left);
             if (depth == 0) {
+                FReturned = s.Left;
                 outcome.Value = value;
                 outcome.LastArgumentCount = lastCount;
                 return true;
@@ -146,6 +216,32 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
             if (back.Res >= 0) r[back.Res] = value;
             break;
         }
+        // A routine of doubles or texts calls nothing: its registers are the first.
+        case TCompiledOp::CopyReal: d[s.Res] = d[s.Left]; break;
+        case TCompiledOp::CopyText: t[s.Res] = t[s.Left]; break;
+        case TCompiledOp::IntegerToReal: d[s.Res] = r[s.Left]; break;
+        case TCompiledOp::RealAdd:
+            if (!Finite(d[s.Left] + d[s.Right], d[s.Res])) return false;
+            break;
+        case TCompiledOp::RealSubtract:
+            if (!Finite(d[s.Left] - d[s.Right], d[s.Res])) return false;
+            break;
+        case TCompiledOp::RealMultiply:
+            if (!Finite(d[s.Left] * d[s.Right], d[s.Res])) return false;
+            break;
+        case TCompiledOp::RealDivide:
+            if (!ops::RealQuotient(d[s.Left], d[s.Right], d[s.Res])) return false;
+            break;
+        case TCompiledOp::RealNegate: d[s.Res] = -d[s.Left]; break;
+        case TCompiledOp::RealLess: r[s.Res] = ops::RealLess(d[s.Left], d[s.Right]); break;
+        case TCompiledOp::RealNotGreater: r[s.Res] = ops::RealNotGreater(d[s.Left], d[s.Right]); break;
+        case TCompiledOp::RealGreater: r[s.Res] = ops::RealGreater(d[s.Left], d[s.Right]); break;
+        case TCompiledOp::RealNotLess: r[s.Res] = ops::RealNotLess(d[s.Left], d[s.Right]); break;
+        case TCompiledOp::RealSame: r[s.Res] = ops::RealSame(d[s.Left], d[s.Right]); break;
+        case TCompiledOp::RealDiffers: r[s.Res] = ops::RealDiffers(d[s.Left], d[s.Right]); break;
+        case TCompiledOp::Concatenate: Join(t[s.Res], t[s.Left], t[s.Right]); break;
+        case TCompiledOp::TextsSame: r[s.Res] = t[s.Left] == t[s.Right]; break;
+        case TCompiledOp::TextsDiffer: r[s.Res] = t[s.Left] != t[s.Right]; break;
         }
     }
 }

@@ -34,8 +34,8 @@ bool TVOVCode::RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::i
 bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult, bool givesBoolean) const {
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    // The loop may hold the routine's globals in its registers.
-    if (!routine.Globals.empty()) return false;
+    // The loop may hold the routine's globals in its registers; its registers hold no texts.
+    if (!routine.Globals.empty() || routine.Mixed) return false;
     return routine.Params == arguments && (!takesResult || (routine.Result >= 0 && routine.ResultIsBoolean == givesBoolean));
 }
 
