@@ -818,6 +818,7 @@ std::int32_t TCompiledRoutines::Settle(std::size_t before, std::int32_t index) {
 // Routines that counted on one that failed are forgotten, to be looked at again on their own;
 // those that failed stay marked.
 void TCompiledRoutines::Forget(std::size_t from) {
+    FConstantsPlaced = -1;
     FRoutines.resize(from);
     for (std::vector<std::int32_t>* state : {&FState, &FMethodState})
         for (std::int32_t& known : *state)
@@ -825,6 +826,7 @@ void TCompiledRoutines::Forget(std::size_t from) {
 }
 
 void TCompiledRoutines::Clear() {
+    FConstantsPlaced = -1;
     FRoutines.clear();
     FState.clear();
     FMethodState.clear();

@@ -258,4 +258,6 @@ private:
     std::vector<double> FReals;
     std::vector<std::string> FTexts;
     std::int32_t FReturned = -1;
+    // The routine whose double and text constants those registers hold (-1: none).
+    std::int32_t FConstantsPlaced = -1;
 };

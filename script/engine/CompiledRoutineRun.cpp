@@ -76,6 +76,8 @@ bool TCompiledRoutines::EnterMixed(std::int32_t index, const Variant* const* arg
     const auto registers = static_cast<std::size_t>(routine.Registers);
     if (FReals.size() < registers) FReals.resize(registers);
     if (FTexts.size() < registers) FTexts.resize(registers);
+    // Another routine's arguments may land on this one's constants.
+    if (FConstantsPlaced != index) FConstantsPlaced = -1;
     for (std::size_t k = 0; k < routine.ParamKinds.size(); ++k) {
         const Variant& argument = *arguments[k];
         inputs[k] = 0;
@@ -95,8 +97,11 @@ bool TCompiledRoutines::EnterMixed(std::int32_t index, const Variant* const* arg
         case TCompiledKind::Boolean: return false;
         }
     }
+    // No step writes a constant's register: they hold their values until another routine's run.
+    if (FConstantsPlaced == index) return true;
     for (const auto& [r, value] : routine.RealConstants) FReals[static_cast<std::size_t>(r)] = value;
     for (const auto& [r, value] : routine.TextConstants) FTexts[static_cast<std::size_t>(r)].assign(value);
+    FConstantsPlaced = index;
     return true;
 }
 

@@ -161,6 +161,15 @@ const TLanguageProgram Programs[] = {
      "var f = scale; for (int i = 0; i < 6; i++) { if (i == 3) f = shift; print f(1.5, i % 2 == 0 ? \"k\" : \"m\"); }\n"
      "int o = 0; for (int i = 0; i < 20; i++) o = o + outer(i);\nint c = 0; for (int i = 0; i < 20; i++) c = c + cnt(i);\nprint c, o;",
      "1500\n1.5\n1500\n0.5\n2.5\n0.5\n12\n32\n"},
+    // One routine's arguments taken before another argument of another kind leaves the call to
+    // the rows (which take an integer for a text), in the registers another routine keeps its
+    // constants in.
+    {"ArgumentsOfOneRoutineOverTheConstantsOfAnother",
+     "double a(int n) { return n + 0.25 + 0.5; }\n"
+     "double b(double p, double q, double r, double s, double t, double w, double x, double y, string u) { return p + y; }\n"
+     "var v = [7]; var seven = v[0];\n"
+     "for (int k = 0; k < 3; k++) { print a(1); try { print b(9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0, seven); } catch (e) { print \"no b\"; } }",
+     "1.75\n18\n1.75\n18\n1.75\n18\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
