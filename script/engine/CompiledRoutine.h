@@ -214,7 +214,15 @@ public:
     const TActivationCost& CallCost() const { return FCallCost; }
     // Runs routine `index` on `inputs` (its arguments, then a method's fields, then its globals'
     // values) to its result; false when it gave up.
-    bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
+    bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
+        if (FRoutines[static_cast<std::size_t>(index)].Mixed) [[unlikely]]
+            return RunSteps<true>(index, inputs, limits, outcome);
+        return RunSteps<false>(index, inputs, limits, outcome);
+    }
+    // The same for a routine known to hold no doubles or texts.
+    bool RunOnIntegers(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
+        return RunSteps<false>(index, inputs, limits, outcome);
+    }
     // After a run: the value register `r` of the routine run last holds (a method's field).
     std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }
     // Before a run of routine `index` of doubles or texts: its arguments, each of exactly its
@@ -222,7 +230,11 @@ public:
     // argument is of another kind.
     bool EnterMixed(std::int32_t index, const Variant* const* arguments, std::int32_t* inputs);
     // After a run of `routine` that gave `value`: the result as the rows' return gives it.
-    Variant ResultOf(const TCompiledRoutine& routine, std::int32_t value) const;
+    Variant ResultOf(const TCompiledRoutine& routine, std::int32_t value) const {
+        if (routine.Mixed) [[unlikely]]
+            return MixedResult(routine, value);
+        return routine.ResultIsBoolean ? Variant(value != 0) : Variant(value);
+    }
 
 private:
     friend class TRoutineTranslator;
@@ -242,7 +254,11 @@ private:
     std::int32_t Settle(std::size_t before, std::int32_t index);
     void Forget(std::size_t from);
     void GrowRegisters(std::size_t end);
-    void KeepResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r);
+    template <bool Mixed>
+    bool RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
+    bool MixedStep(const TCompiledStep& s, std::int32_t* r);
+    Variant MixedResult(const TCompiledRoutine& routine, std::int32_t value) const;
+    void KeepMixedResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r);
 
     std::vector<TCompiledRoutine> FRoutines;
     // By routine id: 0 not yet looked at, -1 not pure, else the index plus one.

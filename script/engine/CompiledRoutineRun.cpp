@@ -56,9 +56,10 @@ void Join(std::string& out, const std::string& left, const std::string& right) {
 
 }  // namespace
 
-// The rows leave a result symbol outside the frame holding the last result given (register `r`'s
-// value). Its cell holds nothing but the results of its routine.
-void TCompiledRoutines::KeepResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r) {
+// The rows leave a result symbol outside the frame holding the last result given. Its cell holds
+// nothing but the results of its routine: integers and Booleans own nothing (the caller stores
+// those); a double or a text is register `r`'s.
+void TCompiledRoutines::KeepMixedResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r) {
     Variant& cell = *routine.ResultCell;
     switch (routine.ResultKind) {
     case TCompiledKind::Real:
@@ -105,7 +106,7 @@ bool TCompiledRoutines::EnterMixed(std::int32_t index, const Variant* const* arg
     return true;
 }
 
-Variant TCompiledRoutines::ResultOf(const TCompiledRoutine& routine, std::int32_t value) const {
+Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int32_t value) const {
     switch (routine.ResultKind) {
     case TCompiledKind::Boolean: return Variant(value != 0);
     case TCompiledKind::Real: return Variant(FReals[static_cast<std::size_t>(FReturned)]);
@@ -115,7 +116,46 @@ Variant TCompiledRoutines::ResultOf(const TCompiledRoutine& routine, std::int32_
     return Variant(value);
 }
 
-bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
+// One step of a routine of doubles or texts on its registers, the first; false gives up.
+[[gnu::always_inline]] inline bool TCompiledRoutines::MixedStep(const TCompiledStep& s, std::int32_t* r) {
+    namespace ops = TypedOperations;
+    double* const d = FReals.data();
+    std::string* const t = FTexts.data();
+    switch (s.Op) {
+    case TCompiledOp::CopyReal: d[s.Res] = d[s.Left]; break;
+    case TCompiledOp::CopyText: t[s.Res] = t[s.Left]; break;
+    case TCompiledOp::IntegerToReal: d[s.Res] = r[s.Left]; break;
+    case TCompiledOp::RealAdd:
+        if (!Finite(d[s.Left] + d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealSubtract:
+        if (!Finite(d[s.Left] - d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealMultiply:
+        if (!Finite(d[s.Left] * d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealDivide:
+        if (!ops::RealQuotient(d[s.Left], d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealNegate: d[s.Res] = -d[s.Left]; break;
+    case TCompiledOp::RealLess: r[s.Res] = ops::RealLess(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealNotGreater: r[s.Res] = ops::RealNotGreater(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealGreater: r[s.Res] = ops::RealGreater(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealNotLess: r[s.Res] = ops::RealNotLess(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealSame: r[s.Res] = ops::RealSame(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealDiffers: r[s.Res] = ops::RealDiffers(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::Concatenate: Join(t[s.Res], t[s.Left], t[s.Right]); break;
+    case TCompiledOp::TextsSame: r[s.Res] = t[s.Left] == t[s.Right]; break;
+    case TCompiledOp::TextsDiffer: r[s.Res] = t[s.Left] != t[s.Right]; break;
+    default: return false;
+    }
+    return true;
+}
+
+// A routine of doubles or texts (Mixed) calls nothing and nothing compiled calls it: its registers
+// are the first, and the run of the others keeps to integers.
+template <bool Mixed>
+bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
     namespace ops = TypedOperations;
     const TCompiledRoutine* routine = &FRoutines[static_cast<std::size_t>(index)];
     std::size_t base = 0;
@@ -134,8 +174,6 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
     std::size_t depth = 0;
     const auto deepest = static_cast<std::size_t>(limits.Depth) - 1;
     std::int32_t lastCount = routine->Params;
-    double* const d = FReals.data();
-    std::string* const t = FTexts.data();
     for (;;) {
         const TCompiledStep& s = *step++;
         switch (s.Op) {
@@ -205,9 +243,14 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
         }
         case TCompiledOp::Return: {
             const std::int32_t value = s.Left >= 0 ? r[s.Left] : 0;
-            if (routine->ResultCell) KeepResult(*routine, value, s.Left);
+            if (routine->ResultCell) {
+                if constexpr (Mixed)
+                    KeepMixedResult(*routine, value, s.Left);
+                else
+                    PutCompiledValue(*routine->ResultCell, routine->ResultIsBoolean, value);
+            }
             if (depth == 0) {
-                FReturned = s.Left;
+                if constexpr (Mixed) FReturned = s.Left;
                 outcome.Value = value;
                 outcome.LastArgumentCount = lastCount;
                 return true;
@@ -221,32 +264,16 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
             if (back.Res >= 0) r[back.Res] = value;
             break;
         }
-        // A routine of doubles or texts calls nothing: its registers are the first.
-        case TCompiledOp::CopyReal: d[s.Res] = d[s.Left]; break;
-        case TCompiledOp::CopyText: t[s.Res] = t[s.Left]; break;
-        case TCompiledOp::IntegerToReal: d[s.Res] = r[s.Left]; break;
-        case TCompiledOp::RealAdd:
-            if (!Finite(d[s.Left] + d[s.Right], d[s.Res])) return false;
-            break;
-        case TCompiledOp::RealSubtract:
-            if (!Finite(d[s.Left] - d[s.Right], d[s.Res])) return false;
-            break;
-        case TCompiledOp::RealMultiply:
-            if (!Finite(d[s.Left] * d[s.Right], d[s.Res])) return false;
-            break;
-        case TCompiledOp::RealDivide:
-            if (!ops::RealQuotient(d[s.Left], d[s.Right], d[s.Res])) return false;
-            break;
-        case TCompiledOp::RealNegate: d[s.Res] = -d[s.Left]; break;
-        case TCompiledOp::RealLess: r[s.Res] = ops::RealLess(d[s.Left], d[s.Right]); break;
-        case TCompiledOp::RealNotGreater: r[s.Res] = ops::RealNotGreater(d[s.Left], d[s.Right]); break;
-        case TCompiledOp::RealGreater: r[s.Res] = ops::RealGreater(d[s.Left], d[s.Right]); break;
-        case TCompiledOp::RealNotLess: r[s.Res] = ops::RealNotLess(d[s.Left], d[s.Right]); break;
-        case TCompiledOp::RealSame: r[s.Res] = ops::RealSame(d[s.Left], d[s.Right]); break;
-        case TCompiledOp::RealDiffers: r[s.Res] = ops::RealDiffers(d[s.Left], d[s.Right]); break;
-        case TCompiledOp::Concatenate: Join(t[s.Res], t[s.Left], t[s.Right]); break;
-        case TCompiledOp::TextsSame: r[s.Res] = t[s.Left] == t[s.Right]; break;
-        case TCompiledOp::TextsDiffer: r[s.Res] = t[s.Left] != t[s.Right]; break;
+        default:
+            if constexpr (Mixed) {
+                if (!MixedStep(s, r)) return false;
+                break;
+            } else {
+                return false;
+            }
         }
     }
 }
+
+template bool TCompiledRoutines::RunSteps<false>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);
+template bool TCompiledRoutines::RunSteps<true>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);

@@ -68,7 +68,7 @@ bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPrepa
 // The call completes as the call row would but for its result, which goes to the loop's register.
 bool TVOVCode::RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value) {
     TCompiledRoutines::TOutcome outcome;
-    if (!FCompiled->Run(prepared.Index, arguments, {prepared.DepthLimit, &Terminated}, outcome)) return false;
+    if (!FCompiled->RunOnIntegers(prepared.Index, arguments, {prepared.DepthLimit, &Terminated}, outcome)) return false;
     ParamCount = outcome.LastArgumentCount;
     ReturnFlag = false;
     value = outcome.Value;
