@@ -588,6 +588,7 @@ private:
                                          const Variant& self);
     bool CallRememberedMethod(const TVOVCodeRec& row, TZOVOrovuzObject& object, const Variant& self);
     bool ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const;
+    bool ReadMixedArguments(std::int32_t index, std::int32_t count, std::int32_t* inputs);
     bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value, bool pushed = true);
     bool RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t index, TVOVProperty* const* slots, std::int32_t* inputs,
                            bool pushed, std::int32_t& value);

@@ -59,6 +59,19 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers,
     return true;
 }
 
+// The arguments of a call of routine `index` of doubles or texts waiting on the stack, each of its
+// parameter's kind, placed for its run (its integers into `inputs`).
+bool TVOVCode::ReadMixedArguments(std::int32_t index, std::int32_t count, std::int32_t* inputs) {
+    if (count < 0 || count > kMaxArguments || count > Stack.Count()) return false;
+    const TVOVStackItem* first = Stack.TopItems(count);
+    const Variant* arguments[kMaxArguments];
+    for (std::int32_t k = 0; k < count; ++k) {
+        arguments[k] = reinterpret_cast<const Variant*>(first[k]);
+        if (!arguments[k]) return false;
+    }
+    return FCompiled->EnterMixed(index, arguments, inputs);
+}
+
 // Runs routine `index` on `inputs` to the value it returns; once it has returned, its arguments
 // leave the stack and the call's argument count is the one the rows would leave.
 // Arguments a compiled loop passes in its registers (not `pushed`) count as the rows' pushes would.
@@ -86,6 +99,8 @@ int TVOVCode::CompiledDepthLimit(const TActivationCost& first, bool callsOthers,
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return nullptr;
     std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
+    if (routine.Mixed) [[unlikely]]
+        return ReadMixedArguments(index, row.Arg2, inputs) && RunCompiled(index, inputs, value) ? &routine : nullptr;
     if (!ReadIntegerArguments(row.Arg2, inputs)) return nullptr;
     if (routine.Globals.empty()) return RunCompiled(index, inputs, value) ? &routine : nullptr;
     Variant* cells[TCompiledRoutine::kMaxRegisters];
@@ -132,10 +147,7 @@ bool TVOVCode::CallCompiled(const TVOVCodeRec& row, Variant& result) {
     std::int32_t value = 0;
     const TCompiledRoutine* routine = RunCompiledCall(row, row.CallSubID, row.CallEntry, value);
     if (!routine) return false;
-    if (routine->ResultIsBoolean)
-        result = Variant(value != 0);
-    else
-        result = Variant(value);
+    result = FCompiled->ResultOf(*routine, value);
     return true;
 }
 
@@ -152,7 +164,13 @@ bool TVOVCode::CallCompiledValue(const TVOVCodeRec& row) {
     std::int32_t value = 0;
     const TCompiledRoutine* routine = RunCompiledCall(row, delegate->SubID, delegate->HostIndex, value);
     if (!routine) return false;
-    EndCompiledCall(row.Res, routine->ResultIsBoolean, value);
+    if (!routine->Mixed) {
+        EndCompiledCall(row.Res, routine->ResultIsBoolean, value);
+        return true;
+    }
+    if (row.Res > 0) StoreCallResult(row.Res, FCompiled->ResultOf(*routine, value));
+    ReturnFlag = false;
+    ++N;
     return true;
 }
 

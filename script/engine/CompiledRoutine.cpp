@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "script/engine/ClassKinds.h"
 #include "script/engine/ClassRecords.h"
@@ -83,6 +86,21 @@ bool ReturnsAValue(const TVOVCode& code, std::int32_t first, std::int32_t last) 
     return false;
 }
 
+// The step of an operator row on doubles (the rows' generic arithmetic and comparison, where an
+// integer takes part as a double); Return for a row that has none.
+TCompiledOp RealStep(std::int32_t op) {
+    static const std::pair<const std::int32_t*, TCompiledOp> steps[] = {
+        {&OP_PLUS, TCompiledOp::RealAdd},      {&OP_MINUS, TCompiledOp::RealSubtract},
+        {&OP_MULT, TCompiledOp::RealMultiply}, {&OP_DIV, TCompiledOp::RealDivide},
+        {&OP_LT, TCompiledOp::RealLess},       {&OP_LE, TCompiledOp::RealNotGreater},
+        {&OP_GT, TCompiledOp::RealGreater},    {&OP_GE, TCompiledOp::RealNotLess},
+        {&OP_EQ, TCompiledOp::RealSame},       {&OP_NE, TCompiledOp::RealDiffers},
+    };
+    for (const auto& [code, step] : steps)
+        if (*code == op) return step;
+    return TCompiledOp::Return;
+}
+
 bool IsJumpStep(TCompiledOp op) { return op == TCompiledOp::Jump || op == TCompiledOp::JumpIfZero || op == TCompiledOp::JumpIfNonZero; }
 
 // A class whose members an EVAL WITH row finds by name as written, one to one.
@@ -112,7 +130,7 @@ public:
     std::int32_t CompileMethod(std::int32_t sub, std::int32_t entry, TZOVOrovuzObject& receiver);
 
 private:
-    enum class TValueKind : std::uint8_t { Integer, Boolean, Unknown };
+    enum class TValueKind : std::uint8_t { Integer, Boolean, Real, Text, Unknown };
     struct TOperand {
         std::int32_t Register = -1;
         TValueKind Kind = TValueKind::Integer;
@@ -129,6 +147,8 @@ private:
         std::vector<TValueKind> Kinds;        // by register
         std::vector<std::int32_t> Constants;  // values of constant registers, numbered from -2 down
         std::vector<TValueKind> ConstantKinds;
+        std::vector<double> RealConstants;       // by constant: a double's value
+        std::vector<std::string> TextConstants;  // by constant: a text's value
         std::vector<std::int32_t> StepOfRow;  // by row - First
         std::vector<std::int32_t> JumpRows;   // by step: the row a jump goes to (0: none)
         std::vector<bool> Targets;            // by row - First
@@ -148,6 +168,10 @@ private:
     bool TranslateScopeRow(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op);
     bool TranslateRow(TRoutineState& s, std::int32_t n);
     bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
+    bool TranslateMixedBinary(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op, TOperand left, TOperand right);
+    std::optional<std::int32_t> AsReal(TRoutineState& s, TOperand operand);
+    std::int32_t AddConstant(TRoutineState& s, TValueKind kind, std::int32_t value, double real, const std::string& text);
+    bool SettleMixed(TRoutineState& s);
     std::optional<TOperand> Operand(TRoutineState& s, std::int32_t id);
     std::optional<TValueKind> ResultKind(TRoutineState& s, std::int32_t sub, std::int32_t index);
     std::optional<std::int32_t> Target(TRoutineState& s, std::int32_t id, TValueKind kind);
@@ -216,14 +240,14 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         const std::int32_t p = TVOVSymbolTable::GetParamID(s.Sub, k);
         if (p > FTable.Card()) return false;
         const TVOVSymbolRec& param = FTable.Rec(p);
-        const bool typed = param.Type == typeINTEGER;
-        if (param.Level != s.Sub || (!typed && param.Type != typeVARIANT) || (param.ByRef != kByValue && param.ByRef != kNeverAssigned))
-            return false;
+        if (param.Level != s.Sub || (param.ByRef != kByValue && param.ByRef != kNeverAssigned)) return false;
         const auto reg = OwnRegister(s, p);
         if (!reg) return false;
         // An untyped parameter holds what the call passes, and a compiled call passes integers
         // only (anything else is the rows' call): it is an integer until a write says otherwise.
-        s.Kinds[static_cast<std::size_t>(*reg)] = TValueKind::Integer;
+        TValueKind& kind = s.Kinds[static_cast<std::size_t>(*reg)];
+        if (kind == TValueKind::Boolean) return false;
+        if (kind == TValueKind::Unknown) kind = TValueKind::Integer;
     }
     if (!MarkTargets(s) || (s.Receiver && !PlaceFields(s))) return false;
     if (constructor && ReturnsAValue(FCode, s.First, s.Last)) return false;
@@ -238,6 +262,7 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     // Globals sit in registers for the whole call: a callee could reach their cells.
     const auto isCall = [](const TCompiledStep& step) { return step.Op == TCompiledOp::Call; };
     if (!s.Out.Globals.empty() && std::any_of(s.Out.Steps.begin(), s.Out.Steps.end(), isCall)) return false;
+    if (!SettleMixed(s)) return false;
     s.Out.GivesReceiver = constructor;
     s.Out.Inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
     s.Out.HasGlobals = !s.Out.Globals.empty();
@@ -314,7 +339,8 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
         // "return x" copies x into the result right before: the return gives x itself, unless
         // a jump lands between the two.
         const std::int32_t result = TVOVSymbolTable::GetResultID(s.Sub);
-        if (!s.Out.Steps.empty() && !s.Targets[static_cast<std::size_t>(n - s.First)] && s.Out.Steps.back().Op == TCompiledOp::Copy &&
+        const auto isCopy = [](TCompiledOp step) { return step == TCompiledOp::Copy || step == TCompiledOp::CopyReal || step == TCompiledOp::CopyText; };
+        if (!s.Out.Steps.empty() && !s.Targets[static_cast<std::size_t>(n - s.First)] && isCopy(s.Out.Steps.back().Op) &&
             s.Symbols[static_cast<std::size_t>(s.Out.Steps.back().Res)] == result && s.JumpRows.back() == 0) {
             s.Out.Steps.back() = {TCompiledOp::Return, -1, s.Out.Steps.back().Left, -1};
             return true;
@@ -357,30 +383,94 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
             return false;
         const auto target = Target(s, row.Res, source->Kind);
         if (!target) return false;
-        Emit(s, TCompiledOp::Copy, *target, source->Register, -1);
+        const TCompiledOp copy = source->Kind == TValueKind::Real   ? TCompiledOp::CopyReal
+                                 : source->Kind == TValueKind::Text ? TCompiledOp::CopyText
+                                                                    : TCompiledOp::Copy;
+        Emit(s, copy, *target, source->Register, -1);
         return true;
     }
     if (op == OP_NOT || op == OP_UNARY_MINUS) {
         const auto value = Operand(s, row.Arg1);
-        if (!value || (op == OP_UNARY_MINUS && value->Kind != TValueKind::Integer)) return false;
+        if (!value) return false;
+        const bool integer = value->Kind == TValueKind::Integer;
+        const bool real = value->Kind == TValueKind::Real;
+        if (op == OP_UNARY_MINUS ? !integer && !real : !integer && value->Kind != TValueKind::Boolean) return false;
         const auto target = Target(s, row.Res, value->Kind);
         if (!target) return false;
-        const bool integer = value->Kind == TValueKind::Integer;
-        Emit(s, op == OP_UNARY_MINUS ? TCompiledOp::Negate : integer ? TCompiledOp::BitNot : TCompiledOp::LogicalNot, *target,
-             value->Register, -1);
+        const TCompiledOp step = op == OP_NOT ? (integer ? TCompiledOp::BitNot : TCompiledOp::LogicalNot)
+                                 : integer    ? TCompiledOp::Negate
+                                              : TCompiledOp::RealNegate;
+        Emit(s, step, *target, value->Register, -1);
         return true;
     }
     const TBinaryRow* binary = BinaryRow(op);
-    if (!binary) return false;
+    if (!binary && op != OP_DIV) return false;
     const auto left = Operand(s, row.Arg1);
     const auto right = Operand(s, row.Arg2);
-    if (!left || !right || left->Kind != right->Kind) return false;
+    if (!left || !right) return false;
+    const bool plain = left->Kind == right->Kind && (left->Kind == TValueKind::Integer || left->Kind == TValueKind::Boolean);
+    if (!binary || !plain) return TranslateMixedBinary(s, row, op, *left, *right);
     const bool integers = left->Kind == TValueKind::Integer;
     const TCompiledOp step = integers ? binary->OnIntegers : binary->OnBooleans;
     const TValueKind gives = integers && !binary->Compares ? TValueKind::Integer : TValueKind::Boolean;
     const auto target = Target(s, row.Res, gives);
     if (step == TCompiledOp::Copy || !target) return false;
     Emit(s, step, *target, left->Register, right->Register);
+    return true;
+}
+
+// An operator row where a double or a text takes part, or "/", which always gives a double.
+bool TRoutineTranslator::TranslateMixedBinary(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op, TOperand left, TOperand right) {
+    const auto isNumber = [](TValueKind kind) { return kind == TValueKind::Integer || kind == TValueKind::Real; };
+    if (isNumber(left.Kind) && isNumber(right.Kind) && (op == OP_DIV || left.Kind == TValueKind::Real || right.Kind == TValueKind::Real)) {
+        const TCompiledOp step = RealStep(op);
+        if (step == TCompiledOp::Return) return false;
+        const auto a = AsReal(s, left);
+        const auto b = AsReal(s, right);
+        const bool compares = step >= TCompiledOp::RealLess;
+        const auto target = a && b ? Target(s, row.Res, compares ? TValueKind::Boolean : TValueKind::Real) : std::nullopt;
+        if (!target) return false;
+        Emit(s, step, *target, *a, *b);
+        return true;
+    }
+    if (left.Kind != TValueKind::Text || right.Kind != TValueKind::Text || (op != OP_PLUS && op != OP_EQ && op != OP_NE)) return false;
+    const auto target = Target(s, row.Res, op == OP_PLUS ? TValueKind::Text : TValueKind::Boolean);
+    if (!target) return false;
+    const TCompiledOp step = op == OP_PLUS ? TCompiledOp::Concatenate : op == OP_EQ ? TCompiledOp::TextsSame : TCompiledOp::TextsDiffer;
+    Emit(s, step, *target, left.Register, right.Register);
+    return true;
+}
+
+// A number's register as a double: an integer constant becomes a double constant, an integer
+// register is copied into a register of its own first.
+std::optional<std::int32_t> TRoutineTranslator::AsReal(TRoutineState& s, TOperand operand) {
+    if (operand.Kind == TValueKind::Real) return operand.Register;
+    if (operand.Register <= -2) {
+        const std::int32_t value = s.Constants[static_cast<std::size_t>(-2 - operand.Register)];
+        return AddConstant(s, TValueKind::Real, 0, value, {});
+    }
+    if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
+    s.Symbols.push_back(0);  // no symbol's: never read by the rows
+    s.Kinds.push_back(TValueKind::Real);
+    s.Written.push_back(false);
+    const auto r = static_cast<std::int32_t>(s.Symbols.size()) - 1;
+    Emit(s, TCompiledOp::IntegerToReal, r, operand.Register, -1);
+    return r;
+}
+
+// A routine holding doubles or texts runs on its own, from the rows only (see the header).
+bool TRoutineTranslator::SettleMixed(TRoutineState& s) {
+    const auto mixed = [](TValueKind kind) { return kind == TValueKind::Real || kind == TValueKind::Text; };
+    s.Out.Mixed = std::any_of(s.Kinds.begin(), s.Kinds.end(), mixed) || std::any_of(s.ConstantKinds.begin(), s.ConstantKinds.end(), mixed);
+    if (!s.Out.Mixed) return true;
+    const auto isCall = [](const TCompiledStep& step) { return step.Op == TCompiledOp::Call; };
+    if (s.Receiver || !s.Out.Globals.empty() || std::any_of(s.Out.Steps.begin(), s.Out.Steps.end(), isCall)) return false;
+    for (std::int32_t k = 0; k < s.Out.Params; ++k) {
+        const TValueKind kind = s.Kinds[static_cast<std::size_t>(k)];
+        s.Out.ParamKinds.push_back(kind == TValueKind::Real   ? TCompiledKind::Real
+                                   : kind == TValueKind::Text ? TCompiledKind::Text
+                                                              : TCompiledKind::Integer);
+    }
     return true;
 }
 
@@ -404,7 +494,7 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     const std::int32_t count = row.Arg2;
     if (count < 0 || static_cast<std::size_t>(count) > s.Pushes.size() || count != FTable.Rec(callee->first).Count) return false;
     const std::int32_t index = Compile(callee->first, callee->second);
-    if (index < 0 || !FRoutines.Routine(index).Globals.empty()) return false;
+    if (index < 0 || !FRoutines.Routine(index).Globals.empty() || FRoutines.Routine(index).Mixed) return false;
     std::int32_t res = -1;
     if (row.Res != 0) {
         const auto kind = ResultKind(s, callee->first, index);
@@ -450,18 +540,36 @@ auto TRoutineTranslator::Operand(TRoutineState& s, std::int32_t id) -> std::opti
     const TVOVSymbolRec& rec = FTable.Rec(id);
     if (rec.Kind == KindCONST) {
         const Variant* cell = GetTerminal(rec.Addr);
-        if (!cell || (cell->VType != varInteger && cell->VType != varBoolean)) return std::nullopt;
-        const TValueKind kind = cell->VType == varInteger ? TValueKind::Integer : TValueKind::Boolean;
-        const std::int32_t value = kind == TValueKind::Integer ? cell->VInteger : cell->VBoolean != 0;
-        for (std::size_t k = 0; k < s.Constants.size(); ++k)
-            if (s.Constants[k] == value && s.ConstantKinds[k] == kind) return TOperand{-2 - static_cast<std::int32_t>(k), kind};
-        s.Constants.push_back(value);
-        s.ConstantKinds.push_back(kind);
-        return TOperand{-1 - static_cast<std::int32_t>(s.Constants.size()), kind};
+        if (!cell) return std::nullopt;
+        switch (cell->VType) {
+        case varInteger: return TOperand{AddConstant(s, TValueKind::Integer, cell->VInteger, 0, {}), TValueKind::Integer};
+        case varBoolean: return TOperand{AddConstant(s, TValueKind::Boolean, cell->VBoolean != 0, 0, {}), TValueKind::Boolean};
+        case varDouble: return TOperand{AddConstant(s, TValueKind::Real, 0, cell->VDouble, {}), TValueKind::Real};
+        case varString: return TOperand{AddConstant(s, TValueKind::Text, 0, 0, cell->Text()), TValueKind::Text};
+        default: return std::nullopt;
+        }
     }
     const auto reg = OwnRegister(s, id);
     if (!reg || s.Kinds[static_cast<std::size_t>(*reg)] == TValueKind::Unknown) return std::nullopt;
     return TOperand{*reg, s.Kinds[static_cast<std::size_t>(*reg)]};
+}
+
+// A constant's register (numbered from -2 down), one for each value of each kind; a double is
+// told apart by its bits (0 and -0 differ).
+std::int32_t TRoutineTranslator::AddConstant(TRoutineState& s, TValueKind kind, std::int32_t value, double real, const std::string& text) {
+    const auto same = [&](std::size_t k) {
+        if (s.ConstantKinds[k] != kind) return false;
+        if (kind == TValueKind::Real) return std::memcmp(&s.RealConstants[k], &real, sizeof real) == 0;
+        if (kind == TValueKind::Text) return s.TextConstants[k] == text;
+        return s.Constants[k] == value;
+    };
+    for (std::size_t k = 0; k < s.Constants.size(); ++k)
+        if (same(k)) return -2 - static_cast<std::int32_t>(k);
+    s.Constants.push_back(value);
+    s.ConstantKinds.push_back(kind);
+    s.RealConstants.push_back(real);
+    s.TextConstants.push_back(kind == TValueKind::Text ? text : std::string());
+    return -1 - static_cast<std::int32_t>(s.Constants.size());
 }
 
 // A symbol written with a value of `kind`: an untyped temporary takes the kind of its first write
@@ -478,6 +586,7 @@ std::optional<std::int32_t> TRoutineTranslator::Target(TRoutineState& s, std::in
 
 // The routine's own typed symbols, its this excepted.
 std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, std::int32_t id) {
+    if (id <= 0) return std::nullopt;
     const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), id);
     if (known != s.Symbols.end()) return static_cast<std::int32_t>(known - s.Symbols.begin());
     if (id > 0 && id <= FTable.Card() && FTable.Rec(id).Level != s.Sub) return GlobalRegister(s, id);
@@ -488,11 +597,20 @@ std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, st
     // declared without a type) are typed by their writes: the rows' cell holds what was last
     // written to it, of the one kind every write gives, and a read before the first write in row
     // order leaves the routine to the rows.
-    const bool untyped = rec.Type == typeVARIANT;
-    if (rec.Type != typeINTEGER && rec.Type != typeBOOLEAN && !untyped) return std::nullopt;
+    TValueKind kind = TValueKind::Unknown;
+    if (rec.Type == typeINTEGER)
+        kind = TValueKind::Integer;
+    else if (rec.Type == typeBOOLEAN)
+        kind = TValueKind::Boolean;
+    else if (rec.Type == typeDOUBLE)
+        kind = TValueKind::Real;
+    else if (rec.Type == typeSTRING)
+        kind = TValueKind::Text;
+    else if (rec.Type != typeVARIANT)
+        return std::nullopt;
     if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
     s.Symbols.push_back(id);
-    s.Kinds.push_back(untyped ? TValueKind::Unknown : rec.Type == typeINTEGER ? TValueKind::Integer : TValueKind::Boolean);
+    s.Kinds.push_back(kind);
     s.Written.push_back(false);
     return static_cast<std::int32_t>(s.Symbols.size()) - 1;
 }
@@ -549,13 +667,20 @@ bool TRoutineTranslator::PlaceResult(TRoutineState& s) {
         if (!s.Written[r] || inFrame || field || HoldsGlobal(s, r)) continue;
         if (s.Symbols[r] != resultID) return false;
         Variant* cell = FTable.Rec(resultID).Addr;
-        if (!cell || cell == &Undefined || cell->VType == varAlias || !OwnsNothing(cell->VType)) return false;
+        // A text result leaves the cell holding a text, the rows' last one before.
+        const bool text = s.Kinds[r] == TValueKind::Text && cell && cell->VType == varString;
+        if (!cell || cell == &Undefined || cell->VType == varAlias || !(OwnsNothing(cell->VType) || text)) return false;
         s.Out.ResultCell = cell;
     }
     const auto result = std::find(s.Symbols.begin(), s.Symbols.end(), resultID);
     if (result != s.Symbols.end() && s.Written[static_cast<std::size_t>(result - s.Symbols.begin())]) {
         s.Out.Result = static_cast<std::int32_t>(result - s.Symbols.begin());
-        s.Out.ResultIsBoolean = s.Kinds[static_cast<std::size_t>(s.Out.Result)] == TValueKind::Boolean;
+        const TValueKind kind = s.Kinds[static_cast<std::size_t>(s.Out.Result)];
+        s.Out.ResultIsBoolean = kind == TValueKind::Boolean;
+        s.Out.ResultKind = kind == TValueKind::Boolean ? TCompiledKind::Boolean
+                           : kind == TValueKind::Real  ? TCompiledKind::Real
+                           : kind == TValueKind::Text  ? TCompiledKind::Text
+                                                       : TCompiledKind::Integer;
         for (TCompiledStep& step : s.Out.Steps)
             if (step.Op == TCompiledOp::Return && step.Left == -1) step.Left = s.Out.Result;
     }
@@ -578,6 +703,11 @@ void TRoutineTranslator::NumberConstants(TRoutineState& s) {
     }
     for (std::int32_t& r : s.Out.Arguments) renumber(r);
     s.Out.Constants = s.Constants;
+    for (std::size_t k = 0; k < s.Constants.size(); ++k) {
+        const std::int32_t r = own + static_cast<std::int32_t>(k);
+        if (s.ConstantKinds[k] == TValueKind::Real) s.Out.RealConstants.emplace_back(r, s.RealConstants[k]);
+        if (s.ConstantKinds[k] == TValueKind::Text) s.Out.TextConstants.emplace_back(r, s.TextConstants[k]);
+    }
     s.Out.Registers = own + static_cast<std::int32_t>(s.Constants.size());
 }
 
@@ -688,6 +818,7 @@ std::int32_t TCompiledRoutines::Settle(std::size_t before, std::int32_t index) {
 // Routines that counted on one that failed are forgotten, to be looked at again on their own;
 // those that failed stay marked.
 void TCompiledRoutines::Forget(std::size_t from) {
+    FConstantsPlaced = -1;
     FRoutines.resize(from);
     for (std::vector<std::int32_t>* state : {&FState, &FMethodState})
         for (std::int32_t& known : *state)
@@ -695,6 +826,7 @@ void TCompiledRoutines::Forget(std::size_t from) {
 }
 
 void TCompiledRoutines::Clear() {
+    FConstantsPlaced = -1;
     FRoutines.clear();
     FState.clear();
     FMethodState.clear();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "script/engine/ScriptValue.h"
@@ -21,6 +23,11 @@ class TZOVOrovuzObject;
 // main namespace: like a method's fields (below), they are loaded when the call starts and stored
 // back only when it returns. Such a routine is called only from the rows, never from another
 // compiled routine or a compiled loop, which may hold those variables in registers.
+//
+// A routine may also hold doubles and texts (typed so, or constants): such a routine calls nothing,
+// touches no global and is no method, and only the rows call it, which hand it arguments of
+// exactly its parameters' kinds. Its doubles and texts compute as the rows compute them inside a
+// routine, and whatever the rows would turn into another kind of value or fail on it gives up on.
 //
 // A method is compiled the same way for the class of the object it was first called on, when
 // besides its own symbols it only reads and writes integer fields of this (each use of a field
@@ -68,7 +75,30 @@ enum class TCompiledOp : std::uint8_t {
     JumpIfNonZero,
     Call,
     Return,
+    // Doubles and texts (a routine holding them calls nothing): copies, an integer made a double,
+    // the generic arithmetic in doubles, comparisons as the rows compare doubles (a value that is
+    // no number included), and texts joined and compared byte for byte.
+    CopyReal,
+    CopyText,
+    IntegerToReal,
+    RealAdd,
+    RealSubtract,
+    RealMultiply,
+    RealDivide,
+    RealNegate,
+    RealLess,
+    RealNotGreater,
+    RealGreater,
+    RealNotLess,
+    RealSame,
+    RealDiffers,
+    Concatenate,
+    TextsSame,
+    TextsDiffer,
 };
+
+// The kind of value a register holds.
+enum class TCompiledKind : std::uint8_t { Integer, Boolean, Real, Text };
 
 // Res: the register written (-1: none). Left and Right: the registers read; a jump's Right is the
 // step it goes to; a call's Left is the callee's index and its Right where its argument registers
@@ -113,13 +143,20 @@ struct TCompiledRoutine {
     // a run takes first, and whether globals follow them.
     std::int32_t Inputs = 0;
     bool HasGlobals = false;
-    // The values of the last Constants.size() registers.
+    // The values of the last Constants.size() registers (a double's or a text's is 0 there).
     std::vector<std::int32_t> Constants;
+    // A routine of doubles or texts (see above): its parameters' kinds, and its double and text
+    // constants by register.
+    bool Mixed = false;
+    std::vector<TCompiledKind> ParamKinds;
+    std::vector<std::pair<std::int32_t, double>> RealConstants;
+    std::vector<std::pair<std::int32_t, std::string>> TextConstants;
     std::vector<TCompiledStep> Steps;
     std::vector<std::int32_t> Arguments;
     // The register returned (-1: the routine gives no result), and whether it holds a Boolean.
     std::int32_t Result = -1;
     bool ResultIsBoolean = false;
+    TCompiledKind ResultKind = TCompiledKind::Integer;
     // A constructor's call gives the object it ran on (it has no return of its own).
     bool GivesReceiver = false;
     // A result symbol outside the routine's frame keeps its one cell, which the rows leave holding
@@ -182,9 +219,27 @@ public:
     const TActivationCost& CallCost() const { return FCallCost; }
     // Runs routine `index` on `inputs` (its arguments, then a method's fields, then its globals'
     // values) to its result; false when it gave up.
-    bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
+    bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
+        if (FRoutines[static_cast<std::size_t>(index)].Mixed) [[unlikely]]
+            return RunSteps<true>(index, inputs, limits, outcome);
+        return RunSteps<false>(index, inputs, limits, outcome);
+    }
+    // The same for a routine known to hold no doubles or texts.
+    bool RunOnIntegers(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
+        return RunSteps<false>(index, inputs, limits, outcome);
+    }
     // After a run: the value register `r` of the routine run last holds (a method's field).
     std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }
+    // Before a run of routine `index` of doubles or texts: its arguments, each of exactly its
+    // parameter's kind, and its constants placed (the integers into `inputs`); false when an
+    // argument is of another kind.
+    bool EnterMixed(std::int32_t index, const Variant* const* arguments, std::int32_t* inputs);
+    // After a run of `routine` that gave `value`: the result as the rows' return gives it.
+    Variant ResultOf(const TCompiledRoutine& routine, std::int32_t value) const {
+        if (routine.Mixed) [[unlikely]]
+            return MixedResult(routine, value);
+        return routine.ResultIsBoolean ? Variant(value != 0) : Variant(value);
+    }
 
 private:
     friend class TRoutineTranslator;
@@ -204,6 +259,11 @@ private:
     std::int32_t Settle(std::size_t before, std::int32_t index);
     void Forget(std::size_t from);
     void GrowRegisters(std::size_t end);
+    template <bool Mixed>
+    bool RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
+    bool MixedStep(const TCompiledStep& s, std::int32_t* r);
+    Variant MixedResult(const TCompiledRoutine& routine, std::int32_t value) const;
+    void KeepMixedResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r);
 
     std::vector<TCompiledRoutine> FRoutines;
     // By routine id: 0 not yet looked at, -1 not pure, else the index plus one.
@@ -214,4 +274,11 @@ private:
     TActivationCost FCallCost;
     std::vector<std::int32_t> FRegisters;
     std::vector<TReturnPoint> FReturns;
+    // The double and text registers of a routine of such values, numbered as FRegisters (it calls
+    // nothing, so its frame is always the first), and the register its last return gave.
+    std::vector<double> FReals;
+    std::vector<std::string> FTexts;
+    std::int32_t FReturned = -1;
+    // The routine whose double and text constants those registers hold (-1: none).
+    std::int32_t FConstantsPlaced = -1;
 };

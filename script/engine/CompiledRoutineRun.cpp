@@ -21,10 +21,6 @@ void PlaceConstants(const TCompiledRoutine& routine, std::int32_t* frame) {
     for (std::size_t k = 0; k < count; ++k) to[k] = routine.Constants[k];
 }
 
-// The rows leave a result symbol outside the frame holding the last result given. Its cell holds
-// nothing but the results of its routine, which own nothing.
-void KeepResult(const TCompiledRoutine& routine, std::int32_t value) { PutCompiledValue(*routine.ResultCell, routine.ResultIsBoolean, value); }
-
 // Inside a routine the rows add, subtract, multiply and negate exactly, turning to doubles past 32
 // bits: the compiled call gives those cases back.
 bool Exactly(std::int64_t x, std::int32_t& result) {
@@ -41,9 +37,125 @@ bool JumpTo(std::int32_t target, const TCompiledStep* steps, const TCompiledStep
     return true;
 }
 
+// A double result outside the finite range is the rows' to report.
+bool Finite(double x, double& result) {
+    if (!TypedOperations::IsFinite(x)) return false;
+    result = x;
+    return true;
+}
+
+// Texts joined into `out`, which may be either of them.
+void Join(std::string& out, const std::string& left, const std::string& right) {
+    if (&out == &right) {
+        out.insert(0, left);
+        return;
+    }
+    if (&out != &left) out.assign(left);
+    out.append(right);
+}
+
 }  // namespace
 
-bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
+// The rows leave a result symbol outside the frame holding the last result given. Its cell holds
+// nothing but the results of its routine: integers and Booleans own nothing (the caller stores
+// those); a double or a text is register `r`'s.
+void TCompiledRoutines::KeepMixedResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r) {
+    Variant& cell = *routine.ResultCell;
+    switch (routine.ResultKind) {
+    case TCompiledKind::Real:
+        EmptyCell(cell);
+        cell.VType = varDouble;
+        cell.VDouble = FReals[static_cast<std::size_t>(r)];
+        return;
+    case TCompiledKind::Text: cell = Variant(FTexts[static_cast<std::size_t>(r)]); return;
+    default: return PutCompiledValue(cell, routine.ResultIsBoolean, value);
+    }
+}
+
+bool TCompiledRoutines::EnterMixed(std::int32_t index, const Variant* const* arguments, std::int32_t* inputs) {
+    const TCompiledRoutine& routine = FRoutines[static_cast<std::size_t>(index)];
+    const auto registers = static_cast<std::size_t>(routine.Registers);
+    if (FReals.size() < registers) FReals.resize(registers);
+    if (FTexts.size() < registers) FTexts.resize(registers);
+    // Another routine's arguments may land on this one's constants.
+    if (FConstantsPlaced != index) FConstantsPlaced = -1;
+    for (std::size_t k = 0; k < routine.ParamKinds.size(); ++k) {
+        const Variant& argument = *arguments[k];
+        inputs[k] = 0;
+        switch (routine.ParamKinds[k]) {
+        case TCompiledKind::Integer:
+            if (argument.VType != varInteger) return false;
+            inputs[k] = argument.VInteger;
+            break;
+        case TCompiledKind::Real:
+            if (argument.VType != varDouble) return false;
+            FReals[k] = argument.VDouble;
+            break;
+        case TCompiledKind::Text:
+            if (argument.VType != varString) return false;
+            FTexts[k].assign(argument.Text());
+            break;
+        case TCompiledKind::Boolean: return false;
+        }
+    }
+    // No step writes a constant's register: they hold their values until another routine's run.
+    if (FConstantsPlaced == index) return true;
+    for (const auto& [r, value] : routine.RealConstants) FReals[static_cast<std::size_t>(r)] = value;
+    for (const auto& [r, value] : routine.TextConstants) FTexts[static_cast<std::size_t>(r)].assign(value);
+    FConstantsPlaced = index;
+    return true;
+}
+
+Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int32_t value) const {
+    switch (routine.ResultKind) {
+    case TCompiledKind::Boolean: return Variant(value != 0);
+    case TCompiledKind::Real: return Variant(FReals[static_cast<std::size_t>(FReturned)]);
+    case TCompiledKind::Text: return Variant(FTexts[static_cast<std::size_t>(FReturned)]);
+    case TCompiledKind::Integer: break;
+    }
+    return Variant(value);
+}
+
+// One step of a routine of doubles or texts on its registers, the first; false gives up.
+[[gnu::always_inline]] inline bool TCompiledRoutines::MixedStep(const TCompiledStep& s, std::int32_t* r) {
+    namespace ops = TypedOperations;
+    double* const d = FReals.data();
+    std::string* const t = FTexts.data();
+    switch (s.Op) {
+    case TCompiledOp::CopyReal: d[s.Res] = d[s.Left]; break;
+    case TCompiledOp::CopyText: t[s.Res] = t[s.Left]; break;
+    case TCompiledOp::IntegerToReal: d[s.Res] = r[s.Left]; break;
+    case TCompiledOp::RealAdd:
+        if (!Finite(d[s.Left] + d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealSubtract:
+        if (!Finite(d[s.Left] - d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealMultiply:
+        if (!Finite(d[s.Left] * d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealDivide:
+        if (!ops::RealQuotient(d[s.Left], d[s.Right], d[s.Res])) return false;
+        break;
+    case TCompiledOp::RealNegate: d[s.Res] = -d[s.Left]; break;
+    case TCompiledOp::RealLess: r[s.Res] = ops::RealLess(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealNotGreater: r[s.Res] = ops::RealNotGreater(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealGreater: r[s.Res] = ops::RealGreater(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealNotLess: r[s.Res] = ops::RealNotLess(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealSame: r[s.Res] = ops::RealSame(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::RealDiffers: r[s.Res] = ops::RealDiffers(d[s.Left], d[s.Right]); break;
+    case TCompiledOp::Concatenate: Join(t[s.Res], t[s.Left], t[s.Right]); break;
+    case TCompiledOp::TextsSame: r[s.Res] = t[s.Left] == t[s.Right]; break;
+    case TCompiledOp::TextsDiffer: r[s.Res] = t[s.Left] != t[s.Right]; break;
+    default: return false;
+    }
+    return true;
+}
+
+// A routine of doubles or texts (Mixed) calls nothing and nothing compiled calls it: its registers
+// are the first, and the run of the others keeps to integers.
+template <bool Mixed>
+bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
     namespace ops = TypedOperations;
     const TCompiledRoutine* routine = &FRoutines[static_cast<std::size_t>(index)];
     std::size_t base = 0;
@@ -131,8 +243,14 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
         }
         case TCompiledOp::Return: {
             const std::int32_t value = s.Left >= 0 ? r[s.Left] : 0;
-            if (routine->ResultCell) KeepResult(*routine, value);
+            if (routine->ResultCell) {
+                if constexpr (Mixed)
+                    KeepMixedResult(*routine, value, s.Left);
+                else
+                    PutCompiledValue(*routine->ResultCell, routine->ResultIsBoolean, value);
+            }
             if (depth == 0) {
+                if constexpr (Mixed) FReturned = s.Left;
                 outcome.Value = value;
                 outcome.LastArgumentCount = lastCount;
                 return true;
@@ -146,6 +264,16 @@ bool TCompiledRoutines::Run(std::int32_t index, const std::int32_t* inputs, cons
             if (back.Res >= 0) r[back.Res] = value;
             break;
         }
+        default:
+            if constexpr (Mixed) {
+                if (!MixedStep(s, r)) return false;
+                break;
+            } else {
+                return false;
+            }
         }
     }
 }
+
+template bool TCompiledRoutines::RunSteps<false>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);
+template bool TCompiledRoutines::RunSteps<true>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);

@@ -34,6 +34,7 @@ enum class TStretchCode : std::uint8_t {
     ExactAdd, ExactSubtract, ExactMultiply,
     IntegerLess, IntegerLessEqual, IntegerGreater, IntegerGreaterEqual, IntegerEqual, IntegerNotEqual,
     RealAdd, RealSubtract, RealMultiply, RealDivide,
+    // Doubles compare as the rows compare them, a value that is no number included (TypedOperations).
     RealLess, RealLessEqual, RealGreater, RealGreaterEqual, RealEqual, RealNotEqual,
     IntegerNegate, IntegerNot, RealNegate, BooleanNot, Increment, ToReal, Move,
     Jump, Loop, JumpIfFalse, JumpIfTrue,

@@ -295,12 +295,12 @@ RealMultiply:
 RealDivide:
     if (!TO::RealQuotient(A.D, B.D, R.D)) goto Miss;
     GO_ON;
-RealLess: R.I = A.D < B.D; GO_ON;
-RealLessEqual: R.I = A.D <= B.D; GO_ON;
-RealGreater: R.I = A.D > B.D; GO_ON;
-RealGreaterEqual: R.I = A.D >= B.D; GO_ON;
-RealEqual: R.I = A.D == B.D; GO_ON;
-RealNotEqual: R.I = A.D != B.D; GO_ON;
+RealLess: R.I = TO::RealLess(A.D, B.D); GO_ON;
+RealLessEqual: R.I = TO::RealNotGreater(A.D, B.D); GO_ON;
+RealGreater: R.I = TO::RealGreater(A.D, B.D); GO_ON;
+RealGreaterEqual: R.I = TO::RealNotLess(A.D, B.D); GO_ON;
+RealEqual: R.I = TO::RealSame(A.D, B.D); GO_ON;
+RealNotEqual: R.I = TO::RealDiffers(A.D, B.D); GO_ON;
 IntegerNegate: R.I = TO::Negation(A.I); GO_ON;
 IntegerNot: R.I = ~A.I; GO_ON;
 RealNegate: R.D = -A.D; GO_ON;
@@ -327,12 +327,12 @@ IntegerGreaterThenJump: COMPARED_THEN_JUMP(A.I > B.I);
 IntegerGreaterEqualThenJump: COMPARED_THEN_JUMP(A.I >= B.I);
 IntegerEqualThenJump: COMPARED_THEN_JUMP(A.I == B.I);
 IntegerNotEqualThenJump: COMPARED_THEN_JUMP(A.I != B.I);
-RealLessThenJump: COMPARED_THEN_JUMP(A.D < B.D);
-RealLessEqualThenJump: COMPARED_THEN_JUMP(A.D <= B.D);
-RealGreaterThenJump: COMPARED_THEN_JUMP(A.D > B.D);
-RealGreaterEqualThenJump: COMPARED_THEN_JUMP(A.D >= B.D);
-RealEqualThenJump: COMPARED_THEN_JUMP(A.D == B.D);
-RealNotEqualThenJump: COMPARED_THEN_JUMP(A.D != B.D);
+RealLessThenJump: COMPARED_THEN_JUMP(TO::RealLess(A.D, B.D));
+RealLessEqualThenJump: COMPARED_THEN_JUMP(TO::RealNotGreater(A.D, B.D));
+RealGreaterThenJump: COMPARED_THEN_JUMP(TO::RealGreater(A.D, B.D));
+RealGreaterEqualThenJump: COMPARED_THEN_JUMP(TO::RealNotLess(A.D, B.D));
+RealEqualThenJump: COMPARED_THEN_JUMP(TO::RealSame(A.D, B.D));
+RealNotEqualThenJump: COMPARED_THEN_JUMP(TO::RealDiffers(A.D, B.D));
 // A field that holds another type now is read by the rows, from its reference row.
 ReadIntegerField:
     if (static_cast<const Variant*>(A.P)->VType != varInteger) goto Miss;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "framework/core/MathErrors.h"
 #include "framework/core/VariantOps.h"
@@ -117,10 +118,25 @@ struct BitXor {
     static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreInteger(res, a ^ b), true; }
     static bool Logical(bool a, bool b) { return a != b; }
 };
+// Doubles are ordered as the emitted rows order them, a value that is no number included.
+template <class Order>
+bool RealOrder(double a, double b) {
+    namespace TO = TypedOperations;
+    if constexpr (std::is_same_v<Order, std::less<>>) return TO::RealLess(a, b);
+    else if constexpr (std::is_same_v<Order, std::less_equal<>>) return TO::RealNotGreater(a, b);
+    else if constexpr (std::is_same_v<Order, std::greater<>>) return TO::RealGreater(a, b);
+    else if constexpr (std::is_same_v<Order, std::greater_equal<>>) return TO::RealNotLess(a, b);
+    else if constexpr (std::is_same_v<Order, std::equal_to<>>) return TO::RealSame(a, b);
+    else {
+        static_assert(std::is_same_v<Order, std::not_equal_to<>>);
+        return TO::RealDiffers(a, b);
+    }
+}
+
 template <class Order>
 struct Compare {
-    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreBoolean(res, Order()(a, b)), true; }
-    static bool Real(Variant& res, double a, double b) { return StoreBoolean(res, Order()(a, b)), true; }
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreBoolean(res, RealOrder<Order>(a, b)), true; }
+    static bool Real(Variant& res, double a, double b) { return StoreBoolean(res, RealOrder<Order>(a, b)), true; }
     static bool Variants(const Variant& l, const Variant& r) { return Order()(VarCompare(l, r), 0); }
 };
 

@@ -34,8 +34,8 @@ bool TVOVCode::RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::i
 bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const {
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    // The loop may hold the routine's globals in its registers.
-    if (!routine.Globals.empty()) return false;
+    // The loop may hold the routine's globals in its registers; its registers hold no texts.
+    if (!routine.Globals.empty() || routine.Mixed) return false;
     return routine.Params == arguments && (!takesResult || routine.Result >= 0);
 }
 
@@ -69,7 +69,7 @@ bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPrepa
 // The call completes as the call row would but for its result, which goes to the loop's register.
 bool TVOVCode::RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value) {
     TCompiledRoutines::TOutcome outcome;
-    if (!FCompiled->Run(prepared.Index, arguments, {prepared.DepthLimit, &Terminated}, outcome)) return false;
+    if (!FCompiled->RunOnIntegers(prepared.Index, arguments, {prepared.DepthLimit, &Terminated}, outcome)) return false;
     ParamCount = outcome.LastArgumentCount;
     ReturnFlag = false;
     value = outcome.Value;

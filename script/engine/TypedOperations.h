@@ -60,4 +60,14 @@ inline bool RealQuotient(double a, double b, double& result) {
     return true;
 }
 
+// Doubles compare by the sign of their difference, as the variant comparison does: a value that is
+// no number is neither below nor above another, so it "equals" it and "<=" and ">=" hold. Only
+// the unordered case differs from the processor's comparison, and these cost what it costs.
+inline bool RealLess(double a, double b) { return a < b; }
+inline bool RealGreater(double a, double b) { return a > b; }
+inline bool RealNotGreater(double a, double b) { return !(a > b); }
+inline bool RealNotLess(double a, double b) { return !(a < b); }
+inline bool RealDiffers(double a, double b) { return std::islessgreater(a, b); }
+inline bool RealSame(double a, double b) { return !std::islessgreater(a, b); }
+
 }  // namespace TypedOperations

@@ -14,17 +14,22 @@ namespace {
 // the engine's JavaScript rules.
 long double Real(TVOVMethodBody& body, int i) { return body.GetParameter(i).GetAsDouble(); }
 
+// Whether a Double holds the result: a number, and none past the largest finite one.
+bool FitsDouble(long double value) { return !std::isnan(value) && !std::isinf(value) && std::fabs(value) <= DBL_MAX; }
+
 // A result a Double cannot hold fails as the framework's arithmetic does, instead of reaching the
 // script as a value no later operation expects.
 void SetResult(TVOVMethodBody& body, long double value) {
-    if (std::isnan(value)) throw EInvalidOp();
-    if (std::isinf(value) || std::fabs(value) > DBL_MAX) throw EOverflow();
+    if (!FitsDouble(value)) {
+        if (std::isnan(value)) throw EInvalidOp();
+        throw EOverflow();
+    }
     body.Result->SetAsDouble(static_cast<double>(value));
 }
 
 // The same result for a compiled loop, which leaves a failing call to the routine itself.
 bool Finite(long double value, double& result) {
-    if (std::isnan(value) || std::isinf(value) || std::fabs(value) > DBL_MAX) return false;
+    if (!FitsDouble(value)) return false;
     result = static_cast<double>(value);
     return true;
 }
@@ -41,6 +46,10 @@ long double AsinOf(long double x) { return std::asin(x); }
 long double TanOf(long double x) { return std::tan(x); }
 long double CosOf(long double x) { return std::cos(x); }
 long double SinOf(long double x) { return std::sin(x); }
+long double Atan2Of(long double y, long double x) { return std::atan2(y, x); }
+// A zero argument fails as a division by zero, before the logarithm.
+bool HasLog(long double x) { return x != 0; }
+long double LogOf(long double x) { return std::log(x); }
 
 template <long double (*F)(long double)>
 void Wrapped(TVOVMethodBody& body) {
@@ -52,12 +61,9 @@ bool Pure(const double* arguments, double& result) {
     return Finite(F(arguments[0]), result);
 }
 
-// A zero argument fails as a division by zero, before the logarithm.
-bool PureLog(const double* arguments, double& result) { return arguments[0] != 0 && Finite(std::log(static_cast<long double>(arguments[0])), result); }
+bool PureLog(const double* arguments, double& result) { return HasLog(arguments[0]) && Finite(LogOf(arguments[0]), result); }
 
-bool PureAtan2(const double* arguments, double& result) {
-    return Finite(std::atan2(static_cast<long double>(arguments[0]), static_cast<long double>(arguments[1])), result);
-}
+bool PureAtan2(const double* arguments, double& result) { return Finite(Atan2Of(arguments[0], arguments[1]), result); }
 
 }  // namespace
 
@@ -65,8 +71,8 @@ void Sqrt(TVOVMethodBody& body) { Wrapped<SqrtOf>(body); }
 
 void Log(TVOVMethodBody& body) {
     const long double x = Real(body, 0);
-    if (x == 0) throw EZeroDivide();
-    SetResult(body, std::log(x));
+    if (!HasLog(x)) throw EZeroDivide();
+    SetResult(body, LogOf(x));
 }
 
 void Exp(TVOVMethodBody& body) { Wrapped<ExpOf>(body); }
@@ -79,7 +85,7 @@ void Asin(TVOVMethodBody& body) { Wrapped<AsinOf>(body); }
 
 void Atan2(TVOVMethodBody& body) {
     const long double y = Real(body, 0);
-    SetResult(body, std::atan2(y, Real(body, 1)));
+    SetResult(body, Atan2Of(y, Real(body, 1)));
 }
 
 void Tan(TVOVMethodBody& body) { Wrapped<TanOf>(body); }

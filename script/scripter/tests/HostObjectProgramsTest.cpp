@@ -203,6 +203,48 @@ TEST_F(HostObjectPrograms, ANumberThatIsNoNumberComparesWithIntegersAsTheRowsCom
               "0\n20\n20\n0\n");
 }
 
+// Compared with a double, a number that is no number answers as the emitted rows answer on every
+// turn of a loop, however the loop runs: neither below nor above, so "<=", ">=" and "=" hold. A
+// text joined first keeps the loop's comparisons in their rows, where they take their fast forms.
+TEST_F(HostObjectPrograms, ANumberThatIsNoNumberComparesWithDoublesAsTheRowsCompareIt) {
+    TValueHolder holder(nullptr);
+    Scripter->RegisterObject("Holder", &holder, -1);
+    holder.Value = Variant(std::numeric_limits<double>::quiet_NaN());
+    for (const std::string first : {"", "t = t + \"x\";"}) {
+        Printed.clear();
+        EXPECT_EQ(Run("var n = Holder.Value; double m = 1.5; string t = \"\";\n"
+                      "int lt = 0; int le = 0; int gt = 0; int ge = 0; int eq = 0; int ne = 0;\n"
+                      "for (int i = 0; i < 20; i++) { " + first + " if (n < m) lt++; if (n <= m) le++; if (m > n) gt++;\n"
+                      "  if (m >= n) ge++; if (n == m) eq++; if (m != n) ne++; bool same = n == n; if (same) eq++; }\n"
+                      "print lt, le, gt, ge, eq, ne;\n"
+                      "function count(double x, double y) { int k = 0;\n"
+                      "  for (int i = 0; i < 20; i++) { " + first + " if (x <= y) k++; if (y >= x) k++; if (x == y) k++; if (x < y) k = k + 100; }\n"
+                      "  return k; }\n"
+                      "for (int j = 0; j < 2; j++) print count(n, m), count(m, n), count(1.0, 2.0);"),
+                  "0\n20\n0\n20\n40\n0\n60\n60\n2040\n60\n60\n2040\n")
+            << first;
+        Scripter->ResetScripter();
+    }
+}
+
+// An infinity and a number that is no number from a host, given to a routine of doubles: its
+// comparisons answer as the rows', and a sum the rows would not give as it is is theirs.
+TEST_F(HostObjectPrograms, AnInfinityAndANumberThatIsNoNumberGivenToARoutineOfDoubles) {
+    TValueHolder nan(nullptr);
+    TValueHolder infinity(nullptr);
+    Scripter->RegisterObject("NaN", &nan, -1);
+    Scripter->RegisterObject("Inf", &infinity, -1);
+    nan.Value = Variant(std::numeric_limits<double>::quiet_NaN());
+    infinity.Value = Variant(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Run("var n = NaN.Value; var i = Inf.Value;\n"
+                  "function order(double x, double y) { if (x < y) return 1; if (x > y) return 2; if (x == y) return 3; return 4; }\n"
+                  "function grow(double x) { double y = x + 1.0; return y > 0; }\n"
+                  "for (int k = 0; k < 2; k++) print order(n, 1.5), order(i, 1.5), order(i, i), order(-1.5, i);\n"
+                  "for (int k = 0; k < 2; k++) { try { print grow(i); } catch (e) { print \"caught\"; } }\n"
+                  "for (int k = 0; k < 2; k++) { try { print grow(n); } catch (e) { print \"caught\"; } }"),
+              "3\n2\n3\n1\n3\n2\n3\n1\ntrue\ntrue\nfalse\nfalse\n");
+}
+
 // The shape a converted form has: components made in the constructor of a script class derived
 // from a host class, each given `this` or an outer component inside nested with blocks.
 TEST_F(HostObjectPrograms, AScriptClassBuildsItsComponentsAsAConvertedFormDoes) {

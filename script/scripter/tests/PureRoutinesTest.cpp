@@ -117,6 +117,59 @@ const TLanguageProgram Programs[] = {
      "total = 2147483000; for (int k = 0; k < 3; k++) { big(500); print total; }",
      "41\n140\ntrue\n46\n84\n42\n46\n48\n88\n44\n48\n50\n92\n46\n50\n57\n150\n625\n67\n4\n70\n70\nnx\n8\n73\n73\nnxx\n"
      "2\n0\n0\ncaught\n77\n2147483500\n2147484000\n2147484500\n"},
+    // Routines of doubles and texts (each call row runs more than once: a row's first call is
+    // always the rows'): every parameter kind, integers taking part in doubles, "/" of integers,
+    // comparisons of doubles and of texts, a text parameter written by its routine (the caller's
+    // text stays), an untyped local given a double, a Boolean result and one of no value.
+    {"DoublesAndTexts",
+     "function blend(int a, double w, string tag, int b) { double x = a * w; int y = b % 7; string t = tag + \"x\";\n"
+     "  if (t == \"abx\") y = y + 1; return x + y; }\n"
+     "double s = 0.0; for (int i = 0; i < 40; i++) s = s + blend(i % 10, 0.5, i % 3 == 0 ? \"ab\" : \"b\", i);\nprint s;\n"
+     "string shout(string w, int n) { for (int i = 0; i < n; i++) w = w + \"!\"; return w; }\n"
+     "string word = \"hi\"; for (int k = 0; k < 3; k++) print shout(word, k), word;\n"
+     "double half(int a, int b) { return a / b; }\nfunction mean(double a, double b) { var m = (a + b) / 2; return m; }\n"
+     "bool above(double a, int b) { return a > b || a == b * 2; }\nbool differ(string a, string b) { return a != b; }\n"
+     "function neg(double a) { return -a; }\nvoid nothing(double a) { double b = a * 2; }\n"
+     "for (int k = 0; k < 2; k++) { print half(7, 2), half(6, 3), mean(1.5, 2), above(2.5, 2), above(2.0, 1), above(1.5, 2);\n"
+     "  print differ(\"a\", \"a\"), differ(\"a\", \"b\"), neg(0.25), neg(-0.0); nothing(1.5); }",
+     "219\nhi\nhi\nhi!\nhi\nhi!!\nhi\n3.5\n2\n1.75\ntrue\ntrue\nfalse\nfalse\ntrue\n-0.25\n0\n3.5\n2\n1.75\ntrue\ntrue\nfalse\nfalse\ntrue\n-0.25\n0\n"},
+    // Arguments of other kinds than the parameters' (as the rows convert them or fail), a result
+    // past the finite range, a zero divisor, an integer sum past 32 bits, and recursions holding
+    // doubles and texts (the rows' own).
+    {"DoublesAndTextsGivenOtherKinds",
+     "double twice(double x) { return x * 2; }\nint inc(int n, double w) { return n + 1; }\nstring tag(string t) { return t + \"x\"; }\n"
+     "double ratio(double a, double b) { double q = a / b; return q; }\nint sq(int a, double w) { int y = a * a; return y; }\n"
+     "var v = [3, 2.5, 5]; var three = v[0]; var frac = v[1]; var five = v[2];\n"
+     "for (int k = 0; k < 2; k++) {\n"
+     "  try { print twice(three); } catch (e) { print \"no twice\"; } try { print inc(frac, 1.0); } catch (e) { print \"no inc\"; }\n"
+     "  try { print inc(2, three); } catch (e) { print \"no inc\"; } try { print tag(five); } catch (e) { print \"no tag\"; }\n"
+     "  print twice(frac), tag(\"a\"), sq(3, 0.5), sq(65536, 0.5); }\n"
+     "double fact(int n) { if (n < 2) return 1.0; return n * fact(n - 1); }\n"
+     "string rep(string t, int n) { if (n == 0) return \"\"; string r = t + rep(t, n - 1); return r; }\n"
+     "print fact(20), rep(\"ab\", 3);\n"
+     "for (int k = 0; k < 2; k++) { try { print ratio(1.0, 4.0); print ratio(1.0, 0.0); } catch (e) { print \"caught\"; } }\n"
+     "double sqr(double x) { return x * x; }\nfor (int k = 0; k < 2; k++) print sqr(1e150);\nprint sqr(1e160);",
+     "6\n3.5\n3\nno tag\n5\nax\n9\n4294967296\n6\n3.5\n3\nno tag\n5\nax\n9\n4294967296\n2.43290200817664E18\nababab\n"
+     "0.25\ncaught\n0.25\ncaught\n1E300\n1E300\nerror@15: Floating point overflow\n"},
+    // A variable holding one routine of doubles and texts, then another; a routine of doubles
+    // taking and giving integers, called by a compiled routine before any other call and in a
+    // compiled loop (both leave such a call to the rows).
+    {"DoublesAndTextsThroughAVariableAndInLoops",
+     "double scale(double x, string u) { if (u == \"k\") return x * 1000; return x; }\n"
+     "double shift(double x, string u) { string t = u + \"!\"; if (t == \"k!\") return x + 1; return x - 1; }\n"
+     "int cnt(int n) { double h = n * 0.5; if (h > 3.5) return 1; return 0; }\nint outer(int n) { return cnt(n) + 1; }\n"
+     "var f = scale; for (int i = 0; i < 6; i++) { if (i == 3) f = shift; print f(1.5, i % 2 == 0 ? \"k\" : \"m\"); }\n"
+     "int o = 0; for (int i = 0; i < 20; i++) o = o + outer(i);\nint c = 0; for (int i = 0; i < 20; i++) c = c + cnt(i);\nprint c, o;",
+     "1500\n1.5\n1500\n0.5\n2.5\n0.5\n12\n32\n"},
+    // One routine's arguments taken before another argument of another kind leaves the call to
+    // the rows (which take an integer for a text), in the registers another routine keeps its
+    // constants in.
+    {"ArgumentsOfOneRoutineOverTheConstantsOfAnother",
+     "double a(int n) { return n + 0.25 + 0.5; }\n"
+     "double b(double p, double q, double r, double s, double t, double w, double x, double y, string u) { return p + y; }\n"
+     "var v = [7]; var seven = v[0];\n"
+     "for (int k = 0; k < 3; k++) { print a(1); try { print b(9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0, seven); } catch (e) { print \"no b\"; } }",
+     "1.75\n18\n1.75\n18\n1.75\n18\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
@@ -149,6 +202,22 @@ TEST_F(ComponentTest, UntypedRoutinesOfIntegersCompile) {
     TCompiledRoutines routines;
     for (const char* pure : {"twice", "third", "fib", "bump", "join"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
     for (const char* impure : {"mixed", "unset"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+}
+
+TEST_F(ComponentTest, RoutinesOfDoublesAndTextsCompileWhenTheyCallNothing) {
+    struct TCase {
+        int Program;
+        std::vector<const char*> Pure, Impure;
+    };
+    // The rows' "/" of two integers gives a double to a temporary the compiler typed integer.
+    for (const TCase& c : {TCase{11, {"blend", "shout", "mean", "above", "differ", "neg", "nothing"}, {"half"}},
+                           TCase{12, {"twice", "inc", "tag", "ratio", "sq", "sqr"}, {"fact", "rep"}}}) {
+        THostForm form(Programs[c.Program].Text);
+        ASSERT_TRUE(form.Scripter->Compile(false));
+        TCompiledRoutines routines;
+        for (const char* pure : c.Pure) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+        for (const char* impure : c.Impure) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+    }
 }
 
 TEST_F(ComponentTest, RoutinesOfGlobalsCompileWhenTheyCallNothing) {
