@@ -35,15 +35,11 @@ void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject
     const std::int32_t kind = FSymbolTable.GetKind(member.ID);
     if (kind == KindTYPE || kind == KindSUB || kind == KindPROP) return;
     if (slot->Definition() || slot->GetReadID() != 0 || (slot->Member && slot->Member->IsPublished)) return;
-    const TVOVPropertyList& list = object.PropertyList;
-    if (list.Count() > kMaxPackedSlots) return;
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.GetRecord(i) == slot) {
-            reference.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
-            reference.ResCache = reinterpret_cast<std::intptr_t>(&member);
-            reference.Arg2Cache = PackSlotPlace(i, list.Count(), list.Generation());
-            return;
-        }
+    const std::intptr_t place = PlaceOfSlot(object.PropertyList, slot);
+    if (place == 0) return;
+    reference.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
+    reference.ResCache = reinterpret_cast<std::intptr_t>(&member);
+    reference.Arg2Cache = place;
 }
 
 bool IsPlainLiveObject(const Variant& value) {

@@ -39,17 +39,13 @@ void TVOVCode::RememberFieldWrite(const TZOVOrovuzObject& object, const TVOVMemb
     // The member a name finds may change with the case rule.
     if (!record || record->IsCaseInsensitive() || record->ClassKind == ckEnum || !FindsSlotsByList(object)) return;
     if (HasModifier(member.Modifiers, modPRIVATE) || member.IsPublished || member.Definition) return;
-    const TVOVPropertyList& list = object.PropertyList;
-    if (list.Count() > kMaxPackedSlots) return;
     TVOVProperty* slot = const_cast<TZOVOrovuzObject&>(object).SafeGet(nameIndex);
     if (!slot || slot->Member != &member || !IsPlainWrittenField(*slot)) return;
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.GetRecord(i) == slot) {
-            row.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
-            row.ResCache = reinterpret_cast<std::intptr_t>(&member);
-            row.Arg2Cache = PackSlotPlace(i, list.Count(), list.Generation());
-            return;
-        }
+    const std::intptr_t place = PlaceOfSlot(object.PropertyList, slot);
+    if (place == 0) return;
+    row.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
+    row.ResCache = reinterpret_cast<std::intptr_t>(&member);
+    row.Arg2Cache = place;
 }
 
 // False when the row must run as emitted.

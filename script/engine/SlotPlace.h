@@ -14,6 +14,15 @@ inline std::intptr_t PackSlotPlace(int index, int count, std::uint64_t generatio
                                       static_cast<std::uint64_t>(index));
 }
 
+// The packed place of `slot` in `list`; 0 (no place a slot can have) when the list does not hold
+// it or is too long to pack.
+inline std::intptr_t PlaceOfSlot(const TVOVPropertyList& list, const TVOVProperty* slot) {
+    if (list.Count() > kMaxPackedSlots) return 0;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.GetRecord(i) == slot) return PackSlotPlace(i, list.Count(), list.Generation());
+    return 0;
+}
+
 inline int SlotIndexOf(std::intptr_t place) { return static_cast<int>(static_cast<std::uint64_t>(place) & 0xFFFF); }
 
 // The slot a place remembered for the name and member still holds: the list has the place, the
