@@ -158,7 +158,7 @@ bool ArrayLengthReadAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_
     if (!HeldArray(table, reference.Arg1) || !SameIdent(table.GetName(id), "length")) return false;
     read.Holder = reference.Arg1;
     read.Reference = id;
-    read.Access = reference.Arg2 & 0xFF & 0x7F;
+    read.Access = reference.Arg2 & 0x7F;
     const TVOVSymbolRec& entry = table.Entry(id);
     return entry.Kind == KindVAR && entry.ByRef == read.Access && table.IsInternalAddress(entry.Addr);
 }

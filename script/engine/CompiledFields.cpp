@@ -31,7 +31,7 @@ bool FieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t n, T
     if (!IsOneStepCall(code, n + 1, reference.Res)) return false;
     read.Holder = reference.Arg1;
     read.Reference = reference.Res;
-    read.Access = reference.Arg2 & 0xFF & 0x7F;
+    read.Access = reference.Arg2 & 0x7F;
     read.Field = {reference.Arg1Cache, reference.ResCache, reference.Arg2Cache};
     return FieldValueCell(read, table) != nullptr;
 }

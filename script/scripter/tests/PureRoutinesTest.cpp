@@ -174,6 +174,14 @@ const TLanguageProgram Programs[] = {
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
 
+// A program of the table by its name, so a row added to the table changes no other test.
+const char* ProgramText(const std::string& name) {
+    for (const TLanguageProgram& program : Programs)
+        if (name == program.Name) return program.Text;
+    ADD_FAILURE() << "no program " << name;
+    return "";
+}
+
 // The routine named `name` of a compiled program, looked at for compiling.
 bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, const std::string& name) {
     TVOVSymbolTable& symbols = scripter.Scripter().Symbols;
@@ -187,7 +195,7 @@ bool Compiles(ROvaVuzozude& scripter, TCompiledRoutines& routines, const std::st
 }
 
 TEST_F(ComponentTest, OnlyRoutinesOfIntegersCompile) {
-    THostForm form(std::string(Programs[4].Text) + "\n" + Programs[6].Text);
+    THostForm form(std::string(ProgramText("LoopsBooleansAndARoutineWithoutResult")) + "\n" + ProgramText("LookAlikesRunAsBefore"));
     ASSERT_TRUE(form.Scripter->Compile(false));
     TCompiledRoutines routines;
     for (const char* pure : {"sum", "odd", "pick", "nothing", "plus1", "untyped", "callsUntyped", "pass", "readsGlobal", "writesGlobal"})
@@ -197,7 +205,7 @@ TEST_F(ComponentTest, OnlyRoutinesOfIntegersCompile) {
 }
 
 TEST_F(ComponentTest, UntypedRoutinesOfIntegersCompile) {
-    THostForm form(Programs[9].Text);
+    THostForm form(ProgramText("UntypedParametersLocalsAndResults"));
     ASSERT_TRUE(form.Scripter->Compile(false));
     TCompiledRoutines routines;
     for (const char* pure : {"twice", "third", "fib", "bump", "join"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
@@ -206,13 +214,13 @@ TEST_F(ComponentTest, UntypedRoutinesOfIntegersCompile) {
 
 TEST_F(ComponentTest, RoutinesOfDoublesAndTextsCompileWhenTheyCallNothing) {
     struct TCase {
-        int Program;
+        const char* Program;
         std::vector<const char*> Pure, Impure;
     };
     // The rows' "/" of two integers gives a double to a temporary the compiler typed integer.
-    for (const TCase& c : {TCase{11, {"blend", "shout", "mean", "above", "differ", "neg", "nothing"}, {"half"}},
-                           TCase{12, {"twice", "inc", "tag", "ratio", "sq", "sqr"}, {"fact", "rep"}}}) {
-        THostForm form(Programs[c.Program].Text);
+    for (const TCase& c : {TCase{"DoublesAndTexts", {"blend", "shout", "mean", "above", "differ", "neg", "nothing"}, {"half"}},
+                           TCase{"DoublesAndTextsGivenOtherKinds", {"twice", "inc", "tag", "ratio", "sq", "sqr"}, {"fact", "rep"}}}) {
+        THostForm form(ProgramText(c.Program));
         ASSERT_TRUE(form.Scripter->Compile(false));
         TCompiledRoutines routines;
         for (const char* pure : c.Pure) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
@@ -221,7 +229,7 @@ TEST_F(ComponentTest, RoutinesOfDoublesAndTextsCompileWhenTheyCallNothing) {
 }
 
 TEST_F(ComponentTest, RoutinesOfGlobalsCompileWhenTheyCallNothing) {
-    THostForm form(Programs[10].Text);
+    THostForm form(ProgramText("RoutinesOfGlobals"));
     ASSERT_TRUE(form.Scripter->Compile(false));
     TCompiledRoutines routines;
     for (const char* pure : {"tick", "peek", "grab", "big", "bad", "loosely"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
