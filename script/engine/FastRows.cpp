@@ -135,7 +135,7 @@ bool RealOrder(double a, double b) {
 
 template <class Order>
 struct Compare {
-    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreBoolean(res, RealOrder<Order>(a, b)), true; }
+    static bool Integer(Variant& res, std::int32_t a, std::int32_t b) { return StoreBoolean(res, Order()(a, b)), true; }
     static bool Real(Variant& res, double a, double b) { return StoreBoolean(res, RealOrder<Order>(a, b)), true; }
     static bool Variants(const Variant& l, const Variant& r) { return Order()(VarCompare(l, r), 0); }
 };
