@@ -165,7 +165,7 @@ bool TVOVCode::CallCompiledValue(const TVOVCodeRec& row) {
     const TCompiledRoutine* routine = RunCompiledCall(row, delegate->SubID, delegate->HostIndex, value);
     if (!routine) return false;
     if (!routine->Mixed) {
-        EndCompiledCall(row.Res, routine->ResultIsBoolean, value);
+        EndCompiledCall(row.Res, routine->ResultIsBoolean(), value);
         return true;
     }
     if (row.Res > 0) StoreCallResult(row.Res, FCompiled->ResultOf(*routine, value));
@@ -215,7 +215,7 @@ bool TVOVCode::RunCompiledMethod(const TVOVCodeRec& row, const TCompiledRoutine&
     if (!ReadIntegerArguments(row.Arg2, inputs) || !RunMethodOnFields(routine, index, slots, inputs, true, value)) return false;
     if (unbound != 0) BindFields(routine, unbound, self);
     if (routine.GivesReceiver) return EndCompiledConstructor(row.Res, self);
-    EndCompiledCall(row.Res, routine.ResultIsBoolean, value);
+    EndCompiledCall(row.Res, routine.ResultIsBoolean(), value);
     return true;
 }
 

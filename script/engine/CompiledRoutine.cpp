@@ -531,7 +531,7 @@ auto TRoutineTranslator::ResultKind(TRoutineState& s, std::int32_t sub, std::int
     // A routine still being translated has no steps yet.
     const TCompiledRoutine& callee = FRoutines.Routine(index);
     if (callee.Steps.empty() || callee.Result < 0) return std::nullopt;
-    return callee.ResultIsBoolean ? TValueKind::Boolean : TValueKind::Integer;
+    return callee.ResultIsBoolean() ? TValueKind::Boolean : TValueKind::Integer;
 }
 
 // A constant's register is numbered from -2 down until the routine's own registers are counted.
@@ -676,7 +676,6 @@ bool TRoutineTranslator::PlaceResult(TRoutineState& s) {
     if (result != s.Symbols.end() && s.Written[static_cast<std::size_t>(result - s.Symbols.begin())]) {
         s.Out.Result = static_cast<std::int32_t>(result - s.Symbols.begin());
         const TValueKind kind = s.Kinds[static_cast<std::size_t>(s.Out.Result)];
-        s.Out.ResultIsBoolean = kind == TValueKind::Boolean;
         s.Out.ResultKind = kind == TValueKind::Boolean ? TCompiledKind::Boolean
                            : kind == TValueKind::Real  ? TCompiledKind::Real
                            : kind == TValueKind::Text  ? TCompiledKind::Text

@@ -153,10 +153,10 @@ struct TCompiledRoutine {
     std::vector<std::pair<std::int32_t, std::string>> TextConstants;
     std::vector<TCompiledStep> Steps;
     std::vector<std::int32_t> Arguments;
-    // The register returned (-1: the routine gives no result), and whether it holds a Boolean.
+    // The register returned (-1: the routine gives no result), and the kind of value it holds.
     std::int32_t Result = -1;
-    bool ResultIsBoolean = false;
     TCompiledKind ResultKind = TCompiledKind::Integer;
+    bool ResultIsBoolean() const { return ResultKind == TCompiledKind::Boolean; }
     // A constructor's call gives the object it ran on (it has no return of its own).
     bool GivesReceiver = false;
     // A result symbol outside the routine's frame keeps its one cell, which the rows leave holding
@@ -238,7 +238,7 @@ public:
     Variant ResultOf(const TCompiledRoutine& routine, std::int32_t value) const {
         if (routine.Mixed) [[unlikely]]
             return MixedResult(routine, value);
-        return routine.ResultIsBoolean ? Variant(value != 0) : Variant(value);
+        return routine.ResultIsBoolean() ? Variant(value != 0) : Variant(value);
     }
 
 private:

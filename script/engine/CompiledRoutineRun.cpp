@@ -68,7 +68,7 @@ void TCompiledRoutines::KeepMixedResult(const TCompiledRoutine& routine, std::in
         cell.VDouble = FReals[static_cast<std::size_t>(r)];
         return;
     case TCompiledKind::Text: cell = Variant(FTexts[static_cast<std::size_t>(r)]); return;
-    default: return PutCompiledValue(cell, routine.ResultIsBoolean, value);
+    default: return PutCompiledValue(cell, routine.ResultIsBoolean(), value);
     }
 }
 
@@ -247,7 +247,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
                 if constexpr (Mixed)
                     KeepMixedResult(*routine, value, s.Left);
                 else
-                    PutCompiledValue(*routine->ResultCell, routine->ResultIsBoolean, value);
+                    PutCompiledValue(*routine->ResultCell, routine->ResultIsBoolean(), value);
             }
             if (depth == 0) {
                 if constexpr (Mixed) FReturned = s.Left;

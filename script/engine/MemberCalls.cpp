@@ -340,10 +340,11 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
         // ("a.push(4);" on an array without push), as it fails where the result is used. An
         // inherited call that no ancestor answers does nothing.
         bool valueOnly = true;
-        if (row.Res >= 1 || ReadsUnknownMembers(object) || !inherited) {
+        const bool readsValue = row.Res >= 1 || ReadsUnknownMembers(object);
+        if (readsValue || !inherited) {
             Variant result;
             object.GetFoundProperty(slot, nameIndex, row.Arg2, result);  // nothing ran since the look-up
-            if (row.Res >= 1 || ReadsUnknownMembers(object)) valueOnly = ReadsUnknownMembersByValue(object);
+            if (readsValue) valueOnly = ReadsUnknownMembersByValue(object);
             if (row.Res >= 1) StoreCopy(row.Res, result);
         } else {
             DropArguments(row.Arg2);

@@ -132,7 +132,7 @@ bool TVOVCode::RemembersCompiledMethod(std::int32_t n, int arguments, bool takes
     const TMethodCallMemo& memo = FMethodCalls[at - 1];
     if (memo.Reference != Row(n).Arg1 || FCompiled->CompiledMethod(Card, memo.Sub, memo.Entry) != memo.Index) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(memo.Index);
-    givesBoolean = routine.ResultIsBoolean;
+    givesBoolean = routine.ResultIsBoolean();
     return FitsMethodCall(routine, arguments, takesResult, memo.Class);
 }
 
@@ -150,7 +150,7 @@ bool TVOVCode::PrepareStretchMethodCall(const TStretchMethodCall& call, TPrepare
     TMethodCallMemo* memo = MethodCallMemoAt(row, call.CallRow);
     const TCompiledRoutine* routine = memo ? RememberedRoutine(*memo, row, *object) : nullptr;
     // The memo may name another class's method by now, which gives the other kind of result.
-    if (routine && call.TakesResult && routine->ResultIsBoolean != call.GivesBoolean) return false;
+    if (routine && call.TakesResult && routine->ResultIsBoolean() != call.GivesBoolean) return false;
     TVOVProperty* const* slots = routine ? RememberedSlots(*memo, *routine, *object, *held) : nullptr;
     if (!slots || memo->FieldCount > TPreparedMethodCall::kMaxFields) return false;
     prepared.Index = memo->Index;

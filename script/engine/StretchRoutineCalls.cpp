@@ -44,7 +44,7 @@ bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesRes
     std::int32_t sub = 0, entry = 0;
     if (!RoutineCalledAt(Row(n), sub, entry)) return false;
     const std::int32_t index = FCompiled->Compiled(Card, sub, entry);
-    givesBoolean = index >= 0 && FCompiled->Routine(index).ResultIsBoolean;
+    givesBoolean = index >= 0 && FCompiled->Routine(index).ResultIsBoolean();
     return FitsStretchCall(index, arguments, takesResult);
 }
 
@@ -60,7 +60,7 @@ bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPrepa
     if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult)) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     // A routine met later through a variable may give the other kind than the loop's register.
-    if (call.TakesResult && routine.ResultIsBoolean != call.GivesBoolean) return false;
+    if (call.TakesResult && routine.ResultIsBoolean() != call.GivesBoolean) return false;
     prepared.Index = index;
     prepared.DepthLimit = CompiledDepthLimit(routine.Entered, routine.Calls.StackWords > 0, routine.Params);
     return true;
