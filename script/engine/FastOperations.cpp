@@ -107,13 +107,16 @@ Variant* OwnCell(TVOVSymbolTable& table, std::int32_t id) {
     return cell == &Undefined ? nullptr : cell;
 }
 
-// Whether two operands hold values of one type that no fast form takes (texts compared, objects,
-// dates): told from their cells alone, before the look-ups on their symbols, since such a row
-// asks again at every run.
-bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int32_t op) {
+// Whether two operands hold values of one type that no fast form takes (objects, dates, texts
+// other than joined or compared): told from their cells alone, before the look-ups on their
+// symbols, since such a row asks again at every run. The script-rule comparisons order texts their
+// own way, which no form copies.
+bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int32_t op, bool exFlag) {
     const Variant* left = OwnCell(table, row.Arg1);
     const Variant* right = OwnCell(table, row.Arg2);
-    return !left || !right || NoFormForValues(*left, *right, op);
+    if (!left || !right) return true;
+    if (exFlag && IsComparison(op) && left->VType == varString && right->VType == varString) return true;
+    return NoFormForValues(*left, *right, op);
 }
 
 // An assignment has a fast form only for a number or a Boolean put into a plain variable: an
@@ -141,7 +144,8 @@ bool NoFormForValues(const Variant& left, const Variant& right, std::int32_t op)
     // "=" and "<>" of objects as emitted.
     if (type == varScriptObject || right.VType == varScriptObject) return true;
     if (type != right.VType) return false;
-    return type != varInteger && type != varDouble && type != varBoolean && !(type == varString && op == OP_PLUS);
+    if (type == varString) return op != OP_PLUS && !IsComparison(op);
+    return type != varInteger && type != varDouble && type != varBoolean;
 }
 
 void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
@@ -152,7 +156,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     // A jump's first word is the row it jumps to; a unary row reads its first operand only.
     const bool jump = op == OP_GO_FALSE || op == OP_GO_TRUE;
     const bool unary = op == OP_NOT || op == OP_UNARY_MINUS;
-    if (op != FOP_ASSIGN && !jump && !unary && NoFormForOperands(FSymbolTable, row, op)) return;
+    if (op != FOP_ASSIGN && !jump && !unary && NoFormForOperands(FSymbolTable, row, op, exFlag)) return;
     const bool readsBorrowed = (!jump && BorrowsACell(FSymbolTable, row.Arg1)) || (!unary && BorrowsACell(FSymbolTable, row.Arg2));
     const bool level1 = SubStack.Count() <= 1 && !readsBorrowed;
 
@@ -223,6 +227,8 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
             form = BooleanForm(op, level1);
         else if (t1 == varString && op == OP_PLUS)
             form = level1 ? FOP_PLUS_STRING1 : FOP_PLUS_STRING2;
+        else if (t1 == varString && IsComparison(op) && !exFlag)
+            form = GenericForm(op, level1);
     } else if (t1 != varScriptObject && t2 != varScriptObject && t1 != varAlias && t2 != varAlias && !exFlag) {
         form = GenericForm(op, level1);
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "framework/core/MathErrors.h"
@@ -229,12 +231,21 @@ struct GenericForm : FormBase<L> {
     }
 };
 
+// Byte texts order by their bytes taken unsigned, then by length, as the variant order has them
+// (a double-byte character and a NUL byte are bytes like any other): a sort compares texts again
+// and again, and the variant order's dispatch on the pair of codes costs more than the bytes.
+const std::string kNoBytes;
+[[gnu::always_inline]] inline std::string_view BytesOf(const Variant& text) { return text.VString ? text.VString->Value : kNoBytes; }
+[[gnu::always_inline]] inline int CompareTextBytes(const Variant& a, const Variant& b) { return BytesOf(a).compare(BytesOf(b)); }
+
 template <int L, class Order>
 struct GenericCompareForm : FormBase<L> {
     static bool Apply(Variant& res, const Variant& l, const Variant& r) {
         if (!IsPlainOperand(l) || !IsPlainOperand(r)) return false;
         if (l.VType == varInteger && r.VType == varInteger)
             StoreBoolean(res, Order()(l.VInteger, r.VInteger));
+        else if (l.VType == varString && r.VType == varString)
+            StoreBoolean(res, Order()(CompareTextBytes(l, r), 0));
         else
             StoreBoolean(res, Compare<Order>::Variants(l, r));
         return true;
@@ -671,6 +682,8 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
     const std::int32_t beginWith = OP_BEGIN_WITH;
     const std::int32_t ret = OP_RET;
     const std::int32_t increment = FOP_INC1;
+    const std::int32_t decrement = FOP_MINUS_INTEGER1;
+    const std::int32_t push = FOP_PUSH;
     const auto inProgram = [this] { return static_cast<std::uint32_t>(N) - 1u < static_cast<std::uint32_t>(Card); };
     for (;;) {
         // N lies in 1..Card (both as unsigned: N below 1 wraps above Card), and the buffer is longer.
@@ -716,7 +729,9 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         case lfPlusInteger1:
             FastRow<IntegerForm<1, Sum>>();
             goto jumpable;
-        case lfMinusInteger1: FastRow<IntegerForm<1, Difference>>(); break;
+        case lfMinusInteger1:
+            FastRow<IntegerForm<1, Difference>>();
+            goto jumpable;
         case lfMultInteger1: FastRow<IntegerForm<1, Product>>(); break;
         case lfMod1: FastRow<IntegerForm<1, Remainder>>(); break;
         case lfAnd1: FastRow<IntegerForm<1, BitAnd>>(); goto jumpable;
@@ -762,12 +777,32 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             // A postfix increment copies its counter before stepping it: every counting loop's
             // step is this pair, taken in one turn.
             FastRow<AssignForm<0>>();
-            if (!RunningUpdateActive && !Terminated && inProgram() && CurrentRow().Op == increment) FastRow<IncrementForm>();
+            if (!RunningUpdateActive && !Terminated && inProgram()) {
+                if (CurrentRow().Op == increment)
+                    FastRow<IncrementForm>();
+                else if (CurrentRow().Op == decrement)  // a postfix decrement, likewise
+                    FastRow<IntegerForm<1, Difference>>();
+            }
             goto jumpable;
-        case lfPush: FastRow<PushForm>(); break;
+        case lfPush:
+        pushRow:
+            FastRow<PushForm>();
+            // An element read or write takes its index (and value) off the stack the pushes just
+            // made: with no event raised per row and no host to sync, it runs in their turn.
+            if (!RunningUpdateActive && !OnRunningSync && inProgram()) {
+                const std::uint32_t next = 0u - static_cast<std::uint32_t>(CurrentRow().Op);
+                const TLoopForm nextForm = next < kHandlerSlots ? TLoopForm(FLoopForms[next]) : lfNone;
+                if (nextForm == lfGetItem)
+                    GetItemInPlace(CurrentRow());
+                else if (nextForm == lfPutItem)
+                    PutItemInPlace(CurrentRow());
+            }
+            break;
         case lfNop:
             do ++N;
             while (N <= Card && CurrentRow().Op == nop);
+            // Padding mostly stands before the pushes of a call or an element access.
+            if (!RunningUpdateActive && N <= Card && CurrentRow().Op == push) goto pushRow;
             break;
         case lfToInteger:
             // Bitwise operators convert up to four operands in a row; a watched variable sees each
