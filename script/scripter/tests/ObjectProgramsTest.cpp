@@ -448,6 +448,37 @@ const TObjectProgram Programs[] = {
      "for (int k = 0; k < 4; k++) { if (w[k] > v) r = r + \">\"; if (w[k] < v) r = r + \"<\"; if (w[k] != v) r = r + \"!\"; if (w[k] == v) r = r + \"=\"; }\n"
      "print r;",
      "702\n130\n5\n160\n-1\n0\n-1\nx\ntrue\n=<!<!>!\n"},
+    // Texts sorted by moving elements, compared as the rows compare them: by their bytes taken
+    // unsigned (double-byte characters after every ASCII one), then by length; empty and equal texts
+    // among them. Each of the six compares of texts, at the top level and in a routine.
+    {"TextsSortedByElementMovesInByteOrder",
+     "var w = [\"b\", \"\x82\xa0\", \"\", \"ab\", \"B\", \"a\x82\xa0\", \"ab\", \"\x82\x9f\", \"a\", \"\"];\n"
+     "for (int i = 1; i < w.length; i++) { string v = w[i]; int j = i - 1; while (j >= 0 && w[j] > v) { w[j + 1] = w[j]; j--; } w[j + 1] = v; }\n"
+     "int s = 0;\nfor (int k = 0; k < w.length; k++) s = s * 3 + w[k].length * 1000 + w[k].charCodeAt(w[k].length - 1);\n"
+     "print s;",
+     "3888402\n"},
+    {"EveryCompareOfTextsAtTheTopAndInARoutine",
+     "var t = [\"\", \"a\", \"ab\", \"B\", \"\x82\xa0\", \"\x82\x9fx\", \"ab\"];\nint s = 0;\n"
+     "for (int i = 0; i < 7; i++) for (int k = 0; k < 7; k++) { string a = t[i]; string b = t[k]; int n = 0; if (a < b) n = n + 1; if (a <= b) n = n + 2; if (a > b) n = n + 4; if (a >= b) n = n + 8; if (a == b) n = n + 16; if (a != b) n = n + 32; s = s * 3 % 1000003 + n; }\n"
+     "print s;\n"
+     "function order(string a, string b) { int n = 0; if (a < b) n = n + 1; if (a <= b) n = n + 2; if (a > b) n = n + 4; if (a >= b) n = n + 8; if (a == b) n = n + 16; if (a != b) n = n + 32; return n; }\n"
+     "int q = 0;\nfor (int i = 0; i < 7; i++) for (int k = 0; k < 7; k++) q = q * 3 % 1000003 + order(t[i], t[k]);\nprint q;",
+     "980654\n980654\n"},
+    // A compare of texts that meets an element of another kind, an array replaced in the loop, an
+    // index turned double and one past the end: as the rows do each.
+    {"ACompareOfTextsMeetsANumberElement",
+     "var w = [\"b\", \"c\", 3, \"a\", null, \"c\", 2.5, \"\", \"b\"];\nstring v = \"b\"; int n = 0;\n"
+     "for (int k = 0; k < 9; k++) { if (k == 2 || k == 4 || k == 6) continue; if (w[k] > v) n = n + 1; if (w[k] <= v) n = n + 10; if (w[k] == v) n = n + 100; }\n"
+     "print n;\nfor (int k = 0; k < 9; k++) { if (w[k] > v) n = n + 1; }",
+     "242\nerror@5: Could not convert variant of type (String) into type (Double)\n"},
+    {"ACompareOfTextsMeetsAnArrayReplacedAndANullElement",
+     "var w = [\"d\", \"c\", \"b\", \"a\"];\nvar u = [\"z\", \"y\", \"x\", null];\nstring v = \"c\"; int n = 0;\n"
+     "for (int k = 0; k < 6; k++) { if (k == 2) w = u; if (w[k] > v) n = n + 1; print n; }",
+     "1\n1\n2\nerror@4: Invalid variant operation\n"},
+    {"ATextElementReadAtADoubleIndexAndPastTheEnd",
+     "var w = [\"a\", \"b\", \"c\", \"d\"];\nvar i = 0; int n = 0;\n"
+     "while (i < 5) { if (w[i] > \"b\") n = n + 1; print n; i = i + 1.0; }",
+     "0\n0\n1\n2\nerror@3: Index out of range\n"},
     {"AMemberOfAVariableThatChangesKindInALoop",
      "var a = [\"abc\", \"de\", 12, 3.5, null];\nvar v;\nfor (int i = 0; i < 5; i++) {\n  v = a[i];\n  print v.length;\n}",
      "3\n2\nnull\nnull\nerror@5: Object is null\n"},
