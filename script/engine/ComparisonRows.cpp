@@ -80,13 +80,15 @@ void TVOVCode::EqualityRow(bool declaredTypes, bool negate, std::int32_t family)
     compare(l, r, family);
 }
 
-// `t == null` on objects or `w[j] > v` on texts asks for a fast form at every run and never gets
-// one (asking costs more than the comparison): when the operands' own cells are the ones compared,
-// the result goes to neither, and no form takes them, the row does not ask.
+// `t == null` on objects would ask for a fast form at every run and never get one (asking costs
+// more than the comparison): when the operands' own cells are the ones compared, the result goes
+// to neither, and no form takes them, the row does not ask.
 bool TVOVCode::RequestsForm(const TVOVCodeRec& row, const Variant& left, const Variant& right, std::int32_t family) {
     if (row.Res == row.Arg1 || row.Res == row.Arg2) return true;
     if (&left != FSymbolTable.Rec(row.Arg1).Addr || &right != FSymbolTable.Rec(row.Arg2).Addr) return true;
-    return !NoFormForValues(left, right, family);
+    if (NoFormForValues(left, right, family)) return false;
+    // Texts compared into a named variable take none either (see SetFOP).
+    return left.VType != varString || right.VType != varString || FSymbolTable.IsTemporary(row.Res);
 }
 
 void TVOVCode::EqualityRow_Ex(const char* overload, bool strict, bool negate, std::int32_t family) {

@@ -227,8 +227,8 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
             form = BooleanForm(op, level1);
         else if (t1 == varString && op == OP_PLUS)
             form = level1 ? FOP_PLUS_STRING1 : FOP_PLUS_STRING2;
-        else if (t1 == varString && IsComparison(op) && !exFlag)
-            form = GenericForm(op, level1);
+        else if (t1 == varString && IsComparison(op) && !exFlag && FSymbolTable.IsTemporary(row.Res))
+            form = GenericForm(op, level1);  // a named result's watcher sees every compare stored
     } else if (t1 != varScriptObject && t2 != varScriptObject && t1 != varAlias && t2 != varAlias && !exFlag) {
         form = GenericForm(op, level1);
     }

@@ -73,9 +73,7 @@ TEST_F(FastOperations, RowsAreRewrittenByTheTypesTheirOperandsHold) {
         {1, &OP_XOR, Variant(true), Variant(true), &FOP_LOGICAL_XOR1},
         {1, &OP_EQ, Variant(true), Variant(true), nullptr},
         {1, &OP_PLUS, Variant("a"), Variant("b"), &FOP_PLUS_STRING1},
-        {1, &OP_LT, Variant("a"), Variant("b"), &FOP_LT1},
-        {1, &OP_EQ, Variant("a"), Variant("a"), &FOP_EQ1},
-        {1, &OP_LT_EX, Variant("a"), Variant("b"), nullptr},
+        {1, &OP_LT, Variant("a"), Variant("b"), nullptr},
         {1, &OP_PLUS, Variant(1), Variant("2"), &FOP_PLUS1},
         {1, &OP_MINUS, Variant(1), Variant(0.5), &FOP_MINUS1},
         {1, &OP_DIV, Variant(1), Variant(0.5), &FOP_DIV1},
@@ -120,7 +118,6 @@ TEST_F(FastOperations, RowsAreRewrittenByTheTypesTheirOperandsHold) {
         {2, &OP_GT, Variant(1.5), Variant(2.5), &FOP_GT2},
         {2, &OP_OR, Variant(false), Variant(false), &FOP_LOGICAL_OR2},
         {2, &OP_PLUS, Variant("a"), Variant("b"), &FOP_PLUS_STRING2},
-        {2, &OP_GT, Variant("b"), Variant("ab"), &FOP_GT2},
         {2, &OP_PLUS, Variant(1), Variant("2"), &FOP_PLUS2},
         {2, &OP_NE, Variant("1"), Variant(1), &FOP_NE2},
         {2, &OP_NOT, Variant(5), none, &FOP_BITWISE_NOT2},
@@ -354,6 +351,42 @@ TEST_F(FastOperations, ARewrittenRowNoLongerRaisesTheChangedVariableEvent) {
     Execute();
     Execute();
     EXPECT_EQ(events, 1);
+}
+
+// A compiler temporary is where a condition's compare stores; the generic form orders texts by
+// their bytes taken unsigned, then by length, as the variant order does.
+TEST_F(FastOperations, TextsComparedIntoATemporaryTakeTheGenericForms) {
+    const std::vector<RewriteCase> cases = {
+        {1, &OP_LT, Variant("a"), Variant("b"), &FOP_LT1},
+        {1, &OP_GE, Variant("\x82\xa0"), Variant("z"), &FOP_GE1},
+        {1, &OP_EQ, Variant("a"), Variant("a"), &FOP_EQ1},
+        {1, &OP_LT_EX, Variant("a"), Variant("b"), nullptr},
+        {2, &OP_GT, Variant("b"), Variant("ab"), &FOP_GT2},
+        {2, &OP_LE, Variant("ab"), Variant("a"), &FOP_LE2},
+        {2, &OP_NE, Variant(""), Variant(""), &FOP_NE2},
+    };
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(GetOperName(*c.op) + " level " + std::to_string(c.level) + " of " + Describe(c.left) + ", " +
+                     Describe(c.right));
+        Build(*c.op, c.left, c.right);
+        Table.SetName(Res(), "$$1");
+        if (c.level == 2) EnterRoutine();
+        const std::string generic = Execute();
+        EXPECT_EQ(OpName(), GetOperName(c.expected ? *c.expected : *c.op));
+        EXPECT_EQ(Execute(), generic);
+    }
+}
+
+TEST_F(FastOperations, TextsComparedIntoANamedVariableRaiseTheChangedVariableEventEachRun) {
+    int events = 0;
+    Code.OnChangedVariable = [&](std::int32_t) { ++events; };
+    Build(OP_LT, Variant("a"), Variant("b"));
+    Table.SetName(Res(), "watched");
+    Execute();
+    Execute();
+    EXPECT_EQ(Execute(), "bool true");
+    EXPECT_EQ(events, 3);
+    EXPECT_EQ(OpName(), "<");
 }
 
 TEST_F(FastOperations, GrowingTheValueMemoryTurnsRewrittenRowsBack) {
