@@ -119,14 +119,6 @@ TStretchCode RealCounterpart(TStretchCode code) {
     }
 }
 
-// An element row's first two cache words remember the array it met last, which a routine's
-// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
-// reads those words, so they may differ from the translated row's.
-bool RemembersArrayMet(const TVOVCodeRec& row) {
-    const std::int32_t op = row.Op;
-    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
-}
-
 // The double comparison a generic one becomes when a double takes part: the variant comparison
 // finds a value that is no number neither below nor above the other, so "<=" and ">=" hold then.
 // Miss for an equality, whose generic form compares by the declared types.
@@ -147,6 +139,14 @@ bool TakesArgument(TNativeType type) {
 }
 
 }  // namespace
+
+// An element row's first two cache words remember the array it met last, which a routine's
+// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
+// reads those words, so they may differ from the translated row's.
+bool RemembersArrayMet(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
+}
 
 bool IsStretchJump(const TVOVCodeRec& row) {
     const std::int32_t op = row.Op;
@@ -986,6 +986,20 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     builder.FuseComparisonsWithJumps();
 }
 
+
+bool TCompiledStretch::StillMatchesRows(const TVOVCode& code) {
+    if (!FCurrent || FLast > code.Card) return false;
+    if (FMatchedGeneration == code.RowsGeneration()) {
+#ifndef NDEBUG
+        // A rewrite not counted would run a stale loop: the test builds compare anyway.
+        if (!MatchesRows(code)) std::abort();
+#endif
+        return true;
+    }
+    if (!MatchesRows(code)) return false;
+    FMatchedGeneration = code.RowsGeneration();
+    return true;
+}
 
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
 // change as the loop runs; the rest of each row must be as translated.
