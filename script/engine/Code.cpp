@@ -98,6 +98,10 @@ void TVOVCode::ResetCompileStage() {
     FinalRows.Clear();
     std::fill(FProg.begin(), FProg.end(), TVOVCodeRec());
     RowsRewritten();
+    // What was compiled from the rows goes with them: a program of as many rows as the last
+    // would otherwise find the last one's routines and loops.
+    FCompiled->Clear();
+    DropStretches();
     FMethodCalls.clear();  // the call rows' memos go with the rows
     FPublishedRows.Clear();
     FRoutineReferences.clear();

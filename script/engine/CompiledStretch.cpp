@@ -5,6 +5,8 @@
 #include "script/engine/CompiledStretch.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "script/engine/Code.h"
@@ -15,6 +17,16 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
+
+// The sanitizer build, where the tests run, checks every loop entry the generation lets pass.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESS_ROWS_COMPARED_ALWAYS 1
+#endif
+#endif
+#if !defined(TESS_ROWS_COMPARED_ALWAYS) && defined(__SANITIZE_ADDRESS__)
+#define TESS_ROWS_COMPARED_ALWAYS 1
+#endif
 
 // Named, not anonymous: the translation's builder, a member class, holds the table.
 namespace StretchForms {
@@ -990,9 +1002,13 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
 bool TCompiledStretch::StillMatchesRows(const TVOVCode& code) {
     if (!FCurrent || FLast > code.Card) return false;
     if (FMatchedGeneration == code.RowsGeneration()) {
-#ifndef NDEBUG
-        // A rewrite not counted would run a stale loop: the test builds compare anyway.
-        if (!MatchesRows(code)) std::abort();
+#ifdef TESS_ROWS_COMPARED_ALWAYS
+        // A rewrite not counted would run a stale loop: the sanitizer build the tests run in
+        // compares anyway, and stops at the first such rewrite.
+        if (!MatchesRows(code)) {
+            std::fputs("A row was rewritten without counting it in the rows' generation\n", stderr);
+            std::abort();
+        }
 #endif
         return true;
     }
