@@ -505,6 +505,12 @@ const TLanguageProgram RewrittenRowPrograms[] = {
      "print run(twice, 10), run(twice, 10), run([5, 6, 7, 8], 4), run(twice, 5), run([1, 2], 2);\n"
      "print run(twice, 3), run(7, 2);",
      "90\n90\n26\n20\n3\n6\nerror@2: Property \"f\" not found\n"},
+    // Rows of a branch that earlier calls never took are prepared on a later call's first turn.
+    {"ABranchFirstTakenInALaterCall",
+     "function f(a, int m) { int s = 0; for (int i = 0; i < a.length; i++) { if (m > 0) s = s + i * m; else s = s - i; } return s; }\n"
+     "var a = []; a.length = 10; for (int i = 0; i < 10; i++) a[i] = i;\n"
+     "var ms = [0, 0, 3, 3, 0, 2]; for (int k = 0; k < ms.length; k++) print f(a, ms[k]);",
+     "-45\n-45\n135\n135\n-45\n90\n"},
     {"AMemberReadOfArraysAndObjectsInTurn",
      "class L { int length = 3; }\n"
      "function count(a) { int c = 0; for (int i = 0; i < a.length; i++) c = c + i; return c; }\n"
