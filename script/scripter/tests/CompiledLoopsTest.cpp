@@ -494,49 +494,6 @@ const TLanguageProgram ArrayLengthPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(ArrayLengths, CompiledLoopsTest, ::testing::ValuesIn(ArrayLengthPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Rows rewritten as they run between two entries of one loop (a call row that meets an array
-// becomes an element row, a member row that meets an array a published one), and arrays made,
-// sized smaller, larger and to nothing in a recursion and returned: each entry runs the rows as
-// they are then.
-const TLanguageProgram RewrittenRowPrograms[] = {
-    {"ACallRowTurnedElementRowBetweenEntries",
-     "function twice(x) { return x * 2; }\n"
-     "function run(f, int n) { int s = 0; for (int i = 0; i < n; i++) s = s + f(i); return s; }\n"
-     "print run(twice, 10), run(twice, 10), run([5, 6, 7, 8], 4), run(twice, 5), run([1, 2], 2);\n"
-     "print run(twice, 3), run(7, 2);",
-     "90\n90\n26\n20\n3\n6\nerror@2: Property \"f\" not found\n"},
-    // Rows of a branch that earlier calls never took are prepared on a later call's first turn.
-    {"ABranchFirstTakenInALaterCall",
-     "function f(a, int m) { int s = 0; for (int i = 0; i < a.length; i++) { if (m > 0) s = s + i * m; else s = s - i; } return s; }\n"
-     "var a = []; a.length = 10; for (int i = 0; i < 10; i++) a[i] = i;\n"
-     "var ms = [0, 0, 3, 3, 0, 2]; for (int k = 0; k < ms.length; k++) print f(a, ms[k]);",
-     "-45\n-45\n135\n135\n-45\n90\n"},
-    {"AMemberReadOfArraysAndObjectsInTurn",
-     "class L { int length = 3; }\n"
-     "function count(a) { int c = 0; for (int i = 0; i < a.length; i++) c = c + i; return c; }\n"
-     "print count([1, 2, 3, 4]), count(new L()), count([1, 2]), count(new L()), count([]);",
-     "6\n3\n1\n3\n0\n"},
-    {"ArraysSizedInARecursionAndReturned",
-     "function build(int n) {\n"
-     "  var b = []; b.length = n + 2;\n"
-     "  if (n == 0) { b.length = 0; return b; }\n"
-     "  var a = build(n - 1);\n"
-     "  for (int i = 0; i < a.length; i++) b[i] = a[i] + 1;\n"
-     "  b.length = n; b[n - 1] = 1;\n"
-     "  return b;\n"
-     "}\n"
-     "var r = build(6); print r;\n"
-     "r.length = 0; int c = 0; for (int i = 0; i < r.length; i++) c++; print c, r;\n"
-     "r.length = 3; for (int i = 0; i < r.length; i++) r[i] = i * 10; print r;\n"
-     "r.length = 8; for (int i = 3; i < r.length; i++) r[i] = r[i - 3] + 1; print r;\n"
-     "r.length = 2; int s = 0; for (int i = 0; i < r.length; i++) s = s + r[i]; print s, r;\n"
-     "print r[2];",
-     "[6,5,4,3,2,1]\n0\n[]\n[0,10,20]\n[0,10,20,1,11,21,2,12]\n10\n[0,10]\nerror@14: Index out of range\n"},
-};
-
-INSTANTIATE_TEST_SUITE_P(RewrittenRows, CompiledLoopsTest, ::testing::ValuesIn(RewrittenRowPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
 // Loops that read a field of the object an element holds (`a[i].v`). An element that holds no
 // object of the class the read was made for, a field of another type, an index outside the array
 // or an object destroyed is the rows' to read or fail, at its line.
@@ -846,6 +803,49 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SwitchesAndMaths, CompiledLoopsTest, ::testing::ValuesIn(SwitchAndMathsPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Rows rewritten as they run between two entries of one loop (a call row that meets an array
+// becomes an element row, a member row that meets an array a published one), and arrays made,
+// sized smaller, larger and to nothing in a recursion and returned: each entry runs the rows as
+// they are then.
+const TLanguageProgram RewrittenRowPrograms[] = {
+    {"ACallRowTurnedElementRowBetweenEntries",
+     "function twice(x) { return x * 2; }\n"
+     "function run(f, int n) { int s = 0; for (int i = 0; i < n; i++) s = s + f(i); return s; }\n"
+     "print run(twice, 10), run(twice, 10), run([5, 6, 7, 8], 4), run(twice, 5), run([1, 2], 2);\n"
+     "print run(twice, 3), run(7, 2);",
+     "90\n90\n26\n20\n3\n6\nerror@2: Property \"f\" not found\n"},
+    // Rows of a branch that earlier calls never took are prepared on a later call's first turn.
+    {"ABranchFirstTakenInALaterCall",
+     "function f(a, int m) { int s = 0; for (int i = 0; i < a.length; i++) { if (m > 0) s = s + i * m; else s = s - i; } return s; }\n"
+     "var a = []; a.length = 10; for (int i = 0; i < 10; i++) a[i] = i;\n"
+     "var ms = [0, 0, 3, 3, 0, 2]; for (int k = 0; k < ms.length; k++) print f(a, ms[k]);",
+     "-45\n-45\n135\n135\n-45\n90\n"},
+    {"AMemberReadOfArraysAndObjectsInTurn",
+     "class L { int length = 3; }\n"
+     "function count(a) { int c = 0; for (int i = 0; i < a.length; i++) c = c + i; return c; }\n"
+     "print count([1, 2, 3, 4]), count(new L()), count([1, 2]), count(new L()), count([]);",
+     "6\n3\n1\n3\n0\n"},
+    {"ArraysSizedInARecursionAndReturned",
+     "function build(int n) {\n"
+     "  var b = []; b.length = n + 2;\n"
+     "  if (n == 0) { b.length = 0; return b; }\n"
+     "  var a = build(n - 1);\n"
+     "  for (int i = 0; i < a.length; i++) b[i] = a[i] + 1;\n"
+     "  b.length = n; b[n - 1] = 1;\n"
+     "  return b;\n"
+     "}\n"
+     "var r = build(6); print r;\n"
+     "r.length = 0; int c = 0; for (int i = 0; i < r.length; i++) c++; print c, r;\n"
+     "r.length = 3; for (int i = 0; i < r.length; i++) r[i] = i * 10; print r;\n"
+     "r.length = 8; for (int i = 3; i < r.length; i++) r[i] = r[i - 3] + 1; print r;\n"
+     "r.length = 2; int s = 0; for (int i = 0; i < r.length; i++) s = s + r[i]; print s, r;\n"
+     "print r[2];",
+     "[6,5,4,3,2,1]\n0\n[]\n[0,10,20]\n[0,10,20,1,11,21,2,12]\n10\n[0,10]\nerror@14: Index out of range\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RewrittenRows, CompiledLoopsTest, ::testing::ValuesIn(RewrittenRowPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Elements keep the kind of value written into them: an integral double stays a double, a
