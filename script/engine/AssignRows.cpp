@@ -213,6 +213,7 @@ void TVOVCode::OperToInteger() {
     if (Optimization && ownCells && SubStack.Count() <= 1) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(source);
         row.ResCache = reinterpret_cast<std::intptr_t>(target);
+        RowsRewritten();
     }
     IntegerInPlace(*source, *target);
 }

@@ -210,6 +210,7 @@ void TVOVCode::OperPush() {
         else if (id > 0 && Optimization && !IsAlias(*cell)) {
             CurrentRow().Arg1Cache = id;
             CurrentRow().Op = FOP_PUSH;
+            RowsRewritten();
         }
     }
     ++N;
@@ -291,6 +292,7 @@ void TVOVCode::CallSub(std::int32_t subID, std::int32_t paramCount, Variant* sel
             row.CallEntry = entry;
             row.CallSubID = subID;
             if (Optimization && row.Op == OP_CALL) row.Op = FOP_CALL;
+            RowsRewritten();
         }
     }
     EnterCounted(subID, paramCount, self, resultID, entry);

@@ -63,6 +63,7 @@ void TVOVCode::GenAt(std::int32_t index, std::int32_t op, std::int32_t arg1, std
     // What the row cached belonged to the row it replaces.
     row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;
     row.CallEntry = row.CallSubID = 0;
+    RowsRewritten();
 }
 
 std::int32_t TVOVCode::NextOp(std::int32_t& k) const {
@@ -73,6 +74,7 @@ std::int32_t TVOVCode::NextOp(std::int32_t& k) const {
 
 void TVOVCode::SaveOP() {
     for (std::int32_t n = 1; n <= Card; ++n) Row(n).SavedOp = Row(n).Op;
+    RowsRewritten();
 }
 
 void TVOVCode::ResetCompileStage() {
@@ -95,6 +97,11 @@ void TVOVCode::ResetCompileStage() {
     InitRows.Clear();
     FinalRows.Clear();
     std::fill(FProg.begin(), FProg.end(), TVOVCodeRec());
+    RowsRewritten();
+    // What was compiled from the rows goes with them: a program of as many rows as the last
+    // would otherwise find the last one's routines and loops.
+    FCompiled->Clear();
+    DropStretches();
     FMethodCalls.clear();  // the call rows' memos go with the rows
     FPublishedRows.Clear();
     FRoutineReferences.clear();
@@ -102,9 +109,11 @@ void TVOVCode::ResetCompileStage() {
 
 void TVOVCode::RemoveNops() {
     while (Card > 0 && Row(Card).Op == OP_NOP) --Card;
+    RowsRewritten();
 }
 
 void TVOVCode::ReplaceID(std::int32_t oldID, std::int32_t newID) {
+    RowsRewritten();
     for (std::int32_t n = 1; n <= Card; ++n) {
         TVOVCodeRec& row = Row(n);
         if ((row.Op == OP_CALL || row.Op == OP_CREATE_REF || row.Op == OP_BEGIN_WITH) && row.Arg1 == oldID) row.Arg1 = newID;
@@ -145,6 +154,7 @@ void TVOVCode::RestoreState() {
     Terminated = StateStack.Pop() != 0;
     Optimization = StateStack.Pop() != 0;
     Card = static_cast<std::int32_t>(StateStack.Pop());
+    RowsRewritten();
     N = static_cast<std::int32_t>(StateStack.Pop());
     ForgetRoutineReferencesAfter(Card);
 }
@@ -166,6 +176,7 @@ bool TVOVCode::RemoveBreakpoint(std::int32_t row) {
 void TVOVCode::ResetRunStage() {
     ClearErrorHandling();
     FCompiled->Clear();
+    RowsRewritten();
     for (std::int32_t n = 1; n <= Card; ++n) {
         if (Row(n).Op == FOP_CALL) Row(n).Op = OP_CALL;
         ForgetMemberOf(Row(n));

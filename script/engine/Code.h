@@ -80,6 +80,12 @@ public:
     // starts with 64 rows and, before an append that leaves fewer than 10 free, becomes Card + 256.
     std::int32_t Card = 0;
     int Length() const { return static_cast<int>(FProg.size()); }
+    // Counts the rewrites of rows a compiled loop may have been translated from (any word but a
+    // jump row's loop marks and an element row's array met): a loop whose rows were checked at
+    // the count still current enters without comparing them again. Whatever writes a row's words
+    // outside those two counts it, and so does every change of Card.
+    void RowsRewritten() { ++FRowsGeneration; }
+    std::uint64_t RowsGeneration() const { return FRowsGeneration; }
     TVOVCodeRec& Row(std::int32_t n) { return FProg.at(static_cast<std::size_t>(n)); }
     const TVOVCodeRec& Row(std::int32_t n) const { return FProg.at(static_cast<std::size_t>(n)); }
     std::int32_t Add(std::int32_t op, std::int32_t arg1, std::int32_t arg2, std::int32_t res);
@@ -652,6 +658,7 @@ private:
     std::unique_ptr<TCompiledRoutines> FCompiled;
     TVOVTryStack FTryStack;
     std::vector<TCompiledStretch> FStretches;
+    std::uint64_t FRowsGeneration = 1;
     std::vector<TMethodCallMemo> FMethodCalls;
     TVOVPublishedRowMemos FPublishedRows;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET

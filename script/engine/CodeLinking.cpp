@@ -19,6 +19,7 @@ namespace {
 
 [[noreturn]] void LabelNotFound(TVOVCode& code, std::int32_t row, bool writeDumps) {
     code.Card = row;
+    code.RowsRewritten();
     if (writeDumps && _IsDump && code.OnWriteDumps) code.OnWriteDumps();
     throw TZOVOrovuzFailure("Label not found");
 }
@@ -40,6 +41,7 @@ std::int32_t LandingRow(const TVOVCode& code, std::int32_t l) {
 
 void TVOVCode::LinkGoTo(std::int32_t from, std::int32_t to) {
     if (to < from) return;
+    RowsRewritten();
     for (std::int32_t i = from; i <= to; ++i) {
         TVOVCodeRec& row = Row(i);
         if (!IsJumpRow(row)) continue;
@@ -103,6 +105,7 @@ private:
 
 void TVOVCode::PeepholeOptimization(std::int32_t from, std::int32_t to) {
     if (to <= from) return;
+    RowsRewritten();
     TOperandUses uses(*this, FSymbolTable.Card());
     const auto isSymbol = [this](std::int32_t id) { return id > 0 && id <= FSymbolTable.Card(); };
     for (std::int32_t i = from; i < to; ++i) {

@@ -209,6 +209,7 @@ std::int32_t TVOVCode::LoadFromStream(TStream& stream, std::int32_t rowDelta, st
     if (Length() < needed + 10) FProg.resize(static_cast<std::size_t>(needed + 256));
     for (std::size_t i = 0; i < rows.size(); ++i) Row(piece.From + rowDelta + static_cast<std::int32_t>(i)) = rows[i];
     Card += piece.To - piece.From + 1;
+    RowsRewritten();
     for (int i = 0; i < piece.InitRows.Count(); ++i) InitRows.Add(piece.InitRows.GetID(i) + rowDelta);
     for (int i = 0; i < piece.FinalRows.Count(); ++i) FinalRows.Add(piece.FinalRows.GetID(i) + rowDelta);
     for (const TLoadedRow& loaded : piece.Rows) {

@@ -5,6 +5,8 @@
 #include "script/engine/CompiledStretch.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "script/engine/Code.h"
@@ -15,6 +17,16 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
+
+// The sanitizer build, where the tests run, checks every loop entry the generation lets pass.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESS_ROWS_COMPARED_ALWAYS 1
+#endif
+#endif
+#if !defined(TESS_ROWS_COMPARED_ALWAYS) && defined(__SANITIZE_ADDRESS__)
+#define TESS_ROWS_COMPARED_ALWAYS 1
+#endif
 
 // Named, not anonymous: the translation's builder, a member class, holds the table.
 namespace StretchForms {
@@ -119,14 +131,6 @@ TStretchCode RealCounterpart(TStretchCode code) {
     }
 }
 
-// An element row's first two cache words remember the array it met last, which a routine's
-// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
-// reads those words, so they may differ from the translated row's.
-bool RemembersArrayMet(const TVOVCodeRec& row) {
-    const std::int32_t op = row.Op;
-    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
-}
-
 // The double comparison a generic one becomes when a double takes part: the variant comparison
 // finds a value that is no number neither below nor above the other, so "<=" and ">=" hold then.
 // Miss for an equality, whose generic form compares by the declared types.
@@ -147,6 +151,14 @@ bool TakesArgument(TNativeType type) {
 }
 
 }  // namespace
+
+// An element row's first two cache words remember the array it met last, which a routine's
+// activation makes anew; a stretch finds its arrays through their symbols at each entry and never
+// reads those words, so they may differ from the translated row's.
+bool RemembersArrayMet(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return op == OP_GET_ITEM || op == OP_GET_ITEM_EX || op == OP_PUT_ITEM || op == OP_PUT_ITEM_EX;
+}
 
 bool IsStretchJump(const TVOVCodeRec& row) {
     const std::int32_t op = row.Op;
@@ -986,6 +998,24 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     builder.FuseComparisonsWithJumps();
 }
 
+
+bool TCompiledStretch::StillMatchesRows(const TVOVCode& code) {
+    if (!FCurrent || FLast > code.Card) return false;
+    if (FMatchedGeneration == code.RowsGeneration()) {
+#ifdef TESS_ROWS_COMPARED_ALWAYS
+        // A rewrite not counted would run a stale loop: the sanitizer build the tests run in
+        // compares anyway, and stops at the first such rewrite.
+        if (!MatchesRows(code)) {
+            std::fputs("A row was rewritten without counting it in the rows' generation\n", stderr);
+            std::abort();
+        }
+#endif
+        return true;
+    }
+    if (!MatchesRows(code)) return false;
+    FMatchedGeneration = code.RowsGeneration();
+    return true;
+}
 
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
 // change as the loop runs; the rest of each row must be as translated.

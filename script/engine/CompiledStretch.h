@@ -231,6 +231,9 @@ public:
     // Whether the rows are still prepared as the stretch was translated from them, and it was
     // not given up since (a row it leaves for may be prepared by now, or its cells hold others).
     bool MatchesRows(const TVOVCode& code) const;
+    // The same answer, with the rows compared only when they were rewritten since they last
+    // matched (TVOVCode::RowsGeneration).
+    bool StillMatchesRows(const TVOVCode& code);
     void Outdate() { FCurrent = false; }
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
@@ -248,6 +251,7 @@ private:
     std::int32_t FLast;
     bool FInRoutine;
     bool FCurrent = true;
+    std::uint64_t FMatchedGeneration = 0;  // the rows' generation when they last matched
     std::vector<TStretchOp> FOps;
     std::vector<std::int32_t> FRowOps;  // the first operation of each row First..Last
     std::vector<TStretchCell> FCells;
@@ -262,6 +266,9 @@ private:
     std::vector<TStretchRealCall> FRealCalls;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
+
+// Whether the row's first two cache words are the array it met last, which no stretch reads.
+bool RemembersArrayMet(const TVOVCodeRec& row);
 
 // Whether the row jumps (its first word the row it goes to).
 bool IsStretchJump(const TVOVCodeRec& row);

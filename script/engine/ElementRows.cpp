@@ -6,6 +6,7 @@
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
+#include "script/engine/CompiledStretch.h"
 #include "script/engine/EngineArrays.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
@@ -31,7 +32,7 @@ bool HoldsOwnCell(const TVOVSymbolTable& table, const TVOVSymbolRec& entry) {
 // other value. The row remembers the last instance of an array object it met and the array that
 // instance is (Arg1Cache, Arg2Cache), so a loop over one array pays for the type check once; with
 // the fast forms off every row checks.
-TVOVArray& ScriptArrayOf(const Variant& v, TVOVCodeRec& row, bool remember) {
+TVOVArray& ScriptArrayOf(const Variant& v, TVOVCodeRec& row, bool remember, TVOVCode& code) {
     const TZOVOrovuzObject& object = ScriptObjectOf(v);
     TObject* instance = object.ExtraInstance();
     remember = remember && instance && IsArrayClassObject(object) && instance == object.Instance();
@@ -42,6 +43,7 @@ TVOVArray& ScriptArrayOf(const Variant& v, TVOVCodeRec& row, bool remember) {
     if (remember) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(instance);
         row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
+        if (!RemembersArrayMet(row)) code.RowsRewritten();
     }
     return *array;
 }
@@ -92,6 +94,7 @@ TVOVArray* TVOVCode::RememberPlainArray(TVOVCodeRec& row) {
     if (!array) return nullptr;
     row.Arg1Cache = reinterpret_cast<std::intptr_t>(LiveScriptObject(*held)->Instance());
     row.Arg2Cache = reinterpret_cast<std::intptr_t>(array);
+    if (!RemembersArrayMet(row)) RowsRewritten();
     return array;
 }
 
@@ -106,6 +109,7 @@ Variant* TVOVCode::PlainElement(TVOVArray& array, const Variant& index) {
 void TVOVCode::DecideElementLending(TVOVCodeRec& row) {
     if (row.ResCache == kLendsCell || row.ResCache == kCopiesElement || row.ResCache == kPassesElement) return;
     row.ResCache = ElementUsedAtOnce(N) ? kLendsCell : ElementPassedToCall(N) ? kPassesElement : kCopiesElement;
+    RowsRewritten();
 }
 
 // The per-row event may run anything between two rows, so with it on nothing is lent.
@@ -249,7 +253,7 @@ void TVOVCode::GetItem(bool scriptRule) {
         ++N;
         return;
     }
-    TVOVArray& array = ScriptArrayOf(v, CurrentRow(), Optimization);
+    TVOVArray& array = ScriptArrayOf(v, CurrentRow(), Optimization, *this);
     const std::vector<std::int32_t>& indexes = PopIndexes(row.Arg2);
     array.ClearIndexes();
     for (const std::int32_t i : indexes) array.AddIndex(i);
@@ -287,7 +291,7 @@ void TVOVCode::PutItem(bool scriptRule) {
         ++N;
         return;
     }
-    TVOVArray& array = ScriptArrayOf(v, CurrentRow(), Optimization);
+    TVOVArray& array = ScriptArrayOf(v, CurrentRow(), Optimization, *this);
     array.ClearIndexes();
     for (const std::int32_t i : indexes) array.AddIndex(i);
     if (scriptRule)

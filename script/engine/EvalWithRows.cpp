@@ -187,7 +187,10 @@ bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
         if (!member) return false;
         if (BindHostClassName(*member, res)) return true;
         if (member->ID == res) {
-            if (member->IsStatic()) CurrentRow().Op = OP_NOP;
+            if (member->IsStatic()) {
+                CurrentRow().Op = OP_NOP;
+                RowsRewritten();
+            }
             else if (FSymbolTable.GetKind(res) == KindVAR) SetRef(res, value, maAny);
         } else if (IsGetterCall(*member)) {
             CallGetter(*member, value, res);
@@ -214,7 +217,10 @@ bool TVOVCode::ResolveInWith(std::int32_t entry, std::int32_t res) {
     TVOVMemberRec* member = remember ? RememberedMember(CurrentRow(), record) : nullptr;
     if (!member) {
         member = WithMember(record, res);
-        if (remember && member) RememberMember(CurrentRow(), record, member);
+        if (remember && member) {
+            RememberMember(CurrentRow(), record, member);
+            RowsRewritten();
+        }
     }
     if (member) {
         if (member->IsStatic()) {
@@ -263,6 +269,7 @@ bool TVOVCode::ResolveInNamespace(std::int32_t entry, std::int32_t res) {
     if (memberKind == KindSUB || memberKind == KindHOBJECT) {
         ReplaceID(res, id);  // every use of the name, this row included, is bound from now on
         CurrentRow().Op = CurrentRow().SavedOp = OP_NOP;
+        RowsRewritten();
         return true;
     }
     // The row becomes a reference for good, also in a stored program.
@@ -271,5 +278,6 @@ bool TVOVCode::ResolveInNamespace(std::int32_t entry, std::int32_t res) {
     row.Arg1 = entry;
     row.Arg2 = 0;
     row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;  // what the row remembered as a name look-up
+    RowsRewritten();
     return true;
 }

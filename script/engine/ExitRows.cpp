@@ -77,6 +77,7 @@ void TVOVCode::SkipRowsLeavingPasses() {
         first = N + 1;
         while (first <= Card && !ActsOnLeaving(Row(first).Op)) ++first;
         row.Arg1Cache = first;
+        RowsRewritten();
     }
     N = first;
 }
@@ -125,6 +126,7 @@ void TVOVCode::RememberPlainLeave(std::int32_t exitRow, int withHeight, int tryH
     TVOVCodeRec& exit = Row(exitRow);
     exit.Arg2Cache = N;
     exit.ResCache = closed + 1;
+    RowsRewritten();
 }
 
 bool TVOVCode::TakesPlainLeave() {
@@ -150,6 +152,9 @@ void TVOVCode::OperExit0() {
 }
 
 void TVOVCode::OperSetLabel() {
-    CurrentRow().Res = WithStack.Count();
+    if (CurrentRow().Res != WithStack.Count()) {
+        CurrentRow().Res = WithStack.Count();
+        RowsRewritten();
+    }
     ++N;
 }

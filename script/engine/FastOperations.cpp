@@ -171,6 +171,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
         Cache(row.Arg2Cache, source, row.Arg2, addresses);
         Cache(row.ResCache, res, row.Res, addresses);
         row.Arg1Cache = addresses ? kCellAddresses : 0;
+        RowsRewritten();
         row.Op = FOP_ASSIGN;
         return;
     }
@@ -178,6 +179,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
         Variant* condition = OwnCell(FSymbolTable, row.Arg2);
         if (!condition || FSymbolTable.GetKind(row.Arg2) != KindVAR || condition->VType != varBoolean) return;
         Cache(row.Arg2Cache, condition, row.Arg2, level1);
+        RowsRewritten();
         row.Op = op == OP_GO_FALSE ? (level1 ? FOP_GO_FALSE1 : FOP_GO_FALSE2) : (level1 ? FOP_GO_TRUE1 : FOP_GO_TRUE2);
         return;
     }
@@ -199,6 +201,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
         if (form == 0) return;
         Cache(row.ResCache, res, row.Res, level1);
         Cache(row.Arg1Cache, left, row.Arg1, level1);
+        RowsRewritten();
         row.Op = form;
         return;
     }
@@ -216,6 +219,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
             return;
         if (t1 == varInteger && op == OP_PLUS && level1 && row.Arg1 == row.Res && kind2 == KindCONST && right->VInteger == 1) {
             row.ResCache = reinterpret_cast<std::intptr_t>(res);
+            RowsRewritten();
             row.Op = FOP_INC1;
             return;
         }
@@ -236,6 +240,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
     Cache(row.ResCache, res, row.Res, level1);
     Cache(row.Arg1Cache, left, row.Arg1, level1);
     Cache(row.Arg2Cache, right, row.Arg2, level1);
+    RowsRewritten();
     row.Op = form;
 }
 
@@ -243,6 +248,7 @@ void TVOVCode::SetFOP(std::int32_t op, bool exFlag) {
 // operation again (and may be rewritten anew), and loops are translated anew.
 void TVOVCode::DropRowCaches() {
     DropStretches();
+    RowsRewritten();
     FCompiled->Clear();
     for (TVOVCodeRec& row : FProg) {
         row.ResCache = row.Arg1Cache = row.Arg2Cache = 0;

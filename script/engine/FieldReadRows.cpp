@@ -40,6 +40,7 @@ void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject
     reference.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
     reference.ResCache = reinterpret_cast<std::intptr_t>(&member);
     reference.Arg2Cache = place;
+    RowsRewritten();
 }
 
 bool IsPlainLiveObject(const Variant& value) {

@@ -46,6 +46,7 @@ void TVOVCode::RememberFieldWrite(const TZOVOrovuzObject& object, const TVOVMemb
     row.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
     row.ResCache = reinterpret_cast<std::intptr_t>(&member);
     row.Arg2Cache = place;
+    RowsRewritten();
 }
 
 // False when the row must run as emitted.

@@ -31,8 +31,8 @@ bool TVOVCode::InsideInnermostTry(const TCompiledStretch& stretch) const {
 // changed since.
 TCompiledStretch* TVOVCode::LoopStretch(TVOVCodeRec& go, std::int32_t goRow) {
     const bool inRoutine = SubStack.Count() > 1;
-    const auto usable = [&](const TCompiledStretch& s) {
-        return s.First() <= N && goRow <= s.Last() && s.InRoutine() == inRoutine && s.MatchesRows(*this);
+    const auto usable = [&](TCompiledStretch& s) {
+        return s.First() <= N && goRow <= s.Last() && s.InRoutine() == inRoutine && s.StillMatchesRows(*this);
     };
     const std::size_t known = go.ResCache > 0 ? std::size_t(go.ResCache) - 1 : FStretches.size();
     if (known < FStretches.size() && usable(FStretches[known])) return &FStretches[known];

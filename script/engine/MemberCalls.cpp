@@ -90,19 +90,25 @@ void TVOVCode::ValueCall(const TVOVCodeRec& row) {
         if (row.Arg2 > 1) throw TZOVOrovuzFailure("Too many actual parameters");
         if (row.Arg2 < 1) throw TZOVOrovuzFailure("Not enough parameters");
         // Only a symbol holding the text in its own cell can be read by the rewritten row.
-        if (FSymbolTable.GetKind(row.Arg1) == KindVAR && !IsAlias(*FSymbolTable.GetAddr(row.Arg1)))
+        if (FSymbolTable.GetKind(row.Arg1) == KindVAR && !IsAlias(*FSymbolTable.GetAddr(row.Arg1))) {
             CurrentRow().Op = OP_GET_STRING_ELEMENT;
+            RowsRewritten();
+        }
         const std::size_t at = TextPosition(v.Text());
         StoreCopy(row.Res, Variant(std::string_view(&v.Text()[at], 1)));
         ++N;
         return;
     }
     if (const TVOVArray* array = VovArrayOf(v)) {
-        if (!array->Typed() && row.Res > 0) CurrentRow().Op = OP_GET_ITEM;
+        if (!array->Typed() && row.Res > 0) {
+            CurrentRow().Op = OP_GET_ITEM;
+            RowsRewritten();
+        }
         return GetItem(false);
     }
     if (IsVBArray(v)) {
         CurrentRow().Op = OP_GET_ITEM;
+        RowsRewritten();
         return GetItem(false);
     }
     if (!IsObject(v)) PropertyNotFound(row.Arg1);
@@ -166,13 +172,17 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
         row.ResCache = reinterpret_cast<std::intptr_t>(member);
         row.Arg2Cache = MemberKey(*remembered, access);
+        RowsRewritten();
     }
     return member;
 }
 
 // The class record a row remembers may go with the run.
 void TVOVCode::ForgetMemberOf(TVOVCodeRec& row) {
-    if ((row.Arg2Cache & kTagBits) == kMemberCallTag) ForgetMember(row);
+    if ((row.Arg2Cache & kTagBits) == kMemberCallTag) {
+        ForgetMember(row);
+        RowsRewritten();
+    }
 }
 
 // Whether the call row keeps the member ReferencedMember found for objects of `record` through a
@@ -290,6 +300,7 @@ void TVOVCode::FieldCall(const TVOVCodeRec& row, TZOVOrovuzObject& object, const
     if (IsElementContainer(value) && row.Arg1 != row.Res) {
         ForgetMember(CurrentRow());
         CurrentRow().Op = OP_GET_ITEM;  // the row runs again as such
+        RowsRewritten();
         return;
     }
     TVOVProperty* slot = object.SafeGet(nameIndex);
@@ -409,6 +420,7 @@ void TVOVCode::PublishedMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& obj
         return;
     }
     CurrentRow().Op = OP_GET_PUBLISHED_PROPERTY;
+    RowsRewritten();
     ++N;
 }
 

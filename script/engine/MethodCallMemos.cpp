@@ -67,6 +67,7 @@ void TVOVCode::RememberMethodCall(std::int32_t method, const Variant& function, 
         if (FMethodCalls.size() >= kMaxMethodCallMemos) return;
         memo = &FMethodCalls.emplace_back();
         row.CallSubID = static_cast<std::int32_t>(FMethodCalls.size());
+        RowsRewritten();
     }
     memo->Row = N;
     memo->Reference = row.Arg1;

@@ -37,6 +37,7 @@ void TVOVCode::OperRetOperator() {
     const auto back = static_cast<std::int32_t>(Stack.Pop());
     for (std::int32_t i = 0; i < borrowed; ++i) Row(Card - i) = TVOVCodeRec();
     Card -= borrowed;
+    RowsRewritten();
     N = back;
 }
 
@@ -45,6 +46,7 @@ std::int32_t TVOVCode::OpenCall(std::int32_t subID, std::int32_t paramCount, Var
     const std::int32_t from = Card;
     AppendRow(OP_CALL, subID, paramCount, TVOVSymbolTable::GetResultID(subID));
     Row(Card).RefMask = refMask;
+    RowsRewritten();
     AppendRow(OP_HALT, 0, 0, 0);
     Optimization = false;
     EnterBorrowed(from, self);
@@ -110,6 +112,7 @@ void TVOVCode::EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, con
         AppendRow(OP_PUSH, argument, paramCount, subID);
     AppendRow(OP_CALL, subID, paramCount, 0);
     Row(Card).RefMask = -1;
+    RowsRewritten();
     AppendRow(OP_HALT, 0, 0, 0);
     Optimization = false;
     try {

@@ -100,11 +100,15 @@ TVOVClassRec* TVOVCode::ClassToCreate() {
     if (!record) {
         if (row.Arg1 >= 0 && row.Arg1 <= kBaseTypeCount) {
             row.Op = OP_NOP;
+            RowsRewritten();
             return nullptr;
         }
         throw TZOVOrovuzFailure(Format("Class \"%s\" not found", {FSymbolTable.GetName(c)}));
     }
-    if (const TVOVClassDefinition* def = record->GetClassDef()) row.Arg1 = -def->Index;
+    if (const TVOVClassDefinition* def = record->GetClassDef()) {
+        row.Arg1 = -def->Index;
+        RowsRewritten();
+    }
     return record;
 }
 

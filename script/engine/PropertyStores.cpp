@@ -40,6 +40,7 @@ void TVOVCode::PutIntoValue(const TVOVCodeRec& row) {
         if (row.Arg2 < 2) throw TZOVOrovuzFailure("Not enough parameters");
         if (FSymbolTable.GetKind(row.Arg1) == KindVAR && !IsAlias(*FSymbolTable.GetAddr(row.Arg1))) {
             CurrentRow().Op = OP_PUT_STRING_ELEMENT;
+            RowsRewritten();
             return OperPutStringElement();
         }
         // Host storage gets a private copy with the character changed.
@@ -54,6 +55,7 @@ void TVOVCode::PutIntoValue(const TVOVCodeRec& row) {
     }
     if (IsElementContainer(w)) {
         CurrentRow().Op = OP_PUT_ITEM;
+        RowsRewritten();
         return PutItem(false);
     }
     if (!IsObject(w)) {
@@ -96,6 +98,7 @@ void TVOVCode::PutIntoMember(const TVOVCodeRec& row) {
     if (member) member->CheckAccess();
     if (member && member->IsPublished) {
         CurrentRow().Op = OP_PUT_PUBLISHED_PROPERTY;
+        RowsRewritten();
         const Variant value = PopValue();
         DropArguments(row.Arg2 - 1);
         object.PutPublishedProperty(FSymbolTable.GetName(row.Arg1), value);

@@ -27,7 +27,9 @@ void TVOVCode::FindUnaryOperator(const std::string& name, const Variant& value) 
     if (IsObject(held)) {
         const TZOVOrovuzObject* function = VariantToScriptObject(held);
         if (function->ClassRec) Row(N).AltID = function->ClassRec->ClassID;
+        RowsRewritten();
         return;
     }
     if (const TVOVMemberRec* member = object->ClassRec->FindMember(nameIndex, maAny, Upcase)) Row(N).AltID = member->ID;
+    RowsRewritten();
 }

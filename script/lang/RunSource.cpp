@@ -143,6 +143,7 @@ Variant RunSourceInEngine(TVOVClassEngine& engine, TVOVParser& parser, const std
         // Rows given back may be handed out again: they must not keep caches of this text.
         for (std::int32_t row = firstRow + 1; row <= lastRow; ++row) code.Row(row) = TVOVCodeRec();
     }
+    code.RowsRewritten();
     if (failure) std::rethrow_exception(failure);
     return value;
 }

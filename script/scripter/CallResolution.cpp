@@ -43,6 +43,7 @@ bool TVOVCallResolution::Run() {
     TVovCallRecList& calls = FEngine.Calls;
     for (int i = 0; i < calls.Count(); ++i) FCalls[calls.GetNameID(i)] = calls.GetRecord(i);
     TVOVCode& code = FEngine.Rows;
+    code.RowsRewritten();
     auto& dumps = static_cast<TVOVClassEngine&>(FEngine);
     dumps.WriteDumps();
     try {
@@ -59,6 +60,7 @@ bool TVOVCallResolution::Run() {
     // Rows before a with-evaluation that found a host object use its name too.
     if (!FReplaced.empty())
         for (std::int32_t n = 1; n <= code.Card; ++n) ApplyReplacements(code.Row(n));
+    code.RowsRewritten();
     dumps.WriteDumps();
     return true;
 }

@@ -363,6 +363,7 @@ void TVOVBaseScripter::LoadCompiledModule(TVOVModule& module) {
     // The module may stand at another place in this engine's list than where it was saved.
     for (std::int32_t row = place.FirstRow; row <= place.LastRow; ++row)
         if (Rows.Row(row).Op == OP_SEPARATOR) Rows.Row(row).Arg1 = moduleIndex;
+    Rows.RowsRewritten();
     for (std::int32_t id = place.FirstID; id <= place.LastID; ++id)
         if (Symbols.Rec(id).Module >= 0) Symbols.Rec(id).Module = moduleIndex;
     for (int i = firstClass; i < Classes.Count(); ++i) Classes.GetRecord(i)->ModuleID = moduleIndex;

@@ -64,6 +64,7 @@ bool TVOVBaseScripter::EvalText(const std::string& text, TVOVParser& parser, boo
     // records, where the next run would initialise them.
     if (statements) Classes.ForgetDeclarationsAfter(symbolsBefore, classesBefore);
     for (std::int32_t row = firstRow + 1; row <= lastRow; ++row) Rows.Row(row) = TVOVCodeRec();
+    Rows.RowsRewritten();
     while (Rows.Stack.Count() > argumentTop) Rows.Stack.Pop();
     --EvalCount;
     if (IsError()) {

@@ -805,6 +805,49 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(SwitchesAndMaths, CompiledLoopsTest, ::testing::ValuesIn(SwitchAndMathsPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Rows rewritten as they run between two entries of one loop (a call row that meets an array
+// becomes an element row, a member row that meets an array a published one), and arrays made,
+// sized smaller, larger and to nothing in a recursion and returned: each entry runs the rows as
+// they are then.
+const TLanguageProgram RewrittenRowPrograms[] = {
+    {"ACallRowTurnedElementRowBetweenEntries",
+     "function twice(x) { return x * 2; }\n"
+     "function run(f, int n) { int s = 0; for (int i = 0; i < n; i++) s = s + f(i); return s; }\n"
+     "print run(twice, 10), run(twice, 10), run([5, 6, 7, 8], 4), run(twice, 5), run([1, 2], 2);\n"
+     "print run(twice, 3), run(7, 2);",
+     "90\n90\n26\n20\n3\n6\nerror@2: Property \"f\" not found\n"},
+    // Rows of a branch that earlier calls never took are prepared on a later call's first turn.
+    {"ABranchFirstTakenInALaterCall",
+     "function f(a, int m) { int s = 0; for (int i = 0; i < a.length; i++) { if (m > 0) s = s + i * m; else s = s - i; } return s; }\n"
+     "var a = []; a.length = 10; for (int i = 0; i < 10; i++) a[i] = i;\n"
+     "var ms = [0, 0, 3, 3, 0, 2]; for (int k = 0; k < ms.length; k++) print f(a, ms[k]);",
+     "-45\n-45\n135\n135\n-45\n90\n"},
+    {"AMemberReadOfArraysAndObjectsInTurn",
+     "class L { int length = 3; }\n"
+     "function count(a) { int c = 0; for (int i = 0; i < a.length; i++) c = c + i; return c; }\n"
+     "print count([1, 2, 3, 4]), count(new L()), count([1, 2]), count(new L()), count([]);",
+     "6\n3\n1\n3\n0\n"},
+    {"ArraysSizedInARecursionAndReturned",
+     "function build(int n) {\n"
+     "  var b = []; b.length = n + 2;\n"
+     "  if (n == 0) { b.length = 0; return b; }\n"
+     "  var a = build(n - 1);\n"
+     "  for (int i = 0; i < a.length; i++) b[i] = a[i] + 1;\n"
+     "  b.length = n; b[n - 1] = 1;\n"
+     "  return b;\n"
+     "}\n"
+     "var r = build(6); print r;\n"
+     "r.length = 0; int c = 0; for (int i = 0; i < r.length; i++) c++; print c, r;\n"
+     "r.length = 3; for (int i = 0; i < r.length; i++) r[i] = i * 10; print r;\n"
+     "r.length = 8; for (int i = 3; i < r.length; i++) r[i] = r[i - 3] + 1; print r;\n"
+     "r.length = 2; int s = 0; for (int i = 0; i < r.length; i++) s = s + r[i]; print s, r;\n"
+     "print r[2];",
+     "[6,5,4,3,2,1]\n0\n[]\n[0,10,20]\n[0,10,20,1,11,21,2,12]\n10\n[0,10]\nerror@14: Index out of range\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RewrittenRows, CompiledLoopsTest, ::testing::ValuesIn(RewrittenRowPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Elements keep the kind of value written into them: an integral double stays a double, a
 // Boolean a Boolean, whatever the element held before.
 TEST_F(CompiledLoopsTest, WrittenElementsKeepTheirValuesKinds) {
@@ -916,6 +959,94 @@ TEST_F(CompiledLoopsTest, ThePerRowEventCountsEveryRow) {
     }
     EXPECT_EQ(counts[0], counts[1]);
     EXPECT_GT(counts[0], 30 * 4);
+}
+
+// The line and the values of n and s where a run paused inside sum stands.
+std::string WhereInSum(ROvaVuzozude& scripter) {
+    Variant n, s;
+    const bool seen = scripter.Eval("n", "dezA", n) && scripter.Eval("s", "dezA", s);
+    return std::to_string(scripter.GetCurrentSourceLine()) + ":" + (seen ? VarToText(n) + "," + VarToText(s) : "-");
+}
+
+// A routine whose loop ran compiled in an earlier run, paused after its loop: a breakpoint set
+// then in the loop's body stops there on the next call, stepping goes through the body's lines,
+// and once the breakpoints are gone the rest runs to the same total.
+TEST_F(CompiledLoopsTest, ABreakpointSetWhilePausedInsideARoutineWhoseLoopRanCompiled) {
+    const char* const text = "int total = 0;\nfunction sum(int n) {\n  int s = 0;\n  for (int i = 0; i < n; i++) {\n"
+                             "    s = s + i;\n  }\n  total = total + s;\n  return s;\n}\n"
+                             "for (int k = 0; k < 8; k++) sum(10 + k);\nprint total;";
+    std::vector<std::string> seen[2];
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        THostForm form(text);
+        ROvaVuzozude& scripter = *form.Scripter;
+        scripter.SetOptimization(optimization);
+        ASSERT_TRUE(scripter.Compile(false));
+        scripter.Run(0, "", 0);
+        ASSERT_TRUE(scripter.AddBreakpoint("main", 7));
+        scripter.Run(0, "", 0);
+        ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+        std::vector<std::string>& stops = seen[optimization ? 1 : 0];
+        stops.push_back(WhereInSum(scripter));
+        scripter.RemoveAllBreakpoints();
+        ASSERT_TRUE(scripter.AddBreakpoint("main", 4));
+        for (const int mode : {0, 1, 1, 0}) {
+            scripter.Run(mode, "", 0);
+            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+            stops.push_back(WhereInSum(scripter));
+        }
+        scripter.RemoveAllBreakpoints();
+        scripter.Run(0, "", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "696", "696"}));
+    }
+    EXPECT_EQ(seen[1], (std::vector<std::string>{"7:10,45", "4:11,0", "6:11,0", "4:11,0", "4:11,1"}));
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+// An evaluation in a paused run gives the variable a compiled loop calls through another routine:
+// the loop's next entries call that one, whether the run paused inside the routine or outside it.
+TEST_F(CompiledLoopsTest, AnEvaluationReplacesTheRoutineACompiledLoopCalls) {
+    const char* const text = "function twice(x) { return x * 2; }\nfunction thrice(x) { return x * 3; }\n"
+                             "var f = twice; int total = 0;\nfunction run(int n) {\n  int s = 0;\n"
+                             "  for (int i = 0; i < n; i++) s = s + f(i);\n  total = total + s;\n  return s;\n}\n"
+                             "for (int k = 0; k < 6; k++) {\n  run(10);\n}\nprint total;";
+    struct TCase {
+        int Line;
+        const char* Printed;
+    };
+    for (const TCase& c : {TCase{10, "810"}, TCase{7, "765"}}) {
+        for (const bool optimization : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.Line) + (optimization ? ": fast forms on" : ": fast forms off"));
+            THostForm form(text);
+            ROvaVuzozude& scripter = *form.Scripter;
+            scripter.SetOptimization(optimization);
+            ASSERT_TRUE(scripter.Compile(false));
+            scripter.Run(0, "", 0);
+            ASSERT_TRUE(scripter.AddBreakpoint("main", c.Line));
+            scripter.Run(0, "", 0);
+            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+            EXPECT_TRUE(scripter.EvalStatementList("f = thrice;", "dezA"));
+            scripter.RemoveAllBreakpoints();
+            scripter.Run(0, "", 0);
+            EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+            EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "540", c.Printed}));
+        }
+    }
+}
+
+// Another program compiled into the same component puts other rows where the loops of the first
+// stood: each run runs its own.
+TEST_F(CompiledLoopsTest, AProgramCompiledAnewRunsItsOwnLoops) {
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        THostForm form("function f(int n) { int s = 0; for (int i = 0; i < n; i++) s = s + i; return s; }\n"
+                       "int t = 0; for (int k = 0; k < 5; k++) t = t + f(20); print t;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "950\n");
+        form.Text = "function f(int n) { int s = 1; for (int i = 1; i < n; i++) s = s * 2; return s; }\n"
+                    "int t = 0; for (int k = 0; k < 5; k++) t = t + f(20); print t;";
+        EXPECT_EQ(form.RunPrinted(), "2621440\n");
+    }
 }
 
 }  // namespace
