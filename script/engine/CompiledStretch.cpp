@@ -792,7 +792,7 @@ struct TCompiledStretch::TBuilder {
         if (!CallResult(callRow, call.GivesBoolean, result, call.GivesReal)) return false;
         call.CallRow = k;
         call.TakesResult = result >= 0;
-        return EmitCall(C::RoutineCall, S.FRoutineCalls, call, result, from, n, k);
+        return EmitCall(call.Mixed ? C::MixedRoutineCall : C::RoutineCall, S.FRoutineCalls, call, result, from, n, k);
     }
 
     // A cached call, or a call through a variable: other call rows (a member's, a host routine's)

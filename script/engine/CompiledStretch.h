@@ -64,8 +64,9 @@ enum class TStretchCode : std::uint8_t {
     // the register of the call's result, if it takes one).
     MethodCall,
     // A call of a pure routine, named or held by a variable, run compiled (Next: its
-    // TStretchRoutineCall; R the register of the call's result, if it takes one).
-    RoutineCall,
+    // TStretchRoutineCall; R the register of the call's result, if it takes one). A Mixed one
+    // passes doubles or texts, to a routine of such values.
+    RoutineCall, MixedRoutineCall,
     // Whether the Object registers A and B hold the same object or both null, or not.
     ObjectsEqual, ObjectsDiffer,
     // A field of the object the Object register A holds, read into R (Next: its

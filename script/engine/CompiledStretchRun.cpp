@@ -211,7 +211,7 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&LendIntegerElement, &&LendRealElement, &&LendBooleanElement,
         &&WriteIntegerElement, &&WriteRealElement, &&WriteBooleanElement,
         &&ReadIntegerElementField, &&ReadRealElementField,
-        &&BeginWith, &&EndWith, &&MethodCall, &&RoutineCall,
+        &&BeginWith, &&EndWith, &&MethodCall, &&RoutineCall, &&MixedRoutineCall,
         &&ObjectsEqual, &&ObjectsDiffer,
         &&ReadIntegerObjectField, &&ReadRealObjectField, &&ReadObjectObjectField, &&MoveObject,
         &&BooleanAnd, &&BooleanOr, &&BooleanXor, &&RealNotGreater, &&RealNotLess, &&RealRoutineCall,
@@ -406,25 +406,29 @@ MethodCall: {
     if (call.TakesResult) R.I = value;
     GO_ON;
 }
+// The routine call's words, and the compiled routine this run found for it the first time.
+#define PREPARED_ROUTINE_CALL                                                                \
+    const auto k = std::size_t(op->Next);                                                    \
+    const TStretchRoutineCall& call = FRoutineCalls[k];                                      \
+    TPreparedRoutineCall& ready = k < kPreparedCalls ? preparedRoutines[k] : spareRoutine;   \
+    if (k >= kPreparedCalls || (preparedRoutineOnes & (1u << k)) == 0) {                     \
+        if (!code.PrepareStretchRoutineCall(call, ready)) goto Miss;                         \
+        if (k < kPreparedCalls) preparedRoutineOnes |= 1u << k;                              \
+    }
 RoutineCall: {
-    const auto k = std::size_t(op->Next);
-    const TStretchRoutineCall& call = FRoutineCalls[k];
-    TPreparedRoutineCall& ready = k < kPreparedCalls ? preparedRoutines[k] : spareRoutine;
-    if (k >= kPreparedCalls || (preparedRoutineOnes & (1u << k)) == 0) {
-        if (!code.PrepareStretchRoutineCall(call, ready)) goto Miss;
-        if (k < kPreparedCalls) preparedRoutineOnes |= 1u << k;
-    }
-    if (call.Mixed) [[unlikely]] {
-        TNativeSlot value;
-        if (!RunMixedCall(code, call, ready, r, value)) goto Miss;
-        if (call.TakesResult) R = value;
-        GO_ON;
-    }
+    PREPARED_ROUTINE_CALL
     std::int32_t arguments[TStretchRoutineCall::kMaxArguments];
     for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
     std::int32_t value = 0;
     if (!code.RunPreparedRoutineCall(ready, arguments, value)) goto Miss;
     if (call.TakesResult) R.I = value;
+    GO_ON;
+}
+MixedRoutineCall: {
+    PREPARED_ROUTINE_CALL
+    TNativeSlot value;
+    if (!RunMixedCall(code, call, ready, r, value)) goto Miss;
+    if (call.TakesResult) R = value;
     GO_ON;
 }
 ObjectsEqual:
@@ -478,5 +482,6 @@ Leave:
 #undef READ_ELEMENT
 #undef READ_ELEMENT_FIELD
 #undef READ_OBJECT_FIELD
+#undef PREPARED_ROUTINE_CALL
 #undef WRITE_ELEMENT
 }
