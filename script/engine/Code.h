@@ -29,6 +29,7 @@ struct TStretchMethodCall;
 struct TPreparedMethodCall;
 struct TStretchRoutineCall;
 struct TPreparedRoutineCall;
+union TNativeSlot;
 class TVOVArray;
 class TDefaultParameterList;
 class TVOVDefinition;
@@ -277,14 +278,18 @@ public:
     bool PrepareStretchMethodCall(const TStretchMethodCall& call, TPreparedMethodCall& prepared);
     bool RunPreparedMethodCall(const TPreparedMethodCall& prepared, const std::int32_t* arguments, std::int32_t& value);
     // For a compiled loop: whether call row `n` calls a compiled pure routine taking `arguments`
-    // integers, and when `takesResult` whether it gives a Boolean; and the call made
-    // (StretchRoutineCalls.cpp).
-    bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const;
+    // values (and giving one when `takesResult`), with what it gives and whether it holds doubles
+    // or texts noted in `call`; whether it takes the arguments `call` passes as they are; and the
+    // call made (StretchRoutineCalls.cpp).
+    bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, TStretchRoutineCall& call) const;
+    bool TakesStretchArguments(std::int32_t n, const TStretchRoutineCall& call) const;
     bool PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared);
     // For a compiled loop: the pure work of the host routine call row `n` calls with its
     // arguments, when that call would do nothing else; null otherwise (StretchRoutineCalls.cpp).
     TPureRealRoutine PureRealRoutineAt(std::int32_t n) const;
     bool RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value);
+    // The same for a routine of doubles or texts, given each argument's cell.
+    bool RunPreparedMixedCall(const TPreparedRoutineCall& prepared, const Variant* const* arguments, TNativeSlot& value);
 
 private:
     void FillHandlers();

@@ -25,8 +25,8 @@ class TZOVOrovuzObject;
 // compiled routine or a compiled loop, which may hold those variables in registers.
 //
 // A routine may also hold doubles and texts (typed so, or constants): such a routine calls nothing,
-// touches no global and is no method, and only the rows call it, which hand it arguments of
-// exactly its parameters' kinds. Its doubles and texts compute as the rows compute them inside a
+// touches no global and is no method, and only the rows and compiled loops call it, which hand it
+// arguments of exactly its parameters' kinds. Its doubles and texts compute as the rows compute them inside a
 // routine, and whatever the rows would turn into another kind of value or fail on it gives up on.
 //
 // A method is compiled the same way for the class of the object it was first called on, when
@@ -234,6 +234,8 @@ public:
     // parameter's kind, and its constants placed (the integers into `inputs`); false when an
     // argument is of another kind.
     bool EnterMixed(std::int32_t index, const Variant* const* arguments, std::int32_t* inputs);
+    // After a run of a routine of doubles or texts giving a double: that double.
+    double ReturnedReal() const { return FReals[static_cast<std::size_t>(FReturned)]; }
     // After a run of `routine` that gave `value`: the result as the rows' return gives it.
     Variant ResultOf(const TCompiledRoutine& routine, std::int32_t value) const {
         if (routine.Mixed) [[unlikely]]

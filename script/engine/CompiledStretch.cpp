@@ -144,9 +144,11 @@ TStretchCode GenericRealComparison(TStretchCode code) {
     }
 }
 
-// The argument types a call of a stretch takes: integers, and for a pure host routine doubles too.
+// The argument types a call of a stretch takes: integers, for a pure host routine doubles too,
+// and for a script routine doubles and texts too (its parameters' kinds are looked at after).
 template <class Call>
 bool TakesArgument(TNativeType type) {
+    if (std::is_same_v<Call, TStretchRoutineCall>) return type == TNativeType::Integer || type == TNativeType::Real || type == TNativeType::Text;
     return type == TNativeType::Integer || (std::is_same_v<Call, TStretchRealCall> && type == TNativeType::Real);
 }
 
@@ -269,7 +271,31 @@ struct TCompiledStretch::TBuilder {
     }
 
     static bool IsNative(TNativeType type) {
-        return type != TNativeType::Scratch && type != TNativeType::Held && type != TNativeType::Object;
+        return type != TNativeType::Scratch && type != TNativeType::Held && type != TNativeType::Object && type != TNativeType::Text;
+    }
+
+    // The Text register of a cell holding a text now (a compiler temporary's may hold nothing yet:
+    // `fresh`), which only a routine call's arguments read; -1 when another register has the cell.
+    int TextRegister(std::intptr_t word, bool byId, bool fresh = false) {
+        ResolveTopLevel(word, byId);
+        for (std::size_t k = 0; k < S.FCells.size(); ++k)
+            if (S.FCells[k].Word == word && S.FCells[k].ById == byId) return S.FCells[k].Type == TNativeType::Text ? int(k) : -1;
+        const Variant* cell = word ? CellNow(word, byId) : nullptr;
+        if (!cell || !(cell->VType == varString || (fresh && cell->VType == varEmpty)) || S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({word, byId, TNativeType::Text, false, false, fresh});
+        return int(S.FCells.size()) - 1;
+    }
+
+    // A text constant put into a compiler temporary, as the rows copy one there for a call's
+    // argument: the temporary's Text register takes the constant's cell.
+    bool TranslateTextMove(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.AltID != 0 || !IsValueSymbol(row.Arg2) || Table.Rec(row.Arg2).Kind != KindCONST) return false;
+        if (row.Res <= 0 || row.Res > Table.Card() || !Table.IsTemporary(row.Res)) return false;
+        const int a = TextRegister(row.Arg2, true);
+        const int r = a < 0 ? -1 : TextRegister(row.Res, true, true);
+        if (r < 0) return false;
+        Emit(C::Move, a, 0, r, n);
+        return true;
     }
 
     // The Held register of the array a symbol holds, which the rows take as a plain array now.
@@ -673,10 +699,10 @@ struct TCompiledStretch::TBuilder {
 
     // The register of a call's result, where the call row's own store puts it (-1 when the row
     // stores none); false when that store is no variable's own cell or the register cannot take it.
-    bool CallResult(const TVOVCodeRec& callRow, bool givesBoolean, int& result) {
+    bool CallResult(const TVOVCodeRec& callRow, bool givesBoolean, int& result, bool givesReal = false) {
         if (callRow.Res <= 0) return true;
         if (Table.Entry(callRow.Res).Kind != KindVAR) return false;
-        const TNativeType type = givesBoolean ? TNativeType::Boolean : TNativeType::Integer;
+        const TNativeType type = givesBoolean ? TNativeType::Boolean : givesReal ? TNativeType::Real : TNativeType::Integer;
         result = ResultRegister(callRow.Res, true, callRow.Res, type);
         return Stores(result, type);
     }
@@ -712,9 +738,14 @@ struct TCompiledStretch::TBuilder {
                 if (!translated) return 0;
                 k = StandsUntil + 1;
             } else if (row.Op == FOP_PUSH) {
-                const int a = Register(row.Arg1Cache, true);
+                int a = Register(row.Arg1Cache, true);
+                if (a < 0 && std::is_same_v<Call, TStretchRoutineCall>) a = TextRegister(row.Arg1Cache, true);
                 if (a < 0 || !TakesArgument<Call>(TypeOf(a)) || call.ArgumentCount >= Call::kMaxArguments) return 0;
+                if constexpr (std::is_same_v<Call, TStretchRoutineCall>) call.Kinds[call.ArgumentCount] = TypeOf(a);
                 call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
+                ++k;
+            } else if (row.Op == OP_ASSIGN && std::is_same_v<Call, TStretchRoutineCall>) {
+                if (!TranslateTextMove(row, k)) return 0;
                 ++k;
             } else {
                 const TRowForm* form = FormOf(row.Op);
@@ -751,17 +782,18 @@ struct TCompiledStretch::TBuilder {
     // for all those rows: anything the call leaves for runs them from the first push on.
     bool TranslateRoutineCall(std::int32_t n) {
         const std::int32_t next = NextCallRow(n);
-        bool givesBoolean = false;
-        if (next == 0 || !IsRoutineCallRow(Code.Row(next)) ||
-            !Code.CallsCompiledRoutine(next, Code.Row(next).Arg2, Code.Row(next).Res > 0, givesBoolean))
-            return false;
         TStretchRoutineCall call;
+        if (next == 0 || !IsRoutineCallRow(Code.Row(next)) ||
+            !Code.CallsCompiledRoutine(next, Code.Row(next).Arg2, Code.Row(next).Res > 0, call))
+            return false;
         const std::size_t from = S.FOps.size();
         const std::int32_t k = TranslateArguments(n, call, [this](const TVOVCodeRec& row) { return IsRoutineCallRow(row); });
         if (k == 0) return false;
         const TVOVCodeRec& callRow = Code.Row(k);
-        if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0, call.GivesBoolean))
+        if (callRow.Arg2 != call.ArgumentCount || !Code.CallsCompiledRoutine(k, call.ArgumentCount, callRow.Res > 0, call))
             return false;
+        call.TakesResult = callRow.Res > 0;
+        if (!Code.TakesStretchArguments(k, call)) return false;
         if (callRow.Op == FOP_CALL) {
             call.Sub = callRow.CallSubID;
             call.Entry = callRow.CallEntry;
@@ -769,10 +801,10 @@ struct TCompiledStretch::TBuilder {
             call.Holder = callRow.Arg1;
         }
         int result = -1;
-        if (!CallResult(callRow, call.GivesBoolean, result)) return false;
+        if (!CallResult(callRow, call.GivesBoolean, result, call.GivesReal)) return false;
         call.CallRow = k;
         call.TakesResult = result >= 0;
-        return EmitCall(C::RoutineCall, S.FRoutineCalls, call, result, from, n, k);
+        return EmitCall(call.Mixed ? C::MixedRoutineCall : C::RoutineCall, S.FRoutineCalls, call, result, from, n, k);
     }
 
     // A cached call, or a call through a variable: other call rows (a member's, a host routine's)

@@ -15,8 +15,10 @@ class TVOVSymbolTable;
 // holds a place in the heap found at entry (a field's value cell), which the stretch reads
 // through and never stores back. An Object one holds the address of a cell holding an object or
 // null: a copy of its own cell's value taken at entry, or the value cell of a field it read,
-// which no operation of a stretch writes; its own cell takes a copy at the way out.
-enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch, Held, Object };
+// which no operation of a stretch writes; its own cell takes a copy at the way out. A Text one
+// holds the address of a cell holding a text, which only a routine call's arguments read: its own
+// cell, or a constant's cell moved into it, whose text its own cell takes at the way out.
+enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch, Held, Object, Text };
 
 // A register's value while a stretch runs.
 union TNativeSlot {
@@ -62,8 +64,9 @@ enum class TStretchCode : std::uint8_t {
     // the register of the call's result, if it takes one).
     MethodCall,
     // A call of a pure routine, named or held by a variable, run compiled (Next: its
-    // TStretchRoutineCall; R the register of the call's result, if it takes one).
-    RoutineCall,
+    // TStretchRoutineCall; R the register of the call's result, if it takes one). A Mixed one
+    // passes doubles or texts, to a routine of such values.
+    RoutineCall, MixedRoutineCall,
     // Whether the Object registers A and B hold the same object or both null, or not.
     ObjectsEqual, ObjectsDiffer,
     // A field of the object the Object register A holds, read into R (Next: its
@@ -172,11 +175,12 @@ struct TPreparedMethodCall {
     Variant* Fields[kMaxFields];
 };
 
-// A routine call the rows make in the rows pushing its integer arguments, from registers
-// Arguments, and call row CallRow: a cached call of the routine Sub entered at Entry, or a call
-// through the variable Holder (Sub 0), which holds the routine's value at each run. Its result, if
-// it takes one, is a Boolean or an integer for the whole stretch (a routine met later giving the
-// other is left to the rows).
+// A routine call the rows make in the rows pushing its arguments, from registers Arguments of
+// the types Kinds, and call row CallRow: a cached call of the routine Sub entered at Entry, or a
+// call through the variable Holder (Sub 0), which holds the routine's value at each run. Its
+// result, if it takes one, is a Boolean, an integer or a double for the whole stretch (a routine
+// met later giving another is left to the rows). A Mixed call passes doubles or texts, to a
+// routine of such values.
 struct TStretchRoutineCall {
     static constexpr int kMaxArguments = 8;
     std::int32_t Holder = 0;
@@ -185,8 +189,11 @@ struct TStretchRoutineCall {
     std::int32_t CallRow = 0;
     int ArgumentCount = 0;
     std::uint16_t Arguments[kMaxArguments] = {};
+    TNativeType Kinds[kMaxArguments] = {};
     bool TakesResult = false;
     bool GivesBoolean = false;
+    bool GivesReal = false;
+    bool Mixed = false;
 };
 
 // The compiled routine a run of a stretch found for one of its routine calls the first time it

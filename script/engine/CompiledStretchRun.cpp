@@ -21,6 +21,7 @@ using C = TStretchCode;
 namespace TO = TypedOperations;
 
 TVarType CodeOfNative(TNativeType type) {
+    if (type == TNativeType::Text) return varString;
     return type == TNativeType::Integer ? varInteger : type == TNativeType::Real ? varDouble : varBoolean;
 }
 
@@ -104,7 +105,9 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
         if (!v || v == &Undefined || (v->VType != CodeOfNative(cell.Type) && !empty)) return false;
         at[k] = v;
         if (SeenBefore(seen, v) && SharesACell(at, k)) return false;
-        if (empty)
+        if (cell.Type == TNativeType::Text)
+            slots[k].P = v;
+        else if (empty)
             slots[k] = {};
         else if (cell.Type == TNativeType::Real)
             slots[k].D = v->VDouble;
@@ -132,6 +135,10 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
             continue;
         }
         Variant& v = *at[k];
+        if (cell.Type == TNativeType::Text) {
+            CopyCell(v, *static_cast<const Variant*>(slots[k].P));
+            continue;
+        }
         if (cell.Fresh) {
             v.VType = CodeOfNative(cell.Type);
             v.Reserved1 = v.Reserved2 = v.Reserved3 = 0;
@@ -145,6 +152,31 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
             v.VBoolean = slots[k].I ? -1 : 0;
         }
     }
+}
+
+// A call of a routine of doubles or texts: each argument in a cell as the rows would push it, a
+// text one its register's cell as it is.
+bool RunMixedCall(TVOVCode& code, const TStretchRoutineCall& call, const TPreparedRoutineCall& ready, const TNativeSlot* r,
+                  TNativeSlot& value) {
+    TObjectCopy numbers[TStretchRoutineCall::kMaxArguments];
+    const Variant* cells[TStretchRoutineCall::kMaxArguments];
+    for (int j = 0; j < call.ArgumentCount; ++j) {
+        const TNativeSlot& slot = r[call.Arguments[j]];
+        Variant& number = numbers[j].V;
+        switch (call.Kinds[j]) {
+        case TNativeType::Integer:
+            number.VType = varInteger;
+            number.VInteger = slot.I;
+            break;
+        case TNativeType::Real:
+            number.VType = varDouble;
+            number.VDouble = slot.D;
+            break;
+        default: cells[j] = static_cast<const Variant*>(slot.P); continue;
+        }
+        cells[j] = &number;
+    }
+    return code.RunPreparedMixedCall(ready, cells, value);
 }
 
 }  // namespace
@@ -179,7 +211,7 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&LendIntegerElement, &&LendRealElement, &&LendBooleanElement,
         &&WriteIntegerElement, &&WriteRealElement, &&WriteBooleanElement,
         &&ReadIntegerElementField, &&ReadRealElementField,
-        &&BeginWith, &&EndWith, &&MethodCall, &&RoutineCall,
+        &&BeginWith, &&EndWith, &&MethodCall, &&RoutineCall, &&MixedRoutineCall,
         &&ObjectsEqual, &&ObjectsDiffer,
         &&ReadIntegerObjectField, &&ReadRealObjectField, &&ReadObjectObjectField, &&MoveObject,
         &&BooleanAnd, &&BooleanOr, &&BooleanXor, &&RealNotGreater, &&RealNotLess, &&RealRoutineCall,
@@ -374,19 +406,29 @@ MethodCall: {
     if (call.TakesResult) R.I = value;
     GO_ON;
 }
-RoutineCall: {
-    const auto k = std::size_t(op->Next);
-    const TStretchRoutineCall& call = FRoutineCalls[k];
-    TPreparedRoutineCall& ready = k < kPreparedCalls ? preparedRoutines[k] : spareRoutine;
-    if (k >= kPreparedCalls || (preparedRoutineOnes & (1u << k)) == 0) {
-        if (!code.PrepareStretchRoutineCall(call, ready)) goto Miss;
-        if (k < kPreparedCalls) preparedRoutineOnes |= 1u << k;
+// The routine call's words, and the compiled routine this run found for it the first time.
+#define PREPARED_ROUTINE_CALL                                                                \
+    const auto k = std::size_t(op->Next);                                                    \
+    const TStretchRoutineCall& call = FRoutineCalls[k];                                      \
+    TPreparedRoutineCall& ready = k < kPreparedCalls ? preparedRoutines[k] : spareRoutine;   \
+    if (k >= kPreparedCalls || (preparedRoutineOnes & (1u << k)) == 0) {                     \
+        if (!code.PrepareStretchRoutineCall(call, ready)) goto Miss;                         \
+        if (k < kPreparedCalls) preparedRoutineOnes |= 1u << k;                              \
     }
+RoutineCall: {
+    PREPARED_ROUTINE_CALL
     std::int32_t arguments[TStretchRoutineCall::kMaxArguments];
     for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
     std::int32_t value = 0;
     if (!code.RunPreparedRoutineCall(ready, arguments, value)) goto Miss;
     if (call.TakesResult) R.I = value;
+    GO_ON;
+}
+MixedRoutineCall: {
+    PREPARED_ROUTINE_CALL
+    TNativeSlot value;
+    if (!RunMixedCall(code, call, ready, r, value)) goto Miss;
+    if (call.TakesResult) R = value;
     GO_ON;
 }
 ObjectsEqual:
@@ -440,5 +482,6 @@ Leave:
 #undef READ_ELEMENT
 #undef READ_ELEMENT_FIELD
 #undef READ_OBJECT_FIELD
+#undef PREPARED_ROUTINE_CALL
 #undef WRITE_ELEMENT
 }

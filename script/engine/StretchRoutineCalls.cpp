@@ -29,23 +29,63 @@ bool TVOVCode::RoutineCalledAt(const TVOVCodeRec& row, std::int32_t& sub, std::i
     return true;
 }
 
-// Whether routine `index` takes a call of `arguments` integers, and gives a value when the call
+// Whether routine `index` takes a call of `arguments` values, and gives a value when the call
 // takes its result.
 bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResult) const {
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    // The loop may hold the routine's globals in its registers; its registers hold no texts.
-    if (!routine.Globals.empty() || routine.Mixed) return false;
-    return routine.Params == arguments && (!takesResult || routine.Result >= 0);
+    // The loop may hold the routine's globals in its registers; no register takes a text result.
+    if (!routine.Globals.empty()) return false;
+    if (takesResult && (routine.Result < 0 || routine.ResultKind == TCompiledKind::Text)) return false;
+    return routine.Params == arguments;
 }
 
-bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, bool& givesBoolean) const {
+namespace {
+
+// The register type a compiled routine's value of kind `kind` takes in a stretch.
+TNativeType NativeTypeOfKind(TCompiledKind kind) {
+    switch (kind) {
+    case TCompiledKind::Boolean: return TNativeType::Boolean;
+    case TCompiledKind::Real: return TNativeType::Real;
+    case TCompiledKind::Text: return TNativeType::Text;
+    case TCompiledKind::Integer: break;
+    }
+    return TNativeType::Integer;
+}
+
+// Whether `call` passes each parameter of `routine` a value of exactly its kind (the rows convert
+// none: an integer given for a double stays an integer there), and takes a result of the type it
+// gives. A routine of integers takes integers only.
+bool PassesParameterKinds(const TCompiledRoutine& routine, const TStretchRoutineCall& call) {
+    if (call.Mixed != routine.Mixed) return false;
+    for (int j = 0; j < call.ArgumentCount; ++j) {
+        const TNativeType wanted = routine.Mixed ? NativeTypeOfKind(routine.ParamKinds[std::size_t(j)]) : TNativeType::Integer;
+        if (call.Kinds[j] != wanted) return false;
+    }
+    return !call.TakesResult ||
+           (routine.ResultIsBoolean() == call.GivesBoolean && (routine.ResultKind == TCompiledKind::Real) == call.GivesReal);
+}
+
+}  // namespace
+
+bool TVOVCode::CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, TStretchRoutineCall& call) const {
     if (n <= 0 || n > Card) return false;
     std::int32_t sub = 0, entry = 0;
     if (!RoutineCalledAt(Row(n), sub, entry)) return false;
     const std::int32_t index = FCompiled->Compiled(Card, sub, entry);
-    givesBoolean = index >= 0 && FCompiled->Routine(index).ResultIsBoolean();
-    return FitsStretchCall(index, arguments, takesResult);
+    if (!FitsStretchCall(index, arguments, takesResult)) return false;
+    const TCompiledRoutine& routine = FCompiled->Routine(index);
+    call.GivesBoolean = routine.ResultIsBoolean();
+    call.GivesReal = routine.ResultKind == TCompiledKind::Real;
+    call.Mixed = routine.Mixed;
+    return true;
+}
+
+bool TVOVCode::TakesStretchArguments(std::int32_t n, const TStretchRoutineCall& call) const {
+    std::int32_t sub = 0, entry = 0;
+    if (n <= 0 || n > Card || !RoutineCalledAt(Row(n), sub, entry)) return false;
+    const std::int32_t index = FCompiled->Compiled(Card, sub, entry);
+    return index >= 0 && PassesParameterKinds(FCompiled->Routine(index), call);
 }
 
 // A compiled loop's routine call, in the state the rows would reach its call row: the routine it
@@ -59,8 +99,8 @@ bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPrepa
     const std::int32_t index = FCompiled->CompiledOrFound(*this, FSymbolTable, Card, sub, entry);
     if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult)) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
-    // A routine met later through a variable may give the other kind than the loop's register.
-    if (call.TakesResult && routine.ResultIsBoolean() != call.GivesBoolean) return false;
+    // A routine met later through a variable may take or give other kinds than the loop's registers.
+    if (!PassesParameterKinds(routine, call)) return false;
     prepared.Index = index;
     prepared.DepthLimit = CompiledDepthLimit(routine.Entered, routine.Calls.StackWords > 0, routine.Params);
     return true;
@@ -73,6 +113,21 @@ bool TVOVCode::RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, cons
     ParamCount = outcome.LastArgumentCount;
     ReturnFlag = false;
     value = outcome.Value;
+    return true;
+}
+
+bool TVOVCode::RunPreparedMixedCall(const TPreparedRoutineCall& prepared, const Variant* const* arguments, TNativeSlot& value) {
+    std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
+    TCompiledRoutines::TOutcome outcome;
+    if (!FCompiled->EnterMixed(prepared.Index, arguments, inputs) ||
+        !FCompiled->Run(prepared.Index, inputs, {prepared.DepthLimit, &Terminated}, outcome))
+        return false;
+    ParamCount = outcome.LastArgumentCount;
+    ReturnFlag = false;
+    if (FCompiled->Routine(prepared.Index).ResultKind == TCompiledKind::Real)
+        value.D = FCompiled->ReturnedReal();
+    else
+        value.I = outcome.Value;
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "script/lib/languages/DezAMath.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "framework/core/MathErrors.h"
@@ -12,51 +11,48 @@ namespace {
 
 // The argument as a real: TVOVParameter::GetAsDouble is the run-time library's conversion, not
 // the engine's JavaScript rules.
-long double Real(TVOVMethodBody& body, int i) { return body.GetParameter(i).GetAsDouble(); }
-
-// Whether a Double holds the result: a number, and none past the largest finite one.
-bool FitsDouble(long double value) { return !std::isnan(value) && !std::isinf(value) && std::fabs(value) <= DBL_MAX; }
+double Real(TVOVMethodBody& body, int i) { return body.GetParameter(i).GetAsDouble(); }
 
 // A result a Double cannot hold fails as the framework's arithmetic does, instead of reaching the
 // script as a value no later operation expects.
-void SetResult(TVOVMethodBody& body, long double value) {
-    if (!FitsDouble(value)) {
-        if (std::isnan(value)) throw EInvalidOp();
-        throw EOverflow();
-    }
-    body.Result->SetAsDouble(static_cast<double>(value));
+void SetResult(TVOVMethodBody& body, double value) {
+    if (std::isnan(value)) throw EInvalidOp();
+    if (std::isinf(value)) throw EOverflow();
+    body.Result->SetAsDouble(value);
 }
 
 // The same result for a compiled loop, which leaves a failing call to the routine itself.
-bool Finite(long double value, double& result) {
-    if (!FitsDouble(value)) return false;
-    result = static_cast<double>(value);
+bool Finite(double value, double& result) {
+    if (!std::isfinite(value)) return false;
+    result = value;
     return true;
 }
 
-// Each routine's work in extended precision, shared by the wrapper and its pure form.
-long double SqrtOf(long double x) { return std::sqrt(x); }
-long double ExpOf(long double x) { return std::exp(x); }
-long double TanhOf(long double x) { return std::tanh(x); }
-long double CoshOf(long double x) { return std::cosh(x); }
-long double SinhOf(long double x) { return std::sinh(x); }
-long double AtanOf(long double x) { return std::atan(x); }
-long double AcosOf(long double x) { return std::acos(x); }
-long double AsinOf(long double x) { return std::asin(x); }
-long double TanOf(long double x) { return std::tan(x); }
-long double CosOf(long double x) { return std::cos(x); }
-long double SinOf(long double x) { return std::sin(x); }
-long double Atan2Of(long double y, long double x) { return std::atan2(y, x); }
+// Each routine's work, shared by the wrapper and its pure form so that both give the same bits.
+// The C library's double routines: the result is a Double anyway, and the extended ones reduce a
+// sine's or cosine's argument the slow general way beyond pi/4 (twenty times the cost).
+double SqrtOf(double x) { return std::sqrt(x); }
+double ExpOf(double x) { return std::exp(x); }
+double TanhOf(double x) { return std::tanh(x); }
+double CoshOf(double x) { return std::cosh(x); }
+double SinhOf(double x) { return std::sinh(x); }
+double AtanOf(double x) { return std::atan(x); }
+double AcosOf(double x) { return std::acos(x); }
+double AsinOf(double x) { return std::asin(x); }
+double TanOf(double x) { return std::tan(x); }
+double CosOf(double x) { return std::cos(x); }
+double SinOf(double x) { return std::sin(x); }
+double Atan2Of(double y, double x) { return std::atan2(y, x); }
 // A zero argument fails as a division by zero, before the logarithm.
-bool HasLog(long double x) { return x != 0; }
-long double LogOf(long double x) { return std::log(x); }
+bool HasLog(double x) { return x != 0; }
+double LogOf(double x) { return std::log(x); }
 
-template <long double (*F)(long double)>
+template <double (*F)(double)>
 void Wrapped(TVOVMethodBody& body) {
     SetResult(body, F(Real(body, 0)));
 }
 
-template <long double (*F)(long double)>
+template <double (*F)(double)>
 bool Pure(const double* arguments, double& result) {
     return Finite(F(arguments[0]), result);
 }
@@ -70,7 +66,7 @@ bool PureAtan2(const double* arguments, double& result) { return Finite(Atan2Of(
 void Sqrt(TVOVMethodBody& body) { Wrapped<SqrtOf>(body); }
 
 void Log(TVOVMethodBody& body) {
-    const long double x = Real(body, 0);
+    const double x = Real(body, 0);
     if (!HasLog(x)) throw EZeroDivide();
     SetResult(body, LogOf(x));
 }
@@ -84,7 +80,7 @@ void Acos(TVOVMethodBody& body) { Wrapped<AcosOf>(body); }
 void Asin(TVOVMethodBody& body) { Wrapped<AsinOf>(body); }
 
 void Atan2(TVOVMethodBody& body) {
-    const long double y = Real(body, 0);
+    const double y = Real(body, 0);
     SetResult(body, Atan2Of(y, Real(body, 1)));
 }
 

@@ -4,7 +4,7 @@ class TVOVMethodBody;
 
 // The mathematics of the dezA run-time library, as wrapper routines: each reads its argument with
 // the run-time library's value-to-real conversion (empty is 0, a text is read with the user's
-// decimal separator, null fails), computes in extended precision and leaves a Double.
+// decimal separator, null fails), computes with the C library's double routine and leaves a Double.
 namespace dezalib {
 
 void Sqrt(TVOVMethodBody& body);

@@ -241,8 +241,12 @@ TEST_F(HostObjectPrograms, AnInfinityAndANumberThatIsNoNumberGivenToARoutineOfDo
                   "function grow(double x) { double y = x + 1.0; return y > 0; }\n"
                   "for (int k = 0; k < 2; k++) print order(n, 1.5), order(i, 1.5), order(i, i), order(-1.5, i);\n"
                   "for (int k = 0; k < 2; k++) { try { print grow(i); } catch (e) { print \"caught\"; } }\n"
-                  "for (int k = 0; k < 2; k++) { try { print grow(n); } catch (e) { print \"caught\"; } }"),
-              "3\n2\n3\n1\n3\n2\n3\n1\ntrue\ntrue\nfalse\nfalse\n");
+                  "for (int k = 0; k < 2; k++) { try { print grow(n); } catch (e) { print \"caught\"; } }\n"
+                  // The same calls made by compiled loops.
+                  "int c = 0; for (int k = 0; k < 4; k++) c = c + order(n, 1.5) * 10 + order(i, i); print c;\n"
+                  "double plus(double x) { return x + 1.0; }\nvar g = 0.0; for (int k = 0; k < 3; k++) g = plus(i); print g > 1e308;\n"
+                  "bool b = true; for (int k = 0; k < 3; k++) b = grow(n); print b;"),
+              "3\n2\n3\n1\n3\n2\n3\n1\ntrue\ntrue\nfalse\nfalse\n132\ntrue\nfalse\n");
 }
 
 // The shape a converted form has: components made in the constructor of a script class derived

@@ -152,8 +152,8 @@ const TLanguageProgram Programs[] = {
      "6\n3.5\n3\nno tag\n5\nax\n9\n4294967296\n6\n3.5\n3\nno tag\n5\nax\n9\n4294967296\n2.43290200817664E18\nababab\n"
      "0.25\ncaught\n0.25\ncaught\n1E300\n1E300\nerror@15: Floating point overflow\n"},
     // A variable holding one routine of doubles and texts, then another; a routine of doubles
-    // taking and giving integers, called by a compiled routine before any other call and in a
-    // compiled loop (both leave such a call to the rows).
+    // taking and giving integers, called by a compiled routine before any other call (which
+    // leaves such a call to the rows) and in a compiled loop.
     {"DoublesAndTextsThroughAVariableAndInLoops",
      "double scale(double x, string u) { if (u == \"k\") return x * 1000; return x; }\n"
      "double shift(double x, string u) { string t = u + \"!\"; if (t == \"k!\") return x + 1; return x - 1; }\n"
@@ -170,6 +170,34 @@ const TLanguageProgram Programs[] = {
      "var v = [7]; var seven = v[0];\n"
      "for (int k = 0; k < 3; k++) { print a(1); try { print b(9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0, seven); } catch (e) { print \"no b\"; } }",
      "1.75\n18\n1.75\n18\n1.75\n18\n"},
+    // Routines of doubles and texts called in compiled loops: a double constant and a text
+    // constant (the rows copy it into a temporary) or variable as arguments, a result into a
+    // double or a Boolean; an integer given for a double and a double for an integer (the rows
+    // convert neither), a routine joining to its text parameter (the caller's text stays), a
+    // variable switched between routines of other kinds, a text variable given an integer
+    // half-way, and failures inside the routine at its own line.
+    {"DoublesAndTextsCalledByCompiledLoops",
+     "function blend(int a, double w, string tag, int b) { double x = a * w; int y = b % 7; string t = tag + \"x\";\n"
+     "  if (t == \"abx\") y = y + 1; return x + y; }\n"
+     "double s = 0.0; for (int i = 0; i < 30; i++) s = s + blend(i % 10, 0.5, \"ab\", i); print s;\n"
+     "string w = \"ab\"; for (int i = 0; i < 30; i++) s = s + blend(i % 4, 1.5, w, i); print s, w;\n"
+     "double twice(double x) { return x * 2; }\nint inc(int n, double d) { return n + 1; }\n"
+     "double t = 0.0; for (int i = 0; i < 4; i++) t = t + twice(i); print t;\n"
+     "var hs = [0.5]; var h = hs[0]; var v = 0; for (int i = 0; i < 4; i++) { v = v + inc(h, 1.0); h = h + 1; } print v;\n"
+     "bool above(double a, int b) { return a > b || a == b * 2; }\nint n = 0;\n"
+     "for (int i = 0; i < 20; i++) { if (above(i * 0.5, 3)) n++; } print n;\n"
+     "int ends(string t, int k) { t = t + \"x\"; if (t == \"abx\") return k; return 0; }\n"
+     "int e = 0; for (int i = 0; i < 10; i++) e = e + ends(w, i) + ends(\"b\", 100); print e, w;\n"
+     "double scale(double x, string u) { if (u == \"k\") return x * 1000; return x; }\nint cnt(int m) { double q = m * 0.5; if (q > 1.5) return 1; return 0; }\n"
+     "double mul(int x, string u) { if (u == \"k\") return x + 0.25; return x; }\n"
+     "var f = scale; double g = 0.0; for (int i = 0; i < 6; i++) { g = g + f(1.5, \"k\"); if (i == 2) f = mul; } print g;\n"
+     "var us = [\"k\", 7]; var u = us[0]; g = 0.0;\n"
+     "for (int i = 0; i < 6; i++) { try { g = g + scale(0.5, u); } catch (x) { print \"no scale\"; } if (i == 3) u = us[1]; } print g;\n"
+     "int c = 0; for (int i = 0; i < 8; i++) c = c + cnt(i); print c;\n"
+     "double sqr(double x) { return x * x; }\ndouble ratio(double a, double b) { double q = a / b; return q; }\n"
+     "double acc = 0.0; for (int i = 3; i >= 0; i--) { try { acc = acc + ratio(1.0, i * 1.0); } catch (x) { print \"caught\", i, acc; } }\n"
+     "double big = 1e70; for (int i = 0; i < 9; i++) big = sqr(big);",
+     "182.5\n362\nab\n12\n12\n13\n45\nab\n4505.25\n2001\n4\ncaught\n0\n1.83333333333333\nerror@21: Floating point overflow\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
