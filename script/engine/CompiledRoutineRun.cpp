@@ -3,13 +3,19 @@
 // have grown to the program's depth.
 #include <algorithm>
 
+#include "script/engine/CodeRows.h"
+#include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledRoutine.h"
+#include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypedOperations.h"
 
 // The array grown to hold `end` registers (which moves it: callers take their frames' addresses
 // anew); out of line, since it runs only while the runs reach deeper than before.
-void TCompiledRoutines::GrowRegisters(std::size_t end) { FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64)); }
+void TCompiledRoutines::GrowRegisters(std::size_t end) {
+    FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64));
+    FObjects.resize(FRegisters.size(), nullptr);
+}
 
 namespace {
 
@@ -114,6 +120,23 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
     case TCompiledKind::Integer: break;
     }
     return Variant(value);
+}
+
+// The value cell of the field a read step reads from the object its holder register holds, where
+// the rows' one-step read would find it now: the call row still follows the reference row, which
+// remembers a field of the object's class at a place its property list still has. Null when the
+// rows are to read it (null, another class, a changed list).
+[[gnu::always_inline]] inline const Variant* TCompiledRoutines::FieldCell(const TCompiledRoutine& routine, const TCompiledStep& s,
+                                                                         std::size_t base, const TVOVCodeRec* rows) const {
+    const TCompiledRoutine::TFieldRead& read = routine.FieldReads[static_cast<std::size_t>(s.Right)];
+    const TZOVOrovuzObject* object = RegisterObject(*FObjects[base + static_cast<std::size_t>(s.Left)]);
+    const TVOVCodeRec& reference = rows[read.Row];
+    if (!object || reference.Arg1Cache == 0 || rows[read.Row + 1].Op != OP_CALL ||
+        reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache)
+        return nullptr;
+    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, reference.Arg2Cache, read.NameIndex,
+                                           reinterpret_cast<const TVOVMemberRec*>(reference.ResCache));
+    return slot ? slot->PTerminalValue() : nullptr;
 }
 
 // One step of a routine of doubles or texts on its registers, the first; false gives up.
@@ -232,6 +255,11 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             std::int32_t* frame = r + routine->Registers;
             const std::int32_t* argument = routine->Arguments.data() + s.Right;
             for (std::int32_t k = 0; k < callee.Params; ++k) frame[k] = r[argument[k]];
+            if (callee.ObjectParams != 0) [[unlikely]] {
+                const Variant** objects = FObjects.data();
+                for (std::int32_t k = 0; k < callee.Params; ++k)
+                    if (callee.ObjectParams & (std::uint64_t{1} << k)) objects[calleeBase + k] = objects[base + argument[k]];
+            }
             PlaceConstants(callee, frame);
             FReturns[depth++] = {routine, step, base, s.Res};
             lastCount = callee.Params;
@@ -264,6 +292,22 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             if (back.Res >= 0) r[back.Res] = value;
             break;
         }
+        case TCompiledOp::ReadIntegerField: {
+            const Variant* cell = FieldCell(*routine, s, base, limits.Rows);
+            if (!cell || cell->VType != varInteger) return false;
+            r[s.Res] = cell->VInteger;
+            if (depth == 0) FLastReads[static_cast<std::size_t>(routine->FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
+            break;
+        }
+        case TCompiledOp::ReadObjectField: {
+            const Variant* cell = FieldCell(*routine, s, base, limits.Rows);
+            if (!cell || !IsCopiedObjectValue(*cell)) return false;
+            FObjects[base + static_cast<std::size_t>(s.Res)] = cell;
+            if (depth == 0) FLastReads[static_cast<std::size_t>(routine->FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
+            break;
+        }
+        case TCompiledOp::ObjectIsNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType == s.Right; break;
+        case TCompiledOp::ObjectIsNotNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType != s.Right; break;
         default:
             if constexpr (Mixed) {
                 if (!MixedStep(s, r)) return false;
@@ -277,3 +321,9 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
 
 template bool TCompiledRoutines::RunSteps<false>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);
 template bool TCompiledRoutines::RunSteps<true>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);
+
+void TCompiledRoutines::PlaceObjects(const TCompiledRoutine& routine, const Variant* const* cells) {
+    if (FObjects.size() < static_cast<std::size_t>(routine.Registers)) GrowRegisters(static_cast<std::size_t>(routine.Registers));
+    for (std::int32_t k = 0; k < routine.Params; ++k) FObjects[static_cast<std::size_t>(k)] = cells[k];
+    FLastReads.assign(static_cast<std::size_t>(routine.ReferenceCount), TLastRead{});
+}

@@ -36,6 +36,8 @@ bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResu
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     // The loop may hold the routine's globals in its registers; its registers hold no texts.
     if (!routine.Globals.empty() || routine.Mixed) return false;
+    // Its registers hold no objects either.
+    if (routine.HoldsObjects) return false;
     return routine.Params == arguments && (!takesResult || routine.Result >= 0);
 }
 
