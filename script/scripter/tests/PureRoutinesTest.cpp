@@ -187,11 +187,11 @@ const TLanguageProgram Programs[] = {
      "for (int k = 0; k < 2; k++) print total(root), depth(root), leaves(root, 0), total(null), depth(root.right.left);\n"
      "var u = new U(); u.key = 5; u.left = root.right.left.left; u.right = root.right.left.right; root.right.left = u;\n"
      "for (int k = 0; k < 2; k++) print total(root), depth(root), leaves(root, 0), total(u);\n"
-     "u.key = 2.5; try { print total(root); } catch (e) { print \"caught\"; } print depth(root);\n"
-     "u.key = 5; var keep = u.right; u.right = 7; try { print depth(root); } catch (e) { print \"caught\"; }\n"
-     "u.right = \"x\"; try { print total(root); } catch (e) { print \"caught\"; }\n"
-     "u.right = keep; print total(root); root.right.right.left = new W(); print depth(root);",
-     "14848\n18\n1045\n0\n11\n14848\n18\n1045\n0\n11\n14852\n18\n1045\n2061\n14852\n18\n1045\n2061\n14849\n18\n18\ncaught\n14852\n"
+     "var m = root.right.right; int mk = m.key; m.key = 2.5; try { print total(root); } catch (e) { print \"caught\"; } print depth(root); m.key = mk;\n"
+     "var keep = m.left; m.left = 7; try { print depth(root); } catch (e) { print \"caught\"; }\n"
+     "m.left = \"x\"; try { print total(root); } catch (e) { print \"caught\"; }\n"
+     "m.left = keep; print total(root); root.right.right.left = new W(); print depth(root);",
+     "14848\n18\n1045\n0\n11\n14848\n18\n1045\n0\n11\n14852\n18\n1045\n2061\n14852\n18\n1045\n2061\n14849\n18\n14\ncaught\n14852\n"
      "error@7: Property \"left\" not found\n"},
     // A node destroyed between two walks (the walk meets it deep down); walks down chains up to and
     // past the depth the rows allow (the compiled walk gives up before the rows' overflow).
