@@ -100,7 +100,11 @@ bool TVOVCode::ReadMixedArguments(std::int32_t index, std::int32_t count, std::i
     if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return nullptr;
     std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
     if (routine.HoldsObjects) [[unlikely]] {
-        if (!EnterObjectCall(routine, row.Arg2, inputs) || !RunCompiled(index, inputs, value)) return nullptr;
+        if (!EnterObjectCall(routine, row.Arg2, inputs)) return nullptr;
+        if (!RunCompiled(index, inputs, value)) {
+            ++routine.Misses;
+            return nullptr;
+        }
         LeaveObjectCall(routine);
         return &routine;
     }

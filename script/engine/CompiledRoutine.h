@@ -189,6 +189,9 @@ struct TCompiledRoutine {
     std::int32_t ReferenceCount = 0;
     bool HoldsObjects = false;
     std::uint64_t ObjectParams = 0;
+    // Its compiled runs given up on in a row: past a few dozen (a field the rows never read in one
+    // step, say) the rows make its calls without trying.
+    mutable std::int32_t Misses = 0;
     std::vector<TFieldRead> FieldReads;
     // A result symbol outside the routine's frame keeps its one cell, which the rows leave holding
     // the last result: a compiled return writes it too (null: the result lives in the frame).

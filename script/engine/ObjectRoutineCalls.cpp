@@ -7,6 +7,13 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolTable.h"
 
+namespace {
+
+// Compiled runs of one routine given up on in a row before the rows make its calls alone.
+constexpr std::int32_t kMostMisses = 64;
+
+}  // namespace
+
 // The arguments waiting on the stack: an integer for each integer parameter (into `inputs`), null
 // or a live object for each object parameter (its cell into `cells`); false for anything else.
 bool TVOVCode::ReadObjectArguments(const TCompiledRoutine& routine, std::int32_t* inputs, const Variant** cells) const {
@@ -33,7 +40,7 @@ bool TVOVCode::ReadObjectArguments(const TCompiledRoutine& routine, std::int32_t
 // arguments into `inputs` and its objects placed; false leaves the call to the rows, nothing taken.
 bool TVOVCode::EnterObjectCall(const TCompiledRoutine& routine, std::int32_t count, std::int32_t* inputs) {
     // Where the rows would not read a field in one step, the routine's reads do not stand for theirs.
-    if (Upcase || OnRunningSync || count != routine.Params) return false;
+    if (Upcase || OnRunningSync || count != routine.Params || routine.Misses >= kMostMisses) return false;
     // A reference without a cell of its own is not kept around a re-entry by the rows.
     for (const TCompiledRoutine::TFieldRead& read : routine.FieldReads) {
         const TVOVSymbolRec& reference = FSymbolTable.Entry(read.Reference);
@@ -48,6 +55,7 @@ bool TVOVCode::EnterObjectCall(const TCompiledRoutine& routine, std::int32_t cou
 // The last read of each reference in the outermost activation, left as the rows' read leaves it.
 // The cell read still holds what was read: nothing is written while such a routine runs.
 void TVOVCode::LeaveObjectCall(const TCompiledRoutine& routine) {
+    routine.Misses = 0;
     // Entered again, the rows would have put its references back as they found them.
     if (IsRunning(routine.Sub)) return;
     for (std::size_t k = 0; k < static_cast<std::size_t>(routine.ReferenceCount); ++k) {
