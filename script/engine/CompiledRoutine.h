@@ -274,6 +274,8 @@ public:
         std::int32_t Read = 0;
     };
     const TLastRead& LastFieldRead(std::size_t k) const { return FLastReads[k]; }
+    // Whether the run read any field, in any activation.
+    bool ReadAField() const { return FReadAField; }
     // After a run: the value register `r` of the routine run last holds (a method's field).
     std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }
     // Before a run of routine `index` of doubles or texts: its arguments, each of exactly its
@@ -324,6 +326,7 @@ private:
     // field cells read.
     std::vector<const Variant*> FObjects;
     std::vector<TLastRead> FLastReads;
+    bool FReadAField = false;
     std::vector<TReturnPoint> FReturns;
     // The double and text registers of a routine of such values, numbered as FRegisters (it calls
     // nothing, so its frame is always the first), and the register its last return gave.

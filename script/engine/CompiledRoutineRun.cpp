@@ -296,6 +296,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             const Variant* cell = FieldCell(*routine, s, base, limits.Rows);
             if (!cell || cell->VType != varInteger) return false;
             r[s.Res] = cell->VInteger;
+            FReadAField = true;
             if (depth == 0) FLastReads[static_cast<std::size_t>(routine->FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
             break;
         }
@@ -303,6 +304,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             const Variant* cell = FieldCell(*routine, s, base, limits.Rows);
             if (!cell || !IsCopiedObjectValue(*cell)) return false;
             FObjects[base + static_cast<std::size_t>(s.Res)] = cell;
+            FReadAField = true;
             if (depth == 0) FLastReads[static_cast<std::size_t>(routine->FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
             break;
         }
@@ -326,4 +328,5 @@ void TCompiledRoutines::PlaceObjects(const TCompiledRoutine& routine, const Vari
     if (FObjects.size() < static_cast<std::size_t>(routine.Registers)) GrowRegisters(static_cast<std::size_t>(routine.Registers));
     for (std::int32_t k = 0; k < routine.Params; ++k) FObjects[static_cast<std::size_t>(k)] = cells[k];
     FLastReads.assign(static_cast<std::size_t>(routine.ReferenceCount), TLastRead{});
+    FReadAField = false;
 }

@@ -56,6 +56,8 @@ bool TVOVCode::EnterObjectCall(const TCompiledRoutine& routine, std::int32_t cou
 // The cell read still holds what was read: nothing is written while such a routine runs.
 void TVOVCode::LeaveObjectCall(const TCompiledRoutine& routine) {
     routine.Misses = 0;
+    // Every read of the rows leaves no access box fresh, whatever becomes of its reference.
+    if (FCompiled->ReadAField()) FAccessBoxes.ForgetAll();
     // Entered again, the rows would have put its references back as they found them.
     if (IsRunning(routine.Sub)) return;
     for (std::size_t k = 0; k < static_cast<std::size_t>(routine.ReferenceCount); ++k) {
