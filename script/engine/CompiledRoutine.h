@@ -256,7 +256,8 @@ public:
     // Runs routine `index` on `inputs` (its arguments, then a method's fields, then its globals'
     // values) to its result; false when it gave up.
     bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
-        if (FRoutines[static_cast<std::size_t>(index)].Mixed) [[unlikely]]
+        const TCompiledRoutine& routine = FRoutines[static_cast<std::size_t>(index)];
+        if (routine.Mixed || routine.HoldsObjects) [[unlikely]]
             return RunSteps<true>(index, inputs, limits, outcome);
         return RunSteps<false>(index, inputs, limits, outcome);
     }
@@ -311,6 +312,9 @@ private:
     bool RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
     bool MixedStep(const TCompiledStep& s, std::int32_t* r);
     const Variant* FieldCell(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, const TVOVCodeRec* rows) const;
+    bool ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, bool outermost, const TVOVCodeRec* rows,
+                    std::int32_t* r);
+    void PassObjects(const TCompiledRoutine& callee, const std::int32_t* argument, std::size_t base, std::size_t calleeBase);
     Variant MixedResult(const TCompiledRoutine& routine, std::int32_t value) const;
     void KeepMixedResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r);
 

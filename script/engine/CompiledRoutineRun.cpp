@@ -139,6 +139,40 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
     return slot ? slot->PTerminalValue() : nullptr;
 }
 
+// One step of a routine taking objects on its frame at `base` (`outermost`: the activation the
+// rows entered); false gives up.
+[[gnu::always_inline]] inline bool TCompiledRoutines::ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base,
+                                                                bool outermost, const TVOVCodeRec* rows, std::int32_t* r) {
+    const Variant* cell = nullptr;
+    switch (s.Op) {
+    case TCompiledOp::ReadIntegerField:
+        cell = FieldCell(routine, s, base, rows);
+        if (!cell || cell->VType != varInteger) return false;
+        r[s.Res] = cell->VInteger;
+        break;
+    case TCompiledOp::ReadObjectField:
+        cell = FieldCell(routine, s, base, rows);
+        if (!cell || !IsCopiedObjectValue(*cell)) return false;
+        FObjects[base + static_cast<std::size_t>(s.Res)] = cell;
+        break;
+    case TCompiledOp::ObjectIsNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType == s.Right; return true;
+    case TCompiledOp::ObjectIsNotNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType != s.Right; return true;
+    default: return false;
+    }
+    FReadAField = true;
+    if (outermost) FLastReads[static_cast<std::size_t>(routine.FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
+    return true;
+}
+
+// A call's object arguments into the callee's frame (only a routine taking objects passes any).
+[[gnu::always_inline]] inline void TCompiledRoutines::PassObjects(const TCompiledRoutine& callee, const std::int32_t* argument, std::size_t base,
+                                                                 std::size_t calleeBase) {
+    if (callee.ObjectParams == 0) return;
+    const Variant** objects = FObjects.data();
+    for (std::int32_t k = 0; k < callee.Params; ++k)
+        if (callee.ObjectParams & (std::uint64_t{1} << k)) objects[calleeBase + static_cast<std::size_t>(k)] = objects[base + static_cast<std::size_t>(argument[k])];
+}
+
 // One step of a routine of doubles or texts on its registers, the first; false gives up.
 [[gnu::always_inline]] inline bool TCompiledRoutines::MixedStep(const TCompiledStep& s, std::int32_t* r) {
     namespace ops = TypedOperations;
@@ -175,8 +209,9 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
     return true;
 }
 
-// A routine of doubles or texts (Mixed) calls nothing and nothing compiled calls it: its registers
-// are the first, and the run of the others keeps to integers.
+// A routine of doubles or texts calls nothing and nothing compiled calls it: its registers are
+// the first. It and a routine taking objects run with Mixed steps; the run of the others keeps to
+// integers.
 template <bool Mixed>
 bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
     namespace ops = TypedOperations;
@@ -255,11 +290,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             std::int32_t* frame = r + routine->Registers;
             const std::int32_t* argument = routine->Arguments.data() + s.Right;
             for (std::int32_t k = 0; k < callee.Params; ++k) frame[k] = r[argument[k]];
-            if (callee.ObjectParams != 0) [[unlikely]] {
-                const Variant** objects = FObjects.data();
-                for (std::int32_t k = 0; k < callee.Params; ++k)
-                    if (callee.ObjectParams & (std::uint64_t{1} << k)) objects[calleeBase + k] = objects[base + argument[k]];
-            }
+            if constexpr (Mixed) PassObjects(callee, argument, base, calleeBase);
             PlaceConstants(callee, frame);
             FReturns[depth++] = {routine, step, base, s.Res};
             lastCount = callee.Params;
@@ -292,27 +323,10 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             if (back.Res >= 0) r[back.Res] = value;
             break;
         }
-        case TCompiledOp::ReadIntegerField: {
-            const Variant* cell = FieldCell(*routine, s, base, limits.Rows);
-            if (!cell || cell->VType != varInteger) return false;
-            r[s.Res] = cell->VInteger;
-            FReadAField = true;
-            if (depth == 0) FLastReads[static_cast<std::size_t>(routine->FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
-            break;
-        }
-        case TCompiledOp::ReadObjectField: {
-            const Variant* cell = FieldCell(*routine, s, base, limits.Rows);
-            if (!cell || !IsCopiedObjectValue(*cell)) return false;
-            FObjects[base + static_cast<std::size_t>(s.Res)] = cell;
-            FReadAField = true;
-            if (depth == 0) FLastReads[static_cast<std::size_t>(routine->FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
-            break;
-        }
-        case TCompiledOp::ObjectIsNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType == s.Right; break;
-        case TCompiledOp::ObjectIsNotNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType != s.Right; break;
         default:
             if constexpr (Mixed) {
-                if (!MixedStep(s, r)) return false;
+                if (!(s.Op >= TCompiledOp::ReadIntegerField ? ObjectStep(*routine, s, base, depth == 0, limits.Rows, r) : MixedStep(s, r)))
+                    return false;
                 break;
             } else {
                 return false;
