@@ -499,6 +499,10 @@ private:
     void RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject& object, const TVOVMemberRec& member,
                            const TVOVProperty* slot);
     bool ReadRememberedField();
+    // Whether a field read may leave its value in a reference symbol's cell (a cell of its own),
+    // and the value left there as the read leaves it.
+    static bool HoldsFieldReads(const Variant* cell);
+    void LeaveFieldRead(std::int32_t ref, std::int32_t access, const Variant& value);
     // Calls of values, types and members.
     [[noreturn]] void PropertyNotFound(std::int32_t id) const;
     void DropArguments(int count);
@@ -600,6 +604,9 @@ private:
     bool CallRememberedMethod(const TVOVCodeRec& row, TZOVOrovuzObject& object, const Variant& self);
     bool ReadIntegerArguments(std::int32_t count, std::int32_t* inputs) const;
     bool ReadMixedArguments(std::int32_t index, std::int32_t count, std::int32_t* inputs);
+    bool EnterObjectCall(const TCompiledRoutine& routine, std::int32_t count, std::int32_t* inputs);
+    bool ReadObjectArguments(const TCompiledRoutine& routine, std::int32_t* inputs, const Variant** cells) const;
+    void LeaveObjectCall(const TCompiledRoutine& routine);
     bool RunCompiled(std::int32_t index, const std::int32_t* inputs, std::int32_t& value, bool pushed = true);
     bool RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t index, TVOVProperty* const* slots, std::int32_t* inputs,
                            bool pushed, std::int32_t& value);

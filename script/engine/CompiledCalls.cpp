@@ -82,7 +82,7 @@ bool TVOVCode::ReadMixedArguments(std::int32_t index, std::int32_t count, std::i
     // A call's cost is never nothing: a routine whose calls cost nothing makes none.
     const bool callsOthers = routine.Calls.StackWords > 0;
     const int limit = CompiledDepthLimit(routine.Entered, callsOthers, pushed ? 0 : routine.Params);
-    if (!FCompiled->Run(index, inputs, {limit, &Terminated}, outcome)) return false;
+    if (!FCompiled->Run(index, inputs, {limit, &Terminated, FProg.data()}, outcome)) return false;
     if (pushed) Stack.Drop(routine.Params);  // read by ReadIntegerArguments
     ParamCount = outcome.LastArgumentCount;
     value = outcome.Value;
@@ -99,6 +99,15 @@ bool TVOVCode::ReadMixedArguments(std::int32_t index, std::int32_t count, std::i
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     if (row.Arg2 != routine.Params || (row.Res > 0 && routine.Result < 0)) return nullptr;
     std::int32_t inputs[TCompiledRoutine::kMaxRegisters];
+    if (routine.HoldsObjects) [[unlikely]] {
+        if (!EnterObjectCall(routine, row.Arg2, inputs)) return nullptr;
+        if (!RunCompiled(index, inputs, value)) {
+            ++routine.Misses;
+            return nullptr;
+        }
+        LeaveObjectCall(routine);
+        return &routine;
+    }
     if (routine.Mixed) [[unlikely]]
         return ReadMixedArguments(index, row.Arg2, inputs) && RunCompiled(index, inputs, value) ? &routine : nullptr;
     if (!ReadIntegerArguments(row.Arg2, inputs)) return nullptr;

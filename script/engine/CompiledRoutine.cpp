@@ -19,6 +19,7 @@
 #include "script/engine/RoutineValues.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 
@@ -101,6 +102,8 @@ TCompiledOp RealStep(std::int32_t op) {
     return TCompiledOp::Return;
 }
 
+bool IsObjectStep(TCompiledOp op) { return op >= TCompiledOp::ReadIntegerField && op <= TCompiledOp::ObjectIsNotNull; }
+
 bool IsJumpStep(TCompiledOp op) { return op == TCompiledOp::Jump || op == TCompiledOp::JumpIfZero || op == TCompiledOp::JumpIfNonZero; }
 
 // A class whose members an EVAL WITH row finds by name as written, one to one.
@@ -130,7 +133,8 @@ public:
     std::int32_t CompileMethod(std::int32_t sub, std::int32_t entry, TZOVOrovuzObject& receiver);
 
 private:
-    enum class TValueKind : std::uint8_t { Integer, Boolean, Real, Text, Unknown };
+    // Object: the register holds a cell holding null or a live object (the routine's FObjects).
+    enum class TValueKind : std::uint8_t { Integer, Boolean, Real, Text, Object, Unknown };
     struct TOperand {
         std::int32_t Register = -1;
         TValueKind Kind = TValueKind::Integer;
@@ -154,6 +158,10 @@ private:
         std::vector<bool> Targets;            // by row - First
         std::vector<TPush> Pushes;
         std::vector<bool> Written;            // by register
+        // The registers of member references a field read fills, and the call row such a read
+        // takes with its reference row.
+        std::vector<std::int32_t> FieldRegisters;
+        std::int32_t ReadCallRow = -1;
         // A method's receiver, and the with entry its EVAL WITH rows look in (0: none yet, -1:
         // one the compiled form does not follow).
         TZOVOrovuzObject* Receiver = nullptr;
@@ -168,11 +176,19 @@ private:
     bool TranslateScopeRow(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op);
     bool TranslateRow(TRoutineState& s, std::int32_t n);
     bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
+    bool TakesObject(std::int32_t sub, std::int32_t first, std::int32_t param) const;
+    bool TranslateFieldRead(TRoutineState& s, std::int32_t n);
+    bool TranslateNullTest(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op);
+    bool IsNullConstant(std::int32_t id) const;
+    bool SettleObjects(TRoutineState& s);
     bool TranslateMixedBinary(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op, TOperand left, TOperand right);
     std::optional<std::int32_t> AsReal(TRoutineState& s, TOperand operand);
     std::int32_t AddConstant(TRoutineState& s, TValueKind kind, std::int32_t value, double real, const std::string& text);
     bool SettleMixed(TRoutineState& s);
-    std::optional<TOperand> Operand(TRoutineState& s, std::int32_t id);
+    std::optional<TOperand> Operand(TRoutineState& s, std::int32_t id, TValueKind unsettled = TValueKind::Integer);
+    static bool IsFieldRegister(const TRoutineState& s, std::int32_t r) {
+        return std::find(s.FieldRegisters.begin(), s.FieldRegisters.end(), r) != s.FieldRegisters.end();
+    }
     std::optional<TValueKind> ResultKind(TRoutineState& s, std::int32_t sub, std::int32_t index);
     std::optional<std::int32_t> Target(TRoutineState& s, std::int32_t id, TValueKind kind);
     std::optional<std::int32_t> OwnRegister(TRoutineState& s, std::int32_t id);
@@ -247,6 +263,10 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         // only (anything else is the rows' call): it is an integer until a write says otherwise.
         TValueKind& kind = s.Kinds[static_cast<std::size_t>(*reg)];
         if (kind == TValueKind::Boolean) return false;
+        if (kind == TValueKind::Unknown && TakesObject(s.Sub, s.First, p)) {
+            kind = TValueKind::Object;
+            s.Out.ObjectParams |= std::uint64_t{1} << *reg;
+        }
         if (kind == TValueKind::Unknown) kind = TValueKind::Integer;
     }
     if (!MarkTargets(s) || (s.Receiver && !PlaceFields(s))) return false;
@@ -255,14 +275,14 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     for (std::int32_t n = s.First; n <= s.Last; ++n) {
         s.StepOfRow[static_cast<std::size_t>(n - s.First)] = static_cast<std::int32_t>(s.Out.Steps.size());
         if (s.Targets[static_cast<std::size_t>(n - s.First)] && !s.Pushes.empty()) return false;
-        if (!TranslateRow(s, n)) return false;
+        if (n != s.ReadCallRow && !TranslateRow(s, n)) return false;
     }
     if (!ResolveJumps(s) || !PlaceResult(s) || !AssignedBeforeRead(s)) return false;
     if (constructor && (s.Out.Result >= 0 || s.Out.ResultCell)) return false;
     // Globals sit in registers for the whole call: a callee could reach their cells.
     const auto isCall = [](const TCompiledStep& step) { return step.Op == TCompiledOp::Call; };
     if (!s.Out.Globals.empty() && std::any_of(s.Out.Steps.begin(), s.Out.Steps.end(), isCall)) return false;
-    if (!SettleMixed(s)) return false;
+    if (!SettleMixed(s) || !SettleObjects(s)) return false;
     s.Out.GivesReceiver = constructor;
     s.Out.Inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
     s.Out.HasGlobals = !s.Out.Globals.empty();
@@ -333,6 +353,7 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
     const TVOVCodeRec& row = FCode.Row(n);
     const std::int32_t op = *EmittedOperation(row);
     if (op == OP_BEGIN_WITH || op == OP_END_WITH || op == OP_EVAL_WITH) return TranslateScopeRow(s, row, op);
+    if (op == OP_CREATE_REF) return TranslateFieldRead(s, n);
     if (IsPassedRow(op)) return op != OP_DESTROY_LOCAL_VAR || OwnRegister(s, row.Arg1).has_value();
     if (IsReturnRow(row, op)) {
         if (!s.Pushes.empty()) return false;
@@ -349,7 +370,8 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
         return true;
     }
     if (op == OP_PUSH) {
-        const auto value = Operand(s, row.Arg1);
+        // A field read's kind is the parameter's it is passed to.
+        const auto value = Operand(s, row.Arg1, TValueKind::Unknown);
         if (!value) return false;
         s.Pushes.push_back({n, *value});
         return true;
@@ -373,6 +395,7 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
         return true;
     }
     if (row.AltID > 0) return false;  // a user operator routine
+    if ((op == OP_EQ || op == OP_NE) && (IsNullConstant(row.Arg1) || IsNullConstant(row.Arg2))) return TranslateNullTest(s, row, op);
     if (op == OP_ASSIGN || op == OP_ASSIGN_RESULT || op == OP_TO_INTEGER || op == OP_TO_BOOLEAN) {
         // An assignment reads its second word, a conversion its first; a conversion of a value of
         // its own kind copies it.
@@ -495,6 +518,10 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     if (count < 0 || static_cast<std::size_t>(count) > s.Pushes.size() || count != FTable.Rec(callee->first).Count) return false;
     const std::int32_t index = Compile(callee->first, callee->second);
     if (index < 0 || !FRoutines.Routine(index).Globals.empty() || FRoutines.Routine(index).Mixed) return false;
+    // Objects go only to the routine itself: another's member references would be left as its
+    // outermost activation leaves them, which the call does not track.
+    const bool self = callee->first == s.Sub && callee->second == s.First;
+    if (!self && FRoutines.Routine(index).HoldsObjects) return false;
     std::int32_t res = -1;
     if (row.Res != 0) {
         const auto kind = ResultKind(s, callee->first, index);
@@ -504,8 +531,19 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     }
     const auto first = static_cast<std::int32_t>(s.Out.Arguments.size());
     for (std::size_t k = s.Pushes.size() - static_cast<std::size_t>(count); k < s.Pushes.size(); ++k) {
-        if (s.Pushes[k].Value.Kind != TValueKind::Integer) return false;
-        s.Out.Arguments.push_back(s.Pushes[k].Value.Register);
+        const std::int32_t r = s.Pushes[k].Value.Register;
+        const auto param = static_cast<std::int32_t>(k - (s.Pushes.size() - static_cast<std::size_t>(count)));
+        const bool object = self ? (s.Out.ObjectParams >> param & 1) != 0
+                                 : TakesObject(callee->first, callee->second, TVOVSymbolTable::GetParamID(callee->first, param + 1));
+        const TValueKind wanted = object ? TValueKind::Object : TValueKind::Integer;
+        TValueKind kind = s.Pushes[k].Value.Kind;
+        if (kind == TValueKind::Unknown) {
+            TValueKind& held = s.Kinds[static_cast<std::size_t>(r)];
+            if (held == TValueKind::Unknown) held = wanted;
+            kind = held;
+        }
+        if (kind != wanted) return false;
+        s.Out.Arguments.push_back(r);
     }
     s.Pushes.resize(s.Pushes.size() - static_cast<std::size_t>(count));
     s.Out.Calls.Widen(Cost(callee->first, callee->first == s.Sub, s.Pushes.size()));
@@ -534,8 +572,98 @@ auto TRoutineTranslator::ResultKind(TRoutineState& s, std::int32_t sub, std::int
     return callee.ResultIsBoolean() ? TValueKind::Boolean : TValueKind::Integer;
 }
 
+// Whether untyped parameter `param` of routine `sub` entered at `first` holds an object: a member
+// reference row of the routine reads from it.
+bool TRoutineTranslator::TakesObject(std::int32_t sub, std::int32_t first, std::int32_t param) const {
+    if (param <= 0 || param > FTable.Card() || FTable.Rec(param).Level != sub || FTable.Rec(param).Type != typeVARIANT) return false;
+    for (std::int32_t n = first; n > 0 && n <= FCode.Card && n < first + kMaxRows; ++n) {
+        const TVOVCodeRec& row = FCode.Row(n);
+        const auto op = EmittedOperation(row);
+        if (!op || *op == OP_RET) return false;
+        if (*op == OP_CREATE_REF && row.Arg1 == param) return true;
+    }
+    return false;
+}
+
+// A member reference row and the call row reading the member into the reference, as the rows'
+// one-step field read takes them: the read step finds the field the reference row remembers when
+// it runs. The reference gets a register of its own in every activation (the rows keep and put
+// back its one cell around a re-entry).
+bool TRoutineTranslator::TranslateFieldRead(TRoutineState& s, std::int32_t n) {
+    const TVOVCodeRec& reference = FCode.Row(n);
+    const std::int32_t ref = reference.Res;
+    if (n + 1 > s.Last || s.Targets[static_cast<std::size_t>(n + 1 - s.First)]) return false;
+    const TVOVCodeRec& call = FCode.Row(n + 1);
+    if (EmittedOperation(call) != OP_CALL || call.Arg1 != ref || call.Res != ref || call.Arg2 != 0 || call.AltID != 0) return false;
+    // A field followed by an address row becomes an alias of the slot instead.
+    std::int32_t after = n + 2;
+    while (after < FCode.Card && EmittedOperation(FCode.Row(after)) == OP_SEPARATOR) ++after;
+    if (after > FCode.Card || EmittedOperation(FCode.Row(after)) == OP_ASSIGN_ADDRESS) return false;
+    if (ref <= 0 || ref > FTable.Card() || FTable.Rec(ref).Level != kBorrowedLevel) return false;
+    const auto holder = Operand(s, reference.Arg1, TValueKind::Object);
+    if (!holder || holder->Kind != TValueKind::Object) return false;
+    std::int32_t r = -1;
+    const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), ref);
+    if (known != s.Symbols.end()) {
+        r = static_cast<std::int32_t>(known - s.Symbols.begin());
+        if (!IsFieldRegister(s, r)) return false;
+    } else {
+        if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return false;
+        r = static_cast<std::int32_t>(s.Symbols.size());
+        s.Symbols.push_back(ref);
+        s.Kinds.push_back(TValueKind::Unknown);
+        s.Written.push_back(false);
+        s.FieldRegisters.push_back(r);
+    }
+    std::int32_t slot = s.Out.ReferenceCount;
+    for (const TCompiledRoutine::TFieldRead& earlier : s.Out.FieldReads)
+        if (earlier.Reference == ref) slot = earlier.Slot;
+    if (slot == s.Out.ReferenceCount) ++s.Out.ReferenceCount;
+    const auto read = static_cast<std::int32_t>(s.Out.FieldReads.size());
+    s.Out.FieldReads.push_back({n, ref, FTable.Rec(ref).NameIndex, reference.Arg2 & 0xFF, slot});
+    // Its kind is settled by its uses (SettleObjects).
+    Emit(s, TCompiledOp::ReadIntegerField, r, holder->Register, read);
+    s.ReadCallRow = n + 1;
+    return true;
+}
+
+// The symbol `null` names, which holds the empty value.
+bool TRoutineTranslator::IsNullConstant(std::int32_t id) const {
+    if (id <= 0 || id > FTable.Card() || id != FTable.UndefinedID()) return false;
+    const Variant* cell = GetTerminal(FTable.Rec(id).Addr);
+    return cell && IsUndefined(*cell);
+}
+
+// An object compared with null: equal when the register's cell holds the same null (an object,
+// or the other null, is not).
+bool TRoutineTranslator::TranslateNullTest(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op) {
+    const bool nullLeft = IsNullConstant(row.Arg1);
+    const auto object = Operand(s, nullLeft ? row.Arg2 : row.Arg1, TValueKind::Object);
+    if (!object || object->Kind != TValueKind::Object) return false;
+    const auto target = Target(s, row.Res, TValueKind::Boolean);
+    if (!target) return false;
+    const Variant* null = GetTerminal(FTable.Rec(nullLeft ? row.Arg1 : row.Arg2).Addr);
+    Emit(s, op == OP_EQ ? TCompiledOp::ObjectIsNull : TCompiledOp::ObjectIsNotNull, *target, object->Register, null->VType);
+    return true;
+}
+
+// A routine taking objects holds no doubles, texts or globals and is no method; each field read
+// reads the kind its uses settled.
+bool TRoutineTranslator::SettleObjects(TRoutineState& s) {
+    s.Out.HoldsObjects = s.Out.ObjectParams != 0 || !s.Out.FieldReads.empty();
+    if (!s.Out.HoldsObjects) return true;
+    if (s.Out.Mixed || s.Receiver || !s.Out.Globals.empty()) return false;
+    for (TCompiledStep& step : s.Out.Steps) {
+        if (step.Op != TCompiledOp::ReadIntegerField) continue;
+        const TValueKind kind = s.Kinds[static_cast<std::size_t>(step.Res)];
+        if (kind != TValueKind::Integer && kind != TValueKind::Object) return false;
+        if (kind == TValueKind::Object) step.Op = TCompiledOp::ReadObjectField;
+    }
+    return true;
+}
+
 // A constant's register is numbered from -2 down until the routine's own registers are counted.
-auto TRoutineTranslator::Operand(TRoutineState& s, std::int32_t id) -> std::optional<TOperand> {
+auto TRoutineTranslator::Operand(TRoutineState& s, std::int32_t id, TValueKind unsettled) -> std::optional<TOperand> {
     if (id <= 0 || id > FTable.Card()) return std::nullopt;
     const TVOVSymbolRec& rec = FTable.Rec(id);
     if (rec.Kind == KindCONST) {
@@ -550,8 +678,14 @@ auto TRoutineTranslator::Operand(TRoutineState& s, std::int32_t id) -> std::opti
         }
     }
     const auto reg = OwnRegister(s, id);
-    if (!reg || s.Kinds[static_cast<std::size_t>(*reg)] == TValueKind::Unknown) return std::nullopt;
-    return TOperand{*reg, s.Kinds[static_cast<std::size_t>(*reg)]};
+    if (!reg) return std::nullopt;
+    TValueKind& kind = s.Kinds[static_cast<std::size_t>(*reg)];
+    if (kind == TValueKind::Unknown) {
+        // A field read's register takes the kind of its first use (a push leaves it to the call).
+        if (!IsFieldRegister(s, *reg)) return std::nullopt;
+        kind = unsettled;
+    }
+    return TOperand{*reg, kind};
 }
 
 // A constant's register (numbered from -2 down), one for each value of each kind; a double is
@@ -576,7 +710,9 @@ std::int32_t TRoutineTranslator::AddConstant(TRoutineState& s, TValueKind kind, 
 // in row order, and every other write must match.
 std::optional<std::int32_t> TRoutineTranslator::Target(TRoutineState& s, std::int32_t id, TValueKind kind) {
     const auto reg = OwnRegister(s, id);
-    if (!reg) return std::nullopt;
+    // Only a field read fills a member reference; an object goes into no variable (the rows count
+    // an object put over another).
+    if (!reg || kind == TValueKind::Object || IsFieldRegister(s, *reg)) return std::nullopt;
     TValueKind& held = s.Kinds[static_cast<std::size_t>(*reg)];
     if (held == TValueKind::Unknown) held = kind;
     if (held != kind) return std::nullopt;
@@ -732,6 +868,7 @@ bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
         }
         if (step.Op == TCompiledOp::Jump) return mask;
         mask |= bit(step.Left);
+        if (IsObjectStep(step.Op)) return mask;
         if (!IsJumpStep(step.Op) && step.Op != TCompiledOp::Return) mask |= bit(step.Right);
         return mask;
     };

@@ -8,6 +8,7 @@
 
 class TVOVClassRec;
 class TVOVCode;
+struct TVOVCodeRec;
 class TVOVSymbolTable;
 class TZOVOrovuzObject;
 
@@ -28,6 +29,15 @@ class TZOVOrovuzObject;
 // touches no global and is no method, and only the rows and compiled loops call it, which hand it
 // arguments of exactly its parameters' kinds. Its doubles and texts compute as the rows compute them inside a
 // routine, and whatever the rows would turn into another kind of value or fail on it gives up on.
+//
+// A routine may also take objects: an untyped parameter that a member reference row reads from
+// holds an object or null (an Object register: the address of a cell holding it), and its
+// fields are read as the rows' one-step field read reads them, on the class, member and place
+// that read remembers in its reference row, and compared with null. Such a routine writes
+// nothing but its registers and calls only integer routines and itself, so no object goes and no
+// field changes while it runs: a cell an Object register holds keeps its value to the end. The
+// member references it reads leave, once it has returned, what its outermost activation's reads
+// left in them (the rows keep and put back those of its inner activations).
 //
 // A method is compiled the same way for the class of the object it was first called on, when
 // besides its own symbols it only reads and writes integer fields of this (each use of a field
@@ -95,6 +105,12 @@ enum class TCompiledOp : std::uint8_t {
     Concatenate,
     TextsSame,
     TextsDiffer,
+    // Objects (see TCompiledRoutine::FieldReads): a field read into an integer or an Object
+    // register, and an Object register's test against null (Right: the null constant's type).
+    ReadIntegerField,
+    ReadObjectField,
+    ObjectIsNull,
+    ObjectIsNotNull,
 };
 
 // The kind of value a register holds.
@@ -159,6 +175,24 @@ struct TCompiledRoutine {
     bool ResultIsBoolean() const { return ResultKind == TCompiledKind::Boolean; }
     // A constructor's call gives the object it ran on (it has no return of its own).
     bool GivesReceiver = false;
+    // A routine taking objects: its parameters in Object registers (by bit), and its field reads:
+    // the reference row (the call reading the member follows it), the reference symbol and its
+    // name, and the member access the read leaves on it.
+    // Reads of one reference share a Slot (numbered from 0), which keeps the last one.
+    struct TFieldRead {
+        std::int32_t Row;
+        std::int32_t Reference;
+        std::int32_t NameIndex;
+        std::int32_t Access;
+        std::int32_t Slot;
+    };
+    std::int32_t ReferenceCount = 0;
+    bool HoldsObjects = false;
+    std::uint64_t ObjectParams = 0;
+    // Its compiled runs given up on in a row: past a few dozen (a field the rows never read in one
+    // step, say) the rows make its calls without trying.
+    mutable std::int32_t Misses = 0;
+    std::vector<TFieldRead> FieldReads;
     // A result symbol outside the routine's frame keeps its one cell, which the rows leave holding
     // the last result: a compiled return writes it too (null: the result lives in the frame).
     Variant* ResultCell = nullptr;
@@ -184,6 +218,8 @@ public:
     struct TRunLimits {
         int Depth = 0;  // 1: the routine itself, calling nothing
         const bool* Stop = nullptr;
+        // The rows, whose reference rows remember the fields a routine taking objects reads.
+        const TVOVCodeRec* Rows = nullptr;
     };
     struct TOutcome {
         std::int32_t Value = 0;
@@ -220,7 +256,8 @@ public:
     // Runs routine `index` on `inputs` (its arguments, then a method's fields, then its globals'
     // values) to its result; false when it gave up.
     bool Run(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
-        if (FRoutines[static_cast<std::size_t>(index)].Mixed) [[unlikely]]
+        const TCompiledRoutine& routine = FRoutines[static_cast<std::size_t>(index)];
+        if (routine.Mixed || routine.HoldsObjects) [[unlikely]]
             return RunSteps<true>(index, inputs, limits, outcome);
         return RunSteps<false>(index, inputs, limits, outcome);
     }
@@ -228,6 +265,18 @@ public:
     bool RunOnIntegers(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
         return RunSteps<false>(index, inputs, limits, outcome);
     }
+    // Before a run of a routine taking objects: the cells holding its object arguments (null
+    // where a parameter takes an integer), which nothing writes while it runs.
+    void PlaceObjects(const TCompiledRoutine& routine, const Variant* const* cells);
+    // After a run of a routine taking objects: the cell its outermost activation last read into
+    // reference slot `k` (null: none read), and the field read that read it.
+    struct TLastRead {
+        const Variant* Cell = nullptr;
+        std::int32_t Read = 0;
+    };
+    const TLastRead& LastFieldRead(std::size_t k) const { return FLastReads[k]; }
+    // Whether the run read any field, in any activation.
+    bool ReadAField() const { return FReadAField; }
     // After a run: the value register `r` of the routine run last holds (a method's field).
     std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }
     // Before a run of routine `index` of doubles or texts: its arguments, each of exactly its
@@ -264,6 +313,10 @@ private:
     template <bool Mixed>
     bool RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
     bool MixedStep(const TCompiledStep& s, std::int32_t* r);
+    const Variant* FieldCell(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, const TVOVCodeRec* rows) const;
+    bool ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, bool outermost, const TVOVCodeRec* rows,
+                    std::int32_t* r);
+    void PassObjects(const TCompiledRoutine& callee, const std::int32_t* argument, std::size_t base, std::size_t calleeBase);
     Variant MixedResult(const TCompiledRoutine& routine, std::int32_t value) const;
     void KeepMixedResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r);
 
@@ -275,6 +328,11 @@ private:
     std::int32_t FCard = -1;
     TActivationCost FCallCost;
     std::vector<std::int32_t> FRegisters;
+    // Object registers, numbered as FRegisters and as long, and the outermost activation's last
+    // field cells read.
+    std::vector<const Variant*> FObjects;
+    std::vector<TLastRead> FLastReads;
+    bool FReadAField = false;
     std::vector<TReturnPoint> FReturns;
     // The double and text registers of a routine of such values, numbered as FRegisters (it calls
     // nothing, so its frame is always the first), and the register its last return gave.

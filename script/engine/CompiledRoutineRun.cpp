@@ -3,13 +3,19 @@
 // have grown to the program's depth.
 #include <algorithm>
 
+#include "script/engine/CodeRows.h"
+#include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledRoutine.h"
+#include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypedOperations.h"
 
 // The array grown to hold `end` registers (which moves it: callers take their frames' addresses
 // anew); out of line, since it runs only while the runs reach deeper than before.
-void TCompiledRoutines::GrowRegisters(std::size_t end) { FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64)); }
+void TCompiledRoutines::GrowRegisters(std::size_t end) {
+    FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64));
+    FObjects.resize(FRegisters.size(), nullptr);
+}
 
 namespace {
 
@@ -116,6 +122,57 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
     return Variant(value);
 }
 
+// The value cell of the field a read step reads from the object its holder register holds, where
+// the rows' one-step read would find it now: the call row still follows the reference row, which
+// remembers a field of the object's class at a place its property list still has. Null when the
+// rows are to read it (null, another class, a changed list).
+[[gnu::always_inline]] inline const Variant* TCompiledRoutines::FieldCell(const TCompiledRoutine& routine, const TCompiledStep& s,
+                                                                         std::size_t base, const TVOVCodeRec* rows) const {
+    const TCompiledRoutine::TFieldRead& read = routine.FieldReads[static_cast<std::size_t>(s.Right)];
+    const TZOVOrovuzObject* object = RegisterObject(*FObjects[base + static_cast<std::size_t>(s.Left)]);
+    const TVOVCodeRec& reference = rows[read.Row];
+    if (!object || reference.Arg1Cache == 0 || rows[read.Row + 1].Op != OP_CALL ||
+        reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache)
+        return nullptr;
+    const TVOVProperty* slot = SlotAtPlace(object->PropertyList, reference.Arg2Cache, read.NameIndex,
+                                           reinterpret_cast<const TVOVMemberRec*>(reference.ResCache));
+    return slot ? slot->PTerminalValue() : nullptr;
+}
+
+// One step of a routine taking objects on its frame at `base` (`outermost`: the activation the
+// rows entered); false gives up.
+[[gnu::always_inline]] inline bool TCompiledRoutines::ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base,
+                                                                bool outermost, const TVOVCodeRec* rows, std::int32_t* r) {
+    const Variant* cell = nullptr;
+    switch (s.Op) {
+    case TCompiledOp::ReadIntegerField:
+        cell = FieldCell(routine, s, base, rows);
+        if (!cell || cell->VType != varInteger) return false;
+        r[s.Res] = cell->VInteger;
+        break;
+    case TCompiledOp::ReadObjectField:
+        cell = FieldCell(routine, s, base, rows);
+        if (!cell || !IsCopiedObjectValue(*cell)) return false;
+        FObjects[base + static_cast<std::size_t>(s.Res)] = cell;
+        break;
+    case TCompiledOp::ObjectIsNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType == s.Right; return true;
+    case TCompiledOp::ObjectIsNotNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType != s.Right; return true;
+    default: return false;
+    }
+    FReadAField = true;
+    if (outermost) FLastReads[static_cast<std::size_t>(routine.FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
+    return true;
+}
+
+// A call's object arguments into the callee's frame (only a routine taking objects passes any).
+[[gnu::always_inline]] inline void TCompiledRoutines::PassObjects(const TCompiledRoutine& callee, const std::int32_t* argument, std::size_t base,
+                                                                 std::size_t calleeBase) {
+    if (callee.ObjectParams == 0) return;
+    const Variant** objects = FObjects.data();
+    for (std::int32_t k = 0; k < callee.Params; ++k)
+        if (callee.ObjectParams & (std::uint64_t{1} << k)) objects[calleeBase + static_cast<std::size_t>(k)] = objects[base + static_cast<std::size_t>(argument[k])];
+}
+
 // One step of a routine of doubles or texts on its registers, the first; false gives up.
 [[gnu::always_inline]] inline bool TCompiledRoutines::MixedStep(const TCompiledStep& s, std::int32_t* r) {
     namespace ops = TypedOperations;
@@ -152,8 +209,9 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
     return true;
 }
 
-// A routine of doubles or texts (Mixed) calls nothing and nothing compiled calls it: its registers
-// are the first, and the run of the others keeps to integers.
+// A routine of doubles or texts calls nothing and nothing compiled calls it: its registers are
+// the first. It and a routine taking objects run with Mixed steps; the run of the others keeps to
+// integers.
 template <bool Mixed>
 bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome) {
     namespace ops = TypedOperations;
@@ -232,6 +290,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             std::int32_t* frame = r + routine->Registers;
             const std::int32_t* argument = routine->Arguments.data() + s.Right;
             for (std::int32_t k = 0; k < callee.Params; ++k) frame[k] = r[argument[k]];
+            if constexpr (Mixed) PassObjects(callee, argument, base, calleeBase);
             PlaceConstants(callee, frame);
             FReturns[depth++] = {routine, step, base, s.Res};
             lastCount = callee.Params;
@@ -266,7 +325,8 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
         }
         default:
             if constexpr (Mixed) {
-                if (!MixedStep(s, r)) return false;
+                if (!(s.Op >= TCompiledOp::ReadIntegerField ? ObjectStep(*routine, s, base, depth == 0, limits.Rows, r) : MixedStep(s, r)))
+                    return false;
                 break;
             } else {
                 return false;
@@ -277,3 +337,10 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
 
 template bool TCompiledRoutines::RunSteps<false>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);
 template bool TCompiledRoutines::RunSteps<true>(std::int32_t, const std::int32_t*, const TRunLimits&, TOutcome&);
+
+void TCompiledRoutines::PlaceObjects(const TCompiledRoutine& routine, const Variant* const* cells) {
+    if (FObjects.size() < static_cast<std::size_t>(routine.Registers)) GrowRegisters(static_cast<std::size_t>(routine.Registers));
+    for (std::int32_t k = 0; k < routine.Params; ++k) FObjects[static_cast<std::size_t>(k)] = cells[k];
+    FLastReads.assign(static_cast<std::size_t>(routine.ReferenceCount), TLastRead{});
+    FReadAField = false;
+}

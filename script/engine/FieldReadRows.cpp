@@ -66,10 +66,21 @@ bool TVOVCode::ReadRememberedField() {
     if (!slot) return false;
     const Variant& value = *slot->PTerminalValue();
     if (IsVBArray(value) || (value.VType == varScriptObject && !IsPlainLiveObject(value))) return false;
+    if (!HoldsFieldReads(entry.Addr)) return false;
+    LeaveFieldRead(ref, reference.Arg2 & 0xFF, value);
+    N += 2;
+    return true;
+}
+
+bool TVOVCode::HoldsFieldReads(const Variant* cell) {
+    return cell && cell != &Undefined && !IsAlias(*cell);
+}
+
+void TVOVCode::LeaveFieldRead(std::int32_t ref, std::int32_t access, const Variant& value) {
+    TVOVSymbolRec& entry = FSymbolTable.Entry(ref);
     Variant* cell = entry.Addr;
-    if (!cell || cell == &Undefined || IsAlias(*cell)) return false;
     FAccessBoxes.ForgetAll();
-    FSymbolTable.SetMemberAccess(ref, reference.Arg2 & 0xFF);
+    FSymbolTable.SetMemberAccess(ref, access);
     // A cell of the value memory is the reference's own (also one taken after it borrowed an
     // element's): the copy goes there at once, as StoreCopy's first case would, without its
     // second look-up of the entry (a few per cent of a field read).
@@ -79,6 +90,4 @@ bool TVOVCode::ReadRememberedField() {
     } else {
         StoreCopy(ref, value);
     }
-    N += 2;
-    return true;
 }

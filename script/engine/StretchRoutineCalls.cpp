@@ -36,6 +36,8 @@ bool TVOVCode::FitsStretchCall(std::int32_t index, int arguments, bool takesResu
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     // The loop may hold the routine's globals in its registers; no register takes a text result.
     if (!routine.Globals.empty()) return false;
+    // Its registers hold no objects either.
+    if (routine.HoldsObjects) return false;
     if (takesResult && (routine.Result < 0 || routine.ResultKind == TCompiledKind::Text)) return false;
     return routine.Params == arguments;
 }

@@ -198,6 +198,44 @@ const TLanguageProgram Programs[] = {
      "double acc = 0.0; for (int i = 3; i >= 0; i--) { try { acc = acc + ratio(1.0, i * 1.0); } catch (x) { print \"caught\", i, acc; } }\n"
      "double big = 1e70; for (int i = 0; i < 9; i++) big = sqr(big);",
      "182.5\n362\nab\n12\n12\n13\n45\nab\n4505.25\n2001\n4\ncaught\n0\n1.83333333333333\nerror@21: Floating point overflow\n"},
+    // Recursions over objects (each call row runs more than once: a row's first call is always the
+    // rows'): trees with null links at every depth, a node of a class with its fields at other
+    // places, a key holding a double, a link holding a number, a text or an object of a class
+    // without the field, and a node destroyed between two walks.
+    {"RecursionsOverTreesOfObjects",
+     "class T { int key = 0; var left = null; var right = null; }\n"
+     "class U { var right = null; int pad = 0; var left = null; int key = 0; }\nclass W { int key = 4; }\n"
+     "function ins(t, int k) { if (t == null) { var n = new T(); n.key = k; return n; }\n"
+     "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k); return t; }\n"
+     "function total(t) { if (t == null) return 0; return t.key % 100 + total(t.left) + total(t.right); }\n"
+     "function depth(t) { if (t == null) return 0; int a = depth(t.left); int b = depth(t.right); if (a > b) return a + 1; return b + 1; }\n"
+     "function leaves(t, int d) { if (null == t) return d; if (t.left != null) return leaves(t.left, d + 1) + leaves(t.right, d); return leaves(t.right, d + 1); }\n"
+     "var root = null; int x = 1;\n"
+     "for (int i = 0; i < 300; i++) { x = (x * 75 + 74) % 65537; root = ins(root, x); }\n"
+     "for (int k = 0; k < 2; k++) print total(root), depth(root), leaves(root, 0), total(null), depth(root.right.left);\n"
+     "var u = new U(); u.key = 5; u.left = root.right.left.left; u.right = root.right.left.right; root.right.left = u;\n"
+     "for (int k = 0; k < 2; k++) print total(root), depth(root), leaves(root, 0), total(u);\n"
+     "var m = root.right.right; int mk = m.key; m.key = 2.5; try { print total(root); } catch (e) { print \"caught\"; } print depth(root); m.key = mk;\n"
+     "var keep = m.left; m.left = 7; try { print depth(root); } catch (e) { print \"caught\"; }\n"
+     "m.left = \"x\"; try { print total(root); } catch (e) { print \"caught\"; }\n"
+     "m.left = keep; print total(root); root.right.right.left = new W(); print depth(root);",
+     "14848\n18\n1045\n0\n11\n14848\n18\n1045\n0\n11\n14852\n18\n1045\n2061\n14852\n18\n1045\n2061\n14849\n18\n14\ncaught\n14852\n"
+     "error@7: Property \"left\" not found\n"},
+    // A node destroyed between two walks (the walk meets it deep down); walks down chains up to and
+    // past the depth the rows allow (the compiled walk gives up before the rows' overflow).
+    {"RecursionsOverObjectsMeetADestroyedNode",
+     "class T { int key = 1; var next = null; }\n"
+     "function sum(t) { if (t == null) return 0; return t.key + sum(t.next); }\n"
+     "var head = null; for (int i = 0; i < 60; i++) { var c = new T(); c.key = i; c.next = head; head = c; }\n"
+     "for (int k = 0; k < 2; k++) print sum(head);\nvar d = head.next.next.next.next.next; delete d.next;\n"
+     "try { print sum(head); } catch (e) { print \"caught\"; }",
+     "1770\n1770\nerror@2: Object has been destroyed\n"},
+    {"ARecursionOverObjectsPastTheDepthLimit",
+     "class T { int key = 1; var next = null; }\n"
+     "function sum(t) { if (t == null) return 0; return t.key + sum(t.next); }\n"
+     "var chain = null;\n"
+     "for (int i = 0; i < 5000; i++) { var c = new T(); c.next = chain; chain = c; int s = sum(chain); if (s % 100 == 0) print s; }",
+     "100\n200\n300\nerror@2: Stack overflow\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
@@ -262,6 +300,51 @@ TEST_F(ComponentTest, RoutinesOfGlobalsCompileWhenTheyCallNothing) {
     TCompiledRoutines routines;
     for (const char* pure : {"tick", "peek", "grab", "big", "bad", "loosely"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
     for (const char* impure : {"rename", "calls"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
+}
+
+// Routines that only read fields of objects, compare them with null and call themselves compile;
+// one that makes objects and writes fields stays the rows'.
+TEST_F(ComponentTest, RoutinesReadingObjectsCompile) {
+    THostForm form(ProgramText("RecursionsOverTreesOfObjects"));
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    TCompiledRoutines routines;
+    for (const char* pure : {"total", "depth", "leaves"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
+    EXPECT_FALSE(Compiles(*form.Scripter, routines, "ins"));
+}
+
+// An evaluation in a paused run adds rows, among them a routine of the same name (the evaluation's
+// own): the program's routine over objects, compiled before, is compiled anew for the rows and
+// gives what the rows give.
+TEST_F(ComponentTest, ARoutineOverObjectsAfterAnEvaluationAddedRows) {
+    std::vector<std::vector<std::string>> logs;
+    for (const bool optimization : {true, false}) {
+        THostForm form("class T { int key = 1; var next = null; }\n"
+                       "function sum(t) { if (t == null) return 0; return t.key + sum(t.next); }\n"
+                       "var head = null; for (int i = 0; i < 20; i++) { var c = new T(); c.key = i; c.next = head; head = c; }\n"
+                       "print sum(head);\nprint sum(head);\nprint sum(head);\nprint sum(head);");
+        form.AssignScript(nullptr);
+        form.Scripter->SetOptimization(optimization);
+        ASSERT_TRUE(form.Scripter->Compile(false));
+        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 6));
+        form.Scripter->Run(0, "", 0);
+        ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+        EXPECT_TRUE(form.Scripter->EvalStatementList("function sum(t) { if (t == null) return 100; return 1 + sum(t.next); }", "dezA"));
+        form.Scripter->RemoveAllBreakpoints();
+        form.Scripter->Run(0, "", 0);
+        EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
+        logs.push_back(form.Log);
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(logs[0], (std::vector<std::string>{"assign", "190", "190", "190", "190"}));
+}
+
+// The per-row event sees every row of a routine over objects.
+TEST_F(ComponentTest, PerRowEventSeesTheRowsOfARoutineOverObjects) {
+    const char* text = "class T { int key = 1; var next = null; }\n"
+                       "function sum(t) { if (t == null) return 0; return t.key + sum(t.next); }\n"
+                       "var head = null; for (int i = 0; i < 5; i++) { var c = new T(); c.next = head; head = c; }\n"
+                       "int s = 0; for (int k = 0; k < 3; k++) s = s + sum(head);\nprint s;";
+    ExpectEveryRowSeen(text, "15", 100);
 }
 
 class PureRecursionDepthTest : public ::testing::TestWithParam<const char*> {
