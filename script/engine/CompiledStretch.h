@@ -9,6 +9,7 @@
 #include "script/engine/RememberedField.h"
 
 class TVOVCode;
+class TZOVOrovuzObject;
 class TVOVStack;
 class TVOVSymbolTable;
 
@@ -226,11 +227,14 @@ struct TStretchTextMember {
 };
 
 // What a run of a stretch found for one of its text member reads the first time it made it: the
-// text's cell, the member's pure work, and whether the rows' call leaves its argument count (a
-// member the class declares is called as a routine; its catch-all reader is not). Nothing a
-// compiled run does writes a text, boxes one or changes a class.
+// text's cell, the box the rows would give it (kept for texts), whether that box holds the text
+// already, the member's pure work, and whether the rows' call leaves its argument count (a member
+// the class declares is called as a routine; its catch-all reader is not). Nothing a compiled run
+// does writes a text or changes a class, and only these reads give the box a text.
 struct TPreparedTextMember {
     const Variant* Text;
+    TZOVOrovuzObject* Box;
+    bool BoxHoldsText;
     TPureTextMember Native;
     bool CountsArguments;
 };

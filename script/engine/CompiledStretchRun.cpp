@@ -197,6 +197,8 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     TPreparedTextMember preparedTexts[kPreparedCalls];
     TPreparedTextMember spareText;
     std::uint32_t preparedTextOnes = 0;
+    // The text cell whose text the box kept for texts holds now, as the text member reads leave it.
+    const Variant* boxedText = nullptr;
     // The pure host routine calls whose routine this run has found unchanged.
     std::uint32_t checkedRealCalls = 0;
     const TStretchOp* const ops = FOps.data();
@@ -435,6 +437,12 @@ TextMember: {
     if (k >= kPreparedCalls || (preparedTextOnes & (1u << k)) == 0) {
         if (!code.PrepareStretchTextMember(read, ready)) goto Miss;
         if (k < kPreparedCalls) preparedTextOnes |= 1u << k;
+        if (ready.BoxHoldsText) boxedText = ready.Text;
+    }
+    // The reference row gives the box the text it reads (a loop reading two texts in turn).
+    if (boxedText != ready.Text) {
+        ready.Box->SetDefaultValue(*ready.Text);
+        boxedText = ready.Text;
     }
     std::int32_t arguments[TStretchTextMember::kMaxArguments];
     for (int j = 0; j < read.ArgumentCount; ++j) arguments[j] = r[read.Arguments[j]].I;

@@ -1,8 +1,9 @@
 // Members of texts read inside compiled loops (`k.length`, `k.charCodeAt(i)`): where the rows
 // box the text into the box kept for texts and make the host call, a compiled loop reads the
 // member's pure work on the text itself. It does so only where the rows' two rows would leave
-// everything as it finds it: the kept box already holds that text, and the call would reach a
-// host routine of the box's class registered as pure.
+// everything as they leave it but the box's text, which the loop gives it as the reference row
+// does: the box is the one kept for texts, the reference symbol is as the call leaves it, and the
+// call would reach a host routine of the box's class registered as pure.
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
@@ -50,13 +51,15 @@ bool TVOVCode::PrepareStretchTextMember(const TStretchTextMember& read, TPrepare
     if (!text) return false;
     const Variant* kept = FAccessBoxes.KeptTextBox(FValues);
     TZOVOrovuzObject* box = kept ? LiveScriptObject(*kept) : nullptr;
-    if (!box || !BoxHolds(*box, *text) || !LeftAsTheCallLeavesIt(read, *kept)) return false;
+    if (!box || !LeftAsTheCallLeavesIt(read, *kept)) return false;
     const TVOVCodeRec& row = Row(read.CallRow);
     prepared.Native = PureTextMemberOn(*box, read, row, prepared.CountsArguments);
     if (!prepared.Native) return false;
     // The reference row made the box the latest, and the call took it and kept it again.
     FAccessBoxes.ForgetAll();
     prepared.Text = text;
+    prepared.Box = box;
+    prepared.BoxHoldsText = BoxHolds(*box, *text);
     return true;
 }
 

@@ -508,10 +508,9 @@ const TLanguageProgram TextMemberPrograms[] = {
      "print n, ScriptObjectListCount() - before;",
      "3901\n190087\n-40\n2286\n1\n"},
     {"TwoTextsReadInTurn",
-     "string a = \"hello\"; string b = \"\x82\xa0-\"; int s = 0;\n"
-     "for (int i = 0; i < 7; i++) s = s * 5 + a.charCodeAt(i) - b.charCodeAt(i + 1) + a.length * b.length;\n"
-     "print s;",
-     "-322485\n"},
+     "function mix(string a, string b) { int s = 0; for (int i = 0; i < 7; i++) s = s * 5 + a.charCodeAt(i) - b.charCodeAt(i + 1) + a.length * b.length; return s; }\n"
+     "print mix(\"hello\", \"\x82\xa0-\"), mix(\"\", \"ab\");",
+     "-322485\n-1546875\n"},
     {"AVariableGivenAnotherTextOrANumberInsideTheLoop",
      "var a = [\"abcd\", \"xy\", \"\x82\xa0\", \"long text\", 25]; var v = a[0]; int n = 0;\n"
      "for (int i = 0; i < 8; i++) { if (i == 2) v = a[1]; if (i == 4) v = a[2]; if (i == 6) v = a[3]; n = n * 3 + v.length + v.charCodeAt(i % 3); }\n"
