@@ -14,6 +14,13 @@ TVOVObjectKind ObjectKind(int kind) {
     return kinds[kind];
 }
 
+// Objects belong to the thread that made them (a run on another thread removes its own); a class
+// the script declared since may have taken the kind's boxes over. Inline: every member read of a
+// primitive asks it.
+[[gnu::always_inline]] inline bool Reusable(const TZOVOrovuzObject* box, int kind, TVOVValueEngine& engine) {
+    return box && box->ThreadID == std::this_thread::get_id() && engine.KindOf(*box) == ObjectKind(kind);
+}
+
 }  // namespace
 
 int TVOVAccessBoxes::KindOf(const Variant& value) {
@@ -37,12 +44,6 @@ Variant TVOVAccessBoxes::BoxedValue(int kind, const Variant& value) {
     else
         ToBoolean(value, primitive);
     return primitive;
-}
-
-// Objects belong to the thread that made them (a run on another thread removes its own); a class
-// the script declared since may have taken the kind's boxes over.
-bool TVOVAccessBoxes::Reusable(const TZOVOrovuzObject* box, int kind, TVOVValueEngine& engine) {
-    return box && box->ThreadID == std::this_thread::get_id() && engine.KindOf(*box) == ObjectKind(kind);
 }
 
 const Variant* TVOVAccessBoxes::KeptTextBox(TVOVValueEngine& engine) const {

@@ -40,7 +40,6 @@ private:
     enum { kString, kNumber, kBoolean, kKinds };
     static int KindOf(const Variant& value);
     static Variant BoxedValue(int kind, const Variant& value);
-    static bool Reusable(const TZOVOrovuzObject* box, int kind, TVOVValueEngine& engine);
     struct TLatest {
         std::int32_t Ref = 0;
         std::uint64_t Serial = 0;
