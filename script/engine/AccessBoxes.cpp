@@ -14,6 +14,13 @@ TVOVObjectKind ObjectKind(int kind) {
     return kinds[kind];
 }
 
+// Objects belong to the thread that made them (a run on another thread removes its own); a class
+// the script declared since may have taken the kind's boxes over. Inline: every member read of a
+// primitive asks it.
+[[gnu::always_inline]] inline bool Reusable(const TZOVOrovuzObject* box, int kind, TVOVValueEngine& engine) {
+    return box && box->ThreadID == std::this_thread::get_id() && engine.KindOf(*box) == ObjectKind(kind);
+}
+
 }  // namespace
 
 int TVOVAccessBoxes::KindOf(const Variant& value) {
@@ -39,14 +46,16 @@ Variant TVOVAccessBoxes::BoxedValue(int kind, const Variant& value) {
     return primitive;
 }
 
+const Variant* TVOVAccessBoxes::KeptTextBox(TVOVValueEngine& engine) const {
+    return Reusable(LiveScriptObject(FKept[kString]), kString, engine) ? &FKept[kString] : nullptr;
+}
+
 void TVOVAccessBoxes::Box(std::int32_t ref, const Variant& value, TVOVValueEngine& engine, Variant& result) {
     FLatest = TLatest();
     const int kind = KindOf(value);
     if (kind == kKinds) return ToObject(value, engine, result);
     TZOVOrovuzObject* box = LiveScriptObject(FKept[kind]);
-    // Objects belong to the thread that made them (a run on another thread removes its own); a
-    // class the script declared since may have taken the kind's boxes over.
-    if (box && box->ThreadID == std::this_thread::get_id() && engine.KindOf(*box) == ObjectKind(kind)) {
+    if (Reusable(box, kind, engine)) {
         box->SetDefaultValue(BoxedValue(kind, value));
         result = FKept[kind];
     } else {

@@ -5,6 +5,7 @@
 #include "framework/core/Variant.h"
 
 class TVOVValueEngine;
+class TZOVOrovuzObject;
 
 // The objects member references box primitives into, for a member of a text, a number or a
 // Boolean. To a script every such access makes a new object (which it may keep as `this`, or
@@ -31,6 +32,8 @@ public:
     // A member of that box was read as a value through `ref`, which nothing reads again before
     // it is bound again: the box is kept for the next primitive of its kind.
     void KeepRead(std::int32_t ref, const Variant& object);
+    // The box Box would give a text now without making one (null when it would make one).
+    const Variant* KeptTextBox(TVOVValueEngine& engine) const;
 
 private:
     // The primitives whose boxes are lent, by the kind ToObject boxes them into.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/PublishedRowMemos.h"
 #include "script/engine/PureRealRoutines.h"
+#include "script/engine/PureTextMembers.h"
 #include "script/engine/TryStack.h"
 
 class TCompiledRoutines;
@@ -28,6 +30,8 @@ class TCompiledStretch;
 struct TStretchMethodCall;
 struct TPreparedMethodCall;
 struct TStretchRoutineCall;
+struct TStretchTextMember;
+struct TPreparedTextMember;
 struct TPreparedRoutineCall;
 union TNativeSlot;
 class TVOVArray;
@@ -65,6 +69,12 @@ public:
     // The pure work of global host routine n when a call of it with `arguments` arguments would
     // do nothing else (see PureRealRoutines.h); null otherwise.
     virtual TPureRealRoutine PureRealRoutine(std::int32_t /*n*/, int /*arguments*/) { return nullptr; }
+    // The pure work of host routine `definition` answering member `name` of a text's box (empty:
+    // the routine is the member) when a call of it with `arguments` arguments would do nothing
+    // else (see PureTextMembers.h); null otherwise.
+    virtual TPureTextMember PureTextMember(TVOVDefinition& /*definition*/, std::string_view /*name*/, int /*arguments*/) {
+        return nullptr;
+    }
 };
 
 // The code of one engine: the rows, the virtual machine that runs them and its debugger state.
@@ -284,6 +294,14 @@ public:
     bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, TStretchRoutineCall& call) const;
     bool TakesStretchArguments(std::int32_t n, const TStretchRoutineCall& call) const;
     bool PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared);
+    // For a compiled loop: whether a text member read may be made on the text its variable holds
+    // now, leaving what the rows' reference and call rows would leave (StretchTextMembers.cpp).
+    bool PrepareStretchTextMember(const TStretchTextMember& read, TPreparedTextMember& prepared);
+    bool LeftAsTheCallLeavesIt(const TStretchTextMember& read, const Variant& box);
+    bool FindTextMember(const TVOVClassRec& record, const TVOVCodeRec& row, std::int32_t ref, std::int32_t access,
+                        const TVOVMemberRec*& member) const;
+    TPureTextMember PureTextMemberOn(TZOVOrovuzObject& box, const TStretchTextMember& read, const TVOVCodeRec& row,
+                                     bool& countsArguments);
     // For a compiled loop: the pure work of the host routine call row `n` calls with its
     // arguments, when that call would do nothing else; null otherwise (StretchRoutineCalls.cpp).
     TPureRealRoutine PureRealRoutineAt(std::int32_t n) const;

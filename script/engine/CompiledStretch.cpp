@@ -697,6 +697,47 @@ struct TCompiledStretch::TBuilder {
         return EmitCall(C::MethodCall, S.FMethodCalls, call, result, from, n, k);
     }
 
+    // A member of the text a variable holds now (`k.length`, `k.charCodeAt(i)`): the member
+    // reference row, the pushes of its integer arguments and the call row, as one operation. The
+    // reference symbol must be as that call leaves it: holding the integer (a variable of the
+    // reference row's access, in a cell of its own) when the call stores into it, else still
+    // bound to the box (checked at each run, with whether the member is one the stretch reads).
+    bool TranslateTextMember(std::int32_t n) {
+        const TVOVCodeRec& reference = Code.Row(n);
+        TStretchTextMember read;
+        read.Holder = reference.Arg1;
+        read.Reference = reference.Res;
+        read.Access = reference.Arg2 & 0xFF;
+        if (RunAgainOnMiss || !HoldsTextNow(read.Holder) || read.Reference <= 0 || read.Reference > Table.Card()) return false;
+        const std::size_t from = S.FOps.size();
+        const std::int32_t k = TranslateArguments(n + 1, read, [](const TVOVCodeRec& row) { return row.Op == OP_CALL; });
+        if (k == 0) return false;
+        const TVOVCodeRec& callRow = Code.Row(k);
+        if (callRow.Arg1 != read.Reference || callRow.Res <= 0 || callRow.Arg2 != read.ArgumentCount) return false;
+        const TVOVSymbolRec& entry = Table.Entry(read.Reference);
+        if (Table.GetMemberAccess(read.Reference) != read.Access) return false;
+        int r = -1;
+        if (callRow.Res == read.Reference) {
+            if (entry.Kind != KindVAR || !Table.IsInternalAddress(entry.Addr)) return false;
+            const bool byId = S.FInRoutine;
+            r = Register(byId ? read.Reference : reinterpret_cast<std::intptr_t>(entry.Addr), byId);
+        } else if (entry.Kind != KindREF || !CallResult(callRow, false, r)) {
+            return false;
+        }
+        if (!Stores(r, TNativeType::Integer)) return false;
+        read.CallRow = k;
+        return EmitCall(C::TextMember, S.FTextMembers, read, r, from, n, k);
+    }
+
+    // Whether a variable holds a text now, in a cell of its own.
+    bool HoldsTextNow(std::int32_t id) const {
+        if (id <= 0 || id > Table.Card()) return false;
+        const TVOVSymbolRec& entry = Table.Entry(id);
+        if (entry.Kind != KindVAR || BorrowsACell(Table, entry)) return false;
+        const Variant* held = GetTerminal(entry.Addr);
+        return held && held->VType == varString;
+    }
+
     // The register of a call's result, where the call row's own store puts it (-1 when the row
     // stores none); false when that store is no variable's own cell or the register cannot take it.
     bool CallResult(const TVOVCodeRec& callRow, bool givesBoolean, int& result, bool givesReal = false) {
@@ -902,7 +943,8 @@ struct TCompiledStretch::TBuilder {
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
         if (row.Op == OP_CREATE_REF)
-            return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateMethodCall(n);
+            return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateTextMember(n) ||
+                   TranslateMethodCall(n);
         if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);

@@ -5,9 +5,11 @@
 #include "framework/core/Variant.h"
 #include "script/engine/CodeRows.h"
 #include "script/engine/PureRealRoutines.h"
+#include "script/engine/PureTextMembers.h"
 #include "script/engine/RememberedField.h"
 
 class TVOVCode;
+class TZOVOrovuzObject;
 class TVOVStack;
 class TVOVSymbolTable;
 
@@ -85,6 +87,9 @@ enum class TStretchCode : std::uint8_t {
     // The length of the array the Held register A holds, into R (Next: its TStretchElementField,
     // whose Read.Reference is the reference symbol the rows leave the length in).
     ReadArrayLength,
+    // A member of the text a variable holds, read by its pure work (Next: its TStretchTextMember;
+    // R the reference symbol's register, where the call row leaves the integer).
+    TextMember,
 };
 
 struct TStretchOp {
@@ -214,6 +219,33 @@ struct TStretchRealCall {
     TPureRealRoutine Native = nullptr;
 };
 
+// A member of the text the variable Holder holds, which its class reads by a host routine
+// registered as pure (PureTextMembers.h): the member reference row (reference symbol Reference,
+// with Access), the rows pushing its integer arguments, from registers Arguments, and call row
+// CallRow, which leaves the integer in the reference symbol itself.
+struct TStretchTextMember {
+    static constexpr int kMaxArguments = 4;
+    std::int32_t Holder = 0;
+    std::int32_t Reference = 0;
+    std::int32_t Access = 0;
+    std::int32_t CallRow = 0;
+    int ArgumentCount = 0;
+    std::uint16_t Arguments[kMaxArguments] = {};
+};
+
+// What a run of a stretch found for one of its text member reads the first time it made it: the
+// text's cell, the box the rows would give it (kept for texts), whether that box holds the text
+// already, the member's pure work, and whether the rows' call leaves its argument count (a member
+// the class declares is called as a routine; its catch-all reader is not). Nothing a compiled run
+// does writes a text or changes a class, and only these reads give the box a text.
+struct TPreparedTextMember {
+    const Variant* Text;
+    TZOVOrovuzObject* Box;
+    bool BoxHoldsText;
+    TPureTextMember Native;
+    bool CountsArguments;
+};
+
 // Where the rows go on after a compiled run, and whether it left before its loop was done (a row
 // it does not translate, or cells that do not hold what it was made for).
 struct TStretchEnd {
@@ -245,7 +277,8 @@ public:
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
     bool HoldsHeapValues() const {
-        return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty() || FHoldsObjects;
+        return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty() || FHoldsObjects ||
+               !FTextMembers.empty();
     }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
@@ -271,6 +304,7 @@ private:
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
     std::vector<TStretchRealCall> FRealCalls;
+    std::vector<TStretchTextMember> FTextMembers;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

@@ -215,9 +215,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ObjectsEqual, &&ObjectsDiffer,
         &&ReadIntegerObjectField, &&ReadRealObjectField, &&ReadObjectObjectField, &&MoveObject,
         &&BooleanAnd, &&BooleanOr, &&BooleanXor, &&RealNotGreater, &&RealNotLess, &&RealRoutineCall,
-        &&ReadArrayLength,
+        &&ReadArrayLength, &&TextMember,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::ReadArrayLength) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::TextMember) + 1);
     // The method calls this run made once (the first few of the stretch's).
     constexpr std::size_t kPreparedCalls = 8;
     TPreparedMethodCall prepared[kPreparedCalls];
@@ -226,6 +226,11 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     TPreparedRoutineCall preparedRoutines[kPreparedCalls];
     TPreparedRoutineCall spareRoutine;
     std::uint32_t preparedRoutineOnes = 0;
+    TPreparedTextMember preparedTexts[kPreparedCalls];
+    TPreparedTextMember spareText;
+    std::uint32_t preparedTextOnes = 0;
+    // The text cell whose text the box kept for texts holds now, as the text member reads leave it.
+    const Variant* boxedText = nullptr;
     // The pure host routine calls whose routine this run has found unchanged.
     std::uint32_t checkedRealCalls = 0;
     const TStretchOp* const ops = FOps.data();
@@ -467,6 +472,28 @@ RealRoutineCall: {
 }
 // No operation of a stretch resizes an array it holds: the length is the one the rows would read.
 ReadArrayLength: R.I = static_cast<const TVOVArray*>(B.P)->GetLength(); GO_ON;
+TextMember: {
+    const auto k = std::size_t(op->Next);
+    const TStretchTextMember& read = FTextMembers[k];
+    TPreparedTextMember& ready = k < kPreparedCalls ? preparedTexts[k] : spareText;
+    if (k >= kPreparedCalls || (preparedTextOnes & (1u << k)) == 0) {
+        if (!code.PrepareStretchTextMember(read, ready)) goto Miss;
+        if (k < kPreparedCalls) preparedTextOnes |= 1u << k;
+        if (ready.BoxHoldsText) boxedText = ready.Text;
+    }
+    // The reference row gives the box the text it reads (a loop reading two texts in turn).
+    if (boxedText != ready.Text) {
+        ready.Box->SetDefaultValue(*ready.Text);
+        boxedText = ready.Text;
+    }
+    std::int32_t arguments[TStretchTextMember::kMaxArguments];
+    for (int j = 0; j < read.ArgumentCount; ++j) arguments[j] = r[read.Arguments[j]].I;
+    std::int32_t value = 0;
+    if (!ready.Native(ready.Text->Text(), arguments, value)) goto Miss;
+    R.I = value;
+    if (ready.CountsArguments) code.ParamCount = read.ArgumentCount;  // as the call row leaves it
+    GO_ON;
+}
 Miss:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, true};

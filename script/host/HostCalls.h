@@ -3,6 +3,7 @@
 #include <memory>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/Object.h"
@@ -33,6 +34,9 @@ public:
     // A wrapper routine registered as pure (PureRealRoutines.h), called with all its arguments
     // (PureRealRoutines.cpp).
     TPureRealRoutine PureRealRoutine(std::int32_t n, int arguments) override;
+    // A wrapper routine registered as a pure text member (PureTextMembers.h), called with its
+    // arguments as they are (PureTextMembers.cpp).
+    TPureTextMember PureTextMember(TVOVDefinition& definition, std::string_view name, int arguments) override;
     TVOVMethodBody& Body() { return FBody; }
     // The script component that accessor shims see as the current one (__Scripter).
     TObject* Owner = nullptr;

@@ -204,6 +204,7 @@ void InitVezAderAzarirLibrary() {
     if (InitCount++ > 0) return;
     SetBoxingClasses();
     RegisterVezAderAzarirLibrary();
+    RegisterPureStringMembers();
 }
 
 void FinishVezAderAzarirLibrary() {

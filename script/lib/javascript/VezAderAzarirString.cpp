@@ -8,6 +8,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/MethodBody.h"
 #include "script/engine/ScriptConversions.h"
+#include "script/host/PureTextMembers.h"
 #include "script/lib/javascript/VezAderAzarirCalls.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
 #include "script/lib/javascript/VezAderAzarirSlices.h"
@@ -50,9 +51,36 @@ void ConstructNumber(TVOVMethodBody& body) {
     ConstructHolding<TVEZAderAzarirNumberObject>(body, "Number", value);
 }
 
+namespace {
+
+// The members below as compiled loops read them on a text: bytes, positions from 0, and -1 for a
+// position outside the text.
+bool ByteCount(const std::string& text, const std::int32_t*, std::int32_t& result) {
+    result = static_cast<std::int32_t>(text.size());
+    return true;
+}
+
+std::int32_t ByteAt(const std::string& text, std::int32_t i) {
+    return i >= 0 && i < static_cast<std::int32_t>(text.size()) ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) : -1;
+}
+
+bool ByteCodeAt(const std::string& text, const std::int32_t* arguments, std::int32_t& result) {
+    result = ByteAt(text, arguments[0]);
+    return true;
+}
+
+}  // namespace
+
+void RegisterPureStringMembers() {
+    RegisterPureTextMember(&ReadStringMember, "length", &ByteCount);
+    RegisterPureTextMember(&CharCodeAt, std::string(), &ByteCodeAt);
+}
+
 void ReadStringMember(TVOVMethodBody& body) {
     if (body.Name == "length") {
-        body.Result->SetAsInteger(static_cast<std::int32_t>(CalledTextValue(body).Text().size()));
+        std::int32_t count = 0;
+        ByteCount(CalledTextValue(body).Text(), nullptr, count);
+        body.Result->SetAsInteger(count);
         return;
     }
     Variant value;
@@ -74,11 +102,7 @@ void CharAt(TVOVMethodBody& body) {
 
 void CharCodeAt(TVOVMethodBody& body) {
     const Variant text = CalledTextValue(body);
-    const std::string& s = text.Text();
-    const std::int32_t i = body.ParamCount > 0 ? NumberArgument(body, 0) : -1;
-    body.Result->SetAsInteger(i >= 0 && i < static_cast<std::int32_t>(s.size())
-                                  ? static_cast<unsigned char>(s[static_cast<std::size_t>(i)])
-                                  : -1);
+    body.Result->SetAsInteger(ByteAt(text.Text(), body.ParamCount > 0 ? NumberArgument(body, 0) : -1));
 }
 
 void StringConcat(TVOVMethodBody& body) {

@@ -9,6 +9,9 @@ namespace vezAderAzarir {
 void ConstructString(TVOVMethodBody& body);
 void ConstructNumber(TVOVMethodBody& body);
 void ReadStringMember(TVOVMethodBody& body);
+// Declares `length` and charCodeAt pure text members (script/host/PureTextMembers.h), so that
+// compiled loops read them on the text itself.
+void RegisterPureStringMembers();
 void StringValueOf(TVOVMethodBody& body);
 void CharAt(TVOVMethodBody& body);
 void CharCodeAt(TVOVMethodBody& body);

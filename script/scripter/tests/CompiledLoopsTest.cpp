@@ -494,6 +494,45 @@ const TLanguageProgram ArrayLengthPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(ArrayLengths, CompiledLoopsTest, ::testing::ValuesIn(ArrayLengthPrograms),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Loops that read members of texts (`k.length`, `k.charCodeAt(i)`): texts of double-byte
+// characters and empty ones, positions before and past the end, two texts in turn, a variable
+// given another text or a number inside the loop (the read fails at its line), a text written by
+// the loop itself; no read leaves an object the rows would not.
+const TLanguageProgram TextMemberPrograms[] = {
+    {"TextMembersOfDoubleByteAndEmptyTexts",
+     "int before = ScriptObjectListCount();\n"
+     "function code(string k) { int h = 0; for (int i = -2; i < k.length + 2; i++) h = h * 3 + k.charCodeAt(i) + k.length; return h; }\n"
+     "print code(\"ab\"), code(\"\x82\xa0\x82\xa2x\"), code(\"\");\n"
+     "string g = \"\x83\x41z\"; int n = 0;\n"
+     "for (int i = 0; i < 12; i++) n = n + g.charCodeAt(i % 5 - 1) * g.length;\n"
+     "print n, ScriptObjectListCount() - before;",
+     "3901\n190087\n-40\n2286\n1\n"},
+    {"TwoTextsReadInTurn",
+     "function mix(string a, string b) { int s = 0; for (int i = 0; i < 7; i++) s = s * 5 + a.charCodeAt(i) - b.charCodeAt(i + 1) + a.length * b.length; return s; }\n"
+     "print mix(\"hello\", \"\x82\xa0-\"), mix(\"\", \"ab\");",
+     "-322485\n-1546875\n"},
+    {"AVariableGivenAnotherTextOrANumberInsideTheLoop",
+     "var a = [\"abcd\", \"xy\", \"\x82\xa0\", \"long text\", 25]; var v = a[0]; int n = 0;\n"
+     "for (int i = 0; i < 8; i++) { if (i == 2) v = a[1]; if (i == 4) v = a[2]; if (i == 6) v = a[3]; n = n * 3 + v.length + v.charCodeAt(i % 3); }\n"
+     "print n;\n"
+     "for (int i = 0; i < 6; i++) { if (i == 3) v = a[4]; n = n + v.charCodeAt(0); }\n"
+     "print n;",
+     "310224\nerror@4: Invalid variant operation\n"},
+    {"ATextTheLoopWritesItself",
+     "string t = \"a\"; int n = 0;\n"
+     "for (int i = 0; i < 6; i++) { n = n * 2 + t.length + t.charCodeAt(i); t = t + \"\x82\xa0\"; }\n"
+     "print n, t.length;",
+     "7611\n13\n"},
+    {"AClassOfTheScriptNamedString",
+     "function sum(string k) { int n = 0; for (int i = 0; i < 6; i++) n = n * 2 + k.charCodeAt(i % 3); return n; }\n"
+     "class String { function charCodeAt(int i) { return i + 5; } }\n"
+     "print sum(\"abc\");\n",
+     "351\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(TextMembers, CompiledLoopsTest, ::testing::ValuesIn(TextMemberPrograms),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Loops that read a field of the object an element holds (`a[i].v`). An element that holds no
 // object of the class the read was made for, a field of another type, an index outside the array
 // or an object destroyed is the rows' to read or fail, at its line.

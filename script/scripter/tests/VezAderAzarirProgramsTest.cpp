@@ -50,6 +50,15 @@ const TLanguageProgram Programs[] = {
      "try { throw 1; } catch (e) { print \"one\"; } catch (f) { print \"two\"; }\n"
      "try { try { throw 2; } catch (e) { throw e + 1; } catch (f) { print \"inner\"; } } catch (o) { print \"outer \" + o; }",
      "one\nouter 3\n"},
+    // Text members read in loops (charCodeAt is a call there, `length` an operand): texts of
+    // double-byte characters, positions past the end, a text given a property inside the loop.
+    {"TextMembersReadInLoops",
+     "function sum(s) { var n = 0; for (var i = 0; i < 6; i++) n = n * 2 + s.charCodeAt(i % 4) + s.length; return n; }\n"
+     "print sum(\"ab\x82\xa0\"), sum(\"\x82\xa0x\"), sum(\"\");\n"
+     "var t = \"cd\"; var m = 0;\n"
+     "for (var i = 0; i < 6; i++) { if (i == 3) t.charCodeAt = 5; m = m * 3 + t.charCodeAt(i % 2); }\n"
+     "print m, typeof t.charCodeAt;",
+     "6896\n8285\n-63\n36127\nundefined\n"},
     {"ConstructorsAndPrototypes",
      "function Point(x, y) { this.x = x; this.y = y; }\n"
      "Point.prototype.sum = function (k) { return this.x + this.y + k; };\n"

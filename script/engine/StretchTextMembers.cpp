@@ -1,0 +1,110 @@
+// Members of texts read inside compiled loops (`k.length`, `k.charCodeAt(i)`): where the rows
+// box the text into the box kept for texts and make the host call, a compiled loop reads the
+// member's pure work on the text itself. It does so only where the rows' two rows would leave
+// everything as they leave it but the box's text, which the loop gives it as the reference row
+// does: the box is the one kept for texts, the reference symbol is as the call leaves it, and the
+// call would reach a host routine of the box's class registered as pure.
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassRecords.h"
+#include "script/engine/Code.h"
+#include "script/engine/CompiledStretch.h"
+#include "script/engine/Definition.h"
+#include "script/engine/EngineStrings.h"
+#include "script/engine/ReferenceBinding.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
+#include "script/engine/SymbolTable.h"
+
+namespace {
+
+// The text a variable holds, as the reference row reads it; null for any other value, and for a
+// symbol that borrows an element's cell (the array may let it go).
+const Variant* HeldText(TVOVSymbolTable& table, std::int32_t id) {
+    if (id <= 0 || id > table.Card()) return nullptr;
+    const TVOVSymbolRec& entry = table.Rec(id);
+    if (entry.Kind != KindVAR || BorrowsACell(table, entry)) return nullptr;
+    const Variant* held = GetTerminal(entry.Addr);
+    return held && held->VType == varString ? held : nullptr;
+}
+
+// Whether the box holds the very text: the reference row would put it in again.
+bool BoxHolds(const TZOVOrovuzObject& box, const Variant& text) {
+    const Variant value = box.DefaultValue();
+    return value.VType == varString && value.Text() == text.Text();
+}
+
+}  // namespace
+
+// The reference symbol as the call row leaves it: holding the member's value when the row stores
+// into it (a variable in its own cell), else bound to the box.
+bool TVOVCode::LeftAsTheCallLeavesIt(const TStretchTextMember& read, const Variant& box) {
+    const TVOVSymbolRec& reference = FSymbolTable.Rec(read.Reference);
+    if (Row(read.CallRow).Res != read.Reference) return RefersTo(FSymbolTable, read.Reference, box, read.Access);
+    return reference.Kind == KindVAR && FSymbolTable.GetMemberAccess(read.Reference) == read.Access &&
+           FSymbolTable.IsInternalAddress(reference.Addr);
+}
+
+bool TVOVCode::PrepareStretchTextMember(const TStretchTextMember& read, TPreparedTextMember& prepared) {
+    if (!HostCaller) return false;
+    const Variant* text = HeldText(FSymbolTable, read.Holder);
+    if (!text) return false;
+    const Variant* kept = FAccessBoxes.KeptTextBox(FValues);
+    TZOVOrovuzObject* box = kept ? LiveScriptObject(*kept) : nullptr;
+    if (!box || !LeftAsTheCallLeavesIt(read, *kept)) return false;
+    const TVOVCodeRec& row = Row(read.CallRow);
+    prepared.Native = PureTextMemberOn(*box, read, row, prepared.CountsArguments);
+    if (!prepared.Native) return false;
+    // The reference row made the box the latest, and the call took it and kept it again.
+    FAccessBoxes.ForgetAll();
+    prepared.Text = text;
+    prepared.Box = box;
+    prepared.BoxHoldsText = BoxHolds(*box, *text);
+    return true;
+}
+
+// The member of the box's class the call row reaches, as ReferencedMember finds it: remembered
+// by the row, or looked up. False for a name that may reach the class's constructor.
+bool TVOVCode::FindTextMember(const TVOVClassRec& record, const TVOVCodeRec& row, std::int32_t ref, std::int32_t access,
+                              const TVOVMemberRec*& member) const {
+    if (RemembersMember(row, &record, access)) {
+        member = reinterpret_cast<const TVOVMemberRec*>(row.ResCache);
+        return true;
+    }
+    const std::string& name = FSymbolTable.GetName(ref);
+    if (StrEql(name, record.Name) || StrEql(name, "New")) return false;
+    member = record.FindMember(FSymbolTable.GetNameIndex(ref), static_cast<TVOVMemberAccess>(access), Upcase || record.IsCaseInsensitive());
+    return true;
+}
+
+// As MemberCallOn reaches the member on the box: a member of the box's class that is a host
+// routine reading only the called value, or, for a name the class and the box have none for, the
+// class's catch-all reader, which reads only the value too (UnknownMemberCall, AccessUnknown).
+TPureTextMember TVOVCode::PureTextMemberOn(TZOVOrovuzObject& box, const TStretchTextMember& read, const TVOVCodeRec& row,
+                                           bool& countsArguments) {
+    const TVOVClassRec* record = box.ClassRec;
+    const auto access = static_cast<TVOVMemberAccess>(read.Access);
+    const TVOVMemberRec* member = nullptr;
+    if (!record || access == maMyBase || row.CallSubID != 0 || row.Res <= 0 || !FindTextMember(*record, row, read.Reference, access, member))
+        return nullptr;
+    if (member) {
+        if (member->IsPublished || HasModifier(member->Modifiers, modPRIVATE) || (row.AltID != 0 && row.AltID != member->ID))
+            return nullptr;
+        TVOVDefinition* def = member->Definition;
+        if (!def || def->Kind != dkMethod || !def->ReadsCalledValueOnly) return nullptr;
+        countsArguments = true;
+        return HostCaller->PureTextMember(*def, std::string_view(), read.ArgumentCount);
+    }
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(read.Reference);
+    TVOVClassDefinition* def = box.IsImported() ? box.GetClassDef() : nullptr;
+    if (!def || !def->GetProcDef || !def->GetProcDef->ReadsCalledValueOnly || !box.Instance() || box.SafeGet(nameIndex))
+        return nullptr;
+    const TVOVClassEngine* engine = box.Scripter();
+    if (!engine) return nullptr;
+    const TVOVNameList& names = const_cast<TVOVClassEngine*>(engine)->NameList();
+    if (nameIndex <= 0 || nameIndex >= names.Count()) return nullptr;
+    const std::string& asRead = names.Get(nameIndex);
+    if (box.HasPublishedProperty(asRead)) return nullptr;
+    countsArguments = false;
+    return HostCaller->PureTextMember(*def->GetProcDef, asRead, read.ArgumentCount);
+}
