@@ -2,30 +2,35 @@
 
 #include <new>
 
-namespace {
-constinit TObjectHandleTable::TDirectory processDirectory;
-}  // namespace
+constinit TObjectHandleSlots processObjectSlots;
 
-constinit TProcessObjectHandles processObjectHandles(processDirectory);
+TObjectHandleTable& ObjectHandles() {
+    // Never destroyed: objects may still be destroyed by other statics at exit.
+    static TObjectHandleTable* table = new TObjectHandleTable(processObjectSlots);
+    return *table;
+}
 
 TObjectHandleTable::~TObjectHandleTable() {
-    for (auto& segment : FDirectory.Segments) delete segment.load(std::memory_order_relaxed);
+    for (auto& segment : FSlots.Segments) delete segment.exchange(nullptr, std::memory_order_relaxed);
 }
 
 std::atomic<std::uint64_t>& TObjectHandleTable::WordOf(std::uint32_t index) const {
-    return FDirectory.Segments[index >> kSegmentBits].load(std::memory_order_relaxed)->Words[index & kOffsetMask];
+    return FSlots.Segments[index >> TObjectHandleSlots::kSegmentBits].load(std::memory_order_relaxed)
+        ->Words[index & TObjectHandleSlots::kOffsetMask];
 }
 
 std::uint32_t& TObjectHandleTable::NextFreeOf(std::uint32_t index) {
-    return FDirectory.Segments[index >> kSegmentBits].load(std::memory_order_relaxed)->NextFree[index & kOffsetMask];
+    return FSlots.Segments[index >> TObjectHandleSlots::kSegmentBits].load(std::memory_order_relaxed)
+        ->NextFree[index & TObjectHandleSlots::kOffsetMask];
 }
 
 std::uint32_t TObjectHandleTable::MakeSlot() {
-    if (FSlots > kIndexMask) throw std::bad_alloc();
-    const std::uint32_t index = FSlots;
+    if (FSlotsMade > TObjectHandleSlots::kIndexMask) throw std::bad_alloc();
+    const std::uint32_t index = FSlotsMade;
     // Published only once zeroed: a check on another thread may read it at once.
-    if ((index & kOffsetMask) == 0) FDirectory.Segments[index >> kSegmentBits].store(new TSegment(), std::memory_order_release);
-    ++FSlots;
+    if ((index & TObjectHandleSlots::kOffsetMask) == 0)
+        FSlots.Segments[index >> TObjectHandleSlots::kSegmentBits].store(new TObjectHandleSlots::TSegment(), std::memory_order_release);
+    ++FSlotsMade;
     return index;
 }
 
@@ -35,11 +40,11 @@ std::uint64_t TObjectHandleTable::Take() {
     std::uint32_t index = FFirstFree;
     if (index != kNoSlot) {
         FFirstFree = NextFreeOf(index);
-        uses = ((WordOf(index).load(std::memory_order_relaxed) & ~kFree) >> kIndexBits) + 1;
+        uses = ((WordOf(index).load(std::memory_order_relaxed) & ~kFree) >> TObjectHandleSlots::kIndexBits) + 1;
     } else {
         index = MakeSlot();
     }
-    const std::uint64_t handle = uses << kIndexBits | index;
+    const std::uint64_t handle = uses << TObjectHandleSlots::kIndexBits | index;
     WordOf(index).store(handle, std::memory_order_release);
     ++FLive;
     return handle;
@@ -51,12 +56,12 @@ void TObjectHandleTable::GiveBack(std::uint64_t handle) {
 }
 
 void TObjectHandleTable::GiveBackHeld(std::uint64_t handle) {
-    const auto index = static_cast<std::uint32_t>(handle & kIndexMask);
+    const auto index = static_cast<std::uint32_t>(handle & TObjectHandleSlots::kIndexMask);
     std::atomic<std::uint64_t>& word = WordOf(index);
     if (word.load(std::memory_order_relaxed) != handle) return;  // given back already
     word.store(handle | kFree, std::memory_order_release);
     --FLive;
-    if ((handle >> kIndexBits) >= FMostUses) {
+    if ((handle >> TObjectHandleSlots::kIndexBits) >= FMostUses) {
         ++FRetired;
         return;
     }
@@ -66,5 +71,5 @@ void TObjectHandleTable::GiveBackHeld(std::uint64_t handle) {
 
 TObjectHandleTable::TCounts TObjectHandleTable::Counts() const {
     std::lock_guard hold(FLock);
-    return {FLive, FSlots, FRetired};
+    return {FLive, FSlotsMade, FRetired};
 }

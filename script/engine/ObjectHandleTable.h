@@ -15,27 +15,42 @@
 // is ever given twice. Slots sit in segments that never move or go back while the table lives:
 // a check is two reads without a lock, from any thread; taking and giving back a handle take the
 // table's lock. The memory kept is the peak count of slots, in whole segments.
-class TObjectHandleTable {
-public:
+
+// The slots of a table: what a check reads. All null at first, so the process's slots are ready
+// before any code runs and the program carries no image of them.
+struct TObjectHandleSlots {
     static constexpr unsigned kIndexBits = 28;
     static constexpr unsigned kUseBits = 20;  // index and count fill the 48 bits a value has spare
-    static constexpr std::uint32_t kMostUses = (std::uint32_t(1) << kUseBits) - 1;
+    static constexpr std::uint64_t kIndexMask = (std::uint64_t(1) << kIndexBits) - 1;
     static constexpr unsigned kSegmentBits = 12;
     static constexpr std::uint32_t kSegmentSlots = std::uint32_t(1) << kSegmentBits;
+    static constexpr std::uint32_t kOffsetMask = kSegmentSlots - 1;
 
     struct TSegment {
         std::atomic<std::uint64_t> Words[kSegmentSlots];
         // The next free slot after this one while it is free.
         std::uint32_t NextFree[kSegmentSlots];
     };
-    // Where the segments of a table are found, all null at first.
-    struct TDirectory {
-        std::atomic<TSegment*> Segments[std::size_t(1) << (kIndexBits - kSegmentBits)]{};
-    };
+
+    // Whether the handle was taken and not given back. Any number that was never a handle is
+    // not live either: slot 0 is the first one made and never holds 0 again, every other slot
+    // made holds a count of at least 1, and slots not made yet are in no segment or hold 0.
+    bool Lives(std::uint64_t handle) const {
+        const auto index = static_cast<std::uint32_t>(handle & kIndexMask);
+        const TSegment* segment = Segments[index >> kSegmentBits].load(std::memory_order_acquire);
+        return segment && segment->Words[index & kOffsetMask].load(std::memory_order_acquire) == handle;
+    }
+
+    std::atomic<TSegment*> Segments[std::size_t(1) << (kIndexBits - kSegmentBits)]{};
+};
+
+class TObjectHandleTable {
+public:
+    static constexpr std::uint32_t kMostUses = (std::uint32_t(1) << TObjectHandleSlots::kUseBits) - 1;
 
     // `mostUses` below kMostUses lets a test see a slot run out.
-    constexpr explicit TObjectHandleTable(TDirectory& directory, std::uint32_t mostUses = kMostUses)
-        : FDirectory(directory), FMostUses(mostUses) {}
+    explicit TObjectHandleTable(TObjectHandleSlots& slots, std::uint32_t mostUses = kMostUses)
+        : FSlots(slots), FMostUses(mostUses) {}
     ~TObjectHandleTable();
     TObjectHandleTable(const TObjectHandleTable&) = delete;
     TObjectHandleTable& operator=(const TObjectHandleTable&) = delete;
@@ -43,15 +58,7 @@ public:
     // A new handle, live until given back. Raises std::bad_alloc when every index is taken.
     std::uint64_t Take();
     void GiveBack(std::uint64_t handle);
-
-    // Whether the handle was taken and not given back. Any number that was never a handle is
-    // not live either: slot 0 is the first one made and never holds 0 again, every other slot
-    // made holds a count of at least 1, and slots not made yet are in no segment or hold 0.
-    bool Lives(std::uint64_t handle) const {
-        const auto index = static_cast<std::uint32_t>(handle & kIndexMask);
-        const TSegment* segment = FDirectory.Segments[index >> kSegmentBits].load(std::memory_order_acquire);
-        return segment && segment->Words[index & kOffsetMask].load(std::memory_order_acquire) == handle;
-    }
+    bool Lives(std::uint64_t handle) const { return FSlots.Lives(handle); }
 
     struct TCounts {
         std::uint64_t Live = 0;     // handles taken and not given back
@@ -72,8 +79,6 @@ public:
     };
 
 private:
-    static constexpr std::uint64_t kIndexMask = (std::uint64_t(1) << kIndexBits) - 1;
-    static constexpr std::uint32_t kOffsetMask = kSegmentSlots - 1;
     static constexpr std::uint32_t kNoSlot = ~std::uint32_t(0);
     // Set in a slot's word while no object has it; no handle has the bit.
     static constexpr std::uint64_t kFree = std::uint64_t(1) << 63;
@@ -83,24 +88,18 @@ private:
     std::uint32_t MakeSlot();
     void GiveBackHeld(std::uint64_t handle);
 
-    TDirectory& FDirectory;
+    TObjectHandleSlots& FSlots;
     const std::uint32_t FMostUses;
     mutable std::mutex FLock;
     // The free slots, the one freed last first (its word is likely still in the cache).
     std::uint32_t FFirstFree = kNoSlot;
-    std::uint32_t FSlots = 0;
+    std::uint32_t FSlotsMade = 0;
     std::uint64_t FLive = 0;
     std::uint64_t FRetired = 0;
 };
 
-// The table of every script object of the process, made before any code runs and never
-// destroyed: objects may still be destroyed by other statics at exit. Its directory is apart,
-// all zero, so the program carries no image of it.
-union TProcessObjectHandles {
-    constexpr explicit TProcessObjectHandles(TObjectHandleTable::TDirectory& directory) : Table(directory) {}
-    ~TProcessObjectHandles() {}
-    TObjectHandleTable Table;
-};
-extern constinit TProcessObjectHandles processObjectHandles;
+// The slots and the table of every script object of the process.
+extern constinit TObjectHandleSlots processObjectSlots;
+TObjectHandleTable& ObjectHandles();
 
-inline TObjectHandleTable& ObjectHandles() { return processObjectHandles.Table; }
+inline bool IsLiveObjectHandle(std::uint64_t handle) { return processObjectSlots.Lives(handle); }

@@ -79,7 +79,7 @@ Variant ObjectValue(TZOVOrovuzObject* object, std::uint64_t handle) {
 }
 
 TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
-    if (v.VType != varScriptObject || !v.VPointer || !ObjectHandles().Lives(HandleOf(v))) return nullptr;
+    if (v.VType != varScriptObject || !v.VPointer || !IsLiveObjectHandle(HandleOf(v))) return nullptr;
     return static_cast<TZOVOrovuzObject*>(v.VPointer);
 }
 

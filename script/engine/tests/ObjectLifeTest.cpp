@@ -11,12 +11,13 @@
 
 namespace {
 
-constexpr std::uint64_t kIndexMask = (std::uint64_t(1) << TObjectHandleTable::kIndexBits) - 1;
+constexpr std::uint64_t kIndexMask = TObjectHandleSlots::kIndexMask;
+constexpr unsigned kIndexBits = TObjectHandleSlots::kIndexBits;
 
 // A table of its own, so its counts are the test's alone.
 struct TOwnTable {
-    explicit TOwnTable(std::uint32_t mostUses = TObjectHandleTable::kMostUses) : Table(*Directory, mostUses) {}
-    std::unique_ptr<TObjectHandleTable::TDirectory> Directory = std::make_unique<TObjectHandleTable::TDirectory>();
+    explicit TOwnTable(std::uint32_t mostUses = TObjectHandleTable::kMostUses) : Table(*Slots, mostUses) {}
+    std::unique_ptr<TObjectHandleSlots> Slots = std::make_unique<TObjectHandleSlots>();
     TObjectHandleTable Table;
 };
 
@@ -40,8 +41,8 @@ TEST(ObjectHandleTable, AHandleGivenBackIsNeverLiveAgainThoughItsSlotIsTaken) {
     EXPECT_TRUE(table.Lives(second));
     EXPECT_EQ(table.Counts().Live, 1u);
     // Numbers never given out: no count, another slot's count, slots never made.
-    for (std::uint64_t never : {std::uint64_t(0), second & kIndexMask, second + (std::uint64_t(5) << TObjectHandleTable::kIndexBits),
-                                std::uint64_t(7), (std::uint64_t(1) << TObjectHandleTable::kIndexBits) | 5000, kIndexMask})
+    for (std::uint64_t never : {std::uint64_t(0), second & kIndexMask, second + (std::uint64_t(5) << kIndexBits),
+                                std::uint64_t(7), (std::uint64_t(1) << kIndexBits) | 5000, kIndexMask})
         EXPECT_FALSE(table.Lives(never)) << never;
 }
 
@@ -65,7 +66,7 @@ TEST(ObjectHandleTable, ASlotWhoseCountRunsOutIsRetired) {
 // and handles in slots beyond its first segment are found as they are.
 TEST(ObjectHandleTable, KeepsOnlyThePeakCountOfSlots) {
     TOwnTable own;
-    const std::size_t batch = TObjectHandleTable::kSegmentSlots + 100;
+    const std::size_t batch = TObjectHandleSlots::kSegmentSlots + 100;
     std::vector<std::uint64_t> handles, old;
     for (int round = 0; round < 20; ++round) {
         for (std::size_t i = 0; i < batch; ++i) handles.push_back(own.Table.Take());
