@@ -318,8 +318,8 @@ TZOVOrovuzObject* LiveScriptObject(const Variant& v);
 // The same for an object remembered with its handle.
 TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t handle);
 // Gives back the handles of objects about to be destroyed together, under one hold of the handle
-// table's lock (kept while this lives: no object may be made meanwhile): from then on their
-// values find them destroyed, and their destructors leave the table alone.
+// table's lock (kept while this lives: no object may be made or destroyed meanwhile): from then
+// on their values find them destroyed, and their destructors leave the table alone.
 class TLiveObjectsRelease {
 public:
     TLiveObjectsRelease();
