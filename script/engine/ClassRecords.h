@@ -202,7 +202,7 @@ private:
     TVOVClassRec* AncestorByName() const;
 
     TVOVClassEngine* FScripter;
-    std::uint64_t FClassObjectSerial = 0;
+    std::uint64_t FClassObjectHandle = 0;
     // Empty until an instance is made without host fields.
     std::shared_ptr<const TInstanceSlotPlan> FSlotPlan;
 };

@@ -6,7 +6,7 @@
 class TVOVClassRec;
 class TVOVProperty;
 
-// The bits that tell one script object from every other in a cell: its address and its serial.
+// The bits that tell one script object from every other in a cell: its address and its handle.
 struct TObjectBits {
     const void* Pointer = nullptr;
     std::uint16_t Serial1 = 0;

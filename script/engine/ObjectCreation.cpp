@@ -286,7 +286,7 @@ TZOVOrovuzObject* TVOVClassRec::LiveClassObject() const {
         FScripter->SymbolTable().GetVariant(ClassID, current);
         return LiveScriptObject(current);
     }
-    TZOVOrovuzObject* live = ClassObject ? LiveScriptObject(ClassObject, FClassObjectSerial) : nullptr;
+    TZOVOrovuzObject* live = ClassObject ? LiveScriptObject(ClassObject, FClassObjectHandle) : nullptr;
     return live && FScripter->ObjectList().Holds(*live) ? live : nullptr;
 }
 
@@ -318,7 +318,7 @@ TZOVOrovuzObject* TVOVClassRec::CreateClassObject() {
         }
     }
     ClassObject = object;
-    FClassObjectSerial = object->Serial();
+    FClassObjectHandle = object->Handle();
     // A host class's symbol keeps its class object in the engine's cell for it: the owner's class
     // object binds the nested name to that cell, so a host namespace is reached through it.
     symbols.SetKind(ClassID, KindTYPE);

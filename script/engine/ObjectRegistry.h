@@ -37,7 +37,7 @@ public:
     // a class the engine does not know).
     TZOVOrovuzObject* FindWrapper(const TObject* instance, const TVOVClassRec* record) const;
     TZOVOrovuzObject* FindScriptObjectByIntf(const void* intfVar) const;
-    // Whether the value's object is still in the list (decided by its serial; the object's
+    // Whether the value's object is still in the list (decided by its handle; the object's
     // memory is never read).
     bool HasObject(const Variant& v) const;
     // Whether the object, known to live, is in this list.

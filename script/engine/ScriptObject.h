@@ -9,6 +9,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
 #include "script/engine/EngineLists.h"
+#include "script/engine/ObjectHandleTable.h"
 #include "script/engine/PositionIndex.h"
 
 class TZOVOrovuzObject;
@@ -181,8 +182,9 @@ private:
 // A script object: an instance of a class record (a script class, a structure, a script array,
 // a class object, a namespace, or a wrapper of a host instance, class or interface). Objects are
 // owned by their engine's object list; values only point at them. Every object has a serial
-// number no other object gets while the program runs; a value made from an object carries it, so
-// a use after the object is gone is caught without reading it.
+// number, higher than those of the objects made before it, and a handle (ObjectHandleTable.h);
+// no other object gets either while the program runs. A value made from an object carries the
+// handle, so a use after the object is gone is caught without reading it.
 class TZOVOrovuzObject {
 public:
     // An object of a class record; it joins its engine's object list, which owns it.
@@ -247,6 +249,7 @@ public:
     bool IsImported() const;
     TVOVClassDefinition* GetClassDef() const;
     std::uint64_t Serial() const { return FSerial; }
+    std::uint64_t Handle() const { return FHandle; }
     TObject* Instance() const { return FInstance; }
     // Sets the wrapped host instance (the engine's object list keeps an index of them).
     void SetInstance(TObject* instance);
@@ -264,7 +267,7 @@ public:
     bool CheckForbidden = false;
     bool IsClassObject = false;
     bool DontFree = false;
-    // Set by TLiveObjectsRelease: the object already left the table of live objects.
+    // Set by TLiveObjectsRelease: the object's handle was given back already.
     bool LeftLiveObjects = false;
     // The engine's object list holding the object, null while none does: read only once the
     // object is known to live, so the list needs no table of its own.
@@ -289,6 +292,7 @@ private:
 
     TVOVValueEngine* FEngine;
     std::uint64_t FSerial;
+    std::uint64_t FHandle;
     TObject* FInstance = nullptr;
     IInterface* FIntf = nullptr;
 };
@@ -298,7 +302,7 @@ using TZOVOrovuzObjectClass = TZOVOrovuzObject* (*)(TVOVClassRec* classRec);
 template <class T>
 TZOVOrovuzObject* ScriptObjectClassOf(TVOVClassRec* classRec) { return new T(classRec); }
 
-// The value of an object (code 14): the pointer in the payload, the serial in the reserved words.
+// The value of an object (code 14): the pointer in the payload, the handle in the reserved words.
 Variant ScriptObjectToVariant(TZOVOrovuzObject* object);
 // The object of a code-14 value. Raises TZOVOrovuzFailure: "Function not found" for an empty
 // value, "Incompatible types" for another code, "Object has been destroyed" for a dead object.
@@ -307,27 +311,25 @@ TZOVOrovuzObject* VariantToScriptObject(const Variant& v);
 // The same for a value whose members are about to be reached: a null object fails with
 // "Object is null" instead.
 TZOVOrovuzObject& ScriptObjectOf(const Variant& v);
-// The value of an object remembered with its serial; its memory is not read.
-Variant ObjectValue(TZOVOrovuzObject* object, std::uint64_t serial);
+// The value of an object remembered with its handle; its memory is not read.
+Variant ObjectValue(TZOVOrovuzObject* object, std::uint64_t handle);
 // The object of a code-14 value when it is still alive; null otherwise.
 TZOVOrovuzObject* LiveScriptObject(const Variant& v);
-// The same for an object remembered with its serial.
-TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t serial);
-// Takes objects about to be destroyed together out of the table of live objects, under one hold
-// of its lock (kept while this lives: no object may be looked up meanwhile): from then
-// on their values find them destroyed, and their destructors skip the table.
+// The same for an object remembered with its handle.
+TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t handle);
+// Gives back the handles of objects about to be destroyed together, under one hold of the handle
+// table's lock (kept while this lives: no object may be made or destroyed meanwhile): from then
+// on their values find them destroyed, and their destructors leave the table alone.
 class TLiveObjectsRelease {
 public:
     TLiveObjectsRelease();
-    ~TLiveObjectsRelease();
     TLiveObjectsRelease(const TLiveObjectsRelease&) = delete;
     TLiveObjectsRelease& operator=(const TLiveObjectsRelease&) = delete;
 
     void Forget(TZOVOrovuzObject& object);
 
 private:
-    std::unique_lock<std::mutex> FHold;
-    std::uint64_t FForgotten = 0;
+    TObjectHandleTable::TRelease FRelease;
 };
 
 bool IsHostObject(const Variant& v);

@@ -861,6 +861,26 @@ const TObjectProgram Programs[] = {
      "function down(t, int n) { if (t == null) return n; t.next = new T(); return down(t.next, n + 1); }\n"
      "print down(new T(), 0);",
      "error@2: Stack overflow\n"},
+    // A walk over thousands of objects; a node deleted while a variable still holds it, and a new
+    // node that may take its place, are each what they are.
+    {"AWalkOverThousandsOfNodesAndOneDeleted",
+     "class N { int v = 0; var next = null; }\n"
+     "var head = null; for (int i = 0; i < 5000; i++) { var n = new N(); n.v = i; n.next = head; head = n; }\n"
+     "function walk(h) { int s = 0; var p = h; while (p != null) { s = s + p.v; p = p.next; } return s; }\n"
+     "print walk(head);\n"
+     "var old = head.next; var held = old; head.next = old.next; delete old;\n"
+     "var fresh = new N(); fresh.v = 7; print fresh.v; print walk(head);\n"
+     "print held.v;",
+     "12497500\n7\n12492502\nerror@7: Object has been destroyed\n"},
+    // Objects made and destroyed one after another, each taking what the one before left: a
+    // variable holding the last one destroyed finds it destroyed.
+    {"ObjectsMadeAndDestroyedInALoop",
+     "class N { int v = 0; }\n"
+     "int s = 0; var last = null;\n"
+     "for (int i = 0; i < 3000; i++) { var t = new N(); t.v = i; s = s + t.v; last = t; delete t; }\n"
+     "var fresh = new N(); fresh.v = 9; print s; print fresh.v;\n"
+     "print last.v;",
+     "4498500\n9\nerror@5: Object has been destroyed\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
