@@ -25,16 +25,19 @@ namespace {
 }
 
 // The row a jump lands on for a label set at `l`: the last of two or more SEPARATOR rows there,
-// past NOP rows, and then onto the SEPARATOR just before the instruction when there is one, so
-// the run loop sees the target's line (breakpoints and stepping).
+// past NOP rows, and then onto the SEPARATOR before the instruction when only NOP rows lie
+// between them, so the run loop sees the target's line (breakpoints and stepping): a line that
+// starts with a NOP (a return of a plain value, a call statement) is a line all the same.
 std::int32_t LandingRow(const TVOVCode& code, std::int32_t l) {
     std::int32_t j = l;
     while (j <= code.Card && code.Row(j).Op == OP_SEPARATOR) ++j;
     if (j - l >= 2) l = j - 1;
     while (l <= code.Card && code.Row(l).Op == OP_NOP) ++l;
     if (l > code.Card) return l;  // a label at the end of the rows
-    if (code.Row(l).Op != OP_SEPARATOR && code.Row(l - 1).Op == OP_SEPARATOR) return l - 1;
-    return l;
+    if (code.Row(l).Op == OP_SEPARATOR) return l;
+    std::int32_t before = l - 1;
+    while (before >= 1 && code.Row(before).Op == OP_NOP) --before;
+    return before >= 1 && code.Row(before).Op == OP_SEPARATOR ? before : l;
 }
 
 }  // namespace

@@ -336,6 +336,15 @@ IInterface* TVOVHostCalls::ReceiverInterface(Variant* self) {
     return receiver->Intf();
 }
 
+// A host object wrapped through an ancestor's class record is of its own class; an object of a
+// script class is of that class, also where it derives from a host class and holds an instance
+// of it.
+std::string TVOVHostCalls::ReceiverClassName(const TZOVOrovuzObject& receiver) {
+    const bool hostRecord = receiver.ClassRec->ClassDef != nullptr;
+    if (hostRecord && receiver.Instance()) return receiver.Instance()->ClassType()->Name;
+    return receiver.ClassRec->Name;
+}
+
 // Routines that act on the receiver itself instead of calling host code: the interface queries
 // and reference counting of interfaces, and destructors (the host object is freed once and the receiver emptied);
 // FreeAndNil does a destructor's work on its argument's variable.
@@ -362,7 +371,7 @@ bool TVOVHostCalls::CallSpecial(const TVOVMethodDefinition& method, Variant* sel
         if (!receiver || !receiver->ClassRec) throw TZOVOrovuzFailure("Incompatible types");
         if (!result) return true;
         if (method.Special == TVOVFrameworkRoutine::frClassName)
-            *result = Variant(receiver->Instance() ? std::string(receiver->Instance()->ClassType()->Name) : receiver->ClassRec->Name);
+            *result = Variant(ReceiverClassName(*receiver));
         else
             FEngine.SymbolTable().GetVariant(receiver->ClassRec->ClassID, *result);
         return true;

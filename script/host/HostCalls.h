@@ -81,6 +81,7 @@ private:
     void QueryInterface(Variant* self, Variant* result, int count);
     static void ReceiverOf(const TVOVMethodDefinition& method, Variant* self, void*& instance, TClass& classRef);
     static IInterface* ReceiverInterface(Variant* self);
+    static std::string ReceiverClassName(const TZOVOrovuzObject& receiver);
     static TObject* InstanceOf(const Variant& v);
     void AdoptConstructed(Variant* self, TObject* created);
     void GiveNewObject(TObject* created, Variant* result);

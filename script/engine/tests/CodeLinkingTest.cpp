@@ -64,8 +64,8 @@ TEST_F(CodeLinking, JumpsLandOnTheLineOfTheirTarget) {
         {"label before one separator: that one", {{0}, {print, x, 0, 0}, {s, 1, 1, 0}, {print, x, 0, 0}}, 3, 3},
         {"label on an instruction after a separator", {{0}, {s, 1, 1, 0}, {print, x, 0, 0}}, 3, 2},
         {"label on NOP rows before a separator", {{0}, {OP_NOP}, {OP_NOP}, {s, 1, 1, 0}, {print, x, 0, 0}}, 2, 4},
-        {"NOP rows then an instruction after a separator",
-         {{0}, {s, 1, 1, 0}, {OP_NOP}, {print, x, 0, 0}}, 3, 4},
+        {"NOP rows between a separator and the instruction: the separator",
+         {{0}, {s, 1, 1, 0}, {OP_NOP}, {OP_NOP}, {print, x, 0, 0}}, 3, 2},
         {"label inside a line: the row itself", {{0}, {print, x, 0, 0}, {print, x, 0, 0}}, 3, 3},
         {"label after the last row", {{0}, {print, x, 0, 0}}, 3, 3},
     };

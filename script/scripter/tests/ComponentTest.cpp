@@ -204,6 +204,41 @@ TEST_F(ComponentTest, ABreakpointSetDuringAPlainRunCanBeSteppedFrom) {
     EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "15"}));
 }
 
+// A line reached by a jump is seen whatever its first rows are (a return of a plain value, a call
+// statement): a breakpoint there stops, and a step stops there.
+TEST_F(ComponentTest, LinesReachedByAJumpStopAtBreakpointsAndSteps) {
+    const std::string text = "function g(int x) {\n"
+                             "  if (x > 1)\n"
+                             "    return x;\n"
+                             "  return 0;\n"
+                             "}\n"
+                             "function f(n) { return n; }\n"
+                             "for (int i = 0; i < 3; i++) {\n"
+                             "  if (i > 5)\n"
+                             "    i = 9;\n"
+                             "  print f(g(i));\n"
+                             "}\n";
+    const std::pair<int, std::vector<int>> breakpoints[] = {{3, {3, 3}}, {9, {9, 9, 9}}, {2, {2}}};
+    for (const auto& [line, expected] : breakpoints) {
+        THostForm form(text);
+        ASSERT_TRUE(form.Scripter->Compile(false));
+        ASSERT_TRUE(form.Scripter->AddBreakpoint("main", line));
+        std::vector<int> stops;
+        for (form.Scripter->Run(0, "", 0); form.Scripter->GetScripterState() == ssPaused && stops.size() < 9;
+             form.Scripter->Run(0, "", 0))
+            stops.push_back(form.Scripter->GetCurrentSourceLine());
+        EXPECT_EQ(stops, expected) << "line " << line;
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "0", "0", "2"})) << "line " << line;
+    }
+    THostForm form(text);
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 1));
+    form.Scripter->Run(0, "", 0);
+    form.Scripter->Run(1, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    EXPECT_EQ(form.Scripter->GetCurrentSourceLine(), 3);
+}
+
 TEST_F(ComponentTest, BreakpointsOnlyOnExecutableLines) {
     THostForm form("print 1;\n// nothing here\nprint 3;");
     ASSERT_TRUE(form.Scripter->Compile(false));

@@ -28,6 +28,14 @@ TEST_P(VuvEdevadPrograms, WriteWhatTheyShould) { EXPECT_EQ(RunVuvEdevad(GetParam
 
 const TCase kPrograms[] = {
     {"Assignments", "var x: Integer;\nbegin\n  x := 2 + 3 * 4;\n  writeln(x);\nend.", "14\n"},
+    // An object of a script class holds an instance of the host class it derives from; its class
+    // is the script's all the same.
+    {"ClassNameOfObjectsOfScriptClasses",
+     "type\n  TB = class(TObject)\n    Value: Integer;\n  end;\n  TC = class(TB)\n  end;\n"
+     "var b: TB; c: TC; o: TObject;\n"
+     "begin\n  b := TB.Create;\n  c := TC.Create;\n  o := TObject.Create;\n"
+     "  writeln(b.ClassName);\n  writeln(c.ClassName);\n  writeln(o.ClassName);\n  writeln(TC.ClassName);\nend.",
+     "TB\nTC\nTObject\nTC\n"},
     // A class of its own calls "inherited Destroy" and "inherited Create": nothing answers, and
     // nothing happens.
     {"InheritedCallsNoAncestorAnswers",
