@@ -107,6 +107,7 @@ enum class TCompiledOp : std::uint8_t {
     TextsDiffer,
     // Objects (see TCompiledRoutine::FieldReads): a field read into an integer or an Object
     // register, and an Object register's test against null (Right: the null constant's type).
+    // They stay last: the run takes every operation from ReadIntegerField on for an object step.
     ReadIntegerField,
     ReadObjectField,
     ObjectIsNull,

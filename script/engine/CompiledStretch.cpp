@@ -670,16 +670,22 @@ struct TCompiledStretch::TBuilder {
         S.FHoldsObjects = std::any_of(S.FCells.begin(), S.FCells.end(), [](const TStretchCell& cell) { return cell.Type == TNativeType::Object; });
     }
 
+    // The variable, reference symbol and access of the member reference row n a call goes through.
+    template <int MaxArguments>
+    void ReadReferenceRow(std::int32_t n, TStretchMemberCall<MaxArguments>& call) const {
+        const TVOVCodeRec& reference = Code.Row(n);
+        call.Holder = reference.Arg1;
+        call.Reference = reference.Res;
+        call.Access = reference.Arg2 & 0xFF;
+    }
+
     // A method call on an object a variable holds (`p.add(i + 1)`): the member reference row, the
     // rows that compute and push the call's integer arguments, and the call row, as one operation
     // that runs the compiled method the call row remembers. It stands for all those rows: anything
     // the call leaves for runs the statement's rows from the reference row on.
     bool TranslateMethodCall(std::int32_t n) {
-        const TVOVCodeRec& reference = Code.Row(n);
         TStretchMethodCall call;
-        call.Holder = reference.Arg1;
-        call.Reference = reference.Res;
-        call.Access = reference.Arg2 & 0xFF;
+        ReadReferenceRow(n, call);
         if (RunAgainOnMiss || call.Holder <= 0 || call.Reference <= 0 || Table.Entry(call.Holder).Kind != KindVAR) return false;
         const std::size_t from = S.FOps.size();
         const std::int32_t k = TranslateArguments(n + 1, call, [](const TVOVCodeRec& row) { return row.Op == OP_CALL; });
@@ -703,11 +709,8 @@ struct TCompiledStretch::TBuilder {
     // reference row's access, in a cell of its own) when the call stores into it, else still
     // bound to the box (checked at each run, with whether the member is one the stretch reads).
     bool TranslateTextMember(std::int32_t n) {
-        const TVOVCodeRec& reference = Code.Row(n);
         TStretchTextMember read;
-        read.Holder = reference.Arg1;
-        read.Reference = reference.Res;
-        read.Access = reference.Arg2 & 0xFF;
+        ReadReferenceRow(n, read);
         if (RunAgainOnMiss || !HoldsTextNow(read.Holder) || read.Reference <= 0 || read.Reference > Table.Card()) return false;
         const std::size_t from = S.FOps.size();
         const std::int32_t k = TranslateArguments(n + 1, read, [](const TVOVCodeRec& row) { return row.Op == OP_CALL; });

@@ -151,18 +151,23 @@ struct TStretchArray {
     std::uint16_t Slot = 0;
 };
 
-// A method call the rows make in a member reference row on the variable Holder (reference
-// symbol Reference, with Access), the rows pushing its integer arguments, from registers Args,
-// and call row CallRow, whose remembered compiled method runs (see MethodCallMemos.cpp). Its
-// result, if it takes one, is a Boolean or an integer for the whole stretch.
-struct TStretchMethodCall {
-    static constexpr int kMaxArguments = 8;
+// A call the rows make through a member reference row on the variable Holder (reference symbol
+// Reference, with Access), the rows pushing its integer arguments, from registers Arguments, and
+// call row CallRow.
+template <int MaxArguments>
+struct TStretchMemberCall {
+    static constexpr int kMaxArguments = MaxArguments;
     std::int32_t Holder = 0;
     std::int32_t Reference = 0;
     std::int32_t Access = 0;
     std::int32_t CallRow = 0;
     int ArgumentCount = 0;
     std::uint16_t Arguments[kMaxArguments] = {};
+};
+
+// A method call whose call row's remembered compiled method runs (see MethodCallMemos.cpp). Its
+// result, if it takes one, is a Boolean or an integer for the whole stretch.
+struct TStretchMethodCall : TStretchMemberCall<8> {
     bool TakesResult = false;
     bool GivesBoolean = false;
 };
@@ -220,18 +225,9 @@ struct TStretchRealCall {
 };
 
 // A member of the text the variable Holder holds, which its class reads by a host routine
-// registered as pure (PureTextMembers.h): the member reference row (reference symbol Reference,
-// with Access), the rows pushing its integer arguments, from registers Arguments, and call row
-// CallRow, which leaves the integer in the reference symbol itself.
-struct TStretchTextMember {
-    static constexpr int kMaxArguments = 4;
-    std::int32_t Holder = 0;
-    std::int32_t Reference = 0;
-    std::int32_t Access = 0;
-    std::int32_t CallRow = 0;
-    int ArgumentCount = 0;
-    std::uint16_t Arguments[kMaxArguments] = {};
-};
+// registered as pure (PureTextMembers.h); the call row leaves the integer in the reference symbol
+// itself.
+struct TStretchTextMember : TStretchMemberCall<4> {};
 
 // What a run of a stretch found for one of its text member reads the first time it made it: the
 // text's cell, the box the rows would give it (kept for texts), whether that box holds the text
