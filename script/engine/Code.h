@@ -42,6 +42,7 @@ class TVOVClassEngine;
 class TVOVClassRec;
 class TVOVMemberRec;
 class TVOVProperty;
+class TVOVPropertyList;
 class TZOVOrovuzObject;
 class TVOVSymbolTable;
 class TVOVValueEngine;
@@ -517,6 +518,8 @@ private:
     void RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject& object, const TVOVMemberRec& member,
                            const TVOVProperty* slot);
     bool ReadRememberedField();
+    void RememberSlotPlace(TVOVCodeRec& row, const TVOVClassRec* record, const TVOVMemberRec& member,
+                           const TVOVPropertyList& list, const TVOVProperty* slot);
     // Whether a field read may leave its value in a reference symbol's cell (a cell of its own),
     // and the value left there as the read leaves it.
     static bool HoldsFieldReads(const Variant* cell);

@@ -179,6 +179,24 @@ bool RunMixedCall(TVOVCode& code, const TStretchRoutineCall& call, const TPrepar
     return code.RunPreparedMixedCall(ready, cells, value);
 }
 
+// What one run of a stretch prepared for its calls of one kind: the first few are prepared once
+// and kept, any later one is prepared again at each of its runs into the spare.
+template <class Prepared>
+struct TPreparedOnce {
+    static constexpr std::size_t kKept = 8;
+    Prepared Kept[kKept];
+    Prepared Spare;
+    std::uint32_t FPrepared = 0;
+    // The words for call k; `fresh` when they are still to be prepared.
+    Prepared& For(std::size_t k, bool& fresh) {
+        fresh = k >= kKept || (FPrepared & (1u << k)) == 0;
+        return k < kKept ? Kept[k] : Spare;
+    }
+    void Done(std::size_t k) {
+        if (k < kKept) FPrepared |= 1u << k;
+    }
+};
+
 }  // namespace
 
 TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start,
@@ -218,17 +236,11 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ReadArrayLength, &&TextMember,
     };
     static_assert(std::size(kLabels) == std::size_t(C::TextMember) + 1);
-    // The method calls this run made once (the first few of the stretch's).
-    constexpr std::size_t kPreparedCalls = 8;
-    TPreparedMethodCall prepared[kPreparedCalls];
-    TPreparedMethodCall spare;
-    std::uint32_t preparedOnes = 0;
-    TPreparedRoutineCall preparedRoutines[kPreparedCalls];
-    TPreparedRoutineCall spareRoutine;
-    std::uint32_t preparedRoutineOnes = 0;
-    TPreparedTextMember preparedTexts[kPreparedCalls];
-    TPreparedTextMember spareText;
-    std::uint32_t preparedTextOnes = 0;
+    // The calls and member reads this run prepared once (the first few of the stretch's).
+    TPreparedOnce<TPreparedMethodCall> preparedMethods;
+    TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
+    TPreparedOnce<TPreparedTextMember> preparedTexts;
+    constexpr std::size_t kPreparedCalls = TPreparedOnce<TPreparedMethodCall>::kKept;
     // The text cell whose text the box kept for texts holds now, as the text member reads leave it.
     const Variant* boxedText = nullptr;
     // The pure host routine calls whose routine this run has found unchanged.
@@ -399,10 +411,11 @@ EndWith:
 MethodCall: {
     const auto k = std::size_t(op->Next);
     const TStretchMethodCall& call = FMethodCalls[k];
-    TPreparedMethodCall& ready = k < kPreparedCalls ? prepared[k] : spare;
-    if (k >= kPreparedCalls || (preparedOnes & (1u << k)) == 0) {
+    bool fresh = false;
+    TPreparedMethodCall& ready = preparedMethods.For(k, fresh);
+    if (fresh) {
         if (!code.PrepareStretchMethodCall(call, ready)) goto Miss;
-        if (k < kPreparedCalls) preparedOnes |= 1u << k;
+        preparedMethods.Done(k);
     }
     std::int32_t arguments[TStretchMethodCall::kMaxArguments];
     for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
@@ -415,10 +428,11 @@ MethodCall: {
 #define PREPARED_ROUTINE_CALL                                                                \
     const auto k = std::size_t(op->Next);                                                    \
     const TStretchRoutineCall& call = FRoutineCalls[k];                                      \
-    TPreparedRoutineCall& ready = k < kPreparedCalls ? preparedRoutines[k] : spareRoutine;   \
-    if (k >= kPreparedCalls || (preparedRoutineOnes & (1u << k)) == 0) {                     \
+    bool fresh = false;                                                                      \
+    TPreparedRoutineCall& ready = preparedRoutines.For(k, fresh);                            \
+    if (fresh) {                                                                             \
         if (!code.PrepareStretchRoutineCall(call, ready)) goto Miss;                         \
-        if (k < kPreparedCalls) preparedRoutineOnes |= 1u << k;                              \
+        preparedRoutines.Done(k);                                                            \
     }
 RoutineCall: {
     PREPARED_ROUTINE_CALL
@@ -475,10 +489,11 @@ ReadArrayLength: R.I = static_cast<const TVOVArray*>(B.P)->GetLength(); GO_ON;
 TextMember: {
     const auto k = std::size_t(op->Next);
     const TStretchTextMember& read = FTextMembers[k];
-    TPreparedTextMember& ready = k < kPreparedCalls ? preparedTexts[k] : spareText;
-    if (k >= kPreparedCalls || (preparedTextOnes & (1u << k)) == 0) {
+    bool fresh = false;
+    TPreparedTextMember& ready = preparedTexts.For(k, fresh);
+    if (fresh) {
         if (!code.PrepareStretchTextMember(read, ready)) goto Miss;
-        if (k < kPreparedCalls) preparedTextOnes |= 1u << k;
+        preparedTexts.Done(k);
         if (ready.BoxHoldsText) boxedText = ready.Text;
     }
     // The reference row gives the box the text it reads (a loop reading two texts in turn).

@@ -35,11 +35,18 @@ void TVOVCode::RememberFieldRead(const TVOVCodeRec& call, const TZOVOrovuzObject
     const std::int32_t kind = FSymbolTable.GetKind(member.ID);
     if (kind == KindTYPE || kind == KindSUB || kind == KindPROP) return;
     if (slot->Definition() || slot->GetReadID() != 0 || (slot->Member && slot->Member->IsPublished)) return;
-    const std::intptr_t place = PlaceOfSlot(object.PropertyList, slot);
+    RememberSlotPlace(reference, record, member, object.PropertyList, slot);
+}
+
+// The class, member and place of the slot go into the row's three cache words, unless the list
+// is too long to pack a place.
+void TVOVCode::RememberSlotPlace(TVOVCodeRec& row, const TVOVClassRec* record, const TVOVMemberRec& member,
+                                 const TVOVPropertyList& list, const TVOVProperty* slot) {
+    const std::intptr_t place = PlaceOfSlot(list, slot);
     if (place == 0) return;
-    reference.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
-    reference.ResCache = reinterpret_cast<std::intptr_t>(&member);
-    reference.Arg2Cache = place;
+    row.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
+    row.ResCache = reinterpret_cast<std::intptr_t>(&member);
+    row.Arg2Cache = place;
     RowsRewritten();
 }
 

@@ -41,12 +41,7 @@ void TVOVCode::RememberFieldWrite(const TZOVOrovuzObject& object, const TVOVMemb
     if (HasModifier(member.Modifiers, modPRIVATE) || member.IsPublished || member.Definition) return;
     TVOVProperty* slot = const_cast<TZOVOrovuzObject&>(object).SafeGet(nameIndex);
     if (!slot || slot->Member != &member || !IsPlainWrittenField(*slot)) return;
-    const std::intptr_t place = PlaceOfSlot(object.PropertyList, slot);
-    if (place == 0) return;
-    row.Arg1Cache = reinterpret_cast<std::intptr_t>(record);
-    row.ResCache = reinterpret_cast<std::intptr_t>(&member);
-    row.Arg2Cache = place;
-    RowsRewritten();
+    RememberSlotPlace(row, record, member, object.PropertyList, slot);
 }
 
 // False when the row must run as emitted.
