@@ -53,6 +53,12 @@ struct TLanguageProgram {
     std::map<std::string, std::string> Used = {};  // the modules the program uses: name -> text
 };
 
+// The name of a parameterised test of programs: the program's own.
+struct TProgramName {
+    template <class Info>
+    std::string operator()(const Info& info) const { return info.param.Name; }
+};
+
 // The program run on a fresh host with fast forms on or off. It is run a second time in the same
 // component, as the application runs a page again; when that prints otherwise, both are given.
 std::string RunLanguageProgram(const std::string& languageName, const TLanguageProgram& program, bool fastForms);

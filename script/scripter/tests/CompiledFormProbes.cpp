@@ -18,8 +18,6 @@ TEST_P(CompiledFormProgramsTest, PrintsTheSameWithAndWithoutFastForms) {
     EXPECT_EQ(RunLanguageProgram("dezA", c, false), c.Printed) << "fast forms off";
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<TLanguageProgram>& info) { return info.param.Name; }
-
 std::string RunAtDepth(const std::string& program, int depth, bool fastForms) {
     std::string text = program;
     text.replace(text.find("DEPTH"), 5, std::to_string(depth));

@@ -32,6 +32,3 @@ class CompiledFormProgramsTest : public ::testing::TestWithParam<TLanguageProgra
 protected:
     TScriptUnitScope Unit;
 };
-
-// The name of a program's test: the program's own.
-std::string ProgramName(const ::testing::TestParamInfo<TLanguageProgram>& info);

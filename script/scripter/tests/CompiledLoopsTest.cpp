@@ -113,7 +113,7 @@ const TLanguageProgram LoopPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Loops, CompiledLoopsTest, ::testing::ValuesIn(LoopPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Loops that call pure routines, named or through a variable: the call runs inside the compiled
 // loop, and whatever it cannot take (another value in the variable, a result past 32 bits, an
@@ -194,7 +194,7 @@ const TLanguageProgram RoutineCallPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RoutineCalls, CompiledLoopsTest, ::testing::ValuesIn(RoutineCallPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Loops that read fields of script objects; the inner loop that runs again on another object
 // finds its field anew.
@@ -244,7 +244,7 @@ const TLanguageProgram FieldReadPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FieldReads, CompiledLoopsTest, ::testing::ValuesIn(FieldReadPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Loops that read and write elements of script arrays by integer indexes. Anything the compiled
 // form does not handle itself (a text or an object element, a hole, an index outside the array,
@@ -416,7 +416,7 @@ const TLanguageProgram ElementPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Loops whose condition reads the length of an array a variable holds, and loops handing elements
 // to routines held in variables. The length is read at each turn: an array grown, shrunk,
@@ -492,7 +492,7 @@ const TLanguageProgram ArrayLengthPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ArrayLengths, CompiledLoopsTest, ::testing::ValuesIn(ArrayLengthPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Loops that read members of texts (`k.length`, `k.charCodeAt(i)`): texts of double-byte
 // characters and empty ones, positions before and past the end, two texts in turn, a variable
@@ -531,7 +531,7 @@ const TLanguageProgram TextMemberPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(TextMembers, CompiledLoopsTest, ::testing::ValuesIn(TextMemberPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Loops that read a field of the object an element holds (`a[i].v`). An element that holds no
 // object of the class the read was made for, a field of another type, an index outside the array
@@ -576,7 +576,7 @@ const TLanguageProgram ElementFieldPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ElementFields, CompiledLoopsTest, ::testing::ValuesIn(ElementFieldPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Loops that move a variable along the links of script objects (`p = p.next`), read fields of
 // the object it holds at each turn and compare it with null or another object. Anything else (a
@@ -724,7 +724,7 @@ const TLanguageProgram ObjectWalkPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ObjectWalks, CompiledLoopsTest, ::testing::ValuesIn(ObjectWalkPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Switch statements, "/" of integers (a double), integers compared with doubles and the
 // library's maths routines inside loops: the loop runs compiled, and what it cannot take (a
@@ -842,7 +842,7 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SwitchesAndMaths, CompiledLoopsTest, ::testing::ValuesIn(SwitchAndMathsPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Rows rewritten as they run between two entries of one loop (a call row that meets an array
 // becomes an element row, a member row that meets an array a published one), and arrays made,
@@ -885,7 +885,7 @@ const TLanguageProgram RewrittenRowPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RewrittenRows, CompiledLoopsTest, ::testing::ValuesIn(RewrittenRowPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Elements keep the kind of value written into them: an integral double stays a double, a
 // Boolean a Boolean, whatever the element held before.

@@ -173,7 +173,7 @@ const TLanguageProgram MethodPrograms[] = {
      "10 10\ntrue 6\ntrue 6\n10 10\ntrue 6\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), ProgramName);
+INSTANTIATE_TEST_SUITE_P(Methods, CompiledFormProgramsTest, ::testing::ValuesIn(MethodPrograms), TProgramName());
 
 // The object in global variable `name` of a program that has run.
 TZOVOrovuzObject* GlobalObject(ROvaVuzozude& scripter, const std::string& name) {

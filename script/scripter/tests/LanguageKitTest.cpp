@@ -23,7 +23,7 @@ TEST_P(AlgorithmsTest, DezAPrintsWhatTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AlgorithmsTest, ::testing::ValuesIn(AlgorithmPrograms(DezAAlgorithmTexts())),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 TEST(AlgorithmProgramsTest, MissingAndUnknownTextsCannotPass) {
     const std::vector<TLanguageProgram> programs = AlgorithmPrograms({{"Gcd", "x"}, {"NoSuchThing", "y"}});

@@ -1058,6 +1058,6 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 }  // namespace

@@ -145,12 +145,12 @@ const TLanguageProgram SharedRules[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SharedRules, ProgramsTest, ::testing::ValuesIn(SharedRules),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 INSTANTIATE_TEST_SUITE_P(Expressions, ProgramsTest, ::testing::ValuesIn(Expressions),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramsTest, ::testing::ValuesIn(Programs),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 }  // namespace

@@ -238,7 +238,7 @@ const TLanguageProgram Programs[] = {
      "100\n200\n300\nerror@2: Stack overflow\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), ProgramName);
+INSTANTIATE_TEST_SUITE_P(PureRoutines, CompiledFormProgramsTest, ::testing::ValuesIn(Programs), TProgramName());
 
 // A program of the table by its name, so a row added to the table changes no other test.
 const char* ProgramText(const std::string& name) {

@@ -105,7 +105,7 @@ const TLanguageProgram Programs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, VezAderAzarirPrograms, ::testing::ValuesIn(Programs),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // The kit's algorithms, which every language runs to the same output.
 const std::map<std::string, const char*> AlgorithmTexts = {
@@ -129,7 +129,7 @@ const std::map<std::string, const char*> AlgorithmTexts = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, VezAderAzarirPrograms, ::testing::ValuesIn(AlgorithmPrograms(AlgorithmTexts)),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 // Statements evaluated in a paused program see its running scope; a function declared by them
 // takes the program's shared prototype object, and an expression statement gives its value.

@@ -175,7 +175,7 @@ const TCase kPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadPrograms, ::testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 }  // namespace
 
@@ -226,6 +226,6 @@ TEST_P(VuvEdevadAlgorithms, PrintWhatDezAPrints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadAlgorithms, ::testing::ValuesIn(AlgorithmPrograms(VuvEdevadAlgorithmTexts())),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 }  // namespace

@@ -333,9 +333,9 @@ const TStoredProgram kStoredPrograms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadStoredPrograms, ::testing::ValuesIn(kStoredPrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 INSTANTIATE_TEST_SUITE_P(Table, VuvEdevadTypes, ::testing::ValuesIn(kTypePrograms),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 }  // namespace

@@ -46,6 +46,6 @@ TEST_P(ZodOvavoAlgorithmsTest, PrintsWhatDezAPrints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZodOvavoAlgorithmsTest, ::testing::ValuesIn(AlgorithmPrograms(ZodOvavoTexts())),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 }  // namespace

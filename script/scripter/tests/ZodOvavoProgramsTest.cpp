@@ -99,7 +99,7 @@ TEST_P(ZodOvavoProgramsTest, PrintsWhatItMust) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ZodOvavoProgramsTest, ::testing::ValuesIn(Programs),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TProgramName());
 
 TEST(ZodOvavoLibraryCalls, RoutinesOfTheNamespaceWithAndWithoutParentheses) {
     TScriptUnitScope unit;
