@@ -39,7 +39,12 @@ bool JumpsInto(const TVOVCode& code, std::int32_t first, std::int32_t last, std:
     return false;
 }
 
-bool Names(const TVOVCodeRec& row, std::int32_t id) { return row.Arg1 == id || row.Arg2 == id || row.Res == id; }
+// A line row's words are its line and place, and a jump's first word the row it goes to: none of
+// those is a symbol, though its number may be one's.
+bool Names(const TVOVCodeRec& row, std::int32_t id) {
+    if (row.Op == OP_SEPARATOR) return false;
+    return (row.Arg1 == id && !IsStretchJump(row)) || row.Arg2 == id || row.Res == id;
+}
 
 // A lent result is the element's own cell: read later in the stretch it could be stale beside an
 // element write, so the row right after must be its only reader.

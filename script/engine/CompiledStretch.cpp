@@ -309,15 +309,21 @@ struct TCompiledStretch::TBuilder {
     }
 
     // The register of an element read's result that borrows the element's cell, of the type the
-    // element it borrows now holds; -1 when another row names it first, or the cell it borrows is
-    // no element of the array read now (one resized since has freed it: it is not read then).
+    // element it borrows now holds (a text too); -1 when another row names it first, or the cell it
+    // borrows is no element of the array read now (one resized since has freed it: it is not read
+    // then).
     int LentRegister(std::int32_t id, std::int32_t arrayId) {
-        for (std::size_t k = 0; k < S.FCells.size(); ++k)
-            if (S.FCells[k].Word == id && S.FCells[k].ById && IsNative(S.FCells[k].Type)) return S.FCells[k].Lent ? int(k) : -1;
+        for (std::size_t k = 0; k < S.FCells.size(); ++k) {
+            const TStretchCell& cell = S.FCells[k];
+            if (cell.Word == id && cell.ById && (IsNative(cell.Type) || cell.Type == TNativeType::Text)) return cell.Lent ? int(k) : -1;
+        }
         const TVOVArray* array = HeldArray(Table, arrayId);
         TNativeType type;
         if (!array || !BorrowsElementNow(Table, id) || !array->HoldsElement(Table.Entry(id).Addr)) return -1;
-        if (!NativeTypeOf(*Table.Entry(id).Addr, type) || S.FCells.size() >= kMaxRegisters) return -1;
+        const Variant& element = *Table.Entry(id).Addr;
+        if (element.VType == varString) type = TNativeType::Text;
+        else if (!NativeTypeOf(element, type)) return -1;
+        if (S.FCells.size() >= kMaxRegisters) return -1;
         S.FCells.push_back({id, true, type, false, true});
         return int(S.FCells.size()) - 1;
     }
@@ -337,18 +343,25 @@ struct TCompiledStretch::TBuilder {
         if (array < 0 || index < 0 || TypeOf(index) != TNativeType::Integer) return false;
         if (e.Value != 0) {
             if (e.ValueFrom != 0 && !TranslateValueRows(e, n)) return false;
-            const int value = Register(e.Value, true);
+            int value = Register(e.Value, true);
+            if (value < 0) value = TextRegister(e.Value, true);
             if (value < 0) return false;
-            Emit(ElementCode(C::WriteIntegerElement, TypeOf(value)), index, array, -1, n);
+            const bool text = TypeOf(value) == TNativeType::Text;
+            Emit(text ? C::WriteTextElement : ElementCode(C::WriteIntegerElement, TypeOf(value)), index, array, -1, n);
             S.FOps.back().R = std::uint16_t(value);  // read, not written
             StandsUntil = e.End;
             return true;
         }
         if (!e.Lends && (Table.Entry(e.Result).Kind != KindVAR || BorrowsACell(Table, e.Result))) return false;
         if (TranslateElementField(e, n, index, array)) return true;
-        const int result = e.Lends ? LentRegister(e.Result, e.Array) : Register(e.Result, true);
+        int result = e.Lends ? LentRegister(e.Result, e.Array) : Register(e.Result, true);
+        // A text copied into its own cell; one handed to a call is the call's to take.
+        if (result < 0 && !e.Lends && !e.Passes) result = TextRegister(e.Result, true);
         if (result < 0) return false;
-        Emit(ElementCode(e.Lends ? C::LendIntegerElement : C::ReadIntegerElement, TypeOf(result)), index, array, result, n);
+        if (TypeOf(result) == TNativeType::Text)
+            Emit(e.Lends ? C::LendTextElement : C::ReadTextElement, index, array, result, n);
+        else
+            Emit(ElementCode(e.Lends ? C::LendIntegerElement : C::ReadIntegerElement, TypeOf(result)), index, array, result, n);
         StandsUntil = e.End;
         return true;
     }
@@ -431,6 +444,7 @@ struct TCompiledStretch::TBuilder {
     bool Stores(int r, TNativeType type) const { return r >= 0 && TypeOf(r) == type; }
 
     bool TranslateBinary(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
+        if (form.Shape == TShape::Generic && IsStretchComparison(form.Code) && TranslateTextComparison(row, n, form)) return true;
         const bool byId = form.Level == 2;
         const int a = Register(row.Arg1Cache, byId), b = Register(row.Arg2Cache, byId);
         if (a < 0 || b < 0) return false;
@@ -463,6 +477,35 @@ struct TCompiledStretch::TBuilder {
         if (x != a) Emit(C::ToReal, a, 0, x, n);
         if (y != b) Emit(C::ToReal, b, 0, y, n);
         Emit(inDoubles, x, y, r, n);
+        return true;
+    }
+
+    // Two texts compared by the generic form, which orders them by their bytes (TextOrder.h);
+    // any other pair is the numbers' (the registers made for a pair that is no texts are taken
+    // back).
+    bool TranslateTextComparison(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
+        if (form.Code > C::IntegerGreaterEqual) return false;
+        const bool byId = form.Level == 2;
+        const std::size_t cells = S.FCells.size();
+        const int a = TextRegister(row.Arg1Cache, byId);
+        const int b = a < 0 ? -1 : TextRegister(row.Arg2Cache, byId);
+        const int r = b < 0 ? -1 : ResultRegister(row.ResCache, byId, row.Res, TNativeType::Boolean);
+        if (!Stores(r, TNativeType::Boolean)) return TakeBackCells(cells);
+        Emit(TStretchCode(int(C::TextLess) + int(form.Code) - int(C::IntegerLess)), a, b, r, n);
+        return true;
+    }
+
+    // A text put from a variable or a constant into a variable with a cell of its own (`v = w[i]`,
+    // `s = ""`), copied there as the assignment row's general way copies it. After a member
+    // reference row the assignment lends the reference its read box: that is left to the rows.
+    bool TranslateTextAssign(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.AltID != 0 || !IsValueSymbol(row.Arg2) || !IsValueSymbol(row.Res) || Table.Rec(row.Res).Kind != KindVAR) return false;
+        if (n > 1 && Code.Row(n - 1).Op == OP_CREATE_REF) return false;
+        const std::size_t cells = S.FCells.size();
+        const int a = TextRegister(row.Arg2, true);
+        const int r = a < 0 ? -1 : TextRegister(row.Res, true);
+        if (r < 0 || S.FCells[std::size_t(r)].Lent) return TakeBackCells(cells);
+        Emit(C::TextMove, a, 0, r, n);
         return true;
     }
 
@@ -784,7 +827,9 @@ struct TCompiledStretch::TBuilder {
             } else if (row.Op == FOP_PUSH) {
                 int a = Register(row.Arg1Cache, true);
                 if (a < 0 && std::is_same_v<Call, TStretchRoutineCall>) a = TextRegister(row.Arg1Cache, true);
+                // An element's cell lent to a text is no argument: the call may resize its array.
                 if (a < 0 || !TakesArgument<Call>(TypeOf(a)) || call.ArgumentCount >= Call::kMaxArguments) return 0;
+                if (S.FCells[std::size_t(a)].Lent && TypeOf(a) == TNativeType::Text) return 0;
                 if constexpr (std::is_same_v<Call, TStretchRoutineCall>) call.Kinds[call.ArgumentCount] = TypeOf(a);
                 call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
                 ++k;
@@ -949,7 +994,7 @@ struct TCompiledStretch::TBuilder {
             return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateTextMember(n) ||
                    TranslateMethodCall(n);
         if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
-        if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n);
+        if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n) || TranslateTextAssign(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
         if (row.Op == OP_DIV) return TranslateEmittedDivide(row, n);

@@ -18,8 +18,9 @@ class TVOVSymbolTable;
 // through and never stores back. An Object one holds the address of a cell holding an object or
 // null: a copy of its own cell's value taken at entry, or the value cell of a field it read,
 // which no operation of a stretch writes; its own cell takes a copy at the way out. A Text one
-// holds the address of a cell holding a text, which only a routine call's arguments read: its own
-// cell, or a constant's cell moved into it, whose text its own cell takes at the way out.
+// holds the address of a cell holding a text: its own cell, which the text operations write
+// through as the rows write it, an element's cell it was lent, or a constant's cell moved into
+// it, whose text its own cell takes at the way out.
 enum class TNativeType : std::uint8_t { Integer, Real, Boolean, Scratch, Held, Object, Text };
 
 // A register's value while a stretch runs.
@@ -90,6 +91,11 @@ enum class TStretchCode : std::uint8_t {
     // A member of the text a variable holds, read by its pure work (Next: its TStretchTextMember;
     // R the reference symbol's register, where the call row leaves the integer).
     TextMember,
+    // Texts, on Text registers: an element holding a text lent to R or copied into R's own cell,
+    // R's text copied into an element, A's text copied into R's own cell, and two texts compared
+    // in the byte order of the rows' fast forms (TextOrder.h).
+    LendTextElement, ReadTextElement, WriteTextElement, TextMove,
+    TextLess, TextLessEqual, TextGreater, TextGreaterEqual,
 };
 
 struct TStretchOp {

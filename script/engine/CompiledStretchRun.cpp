@@ -13,6 +13,7 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TextOrder.h"
 #include "script/engine/TypedOperations.h"
 
 namespace {
@@ -234,8 +235,10 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ReadIntegerObjectField, &&ReadRealObjectField, &&ReadObjectObjectField, &&MoveObject,
         &&BooleanAnd, &&BooleanOr, &&BooleanXor, &&RealNotGreater, &&RealNotLess, &&RealRoutineCall,
         &&ReadArrayLength, &&TextMember,
+        &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
+        &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::TextMember) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::TextGreaterEqual) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -289,6 +292,15 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         if (!field || !(test)) goto Miss;                                                                     \
         R.value;                                                                                              \
     }                                                                                                         \
+    GO_ON
+// Two texts in the order of the rows' fast forms; a register's cell may hold no text (a fresh one).
+#define TEXTS_COMPARED(relation)                                                   \
+    {                                                                             \
+        const Variant& x = *static_cast<const Variant*>(A.P);                     \
+        const Variant& y = *static_cast<const Variant*>(B.P);                     \
+        if (x.VType != varString || y.VType != varString) goto Miss;              \
+        R.I = CompareTextBytes(x, y) relation 0;                                  \
+    }                                                                             \
     GO_ON
 #define WRITE_ELEMENT(code, bits)                                         \
     if (!PutNativeElement(ElementInRange(B.P, A.I), (code), (bits))) goto Miss; \
@@ -509,6 +521,44 @@ TextMember: {
     if (ready.CountsArguments) code.ParamCount = read.ArgumentCount;  // as the call row leaves it
     GO_ON;
 }
+// An element holding a text, lent: R's symbol borrows it at the way out, as the read row leaves it.
+LendTextElement: {
+    Variant* e = ElementInRange(B.P, A.I);
+    if (!e || e->VType != varString) goto Miss;
+    R.P = e;
+    at[ResultOf(op)] = e;
+    GO_ON;
+}
+// A text's copy goes into R's own cell at once, as the read row puts it there.
+ReadTextElement: {
+    const Variant* e = ElementInRange(B.P, A.I);
+    if (!e || e->VType != varString) goto Miss;
+    Variant* own = at[ResultOf(op)];
+    CopyCell(*own, *e);
+    R.P = own;
+    GO_ON;
+}
+// The element takes a copy of R's text, as the write row leaves it; an element holding an object
+// or anything else that owns more than a text is left to the rows, which release it.
+WriteTextElement: {
+    Variant* e = ElementInRange(B.P, A.I);
+    const Variant& value = *static_cast<const Variant*>(R.P);
+    if (!e || value.VType != varString || (e->VType != varString && !OwnsNothing(e->VType))) goto Miss;
+    CopyCell(*e, value);
+    GO_ON;
+}
+TextMove: {
+    const Variant& value = *static_cast<const Variant*>(A.P);
+    if (value.VType != varString) goto Miss;
+    Variant* own = at[ResultOf(op)];
+    CopyCell(*own, value);
+    R.P = own;
+    GO_ON;
+}
+TextLess: TEXTS_COMPARED(<);
+TextLessEqual: TEXTS_COMPARED(<=);
+TextGreater: TEXTS_COMPARED(>);
+TextGreaterEqual: TEXTS_COMPARED(>=);
 Miss:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, true};
@@ -526,4 +576,5 @@ Leave:
 #undef READ_OBJECT_FIELD
 #undef PREPARED_ROUTINE_CALL
 #undef WRITE_ELEMENT
+#undef TEXTS_COMPARED
 }

@@ -17,6 +17,7 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TextOrder.h"
 #include "script/engine/TypedOperations.h"
 
 namespace {
@@ -230,13 +231,6 @@ struct GenericForm : FormBase<L> {
         return true;
     }
 };
-
-// Byte texts order by their bytes taken unsigned, then by length, as the variant order has them
-// (a double-byte character and a NUL byte are bytes like any other): a sort compares texts again
-// and again, and the variant order's dispatch on the pair of codes costs more than the bytes.
-const std::string kNoBytes;
-[[gnu::always_inline]] inline std::string_view BytesOf(const Variant& text) { return text.VString ? text.VString->Value : kNoBytes; }
-[[gnu::always_inline]] inline int CompareTextBytes(const Variant& a, const Variant& b) { return BytesOf(a).compare(BytesOf(b)); }
 
 template <int L, class Order>
 struct GenericCompareForm : FormBase<L> {

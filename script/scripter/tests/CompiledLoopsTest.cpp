@@ -415,6 +415,78 @@ const TLanguageProgram ElementPrograms[] = {
      "206770\n20950\n0\n0\n1004\n40622\n780\n18\n435\nerror@15: Index out of range\n"},
 };
 
+// Loops over texts run compiled: texts read from elements (lent or copied), compared, put into
+// variables and written into elements.
+const TLanguageProgram TextRegisterPrograms[] = {
+    // Insertion sorts by each of the four orders, over double-byte (Shift-JIS), empty, equal, case-
+    // and length-differing texts: the bytes order unsigned, then the length.
+    {"TextsSortedByEveryOrder",
+     "var k = [\"\x83\x41\", \"\x83\x41\x83\x42\", \"\", \"a\", \"A\", \"ab\", \"\x82\xa0\", \"z\", \"a\", \"\x83\x40\", \"a\x83\x41\", \"\x82\x9f\"];\n"
+     "var w = []; w.length = 60; int x = 7; for (int i = 0; i < 60; i++) { x = (x * 75 + 74) % 101; w[i] = k[x % 12]; }\n"
+     "function show(a) { string r = \"\"; for (int i = 0; i < a.length; i++) r = r + a[i] + \"|\"; return r; }\n"
+     "var u = []; u.length = 60;\n"
+     "for (int i = 0; i < 60; i++) u[i] = w[i];\n"
+     "for (int i = 1; i < 60; i++) { string v = u[i]; int j = i - 1; while (j >= 0 && u[j] > v) { u[j + 1] = u[j]; j--; } u[j + 1] = v; }\n"
+     "print show(u);\n"
+     "for (int i = 0; i < 60; i++) u[i] = w[i];\n"
+     "for (int i = 1; i < 60; i++) { string v = u[i]; int j = i - 1; while (j >= 0 && u[j] < v) { u[j + 1] = u[j]; j--; } u[j + 1] = v; }\n"
+     "print show(u);\n"
+     "for (int i = 0; i < 60; i++) u[i] = w[i];\n"
+     "for (int i = 1; i < 60; i++) { string v = u[i]; int j = i - 1; while (j >= 0 && v <= u[j]) { u[j + 1] = u[j]; j--; } u[j + 1] = v; }\n"
+     "print show(u);\n"
+     "for (int i = 0; i < 60; i++) u[i] = w[i];\n"
+     "for (int i = 1; i < 60; i++) { string v = u[i]; int j = i - 1; while (j >= 0 && v >= u[j]) { u[j + 1] = u[j]; j--; } u[j + 1] = v; }\n"
+     "print show(u);",
+     "|||||A|A|A|A|A|A|A|a|a|a|a|a|a|a|a|a|a|ab|ab|ab|ab|ab|ab|a\x83" "A|a\x83" "A|a\x83" "A|a\x83" "A|z|z|z|z|z|z|\x82\x9F|\x82\x9F|\x82\x9F|\x82\x9F|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x83@|\x83@|\x83@|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\n\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83@|\x83@|\x83@|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\x9F|\x82\x9F|\x82\x9F|\x82\x9F|z|z|z|z|z|z|a\x83" "A|a\x83" "A|a\x83" "A|a\x83" "A|ab|ab|ab|ab|ab|ab|a|a|a|a|a|a|a|a|a|a|A|A|A|A|A|A|A||||||\n|||||A|A|A|A|A|A|A|a|a|a|a|a|a|a|a|a|a|ab|ab|ab|ab|ab|ab|a\x83" "A|a\x83" "A|a\x83" "A|a\x83" "A|z|z|z|z|z|z|\x82\x9F|\x82\x9F|\x82\x9F|\x82\x9F|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x83@|\x83@|\x83@|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\n\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A\x83" "B|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83" "A|\x83@|\x83@|\x83@|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\xA0|\x82\x9F|\x82\x9F|\x82\x9F|\x82\x9F|z|z|z|z|z|z|a\x83" "A|a\x83" "A|a\x83" "A|a\x83" "A|ab|ab|ab|ab|ab|ab|a|a|a|a|a|a|a|a|a|a|A|A|A|A|A|A|A||||||\n"},
+    {"TextsSortedByInsertion",
+     "string letters = \"etaoinshrdlucmfw\";\n"
+     "var w = []; w.length = 60; int x = 5;\n"
+     "for (int i = 0; i < 60; i++) {\n"
+     "  string s = \"\";\n"
+     "  for (int j = 0; j < 5; j++) { x = (x * 75 + 74) % 65537; s = s + letters[x % 16 + 1]; }\n"
+     "  w[i] = s;\n"
+     "}\n"
+     "for (int i = 1; i < 60; i++) { string v = w[i]; int j = i - 1; while (j >= 0 && w[j] > v) { w[j + 1] = w[j]; j--; } w[j + 1] = v; }\n"
+     "print w[0], w[30], w[59];",
+     "afsmc\nmeshw\nwcmdt\n"},
+    // A sort in a routine, on its array parameter, with texts of its own.
+    {"TextsSortedInARoutine",
+     "function isort(a) { for (int i = 1; i < a.length; i++) { var v = a[i]; int j = i - 1; while (j >= 0 && a[j] > v) { a[j + 1] = a[j]; j--; } a[j + 1] = v; } return a; }\n"
+     "var k = [\"q\", \"\x83\x41\", \"b\", \"\", \"qq\", \"B\"]; var w = []; w.length = 30; for (int i = 0; i < 30; i++) w[i] = k[(i * 7) % 6];\n"
+     "print isort(w), isort([\"b\", \"a\", \"\x83\x41\", \"\", \"a\"]);",
+     "[,,,,,B,B,B,B,B,b,b,b,b,b,q,q,q,q,q,qq,qq,qq,qq,qq,\x83" "A,\x83" "A,\x83" "A,\x83" "A,\x83" "A]\n[,a,a,b,\x83" "A]\n"},
+    // An element read at index 0, then up to past the end; a write past the end.
+    {"TextsReadAndWrittenAtIndexZeroAndPastTheEnd",
+     "var w = [\"p\", \"q\", \"r\"]; string t = \"\"; int n = 0;\n"
+     "for (int i = 0; i < 30; i++) { if (w[i % 3] > t) n++; t = w[i % 3]; if (w[0] < t) n = n + 10; }\nprint n, t;\n"
+     "for (int i = 0; i < 30; i++) { t = w[i]; if (t > \"a\") n++; }\n",
+     "221\nr\nerror@4: Index out of range\n"},
+    {"ATextWrittenPastTheEnd",
+     "var w = [\"p\", \"q\", \"r\"]; string t = \"s\";\n"
+     "for (int i = 0; i < 30; i++) { if (i == 2) print w; w[i] = t; }\n",
+     "[s,s,r]\nerror@2: Index out of range\n"},
+    // Elements given a number between runs of the loop and inside it, and a text variable copied
+    // from one: each compare or copy meets what the rows meet.
+    {"TextElementsGivenNumbers",
+     "var w = [\"d\", \"b\", \"c\", \"a\"]; int n = 0; string v = \"b\";\n"
+     "for (int i = 0; i < 30; i++) { if (w[i % 4] > v) n++; w[(i + 1) % 4] = w[i % 4]; }\nprint n, w;\n"
+     "w[2] = 5; for (int i = 0; i < 30; i++) { v = w[(i + 2) % 4]; w[i % 4] = v; }\nprint w, v;\n"
+     "var k = [\"x\", \"y\", 7]; var t = \"s\"; for (int i = 0; i < 30; i++) { t = k[i % 3]; if (i == 25) print t; }\nprint t;\n"
+     "w = [\"d\", \"b\", \"c\", \"a\"]; for (int i = 0; i < 30; i++) { if (i == 12) w[1] = 3; if (w[i % 4] > \"b\") n++; }\nprint n;",
+     "30\n[d,d,d,d]\n[5,d,5,d]\nd\ny\n7\nerror@8: Could not convert variant of type (String) into type (Double)\n"},
+    {"AnArrayReplacedBetweenAndInsideRunsOfTheLoop",
+     "var w = [\"d\", \"b\", \"c\", \"a\"]; var o = [\"z\", \"y\"]; int n = 0;\n"
+     "for (int r = 0; r < 3; r++) {\n"
+     "  for (int i = 0; i < 20; i++) { if (w[i % 2] > w[(i + 1) % 2]) { string t = w[i % 2]; w[i % 2] = w[(i + 1) % 2]; w[(i + 1) % 2] = t; n++; } if (r == 1 && i == 9) w = o; }\n"
+     "  print n, w; if (r == 0) w = [\"q\", \"p\", \"o\"];\n"
+     "}\n"
+     "for (int i = 0; i < 20; i++) { if (i == 7) w = 5; if (w[i % 2] > \"a\") n++; }",
+     "20\n[d,b,c,a]\n40\n[z,y]\n60\n[z,y]\nerror@6: Property \"w\" not found\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(TextRegisters, CompiledLoopsTest, ::testing::ValuesIn(TextRegisterPrograms),
+                         TProgramName());
+
 INSTANTIATE_TEST_SUITE_P(Elements, CompiledLoopsTest, ::testing::ValuesIn(ElementPrograms),
                          TProgramName());
 
@@ -957,6 +1029,10 @@ TEST_F(CompiledLoopsTest, ABreakpointInTheBodyStopsOnEveryPass) {
         // The body reads and writes elements.
         {"var a = [2, 1]; int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + a[i % 2]; a[i % 2] = i;\n}\nprint s;",
          {"3:0,0", "3:1,2", "3:2,3"}, "381"},
+        // The body compares texts and swaps them.
+        {"var a = [\"b\", \"a\"]; int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n"
+         "  if (a[i % 2] >= a[(i + 1) % 2]) { string t = a[0]; a[0] = a[1]; a[1] = t; s = s + 1; } else s = s + 3;\n}\nprint s;",
+         {"3:0,0", "3:1,1", "3:2,2"}, "30"},
     };
     for (const TCase& c : cases) {
         for (const bool optimization : {true, false}) {
