@@ -509,6 +509,49 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // One byte of the text a variable holds, at the 1-based position pushed before the row
+    // (`s[i]`), into a variable with a cell of its own: the push and the row as one operation, so
+    // that a position outside the text leaves at the push, for the rows to raise its error.
+    bool TranslateTextCharacter(std::int32_t n) {
+        const TVOVCodeRec& push = Code.Row(n);
+        std::int32_t at = n + 1;
+        while (at <= S.FLast && Code.Row(at).Op == OP_NOP) ++at;
+        if (push.Op != FOP_PUSH || push.Arg1Cache <= 0 || at > S.FLast) return false;
+        const TVOVCodeRec& row = Code.Row(at);
+        if (row.Op != OP_GET_STRING_ELEMENT || row.Arg2 != 1 || !IsValueSymbol(row.Arg1) || !IsValueSymbol(row.Res) ||
+            Table.Rec(row.Res).Kind != KindVAR || JumpsBetween(n + 1, at))
+            return false;
+        const std::size_t cells = S.FCells.size();
+        const int index = Register(push.Arg1Cache, true);
+        const int text = index < 0 || TypeOf(index) != TNativeType::Integer ? -1 : TextRegister(row.Arg1, true);
+        const int r = text < 0 ? -1 : TextRegister(row.Res, true);
+        if (r < 0 || S.FCells[std::size_t(r)].Lent) return TakeBackCells(cells);
+        Emit(C::TextCharacter, index, text, r, n);
+        StandsUntil = at;
+        return true;
+    }
+
+    // Whether a jump of the stretch goes to a row in from..to.
+    bool JumpsBetween(std::int32_t from, std::int32_t to) const {
+        for (std::int32_t k = S.FFirst; k <= S.FLast; ++k) {
+            const TVOVCodeRec& row = Code.Row(k);
+            if (IsStretchJump(row) && row.Arg1 >= from && row.Arg1 <= to) return true;
+        }
+        return false;
+    }
+
+    // Two texts joined by their fast form into a variable with a cell of its own.
+    bool TranslateTextJoin(const TVOVCodeRec& row, std::int32_t n) {
+        const bool byId = row.Op == FOP_PLUS_STRING2;
+        const std::size_t cells = S.FCells.size();
+        const int a = TextRegister(row.Arg1Cache, byId);
+        const int b = a < 0 ? -1 : TextRegister(row.Arg2Cache, byId);
+        const int r = b < 0 ? -1 : TextRegister(row.ResCache, byId);
+        if (r < 0 || S.FCells[std::size_t(r)].Lent) return TakeBackCells(cells);
+        Emit(C::TextJoin, a, b, r, n);
+        return true;
+    }
+
     bool TranslateUnary(const TVOVCodeRec& row, std::int32_t n, const TRowForm& form) {
         const bool byId = form.Level == 2;
         const int a = Register(row.Arg1Cache, byId);
@@ -941,6 +984,8 @@ struct TCompiledStretch::TBuilder {
         };
         if (TranslateElement(n)) return true;
         takeBack();
+        if (TranslateTextCharacter(n)) return true;
+        takeBack();
         if (TranslateRoutineCall(n)) return true;
         takeBack();
         return TranslateRealCall(n);
@@ -998,6 +1043,7 @@ struct TCompiledStretch::TBuilder {
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
         if (row.Op == OP_DIV) return TranslateEmittedDivide(row, n);
+        if (row.Op == FOP_PLUS_STRING1 || row.Op == FOP_PLUS_STRING2) return TranslateTextJoin(row, n);
         if (row.Op == OP_EXIT) return TranslateExit(row, n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);

@@ -96,6 +96,9 @@ enum class TStretchCode : std::uint8_t {
     // in the byte order of the rows' fast forms (TextOrder.h).
     LendTextElement, ReadTextElement, WriteTextElement, TextMove,
     TextLess, TextLessEqual, TextGreater, TextGreaterEqual,
+    // One byte of B's text at the 1-based position A into R's own cell (`s[i]`: the index push and
+    // the row), and A's text joined with B's into R's own cell.
+    TextCharacter, TextJoin,
 };
 
 struct TStretchOp {

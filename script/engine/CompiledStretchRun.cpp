@@ -236,9 +236,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&BooleanAnd, &&BooleanOr, &&BooleanXor, &&RealNotGreater, &&RealNotLess, &&RealRoutineCall,
         &&ReadArrayLength, &&TextMember,
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
-        &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual,
+        &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::TextGreaterEqual) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::TextJoin) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -559,6 +559,29 @@ TextLess: TEXTS_COMPARED(<);
 TextLessEqual: TEXTS_COMPARED(<=);
 TextGreater: TEXTS_COMPARED(>);
 TextGreaterEqual: TEXTS_COMPARED(>=);
+// A position outside the text leaves at the push, where the rows raise "Index out of range".
+TextCharacter: {
+    const std::string_view bytes = BytesOf(*static_cast<const Variant*>(B.P));
+    if (static_cast<const Variant*>(B.P)->VType != varString || A.I < 1 || std::size_t(A.I) > bytes.size()) goto Miss;
+    Variant* own = at[ResultOf(op)];
+    PutCharacterCell(*own, bytes[std::size_t(A.I) - 1]);
+    R.P = own;
+    GO_ON;
+}
+// A text R's cell alone holds takes B's bytes at its end when it is A's (`s = s + t`), where the
+// fast form makes a new text and frees the old one at every turn; the bytes are the same.
+TextJoin: {
+    const Variant& x = *static_cast<const Variant*>(A.P);
+    const Variant& y = *static_cast<const Variant*>(B.P);
+    if (x.VType != varString || y.VType != varString) goto Miss;
+    Variant* own = at[ResultOf(op)];
+    if (&x == own && &y != own && GetRefCount(x) == 1)
+        own->VString->Value.append(BytesOf(y));
+    else
+        *own = Variant(x.Text() + y.Text());
+    R.P = own;
+    GO_ON;
+}
 Miss:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, true};

@@ -332,8 +332,7 @@ bool TVOVCode::PutCharacterInPlace(std::int32_t id, char c) {
     Variant& cell = *GetTerminal(entry.Addr);
     if (cell.VType != varString || GetRefCount(cell) != 1) return false;
     entry.Kind = KindVAR;
-    cell.Reserved1 = cell.Reserved2 = cell.Reserved3 = 0;
-    cell.VString->Value.assign(1, c);
+    PutCharacterCell(cell, c);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "script/engine/ScriptValue.h"
 
 #include <cstring>
+#include <string_view>
 
 const Variant Undefined{};
 
@@ -21,4 +22,13 @@ void ClearVar(Variant* cell) {
 int GetRefCount(const Variant& v) {
     if (v.VType != varString || !v.VString || v.VString->Value.empty()) return 0;
     return v.VString->RefCount.load();
+}
+
+void PutCharacterCell(Variant& cell, char c) {
+    if (cell.VType != varString || GetRefCount(cell) != 1) {
+        CopyCell(cell, Variant(std::string_view(&c, 1)));
+        return;
+    }
+    cell.Reserved1 = cell.Reserved2 = cell.Reserved3 = 0;
+    cell.VString->Value.assign(1, c);
 }

@@ -64,3 +64,6 @@ inline Variant* GetTerminal(Variant* cell) {
 void ClearVar(Variant* cell);
 // The reference count of a string value's text (0 for any other value and for the empty text).
 int GetRefCount(const Variant& v);
+// The cell as a one-byte text: a text the cell alone holds takes the byte in place, where a new
+// text would be made and the old one freed at every read of a loop over a text's bytes.
+void PutCharacterCell(Variant& cell, char c);

@@ -474,6 +474,28 @@ const TLanguageProgram TextRegisterPrograms[] = {
      "var k = [\"x\", \"y\", 7]; var t = \"s\"; for (int i = 0; i < 30; i++) { t = k[i % 3]; if (i == 25) print t; }\nprint t;\n"
      "w = [\"d\", \"b\", \"c\", \"a\"]; for (int i = 0; i < 30; i++) { if (i == 12) w[1] = 3; if (w[i % 4] > \"b\") n++; }\nprint n;",
      "30\n[d,d,d,d]\n[5,d,5,d]\nd\ny\n7\nerror@8: Could not convert variant of type (String) into type (Double)\n"},
+    // Every byte of a text holding double-byte characters, by its 1-based position; position 0,
+    // one past the end and a position of the empty text fail at their lines.
+    {"DoubleByteTextsIndexedAtEveryPosition",
+     "string g = \"\x83\x41z\x82\xa0\"; string r = \"\"; int n = 0;\n"
+     "for (int k = 0; k < 8; k++) for (int i = 1; i <= 5; i++) { string c = g[i]; r = r + c; if (c > \"z\") n++; }\n"
+     "print r == g + g + g + g + g + g + g + g, n;\n"
+     "for (int i = 0; i < 30; i++) { r = g[i % 6 + 1]; }\n",
+     "true\n24\nerror@4: Index out of range\n"},
+    {"TextsIndexedAtZeroAndInTheEmptyText",
+     "string g = \"abc\"; string e = \"\"; string r = \"\";\n"
+     "for (int i = 0; i < 30; i++) { r = r + g[i % 3 + 1]; if (i == 25) print r; if (i == 26) r = g[0]; }\n"
+     "for (int i = 0; i < 30; i++) { r = g[i % 3 + 1]; if (i == 25) r = e[1]; }\n",
+     "abcabcabcabcabcabcabcabcab\nerror@2: Index out of range\n"},
+    // Texts joined onto themselves, onto others and before them, with a copy of the text kept
+    // before each join, and the empty text; then a number met mid-loop.
+    {"TextsJoined",
+     "var k = [\"a\", \"\x82\xa0\", \"\"]; string s = \"\"; string t = \"\"; string u = \"\"; string p = \"\"; string q = \"\";\n"
+     "for (int i = 0; i < 40; i++) { u = s; s = s + k[i % 3]; t = s + \"|\"; p = k[i % 3] + p; }\n"
+     "for (int i = 0; i < 40; i++) q = q + k[i % 3];\n"
+     "print s, t == s + \"|\", u.length, p.length, p == s, q == s;\n"
+     "k[2] = 5; for (int i = 0; i < 40; i++) { q = q + k[i % 3]; }\n",
+     "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\x82\xA0" "a\ntrue\n39\n40\ntrue\ntrue\nerror@5: Could not convert variant of type (String) into type (Double)\n"},
     {"AnArrayReplacedBetweenAndInsideRunsOfTheLoop",
      "var w = [\"d\", \"b\", \"c\", \"a\"]; var o = [\"z\", \"y\"]; int n = 0;\n"
      "for (int r = 0; r < 3; r++) {\n"
