@@ -171,11 +171,25 @@ struct LogicalForm : FormBase<L> {
     }
 };
 
+// A join `s = s + t` writes into the text s holds when nothing else shares it, so a text built up
+// piece by piece is not copied at every piece; any other join makes its text once, at its size.
 template <int L>
 struct StringPlusForm : FormBase<L> {
     static bool Apply(Variant& res, const Variant& l, const Variant& r) {
         if (l.VType != varString || r.VType != varString) return false;
-        res = Variant(l.Text() + r.Text());
+        if (&res == &l && &res != &r && l.VString && r.VString && l.VString->RefCount.load(std::memory_order_acquire) == 1) {
+            res.VString->Value += r.VString->Value;
+            return true;
+        }
+        const std::string& a = l.Text();
+        const std::string& b = r.Text();
+        std::string joined;
+        joined.reserve(a.size() + b.size());
+        joined.append(a).append(b);
+        auto* body = new TVarString{{1}, std::move(joined)};
+        res.Clear();
+        res.VType = varString;
+        res.VString = body;
         return true;
     }
 };
@@ -317,6 +331,9 @@ struct PushForm {
 
 bool IsCopiedAsIs(TVarType code) { return code == varInteger || code == varDouble || code == varBoolean; }
 
+// Out of the run loop's way: the numbers' copy stays the short path there.
+[[gnu::noinline]] void ShareText(Variant& cell, const Variant& text) { CopyCell(cell, text); }
+
 template <class Form>
 constexpr bool StoresComparison = false;
 template <int L, class Order>
@@ -446,9 +463,18 @@ template <class Form>
             res->VInteger = TypedOperations::Successor(res->VInteger);
         } else if constexpr (Form::Shape == TFastShape::Assign) {
             const Variant* source = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
-            if (!source || !IsCopiedAsIs(source->VType)) return RunSavedOperation();
-            if (!OwnsNothing(res->VType)) res->Clear();
-            std::memcpy(static_cast<void*>(res), static_cast<const void*>(source), sizeof(Variant));
+            if (!source) return RunSavedOperation();
+            if (IsCopiedAsIs(source->VType)) {
+                if (!OwnsNothing(res->VType)) res->Clear();
+                std::memcpy(static_cast<void*>(res), static_cast<const void*>(source), sizeof(Variant));
+            } else if (source->VType == varString) {
+                // A text is shared, as the handler shares it, and a watched variable sees each
+                // assignment of one, as it does from the handler.
+                ShareText(*res, *source);
+                if (OnChangedVariable) InvokeOnChangedVariable();
+            } else {
+                return RunSavedOperation();
+            }
         } else if constexpr (Form::Shape == TFastShape::Unary) {
             const Variant* value = CellOf(FSymbolTable, row.Arg1Cache, Form::Level);
             if (!value || !Form::Apply(*res, *value)) return RunSavedOperation();
