@@ -568,7 +568,7 @@ struct TCompiledStretch::TBuilder {
     void FindSymbolRoles() {
         for (std::int32_t n = S.FFirst; n <= S.FLast; ++n) {
             const TVOVCodeRec& row = Code.Row(n);
-            if ((row.Op == OP_ASSIGN || MovesText(row) || row.Op == OP_CREATE_REF) && row.Res > 0) MovingSymbols.push_back(row.Res);
+            if ((row.Op == OP_ASSIGN || row.Op == OP_CREATE_REF) && row.Res > 0) MovingSymbols.push_back(row.Res);
             if (RemembersArrayMet(row)) ArraySymbols.push_back(row.Arg1);
             if (MayCallCompiled(row, n)) CallsOut = true;
             if (TStretchField length; ArrayLengthReadAt(Code, Table, n, length)) ArraySymbols.push_back(length.Holder);
@@ -788,7 +788,7 @@ struct TCompiledStretch::TBuilder {
                 if constexpr (std::is_same_v<Call, TStretchRoutineCall>) call.Kinds[call.ArgumentCount] = TypeOf(a);
                 call.Arguments[call.ArgumentCount++] = std::uint16_t(a);
                 ++k;
-            } else if ((row.Op == OP_ASSIGN || MovesText(row)) && std::is_same_v<Call, TStretchRoutineCall>) {
+            } else if (row.Op == OP_ASSIGN && std::is_same_v<Call, TStretchRoutineCall>) {
                 if (!TranslateTextMove(row, k)) return 0;
                 ++k;
             } else {
@@ -902,13 +902,6 @@ struct TCompiledStretch::TBuilder {
     }
 
     // A symbol an operand names directly: a variable or a constant.
-    // A text assignment in its fast form: the rows' own, as the emitted one, to the translation.
-    bool MovesText(const TVOVCodeRec& row) const {
-        if (row.Op != FOP_ASSIGN || !IsValueSymbol(row.Arg2)) return false;
-        const Variant* source = CellNow(row.Arg2, true);
-        return source && source->VType == varString;
-    }
-
     bool IsValueSymbol(std::int32_t id) const {
         if (id <= 0 || id > Table.Card()) return false;
         const std::int32_t kind = Table.Rec(id).Kind;
@@ -956,7 +949,7 @@ struct TCompiledStretch::TBuilder {
             return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateTextMember(n) ||
                    TranslateMethodCall(n);
         if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
-        if (row.Op == OP_ASSIGN || MovesText(row)) return TranslateObjectMove(row, n);
+        if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
         if (row.Op == OP_DIV) return TranslateEmittedDivide(row, n);

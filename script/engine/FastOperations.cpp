@@ -119,15 +119,13 @@ bool NoFormForOperands(TVOVSymbolTable& table, const TVOVCodeRec& row, std::int3
     return NoFormForValues(*left, *right, op);
 }
 
-// An assignment has a fast form only for a number, a Boolean or a text put into a plain variable:
-// an object or a member reference is told apart here, before the look-ups below, since such a row
-// asks again at every run.
+// An assignment has a fast form only for a number or a Boolean put into a plain variable: an
+// object, a text or a member reference is told apart here, before the look-ups below, since such
+// a row asks again at every run.
 bool MayTakeAssignForm(TVOVSymbolTable& table, const TVOVCodeRec& row) {
     if (row.Res <= 0 || table.Rec(row.Res).Kind != KindVAR) return false;
     const Variant* source = OwnCell(table, row.Arg2);
-    if (!source || (source->VType != varInteger && source->VType != varDouble && source->VType != varBoolean &&
-                    source->VType != varString))
-        return false;
+    if (!source || (source->VType != varInteger && source->VType != varDouble && source->VType != varBoolean)) return false;
     // A host-bound symbol's cell holds its definition's number and a reference's the object it
     // names: neither is the value the rows would copy.
     const std::int32_t sourceKind = table.Rec(row.Arg2).Kind;

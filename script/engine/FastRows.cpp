@@ -331,9 +331,6 @@ struct PushForm {
 
 bool IsCopiedAsIs(TVarType code) { return code == varInteger || code == varDouble || code == varBoolean; }
 
-// Out of the run loop's way: the numbers' copy stays the short path there.
-[[gnu::noinline]] void ShareText(Variant& cell, const Variant& text) { CopyCell(cell, text); }
-
 template <class Form>
 constexpr bool StoresComparison = false;
 template <int L, class Order>
@@ -463,18 +460,9 @@ template <class Form>
             res->VInteger = TypedOperations::Successor(res->VInteger);
         } else if constexpr (Form::Shape == TFastShape::Assign) {
             const Variant* source = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
-            if (!source) return RunSavedOperation();
-            if (IsCopiedAsIs(source->VType)) {
-                if (!OwnsNothing(res->VType)) res->Clear();
-                std::memcpy(static_cast<void*>(res), static_cast<const void*>(source), sizeof(Variant));
-            } else if (source->VType == varString) {
-                // A text is shared, as the handler shares it, and a watched variable sees each
-                // assignment of one, as it does from the handler.
-                ShareText(*res, *source);
-                if (OnChangedVariable) InvokeOnChangedVariable();
-            } else {
-                return RunSavedOperation();
-            }
+            if (!source || !IsCopiedAsIs(source->VType)) return RunSavedOperation();
+            if (!OwnsNothing(res->VType)) res->Clear();
+            std::memcpy(static_cast<void*>(res), static_cast<const void*>(source), sizeof(Variant));
         } else if constexpr (Form::Shape == TFastShape::Unary) {
             const Variant* value = CellOf(FSymbolTable, row.Arg1Cache, Form::Level);
             if (!value || !Form::Apply(*res, *value)) return RunSavedOperation();

@@ -363,26 +363,20 @@ TEST_F(FastOperations, ARewrittenRowNoLongerRaisesTheChangedVariableEvent) {
     EXPECT_EQ(events, 1);
 }
 
-// A text assignment in its fast form still tells a watcher of the variable about each run, as the
-// handler does; a number's no longer does. A value of another kind goes back to the handler.
-TEST_F(FastOperations, ATextAssignmentRaisesTheChangedVariableEventEachRun) {
+// A text assignment keeps its row and shares the text; a watcher of the variable hears each run.
+TEST_F(FastOperations, ATextAssignmentKeepsItsRowAndTellsTheWatcherEachRun) {
     int events = 0;
     Code.OnChangedVariable = [&](std::int32_t) { ++events; };
     Build(OP_ASSIGN, Variant(), Variant("t"));
     Code.Row(Row).Arg1 = Res();
     Table.SetName(Res(), "watched");
     EXPECT_EQ(Execute(), "text t");
-    EXPECT_EQ(OpName(), GetOperName(FOP_ASSIGN));
+    EXPECT_EQ(OpName(), GetOperName(OP_ASSIGN));
     EXPECT_EQ(Execute(), "text t");
-    EXPECT_EQ(Execute(), "text t");
-    EXPECT_EQ(events, 3);
-    Table.PutVariant(Arg2(), Variant(4));
-    EXPECT_EQ(Execute(), "int 4");
-    EXPECT_EQ(Execute(), "int 4");
-    EXPECT_EQ(events, 3);
-    Table.PutVariant(Arg2(), Variant("u"));
-    EXPECT_EQ(Execute(), "text u");
-    EXPECT_EQ(events, 4);
+    EXPECT_EQ(events, 2);
+    Variant source;
+    Table.GetVariant(Arg2(), source);
+    EXPECT_EQ(source.VString, Result().VString);
 }
 
 // A compiler temporary is where a condition's compare stores; the generic form orders texts by
@@ -456,15 +450,12 @@ TEST_F(FastOperations, AssignmentsAndConditionalJumps) {
     Code.N = textAssign;
     Code.SetFOP(FOP_ASSIGN, false);
     EXPECT_EQ(Code.Row(assign).Op, FOP_ASSIGN);
-    EXPECT_EQ(Code.Row(textAssign).Op, FOP_ASSIGN);
+    EXPECT_EQ(Code.Row(textAssign).Op, OP_ASSIGN);
     RunRow(assign);
     EXPECT_EQ(Code.N, assign + 1);
     Variant v;
     Table.GetVariant(target, v);
     EXPECT_EQ(Describe(v), "double 2.5");
-    RunRow(textAssign);
-    Table.GetVariant(target, v);
-    EXPECT_EQ(Describe(v), "text t");
 
     const std::int32_t flag = Operand(Variant(false));
     const std::int32_t count = Operand(Variant(0));
