@@ -62,17 +62,17 @@ bool CountPlainObjectAssignment(TZOVOrovuzObject& object, TZOVOrovuzObject* repl
     return true;
 }
 
-// An object (no structure, which is copied, nor interface, which is handed over) put from a plain
-// variable or constant into a plain variable with a cell of its own, as the row's general way
-// leaves it: one copy from cell to cell. Anything else, a destroyed object too (the general way
-// raises its error), goes the general way.
-bool TVOVCode::AssignObjectInPlace() {
+// An object (no structure, which is copied, nor interface, which is handed over) or a text put
+// from a plain variable or constant into a plain variable with a cell of its own, as the row's
+// general way leaves it: one copy from cell to cell, the text shared. Anything else, a destroyed
+// object too (the general way raises its error), goes the general way.
+bool TVOVCode::AssignInPlace() {
     const TVOVCodeRec& row = CurrentRow();
     if (row.Res <= 0 || FSymbolTable.Rec(row.Res).Kind != KindVAR) return false;
     const Variant* source = PlainCell(FSymbolTable, row.Arg2);
-    if (!source || source->VType != varScriptObject) return false;
+    if (!source || (source->VType != varScriptObject && source->VType != varString)) return false;
     Variant* target = PlainCell(FSymbolTable, row.Res);
-    if (!target || !CountPlainObjectAssignment(*source, *target)) return false;
+    if (!target || (source->VType == varScriptObject && !CountPlainObjectAssignment(*source, *target))) return false;
     CopyCell(*target, *source);
     InvokeOnChangedVariable();
     ++N;
@@ -82,7 +82,7 @@ bool TVOVCode::AssignObjectInPlace() {
 // The write through a member reference reaches the property's script write accessor (if any)
 // once, through the object's own property write.
 void TVOVCode::OperAssign() {
-    if (Optimization && AssignObjectInPlace()) return;
+    if (Optimization && AssignInPlace()) return;
     SetFOP(FOP_ASSIGN, false);
     const std::int32_t res = CurrentRow().Res;
     Variant read, v;

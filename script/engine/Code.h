@@ -438,7 +438,7 @@ private:
     void OperGoFalseEx();
     void OperGoTrueEx();
     void OperAssign();
-    bool AssignObjectInPlace();
+    bool AssignInPlace();
     void OperAssignResult();
     void OperAssignAddress();
     void OperGetTerminal();

@@ -172,11 +172,25 @@ struct LogicalForm : FormBase<L> {
     }
 };
 
+// A join `s = s + t` writes into the text s holds when nothing else shares it, so a text built up
+// piece by piece is not copied at every piece; any other join makes its text once, at its size.
 template <int L>
 struct StringPlusForm : FormBase<L> {
     static bool Apply(Variant& res, const Variant& l, const Variant& r) {
         if (l.VType != varString || r.VType != varString) return false;
-        res = Variant(l.Text() + r.Text());
+        if (&res == &l && &res != &r && l.VString && r.VString && l.VString->RefCount.load(std::memory_order_acquire) == 1) {
+            res.VString->Value += r.VString->Value;
+            return true;
+        }
+        const std::string& a = l.Text();
+        const std::string& b = r.Text();
+        std::string joined;
+        joined.reserve(a.size() + b.size());
+        joined.append(a).append(b);
+        auto* body = new TVarString{{1}, std::move(joined)};
+        res.Clear();
+        res.VType = varString;
+        res.VString = body;
         return true;
     }
 };

@@ -46,6 +46,9 @@ void ToPrimitive(const Variant& v, Variant& result) {
 }
 
 std::string ToString(const Variant& v) {
+    // The commonest two, a text and an integer, without the general conversion's copies.
+    if (v.VType == varString) return v.Text();
+    if (v.VType == varInteger) return std::to_string(v.VInteger);
     if (v.VType == varScriptObject) {
         TZOVOrovuzObject* object = VariantToScriptObject(v);
         if (object->Engine()) object->Engine()->PrintCycles.clear();

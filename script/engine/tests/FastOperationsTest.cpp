@@ -307,6 +307,16 @@ TEST_F(FastOperations, TextConcatenationIntoItsOwnOperand) {
     EXPECT_EQ(Execute(), "text axx");
     EXPECT_EQ(OpName(), GetOperName(FOP_PLUS_STRING1));
     EXPECT_EQ(Execute(), "text axxx");
+    // The text the variable holds is shared with another value from here on: that one keeps it.
+    const Variant shared = Result();
+    EXPECT_EQ(Execute(), "text axxxx");
+    EXPECT_EQ(Describe(shared), "text axxx");
+    // Joined with itself.
+    Build(OP_PLUS, Variant("ab"), Variant());
+    Code.Row(Row).Arg2 = Code.Row(Row).Res = Arg1();
+    EXPECT_EQ(Execute(), "text abab");
+    EXPECT_EQ(OpName(), GetOperName(FOP_PLUS_STRING1));
+    EXPECT_EQ(Execute(), "text abababab");
 }
 
 // An assignment's fast form holds cell addresses at the top level and symbol ids inside a routine,
@@ -351,6 +361,22 @@ TEST_F(FastOperations, ARewrittenRowNoLongerRaisesTheChangedVariableEvent) {
     Execute();
     Execute();
     EXPECT_EQ(events, 1);
+}
+
+// A text assignment keeps its row and shares the text; a watcher of the variable hears each run.
+TEST_F(FastOperations, ATextAssignmentKeepsItsRowAndTellsTheWatcherEachRun) {
+    int events = 0;
+    Code.OnChangedVariable = [&](std::int32_t) { ++events; };
+    Build(OP_ASSIGN, Variant(), Variant("t"));
+    Code.Row(Row).Arg1 = Res();
+    Table.SetName(Res(), "watched");
+    EXPECT_EQ(Execute(), "text t");
+    EXPECT_EQ(OpName(), GetOperName(OP_ASSIGN));
+    EXPECT_EQ(Execute(), "text t");
+    EXPECT_EQ(events, 2);
+    Variant source;
+    Table.GetVariant(Arg2(), source);
+    EXPECT_EQ(source.VString, Result().VString);
 }
 
 // A compiler temporary is where a condition's compare stores; the generic form orders texts by

@@ -111,11 +111,12 @@ void Match(TVOVMethodBody& body) {
     GiveObject(body, array);
 }
 
+// The texts go to the expression as they are: a loop replacing in a text pays for no copies.
 void Replace(TVOVMethodBody& body) {
-    const std::string s = CalledText(body);
+    const Variant s = CalledTextValue(body);
     const Variant replacement = body.ParamCount > 1 ? body.GetParameter(1).GetAsVariant() : Variant();
     const TPatternArgument regexp(body);
-    body.Result->SetAsString(regexp->Replace(Variant(s), Variant(ToString(replacement))));
+    body.Result->SetAsString(regexp->RegExpr().Replace(s.Text(), ToString(replacement), false));
 }
 
 // The match from the RegExp's search position on, as an Array of its texts with "index".

@@ -135,6 +135,7 @@ private:
     bool SearchFrom(const char* start);
     bool SearchAtBytes(const char* start, unsigned char first, unsigned char second);
     bool FindRequiredText(const char* from) const;
+    bool FindWholeLiteral(const char* from);
     bool RegMatch(const char* p);
     bool MatchPrim(const std::uint8_t* node);
     bool MatchRepeat(const std::uint8_t* node, const std::uint8_t* next);
@@ -183,6 +184,10 @@ private:
 
     const std::uint8_t* RequiredStart = nullptr;
     int RequiredLength = 0;
+    // A pattern that is one case-sensitive literal and nothing else (most texts a script passes as
+    // a pattern): its matches are found by comparing bytes, without the matcher.
+    const char* WholeLiteral = nullptr;
+    long WholeLiteralLength = 0;
     std::bitset<256> StartBytes;
 
     // Input and match state.

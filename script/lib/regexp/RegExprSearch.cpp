@@ -71,6 +71,21 @@ bool TRegExpr::FindRequiredText(const char* from) const {
     return false;
 }
 
+// The leftmost place from `from` on where the literal stands, as the matcher would find it: the
+// whole match only, every other slot empty.
+bool TRegExpr::FindWholeLiteral(const char* from) {
+    for (const char* p = from; InputLimit - p >= WholeLiteralLength; ++p) {
+        p = static_cast<const char*>(std::memchr(p, WholeLiteral[0], static_cast<std::size_t>(InputLimit - p)));
+        if (!p || InputLimit - p < WholeLiteralLength) return false;
+        if (std::memcmp(p, WholeLiteral, static_cast<std::size_t>(WholeLiteralLength)) == 0) {
+            SlotStart[0] = p;
+            SlotEnd[0] = p + WholeLiteralLength;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TRegExpr::RegMatch(const char* p) {
     ClearSlots();
     Cursor = p;
@@ -91,6 +106,7 @@ bool TRegExpr::ExecPrim(int offset) {
     InputBegin = InputCopy.c_str();
     InputLimit = InputBegin + InputCopy.size();
     const char* start = InputBegin + offset - 1;
+    if (WholeLiteral) return FindWholeLiteral(start);
     if (RequiredStart && !FindRequiredText(start)) return false;
     LoopLevel = 0;
     SetMatchStackFloor();

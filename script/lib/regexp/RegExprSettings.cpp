@@ -60,6 +60,7 @@ void TRegExpr::Compile() {
 
 void TRegExpr::DiscardProgram() {
     Program.clear();
+    WholeLiteral = nullptr;
     IsCompiled = false;
 }
 

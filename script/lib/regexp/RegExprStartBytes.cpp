@@ -103,12 +103,18 @@ void TRegExpr::AnalysePrefix(int topFlags) {
     AnchoredStart = false;
     RequiredStart = nullptr;
     RequiredLength = 0;
+    WholeLiteral = nullptr;
+    WholeLiteralLength = 0;
     const std::uint8_t* scan = Program.data() + 1;
     const std::uint8_t* next = NextOf(scan);
     if (!next || OpOf(next) != END) return;  // more than one alternative at the top
     scan = OperandOf(scan);
     if (OpOf(scan) == EXACTLY)
         LeadByte = static_cast<unsigned char>(LiteralOf(scan)[0]);
+    if (OpOf(scan) == EXACTLY && NextOf(scan) && OpOf(NextOf(scan)) == END && LiteralOf(scan)[0] != '\0') {
+        WholeLiteral = LiteralOf(scan);
+        WholeLiteralLength = static_cast<long>(std::strlen(WholeLiteral));
+    }
     else if (OpOf(scan) == BOL)
         AnchoredStart = true;
     if (!(topFlags & kSpStart)) return;

@@ -78,12 +78,16 @@ void TRegExpr::Split(const std::string& text, TStrings& pieces) {
 
 std::string TRegExpr::Replace(const std::string& text, const std::string& replacement, bool useSubstitution) {
     std::string result;
+    result.reserve(text.size());
     int from = 1;
     for (bool found = Exec(text); found; found = ExecNext()) {
-        result += text.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(GetMatchPos(0) - from));
-        result += useSubstitution ? Substitute(replacement) : replacement;
+        result.append(text, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(GetMatchPos(0) - from));
+        if (useSubstitution)
+            result += Substitute(replacement);
+        else
+            result += replacement;
         from = GetMatchPos(0) + GetMatchLen(0);
     }
-    if (from - 1 < static_cast<int>(text.size())) result += text.substr(static_cast<std::size_t>(from - 1));
+    if (from - 1 < static_cast<int>(text.size())) result.append(text, static_cast<std::size_t>(from - 1));
     return result;
 }

@@ -436,6 +436,43 @@ const TObjectProgram Programs[] = {
      "toString(s.match(\"b\").index) + \"|\";\nprint r;\n"
      "for (int i = 0; i < 2; i++) { try { print \"x(y\".split(\"(\").length; } catch (e) { print \"caught\"; } print \"x1y\".split(\"1\").length; }",
      "22624a-b-c-3|22624a-b-c-3|\ncaught\n2\ncaught\n2\n"},
+    // Patterns that are plain texts, replaced in a loop byte for byte: a double-byte character's
+    // second byte that equals the pattern is replaced like any other byte, matches do not overlap,
+    // case counts, the replacement is taken as it stands; an empty pattern fails at its line.
+    {"PlainTextPatternsReplacedByteForByte",
+     "string j = \"\x82\xa0@\x81\x40" "a\";\nstring r = \"\";\n"
+     "for (int i = 0; i < 2; i++) r = r + j.replace(\"@\", \"#\") + \"|\" + \"aaa\".replace(\"aa\", \"b\") + \"|\" + "
+     "\"abcabc\".replace(\"abc\", \"\") + \"|\" + \"abc\".replace(\"abcd\", \"x\") + \"|\" + \"xAx\".replace(\"a\", \"-\") + \"|\" + "
+     "\"ab\".replace(\"b\", \"[$&]\") + \"|\" + \"\".replace(\"a\", \"b\") + \"|\" + j.replace(\"\x82\xa0\", \"\") + \"|\";\n"
+     "print r;\ntry { print \"abc\".replace(\"\", \"x\"); } catch (e) { print \"caught\"; }\n"
+     "print \"abc\".replace(\"\", \"x\");",
+     "\x82\xa0#\x81#a|ba||abc|xAx|a[$&]||@\x81@a|\x82\xa0#\x81#a|ba||abc|xAx|a[$&]||@\x81@a|\ncaught\n"
+     "error@6: TRegExpr(exec): Not Assigned Expression Property\n"},
+    // Texts joined onto themselves in loops while other variables, an element and a text taken
+    // mid-loop hold what they held; a text joined with itself; toString of integers and others.
+    {"TextsJoinedInLoopsLeaveTheirHoldersTheirText",
+     "string s = \"a\"; string t = s; var w = [s];\n"
+     "for (int i = 0; i < 3; i++) { s = s + \"b\"; t = t + toString(i); }\nprint s, t, w[0];\n"
+     "string k = \"\";\nfor (int i = 0; i < 4; i++) { s = s + \"c\"; if (i == 1) k = s; }\nprint s, k;\n"
+     "string u = \"x\";\nfor (int i = 0; i < 3; i++) { string v = u; u = u + u; print v.length, u.length; }\n"
+     "string d = \"\x82\xa0\"; string e = \"\";\nfor (int i = 0; i < 2; i++) { d = d + e + \"\x82\xa2\"; e = e + d; }\nprint d, e.length;\n"
+     "print toString(-2147483647 - 1), toString(0), toString(-5) + toString(7), toString(2.5), toString(\"t\"), toString(true);",
+     "abbb\na012\na\nabbbcccc\nabbbcc\n1\n2\n2\n4\n4\n8\n\x82\xa0\x82\xa2\x82\xa0\x82\xa2\x82\xa2\n14\n-2147483648\n0\n-57\n2.5\nt\ntrue\n"},
+    // A variable that holds a text, then a number, an array and texts again, copied in a loop; a
+    // text member of values of every kind; a class of the script named String answers its own.
+    {"TextsCopiedAndReplacedAmongValuesOfOtherKinds",
+     "var w = [\"p\", \"p\", 7, [1, 2], \"q\", \"\"]; string r = \"\";\n"
+     "for (int i = 0; i < 6; i++) { var b = w[i]; var c = b; r = r + toString(c) + \",\"; }\nprint r;\n"
+     "function rep(x) { return x.replace(\";\", \",\"); }\nvar v = [\"x;y\", \"\", \"a;;b\", 12];\n"
+     "for (int i = 0; i < 4; i++) print rep(v[i]);\n"
+     "string j = \"\x82\xa0@\x81\x40" "a\";\n"
+     "print j.indexOf(\"@\"), j.indexOf(\"\"), \"\".indexOf(\"a\"), j.substring(-1, 2), j.substring(5, 9), j.substring(2, -1), "
+     "j.indexOf(\"a\", 99), j.indexOf(\"a\", -3);",
+     "p,p,7,[1,2],q,,\nx,y\n\na,,b\nnull\n3\n1\n-1\n\x82\xa0\n@a\n\n-1\n6\n"},
+    {"AClassOfTheScriptNamedStringReplacesItsOwnWay",
+     "class String { function replace(a, b) { return \"mine\"; } }\nstring s = \"a;b\"; string r = \"\";\n"
+     "for (int i = 0; i < 2; i++) r = r + s.replace(\";\", \",\");\nprint r;",
+     "minemine\n"},
     // Members of texts of double-byte characters (bytes to these members), of an empty text and
     // past the end, read in loops that alternate texts; compares of texts that differ in case or
     // length only, between elements and variables.

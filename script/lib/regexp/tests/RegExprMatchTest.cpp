@@ -205,6 +205,46 @@ TEST(RegExprMatch, EverySearchStartsFromEmptySlots) {
     EXPECT_THROW(re.ExecNext(), ERegExpr) << "nothing is left to continue after";
 }
 
+// Every match of a pattern over a text, "pos,len" each, and the text with each match replaced.
+std::string AllMatches(const std::string& pattern, const std::string& modifiers, const std::string& subject) {
+    TRegExpr re;
+    re.SetModifierStr(modifiers);
+    re.SetExpression(pattern);
+    std::string result;
+    for (bool found = re.Exec(subject); found; found = re.ExecNext())
+        result += std::to_string(re.GetMatchPos(0)) + "," + std::to_string(re.GetMatchLen(0)) + " ";
+    return result + "| " + re.Replace(subject, "<$&>", false);
+}
+
+// A pattern that is one literal is found by its bytes, not by the matcher: it must find what the
+// matcher finds for the same literal written as two alternatives. Double-byte characters are two
+// bytes like any other, the input ends at its first zero byte, and a case-insensitive literal
+// stays the matcher's.
+TEST(RegExprMatch, ALiteralPatternFindsWhatTheMatcherFinds) {
+    const struct {
+        const char* literal;
+        const char* modifiers;
+        std::string subject;
+        std::string expected;
+    } cases[] = {
+        {"ana", "", "bananana", "2,3 6,3 | b<$&>n<$&>"},
+        {"aa", "", "aaaaa", "1,2 3,2 | <$&><$&>a"},
+        {"@", "", "\x82\xa0@\x81\x40", "3,1 5,1 | \x82\xa0<$&>\x81<$&>"},
+        {"\xa0", "", "\x82\xa0\x82\xa0", "2,1 4,1 | \x82<$&>\x82<$&>"},
+        {"abc", "", "ab", "| ab"},
+        {"x", "", std::string("ab\0x", 4), std::string("| ab\0x", 6)},
+        {"a\\.b", "", "axb a.b", "5,3 | axb <$&>"},
+        {"zz", "", "azz", "2,2 | a<$&>"},
+        {"A", "i", "aAb", "1,1 2,1 | <$&><$&>b"},
+        {"A", "", "aAb", "2,1 | a<$&>b"},
+    };
+    for (const auto& c : cases) {
+        const std::string both = std::string(c.literal) + "|" + c.literal;
+        EXPECT_EQ(AllMatches(c.literal, c.modifiers, c.subject), AllMatches(both, c.modifiers, c.subject)) << c.literal;
+        EXPECT_EQ(AllMatches(c.literal, c.modifiers, c.subject), c.expected) << c.literal;
+    }
+}
+
 TEST(RegExprMatch, ExecutionErrors) {
     const auto code = [](auto action) {
         try {
