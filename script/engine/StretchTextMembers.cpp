@@ -117,11 +117,15 @@ TPureTextMember TVOVCode::PureTextMemberOn(TZOVOrovuzObject& box, const TStretch
 }
 
 bool TVOVCode::StillFound(const TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member) const {
-    return memo.Native && memo.Box == box.Handle() && memo.Class == box.ClassRec && memo.Caller == HostCaller &&
-           memo.Member == member && memo.ListCount == box.PropertyList.Count() && memo.ListGeneration == box.PropertyList.Generation();
+    const TVOVMemberList& members = box.ClassRec->MemberList;
+    return memo.Native && memo.Box == box.Handle() && memo.Class == box.ClassRec && memo.MemberCount == members.Count() &&
+           memo.MemberGeneration == members.Generation() && memo.Caller == HostCaller && memo.Member == member &&
+           memo.ListCount == box.PropertyList.Count() && memo.ListGeneration == box.PropertyList.Generation();
 }
 
 TPureTextMember TVOVCode::Keep(TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member, TPureTextMember native) const {
-    memo = {box.Handle(), box.ClassRec, HostCaller, member, box.PropertyList.Count(), box.PropertyList.Generation(), native};
+    const TVOVMemberList& members = box.ClassRec->MemberList;
+    memo = {box.Handle(), box.ClassRec, members.Count(), members.Generation(), HostCaller, member, box.PropertyList.Count(),
+            box.PropertyList.Generation(), native};
     return native;
 }
