@@ -32,6 +32,7 @@ struct TPreparedMethodCall;
 struct TStretchRoutineCall;
 struct TStretchTextMember;
 struct TPreparedTextMember;
+struct TTextMemberMemo;
 struct TPreparedRoutineCall;
 union TNativeSlot;
 class TVOVArray;
@@ -303,6 +304,8 @@ public:
                         const TVOVMemberRec*& member) const;
     TPureTextMember PureTextMemberOn(TZOVOrovuzObject& box, const TStretchTextMember& read, const TVOVCodeRec& row,
                                      bool& countsArguments);
+    bool StillFound(const TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member) const;
+    TPureTextMember Keep(TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member, TPureTextMember native) const;
     // For a compiled loop: the pure work of the host routine call row `n` calls with its
     // arguments, when that call would do nothing else; null otherwise (StretchRoutineCalls.cpp).
     TPureRealRoutine PureRealRoutineAt(std::int32_t n) const;
@@ -674,6 +677,7 @@ private:
     // Fast rows (their forms are templates instantiated where the dispatch table is filled).
     void FillFastHandlers();
     void RunSavedOperation();
+    bool Equal(const TVOVCodeRec& row, const Variant& left, const Variant& right);
     template <class Form> void FastRow();
 
     TVOVSymbolTable& FSymbolTable;

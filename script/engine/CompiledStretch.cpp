@@ -815,7 +815,26 @@ struct TCompiledStretch::TBuilder {
         }
         if (!Stores(r, TNativeType::Integer)) return false;
         read.CallRow = k;
-        return EmitCall(C::TextMember, S.FTextMembers, read, r, from, n, k);
+        if (!EmitCall(C::TextMember, S.FTextMembers, read, r, from, n, k)) return false;
+        ShareTextMemberWithCopies();
+        return true;
+    }
+
+    // A copy of the rows of a read (a loop's test taken along by a jump) is the same read: it
+    // takes the first one's entry, so a run prepares the read once, and the entry's memo serves
+    // every copy.
+    void ShareTextMemberWithCopies() {
+        const TStretchTextMember& read = S.FTextMembers.back();
+        for (std::size_t j = 0; j + 1 < S.FTextMembers.size(); ++j) {
+            const TStretchTextMember& earlier = S.FTextMembers[j];
+            if (earlier.CallRow != read.CallRow || earlier.Holder != read.Holder || earlier.Reference != read.Reference ||
+                earlier.Access != read.Access || earlier.ArgumentCount != read.ArgumentCount ||
+                !std::equal(read.Arguments, read.Arguments + read.ArgumentCount, earlier.Arguments))
+                continue;
+            S.FTextMembers.pop_back();
+            S.FOps.back().Next = std::int32_t(j);
+            return;
+        }
     }
 
     // Whether a variable holds a text now, in a cell of its own.

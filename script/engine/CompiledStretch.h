@@ -8,7 +8,9 @@
 #include "script/engine/PureTextMembers.h"
 #include "script/engine/RememberedField.h"
 
+class TVOVClassRec;
 class TVOVCode;
+class TVOVMemberRec;
 class TZOVOrovuzObject;
 class TVOVStack;
 class TVOVSymbolTable;
@@ -233,10 +235,30 @@ struct TStretchRealCall {
     TPureRealRoutine Native = nullptr;
 };
 
+// The pure work a text member read found on the box kept for texts, kept across runs of its
+// stretch (finding it again walks the box's properties and its class's published names): it
+// holds for the same box (its handle is never given to another object) of the same class, whose
+// member list has lost none and gained none, the same host caller, the same member the call row
+// reaches (none for the class's catch-all reader), and the same length and generation of the
+// box's own property list. A stretch whose rows change is translated anew, without it.
+struct TTextMemberMemo {
+    std::uint64_t Box = 0;
+    const TVOVClassRec* Class = nullptr;
+    int MemberCount = -1;
+    std::uint64_t MemberGeneration = 0;
+    const void* Caller = nullptr;
+    const TVOVMemberRec* Member = nullptr;
+    int ListCount = -1;
+    std::uint64_t ListGeneration = 0;
+    TPureTextMember Native = nullptr;
+};
+
 // A member of the text the variable Holder holds, which its class reads by a host routine
 // registered as pure (PureTextMembers.h); the call row leaves the integer in the reference symbol
 // itself.
-struct TStretchTextMember : TStretchMemberCall<4> {};
+struct TStretchTextMember : TStretchMemberCall<4> {
+    mutable TTextMemberMemo Memo;
+};
 
 // What a run of a stretch found for one of its text member reads the first time it made it: the
 // text's cell, the box the rows would give it (kept for texts), whether that box holds the text

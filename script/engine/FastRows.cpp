@@ -412,6 +412,17 @@ enum TLoopForm : std::uint8_t {
 
 }  // namespace
 
+// "=" and "<>" by the declared types, "===" and "!==" without them. Two texts are equal byte
+// for byte whatever their symbols declare (only a set's type changes what "=" means), and a hash
+// probe compares an element with a text at every step: they skip the look-up of the types.
+[[gnu::always_inline]] inline bool TVOVCode::Equal(const TVOVCodeRec& row, const Variant& left, const Variant& right) {
+    if (left.VType == varString && right.VType == varString) return BytesOf(left) == BytesOf(right);
+    const bool declared = row.SavedOp != OP_ID && row.SavedOp != OP_NI;
+    const std::int32_t t1 = declared ? FSymbolTable.GetType(row.Arg1) : -1;
+    const std::int32_t t2 = declared ? FSymbolTable.GetType(row.Arg2) : -1;
+    return EqualVariants(nullptr, left, right, t1, t2);
+}
+
 // The row's emitted operation, run when a fast form meets operands it was not made for.
 void TVOVCode::RunSavedOperation() {
     const std::int32_t op = Row(N).SavedOp;
@@ -465,10 +476,7 @@ template <class Form>
             Variant* right = CellOf(FSymbolTable, row.Arg2Cache, Form::Level);
             if (!left || !right) return RunSavedOperation();
             if constexpr (Form::Shape == TFastShape::Equality) {
-                const bool declared = row.SavedOp != OP_ID && row.SavedOp != OP_NI;
-                const std::int32_t t1 = declared ? FSymbolTable.GetType(row.Arg1) : -1;
-                const std::int32_t t2 = declared ? FSymbolTable.GetType(row.Arg2) : -1;
-                StoreBoolean(*res, EqualVariants(nullptr, *GetTerminal(left), *GetTerminal(right), t1, t2) != Form::Negated);
+                StoreBoolean(*res, Equal(row, *GetTerminal(left), *GetTerminal(right)) != Form::Negated);
             } else if (!Form::Apply(*res, *left, *right)) {
                 return RunSavedOperation();
             }

@@ -202,6 +202,9 @@ public:
 
     virtual bool HasProperty(const std::string& name);
     virtual TVOVProperty* SafeGet(std::int32_t nameIndex);
+    // Whether SafeGet reads no property list but the object's own now (no chain to other
+    // objects): what it finds then stays the same while that list keeps its length and generation.
+    virtual bool FindsOwnPropertiesOnly() const { return true; }
     virtual void GetProperty(std::int32_t nameIndex, int indexCount, Variant& result);
     // GetProperty with the slot SafeGet found for the name (null for none), for a caller that
     // looked already: a prototype chain is not walked twice for one read.

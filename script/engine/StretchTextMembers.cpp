@@ -4,6 +4,7 @@
 // everything as they leave it but the box's text, which the loop gives it as the reference row
 // does: the box is the one kept for texts, the reference symbol is as the call leaves it, and the
 // call would reach a host routine of the box's class registered as pure.
+#include "framework/core/Component.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/Code.h"
@@ -93,18 +94,38 @@ TPureTextMember TVOVCode::PureTextMemberOn(TZOVOrovuzObject& box, const TStretch
         TVOVDefinition* def = member->Definition;
         if (!def || def->Kind != dkMethod || !def->ReadsCalledValueOnly) return nullptr;
         countsArguments = true;
-        return HostCaller->PureTextMember(*def, std::string_view(), read.ArgumentCount);
+        if (StillFound(read.Memo, box, member)) return read.Memo.Native;
+        return Keep(read.Memo, box, member, HostCaller->PureTextMember(*def, std::string_view(), read.ArgumentCount));
     }
-    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(read.Reference);
     TVOVClassDefinition* def = box.IsImported() ? box.GetClassDef() : nullptr;
-    if (!def || !def->GetProcDef || !def->GetProcDef->ReadsCalledValueOnly || !box.Instance() || box.SafeGet(nameIndex))
-        return nullptr;
+    if (!def || !def->GetProcDef || !def->GetProcDef->ReadsCalledValueOnly || !box.Instance()) return nullptr;
+    countsArguments = false;
+    if (StillFound(read.Memo, box, nullptr)) return read.Memo.Native;
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(read.Reference);
+    if (box.SafeGet(nameIndex)) return nullptr;
     const TVOVClassEngine* engine = box.Scripter();
     if (!engine) return nullptr;
     const TVOVNameList& names = const_cast<TVOVClassEngine*>(engine)->NameList();
     if (nameIndex <= 0 || nameIndex >= names.Count()) return nullptr;
     const std::string& asRead = names.Get(nameIndex);
     if (box.HasPublishedProperty(asRead)) return nullptr;
-    countsArguments = false;
-    return HostCaller->PureTextMember(*def->GetProcDef, asRead, read.ArgumentCount);
+    const TPureTextMember native = HostCaller->PureTextMember(*def->GetProcDef, asRead, read.ArgumentCount);
+    // The box's own list answers for the name only where nothing else does: no prototype chain,
+    // and no components a host may add to a component box.
+    if (!box.FindsOwnPropertiesOnly() || box.Instance()->InheritsFrom(&TComponent::StaticClass())) return native;
+    return Keep(read.Memo, box, nullptr, native);
+}
+
+bool TVOVCode::StillFound(const TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member) const {
+    const TVOVMemberList& members = box.ClassRec->MemberList;
+    return memo.Native && memo.Box == box.Handle() && memo.Class == box.ClassRec && memo.MemberCount == members.Count() &&
+           memo.MemberGeneration == members.Generation() && memo.Caller == HostCaller && memo.Member == member &&
+           memo.ListCount == box.PropertyList.Count() && memo.ListGeneration == box.PropertyList.Generation();
+}
+
+TPureTextMember TVOVCode::Keep(TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member, TPureTextMember native) const {
+    const TVOVMemberList& members = box.ClassRec->MemberList;
+    memo = {box.Handle(), box.ClassRec, members.Count(), members.Generation(), HostCaller, member, box.PropertyList.Count(),
+            box.PropertyList.Generation(), native};
+    return native;
 }

@@ -98,6 +98,13 @@ TVOVProperty* TVEZAderAzarirObject::SafeGet(std::int32_t nameIndex) {
     }
 }
 
+// A script class has a prototype entry, which a script may set at any time; a host class has none.
+bool TVEZAderAzarirObject::FindsOwnPropertiesOnly() const {
+    const TVOVClassRec* record = ClassRec;
+    TVOVClassEngine* engine = Scripter();
+    return engine && (!record || record->ClassID <= 0) && !PropertyList.FindProperty(FPrototypeID, engine->NameList());
+}
+
 Variant TVEZAderAzarirObject::GetProperty(std::int32_t nameIndex) {
     Variant value;
     if (TVOVProperty* found = SafeGet(nameIndex)) found->GetValue(0, value);

@@ -20,6 +20,7 @@ public:
     // The property a read or a write of the name reaches: an own one, else one along the chain
     // of "prototype" properties, else one of the class's prototype object; null when none.
     TVOVProperty* SafeGet(std::int32_t nameIndex) override;
+    bool FindsOwnPropertiesOnly() const override;
     Variant DefaultValue() const override { return FDefaultValue; }
     void SetDefaultValue(const Variant& value) override { FDefaultValue = value; }
     // The value of the property SafeGet finds; undefined when there is none.

@@ -622,6 +622,26 @@ const TLanguageProgram TextMemberPrograms[] = {
      "class String { function charCodeAt(int i) { return i + 5; } }\n"
      "print sum(\"abc\");\n",
      "351\n"},
+    // A probe of an open hash table, run again and again: elements holding a number, null, an
+    // array, an object, texts equal to the key but for their length, double-byte texts and an
+    // empty one, compared with typed and untyped texts both ways round.
+    {"ElementsComparedWithTextsInAHashProbe",
+     "class P { int v = 1; }\n"
+     "var keys = [\"\", 1, null, [\"ab\"], new P(), \"ab\", \"abc\", \"a\", \"\x82\xa0\", \"\x82\xa0\x82\xa2\", \"0\", \"\"];\n"
+     "function slot(string k) {\n"
+     "  int h = 0;\n"
+     "  for (int i = 0; i < k.length; i++) h = (h * 31 + k.charCodeAt(i)) % 11;\n"
+     "  int steps = 0;\n"
+     "  while (keys[h] != \"\" && keys[h] != k && steps < 12) { h = (h + 1) % 12; steps++; }\n"
+     "  return h * 100 + steps;\n"
+     "}\n"
+     "function same(v, string k) { int n = 0; for (int i = 0; i < 3; i++) { if (v == k) n = n + 1; if (k != v) n = n + 10; } return n; }\n"
+     "string seen = \"\"; int total = 0;\n"
+     "var wl = [\"ab\", \"abc\", \"a\", \"abcd\", \"\x82\xa0\", \"\x82\xa0\x82\xa2\", \"0\", \"00\", \"\"];\n"
+     "for (int p = 0; p < 20; p++) for (int w = 0; w < wl.length; w++) total = total + slot(wl[w]);\n"
+     "for (int i = 0; i < keys.length; i++) seen = seen + toString(same(keys[i], \"ab\")) + \",\";\n"
+     "print total, seen;",
+     "148520\n30,30,30,30,30,3,30,30,30,30,30,30,\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(TextMembers, CompiledLoopsTest, ::testing::ValuesIn(TextMemberPrograms),
@@ -1168,6 +1188,22 @@ TEST_F(CompiledLoopsTest, AnEvaluationReplacesTheRoutineACompiledLoopCalls) {
             EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
             EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "540", c.Printed}));
         }
+    }
+}
+
+// A loop reading members of texts keeps what it found on the box between its runs: a program
+// compiled anew whose class String answers the members itself is met at its first run.
+TEST_F(CompiledLoopsTest, TextMembersFoundOnceAreFoundAgainInAProgramCompiledAnew) {
+    const char* const reads = "function sum(string k) { int n = 0; for (int i = 0; i < 4; i++) n = n * 2 + k.charCodeAt(i % 3) + k.length; return n; }\n";
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        THostForm form(std::string(reads) + "int t = 0; for (int k = 0; k < 5; k++) t = t + sum(\"abc\");\n"
+                       "print t, sum(\"abc\");");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "7540\n1508\n");
+        form.Text = std::string(reads) + "class String { function charCodeAt(int i) { return i + 5; } function length() { return 2; } }\n"
+                    "int t = 0; for (int k = 0; k < 5; k++) t = t + sum(\"abc\"); print t;";
+        EXPECT_EQ(form.RunPrinted(), "565\n");
     }
 }
 
