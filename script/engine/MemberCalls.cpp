@@ -34,13 +34,20 @@ std::intptr_t MemberKey(const TVOVClassRec& record, std::int32_t access) {
     return kMemberCallTag | removals << 24 | count << 8 | (access & 0xFF);
 }
 
-// Marks a call row's remembered miss: the class's line had no member of the name through the
-// reference's access while the class lines stood as they were (their generation, low 40 bits).
+// Mark a call row's remembered member found in an ancestor of the object's class, and that the
+// class's line has no member of the name: what the line gives may change with any class of it, so
+// these hold while the class lines stand as they were (their generation, low 40 bits).
+constexpr std::intptr_t kAncestorMemberTag = std::intptr_t{0x4D41} << 48;
 constexpr std::intptr_t kMemberMissTag = std::intptr_t{0x4D4D} << 48;
 
-std::intptr_t MissKey(std::int32_t access) {
+std::intptr_t LineKey(std::intptr_t tag, std::int32_t access) {
     const auto lines = static_cast<std::intptr_t>(ClassLinesGeneration.load(std::memory_order_relaxed) & 0xFFFFFFFFFF);
-    return kMemberMissTag | lines << 8 | (access & 0xFF);
+    return tag | lines << 8 | (access & 0xFF);
+}
+
+// The key a row keeps beside `member` found for objects of `record`.
+std::intptr_t FoundMemberKey(const TVOVClassRec& record, const TVOVMemberRec& member, std::int32_t access) {
+    return member.Owner == &record ? MemberKey(record, access) : LineKey(kAncestorMemberTag, access);
 }
 
 // A call row turned into another form forgets the member it remembered.
@@ -169,8 +176,9 @@ void TVOVCode::TypeCall(const TVOVCodeRec& row) {
 // A call row (a constructor's too) remembers what it found in an object's class, with the
 // reference's access: a method's calls meet objects of one class again and again. An inherited
 // call and a private member are looked up every time (both depend on the routines running).
-// That the line has no such member (`new C()` of a class without a constructor) is remembered
-// while no class line changes.
+// A member of the class itself is kept while the class's members stay; one of an ancestor, and
+// that the line has no such member (`new C()` of a class without a constructor), while no class
+// line changes (a host may unregister an ancestor's member between calls).
 TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref) {
     const auto access = static_cast<TVOVMemberAccess>(FSymbolTable.GetMemberAccess(ref));
     TVOVCodeRec& row = CurrentRow();
@@ -183,15 +191,16 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
     const bool remember = rememberMiss && !remembered->IsCaseInsensitive();
     const bool rememberHost = mayRemember && access == maAny && !remembered->Ancestor && remembered->ClassDef;
     if (row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered)) {
-        if ((remember || rememberHost) && row.Arg2Cache == MemberKey(*remembered, access))
+        if ((remember || rememberHost) && (row.Arg2Cache == MemberKey(*remembered, access) ||
+                                           row.Arg2Cache == LineKey(kAncestorMemberTag, access)))
             return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
-        if (rememberMiss && row.Arg2Cache == MissKey(access)) return nullptr;
+        if (rememberMiss && row.Arg2Cache == LineKey(kMemberMissTag, access)) return nullptr;
     }
     TVOVMemberRec* member = LookUpReferencedMember(object, ref, access);
     if (!member && rememberMiss) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
         row.ResCache = 0;
-        row.Arg2Cache = MissKey(access);
+        row.Arg2Cache = LineKey(kMemberMissTag, access);
         RowsRewritten();
         return nullptr;
     }
@@ -199,7 +208,7 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
     if ((remember || rememberHost) && kept) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
         row.ResCache = reinterpret_cast<std::intptr_t>(member);
-        row.Arg2Cache = MemberKey(*remembered, access);
+        row.Arg2Cache = FoundMemberKey(*remembered, *member, access);
         RowsRewritten();
     }
     return member;
@@ -208,7 +217,7 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
 // The class record a row remembers may go with the run.
 void TVOVCode::ForgetMemberOf(TVOVCodeRec& row) {
     const std::intptr_t tag = row.Arg2Cache & kTagBits;
-    if (tag == kMemberCallTag || tag == kMemberMissTag) {
+    if (tag == kMemberCallTag || tag == kAncestorMemberTag || tag == kMemberMissTag) {
         ForgetMember(row);
         RowsRewritten();
     }
@@ -218,7 +227,7 @@ void TVOVCode::ForgetMemberOf(TVOVCodeRec& row) {
 // reference of `access`.
 bool TVOVCode::RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const {
     return record && row.Op == OP_CALL && row.Arg1Cache == reinterpret_cast<std::intptr_t>(record) &&
-           row.Arg2Cache == MemberKey(*record, access);
+           (row.Arg2Cache == MemberKey(*record, access) || row.Arg2Cache == LineKey(kAncestorMemberTag, access));
 }
 
 TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t accessWord) {
