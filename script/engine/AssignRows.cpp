@@ -50,8 +50,9 @@ bool CountPlainObjectAssignment(const Variant& source, const Variant& target) {
 }
 
 bool CountPlainObjectAssignment(TZOVOrovuzObject& object, TZOVOrovuzObject* replaced) {
-    if (IsInterfaceObject(object) || !object.Engine() || object.Engine()->KindOf(object) == TVOVObjectKind::Structure)
-        return false;
+    // A structure (copied, never counted) is told by its class's kind alone.
+    const bool structure = object.ClassRec && object.ClassRec->ClassKind == TVOVClassKind::ckStructure;
+    if (IsInterfaceObject(object) || !object.Engine() || structure) return false;
     // Only objects the run made: the others' counts are the general way's to keep.
     if (object.RunStage <= 0 || (replaced && replaced->RunStage <= 0)) return false;
     // An object put over another keeps both for the run.

@@ -141,7 +141,7 @@ void TVOVClassList::AddDefinitionList(std::span<TVOVDefinition* const> definitio
 void TVOVClassList::LinkRecord(TVOVClassRec* record) {
     TVOVClassRec* ancestor = FindClassByName(record->AncestorName);
     // A class named as its own ancestor, directly or through others, is left without one.
-    record->Ancestor = ancestor && !ancestor->InheritsFromClass(record->ClassID) ? ancestor : nullptr;
+    record->LinkAncestor(ancestor && !ancestor->InheritsFromClass(record->ClassID) ? ancestor : nullptr);
     record->OwnerRec = FindClassByName(record->OwnerName);
 }
 
@@ -163,7 +163,7 @@ void TVOVClassList::DeleteRecord(int i) {
         if (*slot == gone) *slot = nullptr;
     for (int j = 0; j < Count(); ++j) {
         TVOVClassRec* other = GetRecord(j);
-        if (other->Ancestor == gone) other->Ancestor = nullptr;
+        if (other->Ancestor == gone) other->LinkAncestor(nullptr);
         if (other->OwnerRec == gone) other->OwnerRec = nullptr;
     }
     Delete(i);

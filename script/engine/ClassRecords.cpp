@@ -183,7 +183,10 @@ void TVOVMemberList::LoadFromStream(TStream& stream, std::int32_t idDelta, std::
 
 // --- TVOVClassRec ----------------------------------------------------------------------------
 
-TVOVClassRec::TVOVClassRec(TVOVClassEngine* engine, TVOVClassKind kind) : ClassKind(kind), FScripter(engine) {}
+// A record may take the place of one gone, at its address.
+TVOVClassRec::TVOVClassRec(TVOVClassEngine* engine, TVOVClassKind kind) : ClassKind(kind), FScripter(engine) {
+    ClassLinesChanged();
+}
 
 TVOVClassList& TVOVClassRec::GetClassList() const { return FScripter->ClassList(); }
 
@@ -312,13 +315,19 @@ std::int32_t TVOVClassRec::FindUnaryOperatorID(std::int32_t nameIndex, std::int3
     return 0;
 }
 
+void TVOVClassRec::LinkAncestor(TVOVClassRec* ancestor) {
+    if (Ancestor == ancestor) return;
+    Ancestor = ancestor;
+    ClassLinesChanged();
+}
+
 void TVOVClassRec::FindOverloadedSubList(std::int32_t nameIndex, TVOVMemberAccess access, TVOVIds& ids) {
     if (access != TVOVMemberAccess::maMyBase)
         for (int i = 0; i < MemberList.Count(); ++i)
             if (MemberList.GetRecord(i)->Kind == KindSUB && MemberList.GetNameID(i) == nameIndex)
                 ids.Add(MemberList.GetRecord(i)->ID);
     if (access == TVOVMemberAccess::maMyClass) return;
-    if (!AncestorName.empty()) Ancestor = GetClassList().FindClassByName(AncestorName);
+    if (!AncestorName.empty()) LinkAncestor(GetClassList().FindClassByName(AncestorName));
     // A class named as its own ancestor (directly or through others) would be searched for ever.
     if (Ancestor && Ancestor != this && !Ancestor->InheritsFromClass(ClassID))
         Ancestor->FindOverloadedSubList(nameIndex, TVOVMemberAccess::maAny, ids);
@@ -413,6 +422,7 @@ void TVOVClassRec::SaveToStream(TStream& stream) const {
 }
 
 void TVOVClassRec::LoadFromStream(TStream& stream, std::int32_t idDelta, std::int32_t rowDelta) {
+    ClassLinesChanged();
     Name = LoadString(stream);
     OwnerName = LoadString(stream);
     AncestorName = LoadString(stream);

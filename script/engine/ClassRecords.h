@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,11 +58,30 @@ public:
     std::int32_t IndexCount = 0;
 };
 
+// Moves on at every change that may alter what a member look-up through a class and its
+// ancestors finds, in any engine of the process: a member added to or removed from any class, a
+// class record made or loaded, an ancestor linked anew. A call row that found no member keeps that
+// answer while this stands (a miss cannot be keyed on one class's own members).
+inline std::atomic<std::uint64_t> ClassLinesGeneration{0};
+inline void ClassLinesChanged() { ClassLinesGeneration.fetch_add(1, std::memory_order_relaxed); }
+
 // The members of a class keyed by name index, in declaration order; a name may repeat
 // (overloads).
 class TVOVMemberList : public TVOVIndexedList<TVOVMemberRec> {
 public:
     explicit TVOVMemberList(TVOVClassRec* owner) : FOwner(owner) {}
+    int AddObject(std::int32_t key, std::unique_ptr<TVOVMemberRec> member) {
+        ClassLinesChanged();
+        return TVOVIndexedList::AddObject(key, std::move(member));
+    }
+    void Delete(int i) {
+        ClassLinesChanged();
+        TVOVIndexedList::Delete(i);
+    }
+    void Clear() {
+        ClassLinesChanged();
+        TVOVIndexedList::Clear();
+    }
     int UpperCaseIndexOf(std::int32_t index) const;
     // The first position whose member has the upper-cased name index `upper` (above 0) and that
     // `accept` takes, -1 when none.
@@ -138,6 +158,8 @@ public:
     // The first routine declared in the class, 0 when it has none.
     std::int32_t GetConstructorID() const;
     bool IsNestedClass(std::int32_t id) const;
+    // Sets Ancestor; a different one changes what look-ups through the class find.
+    void LinkAncestor(TVOVClassRec* ancestor);
     std::int32_t FindNestedClassID(std::int32_t nameIndex) const;
 
     // A new instance with one property slot per member (fields, properties, methods, also of

@@ -34,6 +34,22 @@ std::intptr_t MemberKey(const TVOVClassRec& record, std::int32_t access) {
     return kMemberCallTag | removals << 24 | count << 8 | (access & 0xFF);
 }
 
+// Mark a call row's remembered member found in an ancestor of the object's class, and that the
+// class's line has no member of the name: what the line gives may change with any class of it, so
+// these hold while the class lines stand as they were (their generation, low 40 bits).
+constexpr std::intptr_t kAncestorMemberTag = std::intptr_t{0x4D41} << 48;
+constexpr std::intptr_t kMemberMissTag = std::intptr_t{0x4D4D} << 48;
+
+std::intptr_t LineKey(std::intptr_t tag, std::int32_t access) {
+    const auto lines = static_cast<std::intptr_t>(ClassLinesGeneration.load(std::memory_order_relaxed) & 0xFFFFFFFFFF);
+    return tag | lines << 8 | (access & 0xFF);
+}
+
+// The key a row keeps beside `member` found for objects of `record`.
+std::intptr_t FoundMemberKey(const TVOVClassRec& record, const TVOVMemberRec& member, std::int32_t access) {
+    return member.Owner == &record ? MemberKey(record, access) : LineKey(kAncestorMemberTag, access);
+}
+
 // A call row turned into another form forgets the member it remembered.
 void ForgetMember(TVOVCodeRec& row) { row.Arg1Cache = row.ResCache = row.Arg2Cache = 0; }
 
@@ -68,6 +84,13 @@ TZOVOrovuzObject* HostClassWrapper(TVOVClassEngine& engine, const TVOVMemberRec&
     const TVOVClassRec* nested = engine.ClassList().FindClass(member.ID);
     const TVOVClassDefinition* def = nested ? nested->ClassDef : nullptr;
     return def && def->HostClass ? engine.WrapClass(def->HostClass) : nullptr;
+}
+
+// Whether the symbol's name is the class's, in any case (a script symbol's name index is one of
+// the class's list: the same index is the same name).
+bool NamesTheClass(const TVOVSymbolTable& symbols, std::int32_t id, const TVOVClassRec& record) {
+    if (id > 0 && id <= symbols.Card() && symbols.GetNameIndex(id) == record.NameIndex) return true;
+    return StrEql(symbols.GetName(id), record.Name);
 }
 
 }  // namespace
@@ -153,6 +176,9 @@ void TVOVCode::TypeCall(const TVOVCodeRec& row) {
 // A call row (a constructor's too) remembers what it found in an object's class, with the
 // reference's access: a method's calls meet objects of one class again and again. An inherited
 // call and a private member are looked up every time (both depend on the routines running).
+// A member of the class itself is kept while the class's members stay; one of an ancestor, and
+// that the line has no such member (`new C()` of a class without a constructor), while no class
+// line changes (a host may unregister an ancestor's member between calls).
 TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref) {
     const auto access = static_cast<TVOVMemberAccess>(FSymbolTable.GetMemberAccess(ref));
     TVOVCodeRec& row = CurrentRow();
@@ -160,18 +186,29 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
     const bool callRow = row.Op == OP_CALL || row.Op == OP_CALL_CONSTRUCTOR;
     const bool mayRemember = Optimization && callRow && row.Arg1 == ref && remembered && !Upcase;
     // A class whose names are taken as written remembers a member found; a host class (its names
-    // taken without regard to case) without ancestors remembers even that it has no such member.
-    const bool remember = mayRemember && access != maMyBase && !remembered->IsCaseInsensitive();
+    // taken without regard to case) without ancestors remembers it too.
+    const bool rememberMiss = mayRemember && access != maMyBase;
+    const bool remember = rememberMiss && !remembered->IsCaseInsensitive();
     const bool rememberHost = mayRemember && access == maAny && !remembered->Ancestor && remembered->ClassDef;
-    if ((remember || rememberHost) && row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered) &&
-        row.Arg2Cache == MemberKey(*remembered, access))
-        return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
+    if (row.Arg1Cache == reinterpret_cast<std::intptr_t>(remembered)) {
+        if ((remember || rememberHost) && (row.Arg2Cache == MemberKey(*remembered, access) ||
+                                           row.Arg2Cache == LineKey(kAncestorMemberTag, access)))
+            return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
+        if (rememberMiss && row.Arg2Cache == LineKey(kMemberMissTag, access)) return nullptr;
+    }
     TVOVMemberRec* member = LookUpReferencedMember(object, ref, access);
-    const bool kept = member ? !HasModifier(member->Modifiers, modPRIVATE) && (remember || !member->IsPublished) : rememberHost;
+    if (!member && rememberMiss) {
+        row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
+        row.ResCache = 0;
+        row.Arg2Cache = LineKey(kMemberMissTag, access);
+        RowsRewritten();
+        return nullptr;
+    }
+    const bool kept = member && !HasModifier(member->Modifiers, modPRIVATE) && (remember || !member->IsPublished);
     if ((remember || rememberHost) && kept) {
         row.Arg1Cache = reinterpret_cast<std::intptr_t>(remembered);
         row.ResCache = reinterpret_cast<std::intptr_t>(member);
-        row.Arg2Cache = MemberKey(*remembered, access);
+        row.Arg2Cache = FoundMemberKey(*remembered, *member, access);
         RowsRewritten();
     }
     return member;
@@ -179,7 +216,8 @@ TVOVMemberRec* TVOVCode::ReferencedMember(const TZOVOrovuzObject& object, std::i
 
 // The class record a row remembers may go with the run.
 void TVOVCode::ForgetMemberOf(TVOVCodeRec& row) {
-    if ((row.Arg2Cache & kTagBits) == kMemberCallTag) {
+    const std::intptr_t tag = row.Arg2Cache & kTagBits;
+    if (tag == kMemberCallTag || tag == kAncestorMemberTag || tag == kMemberMissTag) {
         ForgetMember(row);
         RowsRewritten();
     }
@@ -189,7 +227,7 @@ void TVOVCode::ForgetMemberOf(TVOVCodeRec& row) {
 // reference of `access`.
 bool TVOVCode::RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* record, std::int32_t access) const {
     return record && row.Op == OP_CALL && row.Arg1Cache == reinterpret_cast<std::intptr_t>(record) &&
-           row.Arg2Cache == MemberKey(*record, access);
+           (row.Arg2Cache == MemberKey(*record, access) || row.Arg2Cache == LineKey(kAncestorMemberTag, access));
 }
 
 TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t accessWord) {
@@ -365,13 +403,15 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     }
     DropArguments(row.Arg2);
     const std::string& className = object.ClassRec ? object.ClassRec->Name : std::string();
+    const bool namesClass = !className.empty() && NamesTheClass(FSymbolTable, row.Arg1, *object.ClassRec);
     // Only the constructor call of a class without a constructor, and an inherited call no
     // ancestor answers ("inherited Destroy" in a class of its own), get here by design; any
     // other name is a member the object does not have, which must not read as the object itself.
-    if (!inherited && !IsConstructorName(FSymbolTable.GetName(row.Arg1), className)) PropertyNotFound(row.Arg1);
-    if (row.Res > 0 && !className.empty() && StrEql(FSymbolTable.GetName(row.Arg1), className)) {
+    if (!inherited && !namesClass && !IsConstructorName(FSymbolTable.GetName(row.Arg1), className))
+        PropertyNotFound(row.Arg1);
+    if (row.Res > 0 && namesClass) {
         for (std::int32_t k = N; k >= 1; --k)
-            if (Row(k).Op == OP_CREATE_OBJECT && StrEql(FSymbolTable.GetName(Row(k).Arg1), className)) {
+            if (Row(k).Op == OP_CREATE_OBJECT && NamesTheClass(FSymbolTable, Row(k).Arg1, *object.ClassRec)) {
                 Variant created;
                 FSymbolTable.GetVariant(Row(k).Res, created);
                 StoreCopy(row.Res, created);

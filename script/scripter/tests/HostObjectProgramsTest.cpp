@@ -279,6 +279,33 @@ TEST_F(HostObjectPrograms, AHandlerFailingInsideAWithBlockLeavesTheRunsScopes) {
     EXPECT_EQ(printed.substr(0, 4), "2\n1\n") << printed;
 }
 
+// A member of a host class that a script class derived from it reaches, unregistered while the
+// run is paused after a call row found it: the row looks again and finds it gone.
+TEST_F(HostObjectPrograms, AnAncestorsMemberUnregisteredWhilePausedIsGoneForTheNextCall) {
+    for (const bool fast : {true, false}) {
+        Printed.clear();
+        Scripter->ResetScripter();
+        Scripter->SetOptimization(fast);
+        const TVOVClassDefinition* node = DefinitionList->FindClassDef(&TLinkNode::StaticClass());
+        ASSERT_NE(node, nullptr);
+        Scripter->RegisterObject("Extra", &Other, node->Index);
+        Scripter->RegisterObject("Root", &Root, -1);
+        LoadMainModule(*Scripter, "class P : TLinkNode { int v = 1; }\nP p = new P();\nfunction f() {\n  return p.Extra;\n}\n"
+                                  "for (int i = 0; i < 3; i++) print f().Name;\nfor (int i = 0; i < 3; i++) print f().Name;");
+        ASSERT_TRUE(Scripter->Compile(false)) << Scripter->GetErrorDescription();
+        ASSERT_TRUE(Scripter->AddBreakpoint("main", 7));
+        Scripter->Run(0, "", 0);
+        ASSERT_EQ(Scripter->GetScripterState(), ssPaused);
+        Scripter->UnregisterObject("Extra", node->Index);
+        Scripter->RemoveAllBreakpoints();
+        Scripter->Run(0, "", 0);
+        if (Scripter->IsError())
+            Printed += "error@" + std::to_string(Scripter->GetErrorLine()) + ": " + Scripter->GetErrorDescription() + "\n";
+        EXPECT_EQ(Printed, "null\nnull\nnull\nnull\nerror@4: Property \"Extra\" not found\n")
+            << (fast ? "fast forms on" : "fast forms off");
+    }
+}
+
 // An element passed to a host routine whose handler grows the array before the routine reads its
 // argument: the routine reads the value the element had. A by-reference parameter is the element.
 TEST_F(HostObjectPrograms, AnElementPassedToAHostRoutineKeepsItsValueAcrossTheHandler) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "script/engine/ClassEngine.h"
+#include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
 #include "script/engine/FieldList.h"
 #include "script/engine/ObjectRegistry.h"
@@ -292,6 +294,25 @@ const TObjectProgram Programs[] = {
      "int s = 0;\nfor (int i = 0; i < 5; i++) { D d = new D(); D e = new D(i); D f = new D(i, 2); s = s + d.c + e.c + f.c; }\n"
      "D last = new D(10, 3);\nprint s, last.a, last.b, last.c, last;",
      "460\n15\n3\n45\nObject of D = {15,3,45}\n"},
+    // Rows making objects of classes without a constructor of their own (one derived from a class
+    // with one, one whose ancestor has a routine named like it) meet the same class again and
+    // again; a class with a constructor has it called every time.
+    {"ObjectsOfClassesWithoutAConstructorMadeInALoop",
+     "class A { int n = 1; function A(int k = 4) { n = k; } }\nclass B : A { int m = 2; }\nclass C { var v; }\nclass D : C { }\n"
+     "class F { function G() { return 9; } }\nclass G : F { int g = 1; }\n"
+     "int before = ScriptObjectListCount(); int s = 0;\n"
+     "for (int i = 0; i < 6; i++) {\n  var c = new C(); c.v = i; var d = new D(); d.v = i * 2; var b = new B(); var a = new A(i); var g = new G();\n"
+     "  s = s + c.v + d.v + b.m + b.n + a.n + g.g;\n}\n"
+     "var d = new D(); var g = new G();\nprint s, ScriptObjectListCount() - before, d, g;",
+     "84\n32\nObject of D = {null}\nObject of G = {1}\n"},
+    // One call row meets objects of a class that has the member, then one of a class that has
+    // not: that object fails the call at its line.
+    {"ACallRowMeetsObjectsWithAndWithoutTheMember",
+     "class A { int k = 2; function f() { return k; } }\nclass B { int k = 3; }\n"
+     "function call(o) {\n  return o.f();\n}\n"
+     "var items = [new A(), new A(), new B(), new A()];\nint s = 0;\n"
+     "for (int i = 0; i < 4; i++) { print i; s = s + call(items[i]); print s; }",
+     "0\n2\n1\n4\n2\nerror@4: Property \"f\" not found\n"},
     {"Array", "var a = [1, 2, 3];\nprint a[1];\na[1] = 7;\nprint a;", "2\n[1,7,3]\n"},
     // Arrays made and sized over and over, in a loop and in recursion: each is one of its own.
     {"ArraysMadeInALoopAndInRecursionAreEachTheirOwn",
@@ -1094,7 +1115,41 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
     }
 }
 
+// A row that found no member named like the class (the class has no constructor) finds one the
+// class gained while the run was paused; one its ancestor gained is not the class's constructor.
+TEST_F(ObjectProgramsTest, AMemberAddedToAClassLineWhilePausedIsFoundByTheNextObject) {
+    for (const char* gaining : {"Base", "Node"})
+        for (const bool optimization : {true, false}) {
+            THostForm form("class Base { int b = 1; }\nclass Node : Base { var v; function init() { print \"init\"; return this; } }\n"
+                           "int s = 0;\nfunction add(int i) {\n  var n = new Node();\n  n.v = i; s = s + n.v + n.b;\n}\n"
+                           "for (int i = 0; i < 4; i++) add(i);\nprint s;");
+            form.AssignScript(nullptr);
+            ROvaVuzozude& scripter = *form.Scripter;
+            scripter.SetOptimization(optimization);
+            ASSERT_TRUE(scripter.Compile(false));
+            ASSERT_TRUE(scripter.AddBreakpoint("main", 6));
+            scripter.Run(0, "", 0);
+            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+            // As a host's registration adds a member: the routine init, named Node.
+            TVOVClassList& classes = scripter.Scripter().ClassList();
+            TVOVClassRec* base = classes.FindClassByName("Base");
+            TVOVClassRec* node = classes.FindClassByName("Node");
+            ASSERT_TRUE(base && node);
+            const TVOVMemberRec* init = node->FindMember(CreateNameIndex("init", scripter.Scripter()), maAny, false);
+            ASSERT_NE(init, nullptr);
+            classes.FindClassByName(gaining)->AddMember(node->NameIndex, init->ID, KindSUB, 0, false);
+            scripter.RemoveAllBreakpoints();
+            scripter.Run(0, "", 0);
+            EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+            // A constructor is looked up in its own class only.
+            EXPECT_EQ(Printed(form), gaining == std::string("Node") ? "init\ninit\ninit\n10\n" : "10\n")
+                << gaining << (optimization ? " fast forms on" : " fast forms off");
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
                          TProgramName());
 
 }  // namespace
+
+
