@@ -105,6 +105,7 @@ void TVOVCode::ResetCompileStage() {
     FMethodCalls.clear();  // the call rows' memos go with the rows
     FPublishedRows.Clear();
     FRoutineReferences.clear();
+    FLastReferenceEntry = 0;
 }
 
 void TVOVCode::RemoveNops() {
