@@ -33,6 +33,8 @@ TVOVCode::TVOVCode(TVOVSymbolTable& symbolTable, TVOVValueEngine& values)
 }
 
 TVOVCode::~TVOVCode() {
+    // A run that ended inside a recursion may still keep copies of its references' values.
+    ForgetSavedReferences();
     FSymbolTable.OnMemoryMoved = nullptr;
     FSymbolTable.SlotMemosOn = nullptr;
 }
