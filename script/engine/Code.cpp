@@ -33,6 +33,8 @@ TVOVCode::TVOVCode(TVOVSymbolTable& symbolTable, TVOVValueEngine& values)
 }
 
 TVOVCode::~TVOVCode() {
+    // A run that ended inside a recursion may still keep copies of its references' values.
+    ForgetSavedReferences();
     FSymbolTable.OnMemoryMoved = nullptr;
     FSymbolTable.SlotMemosOn = nullptr;
 }
@@ -105,6 +107,7 @@ void TVOVCode::ResetCompileStage() {
     FMethodCalls.clear();  // the call rows' memos go with the rows
     FPublishedRows.Clear();
     FRoutineReferences.clear();
+    FLastReferenceEntry = 0;
 }
 
 void TVOVCode::RemoveNops() {

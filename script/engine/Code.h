@@ -737,19 +737,25 @@ private:
     // Member references of routines entered again while running (ReferenceSaves.cpp): the
     // references each routine's rows bind, the running activations of each routine, and the
     // references kept by the calls that entered a running routine, innermost last.
+    // Plain words, so that keeping and dropping one costs no constructor: a kept value (Kind not
+    // KindREF) owns its copy until it goes back to its cell or is let go (LetGoValue).
     struct TSavedReference {
-        std::int32_t ID = 0;
-        std::int32_t Kind = 0;
-        std::int32_t Access = 0;
-        std::int32_t Type = 0;
-        Variant* Cell = nullptr;
-        Variant Value;
+        std::int32_t ID;
+        std::int32_t Kind;
+        std::int32_t Access;
+        std::int32_t Type;
+        Variant* Cell;
+        alignas(Variant) unsigned char Value[sizeof(Variant)];
     };
+    static void LetGoValue(TSavedReference& saved);
+    // By routine id (empty past the last one asked for; Entry 0: not found yet).
     struct TRoutineReferences {
         std::int32_t Entry = 0;
         std::vector<std::int32_t> IDs;
     };
-    std::unordered_map<std::int32_t, TRoutineReferences> FRoutineReferences;
+    std::vector<TRoutineReferences> FRoutineReferences;
+    // The last entry row any of them was found for.
+    std::int32_t FLastReferenceEntry = 0;
     std::vector<std::int32_t> FActivations;
     std::vector<TSavedReference> FSavedReferences;
 };

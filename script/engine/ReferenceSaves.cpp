@@ -6,6 +6,8 @@
 // on other objects, so a call entering a routine that is already running keeps the cells and kinds
 // of that routine's references, and its return puts them back.
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 #include "script/engine/Code.h"
 #include "script/engine/Operations.h"
@@ -13,23 +15,17 @@
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
-namespace {
-
-// A reference's cell never owns the object it is bound to: its bits are copied, never released.
-void TakeBits(Variant& to, Variant& from) {
-    Variant::RawCopy(to, from);
-    Variant::RawCopy(from, Variant());
-}
-
-}  // namespace
-
 // The references the rows of the routine entered at `entry` bind, up to its return row (the rows
-// as emitted); found once for the rows of that routine.
+// as emitted); found once for the rows of that routine. Kept by routine id: a recursive routine
+// asks at every call.
 const std::vector<std::int32_t>& TVOVCode::RoutineReferences(std::int32_t sub, std::int32_t entry) {
-    TRoutineReferences& known = FRoutineReferences[sub];
+    const auto at = static_cast<std::size_t>(sub);
+    if (at >= FRoutineReferences.size()) FRoutineReferences.resize(at + 1);
+    TRoutineReferences& known = FRoutineReferences[at];
     std::vector<std::int32_t>& references = known.IDs;
     if (known.Entry == entry) return references;
     known.Entry = entry;
+    FLastReferenceEntry = std::max(FLastReferenceEntry, entry);
     references.clear();
     for (std::int32_t n = entry; n > 0 && n <= Card && Row(n).SavedOp != OP_RET; ++n) {
         const TVOVCodeRec& row = Row(n);
@@ -48,16 +44,12 @@ int TVOVCode::SaveReferences(std::int32_t sub, std::int32_t entry) {
     for (const std::int32_t id : RoutineReferences(sub, entry)) {
         TVOVSymbolRec& rec = FSymbolTable.Rec(id);
         if (!FSymbolTable.IsInternalAddress(rec.Addr)) continue;  // no cell of its own yet, or an element's
-        TSavedReference& saved = FSavedReferences.emplace_back();
-        saved.ID = id;
-        saved.Cell = rec.Addr;
-        saved.Kind = rec.Kind;
-        saved.Access = rec.ByRef;
-        saved.Type = rec.Type;
-        if (rec.Kind == KindREF)
-            Variant::RawCopy(saved.Value, *rec.Addr);
-        else
-            CopyCell(saved.Value, *rec.Addr);
+        FSavedReferences.push_back({id, rec.Kind, rec.ByRef, rec.Type, rec.Addr, {}});
+        TSavedReference& saved = FSavedReferences.back();
+        std::memcpy(saved.Value, static_cast<const void*>(rec.Addr), sizeof(Variant));
+        // A bound reference's cell never owns the object it is bound to: its bits are all it keeps.
+        // A value's copy takes what the value holds (a text's body) once more.
+        if (rec.Kind != KindREF && !Variant::OwnsNothing(rec.Addr->VType)) new (saved.Value) Variant(*rec.Addr);
         ++kept;
     }
     return kept;
@@ -71,31 +63,41 @@ void TVOVCode::RestoreReferences(std::int32_t sub, int kept) {
         TSavedReference& saved = FSavedReferences.back();
         TVOVSymbolRec& rec = FSymbolTable.Rec(saved.ID);
         if (rec.Addr == saved.Cell) {
-            if (rec.Kind == KindREF)
-                Variant::RawCopy(*rec.Addr, Variant());
-            else
-                EmptyCell(*rec.Addr);
+            // What a bound cell holds is not its own; a value's cell lets its value go.
+            if (rec.Kind != KindREF) EmptyCell(*rec.Addr);
             rec.Kind = saved.Kind;
             rec.ByRef = saved.Access;
             rec.Type = saved.Type;
-            TakeBits(*rec.Addr, saved.Value);
-        } else if (saved.Kind == KindREF) {
+            std::memcpy(static_cast<void*>(rec.Addr), saved.Value, sizeof(Variant));
+        } else {
             // The reference lent its symbol to an element meanwhile: it stays as the call left it.
-            Variant::RawCopy(saved.Value, Variant());
+            LetGoValue(saved);
         }
         FSavedReferences.pop_back();
     }
 }
 
+void TVOVCode::LetGoValue(TSavedReference& saved) {
+    if (saved.Kind != KindREF) std::launder(reinterpret_cast<Variant*>(saved.Value))->~Variant();
+}
+
 // Rows past `card` are gone: so are the references found in them.
+// (Asked whenever a run of added rows ends: most often none are.)
 void TVOVCode::ForgetRoutineReferencesAfter(std::int32_t card) {
-    std::erase_if(FRoutineReferences, [card](const auto& known) { return known.second.Entry > card; });
+    if (FLastReferenceEntry <= card) return;
+    FLastReferenceEntry = 0;
+    for (TRoutineReferences& known : FRoutineReferences)
+        if (known.Entry > card) {
+            known.Entry = 0;
+            known.IDs.clear();
+        } else {
+            FLastReferenceEntry = std::max(FLastReferenceEntry, known.Entry);
+        }
 }
 
 // A run that ends inside calls leaves their kept references: the bound ones' bits are not theirs.
 void TVOVCode::ForgetSavedReferences() {
-    for (TSavedReference& saved : FSavedReferences)
-        if (saved.Kind == KindREF) Variant::RawCopy(saved.Value, Variant());
+    for (TSavedReference& saved : FSavedReferences) LetGoValue(saved);
     FSavedReferences.clear();
     FActivations.clear();
 }

@@ -907,6 +907,25 @@ const TObjectProgram Programs[] = {
      "var c = chain(40); print sum(c.next.next.next);\n"
      "print sum(c);",
      "error@5: Property \"missing\" not found\n"},
+    // A field read before a recursive call is used after it: each activation gets back the text,
+    // number or null its own read left, texts long enough to be shared and short ones alike; a
+    // field changed by the inner calls, then an error deep inside, with texts kept at every level.
+    {"FieldsReadBeforeARecursiveCallAreTheirsAfterIt",
+     "class N { var name = null; var next = null; }\n"
+     "function chain(int n) { var t = new N(); if (n % 2 == 0) t.name = \"even, and long enough to own its text\"; else t.name = \"odd\";\n"
+     "  if (n == 2) t.name = \"\"; if (n > 0) t.next = chain(n - 1); return t; }\n"
+     "function joined(t) { if (t == null) return \"|\"; return t.name + joined(t.next); }\n"
+     "function renamed(t) { if (t == null) return \"|\"; var s = t.name + renamed(t.next); t.name = \"x\"; return s + t.name; }\n"
+     "function broken(t) {\n"
+     "  if (t.next == null) return t.name + t.missing;\n"
+     "  return t.name + broken(t.next);\n"
+     "}\n"
+     "var c = chain(5); print joined(c); print renamed(c.next); print joined(c);\n"
+     "print broken(c);",
+     "oddeven, and long enough to own its textoddoddeven, and long enough to own its text|\n"
+     "even, and long enough to own its textoddoddeven, and long enough to own its text|xxxxx\n"
+     "oddxxxxx|\n"
+     "error@7: Property \"missing\" not found\n"},
     {"AnObjectParameterGivenANumberOrAText",
      "class T { int key = 3; var next = null; }\n"
      "function sum(t) { if (t == null) return 0; return t.key + sum(t.next); }\n"
