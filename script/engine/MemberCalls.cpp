@@ -460,6 +460,7 @@ bool TVOVCode::PublishedTargetOf(const TVOVCodeRec& row, TPublishedTarget& targe
 
 void TVOVCode::OperGetPublishedProperty() {
     const TVOVCodeRec row = CurrentRow();
+    if (ReadArrayLength(row)) return;
     if (TPublishedTarget target; PublishedTargetOf(row, target)) {
         if (row.Res > 0) {
             Variant value;
@@ -488,6 +489,7 @@ void TVOVCode::OperGetPublishedProperty() {
 
 void TVOVCode::OperPutPublishedProperty() {
     const TVOVCodeRec row = CurrentRow();
+    if (WriteArrayLength(row)) return;
     if (TPublishedTarget target; PublishedTargetOf(row, target)) {
         const Variant value = PopValue();
         DropArguments(row.Arg2 - 1);

@@ -24,6 +24,9 @@ public:
     TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType);
     ~TVOVArray() override;
 
+    // The published `Length`, which element rows may read and write without its table.
+    static const TPropInfo& LengthProperty();
+
     bool Typed() const { return ElemTypeId != 1; }
     // A deep copy (inner script arrays copied too), wrapped as a script object of the engine.
     Variant Duplicate();
