@@ -12,13 +12,13 @@
 // The plain array the reference symbol of a published row holds, when the row found the array's
 // `Length` under this name before (its memo, which the general way fills).
 TVOVArray* TVOVCode::LengthRowArray(const TVOVCodeRec& row) {
-    if (!Optimization || row.Arg1 <= 0) return nullptr;
+    const TPropInfo* length = &TVOVArray::LengthProperty();
+    if (!Optimization || row.Arg1 <= 0 || !FPublishedRows.Holds(N, length)) return nullptr;
     const Variant* held = GetTerminal(FSymbolTable.Rec(row.Arg1).Addr);
     TVOVArray* array = held ? PlainArrayHeld(*held) : nullptr;
     // A class derived from the array may publish a length of its own.
     if (!array || array->ClassType() != &TVOVArray::StaticClass()) return nullptr;
-    const TPropInfo* found = FPublishedRows.Find(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), array->ClassType());
-    if (found != &TVOVArray::LengthProperty()) return nullptr;
+    if (FPublishedRows.Find(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), array->ClassType()) != length) return nullptr;
     const TZOVOrovuzObject* object = LiveScriptObject(*held);
     return object->IsImported() && !object->IsForbiddenInstance(*array) ? array : nullptr;
 }

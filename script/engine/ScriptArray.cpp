@@ -54,7 +54,10 @@ const TClassInfo& TVOVArray::StaticClass() {
     return info;
 }
 
-const TPropInfo& TVOVArray::LengthProperty() { return StaticClass().Properties[kLengthProperty]; }
+const TPropInfo& TVOVArray::LengthProperty() {
+    static const TPropInfo& length = StaticClass().Properties[kLengthProperty];
+    return length;
+}
 
 TVOVArray::TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType) {
     ElemTypeId = elemType <= 0 || elemType >= kBaseTypeCount ? typeVARIANT : elemType;
