@@ -178,12 +178,19 @@ bool BorrowsElementNow(TVOVSymbolTable& table, std::int32_t id) {
     return entry.Kind == KindVAR && BorrowsACell(table, entry);
 }
 
+// Only cells that are not the symbol table's own can be elements (a reference parameter's, one
+// named by its address): each is looked for in every array.
 bool FindArrays(const std::vector<TStretchArray>& arrays, TVOVSymbolTable& table, Variant* const* at, std::size_t count, TNativeSlot* slots) {
+    if (arrays.empty()) return true;
+    const Variant* outside[TCompiledStretch::kMaxRegisters];
+    std::size_t outsideCount = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        if (at[k] && !table.IsTableCell(at[k])) outside[outsideCount++] = at[k];
     for (const TStretchArray& held : arrays) {
         const TVOVArray* array = HeldArray(table, held.Symbol);
         if (!array) return false;
-        for (std::size_t k = 0; k < count; ++k)
-            if (at[k] && array->HoldsElement(at[k])) return false;
+        for (std::size_t k = 0; k < outsideCount; ++k)
+            if (array->HoldsElement(outside[k])) return false;
         slots[held.Slot].P = array;
     }
     return true;
