@@ -547,6 +547,10 @@ private:
         const TPropInfo* Property = nullptr;
     };
     bool PublishedTargetOf(const TVOVCodeRec& row, TPublishedTarget& target);
+    // A plain array's length read or written by a published row, done here when it is one.
+    TVOVArray* LengthRowArray(const TVOVCodeRec& row);
+    bool ReadArrayLength(const TVOVCodeRec& row);
+    bool WriteArrayLength(const TVOVCodeRec& row);
     void OperGetPublishedProperty();
     void OperPutPublishedProperty();
     // Property stores and casts.

@@ -183,12 +183,33 @@ bool BorrowsElementNow(TVOVSymbolTable& table, std::int32_t id) {
     return entry.Kind == KindVAR && BorrowsACell(table, entry);
 }
 
+namespace {
+
+bool HoldsAnyOf(const TVOVArray& array, const Variant* const* cells, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k)
+        if (cells[k] && array.HoldsElement(cells[k])) return true;
+    return false;
+}
+
+}  // namespace
+
+// Only cells that are not the symbol table's own can be elements (a reference parameter's, one
+// named by its address). With more than one array those few are set aside first; with one, each
+// cell is compared with its elements directly, which costs no more.
 bool FindArrays(const std::vector<TStretchArray>& arrays, TVOVSymbolTable& table, Variant* const* at, std::size_t count, TNativeSlot* slots) {
+    if (arrays.empty()) return true;
+    const Variant* outside[TCompiledStretch::kMaxRegisters];
+    const Variant* const* cells = at;
+    std::size_t cellCount = count;
+    if (arrays.size() > 1) {
+        cellCount = 0;
+        for (std::size_t k = 0; k < count; ++k)
+            if (at[k] && !table.IsTableCell(at[k])) outside[cellCount++] = at[k];
+        cells = outside;
+    }
     for (const TStretchArray& held : arrays) {
         const TVOVArray* array = HeldArray(table, held.Symbol);
-        if (!array) return false;
-        for (std::size_t k = 0; k < count; ++k)
-            if (at[k] && array->HoldsElement(at[k])) return false;
+        if (!array || HoldsAnyOf(*array, cells, cellCount)) return false;
         slots[held.Slot].P = array;
     }
     return true;

@@ -217,7 +217,7 @@ bool TVOVCode::IsElementContainer(const Variant& v) { return IsVBArray(v) || Vov
 
 void TVOVCode::OperCreateArray() {
     const TVOVCodeRec row = CurrentRow();
-    const std::vector<std::int32_t> bounds = PopIndexes(row.Arg2);
+    const std::vector<std::int32_t>& bounds = PopIndexes(row.Arg2);
     Variant array;
     if (VBArrays) {
         ArrayCreate(bounds, array);

@@ -6,6 +6,7 @@
 #include "script/engine/ClassList.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/ObjectRegistry.h"
+#include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
 
 namespace {
@@ -40,7 +41,15 @@ TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngin
 }
 
 TZOVOrovuzObject* WrapNewInstance(TObject* instance, TVOVClassEngine& engine) {
-    return WrapWith(*RecordFor(*instance, engine, true), instance);
+    TVOVClassRec& record = *RecordFor(*instance, engine, true);
+    if (record.ClassKind != ckArray || instance->ClassType() != &TVOVArray::StaticClass()) return WrapWith(record, instance);
+    // Arrays are made by the thousand: the wrapper that owns one is known to it before the two
+    // are joined, so the object list need not index it.
+    TZOVOrovuzObject* wrapper = record.CreateScriptObject("");
+    static_cast<TVOVArray*>(instance)->Wrapper = wrapper;
+    wrapper->SetInstance(instance);
+    wrapper->RunStage = 1;
+    return wrapper;
 }
 
 TZOVOrovuzObject* DelphiClassToScriptObject(TClass cls, TVOVClassEngine& engine) {

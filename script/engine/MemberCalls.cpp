@@ -500,6 +500,7 @@ bool TVOVCode::PublishedTargetOf(const TVOVCodeRec& row, TPublishedTarget& targe
 
 void TVOVCode::OperGetPublishedProperty() {
     const TVOVCodeRec row = CurrentRow();
+    if (ReadArrayLength(row)) return;
     if (TPublishedTarget target; PublishedTargetOf(row, target)) {
         if (row.Res > 0) {
             Variant value;
@@ -528,6 +529,7 @@ void TVOVCode::OperGetPublishedProperty() {
 
 void TVOVCode::OperPutPublishedProperty() {
     const TVOVCodeRec row = CurrentRow();
+    if (WriteArrayLength(row)) return;
     if (TPublishedTarget target; PublishedTargetOf(row, target)) {
         const Variant value = PopValue();
         DropArguments(row.Arg2 - 1);

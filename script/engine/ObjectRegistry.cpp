@@ -22,6 +22,15 @@ std::uint64_t SerialIn(const Variant* cell) {
     return object ? object->Serial() : 0;
 }
 
+// The wrapper an array was made with, while it still wraps the array in this list (see
+// TVOVArray::Wrapper); the list does not index it by its instance.
+TZOVOrovuzObject* OwnArrayWrapper(const TObject* instance, const TZOVOrovuzObjectList& list) {
+    if (!instance || instance->ClassType() != &TVOVArray::StaticClass()) return nullptr;
+    TZOVOrovuzObject* wrapper = static_cast<const TVOVArray*>(instance)->Wrapper;
+    if (!wrapper || wrapper->ListedIn != &list || wrapper->Instance() != instance) return nullptr;
+    return wrapper->ClassRec && wrapper->ClassRec->ClassKind == ckArray ? wrapper : nullptr;
+}
+
 // The wrapped host instance while it is alive (the host may have freed it; its memory is not
 // read then).
 const TObject* LiveInstance(const TZOVOrovuzObject& object) {
@@ -39,7 +48,8 @@ void TZOVOrovuzObjectList::Add(TZOVOrovuzObject* object) {
 }
 
 void TZOVOrovuzObjectList::IndexInstance(TZOVOrovuzObject* object, const TObject* instance) {
-    if (instance) FByInstance.emplace(instance, TInstanceEntry{object, LiveObjectSerial(instance)});
+    if (!instance || (object->ListedIn == this && OwnArrayWrapper(instance, *this) == object)) return;
+    FByInstance.emplace(instance, TInstanceEntry{object, LiveObjectSerial(instance)});
 }
 
 void TZOVOrovuzObjectList::UnindexInstance(TZOVOrovuzObject* object, const TObject* instance) {
@@ -107,6 +117,7 @@ TZOVOrovuzObject* TZOVOrovuzObjectList::FindLiveWrapper(const TObject* instance,
     const std::uint64_t serial = instance ? LiveObjectSerial(instance) : 0;
     if (serial == 0) return nullptr;
     TZOVOrovuzObject* found = nullptr;
+    if (TZOVOrovuzObject* own = OwnArrayWrapper(instance, *this); own && wanted(*own)) found = own;
     auto [first, last] = FByInstance.equal_range(instance);
     for (auto it = first; it != last; ++it) {
         TZOVOrovuzObject* object = it->second.Object;

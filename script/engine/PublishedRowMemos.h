@@ -16,6 +16,11 @@ public:
         if (memo.Row != row || memo.Symbol != symbol || memo.NameIndex != nameIndex || memo.Class != cls) return nullptr;
         return memo.Property;
     }
+    // Whether the row's memo holds that property, whatever it met (a first look before the whole memo is checked).
+    bool Holds(std::int32_t row, const TPropInfo* property) const {
+        const TMemo& memo = FMemos[Slot(row)];
+        return memo.Row == row && memo.Property == property;
+    }
     void Remember(std::int32_t row, std::int32_t symbol, std::int32_t nameIndex, TClass cls, const TPropInfo* property) {
         FMemos[Slot(row)] = {row, symbol, nameIndex, cls, property};
     }

@@ -38,6 +38,8 @@ std::int32_t ElementCount(const std::vector<std::int32_t>& counts) {
     return static_cast<std::int32_t>(n);
 }
 
+constexpr std::size_t kLengthProperty = 2;  // its place among the class's properties
+
 }  // namespace
 
 const TClassInfo& TVOVArray::StaticClass() {
@@ -50,6 +52,11 @@ const TClassInfo& TVOVArray::StaticClass() {
     };
     static const TClassInfo info = ClassInfoOf<TVOVArray>("TVOVArray", &TPersistent::StaticClass(), props);
     return info;
+}
+
+const TPropInfo& TVOVArray::LengthProperty() {
+    static const TPropInfo& length = StaticClass().Properties[kLengthProperty];
+    return length;
 }
 
 TVOVArray::TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType) {

@@ -10,6 +10,7 @@
 #include "script/engine/IdList.h"
 
 class TVOVClassEngine;
+class TZOVOrovuzObject;
 
 // The engine's multi-dimensional array: one flat block with the first index varying fastest,
 // of script values (element type VARIANT) or of host data of one base type. Scripts hold it
@@ -23,6 +24,9 @@ public:
     // types means script values.
     TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType);
     ~TVOVArray() override;
+
+    // The published `Length`, which element rows may read and write without its table.
+    static const TPropInfo& LengthProperty();
 
     bool Typed() const { return ElemTypeId != 1; }
     // A deep copy (inner script arrays copied too), wrapped as a script object of the engine.
@@ -78,6 +82,9 @@ public:
     TVOVIds Indexes{true};
     Variant Owner;
     TVOVClassEngine* Scripter = nullptr;
+    // The wrapper made with the array, which owns it: the object list finds it through the array
+    // rather than through its index of instances.
+    TZOVOrovuzObject* Wrapper = nullptr;
     std::int32_t ElemTypeId = 1;
     std::int32_t ElemSize = 16;
 

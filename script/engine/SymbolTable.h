@@ -202,6 +202,12 @@ public:
         return !FMemory.empty() && cell >= FMemory.data() && cell <= FMemory.data() + FMemory.size() - 1;
     }
     bool IsExternalAddress(const void* p) const;
+    // Whether the cell is one of the table's own, in the value memory or a routine frame: never an
+    // element of an array.
+    bool IsTableCell(const void* p) const {
+        const auto* cell = static_cast<const Variant*>(p);
+        return IsInternalAddress(p) || (!FFrames.empty() && cell >= FFrames.data() && cell < FFrames.data() + FFrames.size());
+    }
     bool Running = false;
     std::function<void()> OnMemoryMoved;
 

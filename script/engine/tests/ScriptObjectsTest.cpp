@@ -466,6 +466,31 @@ TEST_F(ObjectModel, RemoveTailKeepsWhatIsStillHeld) {
     EXPECT_FALSE(objects.HasObject(looseWrapper));
 }
 
+// An array's own wrapper is not in the list's index of instances: a host handing the array back
+// still gets that wrapper, a copy gets its own, and a new array at a freed one's address is not
+// taken for it.
+TEST_F(ObjectModel, AnArrayHandedBackByTheHostGetsItsOwnWrapper) {
+    const std::int32_t bounds[] = {2};
+    const Variant array = NewScriptArray(Engine, bounds);
+    TVOVArray* instance = VovArrayOf(array);
+    TZOVOrovuzObjectList& objects = Engine.ObjectList();
+    const int count = objects.Count();
+    EXPECT_EQ(DelphiInstanceToScriptObject(instance, Engine, true), VariantToScriptObject(array));
+    EXPECT_EQ(objects.IndexOfDelphiObject(instance), count - 1);
+    const Variant copy = instance->Duplicate();
+    TVOVArray* copied = VovArrayOf(copy);
+    EXPECT_EQ(DelphiInstanceToScriptObject(copied, Engine, true), VariantToScriptObject(copy));
+    EXPECT_EQ(DelphiInstanceToScriptObject(instance, Engine, true), VariantToScriptObject(array));
+    EXPECT_EQ(objects.Count(), count + 1);
+
+    objects.RemoveObject(array);
+    for (int i = 0; i < 8; ++i) {
+        const Variant next = NewScriptArray(Engine, bounds);
+        EXPECT_EQ(DelphiInstanceToScriptObject(VovArrayOf(next), Engine, true), VariantToScriptObject(next));
+    }
+    EXPECT_EQ(objects.Count(), count + 8);  // the copy and the new ones, the first array gone
+}
+
 // A look-up just before the object goes must not let a later one find it.
 TEST_F(ObjectModel, AnObjectFoundJustBeforeItIsDestroyedIsNotFoundAfter) {
     TVOVClassRec* c = Engine.Class("TPoint", "", false);

@@ -567,6 +567,14 @@ const TLanguageProgram ArrayLengthPrograms[] = {
      "for (int k = 0; k < 3; k++) for (int i = 0; i < a.length; i++) if (big(a[i])) c++;\n"
      "print a, r, c;",
      "[2,3,4,5,6,7]\n[2,3,4,5,6,7]\n12\n"},
+    // A reference parameter given an element of the array the loop writes, read and written
+    // beside the element writes.
+    {"AReferenceParameterThatIsAnElementOfTheArrayWritten",
+     "function bump(ref x, a) {\n  for (int i = 0; i < 4; i++) { a[1] = a[1] + 1; x = x + 10; }\n  return x;\n}\n"
+     "var a = [1, 2, 3]; int y = 5;\nprint bump(a[1], a), a;\nprint bump(y, a), y, a;\nprint bump(a[2], a), a;\n"
+     "function sum(ref x, a) {\n  int s = 0;\n  for (int i = 0; i < 4; i++) { a[1] = a[1] + 1; s = s + x; }\n  return s;\n}\n"
+     "var r = [0];\nfor (int k = 0; k < 2; k++) r[0] = r[0] + sum(a[1], a);\nprint r[0], a;\nfor (int k = 0; k < 2; k++) r[0] = r[0] + sum(a[2], a);\nprint r[0], a;",
+     "42\n[1,6,3]\n45\n45\n[1,10,3]\n43\n[1,14,3]\n128\n[1,22,3]\n152\n[1,30,3]\n"},
     // A recursion making and sizing arrays of its own in every call, its loops bounded by their
     // lengths: the arrays made are those the rows make.
     {"ArraysMadeInARecursion",

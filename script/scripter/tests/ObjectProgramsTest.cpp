@@ -330,6 +330,29 @@ const TObjectProgram Programs[] = {
      "function size(v, int n) {\n  v.length = n;\n  return v.length;\n}\n"
      "var a = [7];\nfor (int i = 2; i >= -1; i--) print size(a, i);\nprint \"not here\";",
      "2\n1\n0\nerror@2: Index out of range\n"},
+    // One row sizes an array again and again: to a larger, a smaller and the same length, to values
+    // the length is converted from, then to a length no array has.
+    {"ALengthWrittenByOneRowTakesEveryKindOfValue",
+     "function size(v, n) {\n  v.length = n;\n  return v.length;\n}\n"
+     "var a = [1, 2, 3];\nprint size(a, 5), a[2];\nprint size(a, 2), a;\nprint size(a, 2);\n"
+     "print size(a, 4.7), a;\nprint size(a, \"3\"), a;\nprint size(a, true);\nprint size(a, \"x\");\nprint size(a, -2);\nprint \"not here\";",
+     "5\n3\n2\n[1,2]\n2\n5\n[1,2,null,null,null]\n3\n[1,2,null]\n1\n0\nerror@2: Index out of range\n"},
+    // The same rows size and read arrays and objects whose class has a length of its own in turn,
+    // then a number (which has no length to set).
+    {"ALengthOfArraysAndObjectsInTurn",
+     "class L { var length = 7; }\nfunction setlen(v, n) {\n  v.length = n;\n  return v.length;\n}\n"
+     "var a = [];\nL o = new L();\n"
+     "for (int i = 0; i < 3; i++) print setlen(a, i + 1), setlen(o, i * 10), setlen([9], i);\n"
+     "print a, o.length;\nprint setlen(3, 1);",
+     "1\n0\n0\n2\n10\n1\n3\n20\n2\n[null,null,null]\n20\nnull\n"},
+    // Arrays made and sized in a recursion, most of them left behind: as many objects stay either
+    // way.
+    {"ArraysMadeAndSizedInARecursionLeaveTheSameObjects",
+     "function part(int n) {\n  var r = []; r.length = n;\n  for (int i = 0; i < n; i++) r[i] = i * n;\n"
+     "  if (n > 1) { var l = part(n - 1); r[0] = l.length; l.length = 0; }\n  return r;\n}\n"
+     "int before = ScriptObjectListCount();\nfor (int k = 0; k < 3; k++) print part(4);\n"
+     "print ScriptObjectListCount() - before;",
+     "[3,4,8,12]\n[3,4,8,12]\n[3,4,8,12]\n12\n"},
     // An array's members are its published properties: names in any case, a name it has not fails.
     {"AnArraysPublishedMembersAreFoundInAnyCase",
      "var a = [5, 6, 7];\nprint a.Length, a.LENGTH, a.length, a.dimcount;\n"

@@ -1,0 +1,47 @@
+#include "script/engine/Code.h"
+#include "script/engine/PlainArrays.h"
+#include "script/engine/ScriptArray.h"
+#include "script/engine/ScriptObject.h"
+#include "script/engine/SymbolTable.h"
+
+// Arrays are most often made empty and then sized, and loops read their length: these rows reach
+// the array's own length directly. Anything else the published rows meet (another class, a name
+// other than `length`, a value that needs converting) goes through the property table as before,
+// which gives the same result and the same errors.
+
+// The plain array the reference symbol of a published row holds, when the row found the array's
+// `Length` under this name before (its memo, which the general way fills).
+TVOVArray* TVOVCode::LengthRowArray(const TVOVCodeRec& row) {
+    const TPropInfo* length = &TVOVArray::LengthProperty();
+    if (!Optimization || row.Arg1 <= 0 || !FPublishedRows.Holds(N, length)) return nullptr;
+    const Variant* held = GetTerminal(FSymbolTable.Rec(row.Arg1).Addr);
+    TVOVArray* array = held ? PlainArrayHeld(*held) : nullptr;
+    // A class derived from the array may publish a length of its own.
+    if (!array || array->ClassType() != &TVOVArray::StaticClass()) return nullptr;
+    if (FPublishedRows.Find(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), array->ClassType()) != length) return nullptr;
+    const TZOVOrovuzObject* object = LiveScriptObject(*held);
+    return object->IsImported() && !object->IsForbiddenInstance(*array) ? array : nullptr;
+}
+
+bool TVOVCode::ReadArrayLength(const TVOVCodeRec& row) {
+    if (row.Arg2 != 0) return false;
+    TVOVArray* array = LengthRowArray(row);
+    if (!array) return false;
+    if (row.Res > 0) StoreCopy(row.Res, Variant(array->GetLength()));
+    ++N;
+    return true;
+}
+
+// An integer is written as it is; any other value is converted by the property's write.
+bool TVOVCode::WriteArrayLength(const TVOVCodeRec& row) {
+    if (row.Arg2 != 1) return false;
+    const Variant& value = *GetTerminal(static_cast<Variant*>(reinterpret_cast<void*>(Stack.Top())));
+    if (value.VType != varInteger) return false;
+    TVOVArray* array = LengthRowArray(row);
+    if (!array) return false;
+    const std::int32_t n = value.VInteger;
+    Stack.Pop();
+    array->PutLength(n);
+    ++N;
+    return true;
+}
