@@ -12,6 +12,7 @@
 #include "script/engine/Code.h"
 #include "script/engine/CompiledRoutine.h"
 #include "script/engine/CompiledStretch.h"
+#include "script/engine/EngineHeapObjects.h"
 #include "script/engine/MethodCallMemo.h"
 #include "script/engine/ReferenceBinding.h"
 #include "script/engine/RoutineValues.h"

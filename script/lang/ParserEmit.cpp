@@ -1,6 +1,8 @@
 // Gen with its peephole rules, the row makers and the code surgery of the parser base.
+#include <algorithm>
 #include <utility>
 
+#include "script/engine/ArgumentArrays.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/NameList.h"
@@ -208,9 +210,52 @@ void TVOVParser::GenDestroyTempObjects() {
     TempObjects.Clear();
 }
 
+// An array the routine called may keep is looked at after the statement, before the arrays
+// written into it, which go when it went. When nothing can keep any, the rows are the plain
+// ones, the last array first.
 void TVOVParser::GenDestroyArrayArgumentList() {
-    for (int i = ArrayArguments.Count() - 1; i >= 0; --i) Gen(OP_DESTROY_OBJECT, ArrayArguments.GetID(i), 0, 0);
+    std::vector<TArrayArgumentRow> rows;
+    bool anyKept = false;
+    for (int i = 0; i < ArrayArguments.Count(); ++i) {
+        rows.push_back(ArrayArgumentRow(ArrayArguments.GetID(i)));
+        anyKept = anyKept || rows.back().Mode != 0;
+    }
+    if (anyKept) {
+        for (int i = 0; i < ArrayArguments.Count(); ++i)
+            Code->Row(Gen(OP_DESTROY_OBJECT, ArrayArguments.GetID(i), rows[i].Mode, rows[i].Result)).AltID = rows[i].Link;
+    } else {
+        for (int i = ArrayArguments.Count() - 1; i >= 0; --i) Gen(OP_DESTROY_OBJECT, ArrayArguments.GetID(i), 0, 0);
+    }
     ArrayArguments.Clear();
+    ArrayArgumentUses.clear();
+}
+
+// A host routine works on a copy of an array argument, so the array always goes. A name the
+// host knows stands outside every level, as a member name does; a member's object, and so
+// whether the method is the host's, is known only when the call runs.
+bool TVOVParser::CallsHostRoutine(std::int32_t callee) const {
+    if (callee < 0) return true;
+    const std::int32_t kind = GetKind(callee);
+    if (kind == KindREF || kind == KindSUB) return false;
+    return GetLevel(callee) < 0 || Scripter->IsArrayParamMethod(GetName(callee));
+}
+
+TVOVParser::TArrayArgumentRow TVOVParser::ArrayArgumentRow(std::int32_t array) const {
+    const auto use = std::find_if(ArrayArgumentUses.begin(), ArrayArgumentUses.end(),
+                                  [&](const TArrayArgumentUse& u) { return u.Array == array; });
+    if (use == ArrayArgumentUses.end()) return {};
+    if (use->Container != 0)
+        return ArrayArgumentRow(use->Container).Mode != 0 ? TArrayArgumentRow{kArrayInArray, use->Container, 0}
+                                                          : TArrayArgumentRow{};
+    if (use->Callee == 0 || use->CallRow < 1 || use->CallRow > Code->Card || CallsHostRoutine(use->Callee)) return {};
+    const TVOVCodeRec& call = Code->Row(use->CallRow);
+    if ((call.Op != OP_CALL && call.Op != OP_CALL_CONSTRUCTOR) || call.Arg1 != use->Callee) return {};
+    // The result outlives the statement when it reaches anything but the statement's temporaries.
+    const std::int32_t result = call.Res;
+    const auto temporary = [this](std::int32_t id) { return SymbolTable->IsTemporary(id); };
+    const bool outlives = result != 0 && (!temporary(result) || TraceValue(*Code, use->CallRow + 1, Code->Card, {result}, 0,
+                                                                            temporary) != kReachNowhere);
+    return {ArrayArgumentMode(use->Position, outlives), use->Callee, result};
 }
 
 void TVOVParser::GenDestroyLocalVars() {
