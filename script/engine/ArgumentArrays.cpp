@@ -90,9 +90,8 @@ void NoteParameterReach(const TVOVCode& code, TVOVSymbolTable& table, std::int32
     const std::int32_t count = table.GetCount(sub);
     const std::int32_t lastParam = TVOVSymbolTable::GetParamID(sub, count);
     const std::int32_t result = TVOVSymbolTable::GetResultID(sub);
-    // The routine's own variables, which it leaves behind when it returns.
-    // A name resolved while the routine runs is no variable of its own: it stands for a field, a
-    // global or another routine's variable.
+    // The routine's own variables, which it leaves behind when it returns. A name resolved while
+    // the routine runs is none of them: it stands for a field, a global or another's variable.
     std::vector<std::int32_t> own;
     for (std::int32_t id = table.Rec(sub).Next; id > 0; id = table.Rec(id).Next)
         if (id > lastParam && id != result) own.push_back(id);
