@@ -41,7 +41,14 @@ bool OnlyReads(std::int32_t op) {
 
 }  // namespace
 
-TValueReach TraceValue(const TVOVCode& code, std::int32_t from, std::int32_t to, std::vector<std::int32_t> holders,
+bool NamesHostRoutine(const TVOVSymbolTable& table, std::int32_t callee) {
+    if (callee < 0) return true;
+    if (callee == 0 || callee > table.Card()) return false;
+    const std::int32_t kind = table.GetKind(callee);
+    return kind != KindREF && kind != KindSUB && table.GetLevel(callee) < 0;
+}
+
+TValueReach TraceValue(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from, std::int32_t to, std::vector<std::int32_t> holders,
                        std::int32_t result, const std::function<bool(std::int32_t)>& follows) {
     const auto held = [&](std::int32_t id) {
         return id != 0 && std::find(holders.begin(), holders.end(), id) != holders.end();
@@ -75,7 +82,8 @@ TValueReach TraceValue(const TVOVCode& code, std::int32_t from, std::int32_t to,
             // A row a user operator routine has taken over is a call of that routine.
             if (row.AltID > 0 && MakesNewValue(op)) return kReachKept;
             if (op == OP_PUSH || op == FOP_PUSH) {
-                if (arg1) return kReachKept;  // an argument passed on, an element or a property written
+                // An argument passed on to a script routine, an element or a property written.
+                if (arg1 && !NamesHostRoutine(table, row.Res)) return kReachKept;
                 continue;
             }
             if ((IsCallRow(op) || IsStoreIntoRow(op) || op == OP_CREATE_REF) && !arg2) continue;
@@ -108,7 +116,7 @@ void NoteParameterReach(const TVOVCode& code, TVOVSymbolTable& table, std::int32
     for (std::int32_t i = 1; i <= count; ++i) {
         const std::int32_t p = TVOVSymbolTable::GetParamID(sub, i);
         if (p > table.Card()) break;
-        table.Rec(p).Reach = byNumber ? kReachKept : TraceValue(code, first, code.Card, {p}, result, follows);
+        table.Rec(p).Reach = byNumber ? kReachKept : TraceValue(code, table, first, code.Card, {p}, result, follows);
     }
 }
 

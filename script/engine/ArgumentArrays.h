@@ -18,11 +18,16 @@ enum TValueReach : std::int8_t {
     kReachKept = 3,     // it may be written where the program can read it later
 };
 
+// Whether a call's callee is a host routine, which works on a copy of an array argument and so
+// keeps none. A name the host knows stands outside every level, as a member name does; a member's
+// object, and so whether the method is the host's, is known only when the call runs.
+bool NamesHostRoutine(const TVOVSymbolTable& table, std::int32_t callee);
+
 // How far a value held by `holders` reaches through rows `from`..`to`. A row copying it into a
 // symbol `follows` accepts makes that symbol a holder too; one giving it to the result symbol
-// `result` makes it the result; any other copy, a push (an argument passed on, an element or a
-// property written), and any row this does not know keeps it.
-TValueReach TraceValue(const TVOVCode& code, std::int32_t from, std::int32_t to, std::vector<std::int32_t> holders,
+// `result` makes it the result; any other copy, a push (an argument passed on to a script routine,
+// an element or a property written), and any row this does not know keeps it.
+TValueReach TraceValue(const TVOVCode& code, const TVOVSymbolTable& table, std::int32_t from, std::int32_t to, std::vector<std::int32_t> holders,
                        std::int32_t result, const std::function<bool(std::int32_t)>& follows);
 
 // Marks each parameter of `sub` with how far its value reaches, from the routine's rows

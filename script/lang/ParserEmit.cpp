@@ -230,14 +230,12 @@ void TVOVParser::GenDestroyArrayArgumentList() {
     ArrayArgumentUses.clear();
 }
 
-// A host routine works on a copy of an array argument, so the array always goes. A name the
-// host knows stands outside every level, as a member name does; a member's object, and so
-// whether the method is the host's, is known only when the call runs.
+// A host routine works on a copy of an array argument, so the array always goes; so does a
+// method the host takes arrays for.
 bool TVOVParser::CallsHostRoutine(std::int32_t callee) const {
-    if (callee < 0) return true;
+    if (NamesHostRoutine(*SymbolTable, callee)) return true;
     const std::int32_t kind = GetKind(callee);
-    if (kind == KindREF || kind == KindSUB) return false;
-    return GetLevel(callee) < 0 || Scripter->IsArrayParamMethod(GetName(callee));
+    return kind != KindREF && kind != KindSUB && Scripter->IsArrayParamMethod(GetName(callee));
 }
 
 TVOVParser::TArrayArgumentRow TVOVParser::ArrayArgumentRow(std::int32_t array) const {
@@ -253,7 +251,7 @@ TVOVParser::TArrayArgumentRow TVOVParser::ArrayArgumentRow(std::int32_t array) c
     // The result outlives the statement when it reaches anything but the statement's temporaries.
     const std::int32_t result = call.Res;
     const auto temporary = [this](std::int32_t id) { return SymbolTable->IsTemporary(id); };
-    const bool outlives = result != 0 && (!temporary(result) || TraceValue(*Code, use->CallRow + 1, Code->Card, {result}, 0,
+    const bool outlives = result != 0 && (!temporary(result) || TraceValue(*Code, *SymbolTable, use->CallRow + 1, Code->Card, {result}, 0,
                                                                             temporary) != kReachNowhere);
     return {ArrayArgumentMode(use->Position, outlives), use->Callee, result};
 }

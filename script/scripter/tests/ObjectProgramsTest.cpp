@@ -1022,6 +1022,7 @@ TEST_F(ObjectProgramsTest, ArrayArgumentsLeftBehindAreTheOnesKept) {
         "var g; function keep(a) { g = a; }\nfunction passOn(a) { keep(a); }\n"
         "class Box { var items; function put(a) { items = a; } function first(a) { return a[0]; } }\n"
         "var b = new Box(); var arr = [0]; function elem(a) { arr[0] = a; }\n"
+        "function viaFormat(a) { return Format(\"%d-%d\", a); }\n"
         "var q; int n = 0;\n";
     struct Case {
         const char* Statement;
@@ -1037,6 +1038,7 @@ TEST_F(ObjectProgramsTest, ArrayArgumentsLeftBehindAreTheOnesKept) {
         {"n = n + b.first([i]);", 0},
         {"n = n + wrapped(i);", 0},
         {"n = n + Format(\"%d\", [i]).length;", 0},
+        {"n = n + viaFormat([i, 1]).length;", 0},
         {"q = id([i]);", 1},
         {"q = handedOn(i);", 1},
         {"keep([i]);", 1},
