@@ -510,6 +510,10 @@ private:
     void OperDestroyHost();
     Variant* CellToClear(std::int32_t id, bool followAliases);
     void OperDestroyObject();
+    // Whether an array a DESTROY OBJECT row with a mode (Operations.h) frees lives on, and the
+    // script routine a call of `callee` ran (0 when none or not known).
+    bool ArrayArgumentLivesOn(const TVOVCodeRec& row);
+    std::int32_t CalledRoutine(std::int32_t callee);
     void OperRelease();
     void OperDestroyLocalVar();
     void OperDestroyIntf();

@@ -31,8 +31,12 @@ std::string NameOfIndex(const TVOVNameList& names, std::int32_t index) {
     return index > 0 && index < names.Count() ? names.Get(index) : std::string();
 }
 
-bool HasPlainNumberArg2(std::int32_t op) {
-    return op == OP_CALL || op == OP_PUT_PROPERTY || op == OP_CREATE_ARRAY || op == OP_PRINT;
+// A DESTROY OBJECT row's mode (an argument array freed only when the routine called kept it
+// nowhere) is no symbol.
+bool HasPlainNumberArg2(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return op == OP_CALL || op == OP_PUT_PROPERTY || op == OP_CREATE_ARRAY || op == OP_PRINT ||
+           (op == OP_DESTROY_OBJECT && row.Arg2 != 0);
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ void TVOVCode::ListRows(std::string& out) const {
         out += Number(n, 5) + "   " + Norm(GetOperName(row.Op), 12);
         out += IsJumpRow(row) ? Number(row.Arg1, 16) + "^" : OperandColumn(FSymbolTable, row.Arg1);
         out += " ";
-        if (HasPlainNumberArg2(row.Op))
+        if (HasPlainNumberArg2(row))
             out += Number(row.Arg2, 17);
         else if (row.Op == OP_SET_TYPE)
             out += Norm(NameOfIndex(FSymbolTable.NameList(), row.Arg2), 17);

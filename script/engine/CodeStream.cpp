@@ -35,9 +35,10 @@ bool IsJump(std::int32_t op, std::int32_t arg1) {
            op == OP_TRY_ON || (op == OP_EXIT && arg1 > 0);
 }
 
-// A count, or the type-name index of a declared parameter: no symbol id to check or move.
+// A count, a mode, or the type-name index of a declared parameter: no symbol id to check or move.
 bool Arg2IsNoID(std::int32_t op) {
-    return op == OP_CALL || op == OP_CREATE_REF || op == OP_PUT_PROPERTY || op == OP_CREATE_ARRAY || op == OP_SET_TYPE;
+    return op == OP_CALL || op == OP_CREATE_REF || op == OP_PUT_PROPERTY || op == OP_CREATE_ARRAY || op == OP_SET_TYPE ||
+           op == OP_DESTROY_OBJECT;
 }
 
 // Everything read before the engine changes.

@@ -171,6 +171,10 @@ void TVOVCode::OperDestroyObject() {
     const std::int32_t id = CurrentRow().Arg1;
     Variant v;
     FSymbolTable.GetValue(id, v);
+    if (CurrentRow().Arg2 != 0 && IsObject(v) && ArrayArgumentLivesOn(CurrentRow())) {
+        ++N;
+        return;
+    }
     if (Variant* cell = CellToClear(id, true)) cell->Clear();
     if (IsObject(v)) ClassEngine().ObjectList().RemoveObject(v);
     ++N;

@@ -30,6 +30,14 @@ extern std::int32_t OP_CHECK_CLASS;
 extern std::int32_t OP_SET_TYPE;
 extern std::int32_t OP_DESTROY_HOST;
 extern std::int32_t OP_DESTROY_OBJECT;
+// The second operand of a DESTROY OBJECT row freeing an array written in an argument list, which
+// lives on when the program can still reach it: kArrayInArray for one written into the array
+// AltID names (it goes when that one went), ArrayArgumentMode(k, ...) for argument k of a call
+// of the routine AltID names, whose result the row's Res names (it goes unless the routine keeps
+// that parameter, or returned it and the call's result outlives the statement). 0 frees it as
+// any other.
+constexpr std::int32_t kArrayInArray = 1;
+constexpr std::int32_t ArrayArgumentMode(std::int32_t k, bool resultOutlives) { return 2 * k + (resultOutlives ? 1 : 0); }
 extern std::int32_t OP_DESTROY_LOCAL_VAR;
 extern std::int32_t OP_DESTROY_INTF;
 extern std::int32_t OP_RELEASE;

@@ -1,6 +1,7 @@
 // Routine frames: the chain of a routine's own variables, the cells each call lays for it, and the
 // saved states that bracket temporary entries.
 #include "framework/core/VariantConvert.h"
+#include "script/engine/ArgumentArrays.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
@@ -56,6 +57,7 @@ void TVOVSymbolTable::LinkVariables(TVOVCode& code, std::int32_t sub, bool chain
         ++length;
     }
     if (length > FMaxLocals) FMaxLocals = length;
+    NoteParameterReach(code, *this, sub, first);
 }
 
 std::int32_t TVOVSymbolTable::GetSubCount() const {

@@ -55,6 +55,8 @@ struct TVOVSymbolRec {
     std::int8_t Rank = 0;
     // The name holds "$": a compiler temporary, which raises no changed-variable event.
     std::int8_t Temporary = 0;
+    // A parameter's: how far the value given to it can reach (TValueReach, ArgumentArrays.h).
+    std::int8_t Reach = 0;
     // A member reference's memo of the field it found last (1-based; 0: none), see TVOVSlotMemo.
     std::int32_t SlotMemo = 0;
 };

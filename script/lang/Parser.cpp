@@ -31,6 +31,7 @@ void TVOVParser::Reset() {
     UsingStack.Clear();
     TempObjects.Clear();
     ArrayArguments.Clear();
+    ArrayArgumentUses.clear();
     LocalVars.Clear();
 }
 

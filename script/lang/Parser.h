@@ -251,6 +251,15 @@ public:
     // Clean-up rows.
     void GenDestroyTempObjects();
     void GenDestroyArrayArgumentList();
+    // The mode, AltID and result operand of the DESTROY OBJECT row of an array of
+    // ArrayArguments (Operations.h).
+    struct TArrayArgumentRow {
+        std::int32_t Mode = 0;
+        std::int32_t Link = 0;
+        std::int32_t Result = 0;
+    };
+    TArrayArgumentRow ArrayArgumentRow(std::int32_t array) const;
+    bool CallsHostRoutine(std::int32_t callee) const;
     void GenDestroyLocalVars();
 
     std::int32_t OpResultType(std::int32_t type1, std::int32_t type2) const;
@@ -295,6 +304,17 @@ public:
     TVOVStack UsingStack;
     TVOVIds TempObjects;
     TVOVIds ArrayArguments;
+    // How each array of ArrayArguments was used: written straight as argument `Position` of a
+    // call of `Callee` (whose call row is `CallRow`), or into the array `Container`. Its clean-up
+    // row is chosen from this (ArrayArgumentRow).
+    struct TArrayArgumentUse {
+        std::int32_t Array = 0;
+        std::int32_t Callee = 0;
+        std::int32_t Position = 0;
+        std::int32_t CallRow = 0;
+        std::int32_t Container = 0;
+    };
+    std::vector<TArrayArgumentUse> ArrayArgumentUses;
     TVOVIds LocalVars;
     std::string LabelName;
     // The continue labels of the open loops, innermost last; a switch has none.

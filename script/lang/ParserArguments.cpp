@@ -24,14 +24,19 @@ int TVOVParser::Parse_ArgumentList(std::int32_t sub, std::int32_t& mask, bool re
         } else {
             mask |= static_cast<std::int32_t>(1u << (count % 32));
         }
+        // An array written as the argument itself: whether it outlives the statement depends on
+        // what the routine does with it.
+        if (ArrayArguments.IndexOf(argument) >= 0) ArrayArgumentUses.push_back({argument, sub, count, 0, 0});
         const std::int32_t row = Gen(OP_PUSH, argument, count, sub);
         record->Args.Add(row);
         record->Vars.Add(Scanner->Column);
         if (!IsCurrText(",")) break;
         Call_SCANNER();
     }
+    const std::int32_t callRow = Code->Card + 1;  // the caller's call row comes next
+    for (auto& use : ArrayArgumentUses)
+        if (use.Callee == sub && use.CallRow == 0) use.CallRow = callRow;
     if (recordPositions) {
-        const std::int32_t callRow = Code->Card + 1;  // the caller's call row comes next
         record->N = callRow;
         Scripter->CallRecords().AddObject(callRow, std::move(record));
     }
@@ -57,7 +62,9 @@ std::int32_t TVOVParser::Parse_ArrayLiteral() {
     if (!IsCurrText("]")) {
         for (;;) {
             Gen(OP_PUSH, NewConst(Variant(count)), 0, 0);
-            Gen(OP_PUSH, Parse_ArgumentExpression(), 0, 0);
+            const std::int32_t element = Parse_ArgumentExpression();
+            if (InArgumentList && ArrayArguments.IndexOf(element) >= 0) ArrayArgumentUses.push_back({element, 0, 0, 0, array});
+            Gen(OP_PUSH, element, 0, 0);
             Gen(OP_PUT_PROPERTY, array, 2, 0);
             ++count;
             if (!IsCurrText(",")) break;

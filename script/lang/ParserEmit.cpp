@@ -1,6 +1,8 @@
 // Gen with its peephole rules, the row makers and the code surgery of the parser base.
+#include <algorithm>
 #include <utility>
 
+#include "script/engine/ArgumentArrays.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/NameList.h"
@@ -208,9 +210,50 @@ void TVOVParser::GenDestroyTempObjects() {
     TempObjects.Clear();
 }
 
+// An array the routine called may keep is looked at after the statement, before the arrays
+// written into it, which go when it went. When nothing can keep any, the rows are the plain
+// ones, the last array first.
 void TVOVParser::GenDestroyArrayArgumentList() {
-    for (int i = ArrayArguments.Count() - 1; i >= 0; --i) Gen(OP_DESTROY_OBJECT, ArrayArguments.GetID(i), 0, 0);
+    std::vector<TArrayArgumentRow> rows;
+    bool anyKept = false;
+    for (int i = 0; i < ArrayArguments.Count(); ++i) {
+        rows.push_back(ArrayArgumentRow(ArrayArguments.GetID(i)));
+        anyKept = anyKept || rows.back().Mode != 0;
+    }
+    if (anyKept) {
+        for (int i = 0; i < ArrayArguments.Count(); ++i)
+            Code->Row(Gen(OP_DESTROY_OBJECT, ArrayArguments.GetID(i), rows[i].Mode, rows[i].Result)).AltID = rows[i].Link;
+    } else {
+        for (int i = ArrayArguments.Count() - 1; i >= 0; --i) Gen(OP_DESTROY_OBJECT, ArrayArguments.GetID(i), 0, 0);
+    }
     ArrayArguments.Clear();
+    ArrayArgumentUses.clear();
+}
+
+// A host routine works on a copy of an array argument, so the array always goes; so does a
+// method the host takes arrays for.
+bool TVOVParser::CallsHostRoutine(std::int32_t callee) const {
+    if (NamesHostRoutine(*SymbolTable, callee)) return true;
+    const std::int32_t kind = GetKind(callee);
+    return kind != KindREF && kind != KindSUB && Scripter->IsArrayParamMethod(GetName(callee));
+}
+
+TVOVParser::TArrayArgumentRow TVOVParser::ArrayArgumentRow(std::int32_t array) const {
+    const auto use = std::find_if(ArrayArgumentUses.begin(), ArrayArgumentUses.end(),
+                                  [&](const TArrayArgumentUse& u) { return u.Array == array; });
+    if (use == ArrayArgumentUses.end()) return {};
+    if (use->Container != 0)
+        return ArrayArgumentRow(use->Container).Mode != 0 ? TArrayArgumentRow{kArrayInArray, use->Container, 0}
+                                                          : TArrayArgumentRow{};
+    if (use->Callee == 0 || use->CallRow < 1 || use->CallRow > Code->Card || CallsHostRoutine(use->Callee)) return {};
+    const TVOVCodeRec& call = Code->Row(use->CallRow);
+    if ((call.Op != OP_CALL && call.Op != OP_CALL_CONSTRUCTOR) || call.Arg1 != use->Callee) return {};
+    // The result outlives the statement when it reaches anything but the statement's temporaries.
+    const std::int32_t result = call.Res;
+    const auto temporary = [this](std::int32_t id) { return SymbolTable->IsTemporary(id); };
+    const bool outlives = result != 0 && (!temporary(result) || TraceValue(*Code, *SymbolTable, use->CallRow + 1, Code->Card, {result}, 0,
+                                                                            temporary) != kReachNowhere);
+    return {ArrayArgumentMode(use->Position, outlives), use->Callee, result};
 }
 
 void TVOVParser::GenDestroyLocalVars() {

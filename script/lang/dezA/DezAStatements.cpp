@@ -343,6 +343,8 @@ void TVOVCParser::Parse_ReturnStmt() {
         const std::int32_t value = Parse_Expression();
         Gen(OP_ASSIGN_RESULT, result, value, result);
     }
+    // The rows after the statement are never reached.
+    GenDestroyArrayArgumentList();
     Gen(OP_EXIT, 0, 0, 0);
 }
 

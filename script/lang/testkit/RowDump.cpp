@@ -23,7 +23,7 @@ public:
         const bool isSeparator = row.Op == OP_SEPARATOR;
         const bool countInArg2 = row.Op == OP_CALL || row.Op == OP_PUSH || row.Op == OP_PUT_PROPERTY ||
                                  row.Op == OP_CREATE_ARRAY || row.Op == OP_CREATE_REF || row.Op == OP_GET_FIELD ||
-                                 row.Op == OP_GET_ITEM || row.Op == OP_CALL_CONSTRUCTOR;
+                                 row.Op == OP_GET_ITEM || row.Op == OP_CALL_CONSTRUCTOR || row.Op == OP_DESTROY_OBJECT;
         return OperationName(row.Op) + "(" + (isSeparator ? std::to_string(row.Arg1) : Operand(row.Arg1)) + ", " +
                (isSeparator || countInArg2 ? std::to_string(row.Arg2) : Operand(row.Arg2)) + ", " +
                (row.Op == OP_PRINT_HTML ? std::to_string(row.Res) : Operand(row.Res)) + ")" + mask + "\n";

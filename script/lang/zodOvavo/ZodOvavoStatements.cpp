@@ -229,6 +229,8 @@ void TZODOvavoParser::Parse_ReturnStmt() {
     const std::int32_t result = TVOVSymbolTable::GetResultID(CurrLevel());
     Call_SCANNER();
     if (!AtColon() && !AtEnd()) Gen(OP_ASSIGN_RESULT, result, Parse_Expression(), result);
+    // The rows after the statement are never reached.
+    GenDestroyArrayArgumentList();
     Gen(OP_EXIT, 0, 0, 0);
 }
 

@@ -981,6 +981,37 @@ const TObjectProgram Programs[] = {
      "var fresh = new N(); fresh.v = 9; print s; print fresh.v;\n"
      "print last.v;",
      "4498500\n9\nerror@5: Object has been destroyed\n"},
+    // An array written in an argument list lives on where the routine called kept it.
+    {"AnArrayArgumentTheRoutineReturnedLivesOn",
+     "function id(a) { return a; }\n"
+     "var e = id([]); print e.length;\n"
+     "var nested = id([[10, 11]]); print nested[0][1];\n"
+     "function twice() { var mine = id([12]); return mine[0] + id([id([13])])[0][0]; }\n"
+     "print twice();\n"
+     "function pair() { return id([14, 15]); }\nvar p = pair(); print p[1];\n"
+     "var f = id; var viaValue = f([16]); print viaValue[0];\n"
+     "print Format(\"%d\", [17]), id(Format(\"%d\", [18]));",
+     "0\n11\n25\n15\n16\n17\n18\n"},
+    {"AnArrayArgumentTheRoutineStoredLivesOn",
+     "var g; function keep(a) { g = a; return 0; }\n"
+     "class Box { var items; function put(a) { items = a; } }\n"
+     "var b = new Box(); var c = new Box();\n"
+     "function into(a) { c.items = a; return 1; }\n"
+     "var arr = [0, 0]; function elem(a) { arr[1] = a; return 2; }\n"
+     "function len(a) { var copy = a; return copy.length; }\n"
+     "function passOn(a) { var k = a; keep(k); }\n"
+     "keep([1, 2, 3]); print g.length;\n"
+     "b.put([4]); into([5, 6]); print b.items[0], c.items[1];\n"
+     "elem([7]); print arr[1][0], len([8, 9]);\n"
+     "passOn([[20, 21]]); print g[0][1];\n"
+     "later([30]); print g[0];\n"
+     "function later(a) { g = a; }",
+     "3\n4\n6\n7\n2\n21\n30\n"},
+    // An error inside the routine given the array is reported at its own line.
+    {"AnArrayArgumentTheRoutineFailsOn",
+     "function second(a) {\n  var n = a.length;\n  return a[n + 1];\n}\n"
+     "print second([1, 2]);",
+     "error@3: Index out of range\n"},
 };
 
 // Engine failures end the run inside any try block, in its protected part or in its catch
@@ -1079,6 +1110,72 @@ TEST_F(ObjectProgramsTest, MembersOfPrimitivesReadInALoopLeaveNoObjectEach) {
     };
     for (const bool optimization : {true, false})
         EXPECT_EQ(objectsAfter(1000, optimization), objectsAfter(10, optimization)) << "fast forms " << optimization;
+}
+
+// Arrays written in argument lists are left behind, a statement run in a loop, only as many as
+// the routines called keep; the rest go after their statement, whichever way the rows run.
+TEST_F(ObjectProgramsTest, ArrayArgumentsLeftBehindAreTheOnesKept) {
+    const std::string routines =
+        "function id(a) { return a; }\nfunction len(a) { return a.length + a[0]; }\n"
+        "function copyLen(a) { var copy = a; return copy.length; }\n"
+        "function wrapped(int i) { return len([i]); }\nfunction handedOn(int i) { return id([i]); }\n"
+        "var g; function keep(a) { g = a; }\nfunction passOn(a) { keep(a); }\n"
+        "class Box { var items; function put(a) { items = a; } function first(a) { return a[0]; } }\n"
+        "var b = new Box(); var arr = [0]; function elem(a) { arr[0] = a; }\n"
+        "function viaFormat(a) { return Format(\"%d-%d\", a); }\n"
+        "var q; int n = 0;\n";
+    struct Case {
+        const char* Statement;
+        int KeptEach;
+    };
+    const Case cases[] = {
+        {"n = n + len([i, 2]);", 0},
+        {"n = n + id([i])[0];", 0},
+        {"n = n + id([i]).length;", 0},
+        {"id([i]);", 0},
+        {"n = n + copyLen([i, 1]);", 0},
+        {"n = n + id([[i], 2])[1];", 0},
+        {"n = n + b.first([i]);", 0},
+        {"n = n + wrapped(i);", 0},
+        {"n = n + Format(\"%d\", [i]).length;", 0},
+        {"n = n + viaFormat([i, 1]).length;", 0},
+        {"q = id([i]);", 1},
+        {"q = handedOn(i);", 1},
+        {"keep([i]);", 1},
+        {"passOn([i]);", 1},
+        {"b.put([i]);", 1},
+        {"elem([i]);", 1},
+        {"q = id([[i], 2]);", 2},
+    };
+    const auto objectsAfter = [&](const Case& c, int rounds, bool optimization) {
+        THostForm form(routines + "for (int i = 0; i < " + std::to_string(rounds) + "; i++) { " + c.Statement +
+                       " }\nprint \"done\";");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "done\n") << c.Statement;
+        return form.Scripter->Scripter().ObjectList().Count();
+    };
+    for (const Case& c : cases)
+        for (const bool optimization : {true, false})
+            EXPECT_EQ(objectsAfter(c, 30, optimization) - objectsAfter(c, 10, optimization), 20 * c.KeptEach)
+                << c.Statement << " fast forms " << optimization;
+}
+
+// A routine called a million times with an array it only reads leaves none of them behind. The
+// rows run as the test program's switch says (the plain-rows run of the tests takes the other
+// way), since a million calls take long in the checked build.
+TEST_F(ObjectProgramsTest, AMillionCallsWithArraysReadOnlyLeaveNoObjects) {
+    const auto run = [](int calls) {
+        THostForm form("function f(a) { return a[1] + a.length; }\n"
+                       "function loop(int k) { int s = 0; for (int i = 0; i < k; i++) s = s + f([i, 2]); return s; }\n"
+                       "print loop(" +
+                       std::to_string(calls) + ");");
+        return std::make_pair(form.RunPrinted(), form.Scripter->Scripter().ObjectList().Count());
+    };
+    const auto [printedFew, few] = run(10);
+    const auto [printedMany, many] = run(1000000);
+    EXPECT_EQ(printedFew, "40\n");
+    EXPECT_EQ(printedMany, "4000000\n");
+    EXPECT_EQ(many, few);
 }
 
 // What the form printed, a line each.

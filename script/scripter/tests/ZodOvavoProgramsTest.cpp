@@ -39,6 +39,11 @@ const TLanguageProgram Programs[] = {
      "Dim n As Integer = 7\nprint \"total: \" & n\nprint \"4\" & 2\nprint 1 + 2 & 3\nDim s = \"a\"\ns &= 5\nprint s\n",
      "total: 7\n42\n33\na5\n"},
     {"FormatItems", "Dim n = 7, s = \"ab\"\nprint \"n=\\%d=n s=\\%s=s|\\n\"", "n=7 s=ab|\n\n"},
+    {"AnArrayArgumentTheFunctionReturnedLivesOn",
+     "Function Id(a)\n  Return a\nEnd Function\nFunction Count(a)\n  Return a.length\nEnd Function\n"
+     "Function Pair()\n  Return Id([7, 8])\nEnd Function\n"
+     "Dim e = Id([1, 2, 3])\nprint e(2)\nprint Count([4, 5])\nDim p = Pair()\nprint p(1)\n",
+     "3\n2\n8\n"},
     {"TopLevelStatementsWithDim", "Dim n = 1\nn = 2\nDim m = n * 10\nprint m\n", "20\n"},
     {"BooleanOperators",
      "Dim t = True, f = False\nprint t And f\nprint t Or f\nprint t Xor t\nprint f Imp f\nprint Not t = f\n",
