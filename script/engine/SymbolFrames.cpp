@@ -6,6 +6,7 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TypeTables.h"
 
@@ -119,7 +120,9 @@ void TVOVSymbolTable::RestoreState() {
     const auto memBound = static_cast<std::int32_t>(FSavedStates.Pop());
     for (std::int32_t id = FCard; id > card && id > 0; --id) {
         TVOVSymbolRec& rec = Rec(id);
-        const Variant* cell = rec.Addr ? GetTerminal(rec.Addr) : nullptr;
+        // An entry borrowing an element's or a field's cell owns nothing there, and the array or
+        // object may already be gone: its cell is not read.
+        const Variant* cell = rec.Addr && !BorrowsACell(*this, rec) ? GetTerminal(rec.Addr) : nullptr;
         if (OnEraseObject && rec.Kind != KindREF && cell && IsObject(*cell)) OnEraseObject(*cell);
         // Only cells given back here are released: an entry may borrow another's cell.
         const bool givenBack = IsInsideMemAddress(rec.Addr) && (rec.Addr - FMemory.data()) * kCellSize >= memBound;

@@ -782,6 +782,17 @@ TEST_F(ScriptCalls, DeclarationsOfAStatementListGoWithIt) {
     EXPECT_EQ(Printed, (std::vector<std::string>{"1", "5", "1", "3", "1", "3", "1"}));
 }
 
+// A statement list reading an element of an array it makes and frees leaves the element's
+// temporary pointing at freed memory: ending the list must not read it.
+TEST_F(ScriptCalls, AStatementListReadingAnElementOfAnArrayItFreedEndsCleanly) {
+    Load("function id(a) { return a; }\nint s = 0;\nprint s;\n");
+    ASSERT_TRUE(Scripter->Compile(false));
+    Scripter->Run(0, "", 0);
+    EXPECT_TRUE(Scripter->EvalStatementList("s = s + id([1, 2])[1]; print s;", "dezA"));
+    EXPECT_FALSE(Scripter->IsError()) << Scripter->GetErrorDescription();
+    EXPECT_EQ(Printed, (std::vector<std::string>{"0", "2"}));
+}
+
 // Paused in a routine that called itself, the routine is open once per frame: a global name is
 // looked for past every one of them, and a parameter is the innermost frame's.
 TEST_F(ScriptCalls, EvaluationInsideARecursionSeesGlobalsAndTheInnermostFrame) {
