@@ -1200,6 +1200,18 @@ std::vector<std::string> SlotsOfEveryObject(ROvaVuzozude& scripter) {
     return lines;
 }
 
+// Compiles the form's program with fast forms on or off and runs it to a breakpoint on `line` of
+// the main module, where a test changes something before the run goes on.
+void RunToBreakpoint(THostForm& form, bool optimization, int line) {
+    form.AssignScript(nullptr);
+    ROvaVuzozude& scripter = *form.Scripter;
+    scripter.SetOptimization(optimization);
+    ASSERT_TRUE(scripter.Compile(false)) << scripter.GetErrorDescription();
+    ASSERT_TRUE(scripter.AddBreakpoint("main", line));
+    scripter.Run(0, "", 0);
+    ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+}
+
 // Objects are made by their class's plan, or the whole way while the host has registered fields
 // (those depend on the object's name): both give every object the same slots in the same order,
 // and the same values.
@@ -1239,13 +1251,8 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
         THostForm form("int g = 1;\nclass P { int a = g * 10; int c = 3; }\nint s = 0;\n"
                        "function add() {\n  P p = new P();\n  s = s + p.a + p.c;\n}\n"
                        "for (int i = 0; i < 4; i++) add();\nprint s;");
-        form.AssignScript(nullptr);
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 6));
         ROvaVuzozude& scripter = *form.Scripter;
-        scripter.SetOptimization(optimization);
-        ASSERT_TRUE(scripter.Compile(false));
-        ASSERT_TRUE(scripter.AddBreakpoint("main", 6));
-        scripter.Run(0, "", 0);
-        ASSERT_EQ(scripter.GetScripterState(), ssPaused);
         EXPECT_TRUE(scripter.EvalStatementList("g = 5;\nP e = new P();\nprint e.a;", "dezA"));
         scripter.RemoveAllBreakpoints();
         scripter.Run(0, "", 0);
@@ -1262,13 +1269,8 @@ TEST_F(ObjectProgramsTest, AMemberAddedToAClassLineWhilePausedIsFoundByTheNextOb
             THostForm form("class Base { int b = 1; }\nclass Node : Base { var v; function init() { print \"init\"; return this; } }\n"
                            "int s = 0;\nfunction add(int i) {\n  var n = new Node();\n  n.v = i; s = s + n.v + n.b;\n}\n"
                            "for (int i = 0; i < 4; i++) add(i);\nprint s;");
-            form.AssignScript(nullptr);
+            ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 6));
             ROvaVuzozude& scripter = *form.Scripter;
-            scripter.SetOptimization(optimization);
-            ASSERT_TRUE(scripter.Compile(false));
-            ASSERT_TRUE(scripter.AddBreakpoint("main", 6));
-            scripter.Run(0, "", 0);
-            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
             // As a host's registration adds a member: the routine init, named Node.
             TVOVClassList& classes = scripter.Scripter().ClassList();
             TVOVClassRec* base = classes.FindClassByName("Base");
