@@ -45,8 +45,8 @@ bool TVOVPropertyList::OwnsEntries() const {
 
 [[noreturn]] void TVOVPropertyList::ThrowOutOfRange() { throw std::out_of_range("property list index"); }
 
-void TVOVPropertyList::GrowEntries() {
-    const int capacity = std::max(4, FCapacity * 2);
+void TVOVPropertyList::GrowEntries(int atLeast) {
+    const int capacity = std::max({4, FCapacity * 2, atLeast});
     auto* slots = static_cast<TVOVProperty**>(::operator new(EntryBytes(capacity)));
     auto* names = reinterpret_cast<std::int32_t*>(slots + capacity);
     std::copy(FSlots, FSlots + FCount, slots);

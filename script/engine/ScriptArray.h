@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/core/Persistent.h"
@@ -106,9 +107,15 @@ private:
 Variant NewScriptArray(TVOVClassEngine& engine, std::span<const std::int32_t> bounds, std::int32_t elemType = 1);
 // The array of a script-array value, null for any other value.
 TVOVArray* VovArrayOf(const Variant& v);
-// The script array an instance is, null for anything else. Element rows ask on every access: the
-// exact class answers in a compare, the cast is left to classes derived from it.
+// Whether the instance's class information is the array's own (a class derived from it without
+// information of its own shares it). Element and length rows ask on every access: the exact type
+// answers in a compare, where the class information costs two calls.
+inline bool HasArrayClass(const TObject& instance) {
+    return typeid(instance) == typeid(TVOVArray) || instance.ClassType() == &TVOVArray::StaticClass();
+}
+// The script array an instance is, null for anything else; the cast is left to classes derived
+// from it.
 inline TVOVArray* AsVovArray(TObject* instance) {
-    if (instance && instance->ClassType() == &TVOVArray::StaticClass()) return static_cast<TVOVArray*>(instance);
+    if (instance && typeid(*instance) == typeid(TVOVArray)) return static_cast<TVOVArray*>(instance);
     return dynamic_cast<TVOVArray*>(instance);
 }
