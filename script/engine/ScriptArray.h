@@ -42,8 +42,11 @@ public:
     std::int32_t HighBound(int d) const;
     std::string ToString();
 
-    void ClearIndexes() { Indexes.Clear(); }
-    int AddIndex(std::int32_t i) { return Indexes.Add(i); }
+    void ClearIndexes() {
+        FPlainIndexPending = false;
+        FIndexes.Clear();
+    }
+    int AddIndex(std::int32_t i) { return IndexList().Add(i); }
     void InsertIndex(std::int32_t i);
     // The element the current index list names: a Variant for script values, else host data.
     void* AddressOfElement();
@@ -53,8 +56,11 @@ public:
     // the array and the index), with the index list naming it as an access through the list does.
     // Always inline, with what it calls: a compiled loop's element operations make it on every
     // turn, and the compiler stops inlining it into that loop's large run routine by itself.
+    // The list is set when it is next read: most arrays' lists are never read, and setting it at
+    // once would allocate it for each array an element of is read.
     [[gnu::always_inline]] Variant& PlainElement(std::int32_t index) {
-        Indexes.SetOnly(index);
+        FPlainIndex = index;
+        FPlainIndexPending = true;
         return FValues[static_cast<std::size_t>(index)];
     }
     // Whether the cell is one of the script-value elements.
@@ -80,7 +86,6 @@ public:
     std::int32_t ElemCount = 0;
     std::int32_t DimCount = 0;
     std::vector<std::int32_t> Dims;
-    TVOVIds Indexes{true};
     Variant Owner;
     TVOVClassEngine* Scripter = nullptr;
     // The wrapper made with the array, which owns it: the object list finds it through the array
@@ -90,6 +95,14 @@ public:
     std::int32_t ElemSize = 16;
 
 private:
+    // The index list as the accesses so far leave it.
+    TVOVIds& IndexList() const {
+        if (FPlainIndexPending) {
+            FIndexes.SetOnly(FPlainIndex);
+            FPlainIndexPending = false;
+        }
+        return FIndexes;
+    }
     void Reshape(std::vector<std::int32_t> counts);
     void ResizeElements(std::int32_t n);
     void GrowToIndexes();
@@ -100,6 +113,11 @@ private:
     std::vector<Variant> FValues;       // script values
     std::vector<std::string> FStrings;  // STRING elements
     std::vector<std::byte> FBytes;      // other typed elements
+    // The indexes the next element access through the list names; a plain access leaves its one
+    // index pending instead (see PlainElement).
+    mutable TVOVIds FIndexes{true};
+    mutable std::int32_t FPlainIndex = 0;
+    mutable bool FPlainIndexPending = false;
 };
 
 // A new array of script values wrapped as a script object of the engine's array class (the

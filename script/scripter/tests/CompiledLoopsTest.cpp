@@ -256,6 +256,14 @@ const TLanguageProgram ElementPrograms[] = {
      "for (int i = 2; i <= 300; i++) {\n  if (a[i]) { n++; for (int j = i + i; j <= 300; j = j + i) a[j] = false; }\n}\n"
      "print n, a[97], a[98];",
      "62\ntrue\nfalse\n"},
+    // The array's index list names the element a loop reached last, read or written, for the
+    // host routines that go through the list; an index added after an element access adds to it.
+    {"TheIndexListNamesTheLastElementReached",
+     "var a = []; a.length = 10; int s = 0;\nfor (int i = 0; i < 10; i++) a[i] = i * 2;\nprint a._Get();\n"
+     "for (int i = 0; i < 10; i++) s = s + a[9 - i];\nprint a._Get(), s;\n"
+     "a.ClearIndexes(); a.AddIndex(4); print a._Get();\n"
+     "for (int i = 0; i < 3; i++) { a.ClearIndexes(); a[7] = i; a.AddIndex(2); }\nprint a._Get();",
+     "18\n0\n90\n8\nerror@8: Too many parameters\n"},
     // Integers written into holes, then integer, double and Boolean elements read and written.
     {"IntegerDoubleAndBooleanElements",
      "var a = []; a.length = 8;\nfor (int i = 0; i < 8; i++) a[i] = i * 3;\n"
