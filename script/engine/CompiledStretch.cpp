@@ -732,6 +732,20 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // `w == "add"`, `k != t` on variables and constants holding texts: the generic equality finds
+    // two texts equal byte for byte whatever the operands' declared types, with no operator of a
+    // class to call. Any other pair (a number, an object) is left to the rows.
+    bool TranslateTextEquality(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.AltID != 0 || !IsValueSymbol(row.Arg1) || !IsValueSymbol(row.Arg2)) return false;
+        const std::size_t cells = S.FCells.size();
+        const int a = TextRegister(row.Arg1, true);
+        const int b = a < 0 ? -1 : TextRegister(row.Arg2, true);
+        const int r = b < 0 ? -1 : ResultRegister(row.Res, true, row.Res, TNativeType::Boolean);
+        if (!Stores(r, TNativeType::Boolean)) return TakeBackCells(cells);
+        Emit(IsEquality(row.Op) ? C::TextEqual : C::TextNotEqual, a, b, r, n);
+        return true;
+    }
+
     // An object or null put from one variable into another (`p = p.next`); never into a member
     // reference, whose assignment writes the member.
     bool TranslateObjectMove(const TVOVCodeRec& row, std::int32_t n) {
@@ -1057,7 +1071,7 @@ struct TCompiledStretch::TBuilder {
         if (row.Op == OP_CREATE_REF)
             return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateTextMember(n) ||
                    TranslateMethodCall(n);
-        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
+        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n) || TranslateTextEquality(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n) || TranslateTextAssign(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);

@@ -101,6 +101,8 @@ enum class TStretchCode : std::uint8_t {
     // One byte of B's text at the 1-based position A into R's own cell (`s[i]`: the index push and
     // the row), and A's text joined with B's into R's own cell.
     TextCharacter, TextJoin,
+    // Two texts equal byte for byte, or not, as the generic equality finds two texts.
+    TextEqual, TextNotEqual,
 };
 
 struct TStretchOp {

@@ -237,8 +237,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ReadArrayLength, &&TextMember,
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
+        &&TextEqual, &&TextNotEqual,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::TextJoin) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::TextNotEqual) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -559,6 +560,8 @@ TextLess: TEXTS_COMPARED(<);
 TextLessEqual: TEXTS_COMPARED(<=);
 TextGreater: TEXTS_COMPARED(>);
 TextGreaterEqual: TEXTS_COMPARED(>=);
+TextEqual: TEXTS_COMPARED(==);
+TextNotEqual: TEXTS_COMPARED(!=);
 // A position outside the text leaves at the push, where the rows raise "Index out of range".
 TextCharacter: {
     const std::string_view bytes = BytesOf(*static_cast<const Variant*>(B.P));
