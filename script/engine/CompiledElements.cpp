@@ -228,6 +228,17 @@ std::int32_t ElementFieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, co
     return CopyingCell(table, rows.Result) ? reference + 1 : 0;
 }
 
+bool InnerElementRowsAt(const TVOVCode& code, TVOVSymbolTable& table, const TElementRows& outer, std::int32_t first,
+                        std::int32_t last, TElementRows& inner) {
+    if (outer.Value != 0 || outer.Lends || outer.Passes) return false;
+    const std::int32_t push = AfterPadding(code, outer.End, last);
+    if (push > last || !ElementRowsAt(code, push, first, last, inner) || inner.Array != outer.Result) return false;
+    if (JumpsInto(code, first, last, outer.End + 1, push)) return false;
+    for (std::int32_t n = first; n <= last; ++n)
+        if (n != outer.End && (n < push || n > inner.End) && Names(code.Row(n), outer.Result)) return false;
+    return CopyingCell(table, outer.Result) != nullptr;
+}
+
 Variant* CopyingCell(TVOVSymbolTable& table, std::int32_t id) {
     if (id <= 0 || id > table.Card()) return nullptr;
     const TVOVSymbolRec& entry = table.Entry(id);

@@ -192,6 +192,9 @@ struct TCompiledStretch::TBuilder {
     TVOVSymbolTable& Table;
     std::vector<StretchForms::TRowForm> Forms;
     std::vector<std::int32_t> JumpRows;  // per operation: the row a jump goes to (0: none)
+    // The symbols of outer element reads being translated with the inner access after them, and
+    // the Held register each picks its inner array into.
+    std::vector<std::pair<std::int32_t, int>> InnerArrays{};
     // The last row the operation just translated stands for: a field read stands for its call
     // row too, an element access for the pushes before its row.
     std::int32_t StandsUntil = 0;
@@ -300,6 +303,8 @@ struct TCompiledStretch::TBuilder {
 
     // The Held register of the array a symbol holds, which the rows take as a plain array now.
     int ArrayRegister(std::int32_t id) {
+        for (const auto& [symbol, slot] : InnerArrays)
+            if (symbol == id) return slot;
         for (const TStretchArray& array : S.FArrays)
             if (array.Symbol == id) return array.Slot;
         if (!HeldArray(Table, id) || S.FCells.size() >= kMaxRegisters) return -1;
@@ -354,6 +359,7 @@ struct TCompiledStretch::TBuilder {
         }
         if (!e.Lends && (Table.Entry(e.Result).Kind != KindVAR || BorrowsACell(Table, e.Result))) return false;
         if (TranslateElementField(e, n, index, array)) return true;
+        if (TranslateInnerElement(e, n, index, array)) return true;
         int result = e.Lends ? LentRegister(e.Result, e.Array) : Register(e.Result, true);
         // A text copied into its own cell; one handed to a call is the call's to take.
         if (result < 0 && !e.Lends && !e.Passes) result = TextRegister(e.Result, true);
@@ -384,6 +390,42 @@ struct TCompiledStretch::TBuilder {
         S.FCells[std::size_t(copy)].Written = true;
         StandsUntil = call;
         return true;
+    }
+
+    // An element read whose array is read by index next (`g[i][j]`, `g[i][j] = v`): the outer read
+    // picks the inner array into a Held register of its own, for the inner access as it
+    // translates alone; the outer read's result stays in a copying register, as the rows copy it.
+    bool TranslateInnerElement(const TElementRows& e, std::int32_t n, int index, int array) {
+        TElementRows inner;
+        if (!InnerElementRowsAt(Code, Table, e, S.FFirst, S.FLast, inner) || S.FCells.size() + 1 >= kMaxRegisters) return false;
+        const std::size_t cells = S.FCells.size();
+        const int copy = CopyingRegister(e.Result);
+        if (copy < 0) return false;
+        S.FCells.push_back({0, false, TNativeType::Held, false});
+        const int held = int(S.FCells.size()) - 1;
+        Emit(C::PickInnerArray, index, array, copy, n);
+        S.FOps.back().Next = held;
+        const std::size_t ops = S.FOps.size();
+        InnerArrays.emplace_back(e.Result, held);
+        const std::int32_t push = AfterPadding(e.End);
+        const bool translated = TranslateElement(push);
+        InnerArrays.pop_back();
+        if (!translated) {
+            // The registers the inner access made stay (other words may name them); the copying
+            // one is left unwritten, as before.
+            S.FOps.resize(ops - 1);
+            JumpRows.resize(ops - 1);
+            if (std::size_t(copy) >= cells) S.FCells[std::size_t(copy)].Written = false;
+            return false;
+        }
+        S.FPicksArrays = true;
+        return true;
+    }
+
+    std::int32_t AfterPadding(std::int32_t n) const {
+        ++n;
+        while (n <= S.FLast && Code.Row(n).Op == OP_NOP) ++n;
+        return n;
     }
 
     // The register of a field read's reference symbol, of the native type its field holds now
