@@ -397,7 +397,8 @@ struct TCompiledStretch::TBuilder {
     // translates alone; the outer read's result stays in a copying register, as the rows copy it.
     bool TranslateInnerElement(const TElementRows& e, std::int32_t n, int index, int array) {
         TElementRows inner;
-        if (!InnerElementRowsAt(Code, Table, e, S.FFirst, S.FLast, inner) || S.FCells.size() + 1 >= kMaxRegisters) return false;
+        const std::int32_t push = InnerElementRowsAt(Code, Table, e, S.FFirst, S.FLast, inner);
+        if (push == 0 || S.FCells.size() + 1 >= kMaxRegisters) return false;
         const std::size_t cells = S.FCells.size();
         const int copy = CopyingRegister(e.Result);
         if (copy < 0) return false;
@@ -407,8 +408,7 @@ struct TCompiledStretch::TBuilder {
         S.FOps.back().Next = held;
         const std::size_t ops = S.FOps.size();
         InnerArrays.emplace_back(e.Result, held);
-        const std::int32_t push = AfterPadding(e.End);
-        const bool translated = TranslateElement(push);
+        const bool translated = TranslateIndexRows(e.End + 1, push) && TranslateElement(push);
         InnerArrays.pop_back();
         if (!translated) {
             // The registers the inner access made stay (other words may name them); the copying
@@ -422,10 +422,19 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
-    std::int32_t AfterPadding(std::int32_t n) const {
-        ++n;
-        while (n <= S.FLast && Code.Row(n).Op == OP_NOP) ++n;
-        return n;
+    // The rows from..to - 1 between an outer element read and the inner access, computing its
+    // index: each leaves for the rows at itself, where the outer read's result is as they left it.
+    bool TranslateIndexRows(std::int32_t from, std::int32_t to) {
+        for (std::int32_t k = from; k < to;) {
+            if (IsPadding(Code.Row(k))) {
+                ++k;
+                continue;
+            }
+            StandsUntil = k;
+            if (!Translate(Code.Row(k), k)) return false;
+            k = StandsUntil + 1;
+        }
+        return true;
     }
 
     // The register of a field read's reference symbol, of the native type its field holds now

@@ -424,17 +424,17 @@ const TLanguageProgram ElementPrograms[] = {
      "for (int k = 0; k < 3; k++)\n"
      "  for (int i = 0; i < 4; i++)\n"
      "    for (int j = 0; j < 5; j++) {\n"
-     "      s = s + g[i][j]; g[i][j] = g[(i + 1) % 4][j] + k;\n"
+     "      s = s + g[i][j]; g[i][j] = g[(i + 1) % 4][(j + 2) % 5] + k;\n"
      "      if (b[i % 2][j % 2]) n++; b[j % 2][i % 2] = !b[i % 2][j % 2];\n"
      "      t = t + d[j % 2][i % 2]; d[i % 2][j % 2] = d[j % 2][i % 2] + 0.25;\n"
      "    }\n"
      "print s, n, t, g[0][0], g[3][4], g[2], b, d;",
-     "1195\n33\n222.75\n33\n39\n[24,25,26,27,28]\n[[true,false],[true,true]]\n[[5,5.25],[5.5,6.5]]\n"},
+     "1195\n33\n222.75\n34\n37\n[27,28,24,25,26]\n[[true,false],[true,true]]\n[[5,5.25],[5.5,6.5]]\n"},
     {"ARowHeldByTwoOuterElements",
      "var r = [0, 0, 0]; var g = [r, r, [0, 0, 0]];\n"
-     "for (int i = 0; i < 9; i++) g[i % 3][i % 3] = g[(i + 1) % 3][i % 3] + 1;\n"
+     "for (int i = 0; i < 30; i++) g[i % 3][i % 3] = g[(i + 1) % 3][i % 3] + 1;\n"
      "print r, g[2];",
-     "[3,1,0]\n[0,0,1]\n"},
+     "[10,1,0]\n[0,0,1]\n"},
     {"RowsOfOtherLengths",
      "var g = [[1, 2, 3], [4]]; int s = 0;\nfor (int i = 0; i < 6; i++) { print s; s = s + g[i % 2][i % 3]; }",
      "0\n1\nerror@2: Index out of range\n"},
