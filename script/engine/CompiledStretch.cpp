@@ -1094,6 +1094,22 @@ struct TCompiledStretch::TBuilder {
         return TranslateBinary(byIds, n, {OP_DIV, TShape::Generic, 2, C::RealDivide, TNativeType::Integer});
     }
 
+    static bool IsPlainConditionalJump(std::int32_t op) {
+        return op == OP_GO_FALSE || op == OP_GO_TRUE || op == OP_GO_FALSE_EX || op == OP_GO_TRUE_EX;
+    }
+
+    // `while (true)` tests a Boolean constant, which no fast form takes: a jump always or never
+    // taken (then no operation at all), by either truth rule.
+    bool TranslateConstantJump(const TVOVCodeRec& row, std::int32_t n) {
+        const std::int32_t id = row.Arg2;
+        if (id <= 0 || id > Table.Card() || Table.Rec(id).Kind != KindCONST || row.Arg1 < 1) return false;
+        const Variant* value = GetTerminal(Table.Rec(id).Addr);
+        if (!value || value->VType != varBoolean) return false;
+        const bool jumpsWhen = row.Op == OP_GO_TRUE || row.Op == OP_GO_TRUE_EX;
+        if ((value->VBoolean != 0) == jumpsWhen) Emit(C::Jump, 0, 0, -1, n, row.Arg1);
+        return true;
+    }
+
     // A `break` goes forward out of its statement: inside the stretch a jump, after the scope rows
     // on the way, opened or closed as the rows' walk to the target does. A `continue` goes back to
     // its loop's step or test as a plain jump back; one back to a label, where the rows also cut
@@ -1129,6 +1145,7 @@ struct TCompiledStretch::TBuilder {
         if (row.Op == OP_DIV) return TranslateEmittedDivide(row, n);
         if (row.Op == FOP_PLUS_STRING1 || row.Op == FOP_PLUS_STRING2) return TranslateTextJoin(row, n);
         if (row.Op == OP_EXIT) return TranslateExit(row, n);
+        if (IsPlainConditionalJump(row.Op)) return TranslateConstantJump(row, n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);
         if (!form) return false;

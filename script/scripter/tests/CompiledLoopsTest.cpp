@@ -64,6 +64,16 @@ const TLanguageProgram LoopPrograms[] = {
      "500\n5\n6321\n"},
     {"NestedLoops",
      "int s = 0;\nfor (int i = 0; i < 30; i++) for (int j = 0; j < 30; j++) s = (s + i * j) & 65535;\nprint s;", "58153\n"},
+    // Loops and branches on a Boolean constant, left by break and passed by continue.
+    {"ConditionsOnConstants",
+     "int i = 0; int s = 0; int d = 0;\n"
+     "while (true) { i++; if (i >= 40) break; if (i % 3 == 0) continue; if (false) s = s + 1000; if (true) s = s + i; }\n"
+     "do { d = d + 2; if (d > 50) break; } while (true);\n"
+     "int k = 0;\ndo { k++; } while (false);\nwhile (false) k = k + 100;\n"
+     "for (int j = 0; j < 30; j++) { while (true) { k = k + 1; if (k % 4 == 0) break; } }\n"
+     "print i, s, d, k;",
+     "40\n507\n52\n120\n"},
+
     // A routine's cells are found anew in each activation; its generic "+" turns double beyond
     // 32 bits, after which the loop's cells hold another type than it was compiled for.
     {"LoopsInRoutines",
