@@ -1009,14 +1009,16 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "19\n8.59009660410083\ncaught\n0\n4.78749174278205\ncaught\n1\n10.1713109188313\ncaught\n6\n30.6813109188313\n"
      "52.1913109188313\n2.22555487088057\n1.23973819350749\nerror@13: Floating point overflow\n"},
     // A switch on a text and texts compared for equality: with texts of every length (an empty
-    // one, one holding a NUL byte) and with null, which the variable takes later.
+    // one, one holding a NUL byte) and with null, which the variable takes later; in a routine,
+    // elements compared with a parameter and with another element.
     {"SwitchOnATextAndTextsCompared",
      "var words = [\"add\", \"sub\", \"mul\", \"nop\"]; int acc = 1;\n"
      "for (int i = 0; i < 20; i++) { string w = words[i % 4]; switch (w) { case \"add\": acc = acc + i; break; case \"sub\": acc = acc - 3; break; case \"mul\": acc = acc * 2; break; default: acc = acc + 100; } }\n"
      "var v = \"5\"; int n = 0; int m = 0; int c = 0; var e = [\"a\", null, \"ab\", \"\", \"a\\u0000b\"];\n"
      "for (int i = 0; i < 12; i++) { if (v == \"5\") n++; if (v != \"x\") m++; if (i == 5) v = \"x\"; if (i == 8) v = null; var t = e[i % 5]; if (t == \"a\" || t != \"ab\") c++; }\n"
-     "print acc, n, m, c;",
-     "3154\n6\n9\n10\n"},
+     "function count(a, string k) { int f = 0; for (int i = 0; i < a.length; i++) if (a[i] == k || a[i] != a[0]) f++; return f; }\n"
+     "print acc, n, m, c, count([\"x\", \"y\", \"x\", \"xy\", \"x\"], \"x\"), count(e, \"ab\");",
+     "3154\n6\n9\n10\n5\n4\n"},
     {"ScriptRoutinesNamedLikeMathsRoutines",
      "function sqrt(x) { return x * 2; }\n"
      "double cos(double x) { return 0.5; }\n"
