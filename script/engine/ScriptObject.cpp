@@ -16,10 +16,6 @@ constexpr std::uint64_t kSerialMask = (std::uint64_t(1) << 48) - 1;
 
 std::atomic<std::uint64_t> nextSerial{1};
 
-std::uint64_t HandleOf(const Variant& v) {
-    return std::uint64_t(v.Reserved1) | std::uint64_t(v.Reserved2) << 16 | std::uint64_t(v.Reserved3) << 32;
-}
-
 bool IsKind(const Variant& v, TVOVObjectKind kind) {
     const TZOVOrovuzObject* object = v.VType == varScriptObject ? VariantToScriptObject(v) : nullptr;
     return object && object->Engine() && object->Engine()->KindOf(*object) == kind;
@@ -76,11 +72,6 @@ Variant ObjectValue(TZOVOrovuzObject* object, std::uint64_t handle) {
     v.Reserved2 = static_cast<std::uint16_t>(handle >> 16);
     v.Reserved3 = static_cast<std::uint16_t>(handle >> 32);
     return v;
-}
-
-TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
-    if (v.VType != varScriptObject || !v.VPointer || !IsLiveObjectHandle(HandleOf(v))) return nullptr;
-    return static_cast<TZOVOrovuzObject*>(v.VPointer);
 }
 
 TZOVOrovuzObject* VariantToScriptObject(const Variant& v) {

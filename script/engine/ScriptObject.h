@@ -335,8 +335,16 @@ TZOVOrovuzObject* VariantToScriptObject(const Variant& v);
 TZOVOrovuzObject& ScriptObjectOf(const Variant& v);
 // The value of an object remembered with its handle; its memory is not read.
 Variant ObjectValue(TZOVOrovuzObject* object, std::uint64_t handle);
-// The object of a code-14 value when it is still alive; null otherwise.
-TZOVOrovuzObject* LiveScriptObject(const Variant& v);
+// The handle a code-14 value carries in its reserved words.
+inline std::uint64_t ObjectHandleOf(const Variant& v) {
+    return std::uint64_t(v.Reserved1) | std::uint64_t(v.Reserved2) << 16 | std::uint64_t(v.Reserved3) << 32;
+}
+// The object of a code-14 value when it is still alive; null otherwise. Inline: the element,
+// field and call rows ask it on every pass.
+inline TZOVOrovuzObject* LiveScriptObject(const Variant& v) {
+    if (v.VType != varScriptObject || !v.VPointer || !IsLiveObjectHandle(ObjectHandleOf(v))) return nullptr;
+    return static_cast<TZOVOrovuzObject*>(v.VPointer);
+}
 // The same for an object remembered with its handle.
 TZOVOrovuzObject* LiveScriptObject(TZOVOrovuzObject* object, std::uint64_t handle);
 // Gives back the handles of objects about to be destroyed together, under one hold of the handle
