@@ -47,12 +47,10 @@ void HandOverInterface(TZOVOrovuzObject& target, const TZOVOrovuzObject& source)
 // CountPlainObjectAssignment counts it; a routine's function object (the compile stage's, which
 // nothing counts) leaves its own count alone, and a run's object it is put over counts up.
 bool CountInPlaceAssignment(const Variant& source, const Variant& target) {
-    TZOVOrovuzObject* object = LiveScriptObject(source);
-    if (!object) return false;
-    TZOVOrovuzObject* replaced = LiveScriptObject(target);
-    if (object->RunStage > 0) return CountPlainObjectAssignment(*object, replaced);
-    if (!LiveRoutineDelegate(source)) return false;
-    if (replaced && replaced->RunStage > 0) ++replaced->RunStage;
+    if (CountPlainObjectAssignment(source, target)) return true;
+    const TZOVOrovuzObject* object = LiveScriptObject(source);
+    if (!object || object->RunStage > 0 || !LiveRoutineDelegate(source)) return false;
+    if (TZOVOrovuzObject* replaced = LiveScriptObject(target); replaced && replaced->RunStage > 0) ++replaced->RunStage;
     return true;
 }
 
