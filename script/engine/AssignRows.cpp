@@ -7,6 +7,7 @@
 #include "script/engine/ObjectAssignment.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ReferenceBinding.h"
+#include "script/engine/RoutineValues.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
@@ -42,6 +43,17 @@ void HandOverInterface(TZOVOrovuzObject& target, const TZOVOrovuzObject& source)
     variable = intf;
 }
 
+// An object assigned in place, counted as the general way counts it: one the run made as
+// CountPlainObjectAssignment counts it; a routine's function object (the compile stage's, which
+// nothing counts) leaves its own count alone, and a run's object it is put over counts up.
+bool CountInPlaceAssignment(const Variant& source, const Variant& target) {
+    if (CountPlainObjectAssignment(source, target)) return true;
+    const TZOVOrovuzObject* object = LiveScriptObject(source);
+    if (!object || object->RunStage > 0 || !LiveRoutineDelegate(source)) return false;
+    if (TZOVOrovuzObject* replaced = LiveScriptObject(target); replaced && replaced->RunStage > 0) ++replaced->RunStage;
+    return true;
+}
+
 }  // namespace
 
 bool CountPlainObjectAssignment(const Variant& source, const Variant& target) {
@@ -73,7 +85,7 @@ bool TVOVCode::AssignInPlace() {
     const Variant* source = PlainCell(FSymbolTable, row.Arg2);
     if (!source || (source->VType != varScriptObject && source->VType != varString)) return false;
     Variant* target = PlainCell(FSymbolTable, row.Res);
-    if (!target || (source->VType == varScriptObject && !CountPlainObjectAssignment(*source, *target))) return false;
+    if (!target || (source->VType == varScriptObject && !CountInPlaceAssignment(*source, *target))) return false;
     CopyCell(*target, *source);
     InvokeOnChangedVariable();
     ++N;

@@ -296,6 +296,9 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     s.Out.Inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
     s.Out.HasGlobals = !s.Out.Globals.empty();
     NumberConstants(s);
+    if (!s.Out.Fields.empty())
+        for (TCompiledStep& step : s.Out.Steps)
+            if (step.Op == TCompiledOp::Return) step.Op = TCompiledOp::ReturnFields;
     // Entered from the rows, the routine may get another this than its symbol holds.
     s.Out.Entered = Cost(s.Sub, false, 0);
     return true;

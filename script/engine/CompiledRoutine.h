@@ -92,6 +92,8 @@ enum class TCompiledOp : std::uint8_t {
     JumpIfNonZero,
     Call,
     Return,
+    // A method's return, which hands its fields back to a compiled caller before its result.
+    ReturnFields,
     // Doubles and texts (a routine holding them calls nothing): copies, an integer made a double,
     // the generic arithmetic in doubles, comparisons as the rows compare doubles (a value that is
     // no number included), and texts joined and compared byte for byte.

@@ -310,6 +310,9 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             steps = step = callee.Steps.data();
             break;
         }
+        case TCompiledOp::ReturnFields:
+            if (depth > 0) TakeFieldsBack(*routine, FReturns[depth - 1], r);
+            [[fallthrough]];
         case TCompiledOp::Return: {
             const std::int32_t value = s.Left >= 0 ? r[s.Left] : 0;
             if (routine->ResultCell) {
@@ -325,7 +328,6 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
                 return true;
             }
             const TReturnPoint& back = FReturns[--depth];
-            if (!routine->Fields.empty()) TakeFieldsBack(*routine, back, r);
             routine = back.Routine;
             steps = routine->Steps.data();
             step = back.Next;

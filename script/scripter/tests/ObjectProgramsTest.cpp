@@ -446,6 +446,14 @@ const TObjectProgram Programs[] = {
      "E e = new E(); int s = 0;\n"
      "try { for (int i = 3; i >= 0; i--) { s = s + e.o(i * 300); print e.k, e.big; } } catch (x) { print \"caught\"; }\nprint s, e.k, e.big;",
      "3\n2147483900\n6\n2147484500\n9\n2147484800\ncaught\n39\n12\n2147484800\n"},
+    // Routine values read from an array into a variable that held an object, and called through
+    // it; then one element is no routine any more.
+    {"RoutineValuesTakenFromAnArrayAndCalled",
+     "function add(a, b) { return a + b; }\nfunction sub(a, b) { return a - b; }\nclass K { int n = 1; }\n"
+     "var ops = [add, sub, add];\nint acc = 0;\nvar f = new K();\n"
+     "for (int i = 0; i < 9; i++) { f = ops[i % 3]; acc = f(acc, i); }\nprint acc;\n"
+     "ops[1] = 5;\nfor (int i = 0; i < 3; i++) { f = ops[i]; acc = f(acc, 1); print acc; }",
+     "12\n13\nerror@10: Property \"f\" not found\n"},
     {"NestedWithBlocksResolveToTheInnerObject",
      "class A { int v = 1; int a = 10; }\nclass B { int v = 2; }\n"
      "A x = new A(); B y = new B();\nwith (x) { with (y) { print v; print a; } print v; }",
@@ -1375,6 +1383,27 @@ TEST_F(ObjectProgramsTest, ABreakpointInAMethodOfThisStopsItsCaller) {
         EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
         EXPECT_EQ(Printed(form), "41650\n49008\n53\n2456\n") << (optimization ? "fast forms on" : "fast forms off");
     }
+}
+
+// A routine's value put over a variable holding an object the run made, in a routine that
+// returns before the next: the objects left when the loop is done, and what it printed, are the
+// rows' general way's.
+TEST_F(ObjectProgramsTest, RoutineValuesPutOverAnObjectCountItAsTheRowsDo) {
+    std::string printed[2];
+    int objects[2] = {};
+    for (const bool optimization : {true, false}) {
+        THostForm form("function add(a, b) { return a + b; }\nclass K { int n = 1; }\n"
+                       "function step(int i) { var f = new K(); var g = f; f = add; return f(i, g.n); }\n"
+                       "int s = 0;\nfor (int i = 0; i < 20; i++) s = s + step(i);\nprint s;");
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 5));
+        objects[optimization] = form.Scripter->Scripter().ObjectList().Count();
+        form.Scripter->RemoveAllBreakpoints();
+        form.Scripter->Run(0, "", 0);
+        printed[optimization] = Printed(form);
+    }
+    EXPECT_EQ(printed[1], "210\n");
+    EXPECT_EQ(printed[0], printed[1]);
+    EXPECT_EQ(objects[0], objects[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
