@@ -35,11 +35,11 @@ bool IsCountedObjectOrNull(const Variant& v) {
 }
 
 void CountObjectOverObject(const Variant& source, const Variant& target) {
-    TZOVOrovuzObject* object = LiveScriptObject(source);
-    if (!object || CountPlainObjectAssignment(*object, LiveScriptObject(target))) return;
-    // Over an object the run did not make, the assignment's general way counts the one put only.
+    TZOVOrovuzObject* object = RegisterObject(source);
+    if (!object) return;
     TZOVOrovuzObject* replaced = LiveScriptObject(target);
-    if (replaced && object->RunStage > 0) ++object->RunStage;
+    // Over an object the run did not make, the assignment's general way counts the one put only.
+    if (!CountPlainObjectAssignment(*object, replaced) && replaced && object->RunStage > 0) ++object->RunStage;
 }
 
 TVOVProperty* BoundWriteSlot(const TCompiledRoutine::TBind& bind, const Variant& held, const TVOVCodeRec* rows) {

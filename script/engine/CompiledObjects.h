@@ -51,8 +51,8 @@ bool MoveObjectCounted(const Variant& source, const Variant& target);
 // plain assignment copies as it is and counts (one the run made, no structure or interface).
 bool IsCountedObjectOrNull(const Variant& v);
 
-// The count the rows' assignment makes of the object `source` holds (one that may go into a
-// writing routine's register) put over what `target` holds.
+// The count the rows' assignment makes of the object `source` holds (a writing routine's
+// register: null or a live object that may go there) put over what `target` holds.
 void CountObjectOverObject(const Variant& source, const Variant& target);
 
 // The slot a bind's PUT PROPERTY row will write into on the object `held` holds, as the row's

@@ -275,8 +275,8 @@ std::int32_t TRoutineTranslator::CompileInto(std::vector<std::int32_t>& state, T
     s.Out.Entry = entry;
     FResultCellLater = false;
     if (!Translate(s)) {
-        // A result whose cell the rows have yet to make is looked at again on a later call.
-        state[static_cast<std::size_t>(sub)] = FResultCellLater ? 0 : -1;
+        // A result whose cell the rows have yet to make is looked at again on a few later calls.
+        state[static_cast<std::size_t>(sub)] = FResultCellLater && FRoutines.TryAgainLater(sub) ? 0 : -1;
         FResultCellLater = false;
         return -1;
     }
@@ -1219,7 +1219,14 @@ void TCompiledRoutines::Forget(std::size_t from) {
             if (known > static_cast<std::int32_t>(from)) known = 0;
 }
 
+bool TCompiledRoutines::TryAgainLater(std::int32_t sub) {
+    constexpr std::uint8_t kMostTries = 8;
+    if (static_cast<std::size_t>(sub) >= FTries.size()) FTries.resize(static_cast<std::size_t>(sub) + 1, 0);
+    return FTries[static_cast<std::size_t>(sub)]++ < kMostTries;
+}
+
 void TCompiledRoutines::Clear() {
+    FTries.clear();
     FConstantsPlaced = -1;
     FRoutines.clear();
     FState.clear();

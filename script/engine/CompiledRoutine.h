@@ -364,6 +364,7 @@ private:
         return known > 0 && FRoutines[static_cast<std::size_t>(known - 1)].Entry == entry ? known - 1 : -1;
     }
     std::int32_t Recorded(const TVOVCode& code, const std::vector<std::int32_t>& state, std::int32_t sub, std::int32_t entry);
+    bool TryAgainLater(std::int32_t sub);
     std::int32_t Settle(std::size_t before, std::int32_t index);
     void Forget(std::size_t from);
     void GrowRegisters(std::size_t end);
@@ -383,6 +384,8 @@ private:
     std::vector<TCompiledRoutine> FRoutines;
     // By routine id: 0 not yet looked at, -1 not pure, else the index plus one.
     std::vector<std::int32_t> FState;
+    // By routine id: the translations put off until the rows have made the result's cell.
+    std::vector<std::uint8_t> FTries;
     // The same for methods, by routine id.
     std::vector<std::int32_t> FMethodState;
     std::int32_t FCard = -1;

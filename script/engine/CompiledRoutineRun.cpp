@@ -158,7 +158,7 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
     case TCompiledOp::ReadObjectField:
         cell = FieldCell(routine, s, base, limits.Rows);
         // What a writing routine reads may go into its variables, as the rows' plain copy puts it.
-        if (!cell || !IsCopiedObjectValue(*cell) || (routine.Writes && !IsCountedObjectOrNull(*cell))) return false;
+        if (!cell || !(routine.Writes ? IsCountedObjectOrNull(*cell) : IsCopiedObjectValue(*cell))) return false;
         Variant::RawCopy(FObjects[base + static_cast<std::size_t>(s.Res)], *cell);
         break;
     case TCompiledOp::ObjectIsNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)].VType == s.Right; return true;
@@ -386,9 +386,9 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
                 }
             }
             if (routine->ResultCell) {
-                if constexpr (Mixed)
-                    KeepMixedResult(*routine, value, s.Left);
-                else
+                if constexpr (Mixed) {
+                    if (!routine->ResultIsObject()) KeepMixedResult(*routine, value, s.Left);
+                } else
                     PutCompiledValue(*routine->ResultCell, routine->ResultIsBoolean(), value);
             }
             if (depth == 0) {

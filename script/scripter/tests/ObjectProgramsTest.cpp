@@ -1182,6 +1182,22 @@ TEST_F(ObjectProgramsTest, MembersOfPrimitivesReadInALoopLeaveNoObjectEach) {
 
 // Arrays written in argument lists are left behind, a statement run in a loop, only as many as
 // the routines called keep; the rest go after their statement, whichever way the rows run.
+// Compiled inserts make each node once, as the rows do, and leave as many objects behind.
+TEST_F(ObjectProgramsTest, InsertsLeaveAsManyObjectsAsTheRows) {
+    const auto objectsAfter = [](int inserts, bool optimization) {
+        THostForm form("class T { int key = 0; var left = null; var right = null; }\n"
+                       "function ins(t, int k) { if (t == null) { var n = new T(); n.key = k; return n; }\n"
+                       "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k); return t; }\n"
+                       "var r = null; int x = 1;\nfor (int i = 0; i < " + std::to_string(inserts) +
+                       "; i++) { x = (x * 75 + 74) % 65537; r = ins(r, x); }\nprint r.key;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "149\n");
+        return form.Scripter->Scripter().ObjectList().Count();
+    };
+    EXPECT_EQ(objectsAfter(500, true), objectsAfter(500, false));
+    EXPECT_EQ(objectsAfter(500, true) - objectsAfter(5, true), 495);
+}
+
 TEST_F(ObjectProgramsTest, ArrayArgumentsLeftBehindAreTheOnesKept) {
     const std::string routines =
         "function id(a) { return a; }\nfunction len(a) { return a.length + a[0]; }\n"
