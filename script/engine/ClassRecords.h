@@ -167,6 +167,13 @@ public:
     // by their initialisers (a field a descendant redeclares keeps the descendant's). A failing
     // initialiser raises the engine's error as TZOVOrovuzFailure; the object stays in the list.
     TZOVOrovuzObject* CreateScriptObject(const std::string& name);
+    // Whether the next instance would be made by the class's plan as it stands with nothing run
+    // that could fail or give a symbol its first cell: no host fields, no constructor block,
+    // every start value a constant (or null) put into a field whose symbol has its own cell.
+    bool MakesPlannedObjectQuietly() const;
+    // Where such an instance's slot of the member named `nameIndex` will be (packed as SlotPlace.h
+    // packs it); 0 for none.
+    std::intptr_t PlannedSlotPlace(std::int32_t nameIndex, const TVOVMemberRec* member) const;
     // The object holding the static members: the class symbol's object when it has one, else a
     // new one; it gains a slot per static member not yet present, and becomes the class
     // symbol's value.

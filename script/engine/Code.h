@@ -312,6 +312,12 @@ public:
     bool RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value);
     // The same for a routine of doubles or texts, given each argument's cell.
     bool RunPreparedMixedCall(const TPreparedRoutineCall& prepared, const Variant* const* arguments, TNativeSlot& value);
+    // For a compiled writing routine: whether its making would make the object as the rows'
+    // CREATE OBJECT row does with nothing run on the way that could fail or move the rows' memory,
+    // every bind of the fresh object finding its field where its row remembers it; and the
+    // making itself, as the row makes it (ObjectMaking.cpp).
+    bool MakesQuietly(const TCompiledRoutine& routine, std::int32_t making);
+    Variant MakeObjectOf(TVOVClassRec& record);
 
 private:
     void FillHandlers();
@@ -506,6 +512,7 @@ private:
     void OperPutStringElement();
     void OperGetField();
     TVOVClassRec* ClassToCreate();
+    bool RemembersAbsentConstructor(std::int32_t callRow, std::int32_t createRow, std::int32_t access, const TVOVClassRec& record) const;
     void OperCreateObject();
     void OperDestroyHost();
     Variant* CellToClear(std::int32_t id, bool followAliases);

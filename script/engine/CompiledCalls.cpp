@@ -83,7 +83,7 @@ bool TVOVCode::ReadMixedArguments(std::int32_t index, std::int32_t count, std::i
     // A call's cost is never nothing: a routine whose calls cost nothing makes none.
     const bool callsOthers = routine.Calls.StackWords > 0;
     const int limit = CompiledDepthLimit(routine.Entered, callsOthers, pushed ? 0 : routine.Params);
-    if (!FCompiled->Run(index, inputs, {limit, &Terminated, FProg.data()}, outcome)) return false;
+    if (!FCompiled->Run(index, inputs, {limit, &Terminated, FProg.data(), this}, outcome)) return false;
     if (pushed) Stack.Drop(routine.Params);  // read by ReadIntegerArguments
     ParamCount = outcome.LastArgumentCount;
     value = outcome.Value;
@@ -174,7 +174,7 @@ bool TVOVCode::CallCompiledValue(const TVOVCodeRec& row) {
     std::int32_t value = 0;
     const TCompiledRoutine* routine = RunCompiledCall(row, delegate->SubID, delegate->HostIndex, value);
     if (!routine) return false;
-    if (!routine->Mixed) {
+    if (!routine->Mixed && !routine->ResultIsObject()) {
         EndCompiledCall(row.Res, routine->ResultIsBoolean(), value);
         return true;
     }

@@ -1,6 +1,9 @@
 #include "script/engine/CompiledObjects.h"
 
+#include "script/engine/ClassRecords.h"
+#include "script/engine/CodeRows.h"
 #include "script/engine/ObjectAssignment.h"
+#include "script/engine/Operations.h"
 #include "script/engine/RememberedField.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
@@ -22,4 +25,26 @@ bool MayEnterObjectRegister(const Variant& v) { return IsUndefined(v) || (v.VTyp
 // way puts a value that is no object.
 bool MoveObjectCounted(const Variant& source, const Variant& target) {
     return IsUndefined(source) || CountPlainObjectAssignment(*RegisterObject(source), RegisterObject(target));
+}
+
+bool IsCountedObjectOrNull(const Variant& v) {
+    if (IsUndefined(v)) return true;
+    const TZOVOrovuzObject* object = v.VType == varScriptObject ? LiveScriptObject(v) : nullptr;
+    if (!object || object->Instance() || !object->Engine() || object->RunStage <= 0) return false;
+    return !object->ClassRec || (object->ClassRec->ClassKind != ckStructure && object->ClassRec->ClassKind != ckInterface);
+}
+
+void CountObjectOverObject(const Variant& source, const Variant& target) {
+    TZOVOrovuzObject* object = RegisterObject(source);
+    if (!object) return;
+    TZOVOrovuzObject* replaced = LiveScriptObject(target);
+    // Over an object the run did not make, the assignment's general way counts the one put only.
+    if (!CountPlainObjectAssignment(*object, replaced) && replaced && object->RunStage > 0) ++object->RunStage;
+}
+
+TVOVProperty* BoundWriteSlot(const TCompiledRoutine::TBind& bind, const Variant& held, const TVOVCodeRec* rows) {
+    const TVOVCodeRec& put = rows[bind.PutRow];
+    // The reference row must bind, not read: it remembers no field read.
+    if (put.Op != OP_PUT_PROPERTY || put.Arg1 != bind.Reference || rows[bind.Row].Arg1Cache != 0) return nullptr;
+    return RememberedWriteSlot(put, RegisterObject(held), bind.NameIndex);
 }

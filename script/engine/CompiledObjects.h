@@ -5,6 +5,7 @@
 // gives it, and no object goes while a stretch with such registers runs (it makes no call and
 // runs no row). Every access checks what the rows would check and leaves for them on anything
 // else (another class, a destroyed object, a value the call row would call).
+#include "script/engine/CompiledRoutine.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
@@ -45,3 +46,15 @@ inline const Variant* FieldCellOf(const TZOVOrovuzObject* object, const TStretch
 // copy the assignment makes, the objects counted as it counts them; false (nothing counted) when
 // the rows must assign.
 bool MoveObjectCounted(const Variant& source, const Variant& target);
+
+// Whether a value may go into a writing routine's Object register: null, or an object the rows'
+// plain assignment copies as it is and counts (one the run made, no structure or interface).
+bool IsCountedObjectOrNull(const Variant& v);
+
+// The count the rows' assignment makes of the object `source` holds (a writing routine's
+// register: null or a live object that may go there) put over what `target` holds.
+void CountObjectOverObject(const Variant& source, const Variant& target);
+
+// The slot a bind's PUT PROPERTY row will write into on the object `held` holds, as the row's
+// remembered write finds it; null when the row would not write it in one step.
+TVOVProperty* BoundWriteSlot(const TCompiledRoutine::TBind& bind, const Variant& held, const TVOVCodeRec* rows);

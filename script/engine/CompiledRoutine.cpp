@@ -102,9 +102,19 @@ TCompiledOp RealStep(std::int32_t op) {
     return TCompiledOp::Return;
 }
 
-bool IsObjectStep(TCompiledOp op) { return op >= TCompiledOp::ReadIntegerField && op <= TCompiledOp::ObjectIsNotNull; }
+bool IsObjectStep(TCompiledOp op) { return op >= TCompiledOp::ReadIntegerField; }
+
+bool IsFieldWriteStep(TCompiledOp op) { return op == TCompiledOp::WriteIntegerField || op == TCompiledOp::WriteObjectField; }
 
 bool IsJumpStep(TCompiledOp op) { return op == TCompiledOp::Jump || op == TCompiledOp::JumpIfZero || op == TCompiledOp::JumpIfNonZero; }
+
+// Whether row n is a member reference row the next row reads the member through in one step
+// (a field read), rather than one binding the reference for a write or a call.
+bool IsOneStepRead(const TVOVCode& code, std::int32_t n, std::int32_t last) {
+    if (n + 1 > last) return false;
+    const TVOVCodeRec& call = code.Row(n + 1);
+    return EmittedOperation(call) == OP_CALL && call.Arg1 == code.Row(n).Res && call.Res == call.Arg1;
+}
 
 // A class whose members an EVAL WITH row finds by name as written, one to one.
 bool FindsMembersExactly(const TVOVClassRec* record) {
@@ -162,6 +172,15 @@ private:
         // takes with its reference row.
         std::vector<std::int32_t> FieldRegisters;
         std::int32_t ReadCallRow = -1;
+        // A writing routine (see CompiledRoutine.h): the rows up to which the making of an object
+        // took the rows after its CREATE OBJECT row, the registers holding an object made since
+        // the last jump or jump target (whose binds the making checks), and the registers an
+        // assignment puts an object into.
+        bool Writes = false;
+        std::int32_t TakenUpTo = -1;
+        std::vector<std::int32_t> FreshRegisters;
+        std::int32_t FreshMaking = -1;
+        std::vector<std::int32_t> BindRegisters;
         // A method's receiver, and the with entry its EVAL WITH rows look in (0: none yet, -1:
         // one the compiled form does not follow).
         TZOVOrovuzObject* Receiver = nullptr;
@@ -187,6 +206,22 @@ private:
     bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
     bool TakesObject(std::int32_t sub, std::int32_t first, std::int32_t param) const;
     bool TranslateFieldRead(TRoutineState& s, std::int32_t n);
+    std::int32_t ReferenceRegister(TRoutineState& s, std::int32_t ref, bool read);
+    std::int32_t ReferenceSlot(TRoutineState& s, std::int32_t ref);
+    bool TranslateBind(TRoutineState& s, std::int32_t n);
+    std::int32_t UsingRow(const TRoutineState& s, std::int32_t n, std::int32_t ref) const;
+    bool IsClassTyped(std::int32_t id) const {
+        const std::int32_t type = FTable.Rec(id).Type;
+        return type > kBaseTypeCount && type <= FTable.Card() && FTable.Rec(type).Kind == KindTYPE;
+    }
+    bool IsBindableReference(const TRoutineState& s, std::int32_t ref) const;
+    bool TranslateWrite(TRoutineState& s, std::int32_t n);
+    bool TranslateMaking(TRoutineState& s, std::int32_t n);
+    TVOVClassRec* MadeClass(const TVOVCodeRec& row) const;
+    bool SettleWrites(TRoutineState& s);
+    bool IsFresh(const TRoutineState& s, std::int32_t r) const {
+        return std::find(s.FreshRegisters.begin(), s.FreshRegisters.end(), r) != s.FreshRegisters.end();
+    }
     bool TranslateNullTest(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op);
     bool IsNullConstant(std::int32_t id) const;
     bool SettleObjects(TRoutineState& s);
@@ -215,6 +250,7 @@ private:
     const TVOVCode& FCode;
     TVOVSymbolTable& FTable;
     TCompiledRoutines& FRoutines;
+    bool FResultCellLater = false;
 };
 
 std::int32_t TRoutineTranslator::Compile(std::int32_t sub, std::int32_t entry) {
@@ -246,8 +282,11 @@ std::int32_t TRoutineTranslator::CompileInto(std::vector<std::int32_t>& state, T
     state[static_cast<std::size_t>(sub)] = index + 1;
     s.Out.Sub = sub;
     s.Out.Entry = entry;
+    FResultCellLater = false;
     if (!Translate(s)) {
-        state[static_cast<std::size_t>(sub)] = -1;
+        // A result whose cell the rows have yet to make is looked at again on a few later calls.
+        state[static_cast<std::size_t>(sub)] = FResultCellLater && FRoutines.TryAgainLater(sub) ? 0 : -1;
+        FResultCellLater = false;
         return -1;
     }
     FRoutines.FRoutines[static_cast<std::size_t>(index)] = std::move(s.Out);
@@ -271,7 +310,7 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
         // An untyped parameter holds what the call passes, and a compiled call passes integers
         // only (anything else is the rows' call): it is an integer until a write says otherwise.
         TValueKind& kind = s.Kinds[static_cast<std::size_t>(*reg)];
-        if (kind == TValueKind::Boolean) return false;
+        if (kind == TValueKind::Boolean || kind == TValueKind::Object) return false;
         if (kind == TValueKind::Unknown && TakesObject(s.Sub, s.First, p)) {
             kind = TValueKind::Object;
             s.Out.ObjectParams |= std::uint64_t{1} << *reg;
@@ -280,10 +319,20 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     }
     if (!MarkTargets(s) || (s.Receiver && !PlaceFields(s))) return false;
     if (constructor && ReturnsAValue(FCode, s.First, s.Last)) return false;
+    for (std::int32_t n = s.First; n <= s.Last && !s.Receiver; ++n) {
+        const auto op = EmittedOperation(FCode.Row(n));
+        if (op == OP_PUT_PROPERTY || op == OP_CREATE_OBJECT) s.Writes = true;
+    }
     s.StepOfRow.assign(static_cast<std::size_t>(s.Last - s.First + 1), -1);
     for (std::int32_t n = s.First; n <= s.Last; ++n) {
         s.StepOfRow[static_cast<std::size_t>(n - s.First)] = static_cast<std::int32_t>(s.Out.Steps.size());
-        if (s.Targets[static_cast<std::size_t>(n - s.First)] && !s.Pushes.empty()) return false;
+        const bool target = s.Targets[static_cast<std::size_t>(n - s.First)];
+        if (target && !s.Pushes.empty()) return false;
+        if (target) s.FreshRegisters.clear();
+        if (n <= s.TakenUpTo) {
+            if (target) return false;
+            continue;
+        }
         if (n != s.ReadCallRow && !TranslateRow(s, n)) return false;
     }
     if (!ResolveJumps(s) || !PlaceResult(s) || !AssignedBeforeRead(s)) return false;
@@ -291,7 +340,7 @@ bool TRoutineTranslator::Translate(TRoutineState& s) {
     // Globals sit in registers for the whole call: a callee could reach their cells.
     const auto isCall = [](const TCompiledStep& step) { return step.Op == TCompiledOp::Call; };
     if (!s.Out.Globals.empty() && std::any_of(s.Out.Steps.begin(), s.Out.Steps.end(), isCall)) return false;
-    if (!SettleMixed(s) || !SettleObjects(s)) return false;
+    if (!SettleMixed(s) || !SettleObjects(s) || !SettleWrites(s)) return false;
     s.Out.GivesReceiver = constructor;
     s.Out.Inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
     s.Out.HasGlobals = !s.Out.Globals.empty();
@@ -492,7 +541,9 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
     const TVOVCodeRec& row = FCode.Row(n);
     const std::int32_t op = *EmittedOperation(row);
     if (op == OP_BEGIN_WITH || op == OP_END_WITH || op == OP_EVAL_WITH) return TranslateScopeRow(s, row, op);
-    if (op == OP_CREATE_REF) return TranslateFieldRead(s, n);
+    if (op == OP_CREATE_REF) return IsOneStepRead(FCode, n, s.Last) ? TranslateFieldRead(s, n) : s.Writes && TranslateBind(s, n);
+    if (op == OP_CREATE_OBJECT) return s.Writes && TranslateMaking(s, n);
+    if (op == OP_PUT_PROPERTY) return s.Writes && TranslateWrite(s, n);
     if (IsPassedRow(op)) return op != OP_DESTROY_LOCAL_VAR || OwnRegister(s, row.Arg1).has_value();
     if (IsReturnRow(row, op)) {
         if (!s.Pushes.empty()) return false;
@@ -545,6 +596,13 @@ bool TRoutineTranslator::TranslateRow(TRoutineState& s, std::int32_t n) {
             return false;
         const auto target = Target(s, row.Res, source->Kind);
         if (!target) return false;
+        if (source->Kind == TValueKind::Object) {
+            // An assignment counts an object put over another, as the rows' plain assignment does.
+            Emit(s, TCompiledOp::CopyObject, *target, source->Register, 1);
+            s.Out.ObjectLocals.push_back(*target);
+            if (IsFresh(s, source->Register)) s.FreshRegisters.push_back(*target);
+            return true;
+        }
         const TCompiledOp copy = source->Kind == TValueKind::Real   ? TCompiledOp::CopyReal
                                  : source->Kind == TValueKind::Text ? TCompiledOp::CopyText
                                                                     : TCompiledOp::Copy;
@@ -664,6 +722,7 @@ bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row)
     if (!self && FRoutines.Routine(index).HoldsObjects) return false;
     std::int32_t res = -1;
     if (row.Res != 0) {
+        if (row.Res > 0 && row.Res <= FTable.Card() && IsClassTyped(row.Res)) return false;
         const auto kind = ResultKind(s, callee->first, index);
         const auto target = kind ? Target(s, row.Res, *kind) : std::nullopt;
         if (!target) return false;
@@ -742,28 +801,215 @@ bool TRoutineTranslator::TranslateFieldRead(TRoutineState& s, std::int32_t n) {
     if (ref <= 0 || ref > FTable.Card() || FTable.Rec(ref).Level != kBorrowedLevel) return false;
     const auto holder = Operand(s, reference.Arg1, TValueKind::Object);
     if (!holder || holder->Kind != TValueKind::Object) return false;
-    std::int32_t r = -1;
-    const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), ref);
-    if (known != s.Symbols.end()) {
-        r = static_cast<std::int32_t>(known - s.Symbols.begin());
-        if (!IsFieldRegister(s, r)) return false;
-    } else {
-        if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return false;
-        r = static_cast<std::int32_t>(s.Symbols.size());
-        s.Symbols.push_back(ref);
-        s.Kinds.push_back(TValueKind::Unknown);
-        s.Written.push_back(false);
-        s.FieldRegisters.push_back(r);
-    }
-    std::int32_t slot = s.Out.ReferenceCount;
-    for (const TCompiledRoutine::TFieldRead& earlier : s.Out.FieldReads)
-        if (earlier.Reference == ref) slot = earlier.Slot;
-    if (slot == s.Out.ReferenceCount) ++s.Out.ReferenceCount;
+    const std::int32_t r = ReferenceRegister(s, ref, true);
+    if (r < 0) return false;
+    const std::int32_t slot = ReferenceSlot(s, ref);
     const auto read = static_cast<std::int32_t>(s.Out.FieldReads.size());
     s.Out.FieldReads.push_back({n, ref, FTable.Rec(ref).NameIndex, reference.Arg2 & 0xFF, slot});
     // Its kind is settled by its uses (SettleObjects).
     Emit(s, TCompiledOp::ReadIntegerField, r, holder->Register, read);
     s.ReadCallRow = n + 1;
+    return true;
+}
+
+// The register of member reference `ref`: one for every activation (the rows keep and put back
+// its one cell around a re-entry), filled by its field reads (`read`) or bound by its binds, never
+// both; -1 when there is none to give.
+std::int32_t TRoutineTranslator::ReferenceRegister(TRoutineState& s, std::int32_t ref, bool read) {
+    const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), ref);
+    if (known != s.Symbols.end()) {
+        const auto r = static_cast<std::int32_t>(known - s.Symbols.begin());
+        const bool bound = std::find(s.BindRegisters.begin(), s.BindRegisters.end(), r) != s.BindRegisters.end();
+        return (read ? IsFieldRegister(s, r) : bound) ? r : -1;
+    }
+    if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return -1;
+    const auto r = static_cast<std::int32_t>(s.Symbols.size());
+    s.Symbols.push_back(ref);
+    s.Kinds.push_back(read ? TValueKind::Unknown : TValueKind::Object);
+    s.Written.push_back(false);
+    (read ? s.FieldRegisters : s.BindRegisters).push_back(r);
+    return r;
+}
+
+// Reads and binds of one reference share a slot (numbered from 0), which keeps the last one.
+std::int32_t TRoutineTranslator::ReferenceSlot(TRoutineState& s, std::int32_t ref) {
+    for (const TCompiledRoutine::TFieldRead& earlier : s.Out.FieldReads)
+        if (earlier.Reference == ref) return earlier.Slot;
+    for (const TCompiledRoutine::TBind& earlier : s.Out.Binds)
+        if (earlier.Reference == ref) return earlier.Slot;
+    return s.Out.ReferenceCount++;
+}
+
+// A member reference a bind may bind: one of the borrowed level, or one of the routine's own
+// outside its frame (a single cell every activation binds in turn).
+bool TRoutineTranslator::IsBindableReference(const TRoutineState& s, std::int32_t ref) const {
+    if (ref <= 0 || ref > FTable.Card()) return false;
+    const TVOVSymbolRec& rec = FTable.Rec(ref);
+    if (rec.Level == kBorrowedLevel) return true;
+    if (rec.Level != s.Sub || rec.Kind == KindSUB) return false;
+    for (std::int32_t id = FTable.Rec(s.Sub).Next; id > 0 && id <= FTable.Card(); id = FTable.Rec(id).Next)
+        if (id == ref) return false;
+    return true;
+}
+
+// The PUT PROPERTY row writing one value through reference `ref` bound at row n, on the straight
+// way from n (no jump, no jump target, the reference not bound again); 0 for none.
+std::int32_t TRoutineTranslator::UsingRow(const TRoutineState& s, std::int32_t n, std::int32_t ref) const {
+    for (std::int32_t m = n + 1; m <= s.Last; ++m) {
+        if (s.Targets[static_cast<std::size_t>(m - s.First)]) return 0;
+        const TVOVCodeRec& row = FCode.Row(m);
+        const auto op = EmittedOperation(row);
+        if (!op || *op == OP_GO || *op == OP_GO_FALSE || *op == OP_GO_TRUE || *op == OP_GO_FALSE_EX || *op == OP_GO_TRUE_EX ||
+            *op == OP_EXIT || *op == OP_RETURN || *op == OP_RET)
+            return 0;
+        if (*op == OP_PUT_PROPERTY && row.Arg1 == ref) return row.Arg2 == 1 ? m : 0;
+        if (row.Res == ref || row.Arg1 == ref || row.Arg2 == ref) return 0;
+    }
+    return 0;
+}
+
+// A member reference bound to an object for a field write ("t.left = ..."): the write's checks
+// are made here, before anything in the statement runs (see CompiledRoutine.h), unless the object
+// was made on the straight way here, whose field places the making checks.
+bool TRoutineTranslator::TranslateBind(TRoutineState& s, std::int32_t n) {
+    const TVOVCodeRec& row = FCode.Row(n);
+    const std::int32_t ref = row.Res;
+    if (!IsBindableReference(s, ref)) return false;
+    const auto holder = Operand(s, row.Arg1, TValueKind::Object);
+    if (!holder || holder->Kind != TValueKind::Object) return false;
+    const std::int32_t put = UsingRow(s, n, ref);
+    const std::int32_t r = put > 0 ? ReferenceRegister(s, ref, false) : -1;
+    if (r < 0) return false;
+    const bool fresh = IsFresh(s, holder->Register);
+    const auto bind = static_cast<std::int32_t>(s.Out.Binds.size());
+    s.Out.Binds.push_back({n, ref, FTable.Rec(ref).NameIndex, row.Arg2 & 0xFF, ReferenceSlot(s, ref), put, fresh,
+                           FTable.Rec(ref).Level == kBorrowedLevel});
+    if (fresh) s.Out.Makings[static_cast<std::size_t>(s.FreshMaking)].FreshBinds.push_back(bind);
+    Emit(s, TCompiledOp::BindReference, r, holder->Register, bind);
+    return true;
+}
+
+// The PUT PROPERTY row of a bind: the value pushed last goes into the field the bind found.
+bool TRoutineTranslator::TranslateWrite(TRoutineState& s, std::int32_t n) {
+    const TVOVCodeRec& row = FCode.Row(n);
+    if (row.Arg2 != 1 || s.Pushes.empty()) return false;
+    const auto bound = std::find_if(s.Out.Binds.begin(), s.Out.Binds.end(), [n](const TCompiledRoutine::TBind& b) { return b.PutRow == n; });
+    if (bound == s.Out.Binds.end()) return false;
+    const auto reference = std::find(s.Symbols.begin(), s.Symbols.end(), row.Arg1);
+    if (reference == s.Symbols.end()) return false;
+    const TOperand value = s.Pushes.back().Value;
+    s.Pushes.pop_back();
+    TValueKind kind = value.Kind;
+    // A field read's register pushed as it is holds what the field holds: an object register's
+    // read gives up on anything else.
+    if (kind == TValueKind::Unknown) kind = s.Kinds[static_cast<std::size_t>(value.Register)] = TValueKind::Object;
+    if (kind != TValueKind::Integer && kind != TValueKind::Object) return false;
+    const auto r = static_cast<std::int32_t>(reference - s.Symbols.begin());
+    Emit(s, kind == TValueKind::Integer ? TCompiledOp::WriteIntegerField : TCompiledOp::WriteObjectField, -1, r, value.Register);
+    return true;
+}
+
+// The script class a CREATE OBJECT row makes an object of, as the row finds it; null for any
+// other (a host class, a base type, a structure, a class of the Function line, one the row checks
+// access to).
+TVOVClassRec* TRoutineTranslator::MadeClass(const TVOVCodeRec& row) const {
+    if (row.Arg1 <= 0 || row.Arg1 > FTable.Card() || FTable.Rec(row.Arg1).Kind == KindSUB || FTable.Rec(row.Arg1).Kind == KindREF) return nullptr;
+    const Variant* cell = GetTerminal(FTable.Rec(row.Arg1).Addr);
+    const TZOVOrovuzObject* classObject = cell ? LiveScriptObject(*cell) : nullptr;
+    TVOVClassRec* record = classObject ? classObject->ClassRec : nullptr;
+    if (!record || record->ClassKind != ckClass || record->ClassDef || record->AncestorName == "Function") return nullptr;
+    const TVOVClassRec* owner = record->OwnerRec;
+    if (owner && (owner->ClassID != FTable.RootNamespaceID() || owner->Ancestor)) return nullptr;
+    return record;
+}
+
+// "new C()" of a class without a constructor of its own: CREATE OBJECT into a temporary, a
+// reference to the object named like the class, and the call of that constructor, which the
+// class does not have, giving the object. The three rows become the making, the reference's bind
+// and a copy.
+bool TRoutineTranslator::TranslateMaking(TRoutineState& s, std::int32_t n) {
+    const TVOVCodeRec& row = FCode.Row(n);
+    TVOVClassRec* record = MadeClass(row);
+    if (!record || n + 2 > s.Last || s.Targets[static_cast<std::size_t>(n + 1 - s.First)] || s.Targets[static_cast<std::size_t>(n + 2 - s.First)])
+        return false;
+    const TVOVCodeRec& reference = FCode.Row(n + 1);
+    const TVOVCodeRec& call = FCode.Row(n + 2);
+    const std::int32_t ref = reference.Res;
+    if (EmittedOperation(reference) != OP_CREATE_REF || reference.Arg1 != row.Res || !IsBindableReference(s, ref)) return false;
+    // Linking turns the call of a class's constructor into a plain call on the reference.
+    const auto calls = EmittedOperation(call);
+    if ((calls != OP_CALL_CONSTRUCTOR && calls != OP_CALL) || call.Arg1 != ref || call.Arg2 != 0 || call.Res <= 0) return false;
+    const auto made = Target(s, row.Res, TValueKind::Object);
+    const std::int32_t r = made ? ReferenceRegister(s, ref, false) : -1;
+    if (r < 0) return false;
+    const auto making = static_cast<std::int32_t>(s.Out.Makings.size());
+    s.Out.Makings.push_back({n, record, {}});
+    Emit(s, TCompiledOp::MakeObject, *made, -1, making);
+    const auto bind = static_cast<std::int32_t>(s.Out.Binds.size());
+    s.Out.Binds.push_back({n + 1, ref, FTable.Rec(ref).NameIndex, reference.Arg2 & 0xFF, ReferenceSlot(s, ref), 0, true,
+                           FTable.Rec(ref).Level == kBorrowedLevel});
+    s.Out.Makings.back().FreshBinds.push_back(bind);
+    Emit(s, TCompiledOp::BindReference, r, *made, bind);
+    const auto given = Target(s, call.Res, TValueKind::Object);
+    if (!given) return false;
+    // The call's result is stored as a copy, nothing counted.
+    Emit(s, TCompiledOp::CopyObject, *given, *made, 0);
+    s.FreshRegisters = {*made, *given};
+    s.FreshMaking = making;
+    s.TakenUpTo = n + 2;
+    return true;
+}
+
+// A writing routine (see CompiledRoutine.h): its result, if an object, lives in its frame; it
+// calls only itself and routines of integers; and from its first step that may have made an
+// object or written a field on, no step on any way to its return may give up.
+bool TRoutineTranslator::SettleWrites(TRoutineState& s) {
+    if (!s.Writes) return true;
+    s.Out.Writes = true;
+    if (s.Out.ResultCell && s.Out.ResultIsObject())
+        for (TCompiledStep& step : s.Out.Steps)
+            if (step.Op == TCompiledOp::CopyObject && step.Res == s.Out.Result) step.Right = 2;
+    const auto& steps = s.Out.Steps;
+    const auto commits = [&](const TCompiledStep& step) {
+        return step.Op == TCompiledOp::MakeObject || IsFieldWriteStep(step.Op) ||
+               (step.Op == TCompiledOp::Call && FRoutines.Routine(step.Left).Sub == s.Sub);
+    };
+    const auto mayGiveUp = [&](std::size_t k) {
+        const TCompiledStep& step = steps[k];
+        switch (step.Op) {
+        case TCompiledOp::Add:
+        case TCompiledOp::Subtract:
+        case TCompiledOp::Multiply:
+        case TCompiledOp::Remainder:
+        case TCompiledOp::Negate:
+        case TCompiledOp::SignFillShift:
+        case TCompiledOp::Call:
+        case TCompiledOp::ReadIntegerField:
+        case TCompiledOp::ReadObjectField:
+        case TCompiledOp::MakeObject: return true;
+        case TCompiledOp::BindReference: return !s.Out.Binds[static_cast<std::size_t>(step.Right)].Fresh;
+        case TCompiledOp::Jump:
+        case TCompiledOp::JumpIfZero:
+        case TCompiledOp::JumpIfNonZero: return step.Right <= static_cast<std::int32_t>(k);  // the stop flag
+        default: return false;
+        }
+    };
+    std::vector<bool> committed(steps.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            if (!committed[k] && !commits(steps[k])) continue;
+            const auto flow = [&](std::size_t to) {
+                if (to < steps.size() && !committed[to]) committed[to] = changed = true;
+            };
+            if (steps[k].Op != TCompiledOp::Return && steps[k].Op != TCompiledOp::Jump) flow(k + 1);
+            if (IsJumpStep(steps[k].Op)) flow(static_cast<std::size_t>(steps[k].Right));
+        }
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        if (committed[k] && mayGiveUp(k)) return false;
+    std::sort(s.Out.ObjectLocals.begin(), s.Out.ObjectLocals.end());
+    s.Out.ObjectLocals.erase(std::unique(s.Out.ObjectLocals.begin(), s.Out.ObjectLocals.end()), s.Out.ObjectLocals.end());
     return true;
 }
 
@@ -790,7 +1036,7 @@ bool TRoutineTranslator::TranslateNullTest(TRoutineState& s, const TVOVCodeRec& 
 // A routine taking objects holds no doubles, texts or globals and is no method; each field read
 // reads the kind its uses settled.
 bool TRoutineTranslator::SettleObjects(TRoutineState& s) {
-    s.Out.HoldsObjects = s.Out.ObjectParams != 0 || !s.Out.FieldReads.empty();
+    s.Out.HoldsObjects = s.Out.ObjectParams != 0 || !s.Out.FieldReads.empty() || s.Writes;
     if (!s.Out.HoldsObjects) return true;
     if (s.Out.Mixed || s.Receiver || !s.Out.Globals.empty()) return false;
     for (TCompiledStep& step : s.Out.Steps) {
@@ -818,7 +1064,8 @@ auto TRoutineTranslator::Operand(TRoutineState& s, std::int32_t id, TValueKind u
         }
     }
     const auto reg = OwnRegister(s, id);
-    if (!reg) return std::nullopt;
+    // A bound reference's value is its member's, which the rows read through it: not its register's.
+    if (!reg || std::find(s.BindRegisters.begin(), s.BindRegisters.end(), *reg) != s.BindRegisters.end()) return std::nullopt;
     TValueKind& kind = s.Kinds[static_cast<std::size_t>(*reg)];
     if (kind == TValueKind::Unknown) {
         // A field read's register takes the kind of its first use (a push leaves it to the call).
@@ -850,13 +1097,14 @@ std::int32_t TRoutineTranslator::AddConstant(TRoutineState& s, TValueKind kind, 
 // in row order, and every other write must match.
 std::optional<std::int32_t> TRoutineTranslator::Target(TRoutineState& s, std::int32_t id, TValueKind kind) {
     const auto reg = OwnRegister(s, id);
-    // Only a field read fills a member reference; an object goes into no variable (the rows count
-    // an object put over another).
-    if (!reg || kind == TValueKind::Object || IsFieldRegister(s, *reg)) return std::nullopt;
+    // Only a field read fills a member reference; an object goes into a variable only in a
+    // writing routine, whose copies count objects as the rows do.
+    if (!reg || (kind == TValueKind::Object && !s.Writes) || IsFieldRegister(s, *reg)) return std::nullopt;
     TValueKind& held = s.Kinds[static_cast<std::size_t>(*reg)];
     if (held == TValueKind::Unknown) held = kind;
     if (held != kind) return std::nullopt;
     s.Written[static_cast<std::size_t>(*reg)] = true;
+    s.FreshRegisters.erase(std::remove(s.FreshRegisters.begin(), s.FreshRegisters.end(), *reg), s.FreshRegisters.end());
     return reg;
 }
 
@@ -882,6 +1130,8 @@ std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, st
         kind = TValueKind::Real;
     else if (rec.Type == typeSTRING)
         kind = TValueKind::Text;
+    else if (s.Writes && IsClassTyped(id))
+        kind = TValueKind::Object;  // an object assigned in place, as the rows' plain assignment puts it
     else if (rec.Type != typeVARIANT)
         return std::nullopt;
     if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
@@ -916,6 +1166,8 @@ bool TRoutineTranslator::HoldsGlobal(const TRoutineState& s, std::size_t r) cons
 }
 
 void TRoutineTranslator::Emit(TRoutineState& s, TCompiledOp op, std::int32_t res, std::int32_t left, std::int32_t right) {
+    // An object made is known fresh only on the straight way from its making.
+    if (IsJumpStep(op) || op == TCompiledOp::Return) s.FreshRegisters.clear();
     s.Out.Steps.push_back({op, res, left, right});
     s.JumpRows.push_back(IsJumpStep(op) ? right : 0);
 }
@@ -943,19 +1195,24 @@ bool TRoutineTranslator::PlaceResult(TRoutineState& s) {
         if (!s.Written[r] || inFrame || field || HoldsGlobal(s, r)) continue;
         if (s.Symbols[r] != resultID) return false;
         Variant* cell = FTable.Rec(resultID).Addr;
+        // An object result's cell is made by the first return of the rows.
+        if (s.Kinds[r] == TValueKind::Object && (!cell || cell == &Undefined)) FResultCellLater = true;
         // A text result leaves the cell holding a text, the rows' last one before.
         const bool text = s.Kinds[r] == TValueKind::Text && cell && cell->VType == varString;
-        if (!cell || cell == &Undefined || cell->VType == varAlias || !(OwnsNothing(cell->VType) || text)) return false;
+        // An object result is assigned there as the rows assign it (CopyObject), whatever it held.
+        const bool object = s.Kinds[r] == TValueKind::Object;
+        if (!cell || cell == &Undefined || cell->VType == varAlias || !(OwnsNothing(cell->VType) || text || object)) return false;
         s.Out.ResultCell = cell;
     }
     const auto result = std::find(s.Symbols.begin(), s.Symbols.end(), resultID);
     if (result != s.Symbols.end() && s.Written[static_cast<std::size_t>(result - s.Symbols.begin())]) {
         s.Out.Result = static_cast<std::int32_t>(result - s.Symbols.begin());
         const TValueKind kind = s.Kinds[static_cast<std::size_t>(s.Out.Result)];
-        s.Out.ResultKind = kind == TValueKind::Boolean ? TCompiledKind::Boolean
-                           : kind == TValueKind::Real  ? TCompiledKind::Real
-                           : kind == TValueKind::Text  ? TCompiledKind::Text
-                                                       : TCompiledKind::Integer;
+        s.Out.ResultKind = kind == TValueKind::Boolean  ? TCompiledKind::Boolean
+                           : kind == TValueKind::Real   ? TCompiledKind::Real
+                           : kind == TValueKind::Text   ? TCompiledKind::Text
+                           : kind == TValueKind::Object ? TCompiledKind::Object
+                                                        : TCompiledKind::Integer;
         for (TCompiledStep& step : s.Out.Steps)
             if (step.Op == TCompiledOp::Return && step.Left == -1) step.Left = s.Out.Result;
     }
@@ -1008,6 +1265,7 @@ bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
         }
         if (step.Op == TCompiledOp::Jump) return mask;
         mask |= bit(step.Left);
+        if (IsFieldWriteStep(step.Op)) mask |= bit(step.Right);
         if (IsObjectStep(step.Op)) return mask;
         if (!IsJumpStep(step.Op) && step.Op != TCompiledOp::Return) mask |= bit(step.Right);
         return mask;
@@ -1101,7 +1359,14 @@ void TCompiledRoutines::Forget(std::size_t from) {
             if (known > static_cast<std::int32_t>(from)) known = 0;
 }
 
+bool TCompiledRoutines::TryAgainLater(std::int32_t sub) {
+    constexpr std::uint8_t kMostTries = 8;
+    if (static_cast<std::size_t>(sub) >= FTries.size()) FTries.resize(static_cast<std::size_t>(sub) + 1, 0);
+    return FTries[static_cast<std::size_t>(sub)]++ < kMostTries;
+}
+
 void TCompiledRoutines::Clear() {
+    FTries.clear();
     FConstantsPlaced = -1;
     FRoutines.clear();
     FState.clear();

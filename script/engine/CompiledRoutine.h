@@ -39,6 +39,14 @@ class TZOVOrovuzObject;
 // member references it reads leave, once it has returned, what its outermost activation's reads
 // left in them (the rows keep and put back those of its inner activations).
 //
+// A routine taking objects may also write fields of the objects it holds and make objects of a
+// script class (an insert into a tree or list, a routine building a node). Every check such a
+// write needs is made where the rows bind its member reference, which comes before any call in
+// the statement, and an object is made only where the class's plan makes it without running
+// anything that could fail. From the first object made or field written (or a call of itself,
+// which may have done either) to the return, the routine runs only steps that cannot give up:
+// a call either gives up with nothing done, or leaves what the rows would have left.
+//
 // A method is compiled the same way for the class of the object it was first called on, when
 // besides its own symbols it only reads and writes integer fields of this (each use of a field
 // names it through a member reference to this). The fields are loaded into registers when the
@@ -121,10 +129,19 @@ enum class TCompiledOp : std::uint8_t {
     ReadObjectField,
     ObjectIsNull,
     ObjectIsNotNull,
+    // Writing routines (see TCompiledRoutine::Binds): a member reference bound to the object a
+    // register holds (Res: the reference's register, Right: the bind), a field written through it
+    // (Left: the reference's register, Right: the value's), an object made (Right: the making),
+    // and an object register copied.
+    BindReference,
+    WriteIntegerField,
+    WriteObjectField,
+    MakeObject,
+    CopyObject,
 };
 
 // The kind of value a register holds.
-enum class TCompiledKind : std::uint8_t { Integer, Boolean, Real, Text };
+enum class TCompiledKind : std::uint8_t { Integer, Boolean, Real, Text, Object };
 
 // Res: the register written (-1: none). Left and Right: the registers read; a jump's Right is the
 // step it goes to; a call's Left is the callee's index and its Right where its argument registers
@@ -195,6 +212,7 @@ struct TCompiledRoutine {
     std::int32_t Result = -1;
     TCompiledKind ResultKind = TCompiledKind::Integer;
     bool ResultIsBoolean() const { return ResultKind == TCompiledKind::Boolean; }
+    bool ResultIsObject() const { return ResultKind == TCompiledKind::Object; }
     // A constructor's call gives the object it ran on (it has no return of its own).
     bool GivesReceiver = false;
     // A routine taking objects: its parameters in Object registers (by bit), and its field reads:
@@ -215,6 +233,36 @@ struct TCompiledRoutine {
     // step, say) the rows make its calls without trying.
     mutable std::int32_t Misses = 0;
     std::vector<TFieldRead> FieldReads;
+    // A writing routine's member references bound to an object: the reference row, the reference
+    // and its name, the access the row leaves on it, its Slot (shared with the reads of the same
+    // reference), and the row that uses it: the PUT PROPERTY writing through it (0: the call of a
+    // constructor the class does not have). Fresh: bound to an object the same activation made,
+    // whose field's place the making checked. Kept: a reference of the borrowed level, which the
+    // rows keep and put back around a re-entry (it is left as the outermost activation left it);
+    // else one cell of the routine's own, left as the last bind of any activation left it.
+    struct TBind {
+        std::int32_t Row;
+        std::int32_t Reference;
+        std::int32_t NameIndex;
+        std::int32_t Access;
+        std::int32_t Slot;
+        std::int32_t PutRow;
+        bool Fresh;
+        bool Kept;
+    };
+    std::vector<TBind> Binds;
+    // Its objects made: the CREATE OBJECT row and the class, and the binds of the fresh object
+    // whose field places the making checks before it makes the object.
+    struct TMaking {
+        std::int32_t Row;
+        TVOVClassRec* Class;
+        std::vector<std::int32_t> FreshBinds;
+    };
+    std::vector<TMaking> Makings;
+    // The Object registers other than parameters that its steps fill: each activation starts
+    // with them null, as the rows' frame starts with its cells empty.
+    std::vector<std::int32_t> ObjectLocals;
+    bool Writes = false;
     // A result symbol outside the routine's frame keeps its one cell, which the rows leave holding
     // the last result: a compiled return writes it too (null: the result lives in the frame).
     Variant* ResultCell = nullptr;
@@ -249,6 +297,8 @@ public:
         const bool* Stop = nullptr;
         // The rows, whose reference rows remember the fields a routine taking objects reads.
         const TVOVCodeRec* Rows = nullptr;
+        // The code whose objects a writing routine makes.
+        TVOVCode* Code = nullptr;
     };
     struct TOutcome {
         std::int32_t Value = 0;
@@ -295,17 +345,22 @@ public:
         return RunSteps<false>(index, inputs, limits, outcome);
     }
     // Before a run of a routine taking objects: the cells holding its object arguments (null
-    // where a parameter takes an integer), which nothing writes while it runs.
+    // where a parameter takes an integer), whose values its Object registers take.
     void PlaceObjects(const TCompiledRoutine& routine, const Variant* const* cells);
-    // After a run of a routine taking objects: the cell its outermost activation last read into
-    // reference slot `k` (null: none read), and the field read that read it.
+    // After a run of a routine taking objects: what its outermost activation last left in
+    // reference slot `k`: the value a field read read (Read: the read), or the object a bind
+    // bound it to (Read: the bind); nothing when Kind is None.
+    enum class TLastKind : std::uint8_t { None, Read, Bind };
     struct TLastRead {
-        const Variant* Cell = nullptr;
+        Variant Value;
         std::int32_t Read = 0;
+        TLastKind Kind = TLastKind::None;
     };
     const TLastRead& LastFieldRead(std::size_t k) const { return FLastReads[k]; }
     // Whether the run read any field, in any activation.
     bool ReadAField() const { return FReadAField; }
+    // After a run of a routine giving an object: that object (or null).
+    const Variant& ReturnedObject() const { return FReturnedObject; }
     // After a run: the value register `r` of the routine run last holds (a method's field).
     std::int32_t LastRegister(std::int32_t r) const { return FRegisters[static_cast<std::size_t>(r)]; }
     // Before a run of routine `index` of doubles or texts: its arguments, each of exactly its
@@ -316,7 +371,7 @@ public:
     double ReturnedReal() const { return FReals[static_cast<std::size_t>(FReturned)]; }
     // After a run of `routine` that gave `value`: the result as the rows' return gives it.
     Variant ResultOf(const TCompiledRoutine& routine, std::int32_t value) const {
-        if (routine.Mixed) [[unlikely]]
+        if (routine.Mixed || routine.ResultIsObject()) [[unlikely]]
             return MixedResult(routine, value);
         return routine.ResultIsBoolean() ? Variant(value != 0) : Variant(value);
     }
@@ -336,6 +391,7 @@ private:
         return known > 0 && FRoutines[static_cast<std::size_t>(known - 1)].Entry == entry ? known - 1 : -1;
     }
     std::int32_t Recorded(const TVOVCode& code, const std::vector<std::int32_t>& state, std::int32_t sub, std::int32_t entry);
+    bool TryAgainLater(std::int32_t sub);
     std::int32_t Settle(std::size_t before, std::int32_t index);
     void Forget(std::size_t from);
     void GrowRegisters(std::size_t end);
@@ -343,8 +399,11 @@ private:
     bool RunSteps(std::int32_t index, const std::int32_t* inputs, const TRunLimits& limits, TOutcome& outcome);
     bool MixedStep(const TCompiledStep& s, std::int32_t* r);
     const Variant* FieldCell(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, const TVOVCodeRec* rows) const;
-    bool ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, bool outermost, const TVOVCodeRec* rows,
-                    std::int32_t* r);
+    bool ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, bool outermost,
+                    const TRunLimits& limits, std::int32_t* r);
+    bool WriteStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, bool outermost,
+                   const TRunLimits& limits, std::int32_t* r);
+    void ClearObjectLocals(const TCompiledRoutine& routine, std::size_t base);
     void TakeFieldsBack(const TCompiledRoutine& callee, const TReturnPoint& back, const std::int32_t* frame);
     void PassObjects(const TCompiledRoutine& callee, const std::int32_t* argument, std::size_t base, std::size_t calleeBase);
     Variant MixedResult(const TCompiledRoutine& routine, std::int32_t value) const;
@@ -353,14 +412,19 @@ private:
     std::vector<TCompiledRoutine> FRoutines;
     // By routine id: 0 not yet looked at, -1 not pure, else the index plus one.
     std::vector<std::int32_t> FState;
+    // By routine id: the translations put off until the rows have made the result's cell.
+    std::vector<std::uint8_t> FTries;
     // The same for methods, by routine id.
     std::vector<std::int32_t> FMethodState;
     std::int32_t FCard = -1;
     TActivationCost FCallCost;
     std::vector<std::int32_t> FRegisters;
-    // Object registers, numbered as FRegisters and as long, and the outermost activation's last
-    // field cells read.
-    std::vector<const Variant*> FObjects;
+    // Object registers, numbered as FRegisters and as long, each holding null or a live object
+    // (raw copies: such values own nothing); a writing routine's reference registers' field
+    // cells; and what the outermost activation last left in each reference.
+    std::vector<Variant> FObjects;
+    std::vector<Variant*> FWriteCells;
+    Variant FReturnedObject;
     std::vector<TLastRead> FLastReads;
     bool FReadAField = false;
     std::vector<TReturnPoint> FReturns;

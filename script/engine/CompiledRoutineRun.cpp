@@ -3,6 +3,7 @@
 // have grown to the program's depth.
 #include <algorithm>
 
+#include "script/engine/Code.h"
 #include "script/engine/CodeRows.h"
 #include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledRoutine.h"
@@ -14,7 +15,8 @@
 // anew); out of line, since it runs only while the runs reach deeper than before.
 void TCompiledRoutines::GrowRegisters(std::size_t end) {
     FRegisters.resize(std::max<std::size_t>(end, 2 * FRegisters.size() + 64));
-    FObjects.resize(FRegisters.size(), nullptr);
+    FObjects.resize(FRegisters.size());
+    FWriteCells.resize(FRegisters.size(), nullptr);
 }
 
 namespace {
@@ -74,6 +76,7 @@ void TCompiledRoutines::KeepMixedResult(const TCompiledRoutine& routine, std::in
         cell.VDouble = FReals[static_cast<std::size_t>(r)];
         return;
     case TCompiledKind::Text: cell = Variant(FTexts[static_cast<std::size_t>(r)]); return;
+    case TCompiledKind::Object: return;  // put there by the assignment (CopyObject)
     default: return PutCompiledValue(cell, routine.ResultIsBoolean(), value);
     }
 }
@@ -101,7 +104,8 @@ bool TCompiledRoutines::EnterMixed(std::int32_t index, const Variant* const* arg
             if (argument.VType != varString) return false;
             FTexts[k].assign(argument.Text());
             break;
-        case TCompiledKind::Boolean: return false;
+        case TCompiledKind::Boolean:
+        case TCompiledKind::Object: return false;
         }
     }
     // No step writes a constant's register: they hold their values until another routine's run.
@@ -117,6 +121,7 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
     case TCompiledKind::Boolean: return Variant(value != 0);
     case TCompiledKind::Real: return Variant(FReals[static_cast<std::size_t>(FReturned)]);
     case TCompiledKind::Text: return Variant(FTexts[static_cast<std::size_t>(FReturned)]);
+    case TCompiledKind::Object: return FReturnedObject;
     case TCompiledKind::Integer: break;
     }
     return Variant(value);
@@ -129,7 +134,7 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
 [[gnu::always_inline]] inline const Variant* TCompiledRoutines::FieldCell(const TCompiledRoutine& routine, const TCompiledStep& s,
                                                                          std::size_t base, const TVOVCodeRec* rows) const {
     const TCompiledRoutine::TFieldRead& read = routine.FieldReads[static_cast<std::size_t>(s.Right)];
-    const TZOVOrovuzObject* object = RegisterObject(*FObjects[base + static_cast<std::size_t>(s.Left)]);
+    const TZOVOrovuzObject* object = RegisterObject(FObjects[base + static_cast<std::size_t>(s.Left)]);
     const TVOVCodeRec& reference = rows[read.Row];
     if (!object || reference.Arg1Cache == 0 || rows[read.Row + 1].Op != OP_CALL ||
         reinterpret_cast<std::intptr_t>(object->ClassRec) != reference.Arg1Cache)
@@ -142,35 +147,104 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
 // One step of a routine taking objects on its frame at `base` (`outermost`: the activation the
 // rows entered); false gives up.
 [[gnu::always_inline]] inline bool TCompiledRoutines::ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base,
-                                                                bool outermost, const TVOVCodeRec* rows, std::int32_t* r) {
+                                                                bool outermost, const TRunLimits& limits, std::int32_t* r) {
     const Variant* cell = nullptr;
     switch (s.Op) {
     case TCompiledOp::ReadIntegerField:
-        cell = FieldCell(routine, s, base, rows);
+        cell = FieldCell(routine, s, base, limits.Rows);
         if (!cell || cell->VType != varInteger) return false;
         r[s.Res] = cell->VInteger;
         break;
     case TCompiledOp::ReadObjectField:
-        cell = FieldCell(routine, s, base, rows);
-        if (!cell || !IsCopiedObjectValue(*cell)) return false;
-        FObjects[base + static_cast<std::size_t>(s.Res)] = cell;
+        cell = FieldCell(routine, s, base, limits.Rows);
+        // What a writing routine reads may go into its variables, as the rows' plain copy puts it.
+        if (!cell || !(routine.Writes ? IsCountedObjectOrNull(*cell) : IsCopiedObjectValue(*cell))) return false;
+        Variant::RawCopy(FObjects[base + static_cast<std::size_t>(s.Res)], *cell);
         break;
-    case TCompiledOp::ObjectIsNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType == s.Right; return true;
-    case TCompiledOp::ObjectIsNotNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)]->VType != s.Right; return true;
-    default: return false;
+    case TCompiledOp::ObjectIsNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)].VType == s.Right; return true;
+    case TCompiledOp::ObjectIsNotNull: r[s.Res] = FObjects[base + static_cast<std::size_t>(s.Left)].VType != s.Right; return true;
+    default: return WriteStep(routine, s, base, outermost, limits, r);
     }
     FReadAField = true;
-    if (outermost) FLastReads[static_cast<std::size_t>(routine.FieldReads[static_cast<std::size_t>(s.Right)].Slot)] = {cell, s.Right};
+    if (outermost) {
+        TLastRead& last = FLastReads[static_cast<std::size_t>(routine.FieldReads[static_cast<std::size_t>(s.Right)].Slot)];
+        // A later write may change the field: what the read read is kept.
+        last.Value.Clear();
+        Variant::RawCopy(last.Value, *cell);
+        last.Read = s.Right;
+        last.Kind = TLastKind::Read;
+    }
     return true;
+}
+
+// A writing routine's step (see TCompiledRoutine::Binds); false gives up, which only a bind of an
+// object made elsewhere and the making of an object do.
+bool TCompiledRoutines::WriteStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, bool outermost,
+                                  const TRunLimits& limits, std::int32_t* r) {
+    Variant* objects = FObjects.data() + base;
+    switch (s.Op) {
+    case TCompiledOp::BindReference: {
+        const TCompiledRoutine::TBind& bind = routine.Binds[static_cast<std::size_t>(s.Right)];
+        const Variant& held = objects[s.Left];
+        if (bind.PutRow > 0) {
+            TVOVProperty* slot = BoundWriteSlot(bind, held, limits.Rows);
+            if (!slot) return false;
+            FWriteCells[base + static_cast<std::size_t>(s.Res)] = slot->PTerminalValue();
+        }
+        Variant::RawCopy(objects[s.Res], held);
+        if (outermost || !bind.Kept) {
+            TLastRead& last = FLastReads[static_cast<std::size_t>(bind.Slot)];
+            last.Value.Clear();
+            Variant::RawCopy(last.Value, held);
+            last.Read = s.Right;
+            last.Kind = TLastKind::Bind;
+        }
+        return true;
+    }
+    case TCompiledOp::WriteIntegerField: PutIntegerCell(*FWriteCells[base + static_cast<std::size_t>(s.Left)], r[s.Right]); return true;
+    case TCompiledOp::WriteObjectField: *FWriteCells[base + static_cast<std::size_t>(s.Left)] = objects[s.Right]; return true;
+    case TCompiledOp::CopyObject:
+        // An assignment counts an object put over another (both are kept for the run); a result
+        // kept outside the frame is put over in its one cell.
+        if (s.Right == 2) {
+            CountObjectOverObject(objects[s.Left], *routine.ResultCell);
+            *routine.ResultCell = objects[s.Left];
+        } else if (s.Right == 1) {
+            CountObjectOverObject(objects[s.Left], objects[s.Res]);
+        }
+        Variant::RawCopy(objects[s.Res], objects[s.Left]);
+        return true;
+    case TCompiledOp::MakeObject: {
+        if (*limits.Stop) return false;
+        const TCompiledRoutine::TMaking& making = routine.Makings[static_cast<std::size_t>(s.Right)];
+        if (!limits.Code->MakesQuietly(routine, s.Right)) return false;
+        // From here on the call goes to its end (see CompiledRoutine.h).
+        const Variant made = limits.Code->MakeObjectOf(*making.Class);
+        FReadAField = true;
+        Variant::RawCopy(FObjects[base + static_cast<std::size_t>(s.Res)], made);
+        return true;
+    }
+    default: return false;
+    }
 }
 
 // A call's object arguments into the callee's frame (only a routine taking objects passes any).
 [[gnu::always_inline]] inline void TCompiledRoutines::PassObjects(const TCompiledRoutine& callee, const std::int32_t* argument, std::size_t base,
                                                                  std::size_t calleeBase) {
     if (callee.ObjectParams == 0) return;
-    const Variant** objects = FObjects.data();
+    Variant* objects = FObjects.data();
     for (std::int32_t k = 0; k < callee.Params; ++k)
-        if (callee.ObjectParams & (std::uint64_t{1} << k)) objects[calleeBase + static_cast<std::size_t>(k)] = objects[base + static_cast<std::size_t>(argument[k])];
+        if (callee.ObjectParams & (std::uint64_t{1} << k))
+            Variant::RawCopy(objects[calleeBase + static_cast<std::size_t>(k)], objects[base + static_cast<std::size_t>(argument[k])]);
+    ClearObjectLocals(callee, calleeBase);
+}
+
+void TCompiledRoutines::ClearObjectLocals(const TCompiledRoutine& routine, std::size_t base) {
+    for (const std::int32_t k : routine.ObjectLocals) {
+        Variant& v = FObjects[base + static_cast<std::size_t>(k)];
+        v.VType = varEmpty;
+        v.VPointer = nullptr;
+    }
 }
 
 // A method's fields go back into its caller's registers they came from, before its result.
@@ -315,10 +389,19 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             [[fallthrough]];
         case TCompiledOp::Return: {
             const std::int32_t value = s.Left >= 0 ? r[s.Left] : 0;
+            if constexpr (Mixed) {
+                if (routine->ResultIsObject()) {
+                    const Variant& given = FObjects[base + static_cast<std::size_t>(s.Left)];
+                    if (depth == 0)
+                        Variant::RawCopy(FReturnedObject, given);
+                    else if (FReturns[depth - 1].Res >= 0)
+                        Variant::RawCopy(FObjects[FReturns[depth - 1].Base + static_cast<std::size_t>(FReturns[depth - 1].Res)], given);
+                }
+            }
             if (routine->ResultCell) {
-                if constexpr (Mixed)
-                    KeepMixedResult(*routine, value, s.Left);
-                else
+                if constexpr (Mixed) {
+                    if (!routine->ResultIsObject()) KeepMixedResult(*routine, value, s.Left);
+                } else
                     PutCompiledValue(*routine->ResultCell, routine->ResultIsBoolean(), value);
             }
             if (depth == 0) {
@@ -338,7 +421,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
         }
         default:
             if constexpr (Mixed) {
-                if (!(s.Op >= TCompiledOp::ReadIntegerField ? ObjectStep(*routine, s, base, depth == 0, limits.Rows, r) : MixedStep(s, r)))
+                if (!(s.Op >= TCompiledOp::ReadIntegerField ? ObjectStep(*routine, s, base, depth == 0, limits, r) : MixedStep(s, r)))
                     return false;
                 break;
             } else {
@@ -353,7 +436,15 @@ template bool TCompiledRoutines::RunSteps<true>(std::int32_t, const std::int32_t
 
 void TCompiledRoutines::PlaceObjects(const TCompiledRoutine& routine, const Variant* const* cells) {
     if (FObjects.size() < static_cast<std::size_t>(routine.Registers)) GrowRegisters(static_cast<std::size_t>(routine.Registers));
-    for (std::int32_t k = 0; k < routine.Params; ++k) FObjects[static_cast<std::size_t>(k)] = cells[k];
-    FLastReads.assign(static_cast<std::size_t>(routine.ReferenceCount), TLastRead{});
+    for (std::int32_t k = 0; k < routine.Params; ++k) {
+        Variant& v = FObjects[static_cast<std::size_t>(k)];
+        if (cells[k])
+            Variant::RawCopy(v, *cells[k]);
+        else
+            v.VType = varEmpty;
+    }
+    ClearObjectLocals(routine, 0);
+    FLastReads.resize(static_cast<std::size_t>(routine.ReferenceCount));
+    for (TLastRead& last : FLastReads) last.Kind = TLastKind::None;
     FReadAField = false;
 }

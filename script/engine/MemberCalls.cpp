@@ -422,6 +422,22 @@ bool TVOVCode::UnknownMemberCall(const TVOVCodeRec& row, TZOVOrovuzObject& objec
     return false;
 }
 
+// Whether CALL CONSTRUCTOR row `callRow`, on a reference bound with `access` to an object of
+// `record` that CREATE OBJECT row `createRow` made, gives that object back as the call of a
+// constructor the class does not have does, its row already remembering that the class has no
+// such member: nothing is looked up or run, and the object is the row's to give.
+bool TVOVCode::RemembersAbsentConstructor(std::int32_t callRow, std::int32_t createRow, std::int32_t access,
+                                          const TVOVClassRec& record) const {
+    const TVOVCodeRec& call = Row(callRow);
+    if ((call.Op != OP_CALL_CONSTRUCTOR && call.Op != OP_CALL) || call.CallSubID != 0 || call.AltID != 0 || call.Arg2 != 0 || call.Res <= 0) return false;
+    if (access == maMyBase || record.IsCaseInsensitive() || record.ClassDef) return false;
+    if (call.Arg1Cache != reinterpret_cast<std::intptr_t>(&record) || call.Arg2Cache != LineKey(kMemberMissTag, access)) return false;
+    if (!NamesTheClass(FSymbolTable, call.Arg1, record)) return false;
+    for (std::int32_t k = callRow; k >= 1; --k)
+        if (Row(k).Op == OP_CREATE_OBJECT && NamesTheClass(FSymbolTable, Row(k).Arg1, record)) return k == createRow;
+    return false;
+}
+
 // A member of a primitive read as an operand (a vezAderAzarir `s.length` reads its reference as
 // a value, where other languages call it): the box the reference was bound to by the row before
 // is lent to the next primitive, as after a value-only call, when the box's class declares no

@@ -16,6 +16,8 @@
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/SlotPlace.h"
+#include "script/engine/Operations.h"
 #include "script/engine/SymbolTable.h"
 
 TZOVOrovuzObjectClass BooleanClass = nullptr;
@@ -187,6 +189,40 @@ std::int32_t ConstructorBlockOf(const TClassLine& instanceLine) {
     return 0;
 }
 
+// A field symbol that a start value writes without giving it its first cell (which could move
+// the value memory under whoever holds cells of it).
+bool HasCellOfItsOwn(TVOVSymbolTable& symbols, std::int32_t id) {
+    const Variant* cell = symbols.GetAddr(id);
+    return cell && cell != &Undefined;
+}
+
+// Whether the start value of `member` is put without anything that could fail: a constant that
+// is no object copied in place, or rows that only let go of an interface the field symbol does
+// not hold and copy such a constant (the start value of "var f = null;").
+bool PutsStartValueQuietly(const TVOVMemberRec& member, TVOVSymbolTable& symbols, TVOVCode& code) {
+    const std::int32_t kind = symbols.GetKind(member.ID);
+    if ((kind != KindVAR && kind != KindREF) || !HasCellOfItsOwn(symbols, member.ID)) return false;
+    const std::int32_t constantRow = code.ConstantInitialiserRow(member.InitPos);
+    if (constantRow != 0) {
+        const Variant* constant = GetTerminal(symbols.GetAddr(code.Row(constantRow).Arg2));
+        return code.Row(constantRow).Res == member.ID && !(constant && IsObject(*constant));
+    }
+    std::int32_t row = member.InitPos + 1;
+    while (row < code.Card && (code.Row(row).Op == OP_SKIP || code.Row(row).Op == OP_NOP)) ++row;
+    if (row < code.Card && code.Row(row).Op == OP_DESTROY_INTF && code.Row(row).Arg1 == member.ID) {
+        if (kind == KindVAR && IsObject(*GetTerminal(symbols.GetAddr(member.ID)))) return false;
+        ++row;
+    }
+    if (row + 1 > code.Card) return false;
+    const TVOVCodeRec& assign = code.Row(row);
+    if (assign.Op != OP_ASSIGN || assign.AltID != 0 || assign.Arg1 != member.ID || assign.Res != member.ID ||
+        code.Row(row + 1).Op != OP_HALT)
+        return false;
+    if (assign.Arg2 <= 0 || (symbols.GetKind(assign.Arg2) != KindCONST && assign.Arg2 != symbols.UndefinedID())) return false;
+    const Variant* constant = GetTerminal(symbols.GetAddr(assign.Arg2));
+    return !constant || !IsObject(*constant);
+}
+
 }  // namespace
 
 TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
@@ -214,6 +250,30 @@ TZOVOrovuzObject* TVOVClassRec::CreateScriptObject(const std::string& name) {
     if (const std::int32_t block = ConstructorBlockOf(line))
         if (!RunConstructorBlock(*FScripter, *object, block).empty()) code.PassOnNestedRunError(creatingRow);
     return object;
+}
+
+bool TVOVClassRec::MakesPlannedObjectQuietly() const {
+    TVOVCode& code = FScripter->Code();
+    const TInstanceSlotPlan* plan = FSlotPlan.get();
+    if (!FScripter->FieldList().Empty() || !PlanStands(plan, this, FScripter->ClassList(), code.Card) || plan->ConstructorBlock != 0)
+        return false;
+    TVOVSymbolTable& symbols = FScripter->SymbolTable();
+    for (const TInstanceSlotPlan::TStartValue& value : plan->StartValues) {
+        // A start value whose slot another member took is passed over (CreatePlannedObject).
+        if (plan->Slots[static_cast<std::size_t>(value.Slot)].Member != value.Member) continue;
+        if (!PutsStartValueQuietly(*value.Member, symbols, code)) return false;
+    }
+    return true;
+}
+
+std::intptr_t TVOVClassRec::PlannedSlotPlace(std::int32_t nameIndex, const TVOVMemberRec* member) const {
+    const TInstanceSlotPlan* plan = FSlotPlan.get();
+    if (!plan || plan->Slots.size() > static_cast<std::size_t>(kMaxPackedSlots)) return 0;
+    const int count = static_cast<int>(plan->Slots.size());
+    for (int i = 0; i < count; ++i)
+        if (plan->Slots[static_cast<std::size_t>(i)].Key == nameIndex && plan->Slots[static_cast<std::size_t>(i)].Member == member)
+            return PackSlotPlace(i, count, 0);
+    return 0;
 }
 
 // Each class's slots are taken from the plan while the object's slots are those the plan gave it

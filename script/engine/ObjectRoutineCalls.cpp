@@ -26,7 +26,7 @@ bool TVOVCode::ReadObjectArguments(const TCompiledRoutine& routine, std::int32_t
         inputs[k] = 0;
         cells[k] = nullptr;
         if (routine.ObjectParams & (std::uint64_t{1} << k)) {
-            if (!MayEnterObjectRegister(*cell)) return false;
+            if (!MayEnterObjectRegister(*cell) || (routine.Writes && !IsCountedObjectOrNull(*cell))) return false;
             cells[k] = cell;
         } else {
             if (cell->VType != varInteger) return false;
@@ -42,10 +42,14 @@ bool TVOVCode::EnterObjectCall(const TCompiledRoutine& routine, std::int32_t cou
     // Where the rows would not read a field in one step, the routine's reads do not stand for theirs.
     if (Upcase || OnRunningSync || count != routine.Params || routine.Misses >= kMostMisses) return false;
     // A reference without a cell of its own is not kept around a re-entry by the rows.
-    for (const TCompiledRoutine::TFieldRead& read : routine.FieldReads) {
-        const TVOVSymbolRec& reference = FSymbolTable.Entry(read.Reference);
-        if (!HoldsFieldReads(reference.Addr) || !FSymbolTable.IsInternalAddress(reference.Addr)) return false;
-    }
+    const auto keptAroundReentry = [&](std::int32_t id) {
+        const TVOVSymbolRec& reference = FSymbolTable.Entry(id);
+        return HoldsFieldReads(reference.Addr) && FSymbolTable.IsInternalAddress(reference.Addr);
+    };
+    for (const TCompiledRoutine::TFieldRead& read : routine.FieldReads)
+        if (!keptAroundReentry(read.Reference)) return false;
+    for (const TCompiledRoutine::TBind& bind : routine.Binds)
+        if (!keptAroundReentry(bind.Reference)) return false;
     const Variant* cells[TCompiledRoutine::kMaxRegisters];
     if (!ReadObjectArguments(routine, inputs, cells)) return false;
     FCompiled->PlaceObjects(routine, cells);
@@ -58,12 +62,16 @@ void TVOVCode::LeaveObjectCall(const TCompiledRoutine& routine) {
     routine.Misses = 0;
     // Every read of the rows leaves no access box fresh, whatever becomes of its reference.
     if (FCompiled->ReadAField()) FAccessBoxes.ForgetAll();
-    // Entered again, the rows would have put its references back as they found them.
-    if (IsRunning(routine.Sub)) return;
+    // Entered again, the rows would have put its kept references back as they found them.
+    const bool running = IsRunning(routine.Sub);
     for (std::size_t k = 0; k < static_cast<std::size_t>(routine.ReferenceCount); ++k) {
         const TCompiledRoutines::TLastRead& last = FCompiled->LastFieldRead(k);
-        if (!last.Cell) continue;
-        const TCompiledRoutine::TFieldRead& read = routine.FieldReads[static_cast<std::size_t>(last.Read)];
-        LeaveFieldRead(read.Reference, read.Access, *last.Cell);
+        if (last.Kind == TCompiledRoutines::TLastKind::Read && !running) {
+            const TCompiledRoutine::TFieldRead& read = routine.FieldReads[static_cast<std::size_t>(last.Read)];
+            LeaveFieldRead(read.Reference, read.Access, last.Value);
+        } else if (last.Kind == TCompiledRoutines::TLastKind::Bind) {
+            const TCompiledRoutine::TBind& bind = routine.Binds[static_cast<std::size_t>(last.Read)];
+            if (!running || !bind.Kept) SetRef(bind.Reference, last.Value, bind.Access);
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/Code.h"
+#include "script/engine/CompiledRoutine.h"
 #include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FieldList.h"
@@ -137,6 +138,41 @@ void TVOVCode::OperCreateObject() {
     object->RunStage = 1;
     StoreCopy(res, ScriptObjectToVariant(object));
     ++N;
+}
+
+// A script class's object made as the CREATE OBJECT row makes it: its class on the with stack
+// while it is made, and counted as made by the run.
+Variant TVOVCode::MakeObjectOf(TVOVClassRec& record) {
+    TZOVOrovuzObject* object;
+    {
+        TWithScope scope(WithStack, record.ClassID);
+        object = record.CreateScriptObject(std::string());
+    }
+    object->RunStage = 1;
+    return ScriptObjectToVariant(object);
+}
+
+bool TVOVCode::MakesQuietly(const TCompiledRoutine& routine, std::int32_t index) {
+    const TCompiledRoutine::TMaking& making = routine.Makings[static_cast<std::size_t>(index)];
+    const TVOVCodeRec& create = Row(making.Row);
+    if (create.Op != OP_CREATE_OBJECT || !ClassEngine().FieldList().Empty()) return false;
+    const TZOVOrovuzObject* classObject = ClassObjectIn(FSymbolTable, create.Arg1);
+    if (!classObject || classObject->ClassRec != making.Class || !making.Class->MakesPlannedObjectQuietly()) return false;
+    for (const std::int32_t k : making.FreshBinds) {
+        const TCompiledRoutine::TBind& bind = routine.Binds[static_cast<std::size_t>(k)];
+        // The reference row binds: it remembers no field read.
+        if (Row(bind.Row).Arg1Cache != 0) return false;
+        if (bind.PutRow == 0) {
+            if (!RemembersAbsentConstructor(bind.Row + 1, making.Row, bind.Access, *making.Class)) return false;
+            continue;
+        }
+        const TVOVCodeRec& put = Row(bind.PutRow);
+        const auto* member = reinterpret_cast<const TVOVMemberRec*>(put.ResCache);
+        if (put.Op != OP_PUT_PROPERTY || put.Arg1Cache != reinterpret_cast<std::intptr_t>(making.Class) ||
+            making.Class->PlannedSlotPlace(bind.NameIndex, member) != put.Arg2Cache)
+            return false;
+    }
+    return true;
 }
 
 void TVOVCode::OperDestroyHost() {

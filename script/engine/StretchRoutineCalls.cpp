@@ -50,6 +50,7 @@ TNativeType NativeTypeOfKind(TCompiledKind kind) {
     case TCompiledKind::Boolean: return TNativeType::Boolean;
     case TCompiledKind::Real: return TNativeType::Real;
     case TCompiledKind::Text: return TNativeType::Text;
+    case TCompiledKind::Object:  // never: a routine holding objects is not called from a stretch
     case TCompiledKind::Integer: break;
     }
     return TNativeType::Integer;

@@ -1020,6 +1020,74 @@ const TObjectProgram Programs[] = {
      "var fresh = new N(); fresh.v = 9; print s; print fresh.v;\n"
      "print last.v;",
      "4498500\n9\nerror@5: Object has been destroyed\n"},
+    // Routines that link nodes by writing the fields of the objects they hold, making a node at
+    // the end of the link: at the tail, at the head, in order; a node made by one routine and
+    // returned through another.
+    {"ListsBuiltByRoutinesThatWriteLinks",
+     "class N { int v = 0; var next = null; }\n"
+     "function node(int v) { var n = new N(); n.v = v; return n; }\n"
+     "function push(h, int v) { var n = new N(); n.v = v; n.next = h; return n; }\n"
+     "function append(h, int v) { if (h == null) return node(v); h.next = append(h.next, v); return h; }\n"
+     "function put(h, int v) { if (h == null) { var n = new N(); n.v = v; return n; }"
+     " if (v < h.v) { var m = new N(); m.v = v; m.next = h; return m; } h.next = put(h.next, v); return h; }\n"
+     "function show(h) { if (h == null) return \"|\"; return toString(h.v) + \",\" + show(h.next); }\n"
+     "var a = null; var b = null; var c = null; int x = 7;\n"
+     "for (int i = 0; i < 40; i++) { x = (x * 75 + 74) % 101; a = append(a, x); b = push(b, x); c = put(c, x); }\n"
+     "print show(a); print show(b); print show(c);",
+     "94,54,84,11,91,31,76,17,36,47,64,26,4,71,46,90,57,6,19,85,86,60,29,27,79,40,44,41,18,10,16,62,78,66,75,43,67,49,12,65,|\n"
+     "65,12,49,67,43,75,66,78,62,16,10,18,41,44,40,79,27,29,60,86,85,19,6,57,90,46,71,4,26,64,47,36,17,76,31,91,11,84,54,94,|\n"
+     "4,6,10,11,12,16,17,18,19,26,27,29,31,36,40,41,43,44,46,47,49,54,57,60,62,64,65,66,67,71,75,76,78,79,84,85,86,90,91,94,|\n"},
+    // Tree inserts making nodes of a class without a constructor and of one with a constructor,
+    // and an insert into a node of another class that lacks a field the insert reads.
+    {"TreeInsertsMeetConstructorsAndOtherClasses",
+     "class T { int key = 0; var left = null; var right = null; }\n"
+     "class C { int key = 0; var left = null; var right = null; function C(int k) { key = k; } }\n"
+     "class K { var left = null; int key = 0; }\n"
+     "function ins(t, int k) {\n"
+     "  if (t == null) { var n = new T(); n.key = k; return n; }\n"
+     "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+     "  return t;\n"
+     "}\n"
+     "function insc(t, int k) {\n"
+     "  if (t == null) return new C(k);\n"
+     "  if (k < t.key) t.left = insc(t.left, k); else t.right = insc(t.right, k);\n"
+     "  return t;\n"
+     "}\n"
+     "function total(t) { if (t == null) return 0; return t.key + total(t.left) + total(t.right); }\n"
+     "var r = null; var s = null; int x = 3;\n"
+     "for (int i = 0; i < 60; i++) { x = (x * 75 + 74) % 1009; r = ins(r, x); s = insc(s, x); }\n"
+     "print total(r), total(s);\n"
+     "var k = new K(); k.key = 500; for (int i = 0; i < 5; i++) ins(k, i * 90); print k.left.key, total(k.left);\n"
+     "ins(k, 900);\n"
+     "print \"not here\";",
+     "30777\n30777\n0\n900\nerror@6: Property \"right\" not found\n"},
+    // An insert that meets a number where a node was, or a node deleted meanwhile, fails at the
+    // row that reads it, with every link it wrote on the way as the rows write them.
+    {"AnInsertReachingANumberOrADeletedNodeFailsAtItsRow",
+     "class T { int key = 0; var left = null; var right = null; }\n"
+     "function ins(t, int k) {\n"
+     "  if (t == null) { var n = new T(); n.key = k; return n; }\n"
+     "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+     "  return t;\n"
+     "}\n"
+     "var r = null; for (int i = 0; i < 20; i++) r = ins(r, (i * 7) % 20);\n"
+     "r.right.left.right = 5; print r.right.left.key;\n"
+     "try { r = ins(r, 3); } catch (e) { print \"caught\"; } print r.right.left.right;\n"
+     "r.right.left.right = null; var gone = r.right.right; delete gone; r = ins(r, 4); print r.right.left.right.key;\n"
+     "r = ins(r, 19);\n"
+     "print \"not here\";",
+     "1\ncaught\n5\n4\nerror@4: Object has been destroyed\n"},
+    // A typed integer field takes an object as the rows' remembered write puts it; the integer
+    // operation on it then fails.
+    {"AnIntegerFieldWrittenWithAnObject",
+     "class T { int key = 0; var left = null; }\n"
+     "function put(t, u) { t.key = u; return t; }\n"
+     "function link(t, int k) { if (t == null) { var n = new T(); n.key = k; return n; } t.left = link(t.left, k); return t; }\n"
+     "var a = new T(); var b = new T(); b.key = 4;\n"
+     "for (int i = 0; i < 3; i++) { link(a, i); put(a, b); }\n"
+     "print a.key.key, a.left.left.key;\n"
+     "print a.key + 1;",
+     "4\n1\nerror@7: Invalid variant operation\n"},
     // An array written in an argument list lives on where the routine called kept it.
     {"AnArrayArgumentTheRoutineReturnedLivesOn",
      "function id(a) { return a; }\n"
@@ -1153,6 +1221,22 @@ TEST_F(ObjectProgramsTest, MembersOfPrimitivesReadInALoopLeaveNoObjectEach) {
 
 // Arrays written in argument lists are left behind, a statement run in a loop, only as many as
 // the routines called keep; the rest go after their statement, whichever way the rows run.
+// Compiled inserts make each node once, as the rows do, and leave as many objects behind.
+TEST_F(ObjectProgramsTest, InsertsLeaveAsManyObjectsAsTheRows) {
+    const auto objectsAfter = [](int inserts, bool optimization) {
+        THostForm form("class T { int key = 0; var left = null; var right = null; }\n"
+                       "function ins(t, int k) { if (t == null) { var n = new T(); n.key = k; return n; }\n"
+                       "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k); return t; }\n"
+                       "var r = null; int x = 1;\nfor (int i = 0; i < " + std::to_string(inserts) +
+                       "; i++) { x = (x * 75 + 74) % 65537; r = ins(r, x); }\nprint r.key;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "149\n");
+        return form.Scripter->Scripter().ObjectList().Count();
+    };
+    EXPECT_EQ(objectsAfter(500, true), objectsAfter(500, false));
+    EXPECT_EQ(objectsAfter(500, true) - objectsAfter(5, true), 495);
+}
+
 TEST_F(ObjectProgramsTest, ArrayArgumentsLeftBehindAreTheOnesKept) {
     const std::string routines =
         "function id(a) { return a; }\nfunction len(a) { return a.length + a[0]; }\n"

@@ -302,14 +302,14 @@ TEST_F(ComponentTest, RoutinesOfGlobalsCompileWhenTheyCallNothing) {
     for (const char* impure : {"rename", "calls"}) EXPECT_FALSE(Compiles(*form.Scripter, routines, impure)) << impure;
 }
 
-// Routines that only read fields of objects, compare them with null and call themselves compile;
-// one that makes objects and writes fields stays the rows'.
+// Routines that read fields of objects, compare them with null and call themselves compile, and
+// so does one that writes fields of the objects it holds and makes objects of a class without a
+// constructor.
 TEST_F(ComponentTest, RoutinesReadingObjectsCompile) {
     THostForm form(ProgramText("RecursionsOverTreesOfObjects"));
     ASSERT_TRUE(form.Scripter->Compile(false));
     TCompiledRoutines routines;
-    for (const char* pure : {"total", "depth", "leaves"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
-    EXPECT_FALSE(Compiles(*form.Scripter, routines, "ins"));
+    for (const char* pure : {"total", "depth", "leaves", "ins"}) EXPECT_TRUE(Compiles(*form.Scripter, routines, pure)) << pure;
 }
 
 // An evaluation in a paused run adds rows, among them a routine of the same name (the evaluation's
@@ -347,6 +347,38 @@ TEST_F(ComponentTest, PerRowEventSeesTheRowsOfARoutineOverObjects) {
     ExpectEveryRowSeen(text, "15", 100);
 }
 
+// The same for a routine that makes objects and writes their fields; a breakpoint set in it stops
+// there with its arguments, and the run goes on to what it always printed.
+TEST_F(ComponentTest, PerRowEventSeesTheRowsOfARoutineWritingObjects) {
+    const char* text = "class T { int key = 0; var left = null; var right = null; }\n"
+                       "function ins(t, int k) { if (t == null) { var n = new T(); n.key = k; return n; }\n"
+                       "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k); return t; }\n"
+                       "function total(t) { if (t == null) return 0; return t.key + total(t.left) + total(t.right); }\n"
+                       "var r = null; for (int i = 0; i < 12; i++) r = ins(r, i * 37 % 101);\nprint total(r);";
+    ExpectEveryRowSeen(text, "523", 300);
+}
+
+TEST_F(ComponentTest, BreakpointInARoutineWritingObjectsStopsWithItsArguments) {
+    THostForm form("class T { int key = 0; var left = null; var right = null; }\n"
+                   "function ins(t, int k) {\n"
+                   "  if (t == null) { var n = new T(); n.key = k; return n; }\n"
+                   "  if (k < t.key) t.left = ins(t.left, k); else t.right = ins(t.right, k);\n"
+                   "  return t;\n"
+                   "}\n"
+                   "var r = null; for (int i = 0; i < 30; i++) r = ins(r, i * 37 % 101);\n"
+                   "r = ins(r, 50);\n"
+                   "print r.right.key;\n");
+    ASSERT_TRUE(form.Scripter->Compile(false));
+    ASSERT_TRUE(form.Scripter->AddBreakpoint("main", 7));
+    form.Scripter->Run(0, "", 0);
+    ASSERT_EQ(form.Scripter->GetScripterState(), ssPaused);
+    ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, 2, "k", 37));
+    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 2));
+    ASSERT_TRUE(form.Scripter->RemoveBreakpoint("main", 7));
+    form.Scripter->Run(0, "", 0);
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "37"}));
+}
+
 class PureRecursionDepthTest : public ::testing::TestWithParam<const char*> {
 protected:
     TScriptUnitScope Unit;
@@ -364,15 +396,25 @@ TEST_P(PureRecursionDepthTest, OverflowsAtTheRowsDepth) {
     EXPECT_EQ(printed, RunAtDepth(program, rows, false));
 }
 
-// Plain recursion, recursion with an argument waiting on the stack beside each call, and
-// recursion entered from a loop of a routine the rows run (the loop runs compiled).
+// Plain recursion, recursion with an argument waiting on the stack beside each call, recursion
+// entered from a loop of a routine the rows run (the loop runs compiled), recursion that writes a
+// field on its way back and makes an object at its bottom, and one that writes a field on its way
+// down (which a call given up deep inside would have written twice).
 INSTANTIATE_TEST_SUITE_P(Shapes, PureRecursionDepthTest,
                          ::testing::Values("int down(int n, int limit) { if (n == limit) return n; return down(n + 1, limit) + 0; }",
                                            "int pair(int a, int b) { return b; }\n"
                                            "int down(int n, int limit) { if (n == limit) return n; return pair(n, down(n + 1, limit)); }",
                                            "int dive(int n, int limit) { if (n == limit) return n; return dive(n + 1, limit) + 0; }\n"
                                            "function down(int n, int limit) { int r = 0; string s = \"\";\n"
-                                           "  for (int k = 0; k < 3; k++) r = dive(n, limit); return r; }"));
+                                           "  for (int k = 0; k < 3; k++) r = dive(n, limit); return r; }",
+                                           "class L { int v = 0; var next = null; }\n"
+                                           "function grow(t, int n) { if (t == null) { var e = new L(); e.v = n; return e; }"
+                                           " t.next = grow(t.next, n); return t; }\n"
+                                           "function down(int n, int limit) { var h = null; for (int i = n; i < limit; i++) { var e = new L(); e.next = h; h = e; }\n"
+                                           "  h = grow(h, limit); var p = h; while (p.next != null) p = p.next; return p.v; }",
+                                           "class C { int k = 0; }\n"
+                                           "function bump(t, int n, int limit) { if (n == limit) return t.k; t.k = t.k + 1; return bump(t, n + 1, limit); }\n"
+                                           "function down(int n, int limit) { var c = new C(); return bump(c, n, limit); }"));
 
 // A breakpoint set in a routine whose call rows a first pass prepared (where it would run
 // compiled) stops there, with the arguments and the calls that led there.
