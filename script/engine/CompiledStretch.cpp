@@ -578,10 +578,10 @@ struct TCompiledStretch::TBuilder {
         int a = -1, r = -1;
         if (row.ResCache != 0) {
             a = Register(row.Arg1Cache, false);
-            r = Register(row.ResCache, false);
+            r = ResultRegister(row.ResCache, false, row.Res, TNativeType::Integer);
         } else if (S.FInRoutine && IsPlainSymbol(row.Arg1) && IsPlainSymbol(row.Res)) {
             a = Register(row.Arg1, true);
-            r = Register(row.Res, true);
+            r = ResultRegister(row.Res, true, row.Res, TNativeType::Integer);
         }
         if (a < 0 || r < 0 || TypeOf(a) != TNativeType::Integer || !Stores(r, TNativeType::Integer)) return false;
         Emit(C::Move, a, 0, r, n);
@@ -718,6 +718,20 @@ struct TCompiledStretch::TBuilder {
     // "=" and "<>", as emitted or in the generic equality form they take on objects.
     static bool IsEquality(std::int32_t op) { return op == OP_EQ || op == FOP_EQ1 || op == FOP_EQ2; }
     static bool IsInequality(std::int32_t op) { return op == OP_NE || op == FOP_NE1 || op == FOP_NE2; }
+
+    // Two texts compared for equality by the generic equality form (FastRows.cpp), which finds
+    // two texts equal byte for byte; any other pair is the rows' to compare by the declared types.
+    bool TranslateTextEquality(const TVOVCodeRec& row, std::int32_t n) {
+        const bool level1 = row.Op == FOP_EQ1 || row.Op == FOP_NE1;
+        if (!level1 && row.Op != FOP_EQ2 && row.Op != FOP_NE2) return false;
+        const std::size_t cells = S.FCells.size();
+        const int a = TextRegister(row.Arg1Cache, !level1);
+        const int b = a < 0 ? -1 : TextRegister(row.Arg2Cache, !level1);
+        const int r = b < 0 ? -1 : ResultRegister(row.ResCache, !level1, row.Res, TNativeType::Boolean);
+        if (!Stores(r, TNativeType::Boolean)) return TakeBackCells(cells);
+        Emit(IsEquality(row.Op) ? C::TextEqual : C::TextNotEqual, a, b, r, n);
+        return true;
+    }
 
     // `p != null`, `p == q` on variables holding objects or null, with no operator of a class to
     // call.
@@ -1057,7 +1071,7 @@ struct TCompiledStretch::TBuilder {
         if (row.Op == OP_CREATE_REF)
             return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateTextMember(n) ||
                    TranslateMethodCall(n);
-        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
+        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n) || TranslateTextEquality(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n) || TranslateTextAssign(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
@@ -1205,14 +1219,15 @@ bool TCompiledStretch::StillMatchesRows(const TVOVCode& code) {
 }
 
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
-// change as the loop runs; the rest of each row must be as translated.
+// change as the loop runs, and a line row's whether a loop may be entered there (LoopHeads.cpp);
+// the rest of each row must be as translated.
 bool TCompiledStretch::MatchesRows(const TVOVCode& code) const {
     if (!FCurrent || FLast > code.Card) return false;
     for (std::int32_t n = FFirst; n <= FLast; ++n) {
         const TVOVCodeRec& now = code.Row(n);
         const TVOVCodeRec& then = FRows[std::size_t(n - FFirst)];
         if (now.Op != then.Op || now.Arg1 != then.Arg1 || now.Arg2 != then.Arg2 || now.Res != then.Res) return false;
-        if (now.Op == OP_GO) continue;
+        if (now.Op == OP_GO || now.Op == OP_SEPARATOR) continue;
         if (now.ResCache != then.ResCache) return false;
         // Asked only on a difference: this runs on every entry of a loop.
         if ((now.Arg1Cache != then.Arg1Cache || now.Arg2Cache != then.Arg2Cache) && !RemembersArrayMet(now)) return false;

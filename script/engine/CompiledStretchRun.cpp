@@ -209,7 +209,7 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
         (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)) ||
         (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)))
-        return {start, true};
+        return {start, true, false, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
     static constexpr const void* kLabels[] = {
@@ -237,8 +237,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ReadArrayLength, &&TextMember,
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
+        &&TextEqual, &&TextNotEqual,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::TextJoin) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::TextNotEqual) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -582,9 +583,17 @@ TextJoin: {
     R.P = own;
     GO_ON;
 }
+TextEqual:
+TextNotEqual: {
+    const Variant& x = *static_cast<const Variant*>(A.P);
+    const Variant& y = *static_cast<const Variant*>(B.P);
+    if (x.VType != varString || y.VType != varString) goto Miss;
+    R.I = (BytesOf(x) == BytesOf(y)) == (op->Code == C::TextEqual);
+    GO_ON;
+}
 Miss:
     StoreRegisters(FCells, table, at, r);
-    return {op->Row, true};
+    return {op->Row, true, op->Code == C::Miss};
 Leave:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, false};
