@@ -362,6 +362,8 @@ private:
     bool TakeJumpToALoop();
     // Enters loops at their heads from N on, one after another while each leaves for the next.
     void EnterLoops();
+    // At a line row that may lead into a loop: whether the rows go on elsewhere now.
+    bool EnteredLoopsAtLine();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
     void ListRows(std::string& out) const;
     void AppendCounters(std::string& out) const;

@@ -38,7 +38,7 @@ bool LeadsToTheNextRow(const TVOVCodeRec& row) {
 void TLoopHeadLearning::Visited() {
     FAwaitingTurn = true;
     if (++FVisits < kVisitsLearnt) return;
-    FChoice = FTurns * 2 >= FVisits ? TChoice::Entered : TChoice::Declined;
+    FChoice = FTurns * 4 >= FVisits * 3 ? TChoice::Entered : TChoice::Declined;
 }
 
 void TVOVCode::MarkLoopHead(std::int32_t goRow, const TCompiledStretch& stretch) {
@@ -57,8 +57,10 @@ void TVOVCode::MarkLoopHead(std::int32_t goRow, const TCompiledStretch& stretch)
 }
 
 void TVOVCode::UnmarkLoopHead(std::int32_t head, std::int32_t goRow) {
-    for (std::int32_t n = head; n >= 1 && std::size_t(n) < FLoopEntries.size() && FLoopEntries[std::size_t(n)] == goRow; --n)
+    for (std::int32_t n = head; n >= 1 && std::size_t(n) < FLoopEntries.size() && FLoopEntries[std::size_t(n)] == goRow; --n) {
         FLoopEntries[std::size_t(n)] = kNotAtItsHead;
+        if (Row(n).Op == OP_SEPARATOR) Row(n).Arg1Cache = 0;
+    }
 }
 
 // From a marked row at N: the rows up to the loop's first row, then its stretch from there. True
@@ -103,6 +105,12 @@ bool TVOVCode::TakeJumpToALoop() {
     if (!conditional || !LoopEntersAt(row.Arg1)) return false;
     Dispatch(op);
     return !Terminated && LoopEntersAt(N);
+}
+
+bool TVOVCode::EnteredLoopsAtLine() {
+    const std::int32_t at = N;
+    if (LoopEntersAt(N)) EnterLoops();
+    return N != at;
 }
 
 void TVOVCode::EnterLoops() {

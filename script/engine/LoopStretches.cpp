@@ -98,7 +98,8 @@ void TVOVCode::RunCompiledLoop(std::int32_t goRow) {
     stretch->HeadLearning.Turned();
     if (!RunStretch(*stretch, end)) return;
     NoteMiss(go, *stretch, end);
-    if (!end.Missed && !FLoopEntries.empty() && !Terminated && N >= 1 && N <= Card) EnterLoops();
+    // A loop may follow at once, or behind the jump out the run left at.
+    if (!end.Missed && !Terminated && N >= 1 && N <= Card && (LoopEntersAt(N) || LoopEntersAt(Row(N).Arg1))) EnterLoops();
 }
 
 void TVOVCode::DropStretches() {
