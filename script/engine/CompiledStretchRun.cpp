@@ -1,5 +1,6 @@
 // Running a compiled stretch: the registers are loaded from their cells, the operations run on
 // them, and what they wrote goes back into the cells before the rows go on.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -203,7 +204,10 @@ struct TPreparedOnce {
 TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start,
                                   const bool& terminated) const {
     Variant* at[kMaxRegisters];
-    TNativeSlot r[kMaxRegisters] = {};
+    // Only the stretch's own registers start at zero: a short loop entered at every call of its
+    // routine would clear all of them at each entry.
+    TNativeSlot r[kMaxRegisters];
+    std::fill_n(r, FCells.size(), TNativeSlot{});
     TObjectCopy copies[kMaxRegisters];
     if (!LoadRegisters(FCells, table, at, r, copies) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||

@@ -80,12 +80,15 @@ bool TVOVCode::RunStretch(TCompiledStretch& stretch, TStretchEnd& end) {
     return true;
 }
 
-// A run that left before its loop was done counts against the loop. One that left at a row the
-// stretch does not translate keeps its translation, which would come out the same; any other is
-// translated again at the next run (counted then): the cells may hold other types by then.
+// A run that left before its loop was done counts against the loop, and the loop is translated
+// again at its next run (counted then): the row it left for may be prepared by then, a routine it
+// calls compiled, or the cells hold other types. A loop that keeps leaving at a row the stretch
+// does not translate is translated again only at its first, second, fourth and eighth such run:
+// most such rows stay as they are (a host call), and translating a loop costs many of its turns.
 void TVOVCode::NoteMiss(TVOVCodeRec& go, TCompiledStretch& stretch, const TStretchEnd& end) {
     if (!end.Missed) return;
-    if (!end.AtUntranslatedRow) return stretch.Outdate();
+    const std::intptr_t missed = go.Arg2Cache + 1;
+    if (!end.AtUntranslatedRow || (missed & (missed - 1)) == 0) return stretch.Outdate();
     if (++go.Arg2Cache >= kLoopMissesAllowed) go.ResCache = kLoopLeftToRows;
 }
 
