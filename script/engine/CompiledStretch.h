@@ -101,9 +101,12 @@ enum class TStretchCode : std::uint8_t {
     // One byte of B's text at the 1-based position A into R's own cell (`s[i]`: the index push and
     // the row), and A's text joined with B's into R's own cell.
     TextCharacter, TextJoin,
-    // Whether two texts are equal byte for byte, as "=" and "<>" find two texts whatever their
-    // symbols declare.
+    // Two texts equal byte for byte, or not, as the generic equality finds two texts.
     TextEqual, TextNotEqual,
+    // The array an element of the held array B holds at the integer index A (`g[i]` of `g[i][j]`):
+    // the element kept in the copying register R, the array in the Held register Next, which the
+    // element access after it reads or writes.
+    PickInnerArray,
 };
 
 struct TStretchOp {
@@ -358,6 +361,7 @@ private:
     std::vector<TStretchElementField> FObjectFields;  // field reads on Object registers
     std::vector<TStretchElementField> FLengthReads;   // `a.length` reads on held arrays
     bool FHoldsObjects = false;  // any Object register among FCells, noted once translated
+    bool FPicksArrays = false;   // any PickInnerArray among FOps
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
     std::vector<TStretchRealCall> FRealCalls;
