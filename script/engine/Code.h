@@ -27,6 +27,7 @@ struct TActivationCost;
 class TObject;
 class TStream;
 class TCompiledStretch;
+struct TStretchEnd;
 struct TStretchMethodCall;
 struct TPreparedMethodCall;
 struct TStretchRoutineCall;
@@ -351,8 +352,24 @@ private:
         return Optimization && RunMode == 0 && FBreakpoints.Count() == 0 && !RunningUpdateActive && !OnChangedVariable;
     }
     bool InsideInnermostTry(const TCompiledStretch& stretch) const;
+    TCompiledStretch* KnownLoopStretch(const TVOVCodeRec& go, std::int32_t goRow);
     TCompiledStretch* LoopStretch(TVOVCodeRec& go, std::int32_t goRow);
+    bool RunStretch(TCompiledStretch& stretch, TStretchEnd& end);
+    void NoteMiss(TVOVCodeRec& go, TCompiledStretch& stretch, const TStretchEnd& end);
     void DropStretches();
+    // A loop runs compiled from its head too (LoopHeads.cpp): the rows from its statement's line
+    // row to its first row lead there once its loop has run compiled.
+    bool LoopEntersAt(std::int32_t row) const {
+        return static_cast<std::size_t>(row) < FLoopEntries.size() && FLoopEntries[static_cast<std::size_t>(row)] > 0;
+    }
+    void MarkLoopHead(std::int32_t goRow, const TCompiledStretch& stretch);
+    void UnmarkLoopHead(std::int32_t head, std::int32_t goRow);
+    bool EnterLoopAtHead();
+    bool TakeJumpToALoop();
+    // Enters loops at their heads from N on, one after another while each leaves for the next.
+    void EnterLoops();
+    // At a line row that may lead into a loop: whether the rows go on elsewhere now.
+    bool EnteredLoopsAtLine();
     std::int32_t SeparatorAtOrBefore(std::int32_t row) const;
     void ListRows(std::string& out) const;
     void AppendCounters(std::string& out) const;
@@ -710,6 +727,9 @@ private:
     std::unique_ptr<TCompiledRoutines> FCompiled;
     TVOVTryStack FTryStack;
     std::vector<TCompiledStretch> FStretches;
+    // Per row, the jump back of the loop whose head the rows reach from there (0: none; -1: the
+    // loop runs from its jump back only); made with the loop's stretch, dropped with them all.
+    std::vector<std::int32_t> FLoopEntries;
     std::uint64_t FRowsGeneration = 1;
     std::vector<TMethodCallMemo> FMethodCalls;
     TVOVPublishedRowMemos FPublishedRows;

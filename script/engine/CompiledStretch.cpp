@@ -629,10 +629,10 @@ struct TCompiledStretch::TBuilder {
         int a = -1, r = -1;
         if (row.ResCache != 0) {
             a = Register(row.Arg1Cache, false);
-            r = Register(row.ResCache, false);
+            r = ResultRegister(row.ResCache, false, row.Res, TNativeType::Integer);
         } else if (S.FInRoutine && IsPlainSymbol(row.Arg1) && IsPlainSymbol(row.Res)) {
             a = Register(row.Arg1, true);
-            r = Register(row.Res, true);
+            r = ResultRegister(row.Res, true, row.Res, TNativeType::Integer);
         }
         if (a < 0 || r < 0 || TypeOf(a) != TNativeType::Integer || !Stores(r, TNativeType::Integer)) return false;
         Emit(C::Move, a, 0, r, n);
@@ -1287,14 +1287,15 @@ bool TCompiledStretch::StillMatchesRows(const TVOVCode& code) {
 }
 
 // A jump row's cache words hold the marks of the loop it closes (see LoopStretches.cpp), which
-// change as the loop runs; the rest of each row must be as translated.
+// change as the loop runs, and a line row's whether a loop may be entered there (LoopHeads.cpp);
+// the rest of each row must be as translated.
 bool TCompiledStretch::MatchesRows(const TVOVCode& code) const {
     if (!FCurrent || FLast > code.Card) return false;
     for (std::int32_t n = FFirst; n <= FLast; ++n) {
         const TVOVCodeRec& now = code.Row(n);
         const TVOVCodeRec& then = FRows[std::size_t(n - FFirst)];
         if (now.Op != then.Op || now.Arg1 != then.Arg1 || now.Arg2 != then.Arg2 || now.Res != then.Res) return false;
-        if (now.Op == OP_GO) continue;
+        if (now.Op == OP_GO || now.Op == OP_SEPARATOR) continue;
         if (now.ResCache != then.ResCache) return false;
         // Asked only on a difference: this runs on every entry of a loop.
         if ((now.Arg1Cache != then.Arg1Cache || now.Arg2Cache != then.Arg2Cache) && !RemembersArrayMet(now)) return false;

@@ -284,6 +284,32 @@ struct TPreparedTextMember {
 struct TStretchEnd {
     std::int32_t Row = 0;
     bool Missed = false;
+    // Left at a row the stretch does not translate: translating the same rows again gives the same.
+    bool AtUntranslatedRow = false;
+    // The cells did not hold what the stretch was made for: nothing ran.
+    bool NotEntered = false;
+};
+
+// Whether a loop runs compiled from its head (LoopHeads.cpp). A run from the head saves the rows
+// of the loop's first turn, and costs more than they do when the loop turns no time: the first
+// visits of the loop's head learn whether the loop mostly turns there.
+class TLoopHeadLearning {
+public:
+    enum class TChoice : std::uint8_t { Learning, Entered, Declined };
+    TChoice Choice() const { return FChoice; }
+    // The rows reached the loop's head; the choice is made after enough visits.
+    void Visited();
+    // The loop's jump back ran its stretch.
+    void Turned() {
+        FTurns += FAwaitingTurn;
+        FAwaitingTurn = false;
+    }
+
+private:
+    TChoice FChoice = TChoice::Learning;
+    bool FAwaitingTurn = false;
+    int FVisits = 0;
+    int FTurns = 0;
 };
 
 // Rows First..Last of a loop as they are prepared now, translated into operations on native
@@ -317,6 +343,7 @@ public:
     // at every jump back, since the run may be stopped from outside.
     // The code makes the stretch's method and routine calls.
     TStretchEnd Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
+    TLoopHeadLearning HeadLearning;
 
 private:
     struct TBuilder;

@@ -1,5 +1,6 @@
 // Running a compiled stretch: the registers are loaded from their cells, the operations run on
 // them, and what they wrote goes back into the cells before the rows go on.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -213,14 +214,17 @@ struct TPreparedOnce {
 TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start,
                                   const bool& terminated) const {
     Variant* at[kMaxRegisters];
-    TNativeSlot r[kMaxRegisters] = {};
+    // Only the stretch's own registers start at zero: a short loop entered at every call of its
+    // routine would clear all of them at each entry.
+    TNativeSlot r[kMaxRegisters];
+    std::fill_n(r, FCells.size(), TNativeSlot{});
     TObjectCopy copies[kMaxRegisters];
     if (!LoadRegisters(FCells, table, at, r, copies) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
         (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)) ||
         (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)) ||
         (FPicksArrays && !OnlyTableCells(at, FCells.size(), table)))
-        return {start, true};
+        return {start, true, false, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
     static constexpr const void* kLabels[] = {
@@ -607,7 +611,7 @@ TextJoin: {
 }
 Miss:
     StoreRegisters(FCells, table, at, r);
-    return {op->Row, true};
+    return {op->Row, true, op->Code == C::Miss};
 Leave:
     StoreRegisters(FCells, table, at, r);
     return {op->Row, false};

@@ -719,6 +719,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
             // the host's frames between the two cannot wait for a later Run.
             if (FBreakpoints.Count() > 0 && RunDepth == 1 && IsBreakpoint(N)) return true;
             if (RunMode != 0 && StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
+            if (row.Arg1Cache != 0 && EnteredLoopsAtLine()) break;
             ++N;
             if (RunningUpdateActive) continue;  // the event is not raised for line rows
             goto jumpable;
@@ -859,7 +860,8 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         if (RunningUpdateActive) {
             if (OnRunningUpdate) OnRunningUpdate();
         } else if (!Terminated && inProgram()) {
-            if (CurrentRow().Op == separator && RunMode == 0 && FBreakpoints.Count() == 0) ++N;
+            // A line row that may lead into a loop keeps its own turn, which may enter it.
+            if (CurrentRow().Op == separator && RunMode == 0 && FBreakpoints.Count() == 0 && CurrentRow().Arg1Cache == 0) ++N;
             if (inProgram() && CurrentRow().Op == go) TakeGo();
         }
         if (Terminated) return false;

@@ -27,52 +27,85 @@ bool TVOVCode::InsideInnermostTry(const TCompiledStretch& stretch) const {
     return top.TryRow <= stretch.First() && stretch.Last() <= top.EndRow;
 }
 
-// The stretch for the loop the jump at row `goRow` closes, at N, translated again when its rows
-// changed since.
-TCompiledStretch* TVOVCode::LoopStretch(TVOVCodeRec& go, std::int32_t goRow) {
+// The stretch translated for the loop the jump at row `goRow` closes, when its rows are still
+// as translated and it fits where the run stands; null otherwise.
+TCompiledStretch* TVOVCode::KnownLoopStretch(const TVOVCodeRec& go, std::int32_t goRow) {
+    if (go.ResCache <= 0 || std::size_t(go.ResCache) > FStretches.size()) return nullptr;
+    TCompiledStretch& s = FStretches[std::size_t(go.ResCache) - 1];
     const bool inRoutine = SubStack.Count() > 1;
-    const auto usable = [&](TCompiledStretch& s) {
-        return s.First() <= N && goRow <= s.Last() && s.InRoutine() == inRoutine && s.StillMatchesRows(*this);
-    };
+    return s.First() <= go.Arg1 && goRow <= s.Last() && s.InRoutine() == inRoutine && s.StillMatchesRows(*this) ? &s : nullptr;
+}
+
+// The stretch for the loop the jump at row `goRow` closes, translated again when its rows changed
+// since.
+TCompiledStretch* TVOVCode::LoopStretch(TVOVCodeRec& go, std::int32_t goRow) {
+    if (TCompiledStretch* known = KnownLoopStretch(go, goRow)) return known;
     const std::size_t known = go.ResCache > 0 ? std::size_t(go.ResCache) - 1 : FStretches.size();
-    if (known < FStretches.size() && usable(FStretches[known])) return &FStretches[known];
     if (go.ResCache > 0 && ++go.Arg2Cache >= kLoopMissesAllowed) {
         go.ResCache = kLoopLeftToRows;
         return nullptr;
     }
     std::int32_t first = 0, last = 0;
-    LoopRange(*this, goRow, N, first, last);
+    LoopRange(*this, goRow, go.Arg1, first, last);
     if (last - first >= kMaxLoopRows) {
         go.ResCache = kLoopLeftToRows;
         return nullptr;
     }
-    TCompiledStretch stretch(*this, FSymbolTable, first, last, inRoutine);
+    TCompiledStretch stretch(*this, FSymbolTable, first, last, SubStack.Count() > 1);
+    TCompiledStretch* made = nullptr;
     if (known < FStretches.size()) {
         FStretches[known] = std::move(stretch);
-        return &FStretches[known];
+        made = &FStretches[known];
+    } else {
+        if (FStretches.size() >= kMaxLoopStretches) DropStretches();
+        FStretches.push_back(std::move(stretch));
+        go.ResCache = std::intptr_t(FStretches.size());
+        made = &FStretches.back();
     }
-    if (FStretches.size() >= kMaxLoopStretches) FStretches.clear();
-    FStretches.push_back(std::move(stretch));
-    go.ResCache = std::intptr_t(FStretches.size());
-    return &FStretches.back();
+    MarkLoopHead(goRow, *made);
+    return made;
+}
+
+// Runs the stretch from N; false when it may not run here.
+bool TVOVCode::RunStretch(TCompiledStretch& stretch, TStretchEnd& end) {
+    if (!InsideInnermostTry(stretch)) return false;
+    if (stretch.HoldsHeapValues()) {
+        // The rows read fields in one step only with names as written and no host to sync with.
+        if (Upcase || OnRunningSync) return false;
+        // Each such read ends the freshness of a primitive's box: no box is fresh after the run.
+        FAccessBoxes.ForgetAll();
+    }
+    end = stretch.Run(*this, FSymbolTable, WithStack, N, Terminated);
+    N = end.Row;
+    return true;
+}
+
+// A run that left before its loop was done counts against the loop, and the loop is translated
+// again at its next run (counted then): the row it left for may be prepared by then, a routine it
+// calls compiled, or the cells hold other types. A loop that keeps leaving at a row the stretch
+// does not translate is translated again only at its first, second, fourth and eighth such run:
+// most such rows stay as they are (a host call), and translating a loop costs many of its turns.
+void TVOVCode::NoteMiss(TVOVCodeRec& go, TCompiledStretch& stretch, const TStretchEnd& end) {
+    if (!end.Missed) return;
+    const std::intptr_t missed = go.Arg2Cache + 1;
+    if (!end.AtUntranslatedRow || (missed & (missed - 1)) == 0) return stretch.Outdate();
+    if (++go.Arg2Cache >= kLoopMissesAllowed) go.ResCache = kLoopLeftToRows;
 }
 
 void TVOVCode::RunCompiledLoop(std::int32_t goRow) {
     if (!MayRunCompiled()) return;
     TVOVCodeRec& go = Row(goRow);
     TCompiledStretch* stretch = LoopStretch(go, goRow);
-    if (!stretch || !InsideInnermostTry(*stretch)) return;
-    if (stretch->HoldsHeapValues()) {
-        // The rows read fields in one step only with names as written and no host to sync with.
-        if (Upcase || OnRunningSync) return;
-        // Each such read ends the freshness of a primitive's box: no box is fresh after the run.
-        FAccessBoxes.ForgetAll();
-    }
-    const TStretchEnd end = stretch->Run(*this, FSymbolTable, WithStack, N, Terminated);
-    N = end.Row;
-    // The next run translates the rows again (counted as a miss then): the row it left for may
-    // be prepared by then, or the cells hold other types.
-    if (end.Missed) stretch->Outdate();
+    TStretchEnd end;
+    if (!stretch) return;
+    stretch->HeadLearning.Turned();
+    if (!RunStretch(*stretch, end)) return;
+    NoteMiss(go, *stretch, end);
+    // A loop may follow at once, or behind the jump out the run left at.
+    if (!end.Missed && !Terminated && N >= 1 && N <= Card && (LoopEntersAt(N) || LoopEntersAt(Row(N).Arg1))) EnterLoops();
 }
 
-void TVOVCode::DropStretches() { FStretches.clear(); }
+void TVOVCode::DropStretches() {
+    FStretches.clear();
+    FLoopEntries.clear();
+}

@@ -16,6 +16,7 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
+#include "script/engine/TextOrder.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ const Variant* HeldText(TVOVSymbolTable& table, std::int32_t id) {
 // Whether the box holds the very text: the reference row would put it in again.
 bool BoxHolds(const TZOVOrovuzObject& box, const Variant& text) {
     const Variant value = box.DefaultValue();
-    return value.VType == varString && value.Text() == text.Text();
+    return value.VType == varString && BytesOf(value) == BytesOf(text);
 }
 
 }  // namespace
@@ -86,8 +87,15 @@ TPureTextMember TVOVCode::PureTextMemberOn(TZOVOrovuzObject& box, const TStretch
     const TVOVClassRec* record = box.ClassRec;
     const auto access = static_cast<TVOVMemberAccess>(read.Access);
     const TVOVMemberRec* member = nullptr;
-    if (!record || access == maMyBase || row.CallSubID != 0 || row.Res <= 0 || !FindTextMember(*record, row, read.Reference, access, member))
-        return nullptr;
+    if (!record || access == maMyBase || row.CallSubID != 0 || row.Res <= 0) return nullptr;
+    // What was found for the same box of the unchanged class is found again (the rows read are as
+    // translated, and names are as written while a stretch runs): the look-up is most of the cost
+    // of a short loop's entry.
+    if (StillFound(read.Memo, box, read.Memo.Member)) {
+        countsArguments = read.Memo.Member != nullptr;
+        return read.Memo.Native;
+    }
+    if (!FindTextMember(*record, row, read.Reference, access, member)) return nullptr;
     if (member) {
         if (member->IsPublished || HasModifier(member->Modifiers, modPRIVATE) || (row.AltID != 0 && row.AltID != member->ID))
             return nullptr;

@@ -1074,6 +1074,53 @@ const TLanguageProgram RewrittenRowPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(RewrittenRows, CompiledLoopsTest, ::testing::ValuesIn(RewrittenRowPrograms),
                          TProgramName());
 
+// Short loops in routines called often run compiled from their head once their turns are known:
+// loops of no turn and of one, a probe right after another loop, a loop left at once by a break or
+// a return, and a first turn that fails (at its line, with its text, as the rows fail).
+const TLanguageProgram LoopHeadPrograms[] = {
+    {"LoopsOfNoTurnOneTurnAndMore",
+     "function hash(string k) { int h = 7; for (int i = 0; i < k.length; i++) h = (h * 31 + k.charCodeAt(i)) & 4095; return h; }\n"
+     "function sum(int n) { int s = 0; int i = 0; while (i < n) { s = s + i * i; i++; } return s; }\n"
+     "int t = 0;\n"
+     "for (int n = 0; n < 60; n++) t = (t + hash(\"w\" + toString(n % 13)) + sum(n % 5 + 2)) & 65535;\n"
+     "print t, hash(\"\"), hash(\"a\"), sum(0), sum(1);",
+     "55548\n7\n314\n0\n0\n"},
+    // The probe's loop follows the hashing loop at once, and compares texts of elements.
+    {"AProbeRightAfterAnotherLoop",
+     "var keys = []; keys.length = 64;\n"
+     "for (int i = 0; i < 64; i++) keys[i] = \"\";\n"
+     "function slot(string k) {\n"
+     "  int h = 0;\n"
+     "  for (int i = 0; i < k.length; i++) h = (h * 31 + k.charCodeAt(i)) & 63;\n"
+     "  while (keys[h] != \"\" && keys[h] != k) h = (h + 1) & 63;\n"
+     "  return h;\n"
+     "}\n"
+     "int fresh = 0; int sum = 0;\n"
+     "for (int n = 0; n < 120; n++) { string k = \"k\" + toString(n % 45); int h = slot(k); if (keys[h] == \"\") fresh++; keys[h] = k; sum = sum + h; }\n"
+     "print fresh, sum, slot(\"k7\"), slot(\"none\"), keys[slot(\"k44\")];",
+     "45\n4225\n44\n62\nk44\n"},
+    {"LoopsLeftAtOnceByABreakOrAReturn",
+     "function first(int n, int stop) { int i = 0; while (i < n) { if (i == stop) return i * 10 + n; if (i > stop + 2) break; i++; } return -i; }\n"
+     "function upTo(int n, int stop) { int s = 0; for (int i = 0; i < n; i++) { if (i >= stop) break; s = s + i + 1; } return s; }\n"
+     "int t = 0;\n"
+     "for (int k = 0; k < 60; k++) t = t + first(k % 7 + 1, k % 4) + upTo(k % 6 + 1, k % 5);\n"
+     "print t, first(5, 0), first(0, 0), first(9, 3), upTo(4, 0), upTo(0, 2);",
+     "994\n5\n0\n39\n0\n0\n"},
+    {"AFirstTurnThatFails",
+     "function rem(int n, int d) {\n"
+     "  int s = 0;\n"
+     "  for (int i = 0; i < n; i++) s = s + 1000 % (d - i);\n"
+     "  return s;\n"
+     "}\n"
+     "int t = 0;\n"
+     "for (int k = 0; k < 40; k++) t = t + rem(3, 10 + k);\n"
+     "print t, rem(2, 5);\n"
+     "print rem(2, 0);",
+     "1509\n0\nerror@3: Division by zero\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(LoopHeads, CompiledLoopsTest, ::testing::ValuesIn(LoopHeadPrograms), TProgramName());
+
 // Elements keep the kind of value written into them: an integral double stays a double, a
 // Boolean a Boolean, whatever the element held before.
 TEST_F(CompiledLoopsTest, WrittenElementsKeepTheirValuesKinds) {
@@ -1230,6 +1277,37 @@ TEST_F(CompiledLoopsTest, ABreakpointSetWhilePausedInsideARoutineWhoseLoopRanCom
         EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "696", "696"}));
     }
     EXPECT_EQ(seen[1], (std::vector<std::string>{"7:10,45", "4:11,0", "6:11,0", "4:11,0", "4:11,1"}));
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+// A routine whose short loop runs compiled from its head (every call turns it): a breakpoint on
+// the loop's line stops there on the next call and stepping goes on line by line, as the rows do;
+// once the breakpoints are gone the rest runs to the same total.
+const char* const kShortLoopCalls = "int total = 0;\nfunction sum(int n) {\n  int s = 0;\n"
+                                    "  for (int i = 0; i < n; i++) s = s + i;\n  total = total + s;\n  return s;\n}\n"
+                                    "for (int k = 0; k < 40; k++) sum(k % 3 + 2);\nprint total;";
+
+TEST_F(CompiledLoopsTest, ABreakpointOnTheLineOfALoopEnteredAtItsHead) {
+    std::vector<std::string> seen[2];
+    for (const bool optimization : {true, false}) {
+        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        THostForm form(kShortLoopCalls);
+        ROvaVuzozude& scripter = *form.Scripter;
+        scripter.SetOptimization(optimization);
+        ASSERT_TRUE(scripter.Compile(false));
+        scripter.Run(0, "", 0);
+        ASSERT_TRUE(scripter.AddBreakpoint("main", 3));
+        std::vector<std::string>& stops = seen[optimization ? 1 : 0];
+        for (const int mode : {0, 1, 1, 0}) {
+            scripter.Run(mode, "", 0);
+            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+            stops.push_back(WhereInSum(scripter));
+        }
+        scripter.RemoveAllBreakpoints();
+        scripter.Run(0, "", 0);
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"assign", "131", "131"}));
+    }
+    EXPECT_EQ(seen[1], (std::vector<std::string>{"3:2,0", "4:2,0", "4:2,1", "3:3,0"}));
     EXPECT_EQ(seen[0], seen[1]);
 }
 

@@ -1,0 +1,119 @@
+// Loops entered at their head. A loop's stretch is made at its first jump back, so its first turn
+// runs in the rows; a loop of a turn or two (a probe, a walk over a short text) would then run
+// mostly there. Once the stretch is made, the rows that lead from the loop statement's line row to
+// the stretch's first row, which go on to the next row whatever follows them (padding, line rows,
+// a for loop's first assignments and the scope it opens), are marked with the loop's jump back,
+// whose cache words lead to the stretch. When the rows reach a marked line row, or a compiled run
+// leaves for a marked row (a loop right after another), those rows run by their own handlers and
+// the stretch runs from its first row. A loop whose run from its head leaves early keeps to its
+// jump back from then on, until its stretch is made again.
+#include "script/engine/Code.h"
+#include "script/engine/CompiledStretch.h"
+#include "script/engine/Operations.h"
+
+namespace {
+
+// Rows before a loop's first row looked at, at most.
+constexpr std::int32_t kRowsBeforeHead = 24;
+// Loops entered one after another from one row, at most, before the rows go on: each of them
+// left for the next one's lead rows.
+constexpr int kLoopsInARow = 64;
+constexpr std::int32_t kNotAtItsHead = -1;
+// A line row's cache word (unused by the row otherwise, not compared by the stretches, cleared
+// with every row cache): a mark may stand for it in FLoopEntries.
+constexpr std::intptr_t kMayEnterALoop = 1;
+// Visits of a loop's head that learn whether runs from there pay.
+constexpr int kVisitsLearnt = 16;
+
+bool IsPaddingRow(const TVOVCodeRec& row) { return row.Op == OP_SEPARATOR || row.Op == OP_NOP || row.Op == OP_SKIP; }
+
+// Rows that do the same whether a loop follows or not, and then go on to the next row.
+bool LeadsToTheNextRow(const TVOVCodeRec& row) {
+    const std::int32_t op = row.Op;
+    return IsPaddingRow(row) || op == OP_ASSIGN || op == FOP_ASSIGN || op == OP_BEGIN_WITH;
+}
+
+}  // namespace
+
+void TLoopHeadLearning::Visited() {
+    FAwaitingTurn = true;
+    if (++FVisits < kVisitsLearnt) return;
+    FChoice = FTurns * 4 >= FVisits * 3 ? TChoice::Entered : TChoice::Declined;
+}
+
+void TVOVCode::MarkLoopHead(std::int32_t goRow, const TCompiledStretch& stretch) {
+    const std::int32_t head = stretch.First();
+    if (head < 1 || head > Card) return;
+    std::int32_t from = head;
+    while (from > 1 && head - from < kRowsBeforeHead && LeadsToTheNextRow(Row(from - 1))) --from;
+    if (FLoopEntries.size() <= std::size_t(Card)) FLoopEntries.resize(std::size_t(Card) + 1, 0);
+    for (std::int32_t n = from; n <= head; ++n) {
+        if (FLoopEntries[std::size_t(n)] != 0) continue;
+        FLoopEntries[std::size_t(n)] = goRow;
+        // The run loop looks for a mark only at a line row that says it may have one.
+        TVOVCodeRec& row = Row(n);
+        if (row.Op == OP_SEPARATOR) row.Arg1Cache = kMayEnterALoop;
+    }
+}
+
+void TVOVCode::UnmarkLoopHead(std::int32_t head, std::int32_t goRow) {
+    for (std::int32_t n = head; n >= 1 && std::size_t(n) < FLoopEntries.size() && FLoopEntries[std::size_t(n)] == goRow; --n) {
+        FLoopEntries[std::size_t(n)] = kNotAtItsHead;
+        if (Row(n).Op == OP_SEPARATOR) Row(n).Arg1Cache = 0;
+    }
+}
+
+// From a marked row at N: the rows up to the loop's first row, then its stretch from there. True
+// when the stretch ran and left for the rows as its loop does (not early).
+bool TVOVCode::EnterLoopAtHead() {
+    const std::int32_t goRow = FLoopEntries[std::size_t(N)];
+    if (!MayRunCompiled() || goRow > Card || Row(goRow).Op != OP_GO) return false;
+    const TCompiledStretch* known = KnownLoopStretch(Row(goRow), goRow);
+    const std::int32_t head = known ? known->First() : 0;
+    if (N > head) return false;
+    while (N < head) {
+        const TVOVCodeRec& row = CurrentRow();
+        if (!LeadsToTheNextRow(row)) return false;
+        const std::int32_t at = N;
+        if (IsPaddingRow(row))
+            ++N;
+        else
+            Dispatch(row.Op);
+        if (Terminated || N != at + 1) return false;
+    }
+    // The rows run may have dropped the stretches, or set a watch.
+    TCompiledStretch* stretch = MayRunCompiled() ? KnownLoopStretch(Row(goRow), goRow) : nullptr;
+    if (!stretch || stretch->First() != head) return false;
+    if (stretch->HeadLearning.Choice() != TLoopHeadLearning::TChoice::Entered) {
+        stretch->HeadLearning.Visited();
+        if (stretch->HeadLearning.Choice() == TLoopHeadLearning::TChoice::Declined) UnmarkLoopHead(head, goRow);
+        return false;
+    }
+    TStretchEnd end;
+    if (!RunStretch(*stretch, end)) return false;
+    if (end.Missed) UnmarkLoopHead(head, goRow);
+    return !end.Missed;
+}
+
+// A compiled run leaves a jump out of its loop at the jump's row, for the rows to take: one going
+// to a loop's lead rows is taken here, by its handler as the rows take it.
+bool TVOVCode::TakeJumpToALoop() {
+    if (N < 1 || N > Card) return false;
+    const TVOVCodeRec& row = CurrentRow();
+    const std::int32_t op = row.Op;
+    const bool conditional = op == FOP_GO_FALSE1 || op == FOP_GO_FALSE2 || op == FOP_GO_TRUE1 || op == FOP_GO_TRUE2;
+    if (!conditional || !LoopEntersAt(row.Arg1)) return false;
+    Dispatch(op);
+    return !Terminated && LoopEntersAt(N);
+}
+
+bool TVOVCode::EnteredLoopsAtLine() {
+    const std::int32_t at = N;
+    if (LoopEntersAt(N)) EnterLoops();
+    return N != at;
+}
+
+void TVOVCode::EnterLoops() {
+    for (int k = 0; k < kLoopsInARow && !Terminated && (LoopEntersAt(N) || TakeJumpToALoop()); ++k)
+        if (!EnterLoopAtHead()) return;
+}
