@@ -34,6 +34,9 @@ public:
     // A wrapper routine registered as pure (PureRealRoutines.h), called with all its arguments
     // (PureRealRoutines.cpp).
     TPureRealRoutine PureRealRoutine(std::int32_t n, int arguments) override;
+    // A routine adaptor registered as pure (PureTextRoutines.h), called with all its arguments
+    // (PureTextRoutines.cpp).
+    TPureTextRoutine PureTextRoutine(std::int32_t n, int arguments) override;
     // A wrapper routine registered as a pure text member (PureTextMembers.h), called with its
     // arguments as they are (PureTextMembers.cpp).
     TPureTextMember PureTextMember(TVOVDefinition& definition, std::string_view name, int arguments) override;
