@@ -52,8 +52,8 @@ private:
 
     int CompleteArguments(const TVOVMethodDefinition& method, int paramCount);
     // The short way of the commonest calls (HostIntegerCalls.cpp): an adapted routine whose
-    // arguments are 32-bit integers by value and whose result is one or none. False, with the
-    // arguments left on the stack, for any other routine or an argument that is no integer.
+    // arguments are 32-bit integers by value and whose result is one, a character or none. False,
+    // with the arguments left on the stack, for any other routine or an argument that is no integer.
     bool CallOnIntegers(const TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
     static bool TakesIntegersOnly(const TVOVMethodDefinition& method, int paramCount);
     void CallWrapper(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
