@@ -14,9 +14,10 @@
 // words, a linked list and a binary tree of objects, routines passed as arguments, a switch, the
 // maths library, mixed integer and double comparisons, finally blocks, globals written by a
 // routine, a merge sort making arrays and texts put in order; a switch on texts, a grid kept as an
-// array of arrays and a while (true) loop left by a break. Then a million calls of a
-// two-integer host routine from a dezA loop, through the wrapper protocol and through a typed
-// adaptor: time and allocations per call of the run (the compile apart).
+// array of arrays, a while (true) loop left by a break and a text rebuilt from character codes.
+// Then a million calls of a two-integer host routine from a dezA loop, through the wrapper
+// protocol and through a typed adaptor: time and allocations per call of the run (the compile
+// apart).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -692,6 +693,34 @@ const TProgram WhileTrueBreak{
     "while true do i = i + 1 if i >= 3000000 then break end if i % 3 ~= 0 then s = (s + i) & 65535 end end\n"
     "print(s)\n"};
 
+// A text shifted letter by letter, read by character code and rebuilt from codes, three thousand
+// times.
+const TProgram CharacterCodes{
+    "string text = \"the quick brown fox jumps over the lazy dog\";\n"
+    "int sum = 0;\n"
+    "for (int k = 0; k < 3000; k++) {\n"
+    "  string enc = \"\";\n"
+    "  for (int i = 0; i < text.length; i++) {\n"
+    "    int c = text.charCodeAt(i);\n"
+    "    if (c >= 97 && c <= 122) c = (c - 97 + k % 26) % 26 + 97;\n"
+    "    enc = enc + Chr(c);\n"
+    "  }\n"
+    "  sum = sum + enc.charCodeAt(k % 43);\n"
+    "}\n"
+    "print sum;",
+    "local text = \"the quick brown fox jumps over the lazy dog\"\n"
+    "local sum = 0\n"
+    "for k = 0, 2999 do\n"
+    "  local out = \"\"\n"
+    "  for i = 1, #text do\n"
+    "    local c = string.byte(text, i)\n"
+    "    if c >= 97 and c <= 122 then c = (c - 97 + k % 26) % 26 + 97 end\n"
+    "    out = out .. string.char(c)\n"
+    "  end\n"
+    "  sum = sum + string.byte(out, k % 43 + 1)\n"
+    "end\n"
+    "print(sum)\n"};
+
 // The ratios of the programs run so far, for their median.
 std::vector<double>& Ratios() {
     static std::vector<double> ratios;
@@ -880,6 +909,7 @@ BENCHMARK_CAPTURE(ProgramBesideLua, TextInsertionSort1000, TextInsertionSort)->I
 BENCHMARK_CAPTURE(ProgramBesideLua, SwitchOnTexts300K, SwitchOnTexts)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, LifeGrid64, LifeGrid)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, WhileTrueBreak3M, WhileTrueBreak)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, CharacterCodes3K, CharacterCodes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MedianRatio)->Iterations(1);
 BENCHMARK(HostCallsThroughTheWrapper)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HostCallsThroughTheTypedAdaptor)->Iterations(3)->Unit(benchmark::kMillisecond);

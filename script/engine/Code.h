@@ -18,6 +18,7 @@
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/PublishedRowMemos.h"
 #include "script/engine/PureRealRoutines.h"
+#include "script/engine/PureTextRoutines.h"
 #include "script/engine/PureTextMembers.h"
 #include "script/engine/TryStack.h"
 
@@ -72,6 +73,8 @@ public:
     // The pure work of global host routine n when a call of it with `arguments` arguments would
     // do nothing else (see PureRealRoutines.h); null otherwise.
     virtual TPureRealRoutine PureRealRoutine(std::int32_t /*n*/, int /*arguments*/) { return nullptr; }
+    // The same for a global host routine making a text from integers (see PureTextRoutines.h).
+    virtual TPureTextRoutine PureTextRoutine(std::int32_t /*n*/, int /*arguments*/) { return nullptr; }
     // The pure work of host routine `definition` answering member `name` of a text's box (empty:
     // the routine is the member) when a call of it with `arguments` arguments would do nothing
     // else (see PureTextMembers.h); null otherwise.
@@ -310,6 +313,7 @@ public:
     // For a compiled loop: the pure work of the host routine call row `n` calls with its
     // arguments, when that call would do nothing else; null otherwise (StretchRoutineCalls.cpp).
     TPureRealRoutine PureRealRoutineAt(std::int32_t n) const;
+    TPureTextRoutine PureTextRoutineAt(std::int32_t n) const;
     bool RunPreparedRoutineCall(const TPreparedRoutineCall& prepared, const std::int32_t* arguments, std::int32_t& value);
     // The same for a routine of doubles or texts, given each argument's cell.
     bool RunPreparedMixedCall(const TPreparedRoutineCall& prepared, const Variant* const* arguments, TNativeSlot& value);

@@ -1057,6 +1057,26 @@ struct TCompiledStretch::TBuilder {
         return EmitCall(C::RealRoutineCall, S.FRealCalls, call, result, from, n, k);
     }
 
+    // A host routine's call making a text from integers (`Chr(c)`, see PureTextRoutines.h): the
+    // rows pushing its arguments from row N on and the call row, as one operation putting the text
+    // into the result's own cell. A call the routine would fail runs them from the first push on.
+    bool TranslateTextCall(std::int32_t n) {
+        const std::int32_t next = NextCallRow(n);
+        if (next == 0 || !Code.PureTextRoutineAt(next)) return false;
+        TStretchTextCall call;
+        const std::size_t from = S.FOps.size(), cells = S.FCells.size();
+        const std::int32_t k = TranslateArguments(n, call, [](const TVOVCodeRec& row) { return row.Op == OP_CALL && row.Arg1 < 0; });
+        if (k == 0) return TakeBackCells(cells);
+        const TVOVCodeRec& callRow = Code.Row(k);
+        call.Native = Code.PureTextRoutineAt(k);
+        if (!call.Native || callRow.Arg2 != call.ArgumentCount || callRow.Res <= 0 || Table.Entry(callRow.Res).Kind != KindVAR)
+            return TakeBackCells(cells);
+        const int result = TextRegister(callRow.Res, true, Table.IsTemporary(callRow.Res));
+        if (result < 0 || S.FCells[std::size_t(result)].Lent) return TakeBackCells(cells);
+        call.CallRow = k;
+        return EmitCall(C::TextRoutineCall, S.FTextCalls, call, result, from, n, k);
+    }
+
     // A push starts an element access or a call's arguments; what a translation that failed left
     // behind is taken back before the next is tried.
     bool TranslatePush(std::int32_t n) {
@@ -1072,7 +1092,9 @@ struct TCompiledStretch::TBuilder {
         takeBack();
         if (TranslateRoutineCall(n)) return true;
         takeBack();
-        return TranslateRealCall(n);
+        if (TranslateRealCall(n)) return true;
+        takeBack();
+        return TranslateTextCall(n);
     }
 
     // A symbol an operand names directly: a variable or a constant.

@@ -5,6 +5,7 @@
 #include "framework/core/Variant.h"
 #include "script/engine/CodeRows.h"
 #include "script/engine/PureRealRoutines.h"
+#include "script/engine/PureTextRoutines.h"
 #include "script/engine/PureTextMembers.h"
 #include "script/engine/RememberedField.h"
 
@@ -107,6 +108,9 @@ enum class TStretchCode : std::uint8_t {
     // the element kept in the copying register R, the array in the Held register Next, which the
     // element access after it reads or writes.
     PickInnerArray,
+    // A host routine making a text from integers alone, called in the registers (Next: its
+    // TStretchTextCall), its text put into R's own cell.
+    TextRoutineCall,
 };
 
 struct TStretchOp {
@@ -241,6 +245,17 @@ struct TStretchRealCall {
     TPureRealRoutine Native = nullptr;
 };
 
+// A call of a host routine known to make a text from its integer arguments alone (see
+// PureTextRoutines.h): the rows pushing its arguments, from the Integer registers Arguments, and
+// call row CallRow, whose routine Native stands for.
+struct TStretchTextCall {
+    static constexpr int kMaxArguments = 4;
+    std::int32_t CallRow = 0;
+    int ArgumentCount = 0;
+    std::uint16_t Arguments[kMaxArguments] = {};
+    TPureTextRoutine Native = nullptr;
+};
+
 // The pure work a text member read found on the box kept for texts, kept across runs of its
 // stretch (finding it again walks the box's properties and its class's published names): it
 // holds for the same box (its handle is never given to another object) of the same class, whose
@@ -365,6 +380,7 @@ private:
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
     std::vector<TStretchRealCall> FRealCalls;
+    std::vector<TStretchTextCall> FTextCalls;
     std::vector<TStretchTextMember> FTextMembers;
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };

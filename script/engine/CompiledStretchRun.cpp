@@ -252,9 +252,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ReadArrayLength, &&TextMember,
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
-        &&TextEqual, &&TextNotEqual, &&PickInnerArray,
+        &&TextEqual, &&TextNotEqual, &&PickInnerArray, &&TextRoutineCall,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::PickInnerArray) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::TextRoutineCall) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -264,6 +264,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     const Variant* boxedText = nullptr;
     // The pure host routine calls whose routine this run has found unchanged.
     std::uint32_t checkedRealCalls = 0;
+    std::uint32_t checkedTextCalls = 0;
+    // The bytes a pure text routine made last, kept so that short texts cost no allocation.
+    std::string madeText;
     const TStretchOp* const ops = FOps.data();
     const TStretchOp* op = ops + FRowOps[static_cast<std::size_t>(start - FFirst)];
 #define GO_ON goto* kLabels[std::size_t((++op)->Code)]
@@ -607,6 +610,24 @@ TextJoin: {
     else
         *own = Variant(x.Text() + y.Text());
     R.P = own;
+    GO_ON;
+}
+// The routine is the one translated for (a host may have replaced it while the run was paused);
+// the text goes where the call row's store puts it.
+TextRoutineCall: {
+    const auto k = std::size_t(op->Next);
+    const TStretchTextCall& call = FTextCalls[k];
+    if (k >= kPreparedCalls || (checkedTextCalls & (1u << k)) == 0) {
+        if (code.PureTextRoutineAt(call.CallRow) != call.Native) goto Miss;
+        if (k < kPreparedCalls) checkedTextCalls |= 1u << k;
+    }
+    std::int32_t arguments[TStretchTextCall::kMaxArguments];
+    for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
+    if (!call.Native(arguments, madeText)) goto Miss;
+    Variant* own = at[ResultOf(op)];
+    PutTextCell(*own, madeText);
+    R.P = own;
+    code.ParamCount = call.ArgumentCount;  // as the call row leaves it
     GO_ON;
 }
 Miss:

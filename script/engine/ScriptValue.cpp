@@ -32,3 +32,12 @@ void PutCharacterCell(Variant& cell, char c) {
     cell.Reserved1 = cell.Reserved2 = cell.Reserved3 = 0;
     cell.VString->Value.assign(1, c);
 }
+
+void PutTextCell(Variant& cell, std::string_view bytes) {
+    if (cell.VType != varString || GetRefCount(cell) != 1) {
+        CopyCell(cell, Variant(bytes));
+        return;
+    }
+    cell.Reserved1 = cell.Reserved2 = cell.Reserved3 = 0;
+    cell.VString->Value.assign(bytes);
+}

@@ -67,3 +67,5 @@ int GetRefCount(const Variant& v);
 // The cell as a one-byte text: a text the cell alone holds takes the byte in place, where a new
 // text would be made and the old one freed at every read of a loop over a text's bytes.
 void PutCharacterCell(Variant& cell, char c);
+// The same for any bytes.
+void PutTextCell(Variant& cell, std::string_view bytes);

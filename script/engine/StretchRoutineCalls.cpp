@@ -134,13 +134,29 @@ bool TVOVCode::RunPreparedMixedCall(const TPreparedRoutineCall& prepared, const 
     return true;
 }
 
+namespace {
+
 // As OperCall reaches a global host routine: a callee of the routine kind naming a host
 // definition (the routine the row calls instead, when it names one, is that one), with no script
-// routine's entry cached.
+// routine's entry cached. That definition's number; 0 for any other row.
+std::int32_t HostRoutineCalledAt(const TVOVCodeRec& row, const TVOVSymbolTable& table) {
+    if (row.Op != OP_CALL || row.Arg1 >= 0 || (row.AltID != 0 && row.AltID != row.Arg1) || row.CallEntry != 0) return 0;
+    if (table.GetKind(row.Arg1) != KindSUB) return 0;
+    return -row.Arg1;
+}
+
+}  // namespace
+
 TPureRealRoutine TVOVCode::PureRealRoutineAt(std::int32_t n) const {
     if (n <= 0 || n > Card || !HostCaller) return nullptr;
     const TVOVCodeRec& row = Row(n);
-    if (row.Op != OP_CALL || row.Arg1 >= 0 || (row.AltID != 0 && row.AltID != row.Arg1) || row.CallEntry != 0) return nullptr;
-    if (FSymbolTable.GetKind(row.Arg1) != KindSUB) return nullptr;
-    return HostCaller->PureRealRoutine(-row.Arg1, row.Arg2);
+    const std::int32_t routine = HostRoutineCalledAt(row, FSymbolTable);
+    return routine ? HostCaller->PureRealRoutine(routine, row.Arg2) : nullptr;
+}
+
+TPureTextRoutine TVOVCode::PureTextRoutineAt(std::int32_t n) const {
+    if (n <= 0 || n > Card || !HostCaller) return nullptr;
+    const TVOVCodeRec& row = Row(n);
+    const std::int32_t routine = HostRoutineCalledAt(row, FSymbolTable);
+    return routine ? HostCaller->PureTextRoutine(routine, row.Arg2) : nullptr;
 }

@@ -34,6 +34,9 @@ public:
     // A wrapper routine registered as pure (PureRealRoutines.h), called with all its arguments
     // (PureRealRoutines.cpp).
     TPureRealRoutine PureRealRoutine(std::int32_t n, int arguments) override;
+    // A routine adaptor registered as pure (PureTextRoutines.h), called with all its arguments
+    // (PureTextRoutines.cpp).
+    TPureTextRoutine PureTextRoutine(std::int32_t n, int arguments) override;
     // A wrapper routine registered as a pure text member (PureTextMembers.h), called with its
     // arguments as they are (PureTextMembers.cpp).
     TPureTextMember PureTextMember(TVOVDefinition& definition, std::string_view name, int arguments) override;
@@ -49,8 +52,8 @@ private:
 
     int CompleteArguments(const TVOVMethodDefinition& method, int paramCount);
     // The short way of the commonest calls (HostIntegerCalls.cpp): an adapted routine whose
-    // arguments are 32-bit integers by value and whose result is one or none. False, with the
-    // arguments left on the stack, for any other routine or an argument that is no integer.
+    // arguments are 32-bit integers by value and whose result is one, a character or none. False,
+    // with the arguments left on the stack, for any other routine or an argument that is no integer.
     bool CallOnIntegers(const TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
     static bool TakesIntegersOnly(const TVOVMethodDefinition& method, int paramCount);
     void CallWrapper(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);

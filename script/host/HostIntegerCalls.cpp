@@ -1,9 +1,10 @@
 // The short way of a host call whose values are all 32-bit integers (counters, indexes, flags,
-// colours): no per-call tables, no slots to clear or release, nothing to write back but the
-// result. It hands the routine the same native values, with the same receiver, as the general
-// way, and leaves every other call to it.
+// colours), its result one or a character: no per-call tables, no slots to clear or release,
+// nothing to write back but the result. It hands the routine the same native values, with the
+// same receiver, as the general way, and leaves every other call to it.
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "script/engine/ClassKinds.h"
 #include "script/engine/Code.h"
@@ -39,7 +40,7 @@ bool TVOVHostCalls::TakesIntegersOnly(const TVOVMethodDefinition& method, int pa
         if (!IsInt32Type(method.ParamTypes[at]) || kindAt(at) != 0 || byRefAt(at)) return false;
     }
     const std::int32_t resultType = method.ParamTypes[count];
-    return (resultType == typeVOID || IsInt32Type(resultType)) && kindAt(count) == 0;
+    return (resultType == typeVOID || resultType == typeCHAR || IsInt32Type(resultType)) && kindAt(count) == 0;
 }
 
 bool TVOVHostCalls::CallOnIntegers(const TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result) {
@@ -64,6 +65,11 @@ bool TVOVHostCalls::CallOnIntegers(const TVOVMethodDefinition& method, Variant* 
     if (method.Adaptor.TakesReceiver && self) ReceiverOf(method, self, instance, classRef);
     AsScriptError([&] { method.Adaptor.Invoke(TVOVAdaptorCall{instance, classRef, args.data(), method.ParamTypes.data(), &slots[count]}); });
     const std::int32_t resultType = method.ParamTypes[count];
-    if (result && resultType != typeVOID) WriteInt32Slot(resultType, &slots[count], *result);
+    if (!result || resultType == typeVOID) return true;
+    // A character comes back as the one-byte text the general way makes of it.
+    if (resultType == typeCHAR)
+        *result = Variant(std::string(1, *reinterpret_cast<const char*>(&slots[count])));
+    else
+        WriteInt32Slot(resultType, &slots[count], *result);
     return true;
 }

@@ -1,11 +1,13 @@
 #include "script/lib/languages/VuvEdevadLibrary.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/core/RandomGenerator.h"
 #include "script/engine/TypeTables.h"
 #include "script/engine/TypedAdaptor.h"
+#include "script/host/PureTextRoutines.h"
 #include "script/host/Registration.h"
 #include "script/lib/languages/DezAMath.h"
 #include "script/lib/languages/VuvEdevadConsole.h"
@@ -18,6 +20,13 @@ namespace {
 
 int InitCount = 0;
 constexpr std::int32_t kTopLevel = -1;
+
+// Chr's whole work on a script integer: the call passes the integer's 32 bits and the routine
+// reads the low byte of them as its Byte.
+bool PureChr(const std::int32_t* arguments, std::string& result) {
+    result.assign(1, vuvedevadlib::Chr(static_cast<std::uint8_t>(arguments[0])));
+    return true;
+}
 
 class TVuvEdevadRegistration {
 public:
@@ -77,6 +86,7 @@ void RegisterVuvEdevadLibrary() {
     r.Routine("function Trunc(const X: Variant): Integer;", MakeRoutineAdaptor<&Trunc>());
     r.Routine("function Random(Range: Integer): Integer;", MakeRoutineAdaptor<&RandomBelow>());
     TVuvEdevadRegistration::TopRoutine("function Chr(X: Byte): Char;", MakeRoutineAdaptor<&Chr>());
+    RegisterPureTextRoutine(MakeRoutineAdaptor<&Chr>().Invoke, &PureChr);
     r.Wrapper("Ord", &Ord, 1);
     RegisterClassType(&TFileWrapper::StaticClass(), kTopLevel, 0);
     RegisterClassType(&TextFile::StaticClass(), kTopLevel, 0);

@@ -1019,6 +1019,35 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "function count(a, string k) { int f = 0; for (int i = 0; i < a.length; i++) if (a[i] == k || a[i] != a[0]) f++; return f; }\n"
      "print acc, n, m, c, count([\"x\", \"y\", \"x\", \"xy\", \"x\"], \"x\"), count(e, \"ab\");",
      "3154\n6\n9\n10\n5\n4\n"},
+    // Texts built from character codes: codes beyond a byte and below zero, a NUL byte, the two
+    // bytes of a double-byte (Shift-JIS) character read back by position, in a routine, and
+    // elements of other kinds (a text, null, a double, an array), which the call converts.
+    {"TextsBuiltFromCharacterCodes",
+     "string t = \"\"; int n = 0;\n"
+     "for (int i = 0; i < 40; i++) { string c = Chr(i * 37 - 300); t = t + c + Chr(i); n = n * 7 % 100003 + c.charCodeAt(0); }\n"
+     "print t.length, n;\n"
+     "string j = \"\";\n"
+     "for (int i = 0; i < 6; i++) j = j + Chr(130) + Chr(160 + i * 2);\n"
+     "print j, j.length, j.charCodeAt(0), j.charCodeAt(1);\n"
+     "int m = 0;\n"
+     "for (int i = 0; i < j.length; i++) m = m * 3 + j.charCodeAt(i);\n"
+     "print m;\n"
+     "function codes(int from) { string s = \"\"; for (int k = from; k < from + 5; k++) s = s + Chr(k) + Chr(k + 256); return s; }\n"
+     "print codes(65), codes(-3).length;\n"
+     "var a = [66, 67, \"x\", null, 2.5]; string w = \"\"; int i = 0;\n"
+     "for (i = 0; i < 8; i++) w = w + Chr(a[i % 5]);\n"
+     "print w.charCodeAt(1), w.charCodeAt(2), w.charCodeAt(3), w.charCodeAt(4), w.length, i;\n"
+     "a[3] = [1];\n"
+     "for (i = 0; i < 8; i++) w = w + Chr(a[i % 4]);\n"
+     "print w.length;",
+     "80\n83836\n\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82\xaa\n12\n130\n160\n36553106\nAABBCCDDEE\n10\n"
+     "67\n0\n0\n2\n8\n8\n16\n"},
+    {"AScriptRoutineNamedChr",
+     "function Chr(c) { return \"<\" + toString(c) + \">\"; }\n"
+     "string t = \"\";\n"
+     "for (int i = 0; i < 12; i++) t = t + Chr(i % 3);\n"
+     "print t;",
+     "<0><1><2><0><1><2><0><1><2><0><1><2>\n"},
     {"ScriptRoutinesNamedLikeMathsRoutines",
      "function sqrt(x) { return x * 2; }\n"
      "double cos(double x) { return 0.5; }\n"
@@ -1195,6 +1224,9 @@ TEST_F(CompiledLoopsTest, ABreakpointInTheBodyStopsOnEveryPass) {
         {"var a = [\"b\", \"a\"]; int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n"
          "  if (a[i % 2] >= a[(i + 1) % 2]) { string t = a[0]; a[0] = a[1]; a[1] = t; s = s + 1; } else s = s + 3;\n}\nprint s;",
          {"3:0,0", "3:1,1", "3:2,2"}, "30"},
+        // The body joins characters made from codes: the text stands whole at each stop.
+        {"string s = \"\";\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + Chr(65 + i % 26);\n}\nprint s;",
+         {"3:0,", "3:1,A", "3:2,AB"}, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"},
     };
     for (const TCase& c : cases) {
         for (const bool optimization : {true, false}) {
