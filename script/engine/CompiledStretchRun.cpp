@@ -605,10 +605,18 @@ TextJoin: {
     const Variant& y = *static_cast<const Variant*>(B.P);
     if (x.VType != varString || y.VType != varString) goto Miss;
     Variant* own = at[ResultOf(op)];
-    if (&x == own && &y != own && GetRefCount(x) == 1)
+    if (&x == own && &y != own && GetRefCount(x) == 1) {
         own->VString->Value.append(BytesOf(y));
-    else
+    } else if (own != &x && own != &y && GetRefCount(*own) == 1) {
+        // A text the cell alone holds (what the join left there last turn) takes the bytes in its
+        // own room, where a new text would be made and copied at every turn.
+        std::string& bytes = own->VString->Value;
+        bytes.assign(BytesOf(x));
+        bytes.append(BytesOf(y));
+        own->Reserved1 = own->Reserved2 = own->Reserved3 = 0;
+    } else {
         *own = Variant(x.Text() + y.Text());
+    }
     R.P = own;
     GO_ON;
 }

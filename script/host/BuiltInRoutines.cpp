@@ -20,6 +20,7 @@
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypeTables.h"
 #include "script/host/DefinitionList.h"
+#include "script/host/PureTextRoutines.h"
 
 namespace {
 
@@ -136,6 +137,12 @@ void PropExists(TVOVMethodBody& body) {
 void ToIntegerRoutine(TVOVMethodBody& body) { body.Result->SetAsVariant(Variant(ToInteger(Value(body, 0)))); }
 void ToStringRoutine(TVOVMethodBody& body) { body.Result->SetAsVariant(Variant(ToString(Value(body, 0)))); }
 
+// toString's whole work on a script integer, which the wrapper reads from the cell as it is.
+bool PureToString(const std::int32_t* arguments, std::string& result) {
+    result = ToString(Variant(arguments[0]));
+    return true;
+}
+
 void ToNumberRoutine(TVOVMethodBody& body) {
     Variant result;
     ToNumber(Value(body, 0), result);
@@ -199,4 +206,5 @@ const TBuiltIn BuiltIns[] = {
 
 void RegisterBuiltInRoutines() {
     for (const TBuiltIn& b : BuiltIns) DefinitionList->AddMethod3(b.Name, b.Proc, b.ParamCount, nullptr, true);
+    RegisterPureTextRoutine(&ToStringRoutine, &PureToString);
 }

@@ -1,4 +1,4 @@
-// Routine adaptors whose whole work is a text made from integer arguments: their library says so
+// Host routines whose whole work is a text made from integer arguments: their library says so
 // once, and a compiled loop calls that work directly.
 #include "script/host/PureTextRoutines.h"
 
@@ -12,9 +12,28 @@
 
 namespace {
 
-std::vector<std::pair<TVOVAdaptorInvoke, TPureTextRoutine>>& RegisteredTextRoutines() {
-    static std::vector<std::pair<TVOVAdaptorInvoke, TPureTextRoutine>> routines;
+// A routine is known by its adaptor or, for a wrapper, by its routine.
+struct TPureTextEntry {
+    TVOVAdaptorInvoke Invoke;
+    TVOVMethodImpl Proc;
+    TPureTextRoutine Native;
+};
+
+std::vector<TPureTextEntry>& RegisteredTextRoutines() {
+    static std::vector<TPureTextEntry> routines;
     return routines;
+}
+
+void KeepPureText(TVOVAdaptorInvoke invoke, TVOVMethodImpl proc, TPureTextRoutine native) {
+    for (TPureTextEntry& entry : RegisteredTextRoutines())
+        if (entry.Invoke == invoke && entry.Proc == proc) return void(entry.Native = native);
+    RegisteredTextRoutines().push_back({invoke, proc, native});
+}
+
+TPureTextRoutine RegisteredPureText(TVOVAdaptorInvoke invoke, TVOVMethodImpl proc) {
+    for (const TPureTextEntry& entry : RegisteredTextRoutines())
+        if (entry.Invoke == invoke && entry.Proc == proc) return entry.Native;
+    return nullptr;
 }
 
 // Whether the call hands each argument to the adaptor as the 32-bit integer a script integer is
@@ -32,27 +51,21 @@ bool PassesIntegersForACharacter(const TVOVMethodDefinition& method, int argumen
 
 }  // namespace
 
-void RegisterPureTextRoutine(TVOVAdaptorInvoke invoke, TPureTextRoutine native) {
-    for (auto& entry : RegisteredTextRoutines())
-        if (entry.first == invoke) return void(entry.second = native);
-    RegisteredTextRoutines().emplace_back(invoke, native);
-}
+void RegisterPureTextRoutine(TVOVAdaptorInvoke invoke, TPureTextRoutine native) { KeepPureText(invoke, nullptr, native); }
 
-TPureTextRoutine PureTextRoutineOf(TVOVAdaptorInvoke invoke) {
-    for (const auto& entry : RegisteredTextRoutines())
-        if (entry.first == invoke) return entry.second;
-    return nullptr;
-}
+void RegisterPureTextRoutine(TVOVMethodImpl proc, TPureTextRoutine native) { KeepPureText(nullptr, proc, native); }
 
-// Only a call CallHostSub hands to the adaptor as it is: a plain routine of that exact kind, given
-// exactly its arguments (no defaults filled in, no count error to raise), on no receiver.
+// Only a call CallHostSub hands to the adaptor or the wrapper as it is: a plain routine of that
+// exact kind, given exactly its arguments (no defaults filled in, no count error to raise), on no
+// receiver. A wrapper reads the argument cells themselves.
 TPureTextRoutine TVOVHostCalls::PureTextRoutine(std::int32_t n, int arguments) {
     TVOVDefinition* definition = HostDefinition(n);
     if (!definition || typeid(*definition) != typeid(TVOVMethodDefinition)) return nullptr;
     const auto& method = static_cast<const TVOVMethodDefinition&>(*definition);
-    if (!method.Adaptor || method.Adaptor.TakesReceiver || method.IsInterfaceMethod || method.IsFake ||
-        method.Special != TVOVFrameworkRoutine::frNone || method.TypeSub == tsConstructor || method.TypeSub == tsDestructor ||
-        method.ParamCount != arguments || !PassesIntegersForACharacter(method, arguments))
+    if (method.Address || method.IsInterfaceMethod || method.IsFake || method.Special != TVOVFrameworkRoutine::frNone ||
+        method.TypeSub == tsConstructor || method.TypeSub == tsDestructor || method.ParamCount != arguments)
         return nullptr;
-    return PureTextRoutineOf(method.Adaptor.Invoke);
+    if (!method.Adaptor) return method.Proc ? RegisteredPureText(nullptr, method.Proc) : nullptr;
+    if (method.Adaptor.TakesReceiver || !PassesIntegersForACharacter(method, arguments)) return nullptr;
+    return RegisteredPureText(method.Adaptor.Invoke, nullptr);
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "script/engine/PureTextRoutines.h"
 #include "script/engine/TypedAdaptor.h"
+#include "script/host/DefinitionKinds.h"
 
-// Declares that the routine adaptor `invoke` does nothing but make a text from its integer
-// arguments, as `native` does from the integers a script passes: compiled loops call `native` in
-// its place. Registered once per routine, by the library that owns both.
+// Declares that the routine adaptor `invoke`, or the wrapper routine `proc`, does nothing but
+// make a text from its arguments, as `native` does from the integers a script passes: compiled
+// loops call `native` in its place. Registered once per routine, by the library that owns both.
 void RegisterPureTextRoutine(TVOVAdaptorInvoke invoke, TPureTextRoutine native);
-// The pure work registered for `invoke`; null for any other adaptor.
-TPureTextRoutine PureTextRoutineOf(TVOVAdaptorInvoke invoke);
+void RegisterPureTextRoutine(TVOVMethodImpl proc, TPureTextRoutine native);

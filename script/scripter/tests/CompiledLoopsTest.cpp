@@ -1042,6 +1042,20 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "print w.length;",
      "80\n83836\n\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82\xaa\n12\n130\n160\n36553106\nAABBCCDDEE\n10\n"
      "67\n0\n0\n2\n8\n8\n16\n"},
+    // Numbers made texts and joined: negative and long ones, read back by length and position;
+    // elements of other kinds, which the routine reads as they are; a join into a variable whose
+    // text another variable shares now and then, which keeps its own.
+    {"TextsBuiltFromNumbers",
+     "string s = \"\"; int n = 0;\n"
+     "for (int i = -20; i < 3000; i++) { string t = toString(i * 7919); s = s + t + \",\"; n = n + t.length; }\n"
+     "print n, s.length, s.charCodeAt(5);\n"
+     "var a = [1, 2.5, \"x\", null, true]; string u = \"\";\n"
+     "for (int i = 0; i < 10; i++) u = u + toString(a[i % 5]) + \";\";\n"
+     "print u;\n"
+     "string w = \"\"; string keep = \"\";\n"
+     "for (int i = 0; i < 52; i++) { w = keep + toString(i % 10); if (i % 7 == 0) keep = w; }\n"
+     "print w, keep;",
+     "22719\n25739\n56\n1;2.5;x;;true;1;2.5;x;;true;\n074185291\n07418529\n"},
     {"AScriptRoutineNamedChr",
      "function Chr(c) { return \"<\" + toString(c) + \">\"; }\n"
      "string t = \"\";\n"
