@@ -1276,6 +1276,29 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
     }
 }
 
+// Paused at the bottom of a recursion (the breakpoint is met once per call), the routine's symbols
+// read the innermost call's values; an evaluation that compiles a routine of its own meanwhile
+// leaves every open frame to close as it opened, each outer call finding its own values again.
+TEST_F(ObjectProgramsTest, APauseAtTheBottomOfARecursionReadsTheInnermostCall) {
+    for (const bool optimization : {true, false}) {
+        const std::string text = "function down(int n) {\n  string s = \"s\" + toString(n);\n  var a = [n];\n  if (n == 0) {\n"
+                       "    print s;\n  }\n  if (n == 0) return s;\n  return down(n - 1) + s + toString(a[0]);\n}\nprint down(3);\nprint down(0);";
+        THostForm form(text);
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 6));
+        ROvaVuzozude& scripter = *form.Scripter;
+        for (int deeper = 0; deeper < 3; ++deeper) {
+            scripter.Run(0, "", 0);
+            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+        }
+        EXPECT_TRUE(scripter.EvalStatementList("function twice(x) { var t = x + x; return t; }\nprint twice(s), a[0], n;", "dezA"))
+            << scripter.GetErrorDescription();
+        scripter.RemoveAllBreakpoints();
+        scripter.Run(0, "", 0);
+        EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+        EXPECT_EQ(Printed(form), "s0\ns0s0\n0\n0\ns0s11s22s33\ns0\ns0\n") << (optimization ? "fast forms on" : "fast forms off");
+    }
+}
+
 // A row that found no member named like the class (the class has no constructor) finds one the
 // class gained while the run was paused; one its ancestor gained is not the class's constructor.
 TEST_F(ObjectProgramsTest, AMemberAddedToAClassLineWhilePausedIsFoundByTheNextObject) {
@@ -1301,29 +1324,6 @@ TEST_F(ObjectProgramsTest, AMemberAddedToAClassLineWhilePausedIsFoundByTheNextOb
             EXPECT_EQ(Printed(form), gaining == std::string("Node") ? "init\ninit\ninit\n10\n" : "10\n")
                 << gaining << (optimization ? " fast forms on" : " fast forms off");
         }
-}
-
-// Paused at the bottom of a recursion (the breakpoint is met once per call), the routine's symbols
-// read the innermost call's values; an evaluation that compiles a routine of its own meanwhile
-// leaves every open frame to close as it opened, each outer call finding its own values again.
-TEST_F(ObjectProgramsTest, APauseAtTheBottomOfARecursionReadsTheInnermostCall) {
-    for (const bool optimization : {true, false}) {
-        const std::string text = "function down(int n) {\n  string s = \"s\" + toString(n);\n  var a = [n];\n  if (n == 0) {\n"
-                       "    print s;\n  }\n  if (n == 0) return s;\n  return down(n - 1) + s + toString(a[0]);\n}\nprint down(3);\nprint down(0);";
-        THostForm form(text);
-        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 6));
-        ROvaVuzozude& scripter = *form.Scripter;
-        for (int deeper = 0; deeper < 3; ++deeper) {
-            scripter.Run(0, "", 0);
-            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
-        }
-        EXPECT_TRUE(scripter.EvalStatementList("function twice(x) { var t = x + x; return t; }\nprint twice(s), a[0], n;", "dezA"))
-            << scripter.GetErrorDescription();
-        scripter.RemoveAllBreakpoints();
-        scripter.Run(0, "", 0);
-        EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
-        EXPECT_EQ(Printed(form), "s0\ns0s0\n0\n0\ns0s11s22s33\ns0\ns0\n") << (optimization ? "fast forms on" : "fast forms off");
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
