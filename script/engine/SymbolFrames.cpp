@@ -48,6 +48,7 @@ void TVOVSymbolTable::LinkVariables(TVOVCode& code, std::int32_t sub, bool chain
 
     std::int32_t last = sub;
     std::int32_t length = 0;
+    ForgetFramePlans();
     Rec(sub).Next = 0;
     for (std::int32_t id = chainResult ? GetResultID(sub) : GetParamID(sub, 1); id <= FCard; ++id) {
         TVOVSymbolRec& rec = Rec(id);
@@ -86,10 +87,28 @@ void TVOVSymbolTable::MakeFrames() {
     FFrameSaves.resize(kFrameCells);
 }
 
-void TVOVSymbolTable::FrameOverflow(std::int32_t first, std::size_t top, std::size_t at) {
-    FFrameTop = at;
-    UndoFrame(first, top);
-    throw TZOVOrovuzFailure("Stack overflow");
+void TVOVSymbolTable::FrameOverflow() { throw TZOVOrovuzFailure("Stack overflow"); }
+
+// A chain longer than the frame block can never be laid, so its list stops one id past the block:
+// the call fails as "Stack overflow" (a damaged chain that loops ends the same way).
+const std::int32_t* TVOVSymbolTable::MakeFramePlan(std::int32_t sub, std::int32_t first) {
+    if (FFramePlans.empty()) FFramePlans.push_back(0);
+    const auto start = static_cast<std::int32_t>(FFramePlans.size());
+    FFramePlans.push_back(0);
+    std::int32_t length = 0;
+    for (std::int32_t id = first; id > 0 && static_cast<std::size_t>(id) < FEntries.size() && length <= kFrameCells;
+         id = FEntries[static_cast<std::size_t>(id)].Next, ++length)
+        FFramePlans.push_back(id);
+    FFramePlans[static_cast<std::size_t>(start)] = length;
+    const auto at = static_cast<std::size_t>(sub);
+    if (at >= FFramePlanAt.size()) FFramePlanAt.resize(at + 1, 0);
+    FFramePlanAt[at] = start;
+    return FFramePlans.data() + start;
+}
+
+void TVOVSymbolTable::ForgetFramePlans() {
+    FFramePlanAt.clear();
+    FFramePlans.clear();
 }
 
 void TVOVSymbolTable::FrameUnderflow() { throw TZOVOrovuzFailure("Stack underflow"); }

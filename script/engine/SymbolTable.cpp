@@ -47,7 +47,10 @@ void TVOVSymbolTable::BuildReservedEntries() {
 }
 
 void TVOVSymbolTable::SetCard(std::int32_t n) {
-    if (n < FCard) Unindex(n + 1);
+    if (n < FCard) {
+        Unindex(n + 1);
+        ForgetFramePlans();
+    }
     FCard = n;
     if (static_cast<std::int32_t>(FEntries.size()) < FCard + 10) FEntries.resize(static_cast<std::size_t>(FCard + 64));
 }

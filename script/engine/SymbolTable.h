@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -321,14 +322,21 @@ private:
     std::int32_t FMaxLocals = 0;
     // The frame block, its used cells, and at the index of each used cell the cell its chained
     // symbol had before.
-    void UndoFrame(std::int32_t first, std::size_t top);
+    void UndoFrame(const std::int32_t* plan, std::size_t top);
     void MakeFrames();
-    [[noreturn]] void FrameOverflow(std::int32_t first, std::size_t top, std::size_t at);
+    [[noreturn]] static void FrameOverflow();
     [[noreturn]] static void FrameUnderflow();
     std::vector<Variant> FFrames;
     std::size_t FFrameTop = 0;
     std::vector<Variant*> FFrameSaves;
     std::vector<std::size_t> FFrameLengths;  // of the open frames, innermost last
+    // Each called routine's chain: at FFramePlanAt[sub] (0: none yet) in FFramePlans, the chain's
+    // length, then its ids in chain order. Linking and erasing entries forget them all.
+    const std::int32_t* FramePlan(std::int32_t sub, std::int32_t first);
+    const std::int32_t* MakeFramePlan(std::int32_t sub, std::int32_t first);
+    void ForgetFramePlans();
+    std::vector<std::int32_t> FFramePlanAt;
+    std::vector<std::int32_t> FFramePlans;
     TVOVNameIndex FNameIndex;
     TVOVConstIndex FConstIndex;
 };
@@ -336,46 +344,59 @@ private:
 // Every call of a script routine opens and closes a frame: the walks are inlined into the call and
 // the return, which already hold the registers they need.
 
-// One walk of the chain per call: cells above the top are always empty (a closing frame empties
-// its own), and a frame that does not fit puts back what it had changed before failing. The cell
-// a symbol had before is kept at the index of the frame cell it gets. Chain links are ids of
-// entries the table holds (linking sets them), so the walk indexes the entries directly.
+// The routine's chain as a list of ids, made at its first call: a call then re-points its symbols
+// from the list instead of stepping entry by entry through the chain links. A list whose head is
+// not the routine's chain head any more (the routine was linked again) is made anew.
+[[gnu::always_inline]] inline const std::int32_t* TVOVSymbolTable::FramePlan(std::int32_t sub, std::int32_t first) {
+    const auto at = static_cast<std::size_t>(sub);
+    if (at < FFramePlanAt.size() && FFramePlanAt[at] > 0) {
+        const std::int32_t* plan = FFramePlans.data() + FFramePlanAt[at];
+        if (plan[0] > 0 && plan[1] == first) return plan;
+    }
+    return MakeFramePlan(sub, first);
+}
+
+// Nothing changes unless the whole frame fits: a frame that does not fit fails before any symbol
+// is re-pointed. Cells above the top are always empty (a closing frame empties its own). The cell
+// a symbol had before is kept at the index of the frame cell it gets.
 [[gnu::always_inline]] inline void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
     const std::int32_t first = Entry(sub).Next;
     if (first <= 0) return;
     if (FFrames.empty()) MakeFrames();
+    const std::int32_t* plan = FramePlan(sub, first);
+    const auto length = static_cast<std::size_t>(plan[0]);
     const std::size_t top = FFrameTop;
+    if (length > FFrames.size() - top) FrameOverflow();
+    const std::int32_t* ids = plan + 1;
     TVOVSymbolRec* entries = FEntries.data();
-    Variant* cells = FFrames.data();
-    Variant** saves = FFrameSaves.data();
-    const std::size_t capacity = FFrames.size();
-    std::size_t at = top;
-    for (std::int32_t id = first; id > 0; ++at) {
-        if (at == capacity) FrameOverflow(first, top, at);
-        TVOVSymbolRec& rec = entries[id];
-        saves[at] = rec.Addr;
-        rec.Addr = &cells[at];
-        id = rec.Next;
+    Variant* cells = FFrames.data() + top;
+    Variant** saves = FFrameSaves.data() + top;
+    for (std::size_t i = 0; i < length; ++i) {
+        TVOVSymbolRec& rec = entries[ids[i]];
+        saves[i] = rec.Addr;
+        rec.Addr = &cells[i];
     }
-    FFrameTop = at;
-    FFrameLengths.push_back(at - top);
+    FFrameTop = top + length;
+    FFrameLengths.push_back(length);
 }
 
-// The chained symbols get their previous cells back, in chain order, and the frame's cells from
-// top up are emptied.
-[[gnu::always_inline]] inline void TVOVSymbolTable::UndoFrame(std::int32_t first, std::size_t top) {
+// The chained symbols get their previous cells back, in chain order, each frame cell emptied as its
+// symbol lets go of it, then any frame cells past the chain. Most cells of a frame were never
+// written (a call takes one branch of its routine), and an empty cell needs no emptying.
+[[gnu::always_inline]] inline void TVOVSymbolTable::UndoFrame(const std::int32_t* plan, std::size_t top) {
     TVOVSymbolRec* entries = FEntries.data();
     Variant* cells = FFrames.data();
     Variant* const* saves = FFrameSaves.data();
     const std::size_t end = FFrameTop;
-    std::size_t at = top;
-    for (std::int32_t id = first; id > 0 && at < end; ++at) {
-        TVOVSymbolRec& rec = entries[id];
-        rec.Addr = saves[at];
-        EmptyCell(cells[at]);
-        id = rec.Next;
+    const std::size_t chained = std::min(static_cast<std::size_t>(plan[0]), end - top);
+    const std::int32_t* ids = plan + 1;
+    for (std::size_t i = 0; i < chained; ++i) {
+        entries[ids[i]].Addr = saves[top + i];
+        Variant& cell = cells[top + i];
+        if (cell.VType != varEmpty) EmptyCell(cell);
     }
-    for (; at < end; ++at) EmptyCell(cells[at]);
+    for (std::size_t at = top + chained; at < end; ++at)
+        if (cells[at].VType != varEmpty) EmptyCell(cells[at]);
     FFrameTop = top;
 }
 
@@ -387,5 +408,5 @@ private:
     if (FFrameLengths.empty() || FFrameLengths.back() > FFrameTop) FrameUnderflow();
     const std::size_t length = FFrameLengths.back();
     FFrameLengths.pop_back();
-    UndoFrame(first, FFrameTop - length);
+    UndoFrame(FramePlan(sub, first), FFrameTop - length);
 }

@@ -230,6 +230,7 @@ std::int32_t TVOVSymbolTable::LoadFromStream(TStream& stream, std::int32_t idDel
         Corrupt();
     const std::int32_t firstID = first + idDelta;
     const std::int32_t lastID = last + idDelta;
+    ForgetFramePlans();
     TPieceChecker checker(*this, lastID);
     const auto shift = [&](std::int32_t id) { return id > FRootNamespaceID ? id + idDelta : id; };
 

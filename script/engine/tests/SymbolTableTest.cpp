@@ -241,6 +241,41 @@ TEST_F(SymbolTable, AFrameThatDoesNotFitPutsBackWhatItChanged) {
     }
 }
 
+// A routine whose entries were erased and made again (an evaluation's routine, a module compiled
+// anew) under the same ids and the same chain head is framed by its new chain, every symbol of it.
+TEST_F(SymbolTable, ARoutineMadeAgainIsFramedByItsNewChain) {
+    const auto routine = [this](int length) {
+        const std::int32_t sub = Table.AppVariant(Variant(), true);
+        Table.SetKind(sub, KindSUB);
+        std::int32_t last = sub;
+        for (int i = 0; i < length; ++i) {
+            const std::int32_t id = Table.AppVariant(Variant(i), true);
+            Table.Rec(last).Next = id;
+            last = id;
+        }
+        Table.Rec(last).Next = -1;
+        return sub;
+    };
+    for (const int length : {2, 4}) {
+        Table.SaveState();
+        const std::int32_t sub = routine(length);
+        std::vector<Variant*> before;
+        for (std::int32_t id = Table.Rec(sub).Next; id > 0; id = Table.Rec(id).Next) before.push_back(Table.GetAddr(id));
+        Table.AllocateSub(sub);
+        EXPECT_EQ(Table.OpenFrameCells(), length);
+        std::size_t i = 0;
+        for (std::int32_t id = Table.Rec(sub).Next; id > 0; id = Table.Rec(id).Next, ++i) {
+            EXPECT_NE(Table.GetAddr(id), before[i]) << "symbol " << i << " of " << length;
+            EXPECT_EQ(Table.GetAddr(id)->VType, varEmpty);
+        }
+        Table.DeallocateSub(sub);
+        EXPECT_EQ(Table.OpenFrameCells(), 0);
+        i = 0;
+        for (std::int32_t id = Table.Rec(sub).Next; id > 0; id = Table.Rec(id).Next, ++i) EXPECT_EQ(Table.GetAddr(id), before[i]);
+        Table.RestoreState();
+    }
+}
+
 TEST_F(SymbolTable, EraseTailReleasesOwnCellsOnly) {
     Variant element("element");
     const std::int32_t keep = Table.Card();

@@ -175,6 +175,21 @@ const TObjectProgram Programs[] = {
     {"RecursionRepointingFourParametersPastTheStackBoundEndsTheRun",
      "int deep(int n, int a, int b, int c) { if (n == 0) return 0; return 1 + deep(n - 1, a, b, c); }\nprint deep(150, 1, 2, 3);",
      "error@1: Stack overflow\n"},
+    // Each call of a recursion has its own texts, objects and arrays, in named locals and in the
+    // compiler's temporaries, and finds its own after the calls it makes return.
+    {"EachCallOfARecursionKeepsItsTextsObjectsAndArrays",
+     "class Box { var v; }\n"
+     "function walk(n) {\n  string s = \"<\" + toString(n) + \">\";\n  Box b = new Box(); b.v = n * 2;\n  var a = [n, s];\n"
+     "  if (n == 0) return s + toString(b.v + a.length);\n  var inner = walk(n - 1);\n"
+     "  return s + inner + toString(b.v) + a[1] + (s + \"!\");\n}\nprint walk(3);\nprint walk(1);",
+     "<3><2><1><0>22<1><1>!4<2><2>!6<3><3>!\n<1><0>22<1><1>!\n"},
+    // A throw deep in a recursion leaves every frame, the next calls start from empty frames, and an
+    // engine failure deep inside names its own line.
+    {"AThrowOrAFailureDeepInARecursionLeavesEveryFrame",
+     "function dive(n, m, k) {\n  string s = \"d\" + toString(n);\n  var a = [s, n];\n  if (n == m) throw s + toString(a[1]);\n"
+     "  if (n == 0) return a[k];\n  return dive(n - 1, m, k) + s;\n}\n"
+     "try { print dive(4, 2, 0); } catch (e) { print \"caught \" + e; }\nprint dive(3, -1, 0);\nprint dive(3, -1, 7);",
+     "caught d22\nd0d1d2d3\nerror@5: Index out of range\n"},
     // Calls run for a row on a nested run (a getter named in a with block, property accessors):
     // their error fails that row, and the caller's catch takes it.
     {"AThrowInsideAGetterOrAccessorFailsTheRowThatCalledIt",
@@ -1381,6 +1396,29 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
         scripter.Run(0, "", 0);
         EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
         EXPECT_EQ(Printed(form), "50\n172\n") << optimization;
+    }
+}
+
+// Paused at the bottom of a recursion (the breakpoint is met once per call), the routine's symbols
+// read the innermost call's values; an evaluation that compiles a routine of its own meanwhile
+// leaves every open frame to close as it opened, each outer call finding its own values again.
+TEST_F(ObjectProgramsTest, APauseAtTheBottomOfARecursionReadsTheInnermostCall) {
+    for (const bool optimization : {true, false}) {
+        const std::string text = "function down(int n) {\n  string s = \"s\" + toString(n);\n  var a = [n];\n  if (n == 0) {\n"
+                       "    print s;\n  }\n  if (n == 0) return s;\n  return down(n - 1) + s + toString(a[0]);\n}\nprint down(3);\nprint down(0);";
+        THostForm form(text);
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 6));
+        ROvaVuzozude& scripter = *form.Scripter;
+        for (int deeper = 0; deeper < 3; ++deeper) {
+            scripter.Run(0, "", 0);
+            ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+        }
+        EXPECT_TRUE(scripter.EvalStatementList("function twice(x) { var t = x + x; return t; }\nprint twice(s), a[0], n;", "dezA"))
+            << scripter.GetErrorDescription();
+        scripter.RemoveAllBreakpoints();
+        scripter.Run(0, "", 0);
+        EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+        EXPECT_EQ(Printed(form), "s0\ns0s0\n0\n0\ns0s11s22s33\ns0\ns0\n") << (optimization ? "fast forms on" : "fast forms off");
     }
 }
 
