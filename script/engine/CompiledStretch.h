@@ -101,6 +101,11 @@ enum class TStretchCode : std::uint8_t {
     // One byte of B's text at the 1-based position A into R's own cell (`s[i]`: the index push and
     // the row), and A's text joined with B's into R's own cell.
     TextCharacter, TextJoin,
+    // An element holding a routine's value read into a variable through the compiler's temporary
+    // (`var f = ops[k]`): A the index, B the array, R the temporary's register (copying, or lent
+    // when it borrows the element), Next the variable's copying register. A call through such a variable (`f(x)`), as RoutineCall but with the routine
+    // found, at each call, in the variable's copying register A.
+    ReadRoutineElement, RoutineValueCall,
 };
 
 struct TStretchOp {
