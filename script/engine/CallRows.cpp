@@ -345,7 +345,8 @@ void TVOVCode::AddDefaultArguments(std::int32_t subID, std::int32_t& paramCount)
 
 // The result symbol becomes a variable holding the routine's result. A variable with a cell of its
 // own takes the value in place; the rest go the long way (a cell made first, a constant unindexed).
-[[gnu::always_inline]] inline void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
+// Defined out of line: the compiled calls store their results through it from another file.
+void TVOVCode::StoreCallResult(std::int32_t resultID, const Variant& result) {
     TVOVSymbolRec& rec = FSymbolTable.Entry(resultID);
     Variant* cell = rec.Kind == KindVAR && rec.Addr != &Undefined ? GetTerminal(rec.Addr) : nullptr;
     if (!cell) {

@@ -300,6 +300,10 @@ public:
     bool CallsCompiledRoutine(std::int32_t n, int arguments, bool takesResult, TStretchRoutineCall& call) const;
     bool TakesStretchArguments(std::int32_t n, const TStretchRoutineCall& call) const;
     bool PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPreparedRoutineCall& prepared);
+    bool PrepareStretchCallOf(const TStretchRoutineCall& call, std::int32_t sub, std::int32_t entry, TPreparedRoutineCall& prepared);
+    // The same for a call through a variable the loop writes, given the routine value it holds
+    // at the call (StretchRoutineValues.cpp).
+    bool PrepareRoutineValueCall(const TStretchRoutineCall& call, const Variant& value, TPreparedRoutineCall& prepared);
     // For a compiled loop: whether a text member read may be made on the text its variable holds
     // now, leaving what the rows' reference and call rows would leave (StretchTextMembers.cpp).
     bool PrepareStretchTextMember(const TStretchTextMember& read, TPreparedTextMember& prepared);

@@ -15,6 +15,7 @@
 #include "script/engine/CompiledElements.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/StretchRoutineValues.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 
@@ -333,6 +334,15 @@ struct TCompiledStretch::TBuilder {
         return int(S.FCells.size()) - 1;
     }
 
+    // The lent register of a temporary borrowing an element that holds no native value.
+    int LentHeldRegister(std::int32_t id) {
+        if (!BorrowsElementNow(Table, id) || S.FCells.size() >= kMaxRegisters) return -1;
+        for (std::size_t k = 0; k < S.FCells.size(); ++k)
+            if (S.FCells[k].Word == id && S.FCells[k].ById) return S.FCells[k].Lent && S.FCells[k].Type == TNativeType::Held ? int(k) : -1;
+        S.FCells.push_back({id, true, TNativeType::Held, false, true});
+        return int(S.FCells.size()) - 1;
+    }
+
     // The element operation of a base code (its integer form) for a native type.
     static TStretchCode ElementCode(TStretchCode integerForm, TNativeType type) {
         return TStretchCode(int(integerForm) + (type == TNativeType::Real ? 1 : type == TNativeType::Boolean ? 2 : 0));
@@ -358,7 +368,7 @@ struct TCompiledStretch::TBuilder {
             return true;
         }
         if (!e.Lends && (Table.Entry(e.Result).Kind != KindVAR || BorrowsACell(Table, e.Result))) return false;
-        if (TranslateElementField(e, n, index, array)) return true;
+        if (TranslateElementField(e, n, index, array) || TranslateRoutineElement(e, n, index, array)) return true;
         if (TranslateInnerElement(e, n, index, array)) return true;
         int result = e.Lends ? LentRegister(e.Result, e.Array) : Register(e.Result, true);
         // A text copied into its own cell; one handed to a call is the call's to take.
@@ -435,6 +445,38 @@ struct TCompiledStretch::TBuilder {
             k = StandsUntil + 1;
         }
         return true;
+    }
+
+    // An element read whose routine value the next row puts into a variable (`var f = ops[k]`):
+    // one operation for both rows, the variable given a copying register, the temporary one too
+    // or, when it borrows the element's cell, a lent register.
+    bool TranslateRoutineElement(const TElementRows& e, std::int32_t n, int index, int array) {
+        std::int32_t variable = 0;
+        const std::int32_t assign = RoutineElementAssignedAt(Code, Table, e, S.FFirst, S.FLast, variable);
+        const int temporary = assign == 0 ? -1 : e.Lends ? LentHeldRegister(e.Result) : CopyingRegister(e.Result);
+        const int target = temporary < 0 ? -1 : CopyingRegister(variable);
+        if (target < 0) return false;
+        Emit(C::ReadRoutineElement, index, array, temporary, n);
+        S.FOps.back().Next = target;
+        S.FCells[std::size_t(target)].Written = true;
+        StandsUntil = assign;
+        return true;
+    }
+
+    // A call through a variable the stretch reads routine values into finds its routine in that
+    // variable's register at each call: a call prepared once per run would call the routine the
+    // variable held at entry. A call of doubles or texts through one is left to the rows.
+    void CallThroughRoutineValues() {
+        for (TStretchOp& op : S.FOps) {
+            if (op.Code != C::RoutineCall && op.Code != C::MixedRoutineCall) continue;
+            const std::int32_t holder = S.FRoutineCalls[std::size_t(op.Next)].Holder;
+            const auto copying = std::find_if(S.FCells.begin(), S.FCells.end(), [holder](const TStretchCell& cell) {
+                return cell.Copies && cell.Type == TNativeType::Held && cell.Word == holder;
+            });
+            if (holder == 0 || copying == S.FCells.end()) continue;
+            op.Code = op.Code == C::RoutineCall ? C::RoutineValueCall : C::Miss;
+            op.A = std::uint16_t(copying - S.FCells.begin());
+        }
     }
 
     // The register of a field read's reference symbol, of the native type its field holds now
@@ -1285,6 +1327,7 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     for (std::int32_t n = first; n <= last;) n = builder.TranslateRow(n);
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
     builder.NoteObjects();
+    builder.CallThroughRoutineValues();
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();
 }

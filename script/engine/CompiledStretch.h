@@ -111,6 +111,12 @@ enum class TStretchCode : std::uint8_t {
     // A host routine making a text from integers alone, called in the registers (Next: its
     // TStretchTextCall), its text put into R's own cell.
     TextRoutineCall,
+    // An element holding a routine's value read into a variable through the compiler's temporary
+    // (`var f = ops[k]`): A the index, B the array, R the temporary's register (copying, or lent
+    // when it borrows the element), Next the variable's copying register. A call through such a
+    // variable (`f(x)`), as RoutineCall but with the routine found, at each call, in the variable's
+    // copying register A.
+    ReadRoutineElement, RoutineValueCall,
 };
 
 struct TStretchOp {

@@ -13,6 +13,7 @@
 #include "script/engine/EngineStacks.h"
 #include "script/engine/PlainArrays.h"
 #include "script/engine/ScriptValue.h"
+#include "script/engine/StretchRoutineValues.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
 #include "script/engine/TextOrder.h"
@@ -30,6 +31,8 @@ TVarType CodeOfNative(TNativeType type) {
 
 // The register an operation stores into (the run names its value R).
 std::size_t ResultOf(const TStretchOp* op) { return op->R; }
+// The register its first operand is read from (the run names that value A).
+std::size_t FirstOperandOf(const TStretchOp* op) { return op->A; }
 
 // A stop may be asked for from outside the run (another thread, a host's handler): the flag is
 // read afresh at every jump back.
@@ -253,12 +256,14 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
         &&TextEqual, &&TextNotEqual, &&PickInnerArray, &&TextRoutineCall,
+        &&ReadRoutineElement, &&RoutineValueCall,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::TextRoutineCall) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::RoutineValueCall) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
     TPreparedOnce<TPreparedTextMember> preparedTexts;
+    TPreparedValueCalls preparedValueCalls;
     constexpr std::size_t kPreparedCalls = TPreparedOnce<TPreparedMethodCall>::kKept;
     // The text cell whose text the box kept for texts holds now, as the text member reads leave it.
     const Variant* boxedText = nullptr;
@@ -636,6 +641,32 @@ TextRoutineCall: {
     PutTextCell(*own, madeText);
     R.P = own;
     code.ParamCount = call.ArgumentCount;  // as the call row leaves it
+    GO_ON;
+}
+// The variable's register holds the element read last, as the temporary's does; before its first
+// read in a run the variable's own cell holds what the assignment would put its value over.
+ReadRoutineElement: {
+    Variant* e = ElementInRange(B.P, A.I);
+    TNativeSlot& variable = r[op->Next];
+    if (!e || !PutsRoutineValue(*e, variable.P ? nullptr : at[op->Next])) goto Miss;
+    if (FCells[ResultOf(op)].Lent)
+        at[ResultOf(op)] = e;
+    else
+        R.P = e;
+    variable.P = e;
+    GO_ON;
+}
+RoutineValueCall: {
+    const auto k = std::size_t(op->Next);
+    const TStretchRoutineCall& call = FRoutineCalls[k];
+    const Variant& held = A.P ? *static_cast<const Variant*>(A.P) : *at[FirstOperandOf(op)];
+    const TPreparedRoutineCall* ready = preparedValueCalls.For(code, call, k, held);
+    if (!ready) goto Miss;
+    std::int32_t arguments[TStretchRoutineCall::kMaxArguments];
+    for (int j = 0; j < call.ArgumentCount; ++j) arguments[j] = r[call.Arguments[j]].I;
+    std::int32_t value = 0;
+    if (!code.RunPreparedRoutineCall(*ready, arguments, value)) goto Miss;
+    if (call.TakesResult) R.I = value;
     GO_ON;
 }
 Miss:

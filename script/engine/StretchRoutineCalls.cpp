@@ -99,6 +99,11 @@ bool TVOVCode::PrepareStretchRoutineCall(const TStretchRoutineCall& call, TPrepa
     std::int32_t sub = 0, entry = 0;
     if (!RoutineCalledAt(row, sub, entry)) return false;
     if (call.Holder == 0 && (sub != call.Sub || entry != call.Entry)) return false;
+    return PrepareStretchCallOf(call, sub, entry, prepared);
+}
+
+bool TVOVCode::PrepareStretchCallOf(const TStretchRoutineCall& call, std::int32_t sub, std::int32_t entry,
+                                    TPreparedRoutineCall& prepared) {
     const std::int32_t index = FCompiled->CompiledOrFound(*this, FSymbolTable, Card, sub, entry);
     if (!FitsStretchCall(index, call.ArgumentCount, call.TakesResult)) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);

@@ -201,6 +201,30 @@ const TLanguageProgram RoutineCallPrograms[] = {
      "function apply(g, int n) { int s = 0; print \"x\"; for (int i = 0; i < n; i++) s = s + g(i) + twice(i); return s; }\n"
      "print apply(sq, 50), apply(twice, 50);",
      "x\n19668\nx\n4900\n"},
+    // `var f = ops[k]; f(x, y)`: the routine changes at every turn, at the top level and in a
+    // routine's loop; elements holding a routine counting into a global, one giving a text, an
+    // element replaced midway and a number (the call fails at its line); a variable holding an
+    // object the loop's first read puts a routine over (the object lives on as the rows leave it).
+    {"RoutinesPickedFromAnArrayInTurn",
+     "int before = ScriptObjectListCount();\n"
+     "function add(a, b) { return a + b; }\nfunction sub(a, b) { return a - b; }\nfunction mul(a, b) { return a * b; }\n"
+     "int seen = 0; function noted(a, b) { seen++; return a + b + 1; }\nfunction named(a, b) { return \"t\"; }\n"
+     "class P { int v = 1; }\n"
+     "var ops = [add, sub, mul]; int acc = 0;\n"
+     "for (int i = 0; i < 40; i++) { var f = ops[i % 3]; acc = f(acc, (i & 7) + 1) & 65535; }\n"
+     "print acc;\n"
+     "function fold(t, int n) { int s = 1; for (int i = 0; i < n; i++) { var g = t[i % t.length]; s = g(s, i) % 10007; if (i == 20) t[1] = sub; } return s; }\n"
+     "print fold([add, mul, add], 50), fold([mul, noted, add], 30), seen;\n"
+     "var last = 0; var texts = [add, named, sub];\n"
+     "for (int i = 0; i < 20; i++) { var f = texts[i % 3]; last = f(i, 2); }\n"
+     "print last;\n"
+     "var h = new P(); var keep = h;\n"
+     "for (int i = 0; i < 20; i++) { h = ops[i % 2]; acc = h(acc, i); }\n"
+     "keep = null;\n"
+     "print acc, ScriptObjectListCount() - before;\n"
+     "var bad = [add, sub, add, 7];\n"
+     "for (int i = 0; i < 40; i++) { var f = bad[i % 4]; acc = f(acc, 1); }",
+     "47785\n7634\n3890\n7\nt\n47775\n3\nerror@21: Property \"f\" not found\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RoutineCalls, CompiledLoopsTest, ::testing::ValuesIn(RoutineCallPrograms),
