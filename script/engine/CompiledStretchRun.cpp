@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "script/engine/Code.h"
+#include "script/engine/CompiledFieldWrites.h"
 #include "script/engine/CompiledFields.h"
 #include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledElements.h"
@@ -208,7 +209,8 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     if (!LoadRegisters(FCells, table, at, r, copies) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
         (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)) ||
-        (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)))
+        (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)) ||
+        (!FFieldWrites.empty() && !WrittenReferencesHoldCells(FFieldWrites, table)))
         return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
@@ -237,8 +239,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ReadArrayLength, &&TextMember,
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
+        &&MoveObjectElement, &&BindObjectReference, &&WriteIntegerObjectField, &&WriteRealObjectField, &&HaltOrNop,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::TextJoin) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::HaltOrNop) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -371,7 +374,7 @@ ToReal: R.D = A.I; GO_ON;
 Move: R = A; GO_ON;
 Loop:
     if (StopAskedFromOutside(terminated)) {
-        StoreRegisters(FCells, table, at, r);
+        LeaveCells(table, at, r);
         return {op->Row, false};  // the row the jump goes to
     }
     JUMP;
@@ -582,11 +585,41 @@ TextJoin: {
     R.P = own;
     GO_ON;
 }
+// The element's object goes into R as the assignment puts it (a plain live object, counted).
+MoveObjectElement: {
+    Variant* e = ElementInRange(B.P, A.I);
+    if (!e || e->VType != varScriptObject || !IsCopiedObjectValue(*e) || !MoveObjectCounted(*e, *static_cast<const Variant*>(R.P)))
+        goto Miss;
+    R.P = e;
+    at[std::size_t(op->Next)] = e;
+    GO_ON;
+}
+BindObjectReference: {
+    const TStretchFieldWrite& write = FFieldWrites[std::size_t(op->Next)];
+    TZOVOrovuzObject* object = RegisterObject(*static_cast<const Variant*>(A.P));
+    if (!BindsForWrite(object, FRows[std::size_t(write.PutRow - FFirst)])) goto Miss;
+    r[write.Slot].P = object;
+    GO_ON;
+}
+// The number goes over the number the field holds, through the object the reference's register
+// bound (none: the rows bind it).
+#define WRITE_OBJECT_FIELD(code, bits)                                                                  \
+    {                                                                                                   \
+        const TStretchFieldWrite& write = FFieldWrites[std::size_t(op->Next)];                          \
+        const TVOVCodeRec& put = FRows[std::size_t(write.PutRow - FFirst)];                             \
+        if (!PutNativeElement(NumberFieldCell(A.P, put, write.NameIndex), (code), (bits))) goto Miss; \
+    }                                                                                                   \
+    GO_ON
+WriteIntegerObjectField: WRITE_OBJECT_FIELD(varInteger, static_cast<std::uint32_t>(R.I));
+WriteRealObjectField: WRITE_OBJECT_FIELD(varDouble, std::bit_cast<std::uint64_t>(R.D));
+HaltOrNop:
+    if (code.StaticInitRun) goto Miss;
+    GO_ON;
 Miss:
-    StoreRegisters(FCells, table, at, r);
+    LeaveCells(table, at, r);
     return {op->Row, true};
 Leave:
-    StoreRegisters(FCells, table, at, r);
+    LeaveCells(table, at, r);
     return {op->Row, false};
 #undef GO_ON
 #undef JUMP
@@ -600,4 +633,10 @@ Leave:
 #undef PREPARED_ROUTINE_CALL
 #undef WRITE_ELEMENT
 #undef TEXTS_COMPARED
+#undef WRITE_OBJECT_FIELD
+}
+
+void TCompiledStretch::LeaveCells(TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) const {
+    StoreRegisters(FCells, table, at, slots);
+    if (!FFieldWrites.empty()) BindWrittenReferences(FFieldWrites, table, slots);
 }

@@ -44,16 +44,19 @@ void TVOVCode::RememberFieldWrite(const TZOVOrovuzObject& object, const TVOVMemb
     RememberSlotPlace(row, record, member, object.PropertyList, slot);
 }
 
+TVOVProperty* RememberedWriteSlot(const TVOVCodeRec& row, TZOVOrovuzObject* object, std::int32_t nameIndex) {
+    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != row.Arg1Cache || !FindsSlotsByList(*object)) return nullptr;
+    TVOVProperty* slot = SlotAtPlace(object->PropertyList, row.Arg2Cache, nameIndex, reinterpret_cast<const TVOVMemberRec*>(row.ResCache));
+    return slot && IsPlainWrittenField(*slot) ? slot : nullptr;
+}
+
 // False when the row must run as emitted.
 bool TVOVCode::WriteRememberedField(const TVOVCodeRec& row) {
     if (!Optimization || Upcase || row.Arg2 != 1) return false;
     const TVOVSymbolRec& reference = FSymbolTable.Rec(row.Arg1);
     const Variant* held = GetTerminal(reference.Addr);
-    TZOVOrovuzObject* object = held ? LiveScriptObject(*held) : nullptr;
-    if (!object || reinterpret_cast<std::intptr_t>(object->ClassRec) != row.Arg1Cache || !FindsSlotsByList(*object)) return false;
-    TVOVProperty* slot =
-        SlotAtPlace(object->PropertyList, row.Arg2Cache, reference.NameIndex, reinterpret_cast<const TVOVMemberRec*>(row.ResCache));
-    if (!slot || !IsPlainWrittenField(*slot)) return false;
+    TVOVProperty* slot = RememberedWriteSlot(row, held ? LiveScriptObject(*held) : nullptr, reference.NameIndex);
+    if (!slot) return false;
     *slot->PTerminalValue() = PopValue();
     ++N;
     return true;

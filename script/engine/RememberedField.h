@@ -31,3 +31,9 @@ inline const TVOVProperty* RememberedFieldSlot(TVOVSymbolTable& table, std::int3
 // object of a script class with no host instance behind it (an array, a function value or a host
 // object is indexed, called or read by the call row in its own way).
 bool IsPlainLiveObject(const Variant& value);
+
+struct TVOVCodeRec;
+
+// The slot a PUT PROPERTY row that remembers a field write stores into on `object` (null for
+// none), the reference symbol named `nameIndex`: null when the row would write the named way.
+TVOVProperty* RememberedWriteSlot(const TVOVCodeRec& row, TZOVOrovuzObject* object, std::int32_t nameIndex);
