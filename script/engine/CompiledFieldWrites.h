@@ -23,6 +23,14 @@ class TZOVOrovuzObject;
 bool FieldWriteAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t n, std::int32_t first, std::int32_t last,
                   TStretchFieldWrite& write);
 
+// Whether rows n and n + 1 read a field of the object a variable holds in one step into a member
+// reference that the same statement binds again and writes through after its value's rows
+// (`p.x += v`); gives the binding row (0 for none), the write's words in `write` and the read's in
+// `read` (all but their registers). A miss anywhere in the statement runs it again from n: the
+// value rows take no jump and write nothing a row of theirs read before.
+std::int32_t CompoundWriteAt(const TVOVCode& code, TVOVSymbolTable& table, std::int32_t n, std::int32_t first, std::int32_t last,
+                             TStretchFieldWrite& write, TStretchElementField& read);
+
 // At a run's entry: whether each written reference still has a cell of its own, which binding it
 // again fills without making one (a first cell may move the value memory).
 bool WrittenReferencesHoldCells(const std::vector<TStretchFieldWrite>& writes, TVOVSymbolTable& table);

@@ -788,9 +788,12 @@ struct TCompiledStretch::TBuilder {
     bool TranslateFieldWriteReference(std::int32_t n) {
         TStretchFieldWrite write;
         if (RunAgainOnMiss || !FieldWriteAt(Code, Table, n, S.FFirst, S.FLast, write)) return false;
-        const std::size_t cells = S.FCells.size();
         const int holder = ObjectRegister(Code.Row(n).Arg1);
-        if (holder < 0) return false;
+        return holder >= 0 && EmitFieldWriteBinding(write, holder, n);
+    }
+
+    bool EmitFieldWriteBinding(TStretchFieldWrite write, int holder, std::int32_t n) {
+        const std::size_t cells = S.FCells.size();
         std::size_t k = 0;
         while (k < S.FFieldWrites.size() && S.FFieldWrites[k].PutRow != write.PutRow) ++k;
         if (k == S.FFieldWrites.size()) {
@@ -802,6 +805,66 @@ struct TCompiledStretch::TBuilder {
         Emit(C::BindObjectReference, holder, 0, -1, n);
         S.FOps.back().Next = std::int32_t(k);
         return true;
+    }
+
+    // `p.x += v` (or `p.x = p.x + v` read through the one reference): the field read, the value's
+    // rows, the binding and the write, as the operations of one statement that leave for the rows at
+    // its first row, from where they run it all again; the reference's cell keeps what the rows
+    // left there until the run binds it at the way out.
+    bool TranslateCompoundFieldWrite(std::int32_t n) {
+        TStretchFieldWrite write;
+        TStretchElementField read;
+        const std::int32_t bind = RunAgainOnMiss ? 0 : CompoundWriteAt(Code, Table, n, S.FFirst, S.FLast, write, read);
+        if (bind == 0) return false;
+        const std::size_t cells = S.FCells.size();
+        const std::size_t ops = S.FOps.size();
+        const int holder = ObjectRegister(read.Read.Holder);
+        const TVOVProperty* slot = holder < 0 ? nullptr : RememberedFieldSlot(Table, read.Read.Holder, read.Read.Field, read.NameIndex);
+        TNativeType type;
+        if (!slot || slot->IsStatic() || !NativeTypeOf(*slot->PTerminalValue(), type) || type == TNativeType::Boolean)
+            return TakeBackCells(cells);
+        const int r = BoundRegister(read.Read.Reference, type);
+        if (r < 0) return TakeBackCells(cells);
+        const bool made = std::size_t(r) >= cells;
+        read.Read.Result = std::uint16_t(r);
+        S.FBoundReads.push_back(read);
+        Emit(type == TNativeType::Real ? C::ReadRealBoundField : C::ReadIntegerBoundField, holder, 0, r, n);
+        S.FOps.back().Next = std::int32_t(S.FBoundReads.size() - 1);
+        RunAgainOnMiss = true;
+        bool translated = true;
+        for (std::int32_t k = n + 2; k < bind && translated;) {
+            StandsUntil = k;
+            translated = IsPadding(Code.Row(k)) || Translate(Code.Row(k), k);
+            k = StandsUntil + 1;
+        }
+        RunAgainOnMiss = false;
+        std::int32_t push = write.PutRow - 1;
+        while (Code.Row(push).Op == OP_NOP) --push;
+        if (!translated || !EmitFieldWriteBinding(write, holder, bind) || !TranslateFieldWrite(push)) {
+            // A register made here stays (later ones may follow it), found by no row.
+            if (made) S.FCells[std::size_t(r)] = {0, false, TNativeType::Scratch};
+            S.FBoundReads.pop_back();
+            S.FOps.resize(ops);
+            JumpRows.resize(ops);
+            return false;
+        }
+        for (std::size_t k = ops; k < S.FOps.size(); ++k) S.FOps[k].Row = n;
+        StandsUntil = write.PutRow;
+        return true;
+    }
+
+    // The register a compound write's read fills, found by the rows of its value through the
+    // reference's cell, which it never loads nor stores (a copy of the statement's rows shares it).
+    int BoundRegister(std::int32_t ref, TNativeType type) {
+        const bool byId = S.FInRoutine;
+        const std::intptr_t word = byId ? ref : reinterpret_cast<std::intptr_t>(Table.Entry(ref).Addr);
+        for (std::size_t k = 0; k < S.FCells.size(); ++k) {
+            const TStretchCell& cell = S.FCells[k];
+            if (cell.Word == word && cell.ById == byId) return cell.Bound && cell.Type == type ? int(k) : -1;
+        }
+        if (S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({word, byId, type, false, false, false, false, true});
+        return int(S.FCells.size()) - 1;
     }
 
     // The push of a field write's number and its PUT PROPERTY row, through a reference bound above.
@@ -1136,8 +1199,8 @@ struct TCompiledStretch::TBuilder {
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
         if (row.Op == OP_CREATE_REF)
-            return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateTextMember(n) ||
-                   TranslateFieldWriteReference(n) || TranslateMethodCall(n);
+            return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateCompoundFieldWrite(n) || TranslateObjectFieldRead(n) ||
+                   TranslateTextMember(n) || TranslateFieldWriteReference(n) || TranslateMethodCall(n);
         if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n) || TranslateTextAssign(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);

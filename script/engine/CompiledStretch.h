@@ -111,6 +111,9 @@ enum class TStretchCode : std::uint8_t {
     // The end of a global's initialiser inside the loop, which stops a static initialisation run
     // there (the rows stop it) and is passed by any other.
     HaltOrNop,
+    // A field of the object the Object register A holds read into R for a write through the same
+    // reference (Next: its entry in the bound reads).
+    ReadIntegerBoundField, ReadRealBoundField,
 };
 
 struct TStretchOp {
@@ -141,6 +144,8 @@ struct TStretchCell {
     bool Lent = false;
     bool Fresh = false;
     bool Copies = false;
+    // The cell of a member reference a field write binds at the way out: never loaded nor stored.
+    bool Bound = false;
 };
 
 // A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the
@@ -356,6 +361,7 @@ private:
     std::vector<TStretchRealCall> FRealCalls;
     std::vector<TStretchTextMember> FTextMembers;
     std::vector<TStretchFieldWrite> FFieldWrites;
+    std::vector<TStretchElementField> FBoundReads;  // field reads through a reference a write binds
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

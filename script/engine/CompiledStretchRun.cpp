@@ -95,7 +95,7 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
             if (!at[k] || (SeenBefore(seen, at[k]) && SharesACell(at, k))) return false;
             continue;
         }
-        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held) continue;
+        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held || cell.Bound) continue;
         if (cell.Lent) {
             if (!BorrowsElementNow(table, static_cast<std::int32_t>(cell.Word))) return false;
             continue;
@@ -127,7 +127,7 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
-        if (!cell.Written || cell.Type == TNativeType::Scratch) continue;
+        if (!cell.Written || cell.Type == TNativeType::Scratch || cell.Bound) continue;
         if (cell.Copies) {
             if (slots[k].P) CopyCell(*at[k], *static_cast<const Variant*>(slots[k].P));
             continue;
@@ -240,8 +240,9 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
         &&MoveObjectElement, &&BindObjectReference, &&WriteIntegerObjectField, &&WriteRealObjectField, &&HaltOrNop,
+        &&ReadIntegerBoundField, &&ReadRealBoundField,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::HaltOrNop) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::ReadRealBoundField) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -615,6 +616,15 @@ WriteRealObjectField: WRITE_OBJECT_FIELD(varDouble, std::bit_cast<std::uint64_t>
 HaltOrNop:
     if (code.StaticInitRun) goto Miss;
     GO_ON;
+#define READ_BOUND_FIELD(code, value)                                                                                       \
+    {                                                                                                                      \
+        const Variant* field = FieldCellOf(RegisterObject(*static_cast<const Variant*>(A.P)), FBoundReads[std::size_t(op->Next)]); \
+        if (!field || field->VType != (code)) goto Miss;                                                                   \
+        R.value;                                                                                                           \
+    }                                                                                                                      \
+    GO_ON
+ReadIntegerBoundField: READ_BOUND_FIELD(varInteger, I = field->VInteger);
+ReadRealBoundField: READ_BOUND_FIELD(varDouble, D = field->VDouble);
 Miss:
     LeaveCells(table, at, r);
     return {op->Row, true};
@@ -634,6 +644,7 @@ Leave:
 #undef WRITE_ELEMENT
 #undef TEXTS_COMPARED
 #undef WRITE_OBJECT_FIELD
+#undef READ_BOUND_FIELD
 }
 
 void TCompiledStretch::LeaveCells(TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) const {

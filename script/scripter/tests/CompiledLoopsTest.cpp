@@ -881,6 +881,21 @@ const TLanguageProgram DoublesInObjectsPrograms[] = {
      "  }\n"
      "for (int i = 0; i < 10; i++) print ps[i].x;",
      "0\n5\n10\n15\n44\n25\n30\n35\n40\n45\n"},
+    // Compound writes (`p.x += v`) read the field through the reference they write through; a read
+    // meeting another kind midway sends the whole statement back to the rows.
+    {"CompoundWritesOfFields",
+     "class P { double x = 0.5; var k = 0.25; int n = 0; }\n"
+     "var ps = []; ps.length = 8;\n"
+     "for (int i = 0; i < 8; i++) { var p = new P(); p.k = i * 0.5; ps[i] = p; }\n"
+     "for (int s = 0; s < 24; s++)\n"
+     "  for (int i = 0; i < 8; i++) {\n"
+     "    var p = ps[i];\n"
+     "    if (s == 9 && i == 3) p.k = 2;\n"
+     "    if (s == 15 && i == 5) p.x = 7;\n"
+     "    p.x += p.k; p.n += i; p.x -= 0.125 * p.n;\n"
+     "  }\n"
+     "for (int i = 0; i < 8; i++) print ps[i].x, ps[i].n;",
+     "0.5\n0\n-25\n24\n-50.5\n48\n-68.5\n72\n-101.5\n96\n-83\n120\n-152.5\n144\n-178\n168\n"},
     {"FieldsAndElementsHoldingOtherValuesMidway",
      "class P { double x = 0.5; var n = 1; }\nclass Q { var n = 7; double x = 2.0; }\n"
      "var ps = []; ps.length = 12;\n"
