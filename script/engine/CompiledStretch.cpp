@@ -1326,6 +1326,10 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     for (std::int32_t n = first; n <= last;) n = builder.TranslateRow(n);
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
     builder.NoteObjects();
+    // The rows found a compound write's register by its reference's cell; a run neither loads nor
+    // stores it.
+    for (TStretchCell& cell : FCells)
+        if (cell.Bound) cell.Type = TNativeType::Scratch;
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();
 }

@@ -144,7 +144,8 @@ struct TStretchCell {
     bool Lent = false;
     bool Fresh = false;
     bool Copies = false;
-    // The cell of a member reference a field write binds at the way out: never loaded nor stored.
+    // The cell of a member reference a field write binds at the way out, whose register rows find
+    // by it while the stretch is translated: a run neither loads nor stores it (a scratch register).
     bool Bound = false;
 };
 

@@ -95,7 +95,7 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
             if (!at[k] || (SeenBefore(seen, at[k]) && SharesACell(at, k))) return false;
             continue;
         }
-        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held || cell.Bound) continue;
+        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held) continue;
         if (cell.Lent) {
             if (!BorrowsElementNow(table, static_cast<std::int32_t>(cell.Word))) return false;
             continue;
@@ -127,7 +127,7 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
     const std::size_t count = cells.size();
     for (std::size_t k = 0; k < count; ++k) {
         const TStretchCell& cell = cells[k];
-        if (!cell.Written || cell.Type == TNativeType::Scratch || cell.Bound) continue;
+        if (!cell.Written || cell.Type == TNativeType::Scratch) continue;
         if (cell.Copies) {
             if (slots[k].P) CopyCell(*at[k], *static_cast<const Variant*>(slots[k].P));
             continue;
