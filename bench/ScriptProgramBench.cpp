@@ -13,7 +13,8 @@
 // variable and remainders; and further shapes: texts searched and replaced, a hash table of
 // words, a linked list and a binary tree of objects, routines passed as arguments, a switch, the
 // maths library, mixed integer and double comparisons, finally blocks, globals written by a
-// routine, a merge sort making arrays and texts put in order. Then a million calls of a
+// routine, a merge sort making arrays and texts put in order; a switch on texts, a grid kept as an
+// array of arrays and a while (true) loop left by a break. Then a million calls of a
 // two-integer host routine from a dezA loop, through the wrapper protocol and through a typed
 // adaptor: time and allocations per call of the run (the compile apart).
 #include <benchmark/benchmark.h>
@@ -615,6 +616,82 @@ const TProgram TextInsertionSort{
     "for i = 1, 999 do local v = w[i] local j = i - 1 while j >= 0 and w[j] > v do w[j + 1] = w[j] j = j - 1 end w[j + 1] = v end\n"
     "print(w[0]) print(w[500]) print(w[999])\n"};
 
+// A switch on a text taken from an array of words, one case falling to the default.
+const TProgram SwitchOnTexts{
+    "var words = [\"add\", \"sub\", \"mul\", \"nop\", \"neg\"];\n"
+    "int acc = 1;\n"
+    "for (int i = 0; i < 300000; i++) {\n"
+    "  string w = words[i % 5];\n"
+    "  switch (w) { case \"add\": acc = acc + i; break; case \"sub\": acc = acc - 3; break; case \"mul\": acc = acc * 3; break; case \"neg\": acc = -acc; break; default: break; }\n"
+    "  acc = acc & 65535;\n"
+    "}\n"
+    "print acc;",
+    "local words = {\"add\", \"sub\", \"mul\", \"nop\", \"neg\"}\n"
+    "local acc = 1\n"
+    "for i = 0, 299999 do\n"
+    "  local w = words[i % 5 + 1]\n"
+    "  if w == \"add\" then acc = acc + i elseif w == \"sub\" then acc = acc - 3 elseif w == \"mul\" then acc = acc * 3 elseif w == \"neg\" then acc = -acc end\n"
+    "  acc = acc & 65535\n"
+    "end\n"
+    "print(acc)\n"};
+
+// Sixty generations of a 64 x 64 game of life on a wrapping grid kept as an array of row arrays,
+// read and written by two indexes.
+const TProgram LifeGrid{
+    "int n = 64;\n"
+    "var g = []; g.length = n; var h = []; h.length = n;\n"
+    "int x = 1;\n"
+    "for (int i = 0; i < n; i++) {\n"
+    "  var r = []; r.length = n; var q = []; q.length = n;\n"
+    "  for (int j = 0; j < n; j++) { x = (x * 75 + 74) % 65537; if (x % 3 == 0) r[j] = 1; else r[j] = 0; q[j] = 0; }\n"
+    "  g[i] = r; h[i] = q;\n"
+    "}\n"
+    "for (int gen = 0; gen < 60; gen++) {\n"
+    "  for (int i = 0; i < n; i++) {\n"
+    "    int u = (i + n - 1) % n; int d = (i + 1) % n;\n"
+    "    for (int j = 0; j < n; j++) {\n"
+    "      int l = (j + n - 1) % n; int r = (j + 1) % n;\n"
+    "      int c = g[u][l] + g[u][j] + g[u][r] + g[i][l] + g[i][r] + g[d][l] + g[d][j] + g[d][r];\n"
+    "      if (c == 3 || (c == 2 && g[i][j] == 1)) h[i][j] = 1; else h[i][j] = 0;\n"
+    "    }\n"
+    "  }\n"
+    "  var t = g; g = h; h = t;\n"
+    "}\n"
+    "int alive = 0;\n"
+    "for (int i = 0; i < n; i++) for (int j = 0; j < n; j++) alive = alive + g[i][j];\n"
+    "print alive;",
+    "local n = 64\n"
+    "local g, h = {}, {}\n"
+    "local x = 1\n"
+    "for i = 0, n - 1 do\n"
+    "  local r, q = {}, {}\n"
+    "  for j = 0, n - 1 do x = (x * 75 + 74) % 65537 if x % 3 == 0 then r[j] = 1 else r[j] = 0 end q[j] = 0 end\n"
+    "  g[i] = r h[i] = q\n"
+    "end\n"
+    "for gen = 1, 60 do\n"
+    "  for i = 0, n - 1 do\n"
+    "    local u, d = (i + n - 1) % n, (i + 1) % n\n"
+    "    for j = 0, n - 1 do\n"
+    "      local l, r = (j + n - 1) % n, (j + 1) % n\n"
+    "      local c = g[u][l] + g[u][j] + g[u][r] + g[i][l] + g[i][r] + g[d][l] + g[d][j] + g[d][r]\n"
+    "      if c == 3 or (c == 2 and g[i][j] == 1) then h[i][j] = 1 else h[i][j] = 0 end\n"
+    "    end\n"
+    "  end\n"
+    "  g, h = h, g\n"
+    "end\n"
+    "local alive = 0\n"
+    "for i = 0, n - 1 do for j = 0, n - 1 do alive = alive + g[i][j] end end\n"
+    "print(alive)\n"};
+
+// A while (true) loop left by a break, one turn in three passed by a continue.
+const TProgram WhileTrueBreak{
+    "int i = 0; int s = 0;\n"
+    "while (true) { i++; if (i >= 3000000) break; if (i % 3 == 0) continue; s = (s + i) & 65535; }\n"
+    "print s;",
+    "local i, s = 0, 0\n"
+    "while true do i = i + 1 if i >= 3000000 then break end if i % 3 ~= 0 then s = (s + i) & 65535 end end\n"
+    "print(s)\n"};
+
 // The ratios of the programs run so far, for their median.
 std::vector<double>& Ratios() {
     static std::vector<double> ratios;
@@ -800,6 +877,9 @@ BENCHMARK_CAPTURE(ProgramBesideLua, TryFinally200K, TryFinally)->Iterations(3)->
 BENCHMARK_CAPTURE(ProgramBesideLua, GlobalsInARoutine500K, GlobalsInARoutine)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, MergeSort2000, MergeSort)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProgramBesideLua, TextInsertionSort1000, TextInsertionSort)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, SwitchOnTexts300K, SwitchOnTexts)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, LifeGrid64, LifeGrid)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProgramBesideLua, WhileTrueBreak3M, WhileTrueBreak)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MedianRatio)->Iterations(1);
 BENCHMARK(HostCallsThroughTheWrapper)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HostCallsThroughTheTypedAdaptor)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,9 @@
 
 #include <map>
 #include <mutex>
-#include <unordered_map>
 #include <unordered_set>
 
+#include "framework/core/AddressSerials.h"
 #include "framework/core/ClassRegistry.h"
 #include "framework/core/Identifiers.h"
 #include "framework/platform/Modules.h"
@@ -14,7 +14,7 @@ namespace {
 // Objects may be created on worker threads (script engine, grep), so the registries are locked.
 struct Registries {
     std::mutex Lock;
-    std::unordered_map<const void*, std::uint64_t> LiveObjects;  // address -> serial number
+    TAddressSerials LiveObjects;
     std::uint64_t NextSerial = 1;
     std::unordered_set<const void*> Classes;
     std::map<std::string, TClass> ClassesByName;
@@ -47,13 +47,13 @@ bool TClassInfo::InheritsFrom(TClass ancestor) const {
 TObject::TObject() {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);
-    r.LiveObjects.emplace(this, r.NextSerial++);
+    r.LiveObjects.Insert(this, r.NextSerial++);
 }
 
 TObject::~TObject() {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);
-    r.LiveObjects.erase(this);
+    r.LiveObjects.Erase(this);
 }
 
 const TClassInfo& TObject::StaticClass() {
@@ -115,20 +115,19 @@ TClass FindClass(std::string_view name) {
 std::uint64_t LiveObjectSerial(const void* address) {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);
-    auto found = r.LiveObjects.find(address);
-    return found == r.LiveObjects.end() ? 0 : found->second;
+    return r.LiveObjects.Find(address);
 }
 
 bool IsLiveObject(const void* address) {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);
-    return r.LiveObjects.count(address) != 0;
+    return r.LiveObjects.Contains(address);
 }
 
 std::size_t LiveObjectCount() {
     Registries& r = TheRegistries();
     std::lock_guard guard(r.Lock);
-    return r.LiveObjects.size();
+    return r.LiveObjects.Size();
 }
 
 std::vector<TClass> KnownClasses() {

@@ -17,7 +17,7 @@ TVOVArray* TVOVCode::LengthRowArray(const TVOVCodeRec& row) {
     const Variant* held = GetTerminal(FSymbolTable.Rec(row.Arg1).Addr);
     TVOVArray* array = held ? PlainArrayHeld(*held) : nullptr;
     // A class derived from the array may publish a length of its own.
-    if (!array || array->ClassType() != &TVOVArray::StaticClass()) return nullptr;
+    if (!array || !HasArrayClass(*array)) return nullptr;
     if (FPublishedRows.Find(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), array->ClassType()) != length) return nullptr;
     const TZOVOrovuzObject* object = LiveScriptObject(*held);
     return object->IsImported() && !object->IsForbiddenInstance(*array) ? array : nullptr;

@@ -4,6 +4,7 @@
 
 #include "script/engine/Code.h"
 #include "script/engine/ClassKinds.h"
+#include "script/engine/ClassRecords.h"
 #include "script/engine/CompiledRoutine.h"
 #include "script/engine/EngineHeapObjects.h"
 #include "script/engine/ReferenceBinding.h"
@@ -197,7 +198,8 @@ bool TVOVCode::CallCompiledMethod(const TVOVCodeRec& row, std::int32_t method, T
     if (index < 0) return false;
     const TCompiledRoutine& routine = FCompiled->Routine(index);
     // A constructor's call gives the object, never a register's value.
-    if (!FitsMethodCall(routine, row.Arg2, row.Res > 0 && !routine.GivesReceiver, object.ClassRec)) return false;
+    if (!FitsMethodCall(routine, row.Arg2, row.Res > 0 && !routine.GivesReceiver, object.ClassRec) || !MayCallCompiled(routine, FSymbolTable))
+        return false;
     TVOVProperty* slots[TCompiledRoutine::kMaxRegisters];
     const auto fieldCount = routine.Fields.size();
     std::uint64_t unbound = 0;  // by field: its reference is bound to this object once the call is done
@@ -243,7 +245,7 @@ bool TVOVCode::RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t i
     if (!RunCompiled(index, inputs, value, pushed)) return false;
     for (std::size_t k = 0; k < fieldCount; ++k)
         PutIntegerCell(*fields[k], FCompiled->LastRegister(routine.Params + static_cast<std::int32_t>(k)));
-    if (fieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
+    if (fieldCount > 0 || !routine.CalledMethods.empty()) FAccessBoxes.Forget();  // what the rows binding a name do
     return true;
 }
 
@@ -260,4 +262,19 @@ void TVOVCode::BindFields(const TCompiledRoutine& routine, std::uint64_t unbound
 bool TVOVCode::BindsOutsideTheFrame(std::int32_t id, std::int32_t sub) const {
     const TVOVSymbolRec& rec = FSymbolTable.Rec(id);
     return rec.Level != sub && (rec.Kind == KindREF || rec.Kind == KindVAR) && rec.Addr && rec.Addr != &Undefined;
+}
+
+// A host may register and unregister members, and a method's function value may go, between the
+// calls the rows hand over: each looks again at what a method's names found when it was compiled.
+bool CalledMethodsHold(const TCompiledRoutine& routine, const TVOVSymbolTable& table) {
+    const TVOVClassRec* record = routine.Class;
+    if (!record || record->MemberList.Count() != routine.MemberCount || record->MemberList.Generation() != routine.MemberGeneration ||
+        ClassLinesGeneration.load(std::memory_order_relaxed) != routine.LinesGeneration)
+        return false;
+    for (const TCompiledRoutine::TCalledMethod& called : routine.CalledMethods) {
+        const Variant* cell = GetTerminal(table.Rec(called.Method).Addr);
+        const TVOVDelegate* delegate = cell ? LiveRoutineDelegate(*cell) : nullptr;
+        if (!delegate || delegate->MethodDef || delegate->SubID != called.Sub || delegate->HostIndex != called.Entry) return false;
+    }
+    return true;
 }

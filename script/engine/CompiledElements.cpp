@@ -228,6 +228,24 @@ std::int32_t ElementFieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, co
     return CopyingCell(table, rows.Result) ? reference + 1 : 0;
 }
 
+std::int32_t InnerElementRowsAt(const TVOVCode& code, TVOVSymbolTable& table, const TElementRows& outer, std::int32_t first,
+                                std::int32_t last, TElementRows& inner) {
+    // The inner index is mostly computed after the outer read (`g[r + 1][c - 1]`), in a few rows.
+    constexpr int kIndexRows = 8;
+    if (outer.Value != 0 || outer.Lends || outer.Passes) return 0;
+    std::int32_t push = AfterPadding(code, outer.End, last);
+    for (int rows = 0; push <= last && !IsPreparedPush(code.Row(push)); push = AfterPadding(code, push, last)) {
+        const TVOVCodeRec& row = code.Row(push);
+        if (++rows > kIndexRows || row.Op == FOP_PUSH || row.Op == OP_PUSH || !MayComputeAValue(row) || Names(row, outer.Result))
+            return 0;
+    }
+    if (push > last || !ElementRowsAt(code, push, first, last, inner) || inner.Array != outer.Result) return 0;
+    if (JumpsInto(code, first, last, outer.End + 1, push)) return 0;
+    for (std::int32_t n = first; n <= last; ++n)
+        if (n != outer.End && (n < push || n > inner.End) && Names(code.Row(n), outer.Result)) return 0;
+    return CopyingCell(table, outer.Result) ? push : 0;
+}
+
 Variant* CopyingCell(TVOVSymbolTable& table, std::int32_t id) {
     if (id <= 0 || id > table.Card()) return nullptr;
     const TVOVSymbolRec& entry = table.Entry(id);

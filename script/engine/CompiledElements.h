@@ -44,6 +44,12 @@ bool ElementRowsAt(const TVOVCode& code, std::int32_t n, std::int32_t first, std
 // call row, 0 for none.
 std::int32_t ElementFieldReadAt(const TVOVCode& code, TVOVSymbolTable& table, const TElementRows& rows, std::int32_t first,
                                 std::int32_t last, TStretchElementField& read);
+// Whether the rows after an element read (`outer`, a copying read of `g[i]`) are an element
+// access on its result (`g[i][j]`, read or written), its rows in `inner`, after at most a few
+// rows computing its index, with no jump into them and no other row in first..last naming the
+// read's result, whose cell is its own now. Gives the inner access's first row, 0 for none.
+std::int32_t InnerElementRowsAt(const TVOVCode& code, TVOVSymbolTable& table, const TElementRows& outer, std::int32_t first,
+                                std::int32_t last, TElementRows& inner);
 // Whether a copying register's symbol has a cell of its own now, as a copy from the read row
 // leaves it, which the register may then take.
 Variant* CopyingCell(TVOVSymbolTable& table, std::int32_t id);

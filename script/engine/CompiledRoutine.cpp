@@ -171,12 +171,21 @@ private:
         TZOVOrovuzObject* Receiver = nullptr;
         std::int32_t WithTop = 0;
         bool Evaluated = false;
+        // The names its EVAL WITH rows bind to methods of this, and the methods' indexes.
+        std::vector<std::pair<std::int32_t, std::int32_t>> MethodNames;
         TCompiledRoutine Out;
     };
 
     std::int32_t CompileInto(std::vector<std::int32_t>& state, TRoutineState& s);
     bool Translate(TRoutineState& s);
     bool PlaceFields(TRoutineState& s);
+    bool PlaceCalledMethod(TRoutineState& s, std::int32_t n, const TVOVMemberRec& found);
+    bool PlaceDirectMethodCall(TRoutineState& s, const TVOVCodeRec& row);
+    bool AddCalledMethod(TRoutineState& s, std::int32_t name, std::int32_t method, std::int32_t sub, std::int32_t entry);
+    bool AddField(TRoutineState& s, std::int32_t id);
+    std::optional<std::int32_t> CalledMethod(const TRoutineState& s, std::int32_t id) const;
+    bool TranslateMethodCall(TRoutineState& s, const TVOVCodeRec& row, std::int32_t index);
+    bool InFrame(std::int32_t sub, std::int32_t id) const;
     bool TranslateScopeRow(TRoutineState& s, const TVOVCodeRec& row, std::int32_t op);
     bool TranslateRow(TRoutineState& s, std::int32_t n);
     bool TranslateCall(TRoutineState& s, const TVOVCodeRec& row);
@@ -330,17 +339,144 @@ bool TRoutineTranslator::PlaceFields(TRoutineState& s) {
     s.Out.Class = record;
     for (std::int32_t n = s.First; n <= s.Last; ++n) {
         const TVOVCodeRec& row = FCode.Row(n);
+        if (*EmittedOperation(row) == OP_CALL && !PlaceDirectMethodCall(s, row)) return false;
         if (*EmittedOperation(row) != OP_EVAL_WITH) continue;
         const std::int32_t id = row.Res;
-        if (std::find(s.Out.Fields.begin(), s.Out.Fields.end(), id) != s.Out.Fields.end()) continue;
-        if (id <= 0 || id > FTable.Card() || static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return false;
-        if (!IsPlainInstanceField(record->FindMember(FTable.GetNameIndex(id), maAny, false))) return false;
-        if (!FTable.MemberSlot(id, *s.Receiver)) return false;
-        s.Out.Fields.push_back(id);
-        s.Symbols.push_back(id);
-        s.Kinds.push_back(TValueKind::Integer);
-        s.Written.push_back(false);
+        if (std::find(s.Out.Fields.begin(), s.Out.Fields.end(), id) != s.Out.Fields.end() || CalledMethod(s, id)) continue;
+        if (id <= 0 || id > FTable.Card()) return false;
+        const TVOVMemberRec* member = record->FindMember(FTable.GetNameIndex(id), maAny, false);
+        if (member && member->ID > 0 && FTable.GetKind(member->ID) == KindSUB) {
+            if (!PlaceCalledMethod(s, n, *member)) return false;
+            continue;
+        }
+        if (!IsPlainInstanceField(member) || !AddField(s, id)) return false;
     }
+    return true;
+}
+
+bool TRoutineTranslator::AddField(TRoutineState& s, std::int32_t id) {
+    if (std::find(s.Out.Fields.begin(), s.Out.Fields.end(), id) != s.Out.Fields.end()) return true;
+    if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters || !FTable.MemberSlot(id, *s.Receiver)) return false;
+    s.Out.Fields.push_back(id);
+    s.Symbols.push_back(id);
+    s.Kinds.push_back(TValueKind::Integer);
+    s.Written.push_back(false);
+    return true;
+}
+
+// A name bound to this and called at once (a getter call aside, which the EVAL WITH row makes
+// itself) reaches the member its call row finds in the class: the overload the row names, else the
+// member of the name. A plain method there, compiled for the same class, is called compiled; its
+// fields join the caller's. The name's reference lives in the routine's frame, so nothing outside
+// the call sees it bound once the call has returned.
+bool TRoutineTranslator::PlaceCalledMethod(TRoutineState& s, std::int32_t n, const TVOVMemberRec& found) {
+    const std::int32_t id = FCode.Row(n).Res;
+    std::int32_t call = n + 1;
+    while (call <= s.Last && !(EmittedOperation(FCode.Row(call)) == OP_CALL && FCode.Row(call).Arg1 == id)) ++call;
+    if (call > s.Last || !InFrame(s.Sub, id)) return false;
+    const TVOVCodeRec& row = FCode.Row(call);
+    const TVOVMemberRec* member = &found;
+    if (row.AltID != 0 && row.AltID != member->ID)
+        if (const TVOVMemberRec* chosen = member->Owner->MemberList.GetMemberRecByID(row.AltID)) member = chosen;
+    const std::int32_t method = member->ID;
+    if (method <= 0 || method > FTable.Card() || FTable.GetKind(method) != KindSUB || member->IsStatic() ||
+        HasModifier(member->Modifiers, modPRIVATE) || member->Definition || member->IsPublished)
+        return false;
+    if (FTable.Rec(method).Count == 0 && (call != n + 1 || FCode.Row(call).Op != OP_CALL)) return false;
+    const Variant* cell = GetTerminal(FTable.Rec(method).Addr);
+    const TVOVDelegate* delegate = cell ? LiveRoutineDelegate(*cell) : nullptr;
+    if (!delegate || delegate->MethodDef || delegate->SubID <= 0 || delegate->SubID > FTable.Card()) return false;
+    return AddCalledMethod(s, id, method, delegate->SubID, delegate->HostIndex);
+}
+
+// A call row naming a method of the routine's own class calls it on this, the routine its
+// function value names (as a call of any routine finds it); other calls are TranslateCall's.
+bool TRoutineTranslator::PlaceDirectMethodCall(TRoutineState& s, const TVOVCodeRec& row) {
+    const std::int32_t id = row.Arg1;
+    if (id <= 0 || id > FTable.Card() || FTable.GetKind(id) != KindSUB || FTable.GetLevel(id) != FTable.GetLevel(s.Sub)) return true;
+    const std::int32_t method = row.AltID != 0 ? row.AltID : id;
+    if (method <= 0 || method > FTable.Card() || TVOVSymbolTable::TypeSubOf(FTable.Rec(method)) != tsMethod) return true;
+    const auto callee = Callee(row);
+    if (!callee) return false;
+    const auto known = CalledMethod(s, id);
+    if (known) return FRoutines.Routine(*known).Sub == callee->first && FRoutines.Routine(*known).Entry == callee->second;
+    return AddCalledMethod(s, id, method, callee->first, callee->second);
+}
+
+// Method `method` (routine `sub` entered at `entry`), called through `name`: compiled for the
+// receiver's class, its fields join the routine's.
+bool TRoutineTranslator::AddCalledMethod(TRoutineState& s, std::int32_t name, std::int32_t method, std::int32_t sub, std::int32_t entry) {
+    std::vector<std::int32_t>& state = FRoutines.FMethodState;
+    const std::int32_t known = static_cast<std::size_t>(sub) < state.size() ? state[static_cast<std::size_t>(sub)] : 0;
+    std::int32_t index = known - 1;
+    if (sub != s.Sub || entry != s.First) {
+        // One still being translated calls back into its caller: its fields are not known yet.
+        if (known > 0 && FRoutines.Routine(known - 1).Steps.empty()) return false;
+        index = CompileMethod(sub, entry, *s.Receiver);
+        if (index < 0) return false;
+        const TCompiledRoutine callee = FRoutines.Routine(index);
+        if (callee.Class != s.Out.Class || callee.GivesReceiver || callee.HoldsObjects || callee.Mixed || !callee.Globals.empty())
+            return false;
+        for (const std::int32_t field : callee.Fields)
+            if (!AddField(s, field)) return false;
+        for (const TCompiledRoutine::TCalledMethod& called : callee.CalledMethods) s.Out.CalledMethods.push_back(called);
+    }
+    s.Out.CalledMethods.push_back({method, sub, entry});
+    const TVOVClassRec* record = s.Out.Class;
+    s.Out.MemberCount = record->MemberList.Count();
+    s.Out.MemberGeneration = record->MemberList.Generation();
+    s.Out.LinesGeneration = ClassLinesGeneration.load(std::memory_order_relaxed);
+    s.MethodNames.emplace_back(name, index);
+    return true;
+}
+
+std::optional<std::int32_t> TRoutineTranslator::CalledMethod(const TRoutineState& s, std::int32_t id) const {
+    for (const auto& [name, index] : s.MethodNames)
+        if (name == id) return index;
+    return std::nullopt;
+}
+
+bool TRoutineTranslator::InFrame(std::int32_t sub, std::int32_t id) const {
+    for (std::int32_t k = FTable.Rec(sub).Next; k > 0 && k <= FTable.Card(); k = FTable.Rec(k).Next)
+        if (k == id) return true;
+    return false;
+}
+
+// A method of this called with integer arguments; its fields' registers follow them, the caller's
+// registers of the same fields.
+bool TRoutineTranslator::TranslateMethodCall(TRoutineState& s, const TVOVCodeRec& row, std::int32_t index) {
+    const bool self = FRoutines.Routine(index).Sub == s.Sub && FRoutines.Routine(index).Entry == s.First;
+    const std::int32_t sub = self ? s.Sub : FRoutines.Routine(index).Sub;
+    const std::vector<std::int32_t> fields = self ? s.Out.Fields : FRoutines.Routine(index).Fields;
+    const std::int32_t count = row.Arg2;
+    if (count != FTable.Rec(sub).Count || count < 0 || static_cast<std::size_t>(count) > s.Pushes.size()) return false;
+    std::int32_t res = -1;
+    if (row.Res != 0) {
+        const auto kind = ResultKind(s, sub, index);
+        const auto target = kind ? Target(s, row.Res, *kind) : std::nullopt;
+        if (!target) return false;
+        res = *target;
+    }
+    const auto first = static_cast<std::int32_t>(s.Out.Arguments.size());
+    for (std::size_t k = s.Pushes.size() - static_cast<std::size_t>(count); k < s.Pushes.size(); ++k) {
+        const TOperand value = s.Pushes[k].Value;
+        TValueKind kind = value.Kind;
+        if (kind == TValueKind::Unknown) {
+            TValueKind& held = s.Kinds[static_cast<std::size_t>(value.Register)];
+            if (held == TValueKind::Unknown) held = TValueKind::Integer;
+            kind = held;
+        }
+        if (kind != TValueKind::Integer) return false;
+        s.Out.Arguments.push_back(value.Register);
+    }
+    for (const std::int32_t field : fields) {
+        const auto at = std::find(s.Out.Fields.begin(), s.Out.Fields.end(), field);
+        if (at == s.Out.Fields.end()) return false;
+        s.Out.Arguments.push_back(s.Out.Params + static_cast<std::int32_t>(at - s.Out.Fields.begin()));
+    }
+    s.Pushes.resize(s.Pushes.size() - static_cast<std::size_t>(count));
+    s.Out.Calls.Widen(Cost(sub, self, s.Pushes.size()));
+    Emit(s, TCompiledOp::Call, res, index, first);
     return true;
 }
 
@@ -516,6 +652,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TRoutineTranslator::Callee(
 }
 
 bool TRoutineTranslator::TranslateCall(TRoutineState& s, const TVOVCodeRec& row) {
+    if (const auto method = CalledMethod(s, row.Arg1)) return TranslateMethodCall(s, row, *method);
     if (row.Arg1 <= 0 || FTable.GetKind(row.Arg1) != KindSUB) return false;
     const auto callee = Callee(row);
     if (!callee) return false;

@@ -45,6 +45,13 @@ class TZOVOrovuzObject;
 // call starts and stored back only when it returns, so a call given up on has written nothing.
 // A constructor compiles as a method when it never returns a value of its own: its call then
 // gives the object, as the rows' return gives this.
+//
+// A method may also call methods of this: a name its EVAL WITH rows bind to this, called at once,
+// that finds a method of the class compiled the same way for the same class. The callee's fields
+// are among the caller's: a call passes their registers in and takes them back at its return, so
+// that the fields are still loaded once when the outermost call starts and stored once when it
+// returns. What the names found when compiled (the class's members and the methods' function
+// values) is looked at again before every call the rows hand over.
 
 // A register's value in a cell holding nothing that needs releasing, as the rows store it.
 inline void PutCompiledValue(Variant& cell, bool isBoolean, std::int32_t value) {
@@ -119,7 +126,7 @@ enum class TCompiledKind : std::uint8_t { Integer, Boolean, Real, Text };
 
 // Res: the register written (-1: none). Left and Right: the registers read; a jump's Right is the
 // step it goes to; a call's Left is the callee's index and its Right where its argument registers
-// start in the routine's Arguments.
+// start in the routine's Arguments (a method's field registers follow them).
 struct TCompiledStep {
     TCompiledOp Op = TCompiledOp::Return;
     std::int32_t Res = -1;
@@ -148,6 +155,18 @@ struct TCompiledRoutine {
     // whose registers follow the parameters' (null and none for a routine).
     const TVOVClassRec* Class = nullptr;
     std::vector<std::int32_t> Fields;
+    // A method's calls of methods of this, its callees' included: each method's symbol and the
+    // routine its function value named; and the class's member count and removals and the class
+    // lines' generation, under which the names found those methods.
+    struct TCalledMethod {
+        std::int32_t Method;
+        std::int32_t Sub;
+        std::int32_t Entry;
+    };
+    std::vector<TCalledMethod> CalledMethods;
+    int MemberCount = 0;
+    std::uint64_t MemberGeneration = 0;
+    std::uint64_t LinesGeneration = 0;
     // The variables of the main namespace it reads or writes, and their registers (a call's inputs
     // after the arguments and fields).
     struct TGlobal {
@@ -208,6 +227,13 @@ struct TCompiledRoutine {
 inline bool FitsMethodCall(const TCompiledRoutine& routine, std::int32_t arguments, bool takesResult,
                            const TVOVClassRec* record) {
     return routine.Class == record && arguments == routine.Params && (!takesResult || routine.Result >= 0);
+}
+
+// Whether the methods of this that method `routine` calls are still what its names found when it
+// was compiled (true for a routine calling none).
+bool CalledMethodsHold(const TCompiledRoutine& routine, const TVOVSymbolTable& table);
+inline bool MayCallCompiled(const TCompiledRoutine& routine, const TVOVSymbolTable& table) {
+    return routine.CalledMethods.empty() || CalledMethodsHold(routine, table);
 }
 
 // The compiled routines of one code, made at a routine's first cached call and forgotten when
@@ -317,6 +343,7 @@ private:
     const Variant* FieldCell(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, const TVOVCodeRec* rows) const;
     bool ObjectStep(const TCompiledRoutine& routine, const TCompiledStep& s, std::size_t base, bool outermost, const TVOVCodeRec* rows,
                     std::int32_t* r);
+    void TakeFieldsBack(const TCompiledRoutine& callee, const TReturnPoint& back, const std::int32_t* frame);
     void PassObjects(const TCompiledRoutine& callee, const std::int32_t* argument, std::size_t base, std::size_t calleeBase);
     Variant MixedResult(const TCompiledRoutine& routine, std::int32_t value) const;
     void KeepMixedResult(const TCompiledRoutine& routine, std::int32_t value, std::int32_t r);

@@ -173,6 +173,16 @@ Variant TCompiledRoutines::MixedResult(const TCompiledRoutine& routine, std::int
         if (callee.ObjectParams & (std::uint64_t{1} << k)) objects[calleeBase + static_cast<std::size_t>(k)] = objects[base + static_cast<std::size_t>(argument[k])];
 }
 
+// A method's fields go back into its caller's registers they came from, before its result.
+[[gnu::always_inline]] inline void TCompiledRoutines::TakeFieldsBack(const TCompiledRoutine& callee, const TReturnPoint& back,
+                                                                    const std::int32_t* frame) {
+    const TCompiledStep& call = back.Next[-1];
+    const std::int32_t* field = back.Routine->Arguments.data() + call.Right + callee.Params;
+    std::int32_t* r = FRegisters.data() + back.Base;
+    const auto count = static_cast<std::int32_t>(callee.Fields.size());
+    for (std::int32_t k = 0; k < count; ++k) r[field[k]] = frame[callee.Params + k];
+}
+
 // One step of a routine of doubles or texts on its registers, the first; false gives up.
 [[gnu::always_inline]] inline bool TCompiledRoutines::MixedStep(const TCompiledStep& s, std::int32_t* r) {
     namespace ops = TypedOperations;
@@ -289,7 +299,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
             }
             std::int32_t* frame = r + routine->Registers;
             const std::int32_t* argument = routine->Arguments.data() + s.Right;
-            for (std::int32_t k = 0; k < callee.Params; ++k) frame[k] = r[argument[k]];
+            for (std::int32_t k = 0; k < callee.Inputs; ++k) frame[k] = r[argument[k]];
             if constexpr (Mixed) PassObjects(callee, argument, base, calleeBase);
             PlaceConstants(callee, frame);
             FReturns[depth++] = {routine, step, base, s.Res};
@@ -315,6 +325,7 @@ bool TCompiledRoutines::RunSteps(std::int32_t index, const std::int32_t* inputs,
                 return true;
             }
             const TReturnPoint& back = FReturns[--depth];
+            if (!routine->Fields.empty()) TakeFieldsBack(*routine, back, r);
             routine = back.Routine;
             steps = routine->Steps.data();
             step = back.Next;

@@ -193,6 +193,9 @@ struct TCompiledStretch::TBuilder {
     TVOVSymbolTable& Table;
     std::vector<StretchForms::TRowForm> Forms;
     std::vector<std::int32_t> JumpRows;  // per operation: the row a jump goes to (0: none)
+    // The symbols of outer element reads being translated with the inner access after them, and
+    // the Held register each picks its inner array into.
+    std::vector<std::pair<std::int32_t, int>> InnerArrays{};
     // The last row the operation just translated stands for: a field read stands for its call
     // row too, an element access for the pushes before its row.
     std::int32_t StandsUntil = 0;
@@ -301,6 +304,8 @@ struct TCompiledStretch::TBuilder {
 
     // The Held register of the array a symbol holds, which the rows take as a plain array now.
     int ArrayRegister(std::int32_t id) {
+        for (const auto& [symbol, slot] : InnerArrays)
+            if (symbol == id) return slot;
         for (const TStretchArray& array : S.FArrays)
             if (array.Symbol == id) return array.Slot;
         if (!HeldArray(Table, id) || S.FCells.size() >= kMaxRegisters) return -1;
@@ -355,6 +360,7 @@ struct TCompiledStretch::TBuilder {
         }
         if (!e.Lends && (Table.Entry(e.Result).Kind != KindVAR || BorrowsACell(Table, e.Result))) return false;
         if (TranslateElementField(e, n, index, array)) return true;
+        if (TranslateInnerElement(e, n, index, array)) return true;
         int result = e.Lends ? LentRegister(e.Result, e.Array) : Register(e.Result, true);
         // A text copied into its own cell; one handed to a call is the call's to take.
         if (result < 0 && !e.Lends && !e.Passes) result = TextRegister(e.Result, true);
@@ -384,6 +390,51 @@ struct TCompiledStretch::TBuilder {
         S.FOps.back().Next = std::int32_t(S.FElementFields.size() - 1);
         S.FCells[std::size_t(copy)].Written = true;
         StandsUntil = call;
+        return true;
+    }
+
+    // An element read whose array is read by index next (`g[i][j]`, `g[i][j] = v`): the outer read
+    // picks the inner array into a Held register of its own, for the inner access as it
+    // translates alone; the outer read's result stays in a copying register, as the rows copy it.
+    bool TranslateInnerElement(const TElementRows& e, std::int32_t n, int index, int array) {
+        TElementRows inner;
+        const std::int32_t push = InnerElementRowsAt(Code, Table, e, S.FFirst, S.FLast, inner);
+        if (push == 0 || S.FCells.size() + 1 >= kMaxRegisters) return false;
+        const std::size_t cells = S.FCells.size();
+        const int copy = CopyingRegister(e.Result);
+        if (copy < 0) return false;
+        S.FCells.push_back({0, false, TNativeType::Held, false});
+        const int held = int(S.FCells.size()) - 1;
+        Emit(C::PickInnerArray, index, array, copy, n);
+        S.FOps.back().Next = held;
+        const std::size_t ops = S.FOps.size();
+        InnerArrays.emplace_back(e.Result, held);
+        const bool translated = TranslateIndexRows(e.End + 1, push) && TranslateElement(push);
+        InnerArrays.pop_back();
+        if (!translated) {
+            // The registers the inner access made stay (other words may name them); the copying
+            // one is left unwritten, as before.
+            S.FOps.resize(ops - 1);
+            JumpRows.resize(ops - 1);
+            if (std::size_t(copy) >= cells) S.FCells[std::size_t(copy)].Written = false;
+            return false;
+        }
+        S.FPicksArrays = true;
+        return true;
+    }
+
+    // The rows from..to - 1 between an outer element read and the inner access, computing its
+    // index: each leaves for the rows at itself, where the outer read's result is as they left it.
+    bool TranslateIndexRows(std::int32_t from, std::int32_t to) {
+        for (std::int32_t k = from; k < to;) {
+            if (IsPadding(Code.Row(k))) {
+                ++k;
+                continue;
+            }
+            StandsUntil = k;
+            if (!Translate(Code.Row(k), k)) return false;
+            k = StandsUntil + 1;
+        }
         return true;
     }
 
@@ -730,6 +781,20 @@ struct TCompiledStretch::TBuilder {
         const int r = b < 0 ? -1 : ResultRegister(row.Res, true, row.Res, TNativeType::Boolean);
         if (!Stores(r, TNativeType::Boolean)) return TakeBackCells(cells);
         Emit(IsEquality(row.Op) ? C::ObjectsEqual : C::ObjectsDiffer, a, b, r, n);
+        return true;
+    }
+
+    // `w == "add"`, `k != t` on variables and constants holding texts: the generic equality finds
+    // two texts equal byte for byte whatever the operands' declared types, with no operator of a
+    // class to call. Any other pair (a number, an object) is left to the rows.
+    bool TranslateTextEquality(const TVOVCodeRec& row, std::int32_t n) {
+        if (row.AltID != 0 || !IsValueSymbol(row.Arg1) || !IsValueSymbol(row.Arg2)) return false;
+        const std::size_t cells = S.FCells.size();
+        const int a = TextRegister(row.Arg1, true);
+        const int b = a < 0 ? -1 : TextRegister(row.Arg2, true);
+        const int r = b < 0 ? -1 : ResultRegister(row.Res, true, row.Res, TNativeType::Boolean);
+        if (!Stores(r, TNativeType::Boolean)) return TakeBackCells(cells);
+        Emit(IsEquality(row.Op) ? C::TextEqual : C::TextNotEqual, a, b, r, n);
         return true;
     }
 
@@ -1173,6 +1238,22 @@ struct TCompiledStretch::TBuilder {
         return TranslateBinary(byIds, n, {OP_DIV, TShape::Generic, 2, C::RealDivide, TNativeType::Integer});
     }
 
+    static bool IsPlainConditionalJump(std::int32_t op) {
+        return op == OP_GO_FALSE || op == OP_GO_TRUE || op == OP_GO_FALSE_EX || op == OP_GO_TRUE_EX;
+    }
+
+    // `while (true)` tests a Boolean constant, which no fast form takes: a jump always or never
+    // taken (then no operation at all), by either truth rule.
+    bool TranslateConstantJump(const TVOVCodeRec& row, std::int32_t n) {
+        const std::int32_t id = row.Arg2;
+        if (id <= 0 || id > Table.Card() || Table.Rec(id).Kind != KindCONST || row.Arg1 < 1) return false;
+        const Variant* value = GetTerminal(Table.Rec(id).Addr);
+        if (!value || value->VType != varBoolean) return false;
+        const bool jumpsWhen = row.Op == OP_GO_TRUE || row.Op == OP_GO_TRUE_EX;
+        if ((value->VBoolean != 0) == jumpsWhen) Emit(C::Jump, 0, 0, -1, n, row.Arg1);
+        return true;
+    }
+
     // A `break` goes forward out of its statement: inside the stretch a jump, after the scope rows
     // on the way, opened or closed as the rows' walk to the target does. A `continue` goes back to
     // its loop's step or test as a plain jump back; one back to a label, where the rows also cut
@@ -1201,13 +1282,14 @@ struct TCompiledStretch::TBuilder {
         if (row.Op == OP_CREATE_REF)
             return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateCompoundFieldWrite(n) || TranslateObjectFieldRead(n) ||
                    TranslateTextMember(n) || TranslateFieldWriteReference(n) || TranslateMethodCall(n);
-        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n);
+        if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n) || TranslateTextEquality(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n) || TranslateTextAssign(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
         if (IsRoutineCallRow(row)) return TranslateRoutineCall(n);
         if (row.Op == OP_DIV) return TranslateEmittedDivide(row, n);
         if (row.Op == FOP_PLUS_STRING1 || row.Op == FOP_PLUS_STRING2) return TranslateTextJoin(row, n);
         if (row.Op == OP_EXIT) return TranslateExit(row, n);
+        if (IsPlainConditionalJump(row.Op)) return TranslateConstantJump(row, n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
         if (row.Op == OP_HALT_OR_NOP) return Emit(C::HaltOrNop, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);

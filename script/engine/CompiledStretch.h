@@ -101,6 +101,12 @@ enum class TStretchCode : std::uint8_t {
     // One byte of B's text at the 1-based position A into R's own cell (`s[i]`: the index push and
     // the row), and A's text joined with B's into R's own cell.
     TextCharacter, TextJoin,
+    // Two texts equal byte for byte, or not, as the generic equality finds two texts.
+    TextEqual, TextNotEqual,
+    // The array an element of the held array B holds at the integer index A (`g[i]` of `g[i][j]`):
+    // the element kept in the copying register R, the array in the Held register Next, which the
+    // element access after it reads or writes.
+    PickInnerArray,
     // An element holding an object lent to the lent register Next and put into the Object register
     // R, counted as the assignment after the read counts it (`var p = a[i]`: A the index, B the array).
     MoveObjectElement,
@@ -357,6 +363,7 @@ private:
     std::vector<TStretchElementField> FObjectFields;  // field reads on Object registers
     std::vector<TStretchElementField> FLengthReads;   // `a.length` reads on held arrays
     bool FHoldsObjects = false;  // any Object register among FCells, noted once translated
+    bool FPicksArrays = false;   // any PickInnerArray among FOps
     std::vector<TStretchMethodCall> FMethodCalls;
     std::vector<TStretchRoutineCall> FRoutineCalls;
     std::vector<TStretchRealCall> FRealCalls;

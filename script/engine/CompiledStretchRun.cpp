@@ -11,6 +11,7 @@
 #include "script/engine/CompiledElements.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/EngineStacks.h"
+#include "script/engine/PlainArrays.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
 #include "script/engine/SymbolTable.h"
@@ -156,6 +157,15 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
     }
 }
 
+// Whether every register's cell is one of the table's own (a reference parameter's may be any
+// array's element): an inner array a stretch picks is found only while it runs, too late to check
+// that no register reads one of its elements beside the writes into it.
+bool OnlyTableCells(Variant* const* at, std::size_t count, const TVOVSymbolTable& table) {
+    for (std::size_t k = 0; k < count; ++k)
+        if (at[k] && !table.IsTableCell(at[k])) return false;
+    return true;
+}
+
 // A call of a routine of doubles or texts: each argument in a cell as the rows would push it, a
 // text one its register's cell as it is.
 bool RunMixedCall(TVOVCode& code, const TStretchRoutineCall& call, const TPreparedRoutineCall& ready, const TNativeSlot* r,
@@ -210,6 +220,7 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
         (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)) ||
         (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)) ||
+        (FPicksArrays && !OnlyTableCells(at, FCells.size(), table)) ||
         (!FFieldWrites.empty() && !WrittenReferencesHoldCells(FFieldWrites, table)))
         return {start, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
@@ -239,6 +250,7 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&ReadArrayLength, &&TextMember,
         &&LendTextElement, &&ReadTextElement, &&WriteTextElement, &&TextMove,
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
+        &&TextEqual, &&TextNotEqual, &&PickInnerArray,
         &&MoveObjectElement, &&BindObjectReference, &&WriteIntegerObjectField, &&WriteRealObjectField, &&HaltOrNop,
         &&ReadIntegerBoundField, &&ReadRealBoundField,
     };
@@ -563,6 +575,17 @@ TextLess: TEXTS_COMPARED(<);
 TextLessEqual: TEXTS_COMPARED(<=);
 TextGreater: TEXTS_COMPARED(>);
 TextGreaterEqual: TEXTS_COMPARED(>=);
+TextEqual: TEXTS_COMPARED(==);
+TextNotEqual: TEXTS_COMPARED(!=);
+// An element holding no plain array is read by the rows, from the outer index's push.
+PickInnerArray: {
+    Variant* e = ElementInRange(B.P, A.I);
+    TVOVArray* inner = e ? PlainArrayHeld(*e) : nullptr;
+    if (!inner) goto Miss;
+    R.P = e;
+    r[op->Next].P = inner;
+    GO_ON;
+}
 // A position outside the text leaves at the push, where the rows raise "Index out of range".
 TextCharacter: {
     const std::string_view bytes = BytesOf(*static_cast<const Variant*>(B.P));

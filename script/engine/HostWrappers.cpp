@@ -42,7 +42,7 @@ TZOVOrovuzObject* DelphiInstanceToScriptObject(TObject* instance, TVOVClassEngin
 
 TZOVOrovuzObject* WrapNewInstance(TObject* instance, TVOVClassEngine& engine) {
     TVOVClassRec& record = *RecordFor(*instance, engine, true);
-    if (record.ClassKind != ckArray || instance->ClassType() != &TVOVArray::StaticClass()) return WrapWith(record, instance);
+    if (record.ClassKind != ckArray || !HasArrayClass(*instance)) return WrapWith(record, instance);
     // Arrays are made by the thousand: the wrapper that owns one is known to it before the two
     // are joined, so the object list need not index it.
     TZOVOrovuzObject* wrapper = record.CreateScriptObject("");

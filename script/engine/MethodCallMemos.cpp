@@ -46,7 +46,8 @@ const TCompiledRoutine* TVOVCode::RememberedRoutine(const TMethodCallMemo& memo,
     if (!function || !memo.Function.Holds(*function) || !LiveScriptObject(*function)) return nullptr;
     if (FCompiled->CompiledMethod(Card, memo.Sub, memo.Entry) != memo.Index) return nullptr;
     const TCompiledRoutine& routine = FCompiled->Routine(memo.Index);
-    if (!FitsMethodCall(routine, row.Arg2, row.Res > 0, object.ClassRec) || static_cast<int>(routine.Fields.size()) != memo.FieldCount)
+    if (!FitsMethodCall(routine, row.Arg2, row.Res > 0, object.ClassRec) || static_cast<int>(routine.Fields.size()) != memo.FieldCount ||
+        !MayCallCompiled(routine, FSymbolTable))
         return nullptr;
     return &routine;
 }
@@ -181,7 +182,7 @@ bool TVOVCode::RunPreparedMethodCall(const TPreparedMethodCall& prepared, const 
     if (!FCompiled->Run(prepared.Index, inputs, {prepared.DepthLimit, &Terminated}, outcome)) return false;
     for (int k = 0; k < prepared.FieldCount; ++k)
         PutIntegerCell(*prepared.Fields[k], FCompiled->LastRegister(routine.Params + k));
-    if (prepared.FieldCount > 0) FAccessBoxes.Forget();  // what the rows binding a field do
+    if (prepared.FieldCount > 0 || !routine.CalledMethods.empty()) FAccessBoxes.Forget();  // what the rows binding a name do
     ParamCount = outcome.LastArgumentCount;
     ReturnFlag = false;
     value = outcome.Value;

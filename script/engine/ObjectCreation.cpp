@@ -246,10 +246,14 @@ TZOVOrovuzObject* TVOVClassRec::CreatePlannedObject(std::int32_t creatingRow) {
             RunFieldInitialisers(*object, *c.Record, symbols, code, creatingRow);
             continue;
         }
+        slots.Reserve(c.SlotsEnd - slot);
         for (; slot < c.SlotsEnd; ++slot) {
             const TInstanceSlotPlan::TSlot& planned = plan->Slots[slot];
-            slots.Add(planned.Key, object, planned.FromSymbol ? symbols.GetAddr(planned.Member->ID) : &Undefined,
-                      planned.Member);
+            if (!planned.FromSymbol && !planned.Member->IsStatic())
+                slots.AddUndefinedReserved(planned.Key, object, planned.Member);
+            else
+                slots.Add(planned.Key, object, planned.FromSymbol ? symbols.GetAddr(planned.Member->ID) : &Undefined,
+                          planned.Member);
         }
         int next = 0;  // the member the whole way would look at next
         for (; start < c.StartValuesEnd; ++start) {

@@ -25,7 +25,7 @@ std::uint64_t SerialIn(const Variant* cell) {
 // The wrapper an array was made with, while it still wraps the array in this list (see
 // TVOVArray::Wrapper); the list does not index it by its instance.
 TZOVOrovuzObject* OwnArrayWrapper(const TObject* instance, const TZOVOrovuzObjectList& list) {
-    if (!instance || instance->ClassType() != &TVOVArray::StaticClass()) return nullptr;
+    if (!instance || !HasArrayClass(*instance)) return nullptr;
     TZOVOrovuzObject* wrapper = static_cast<const TVOVArray*>(instance)->Wrapper;
     if (!wrapper || wrapper->ListedIn != &list || wrapper->Instance() != instance) return nullptr;
     return wrapper->ClassRec && wrapper->ClassRec->ClassKind == ckArray ? wrapper : nullptr;

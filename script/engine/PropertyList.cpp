@@ -45,8 +45,8 @@ bool TVOVPropertyList::OwnsEntries() const {
 
 [[noreturn]] void TVOVPropertyList::ThrowOutOfRange() { throw std::out_of_range("property list index"); }
 
-void TVOVPropertyList::GrowEntries() {
-    const int capacity = std::max(4, FCapacity * 2);
+void TVOVPropertyList::GrowEntries(int atLeast) {
+    const int capacity = std::max({4, FCapacity * 2, atLeast});
     auto* slots = static_cast<TVOVProperty**>(::operator new(EntryBytes(capacity)));
     auto* names = reinterpret_cast<std::int32_t*>(slots + capacity);
     std::copy(FSlots, FSlots + FCount, slots);
@@ -90,9 +90,14 @@ void TVOVPropertyList::Delete(int i) {
 }
 
 void TVOVPropertyList::Clear() {
+    // Every object's slots go with it: the room's bounds are taken once for all of them.
+    const TVOVProperty* blockEnd = FBlock + FBlockUsed;
     while (FCount > 0) {
         TVOVProperty* slot = FSlots[--FCount];
-        Free(slot);
+        if (FBlock && std::less_equal<>()(FBlock, slot) && std::less<>()(slot, blockEnd))
+            slot->~TVOVProperty();
+        else
+            delete slot;
     }
     ++FGeneration;
     // The room's slots are not used again: a slot's address stays its own until the list goes.

@@ -113,21 +113,23 @@ void TVOVArray::InsertIndex(std::int32_t i) {
 
 std::vector<std::int32_t> TVOVArray::CurrentIndexes() const {
     std::vector<std::int32_t> indexes;
-    for (int i = 0; i < Indexes.Count(); ++i) indexes.push_back(Indexes.GetID(i));
+    const TVOVIds& list = IndexList();
+    for (int i = 0; i < list.Count(); ++i) indexes.push_back(list.GetID(i));
     return indexes;
 }
 
 void TVOVArray::SetIndexes(std::span<const std::int32_t> indexes) {
-    Indexes.Clear();
-    for (std::int32_t i : indexes) Indexes.Add(i);
+    ClearIndexes();
+    for (std::int32_t i : indexes) FIndexes.Add(i);
 }
 
 void* TVOVArray::AddressOfElement() {
-    if (Indexes.Count() < DimCount) throw TZOVOrovuzFailure("Not enough parameters");
-    if (Indexes.Count() > DimCount) throw TZOVOrovuzFailure("Too many parameters");
+    const TVOVIds& indexes = IndexList();
+    if (indexes.Count() < DimCount) throw TZOVOrovuzFailure("Not enough parameters");
+    if (indexes.Count() > DimCount) throw TZOVOrovuzFailure("Too many parameters");
     std::int64_t flat = 0;
     for (int d = DimCount - 1; d >= 0; --d) {
-        const std::int32_t index = Indexes.GetID(d);
+        const std::int32_t index = indexes.GetID(d);
         if (index < 0 || index >= Dims[static_cast<std::size_t>(d)]) throw TZOVOrovuzFailure("Index out of range");
         flat = flat * Dims[static_cast<std::size_t>(d)] + index;
     }

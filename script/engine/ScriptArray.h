@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/core/Persistent.h"
@@ -41,8 +42,11 @@ public:
     std::int32_t HighBound(int d) const;
     std::string ToString();
 
-    void ClearIndexes() { Indexes.Clear(); }
-    int AddIndex(std::int32_t i) { return Indexes.Add(i); }
+    void ClearIndexes() {
+        FPlainIndexPending = false;
+        FIndexes.Clear();
+    }
+    int AddIndex(std::int32_t i) { return IndexList().Add(i); }
     void InsertIndex(std::int32_t i);
     // The element the current index list names: a Variant for script values, else host data.
     void* AddressOfElement();
@@ -52,8 +56,11 @@ public:
     // the array and the index), with the index list naming it as an access through the list does.
     // Always inline, with what it calls: a compiled loop's element operations make it on every
     // turn, and the compiler stops inlining it into that loop's large run routine by itself.
+    // The list is set when it is next read: most arrays' lists are never read, and setting it at
+    // once would allocate it for each array an element of is read.
     [[gnu::always_inline]] Variant& PlainElement(std::int32_t index) {
-        Indexes.SetOnly(index);
+        FPlainIndex = index;
+        FPlainIndexPending = true;
         return FValues[static_cast<std::size_t>(index)];
     }
     // Whether the cell is one of the script-value elements.
@@ -79,7 +86,6 @@ public:
     std::int32_t ElemCount = 0;
     std::int32_t DimCount = 0;
     std::vector<std::int32_t> Dims;
-    TVOVIds Indexes{true};
     Variant Owner;
     TVOVClassEngine* Scripter = nullptr;
     // The wrapper made with the array, which owns it: the object list finds it through the array
@@ -89,6 +95,14 @@ public:
     std::int32_t ElemSize = 16;
 
 private:
+    // The index list as the accesses so far leave it.
+    TVOVIds& IndexList() const {
+        if (FPlainIndexPending) {
+            FIndexes.SetOnly(FPlainIndex);
+            FPlainIndexPending = false;
+        }
+        return FIndexes;
+    }
     void Reshape(std::vector<std::int32_t> counts);
     void ResizeElements(std::int32_t n);
     void GrowToIndexes();
@@ -99,6 +113,11 @@ private:
     std::vector<Variant> FValues;       // script values
     std::vector<std::string> FStrings;  // STRING elements
     std::vector<std::byte> FBytes;      // other typed elements
+    // The indexes the next element access through the list names; a plain access leaves its one
+    // index pending instead (see PlainElement).
+    mutable TVOVIds FIndexes{true};
+    mutable std::int32_t FPlainIndex = 0;
+    mutable bool FPlainIndexPending = false;
 };
 
 // A new array of script values wrapped as a script object of the engine's array class (the
@@ -106,9 +125,15 @@ private:
 Variant NewScriptArray(TVOVClassEngine& engine, std::span<const std::int32_t> bounds, std::int32_t elemType = 1);
 // The array of a script-array value, null for any other value.
 TVOVArray* VovArrayOf(const Variant& v);
-// The script array an instance is, null for anything else. Element rows ask on every access: the
-// exact class answers in a compare, the cast is left to classes derived from it.
+// Whether the instance's class information is the array's own (a class derived from it without
+// information of its own shares it). Element and length rows ask on every access: the exact type
+// answers in a compare, where the class information costs two calls.
+inline bool HasArrayClass(const TObject& instance) {
+    return typeid(instance) == typeid(TVOVArray) || instance.ClassType() == &TVOVArray::StaticClass();
+}
+// The script array an instance is, null for anything else; the cast is left to classes derived
+// from it.
 inline TVOVArray* AsVovArray(TObject* instance) {
-    if (instance && instance->ClassType() == &TVOVArray::StaticClass()) return static_cast<TVOVArray*>(instance);
+    if (instance && typeid(*instance) == typeid(TVOVArray)) return static_cast<TVOVArray*>(instance);
     return dynamic_cast<TVOVArray*>(instance);
 }

@@ -48,7 +48,7 @@ TZOVOrovuzObject* TZOVOrovuzObject::WithSlotRoom(TVOVClassRec* classRec, int slo
 TZOVOrovuzObject::~TZOVOrovuzObject() {
     PropertyList.Clear();
     // A script array belongs to its wrapper; every other host instance belongs to the host.
-    if (ClassRec && ClassRec->ClassKind == TVOVClassKind::ckArray) delete dynamic_cast<TVOVArray*>(FInstance);
+    if (ClassRec && ClassRec->ClassKind == TVOVClassKind::ckArray) delete AsVovArray(FInstance);
     FreeExtraPtr();
     if (FIntf) FIntf->Release();
     if (!LeftLiveObjects) ObjectHandles().GiveBack(FHandle);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +57,9 @@ class IInterface;
 class TVOVProperty {
 public:
     TVOVProperty(TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member);
+    // A slot of a non-static member starting undefined: what the constructor above makes of it
+    // with the undefined cell, without looking at the member (objects are made by the thousand).
+    TVOVProperty(TZOVOrovuzObject* owner, TVOVMemberRec* member) : Owner(owner), Member(member) {}
     TVOVProperty(const TVOVProperty&) = delete;
     TVOVProperty& operator=(const TVOVProperty&) = delete;
 
@@ -121,6 +125,20 @@ public:
 
     int Count() const { return FCount; }
     TVOVProperty* Add(std::int32_t nameIndex, TZOVOrovuzObject* owner, const Variant* pValue, TVOVMemberRec* member);
+    // Makes sure `count` more slots fit without growing the entries.
+    void Reserve(int count) {
+        if (FCapacity - FCount < count) GrowEntries(FCount + count);
+    }
+    // Add of an undefined slot of a non-static member (see the slot's own constructor) to a list
+    // with an entry free: a new object's planned slots are added one after another by it.
+    TVOVProperty* AddUndefinedReserved(std::int32_t nameIndex, TZOVOrovuzObject* owner, TVOVMemberRec* member) {
+        TVOVProperty* slot = FBlockUsed < FBlockSize ? new (FBlock + FBlockUsed++) TVOVProperty(owner, member)
+                                                     : new TVOVProperty(owner, member);
+        FSlots[FCount] = slot;
+        Names()[FCount] = nameIndex;
+        ++FCount;
+        return slot;
+    }
     void Delete(int i);
     void Clear();
     // Moves on at every removal: places remembered by index are checked against it.
@@ -161,7 +179,8 @@ private:
         if (i < 0 || i >= FCount) ThrowOutOfRange();
     }
     [[noreturn]] static void ThrowOutOfRange();
-    void GrowEntries();
+    // To at least `atLeast` entries (the capacity doubles at the least).
+    void GrowEntries(int atLeast = 0);
     // Entries in the room sit right before its slots; grown ones are the list's own.
     bool OwnsEntries() const;
     int IndexedPosition(std::int32_t nameIndex) const;

@@ -232,6 +232,28 @@ TEST_F(ObjectModel, StaticSlotsShareTheSymbolCellAcrossMemoryGrowth) {
     EXPECT_TRUE(IsUndefined(Undefined));
 }
 
+// Each kind of member enters a new object by its own rule: a field starts empty, a static field
+// shares its symbol's cell, and a constant the host registered on the class starts with the
+// constant's value. Several objects are made: each after the first takes the slots as planned.
+TEST_F(ObjectModel, NewObjectsGiveEachKindOfMemberItsSlot) {
+    TVOVClassRec* c = Engine.Class("T");
+    Field(c, "f");
+    TVOVMemberRec* shared = Field(c, "count", ModifierBit(modSTATIC));
+    Engine.Symbols.PutVariant(shared->ID, Variant(3));
+    const std::int32_t limit = Engine.Symbol("Limit", KindCONST, c->ClassID);
+    Engine.Symbols.PutVariant(limit, Variant(7));
+    c->AddMember(Index("Limit"), limit, KindCONST, 0, false);
+    for (int made = 0; made < 3; ++made) {
+        TZOVOrovuzObject* o = c->CreateScriptObject("");
+        ASSERT_EQ(o->PropertyList.Count(), 3);
+        EXPECT_TRUE(IsUndefined(o->PropertyList.GetObject(Index("f"))->Value));
+        EXPECT_EQ(o->PropertyList.GetObject(Index("f"))->Owner, o);
+        EXPECT_EQ(Read(o, "count").VInteger, 3);
+        EXPECT_EQ(o->PropertyList.GetObject(Index("Limit"))->Value.VInteger, 7);
+        EXPECT_EQ(Read(o, "Limit").VInteger, 7);
+    }
+}
+
 // A slot keeps either a cell of its own elsewhere (a static member) or a host definition of its
 // own (a host field): the one never takes the other's place.
 TEST_F(ObjectModel, ASlotKeepsAHostCellOrAHostDefinitionNeverBoth) {

@@ -64,6 +64,16 @@ const TLanguageProgram LoopPrograms[] = {
      "500\n5\n6321\n"},
     {"NestedLoops",
      "int s = 0;\nfor (int i = 0; i < 30; i++) for (int j = 0; j < 30; j++) s = (s + i * j) & 65535;\nprint s;", "58153\n"},
+    // Loops and branches on a Boolean constant, left by break and passed by continue.
+    {"ConditionsOnConstants",
+     "int i = 0; int s = 0; int d = 0;\n"
+     "while (true) { i++; if (i >= 40) break; if (i % 3 == 0) continue; if (false) s = s + 1000; if (true) s = s + i; }\n"
+     "do { d = d + 2; if (d > 50) break; } while (true);\n"
+     "int k = 0;\ndo { k++; } while (false);\nwhile (false) k = k + 100;\n"
+     "for (int j = 0; j < 30; j++) { while (true) { k = k + 1; if (k % 4 == 0) break; } }\n"
+     "print i, s, d, k;",
+     "40\n507\n52\n120\n"},
+
     // A routine's cells are found anew in each activation; its generic "+" turns double beyond
     // 32 bits, after which the loop's cells hold another type than it was compiled for.
     {"LoopsInRoutines",
@@ -256,6 +266,14 @@ const TLanguageProgram ElementPrograms[] = {
      "for (int i = 2; i <= 300; i++) {\n  if (a[i]) { n++; for (int j = i + i; j <= 300; j = j + i) a[j] = false; }\n}\n"
      "print n, a[97], a[98];",
      "62\ntrue\nfalse\n"},
+    // The array's index list names the element a loop reached last, read or written, for the
+    // host routines that go through the list; an index added after an element access adds to it.
+    {"TheIndexListNamesTheLastElementReached",
+     "var a = []; a.length = 10; int s = 0;\nfor (int i = 0; i < 10; i++) a[i] = i * 2;\nprint a._Get();\n"
+     "for (int i = 0; i < 10; i++) s = s + a[9 - i];\nprint a._Get(), s;\n"
+     "a.ClearIndexes(); a.AddIndex(4); print a._Get();\n"
+     "for (int i = 0; i < 3; i++) { a.ClearIndexes(); a[7] = i; a.AddIndex(2); }\nprint a._Get();",
+     "18\n0\n90\n8\nerror@8: Too many parameters\n"},
     // Integers written into holes, then integer, double and Boolean elements read and written.
     {"IntegerDoubleAndBooleanElements",
      "var a = []; a.length = 8;\nfor (int i = 0; i < 8; i++) a[i] = i * 3;\n"
@@ -413,6 +431,42 @@ const TLanguageProgram ElementPrograms[] = {
      "print total(p, 40), total([5, 6, 7], 3), total(p, 30);\n"
      "print total([5, 6, 7], 30);",
      "206770\n20950\n0\n0\n1004\n40622\n780\n18\n435\nerror@15: Index out of range\n"},
+    // Arrays of arrays: an element of an inner array read and written by two indexes (numbers
+    // of each kind), one row array held by two outer elements, rows of other lengths, an inner
+    // element that holds no array (a text, read by the rows), a row replaced inside the loop, and
+    // an inner element a reference parameter names beside the loop's writes into it.
+    {"ArraysOfArraysReadAndWritten",
+     "var g = []; g.length = 4;\n"
+     "for (int i = 0; i < 4; i++) { var r = []; r.length = 5; for (int j = 0; j < 5; j++) r[j] = i * 10 + j; g[i] = r; }\n"
+     "int s = 0; var b = [[true, false], [false, true]]; int n = 0; var d = [[0.5, 1.5], [2.5, 3.5]]; double t = 0;\n"
+     "for (int k = 0; k < 3; k++)\n"
+     "  for (int i = 0; i < 4; i++)\n"
+     "    for (int j = 0; j < 5; j++) {\n"
+     "      s = s + g[i][j]; g[i][j] = g[(i + 1) % 4][(j + 2) % 5] + k;\n"
+     "      if (b[i % 2][j % 2]) n++; b[j % 2][i % 2] = !b[i % 2][j % 2];\n"
+     "      t = t + d[j % 2][i % 2]; d[i % 2][j % 2] = d[j % 2][i % 2] + 0.25;\n"
+     "    }\n"
+     "print s, n, t, g[0][0], g[3][4], g[2], b, d;",
+     "1195\n33\n222.75\n34\n37\n[27,28,24,25,26]\n[[true,false],[true,true]]\n[[5,5.25],[5.5,6.5]]\n"},
+    {"ARowHeldByTwoOuterElements",
+     "var r = [0, 0, 0]; var g = [r, r, [0, 0, 0]];\n"
+     "for (int i = 0; i < 30; i++) g[i % 3][i % 3] = g[(i + 1) % 3][i % 3] + 1;\n"
+     "print r, g[2];",
+     "[10,1,0]\n[0,0,1]\n"},
+    {"RowsOfOtherLengths",
+     "var g = [[1, 2, 3], [4]]; int s = 0;\nfor (int i = 0; i < 6; i++) { print s; s = s + g[i % 2][i % 3]; }",
+     "0\n1\nerror@2: Index out of range\n"},
+    {"AnInnerElementHoldingAText",
+     "var g = [[1, 2], [3, 4], \"xyz\"]; string s = \"\";\nfor (int i = 0; i < 6; i++) s = s + toString(g[i % 3][1]);\nprint s;",
+     "24x24x\n"},
+    {"ARowReplacedInsideTheLoop",
+     "var g = [[1, 2], [3, 4]]; int s = 0;\n"
+     "for (int i = 0; i < 8; i++) { s = s + g[i % 2][1]; g[0][0] = s; if (i == 3) g[1] = [7, 8]; }\nprint s, g;",
+     "32\n[[32,2],[7,8]]\n"},
+    {"AnInnerElementPassedByReference",
+     "function bump(ref x, g) { for (int i = 0; i < 4; i++) { g[0][1] = g[0][1] + 1; x = x + 10; } return x; }\n"
+     "var g = [[1, 2], [3, 4]]; print bump(g[0][1], g), g[0];",
+     "42\n[1,6]\n"},
 };
 
 // Loops over texts run compiled: texts read from elements (lent or copied), compared, put into
@@ -1082,6 +1136,17 @@ const TLanguageProgram SwitchAndMathsPrograms[] = {
      "for (k = 0; k < 10; k++) { w = w + exp(k * 100); }",
      "19\n8.59009660410083\ncaught\n0\n4.78749174278205\ncaught\n1\n10.1713109188313\ncaught\n6\n30.6813109188313\n"
      "52.1913109188313\n2.22555487088057\n1.23973819350749\nerror@13: Floating point overflow\n"},
+    // A switch on a text and texts compared for equality: with texts of every length (an empty
+    // one, one holding a NUL byte) and with null, which the variable takes later; in a routine,
+    // elements compared with a parameter and with another element.
+    {"SwitchOnATextAndTextsCompared",
+     "var words = [\"add\", \"sub\", \"mul\", \"nop\"]; int acc = 1;\n"
+     "for (int i = 0; i < 20; i++) { string w = words[i % 4]; switch (w) { case \"add\": acc = acc + i; break; case \"sub\": acc = acc - 3; break; case \"mul\": acc = acc * 2; break; default: acc = acc + 100; } }\n"
+     "var v = \"5\"; int n = 0; int m = 0; int c = 0; var e = [\"a\", null, \"ab\", \"\", \"a\\u0000b\"];\n"
+     "for (int i = 0; i < 12; i++) { if (v == \"5\") n++; if (v != \"x\") m++; if (i == 5) v = \"x\"; if (i == 8) v = null; var t = e[i % 5]; if (t == \"a\" || t != \"ab\") c++; }\n"
+     "function count(a, string k) { int f = 0; for (int i = 0; i < a.length; i++) if (a[i] == k || a[i] != a[0]) f++; return f; }\n"
+     "print acc, n, m, c, count([\"x\", \"y\", \"x\", \"xy\", \"x\"], \"x\"), count(e, \"ab\");",
+     "3154\n6\n9\n10\n5\n4\n"},
     {"ScriptRoutinesNamedLikeMathsRoutines",
      "function sqrt(x) { return x * 2; }\n"
      "double cos(double x) { return 0.5; }\n"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/VariantConvert.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
 #include "script/engine/ClassRecords.h"
@@ -415,6 +416,36 @@ const TObjectProgram Programs[] = {
      "class C { int n = 2; function twice() { return n * 2; } function bump() { n = twice() + 1; return n; } }\n"
      "C c = new C();\nprint c.bump();\nprint c.n;",
      "5\n5\n"},
+    // Methods calling methods of their own object: the name finds the member of the object's class
+    // (overridden, inherited), recursion through one method and through two, and a call the inner
+    // method cannot finish on integers, which the whole outer call leaves to the rows (each field
+    // written once).
+    {"MethodsOfThisCalledFindTheObjectsClassMember",
+     "class A { int v = 0; function inc() { return 1; } function run(int n) { int i = 0; while (i < n) { v = v + inc(); i++; } return v; } }\n"
+     "class B : A { function inc() { return 10; } }\nclass C : A { }\n"
+     "var objs = [new B(), new A(), new C(), new B()];\nstring s = \"\";\n"
+     "for (int i = 0; i < 8; i++) s = s + toString(objs[i % 4].run(2)) + \",\";\nprint s;",
+     "2,2,2,2,4,4,4,4,\n"},
+    {"MethodsOfThisRecurse",
+     "class F { int calls = 0; int first = 1;\n"
+     "  function fib(int n) { calls++; if (n < 2) return first; return fib(n - 1) + fib(n - 2); }\n"
+     "  function twice(int n) { return fib(n) + fib(n); }\n"
+     "  function even(int n) { calls++; if (n == 0) return 1; return odd(n - 1); }\n"
+     "  function odd(int n) { calls++; if (n == 0) return 0; return even(n - 1); } }\n"
+     "F f = new F(); print f.twice(15); print f.calls; print f.even(7); print f.odd(7); print f.calls;",
+     "1974\n3946\n0\n1\n3962\n"},
+    {"AMethodOfThisRecursingTooDeepOverflowsAsTheRowsDo",
+     "class D { int n = 0; function down(int k) { n++; if (k == 0) return n; return down(k - 1); } }\n"
+     "D d = new D(); print d.down(10);\nprint d.down(10000000);",
+     "11\nerror@1: Stack overflow\n"},
+    {"AnInnerMethodTheCompiledCallCannotFinishLeavesTheWholeCallToTheRows",
+     "class E { int k = 0; int big = 2147483000;\n"
+     "  function m(int d) { k++; return 7 % d; }\n"
+     "  function grow(int d) { k++; return big + d; }\n"
+     "  function o(int d) { k++; big = grow(d); return m(d) + k; } }\n"
+     "E e = new E(); int s = 0;\n"
+     "try { for (int i = 3; i >= 0; i--) { s = s + e.o(i * 300); print e.k, e.big; } } catch (x) { print \"caught\"; }\nprint s, e.k, e.big;",
+     "3\n2147483900\n6\n2147484500\n9\n2147484800\ncaught\n39\n12\n2147484800\n"},
     {"NestedWithBlocksResolveToTheInnerObject",
      "class A { int v = 1; int a = 10; }\nclass B { int v = 2; }\n"
      "A x = new A(); B y = new B();\nwith (x) { with (y) { print v; print a; } print v; }",
@@ -1286,6 +1317,64 @@ TEST_F(ObjectProgramsTest, AMemberAddedToAClassLineWhilePausedIsFoundByTheNextOb
             EXPECT_EQ(Printed(form), gaining == std::string("Node") ? "init\ninit\ninit\n10\n" : "10\n")
                 << gaining << (optimization ? " fast forms on" : " fast forms off");
         }
+}
+
+// A method's calls of methods of its object, made compiled by the first calls, go on calling the
+// routine the rows call when the member they name is removed from the class, or replaced by
+// another routine, while the run is paused.
+TEST_F(ObjectProgramsTest, MethodsOfThisFollowAMemberChangedWhilePaused) {
+    for (const bool replacing : {false, true})
+        for (const bool optimization : {true, false}) {
+            THostForm form("class A { int v = 0; function inc() { return 1; } function ten() { return 10; }\n"
+                           "  function run(int n) { int i = 0; while (i < n) { v = v + inc(); i++; } return v; } }\n"
+                           "class B : A { function inc() { return 100; } }\n"
+                           "class C : A { }\n"
+                           "B b = new B(); C c = new C(); int s = 0;\n"
+                           "for (int i = 0; i < 4; i++) {\n  s = s + b.run(2) * 1000 + c.run(2);\n  print s;\n}");
+            ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 7));
+            ROvaVuzozude& scripter = *form.Scripter;
+            TVOVClassRec* a = scripter.Scripter().ClassList().FindClassByName("A");
+            ASSERT_NE(a, nullptr);
+            const std::int32_t inc = CreateNameIndex("inc", scripter.Scripter());
+            const TVOVMemberRec* ten = a->FindMember(CreateNameIndex("ten", scripter.Scripter()), maAny, false);
+            ASSERT_TRUE(ten && a->GetMember(inc, false));
+            a->DeleteMember(a->GetMember(inc, false)->ID);
+            if (replacing) a->AddMember(inc, ten->ID, KindSUB, 0, false);
+            scripter.RemoveAllBreakpoints();
+            scripter.Run(0, "", 0);
+            EXPECT_EQ(Printed(form), "2002\n6006\n12012\n20020\n")
+                << (replacing ? "replacing" : "removing") << (optimization ? " fast forms on" : " fast forms off");
+        }
+}
+
+// A breakpoint set, while paused, in a method that a compiled method calls stops there: the
+// fields read there are what the calls before left.
+TEST_F(ObjectProgramsTest, ABreakpointInAMethodOfThisStopsItsCaller) {
+    for (const bool optimization : {true, false}) {
+        THostForm form("class C { int calls = 0; int total = 0;\n"
+                       "  function inner(int d) { calls++;\n"
+                       "    return d * 2; }\n"
+                       "  function outer(int d) { total = total + inner(d); return total; } }\n"
+                       "C c = new C(); int s = 0;\n"
+                       "function many(int n) { int k = 0; while (k < n) { s = s + c.outer(k); k++; } return s; }\n"
+                       "many(50);\n"
+                       "print s;\n"
+                       "many(3);\n"
+                       "print s, c.calls, c.total;");
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 7));
+        ROvaVuzozude& scripter = *form.Scripter;
+        ASSERT_TRUE(scripter.AddBreakpoint("main", 2));
+        scripter.Run(0, "", 0);
+        ASSERT_EQ(scripter.GetScripterState(), ssPaused);
+        EXPECT_EQ(scripter.GetCurrentSourceLine(), 2);
+        Variant calls, total, d;
+        ASSERT_TRUE(scripter.Eval("c.calls", "dezA", calls) && scripter.Eval("c.total", "dezA", total) && scripter.Eval("d", "dezA", d));
+        EXPECT_EQ(VarToText(calls) + "," + VarToText(total) + "," + VarToText(d), "51,2450,0");
+        scripter.RemoveAllBreakpoints();
+        scripter.Run(0, "", 0);
+        EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+        EXPECT_EQ(Printed(form), "41650\n49008\n53\n2456\n") << (optimization ? "fast forms on" : "fast forms off");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectProgramsTest, ::testing::ValuesIn(Programs),
