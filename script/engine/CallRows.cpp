@@ -267,6 +267,12 @@ void TVOVCode::CallSub(std::int32_t subID, std::int32_t paramCount, Variant* sel
     if (fop && Optimization && Row(callRow).CallEntry != 0) {
         entry = Row(callRow).CallEntry;
         subID = Row(callRow).CallSubID;
+        // Rows turned back when the value memory moved keep their cached routine: the call takes
+        // its cached form again, where compiled calls are made.
+        if (Row(callRow).Op == OP_CALL) {
+            Row(callRow).Op = FOP_CALL;
+            RowsRewritten();
+        }
     } else if (subID < 0) {
         TVOVDefinition* definition = HostCaller ? HostCaller->HostDefinition(-subID) : nullptr;
         if (!definition) throw TZOVOrovuzFailure("Function not found");

@@ -168,6 +168,10 @@ private:
         std::vector<bool> Targets;            // by row - First
         std::vector<TPush> Pushes;
         std::vector<bool> Written;            // by register
+        // A compiler temporary written with values of more than one kind (`t = i * j; t = t / 2`)
+        // gets a register for each kind: by such temporary, the register its write last in row
+        // order took, which its reads in row order read (AssignedBeforeRead checks every path).
+        std::vector<std::pair<std::int32_t, std::int32_t>> Retyped;
         // The registers of member references a field read fills, and the call row such a read
         // takes with its reference row.
         std::vector<std::int32_t> FieldRegisters;
@@ -235,6 +239,7 @@ private:
     }
     std::optional<TValueKind> ResultKind(TRoutineState& s, std::int32_t sub, std::int32_t index);
     std::optional<std::int32_t> Target(TRoutineState& s, std::int32_t id, TValueKind kind);
+    std::optional<std::int32_t> RetypedTarget(TRoutineState& s, std::int32_t id, TValueKind kind);
     std::optional<std::int32_t> OwnRegister(TRoutineState& s, std::int32_t id);
     std::optional<std::int32_t> GlobalRegister(TRoutineState& s, std::int32_t id);
     bool HoldsGlobal(const TRoutineState& s, std::size_t r) const;
@@ -1102,15 +1107,40 @@ std::optional<std::int32_t> TRoutineTranslator::Target(TRoutineState& s, std::in
     if (!reg || (kind == TValueKind::Object && !s.Writes) || IsFieldRegister(s, *reg)) return std::nullopt;
     TValueKind& held = s.Kinds[static_cast<std::size_t>(*reg)];
     if (held == TValueKind::Unknown) held = kind;
-    if (held != kind) return std::nullopt;
+    if (held != kind) return RetypedTarget(s, id, kind);
     s.Written[static_cast<std::size_t>(*reg)] = true;
     s.FreshRegisters.erase(std::remove(s.FreshRegisters.begin(), s.FreshRegisters.end(), *reg), s.FreshRegisters.end());
     return reg;
 }
 
+// A compiler temporary written with a value of another kind than before: its register of that
+// kind, made at need, becomes the one its reads in row order read. Any other symbol keeps one kind.
+std::optional<std::int32_t> TRoutineTranslator::RetypedTarget(TRoutineState& s, std::int32_t id, TValueKind kind) {
+    if (!FTable.IsTemporary(id) || kind == TValueKind::Unknown) return std::nullopt;
+    std::int32_t r = -1;
+    for (std::size_t k = 0; k < s.Symbols.size() && r < 0; ++k)
+        if (s.Symbols[k] == id && s.Kinds[k] == kind) r = static_cast<std::int32_t>(k);
+    if (r < 0) {
+        if (static_cast<std::int32_t>(s.Symbols.size()) >= kMaxRegisters) return std::nullopt;
+        s.Symbols.push_back(id);
+        s.Kinds.push_back(kind);
+        s.Written.push_back(false);
+        r = static_cast<std::int32_t>(s.Symbols.size()) - 1;
+    }
+    const auto current = std::find_if(s.Retyped.begin(), s.Retyped.end(), [id](const auto& held) { return held.first == id; });
+    if (current == s.Retyped.end())
+        s.Retyped.emplace_back(id, r);
+    else
+        current->second = r;
+    s.Written[static_cast<std::size_t>(r)] = true;
+    return r;
+}
+
 // The routine's own typed symbols, its this excepted.
 std::optional<std::int32_t> TRoutineTranslator::OwnRegister(TRoutineState& s, std::int32_t id) {
     if (id <= 0) return std::nullopt;
+    for (const auto& [symbol, r] : s.Retyped)
+        if (symbol == id) return r;
     const auto known = std::find(s.Symbols.begin(), s.Symbols.end(), id);
     if (known != s.Symbols.end()) return static_cast<std::int32_t>(known - s.Symbols.begin());
     if (id > 0 && id <= FTable.Card() && FTable.Rec(id).Level != s.Sub) return GlobalRegister(s, id);
@@ -1245,6 +1275,8 @@ void TRoutineTranslator::NumberConstants(TRoutineState& s) {
 
 // A symbol read before every path to it wrote it would read what the rows' fresh frame holds: such
 // a routine stays with the rows. Parameters, fields and constants hold their values from the start.
+// A write of a retyped temporary unassigns its registers of the other kinds: a read of one must
+// come after a write of that very kind on every path, since the rows' cell holds the last.
 bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
     const auto& steps = s.Out.Steps;
     const auto inputs = s.Out.Params + static_cast<std::int32_t>(s.Out.Fields.size());
@@ -1254,6 +1286,14 @@ bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
     std::vector<std::uint64_t> in(steps.size(), all);
     in[0] = params;
     const auto bit = [](std::int32_t r) { return r >= 0 ? 1ull << r : 0ull; };  // constants: below 0
+    std::vector<std::uint64_t> others(s.Symbols.size(), 0);  // by register: the same temporary's other kinds
+    for (const auto& retyped : s.Retyped)
+        for (std::size_t r = 0; r < s.Symbols.size(); ++r)
+            for (std::size_t k = 0; k < s.Symbols.size(); ++k)
+                if (k != r && s.Symbols[r] == retyped.first && s.Symbols[k] == retyped.first) others[r] |= 1ull << k;
+    const auto kills = [&](std::int32_t r) {
+        return r >= 0 && static_cast<std::size_t>(r) < others.size() ? others[static_cast<std::size_t>(r)] : 0ull;
+    };
     const auto reads = [&](std::size_t k) {
         const TCompiledStep& step = steps[k];
         std::uint64_t mask = 0;
@@ -1274,7 +1314,7 @@ bool TRoutineTranslator::AssignedBeforeRead(const TRoutineState& s) const {
         changed = false;
         for (std::size_t k = 0; k < steps.size(); ++k) {
             const TCompiledStep& step = steps[k];
-            const std::uint64_t out = in[k] | bit(step.Res);
+            const std::uint64_t out = (in[k] & ~kills(step.Res)) | bit(step.Res);
             const auto flow = [&](std::size_t to) {
                 if (to < steps.size() && (in[to] & out) != in[to]) {
                     in[to] &= out;

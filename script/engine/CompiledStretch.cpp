@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "script/engine/Code.h"
+#include "script/engine/CompiledFieldWrites.h"
 #include "script/engine/CompiledFields.h"
 #include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledElements.h"
@@ -851,6 +852,145 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // `var p = a[i]` of an element holding an object: the index push, the read lending the element
+    // to a temporary and the assignment of the temporary to a variable, as one operation into the
+    // variable's Object register (the temporary borrows the last element read at the way out).
+    bool TranslateObjectElement(std::int32_t n) {
+        TElementRows e;
+        if (!ElementRowsAt(Code, n, S.FFirst, S.FLast, e) || !e.Lends || e.Value != 0) return false;
+        std::int32_t user = e.End + 1;
+        while (user <= S.FLast && Code.Row(user).Op == OP_NOP) ++user;
+        const TVOVCodeRec& assign = Code.Row(user);
+        if (assign.Op != OP_ASSIGN || assign.AltID != 0 || assign.Arg2 != e.Result || !IsValueSymbol(assign.Res) ||
+            Table.Entry(assign.Res).Level == kBorrowedLevel)
+            return false;
+        const int array = ArrayRegister(e.Array);
+        const std::size_t cells = S.FCells.size();
+        const int index = array < 0 ? -1 : Register(e.Index, true);
+        const int lent = index < 0 || TypeOf(index) != TNativeType::Integer ? -1 : LentObjectRegister(e.Result, e.Array);
+        const int r = lent < 0 ? -1 : ObjectRegister(assign.Res);
+        if (r < 0) return TakeBackCells(cells);
+        Emit(C::MoveObjectElement, index, array, r, n);
+        S.FOps.back().Next = lent;
+        S.FCells[std::size_t(lent)].Written = true;
+        StandsUntil = user;
+        return true;
+    }
+
+    // The lent register of an element read's result borrowing an element that holds an object now.
+    int LentObjectRegister(std::int32_t id, std::int32_t arrayId) {
+        for (std::size_t k = 0; k < S.FCells.size(); ++k) {
+            const TStretchCell& cell = S.FCells[k];
+            if (cell.Word == id && cell.ById && cell.Lent) return cell.Type == TNativeType::Object ? int(k) : -1;
+        }
+        const TVOVArray* array = HeldArray(Table, arrayId);
+        if (!array || !BorrowsElementNow(Table, id) || !array->HoldsElement(Table.Entry(id).Addr)) return -1;
+        if (Table.Entry(id).Addr->VType != varScriptObject || S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({id, true, TNativeType::Object, false, true});
+        return int(S.FCells.size()) - 1;
+    }
+
+    // The member reference row of a field write on the object a variable holds (`p.x = ...`): its
+    // binding goes into a register, which the write after the value's rows reads.
+    bool TranslateFieldWriteReference(std::int32_t n) {
+        TStretchFieldWrite write;
+        if (RunAgainOnMiss || !FieldWriteAt(Code, Table, n, S.FFirst, S.FLast, write)) return false;
+        const int holder = ObjectRegister(Code.Row(n).Arg1);
+        return holder >= 0 && EmitFieldWriteBinding(write, holder, n);
+    }
+
+    bool EmitFieldWriteBinding(TStretchFieldWrite write, int holder, std::int32_t n) {
+        const std::size_t cells = S.FCells.size();
+        std::size_t k = 0;
+        while (k < S.FFieldWrites.size() && S.FFieldWrites[k].PutRow != write.PutRow) ++k;
+        if (k == S.FFieldWrites.size()) {
+            const int slot = Scratch();
+            if (slot < 0) return TakeBackCells(cells);
+            write.Slot = std::uint16_t(slot);
+            S.FFieldWrites.push_back(write);
+        }
+        Emit(C::BindObjectReference, holder, 0, -1, n);
+        S.FOps.back().Next = std::int32_t(k);
+        return true;
+    }
+
+    // `p.x += v` (or `p.x = p.x + v` read through the one reference): the field read, the value's
+    // rows, the binding and the write, as the operations of one statement that leave for the rows at
+    // its first row, from where they run it all again; the reference's cell keeps what the rows
+    // left there until the run binds it at the way out.
+    bool TranslateCompoundFieldWrite(std::int32_t n) {
+        TStretchFieldWrite write;
+        TStretchElementField read;
+        const std::int32_t bind = RunAgainOnMiss ? 0 : CompoundWriteAt(Code, Table, n, S.FFirst, S.FLast, write, read);
+        if (bind == 0) return false;
+        const std::size_t cells = S.FCells.size();
+        const std::size_t ops = S.FOps.size();
+        const int holder = ObjectRegister(read.Read.Holder);
+        const TVOVProperty* slot = holder < 0 ? nullptr : RememberedFieldSlot(Table, read.Read.Holder, read.Read.Field, read.NameIndex);
+        TNativeType type;
+        if (!slot || slot->IsStatic() || !NativeTypeOf(*slot->PTerminalValue(), type) || type == TNativeType::Boolean)
+            return TakeBackCells(cells);
+        const int r = BoundRegister(read.Read.Reference, type);
+        if (r < 0) return TakeBackCells(cells);
+        const bool made = std::size_t(r) >= cells;
+        read.Read.Result = std::uint16_t(r);
+        S.FBoundReads.push_back(read);
+        Emit(type == TNativeType::Real ? C::ReadRealBoundField : C::ReadIntegerBoundField, holder, 0, r, n);
+        S.FOps.back().Next = std::int32_t(S.FBoundReads.size() - 1);
+        RunAgainOnMiss = true;
+        bool translated = true;
+        for (std::int32_t k = n + 2; k < bind && translated;) {
+            StandsUntil = k;
+            translated = IsPadding(Code.Row(k)) || Translate(Code.Row(k), k);
+            k = StandsUntil + 1;
+        }
+        RunAgainOnMiss = false;
+        std::int32_t push = write.PutRow - 1;
+        while (Code.Row(push).Op == OP_NOP) --push;
+        if (!translated || !EmitFieldWriteBinding(write, holder, bind) || !TranslateFieldWrite(push)) {
+            // A register made here stays (later ones may follow it), found by no row.
+            if (made) S.FCells[std::size_t(r)] = {0, false, TNativeType::Scratch};
+            S.FBoundReads.pop_back();
+            S.FOps.resize(ops);
+            JumpRows.resize(ops);
+            return false;
+        }
+        for (std::size_t k = ops; k < S.FOps.size(); ++k) S.FOps[k].Row = n;
+        StandsUntil = write.PutRow;
+        return true;
+    }
+
+    // The register a compound write's read fills, found by the rows of its value through the
+    // reference's cell, which it never loads nor stores (a copy of the statement's rows shares it).
+    int BoundRegister(std::int32_t ref, TNativeType type) {
+        const bool byId = S.FInRoutine;
+        const std::intptr_t word = byId ? ref : reinterpret_cast<std::intptr_t>(Table.Entry(ref).Addr);
+        for (std::size_t k = 0; k < S.FCells.size(); ++k) {
+            const TStretchCell& cell = S.FCells[k];
+            if (cell.Word == word && cell.ById == byId) return cell.Bound && cell.Type == type ? int(k) : -1;
+        }
+        if (S.FCells.size() >= kMaxRegisters) return -1;
+        S.FCells.push_back({word, byId, type, false, false, false, false, true});
+        return int(S.FCells.size()) - 1;
+    }
+
+    // The push of a field write's number and its PUT PROPERTY row, through a reference bound above.
+    bool TranslateFieldWrite(std::int32_t n) {
+        std::int32_t put = n + 1;
+        while (put <= S.FLast && Code.Row(put).Op == OP_NOP) ++put;
+        if (put > S.FLast || Code.Row(put).Op != OP_PUT_PROPERTY) return false;
+        std::size_t k = 0;
+        while (k < S.FFieldWrites.size() && S.FFieldWrites[k].PutRow != put) ++k;
+        if (k == S.FFieldWrites.size()) return false;
+        const int value = Register(Code.Row(n).Arg1Cache, true);
+        if (value < 0 || (TypeOf(value) != TNativeType::Integer && TypeOf(value) != TNativeType::Real)) return false;
+        Emit(TypeOf(value) == TNativeType::Real ? C::WriteRealObjectField : C::WriteIntegerObjectField, S.FFieldWrites[k].Slot, 0, -1, n);
+        S.FOps.back().R = std::uint16_t(value);  // read, not written
+        S.FOps.back().Next = std::int32_t(k);
+        StandsUntil = put;
+        return true;
+    }
+
     // A translation that failed leaves no register it made: an Object register left over would
     // still be loaded and checked at every entry.
     bool TakeBackCells(std::size_t cells) {
@@ -1128,7 +1268,11 @@ struct TCompiledStretch::TBuilder {
             JumpRows.resize(before);
             StandsUntil = n;
         };
+        if (TranslateFieldWrite(n)) return true;
+        takeBack();
         if (TranslateElement(n)) return true;
+        takeBack();
+        if (TranslateObjectElement(n)) return true;
         takeBack();
         if (TranslateTextCharacter(n)) return true;
         takeBack();
@@ -1200,8 +1344,8 @@ struct TCompiledStretch::TBuilder {
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
         if (row.Op == OP_CREATE_REF)
-            return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateObjectFieldRead(n) || TranslateTextMember(n) ||
-                   TranslateMethodCall(n);
+            return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateCompoundFieldWrite(n) || TranslateObjectFieldRead(n) ||
+                   TranslateTextMember(n) || TranslateFieldWriteReference(n) || TranslateMethodCall(n);
         if (IsEquality(row.Op) || IsInequality(row.Op)) return TranslateObjectComparison(row, n) || TranslateTextEquality(row, n);
         if (row.Op == OP_ASSIGN) return TranslateObjectMove(row, n) || TranslateTextAssign(row, n);
         if (row.Op == FOP_PUSH) return TranslatePush(n);
@@ -1211,6 +1355,7 @@ struct TCompiledStretch::TBuilder {
         if (row.Op == OP_EXIT) return TranslateExit(row, n);
         if (IsPlainConditionalJump(row.Op)) return TranslateConstantJump(row, n);
         if (row.Op == OP_BEGIN_WITH || row.Op == OP_END_WITH) return Emit(row.Op == OP_BEGIN_WITH ? C::BeginWith : C::EndWith, 0, 0, -1, n), true;
+        if (row.Op == OP_HALT_OR_NOP) return Emit(C::HaltOrNop, 0, 0, -1, n), true;
         const TRowForm* form = FormOf(row.Op);
         if (!form) return false;
         switch (form->Shape) {
@@ -1328,6 +1473,10 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
     builder.Emit(C::Leave, 0, 0, -1, last + 1);  // past the last row the rows go on
     builder.NoteObjects();
     builder.CallThroughRoutineValues();
+    // The rows found a compound write's register by its reference's cell; a run neither loads nor
+    // stores it.
+    for (TStretchCell& cell : FCells)
+        if (cell.Bound) cell.Type = TNativeType::Scratch;
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();
 }

@@ -117,6 +117,19 @@ enum class TStretchCode : std::uint8_t {
     // variable (`f(x)`), as RoutineCall but with the routine found, at each call, in the variable's
     // copying register A.
     ReadRoutineElement, RoutineValueCall,
+    // An element holding an object lent to the lent register Next and put into the Object register
+    // R, counted as the assignment after the read counts it (`var p = a[i]`: A the index, B the array).
+    MoveObjectElement,
+    // A member reference bound for a field write to the object the Object register A holds, and the
+    // number in R written into the field through it (Next: its TStretchFieldWrite; A of the write
+    // its register).
+    BindObjectReference, WriteIntegerObjectField, WriteRealObjectField,
+    // The end of a global's initialiser inside the loop, which stops a static initialisation run
+    // there (the rows stop it) and is passed by any other.
+    HaltOrNop,
+    // A field of the object the Object register A holds read into R for a write through the same
+    // reference (Next: its entry in the bound reads).
+    ReadIntegerBoundField, ReadRealBoundField,
 };
 
 struct TStretchOp {
@@ -147,6 +160,9 @@ struct TStretchCell {
     bool Lent = false;
     bool Fresh = false;
     bool Copies = false;
+    // The cell of a member reference a field write binds at the way out, whose register rows find
+    // by it while the stretch is translated: a run neither loads nor stores it (a scratch register).
+    bool Bound = false;
 };
 
 // A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the
@@ -175,6 +191,17 @@ struct TStretchElementField {
 // writes take it, in the Held register Slot.
 struct TStretchArray {
     std::int32_t Symbol = 0;
+    std::uint16_t Slot = 0;
+};
+
+// A field write through the member reference Reference, bound with Access, by the PUT PROPERTY
+// row PutRow (see CompiledFieldWrites.h); Slot is the register holding the object its binding
+// took in this run (none yet: null), which the reference is bound to at the way out.
+struct TStretchFieldWrite {
+    std::int32_t Reference = 0;
+    std::int32_t Access = 0;
+    std::int32_t PutRow = 0;
+    std::int32_t NameIndex = 0;
     std::uint16_t Slot = 0;
 };
 
@@ -358,7 +385,7 @@ public:
     // paths for them are open (see TVOVCode::RunCompiledLoop).
     bool HoldsHeapValues() const {
         return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty() || FHoldsObjects ||
-               !FTextMembers.empty();
+               !FTextMembers.empty() || !FFieldWrites.empty();
     }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
@@ -368,6 +395,8 @@ public:
 
 private:
     struct TBuilder;
+    // What the registers hold goes back into the cells, as the rows leave them at the way out.
+    void LeaveCells(TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) const;
     std::int32_t FFirst;
     std::int32_t FLast;
     bool FInRoutine;
@@ -388,6 +417,8 @@ private:
     std::vector<TStretchRealCall> FRealCalls;
     std::vector<TStretchTextCall> FTextCalls;
     std::vector<TStretchTextMember> FTextMembers;
+    std::vector<TStretchFieldWrite> FFieldWrites;
+    std::vector<TStretchElementField> FBoundReads;  // field reads through a reference a write binds
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
 };
 

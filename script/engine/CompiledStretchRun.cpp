@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "script/engine/Code.h"
+#include "script/engine/CompiledFieldWrites.h"
 #include "script/engine/CompiledFields.h"
 #include "script/engine/CompiledObjects.h"
 #include "script/engine/CompiledElements.h"
@@ -226,7 +227,8 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
         (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)) ||
         (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)) ||
-        (FPicksArrays && !OnlyTableCells(at, FCells.size(), table)))
+        (FPicksArrays && !OnlyTableCells(at, FCells.size(), table)) ||
+        (!FFieldWrites.empty() && !WrittenReferencesHoldCells(FFieldWrites, table)))
         return {start, true, false, true};
     // Each operation goes on to the next through its own jump (the labels' addresses, a compiler
     // extension of both toolchains): a stretch's turn is a few operations of a few instructions.
@@ -257,8 +259,10 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
         &&TextLess, &&TextLessEqual, &&TextGreater, &&TextGreaterEqual, &&TextCharacter, &&TextJoin,
         &&TextEqual, &&TextNotEqual, &&PickInnerArray, &&TextRoutineCall,
         &&ReadRoutineElement, &&RoutineValueCall,
+        &&MoveObjectElement, &&BindObjectReference, &&WriteIntegerObjectField, &&WriteRealObjectField, &&HaltOrNop,
+        &&ReadIntegerBoundField, &&ReadRealBoundField,
     };
-    static_assert(std::size(kLabels) == std::size_t(C::RoutineValueCall) + 1);
+    static_assert(std::size(kLabels) == std::size_t(C::ReadRealBoundField) + 1);
     // The calls and member reads this run prepared once (the first few of the stretch's).
     TPreparedOnce<TPreparedMethodCall> preparedMethods;
     TPreparedOnce<TPreparedRoutineCall> preparedRoutines;
@@ -395,7 +399,7 @@ ToReal: R.D = A.I; GO_ON;
 Move: R = A; GO_ON;
 Loop:
     if (StopAskedFromOutside(terminated)) {
-        StoreRegisters(FCells, table, at, r);
+        LeaveCells(table, at, r);
         return {op->Row, false};  // the row the jump goes to
     }
     JUMP;
@@ -669,11 +673,50 @@ RoutineValueCall: {
     if (call.TakesResult) R.I = value;
     GO_ON;
 }
+// The element's object goes into R as the assignment puts it (a plain live object, counted).
+MoveObjectElement: {
+    Variant* e = ElementInRange(B.P, A.I);
+    if (!e || e->VType != varScriptObject || !IsCopiedObjectValue(*e) || !MoveObjectCounted(*e, *static_cast<const Variant*>(R.P)))
+        goto Miss;
+    R.P = e;
+    at[std::size_t(op->Next)] = e;
+    GO_ON;
+}
+BindObjectReference: {
+    const TStretchFieldWrite& write = FFieldWrites[std::size_t(op->Next)];
+    TZOVOrovuzObject* object = RegisterObject(*static_cast<const Variant*>(A.P));
+    if (!BindsForWrite(object, FRows[std::size_t(write.PutRow - FFirst)])) goto Miss;
+    r[write.Slot].P = object;
+    GO_ON;
+}
+// The number goes over the number the field holds, through the object the reference's register
+// bound (none: the rows bind it).
+#define WRITE_OBJECT_FIELD(code, bits)                                                                  \
+    {                                                                                                   \
+        const TStretchFieldWrite& write = FFieldWrites[std::size_t(op->Next)];                          \
+        const TVOVCodeRec& put = FRows[std::size_t(write.PutRow - FFirst)];                             \
+        if (!PutNativeElement(NumberFieldCell(A.P, put, write.NameIndex), (code), (bits))) goto Miss; \
+    }                                                                                                   \
+    GO_ON
+WriteIntegerObjectField: WRITE_OBJECT_FIELD(varInteger, static_cast<std::uint32_t>(R.I));
+WriteRealObjectField: WRITE_OBJECT_FIELD(varDouble, std::bit_cast<std::uint64_t>(R.D));
+HaltOrNop:
+    if (code.StaticInitRun) goto Miss;
+    GO_ON;
+#define READ_BOUND_FIELD(code, value)                                                                                       \
+    {                                                                                                                      \
+        const Variant* field = FieldCellOf(RegisterObject(*static_cast<const Variant*>(A.P)), FBoundReads[std::size_t(op->Next)]); \
+        if (!field || field->VType != (code)) goto Miss;                                                                   \
+        R.value;                                                                                                           \
+    }                                                                                                                      \
+    GO_ON
+ReadIntegerBoundField: READ_BOUND_FIELD(varInteger, I = field->VInteger);
+ReadRealBoundField: READ_BOUND_FIELD(varDouble, D = field->VDouble);
 Miss:
-    StoreRegisters(FCells, table, at, r);
+    LeaveCells(table, at, r);
     return {op->Row, true, op->Code == C::Miss};
 Leave:
-    StoreRegisters(FCells, table, at, r);
+    LeaveCells(table, at, r);
     return {op->Row, false};
 #undef GO_ON
 #undef JUMP
@@ -687,4 +730,11 @@ Leave:
 #undef PREPARED_ROUTINE_CALL
 #undef WRITE_ELEMENT
 #undef TEXTS_COMPARED
+#undef WRITE_OBJECT_FIELD
+#undef READ_BOUND_FIELD
+}
+
+void TCompiledStretch::LeaveCells(TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) const {
+    StoreRegisters(FCells, table, at, slots);
+    if (!FFieldWrites.empty()) BindWrittenReferences(FFieldWrites, table, slots);
 }

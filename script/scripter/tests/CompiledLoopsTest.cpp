@@ -926,6 +926,134 @@ const TLanguageProgram ObjectWalkPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(ObjectWalks, CompiledLoopsTest, ::testing::ValuesIn(ObjectWalkPrograms),
                          TProgramName());
 
+// Loops over arrays of objects whose double fields they update (`var p = a[i]; p.x = p.x + p.vx`),
+// and loops calling routines of doubles. A field or element holding anything else midway (a text,
+// null, an integer, a destroyed object, an object of another class), a value past the doubles'
+// range and a zero divisor go to the rows, which give what they always give, at their lines.
+const TLanguageProgram DoublesInObjectsPrograms[] = {
+    {"ParticlesMovedInPlace",
+     "class P { double x = 0.0; double y = 0.0; double vx = 0.0; double vy = 0.0; int hits = 0; }\n"
+     "var ps = []; ps.length = 40;\n"
+     "for (int i = 0; i < 40; i++) { var p = new P(); p.x = i * 0.5; p.vx = (i % 10) * 0.25; p.vy = (i % 7) * 0.125 - 0.25; ps[i] = p; }\n"
+     "for (int s = 0; s < 60; s++)\n"
+     "  for (int i = 0; i < 40; i++) {\n"
+     "    var p = ps[i];\n"
+     "    p.x = p.x + p.vx; p.y = p.y + p.vy;\n"
+     "    if (p.y > 3.0 || p.y < -2.0) { p.vy = -p.vy; p.hits = p.hits + 1; }\n"
+     "  }\n"
+     "double t = 0.0; int h = 0;\n"
+     "for (int i = 0; i < 40; i++) { t = t + ps[i].x + ps[i].y; h = h + ps[i].hits; }\n"
+     "print t, h;",
+     "3117.5\n99\n"},
+    // A field read between the reference's binding and the write through it meets an integer:
+    // the rows go on from the read and write through the reference the stretch bound.
+    {"AFieldOfAnotherKindBetweenTheBindingAndTheWrite",
+     "class P { double x = 0.0; var k = 0.5; }\n"
+     "var ps = []; ps.length = 10;\n"
+     "for (int i = 0; i < 10; i++) { var p = new P(); p.k = i * 0.25; ps[i] = p; }\n"
+     "for (int s = 0; s < 20; s++)\n"
+     "  for (int i = 0; i < 10; i++) {\n"
+     "    var p = ps[i];\n"
+     "    if (s == 8 && i == 4) p.k = 3;\n"
+     "    p.x = p.x + p.k;\n"
+     "  }\n"
+     "for (int i = 0; i < 10; i++) print ps[i].x;",
+     "0\n5\n10\n15\n44\n25\n30\n35\n40\n45\n"},
+    // Compound writes (`p.x += v`) read the field through the reference they write through; a read
+    // meeting another kind midway sends the whole statement back to the rows.
+    {"CompoundWritesOfFields",
+     "class P { double x = 0.5; var k = 0.25; int n = 0; }\n"
+     "var ps = []; ps.length = 8;\n"
+     "for (int i = 0; i < 8; i++) { var p = new P(); p.k = i * 0.5; ps[i] = p; }\n"
+     "for (int s = 0; s < 24; s++)\n"
+     "  for (int i = 0; i < 8; i++) {\n"
+     "    var p = ps[i];\n"
+     "    if (s == 9 && i == 3) p.k = 2;\n"
+     "    if (s == 15 && i == 5) p.x = 7;\n"
+     "    p.x += p.k; p.n += i; p.x -= 0.125 * p.n;\n"
+     "  }\n"
+     "for (int i = 0; i < 8; i++) print ps[i].x, ps[i].n;",
+     "0.5\n0\n-25\n24\n-50.5\n48\n-68.5\n72\n-101.5\n96\n-83\n120\n-152.5\n144\n-178\n168\n"},
+    {"FieldsAndElementsHoldingOtherValuesMidway",
+     "class P { double x = 0.5; var n = 1; }\nclass Q { var n = 7; double x = 2.0; }\n"
+     "var ps = []; ps.length = 12;\n"
+     "for (int i = 0; i < 12; i++) { var p = new P(); p.x = i * 1.5; ps[i] = p; }\n"
+     "var keep = ps[5];\n"
+     "for (int s = 0; s < 30; s++) {\n"
+     "  if (s == 10) ps[3].x = \"t\";\n"
+     "  if (s == 12) ps[3].x = 1.25;\n"
+     "  if (s == 14) ps[4].x = null;\n"
+     "  if (s == 16) ps[4].x = 3;\n"
+     "  if (s == 18) ps[5] = new Q();\n"
+     "  if (s == 20) ps[5] = keep;\n"
+     "  if (s == 22) ps[6] = 0.5;\n"
+     "  if (s == 24) ps[6] = keep;\n"
+     "  for (int i = 0; i < 12; i++) {\n"
+     "    var p = ps[i];\n"
+     "    try { p.x = p.x + 0.75; p.n = p.n * 2 % 1000 + 0.5; } catch (e) { print s, i; }\n"
+     "  }\n"
+     "}\n"
+     "for (int i = 0; i < 12; i++) print ps[i].x, ps[i].n;\n"
+     "ps[2] = null;\n"
+     "for (int i = 0; i < 12; i++) {\n"
+     "  var p = ps[i]; p.x = p.x + 1;\n"
+     "}",
+     "10\n3\n11\n3\n14\n4\n15\n4\n22\n6\n23\n6\n22.5\n735.5\n24\n735.5\n25.5\n735.5\n14.75\n183.5\n13.5\n183.5\n33\n775.5\n"
+     "33\n775.5\n33\n735.5\n34.5\n735.5\n36\n735.5\n37.5\n735.5\n39\n735.5\nerror@23: Object is null\n"},
+    {"PastTheDoublesRangeInAFieldWrite",
+     "class P { double x = 1.0; double f = 1e30; }\n"
+     "var ps = []; ps.length = 5;\n"
+     "for (int i = 0; i < 5; i++) { var p = new P(); p.f = 1e30 * (i + 1); ps[i] = p; }\n"
+     "for (int s = 0; s < 20; s++)\n"
+     "  for (int i = 0; i < 5; i++) {\n"
+     "    var p = ps[i];\n"
+     "    p.x = p.x * p.f;\n"
+     "  }",
+     "error@7: Floating point overflow\n"},
+    {"AZeroDivisorInAFieldWrite",
+     "class P { double x = 100.0; int d = 3; }\n"
+     "var ps = []; ps.length = 6;\n"
+     "for (int i = 0; i < 6; i++) { var p = new P(); p.d = 5 - i; ps[i] = p; }\n"
+     "for (int s = 0; s < 4; s++)\n"
+     "  for (int i = 0; i < 6; i++) {\n"
+     "    var p = ps[i];\n"
+     "    p.x = p.x / p.d;\n"
+     "  }",
+     "error@7: Floating point division by zero\n"},
+    {"ADestroyedObjectInTheArray",
+     "class P { double x = 1.0; }\n"
+     "var ps = []; ps.length = 6;\n"
+     "for (int i = 0; i < 6; i++) ps[i] = new P();\n"
+     "for (int s = 0; s < 20; s++) {\n"
+     "  if (s == 9) delete ps[4];\n"
+     "  for (int i = 0; i < 6; i++) {\n"
+     "    var p = ps[i];\n"
+     "    p.x = p.x + i * 0.5;\n"
+     "  }\n"
+     "}",
+     "error@7: Object has been destroyed\n"},
+    // A routine of doubles whose temporaries hold an integer and then a double, called in nested
+    // loops over double elements; a call giving a value past the doubles' range and a zero divisor.
+    {"ARoutineOfDoublesInNestedLoops",
+     "function a(int i, int j) { int ij = i + j; return 1.0 / (ij * (ij + 1) / 2 + i + 1); }\n"
+     "function b(int i, int k) { return 1.0 / (k - i); }\nfunction c(double x) { return x * x * 1e10; }\n"
+     "int n = 20; var u = []; u.length = n; var v = []; v.length = n;\n"
+     "for (int i = 0; i < n; i++) { u[i] = 1.0; v[i] = 0.0; }\n"
+     "for (int it = 0; it < 3; it++) {\n"
+     "  for (int i = 0; i < n; i++) { double s = 0.0; for (int j = 0; j < n; j++) s = s + a(i, j) * u[j]; v[i] = s; }\n"
+     "  for (int i = 0; i < n; i++) { double s = 0.0; for (int j = 0; j < n; j++) s = s + a(j, i) * v[j]; u[i] = s; }\n"
+     "}\n"
+     "double vv = 0.0; for (int i = 0; i < n; i++) vv = vv + u[i] * v[i];\n"
+     "print vv;\n"
+     "double w = 0.0; int i = 0;\n"
+     "try { for (i = 0; i < 30; i++) w = w + b(i, 25); } catch (e) { print \"caught\", i, w; }\n"
+     "double big = 1e20; for (i = 0; i < 30; i++) big = c(big);",
+     "61.469209055822\ncaught\n25\n3.81595817775351\nerror@3: Floating point overflow\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(DoublesInObjects, CompiledLoopsTest, ::testing::ValuesIn(DoublesInObjectsPrograms),
+                         TProgramName());
+
 // Switch statements, "/" of integers (a double), integers compared with doubles and the
 // library's maths routines inside loops: the loop runs compiled, and what it cannot take (a
 // text, an error) goes to the rows at the statement's line.
@@ -1259,6 +1387,10 @@ TEST_F(CompiledLoopsTest, ABreakpointInTheBodyStopsOnEveryPass) {
         {"var a = [2, 1]; int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n  s = s + a[i % 2]; a[i % 2] = i;\n}\nprint s;",
          {"3:0,0", "3:1,2", "3:2,3"}, "381"},
         // The body compares texts and swaps them.
+        // The body writes a double field of an object it reads from an array.
+        {"class P { double x = 0.5; } var ps = [new P(), new P()]; double s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n"
+         "  var p = ps[i % 2]; p.x = p.x + 1.5; s = s + p.x;\n}\nprint s;",
+         {"3:0,0", "3:1,2", "3:2,4"}, "375"},
         {"var a = [\"b\", \"a\"]; int s = 0;\nint i = 0;\nfor (i = 0; i < 30; i++) {\n"
          "  if (a[i % 2] >= a[(i + 1) % 2]) { string t = a[0]; a[0] = a[1]; a[1] = t; s = s + 1; } else s = s + 3;\n}\nprint s;",
          {"3:0,0", "3:1,1", "3:2,2"}, "30"},

@@ -133,6 +133,16 @@ const TLanguageProgram Programs[] = {
      "for (int k = 0; k < 2; k++) { print half(7, 2), half(6, 3), mean(1.5, 2), above(2.5, 2), above(2.0, 1), above(1.5, 2);\n"
      "  print differ(\"a\", \"a\"), differ(\"a\", \"b\"), neg(0.25), neg(-0.0); nothing(1.5); }",
      "219\nhi\nhi\nhi!\nhi\nhi!!\nhi\n3.5\n2\n1.75\ntrue\ntrue\nfalse\nfalse\ntrue\n-0.25\n0\n3.5\n2\n1.75\ntrue\ntrue\nfalse\nfalse\ntrue\n-0.25\n0\n"},
+    // Compiler temporaries written with an integer and then a double (`ij * (ij + 1) / 2`), and one
+    // given an integer on one branch and a double on the other, read where the two meet (the rows'
+    // cell holds what its branch wrote); a named variable keeps its one kind.
+    {"TemporariesOfTwoKinds",
+     "function a(int i, int j) { int ij = i + j; return 1.0 / (ij * (ij + 1) / 2 + i + 1); }\n"
+     "function pick(int i) { return (i > 2 ? i * 3 : i / 2) + 1; }\n"
+     "function q(int i) { return (i > 2 ? i * 3 / 2 : i * 5) + 1; }\nfunction r(int i) { return (i > 2 ? i * 5 : i * 3 / 2) + 1; }\n"
+     "function halves(int n) { var s = 0; for (int k = 0; k < n; k++) s = s + k * k / 2; return s; }\n"
+     "for (int k = 0; k < 2; k++) print a(2, 3), a(0, 0), pick(1), pick(4), halves(5), q(1), q(3), r(1), r(3);",
+     "0.0555555555555556\n1\n1.5\n13\n15\n6\n5.5\n2.5\n16\n0.0555555555555556\n1\n1.5\n13\n15\n6\n5.5\n2.5\n16\n"},
     // Arguments of other kinds than the parameters' (as the rows convert them or fail), a result
     // past the finite range, a zero divisor, an integer sum past 32 bits, and recursions holding
     // doubles and texts (the rows' own).
@@ -283,9 +293,11 @@ TEST_F(ComponentTest, RoutinesOfDoublesAndTextsCompileWhenTheyCallNothing) {
         const char* Program;
         std::vector<const char*> Pure, Impure;
     };
-    // The rows' "/" of two integers gives a double to a temporary the compiler typed integer.
-    for (const TCase& c : {TCase{"DoublesAndTexts", {"blend", "shout", "mean", "above", "differ", "neg", "nothing"}, {"half"}},
-                           TCase{"DoublesAndTextsGivenOtherKinds", {"twice", "inc", "tag", "ratio", "sq", "sqr"}, {"fact", "rep"}}}) {
+    // The rows' "/" of two integers gives a double to a temporary the compiler typed integer: its
+    // register of doubles takes it. A temporary meeting a read with either kind stays the rows'.
+    for (const TCase& c : {TCase{"DoublesAndTexts", {"blend", "shout", "mean", "above", "differ", "neg", "nothing", "half"}, {}},
+                           TCase{"DoublesAndTextsGivenOtherKinds", {"twice", "inc", "tag", "ratio", "sq", "sqr"}, {"fact", "rep"}},
+                           TCase{"TemporariesOfTwoKinds", {"a"}, {"pick", "halves"}}}) {
         THostForm form(ProgramText(c.Program));
         ASSERT_TRUE(form.Scripter->Compile(false));
         TCompiledRoutines routines;
