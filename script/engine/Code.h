@@ -217,9 +217,9 @@ public:
     // Stack; returns the id of the symbol holding its result. `self` (when given) is the cell of
     // the object the routine runs on (an accessor's object).
     std::int32_t EvalGetFunction(std::int32_t subID, std::int32_t paramCount, Variant* self = nullptr);
-    // Runs rows compiled into the running program, from the row after `from` to their HALT, on a
-    // nested run. An error they leave pending is raised again in the enclosing run, where the
-    // script can catch it.
+    // Runs rows compiled into the running or paused program, from the row after `from` to their
+    // HALT, without pausing at a breakpoint. An error they leave pending is raised again in the
+    // enclosing run (when there is one), where the script can catch it.
     void RunEvaluation(std::int32_t from);
     // Runs the rows after `from` as RunNested would when they only assign a constant and halt
     // (the initialiser of a field such as "int n = 0;"), without a nested run of the machine:
@@ -732,6 +732,9 @@ private:
     // (0: none); see FastRows.cpp.
     std::array<std::uint8_t, kHandlerSlots> FLoopForms{};
     TVOVIndexedList<TVOVBreakpoint> FBreakpoints;
+    // An evaluation's rows are taken back when its run returns, and the calls it made close with
+    // them: a pause inside it would leave their frames over the paused program's. It runs through.
+    bool FEvaluating = false;
     std::unique_ptr<TCompiledRoutines> FCompiled;
     TVOVTryStack FTryStack;
     std::vector<TCompiledStretch> FStretches;

@@ -717,7 +717,7 @@ bool TVOVCode::ExecuteRows(std::int32_t stopLine, int startHeight, std::int32_t 
         separatorRow:
             // A run inside another (a host routine calling back, an accessor) must reach its end:
             // the host's frames between the two cannot wait for a later Run.
-            if (FBreakpoints.Count() > 0 && RunDepth == 1 && IsBreakpoint(N)) return true;
+            if (FBreakpoints.Count() > 0 && RunDepth == 1 && !FEvaluating && IsBreakpoint(N)) return true;
             if (RunMode != 0 && StopsAtSeparator(stopLine, startHeight, stopRow)) return true;
             if (row.Arg1Cache != 0 && EnteredLoopsAtLine()) break;
             ++N;

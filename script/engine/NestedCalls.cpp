@@ -74,7 +74,15 @@ void TVOVCode::RunEvaluation(std::int32_t from) {
     N = from;
     Optimization = false;
     Terminated = false;
-    Run(0, 0);
+    const bool evaluating = FEvaluating;
+    FEvaluating = true;
+    try {
+        Run(0, 0);
+    } catch (...) {
+        FEvaluating = evaluating;
+        throw;
+    }
+    FEvaluating = evaluating;
     PassOnNestedError(errors);
 }
 

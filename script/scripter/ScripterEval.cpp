@@ -48,11 +48,8 @@ bool TVOVBaseScripter::EvalText(const std::string& text, TVOVParser& parser, boo
     }
     const std::int32_t lastRow = Rows.Card;
     if (parsed) {
-        Rows.N = firstRow;
-        Rows.Optimization = false;
-        Rows.Terminated = false;
         try {
-            Rows.Run(0);
+            Rows.RunEvaluation(firstRow);
         } catch (...) {
             parsed = false;
         }

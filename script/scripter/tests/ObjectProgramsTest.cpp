@@ -1422,6 +1422,36 @@ TEST_F(ObjectProgramsTest, APauseAtTheBottomOfARecursionReadsTheInnermostCall) {
     }
 }
 
+// A call the evaluation makes of the routine the run is paused in passes the breakpoint too; it
+// runs through as a recursive call would, and the paused call goes on with its own parameters,
+// locals and member references.
+TEST_F(ObjectProgramsTest, AnEvaluationCallingThePausedRoutineLeavesThatCallAsItWas) {
+    struct TCase {
+        const char* Program;
+        int Line;
+        const char* Statements;
+        const char* Printed;
+    };
+    const TCase cases[] = {
+        {"function f(int k) {\n  int a = k * 2;\n  print \"in f\", k, a;\n  return a + k;\n}\nprint f(1);", 1,
+         "var z = f(100); print z;", "in f\n100\n200\n300\nin f\n1\n2\n3\n"},
+        {"class T { int key = 0; }\nfunction f(T t, int k) {\n  int a = k * 2;\n  var b = t.key + a;\n"
+         "  print \"in f\", k, a, b;\n  return b;\n}\nT o = new T(); o.key = 10;\nprint f(o, 1);",
+         3, "T u = new T(); u.key = 5; var z = f(u, 100); print z;", "in f\n100\n200\n205\n205\nin f\n1\n2\n12\n12\n"},
+    };
+    for (const TCase& c : cases)
+        for (const bool optimization : {true, false}) {
+            THostForm form(c.Program);
+            ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, c.Line));
+            ROvaVuzozude& scripter = *form.Scripter;
+            EXPECT_TRUE(scripter.EvalStatementList(c.Statements, "dezA")) << c.Statements;
+            scripter.RemoveAllBreakpoints();
+            scripter.Run(0, "", 0);
+            EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
+            EXPECT_EQ(Printed(form), c.Printed) << c.Program << (optimization ? " fast forms on" : " fast forms off");
+        }
+}
+
 // A row that found no member named like the class (the class has no constructor) finds one the
 // class gained while the run was paused; one its ancestor gained is not the class's constructor.
 TEST_F(ObjectProgramsTest, AMemberAddedToAClassLineWhilePausedIsFoundByTheNextObject) {
