@@ -630,6 +630,7 @@ private:
     void OperPush();
     void OperCall();
     void OperRet();
+    void CloseCallsAbove(int depth);
     void StoreCallResult(std::int32_t resultID, const Variant& result);
     void OperExit();
     void OperReturn();

@@ -75,15 +75,28 @@ void TVOVCode::RunEvaluation(std::int32_t from) {
     Optimization = false;
     Terminated = false;
     const bool evaluating = FEvaluating;
+    const int depth = SubStack.Count();
     FEvaluating = true;
     try {
         Run(0, 0);
     } catch (...) {
+        CloseCallsAbove(depth);
         FEvaluating = evaluating;
         throw;
     }
+    CloseCallsAbove(depth);
     FEvaluating = evaluating;
     PassOnNestedError(errors);
+}
+
+// An error nothing caught ends the run where it was raised, inside the routines the evaluation
+// called; their frames would stay over those of the paused program, which resumes after the
+// evaluation's rows are taken back. They return as the error search returns from them.
+void TVOVCode::CloseCallsAbove(int depth) {
+    while (SubStack.Count() > depth) {
+        if (!FFrameMarks.empty()) CutStackTo(FFrameMarks.back().StackHeight);
+        OperRet();
+    }
 }
 
 void TVOVCode::PassOnNestedError(int errorsBefore) {

@@ -1423,28 +1423,34 @@ TEST_F(ObjectProgramsTest, APauseAtTheBottomOfARecursionReadsTheInnermostCall) {
 }
 
 // A call the evaluation makes of the routine the run is paused in passes the breakpoint too; it
-// runs through as a recursive call would, and the paused call goes on with its own parameters,
-// locals and member references.
+// runs through as a recursive call would, or ends in an error nothing catches, and the paused
+// call goes on with its own parameters, locals and member references.
 TEST_F(ObjectProgramsTest, AnEvaluationCallingThePausedRoutineLeavesThatCallAsItWas) {
     struct TCase {
         const char* Program;
         int Line;
         const char* Statements;
+        const char* Error;  // the evaluation's, when it fails
         const char* Printed;
     };
     const TCase cases[] = {
         {"function f(int k) {\n  int a = k * 2;\n  print \"in f\", k, a;\n  return a + k;\n}\nprint f(1);", 1,
-         "var z = f(100); print z;", "in f\n100\n200\n300\nin f\n1\n2\n3\n"},
+         "var z = f(100); print z;", nullptr, "in f\n100\n200\n300\nin f\n1\n2\n3\n"},
         {"class T { int key = 0; }\nfunction f(T t, int k) {\n  int a = k * 2;\n  var b = t.key + a;\n"
          "  print \"in f\", k, a, b;\n  return b;\n}\nT o = new T(); o.key = 10;\nprint f(o, 1);",
-         3, "T u = new T(); u.key = 5; var z = f(u, 100); print z;", "in f\n100\n200\n205\n205\nin f\n1\n2\n12\n12\n"},
+         3, "T u = new T(); u.key = 5; var z = f(u, 100); print z;", nullptr,
+         "in f\n100\n200\n205\n205\nin f\n1\n2\n12\n12\n"},
+        {"function f(int k) {\n  int a = k * 2;\n  if (k > 50) a = a + undefinedThing();\n  print k, a;\n"
+         "  return a + k;\n}\nfunction undefinedThing() { throw \"bad\"; }\nprint f(1);\nprint f(2);",
+         2, "var z = f(100);", "bad", "1\n2\n3\n2\n4\n6\n"},
     };
     for (const TCase& c : cases)
         for (const bool optimization : {true, false}) {
             THostForm form(c.Program);
             ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, c.Line));
             ROvaVuzozude& scripter = *form.Scripter;
-            EXPECT_TRUE(scripter.EvalStatementList(c.Statements, "dezA")) << c.Statements;
+            EXPECT_EQ(scripter.EvalStatementList(c.Statements, "dezA"), c.Error == nullptr) << c.Statements;
+            if (c.Error) EXPECT_EQ(scripter.GetErrorDescription(), c.Error) << c.Statements;
             scripter.RemoveAllBreakpoints();
             scripter.Run(0, "", 0);
             EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
