@@ -16,6 +16,20 @@ protected:
     static void SetUpTestSuite() { InitEngineBase(); }
     TVOVNameList Names;
     TVOVSymbolTable Table{Names};
+
+    // A routine entry chained to `length` symbols holding 0, 1, ...: the frame a call of it lays.
+    std::int32_t Routine(int length) {
+        const std::int32_t sub = Table.AppVariant(Variant(), true);
+        Table.SetKind(sub, KindSUB);
+        std::int32_t last = sub;
+        for (int i = 0; i < length; ++i) {
+            const std::int32_t id = Table.AppVariant(Variant(i), true);
+            Table.Rec(last).Next = id;
+            last = id;
+        }
+        Table.Rec(last).Next = -1;
+        return sub;
+    }
 };
 
 TEST_F(SymbolTable, ReservedEntries) {
@@ -205,19 +219,7 @@ TEST_F(SymbolTable, GrowthWhileRunningStopsTheRun) {
 // A frame that no longer fits the frame block changes nothing: the symbols it had re-pointed get
 // their cells back, and the open frames stay as they were and close in order.
 TEST_F(SymbolTable, AFrameThatDoesNotFitPutsBackWhatItChanged) {
-    const auto routine = [this](int length) {
-        const std::int32_t sub = Table.AppVariant(Variant(), true);
-        Table.SetKind(sub, KindSUB);
-        std::int32_t last = sub;
-        for (int i = 0; i < length; ++i) {
-            const std::int32_t id = Table.AppVariant(Variant(i), true);
-            Table.Rec(last).Next = id;
-            last = id;
-        }
-        Table.Rec(last).Next = -1;
-        return sub;
-    };
-    const std::int32_t one = routine(1), three = routine(3);
+    const std::int32_t one = Routine(1), three = Routine(3);
     for (int i = 0; i < TVOVSymbolTable::kFrameCells - 2; ++i) Table.AllocateSub(one);
     const std::int32_t first = Table.Rec(three).Next, second = Table.Rec(first).Next;
     Variant* const cells[] = {Table.GetAddr(first), Table.GetAddr(second)};
@@ -244,21 +246,9 @@ TEST_F(SymbolTable, AFrameThatDoesNotFitPutsBackWhatItChanged) {
 // A routine whose entries were erased and made again (an evaluation's routine, a module compiled
 // anew) under the same ids and the same chain head is framed by its new chain, every symbol of it.
 TEST_F(SymbolTable, ARoutineMadeAgainIsFramedByItsNewChain) {
-    const auto routine = [this](int length) {
-        const std::int32_t sub = Table.AppVariant(Variant(), true);
-        Table.SetKind(sub, KindSUB);
-        std::int32_t last = sub;
-        for (int i = 0; i < length; ++i) {
-            const std::int32_t id = Table.AppVariant(Variant(i), true);
-            Table.Rec(last).Next = id;
-            last = id;
-        }
-        Table.Rec(last).Next = -1;
-        return sub;
-    };
     for (const int length : {2, 4}) {
         Table.SaveState();
-        const std::int32_t sub = routine(length);
+        const std::int32_t sub = Routine(length);
         std::vector<Variant*> before;
         for (std::int32_t id = Table.Rec(sub).Next; id > 0; id = Table.Rec(id).Next) before.push_back(Table.GetAddr(id));
         Table.AllocateSub(sub);
