@@ -267,27 +267,20 @@ struct TPreparedRoutineCall {
     int DepthLimit;
 };
 
-// A call of a host routine known to compute a double from its arguments alone (see
-// PureRealRoutines.h): the rows pushing its arguments, from the Real registers Arguments, and call
-// row CallRow, whose routine Native stands for.
-struct TStretchRealCall {
+// A call of a host routine known to compute its result from its arguments alone: the rows pushing
+// its arguments, from the registers Arguments, and call row CallRow, whose routine Native stands for.
+template <typename TRoutine>
+struct TStretchPureCall {
     static constexpr int kMaxArguments = 4;
     std::int32_t CallRow = 0;
     int ArgumentCount = 0;
     std::uint16_t Arguments[kMaxArguments] = {};
-    TPureRealRoutine Native = nullptr;
+    TRoutine Native = nullptr;
 };
-
-// A call of a host routine known to make a text from its integer arguments alone (see
-// PureTextRoutines.h): the rows pushing its arguments, from the Integer registers Arguments, and
-// call row CallRow, whose routine Native stands for.
-struct TStretchTextCall {
-    static constexpr int kMaxArguments = 4;
-    std::int32_t CallRow = 0;
-    int ArgumentCount = 0;
-    std::uint16_t Arguments[kMaxArguments] = {};
-    TPureTextRoutine Native = nullptr;
-};
+// A double from doubles (PureRealRoutines.h), from Real registers.
+using TStretchRealCall = TStretchPureCall<TPureRealRoutine>;
+// A text from integers (PureTextRoutines.h), from Integer registers.
+using TStretchTextCall = TStretchPureCall<TPureTextRoutine>;
 
 // The pure work a text member read found on the box kept for texts, kept across runs of its
 // stretch (finding it again walks the box's properties and its class's published names): it
