@@ -20,16 +20,16 @@
 
 namespace {
 
-std::vector<std::int32_t> CountsOf(std::span<const std::int32_t> bounds) {
-    std::vector<std::int32_t> counts;
-    for (std::int32_t bound : bounds) {
-        if (bound < -1 || bound == std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
-        counts.push_back(bound + 1);
+TArrayCounts CountsOf(std::span<const std::int32_t> bounds) {
+    TArrayCounts counts(bounds);
+    for (std::int32_t& count : counts) {
+        if (count < -1 || count == std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
+        ++count;
     }
     return counts;
 }
 
-std::int32_t ElementCount(const std::vector<std::int32_t>& counts) {
+std::int32_t ElementCount(const TArrayCounts& counts) {
     std::int64_t n = 1;
     for (std::int32_t c : counts) {
         n *= c;
@@ -68,10 +68,10 @@ TVOVArray::TVOVArray(std::span<const std::int32_t> bounds, std::int32_t elemType
 
 TVOVArray::~TVOVArray() = default;
 
-void TVOVArray::Reshape(std::vector<std::int32_t> counts) {
+void TVOVArray::Reshape(const TArrayCounts& counts) {
     ResizeElements(ElementCount(counts));
     DimCount = static_cast<std::int32_t>(counts.size());
-    Dims = std::move(counts);
+    Dims = counts;
 }
 
 // Elements keep their flat numbers; those past the new end are released by the resize.
@@ -94,10 +94,10 @@ void TVOVArray::PutLength(std::int32_t n) {
         Dims[0] = n;
         return;
     }
-    std::vector<std::int32_t> counts = Dims;
-    if (counts.empty()) counts.push_back(n);
+    TArrayCounts counts = Dims;
+    if (counts.empty()) counts.Assign(std::span(&n, 1));
     else counts[0] = n;
-    Reshape(std::move(counts));
+    Reshape(counts);
 }
 
 std::int32_t TVOVArray::HighBound(int d) const {
@@ -164,12 +164,12 @@ bool TVOVArray::_CheckIndexes() const { return CheckIndexes(CurrentIndexes()); }
 
 void TVOVArray::GrowToIndexes() {
     if (_CheckIndexes()) return;
-    std::vector<std::int32_t> counts;
-    for (std::int32_t index : CurrentIndexes()) {
-        if (index < 0 || index == std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
-        counts.push_back(index + 1);
+    TArrayCounts counts(CurrentIndexes());
+    for (std::int32_t& count : counts) {
+        if (count < 0 || count == std::numeric_limits<std::int32_t>::max()) throw TZOVOrovuzFailure("Index out of range");
+        ++count;
     }
-    Reshape(std::move(counts));
+    Reshape(counts);
 }
 
 Variant TVOVArray::_GetEx() {

@@ -8,6 +8,7 @@
 
 #include "framework/core/Persistent.h"
 #include "framework/core/Variant.h"
+#include "script/engine/ArrayCounts.h"
 #include "script/engine/IdList.h"
 
 class TVOVClassEngine;
@@ -85,7 +86,7 @@ public:
 
     std::int32_t ElemCount = 0;
     std::int32_t DimCount = 0;
-    std::vector<std::int32_t> Dims;
+    TArrayCounts Dims;
     Variant Owner;
     TVOVClassEngine* Scripter = nullptr;
     // The wrapper made with the array, which owns it: the object list finds it through the array
@@ -103,7 +104,7 @@ private:
         }
         return FIndexes;
     }
-    void Reshape(std::vector<std::int32_t> counts);
+    void Reshape(const TArrayCounts& counts);
     void ResizeElements(std::int32_t n);
     void GrowToIndexes();
     std::vector<std::int32_t> CurrentIndexes() const;

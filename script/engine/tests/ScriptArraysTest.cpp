@@ -59,6 +59,10 @@ TEST_F(ScriptArrays, ShapesAndFlatNumbers) {
         {"redim two dims", [](TVOVArray& x) { x.ReDim(std::vector<std::int32_t>{1, 2}); }, {2, 3}, {0, 1, 2, 3, 4, 5}},
         {"length of two dims", [](TVOVArray& x) { x.ReDim(std::vector<std::int32_t>{1, 2}); x.PutLength(4); }, {4, 3}, {0, 1, 2, 3, 4, 5}},
         {"grow to 2 indexes", [](TVOVArray& x) { x.ClearIndexes(); x.AddIndex(1); x.AddIndex(3); x._PutEx(Variant(1)); }, {2, 4}, {0, 1, 2, 3, 4, 5, 6}},
+        {"redim three dims", [](TVOVArray& x) { x.ReDim(std::vector<std::int32_t>{1, 2, 1}); }, {2, 3, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"length of three dims", [](TVOVArray& x) { x.ReDim(std::vector<std::int32_t>{1, 2, 1}); x.PutLength(4); }, {4, 3, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"grow to 3 indexes", [](TVOVArray& x) { x.ClearIndexes(); x.AddIndex(1); x.AddIndex(2); x.AddIndex(1); x._PutEx(Variant(1)); }, {2, 3, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"three dims, then one", [](TVOVArray& x) { x.ReDim(std::vector<std::int32_t>{1, 2, 1}); x.ReDim(std::vector<std::int32_t>{4}); }, {5}, {0, 1, 2, 3, 4}},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);

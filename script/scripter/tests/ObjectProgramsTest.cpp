@@ -369,6 +369,27 @@ const TObjectProgram Programs[] = {
      "int before = ScriptObjectListCount();\nfor (int k = 0; k < 3; k++) print part(4);\n"
      "print ScriptObjectListCount() - before;",
      "[3,4,8,12]\n[3,4,8,12]\n[3,4,8,12]\n12\n"},
+    // Arrays of two and three dimensions keep each element at its indexes; a new length changes the
+    // first dimension, and one whose elements no array can count fails at its line.
+    {"ArraysOfSeveralDimensionsKeepTheirShapeThroughANewLength",
+     "var g[1, 2];\ng[1, 2] = 5; g[0, 1] = 3;\nprint g, g.length, g.dimcount;\n"
+     "var h[1, 1, 2];\nh[1, 0, 2] = 7; h[0, 1, 0] = 4;\nprint h, h.dimcount;\nh.length = 3;\nprint h.length, h;\n"
+     "g.length = 1000000000;\nprint \"not here\";",
+     "[[null,null],[3,null],[null,5]]\n2\n2\n[[[null,null],[4,null]],[[null,null],[null,null]],[[null,7],[null,null]]]\n3\n3\n"
+     "[[[null,null,4],[null,null,null]],[[null,null,null],[7,null,null]],[[null,null,null],[null,null,null]]]\n"
+     "error@9: Index out of range\n"},
+    {"AnArrayTooLargeToCountFailsAtItsLine", "var a = [];\nprint a.length;\nvar b[2147483647];\nprint \"not here\";",
+     "0\nerror@3: Index out of range\n"},
+    // Arrays made by the start value of a field are each object's own; sized to nothing, they print
+    // empty and grow again.
+    {"ArraysHeldByObjectsAreEachTheirOwnAndTakeALengthOfNothing",
+     "class Box { var items = []; function fill(int n) { items.length = n; for (int i = 0; i < n; i++) items[i] = i * i; return items; } }\n"
+     "var boxes = []; boxes.length = 3;\n"
+     "for (int k = 0; k < 3; k++) { var b = new Box(); b.fill(k + 2); boxes[k] = b; }\n"
+     "print boxes[0].items, boxes[2].items, boxes[1].items.length;\n"
+     "var inner = boxes[1].items;\ninner.length = 0;\nprint boxes[1].items, boxes[1].items.length;\n"
+     "var z = []; z.length = 0; print z, z.length;\nz.length = 2; print z; z.length = 0; print z.length, z;",
+     "[0,1]\n[0,1,4,9]\n3\n[]\n0\n[]\n0\n[null,null]\n0\n[]\n"},
     // An array's members are its published properties: names in any case, a name it has not fails.
     {"AnArraysPublishedMembersAreFoundInAnyCase",
      "var a = [5, 6, 7];\nprint a.Length, a.LENGTH, a.length, a.dimcount;\n"
