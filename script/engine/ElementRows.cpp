@@ -219,12 +219,10 @@ void TVOVCode::OperCreateArray() {
     const TVOVCodeRec row = CurrentRow();
     const std::vector<std::int32_t>& bounds = PopIndexes(row.Arg2);
     Variant array;
-    if (VBArrays) {
+    if (VBArrays)
         ArrayCreate(bounds, array);
-    } else {
+    else
         array = NewScriptArray(ClassEngine(), bounds, row.Res);
-        VariantToScriptObject(array)->RunStage = 1;
-    }
     FSymbolTable.PutValue(row.Arg1, array);
     ++N;
 }

@@ -11,6 +11,13 @@
 
 namespace {
 
+// Wrappers are made without a name; one empty name serves them all, as arrays are made by the
+// thousand.
+const std::string& NoName() {
+    static const std::string none;
+    return none;
+}
+
 // The record an instance is wrapped by (its class's, or its nearest imported ancestor's); when
 // there is none, null, or with `required` a failure.
 TVOVClassRec* RecordFor(TObject& instance, TVOVClassEngine& engine, bool required) {
@@ -20,7 +27,7 @@ TVOVClassRec* RecordFor(TObject& instance, TVOVClassEngine& engine, bool require
 }
 
 TZOVOrovuzObject* WrapWith(TVOVClassRec& record, TObject* instance) {
-    TZOVOrovuzObject* wrapper = record.CreateScriptObject("");
+    TZOVOrovuzObject* wrapper = record.CreateScriptObject(NoName());
     wrapper->SetInstance(instance);
     wrapper->RunStage = 1;
     return wrapper;
@@ -45,7 +52,7 @@ TZOVOrovuzObject* WrapNewInstance(TObject* instance, TVOVClassEngine& engine) {
     if (record.ClassKind != ckArray || !HasArrayClass(*instance)) return WrapWith(record, instance);
     // Arrays are made by the thousand: the wrapper that owns one is known to it before the two
     // are joined, so the object list need not index it.
-    TZOVOrovuzObject* wrapper = record.CreateScriptObject("");
+    TZOVOrovuzObject* wrapper = record.CreateScriptObject(NoName());
     static_cast<TVOVArray*>(instance)->Wrapper = wrapper;
     wrapper->SetInstance(instance);
     wrapper->RunStage = 1;
@@ -55,7 +62,7 @@ TZOVOrovuzObject* WrapNewInstance(TObject* instance, TVOVClassEngine& engine) {
 TZOVOrovuzObject* DelphiClassToScriptObject(TClass cls, TVOVClassEngine& engine) {
     TVOVClassRec* record = cls ? engine.ClassList().FindClassByName(cls->Name) : nullptr;
     if (!record) throw TZOVOrovuzFailure(Format("Class \"%s\" not imported", {cls ? std::string(cls->Name) : "nil"}));
-    TZOVOrovuzObject* wrapper = record->CreateScriptObject("");
+    TZOVOrovuzObject* wrapper = record->CreateScriptObject(NoName());
     wrapper->HostClass = cls;
     return wrapper;
 }
@@ -68,7 +75,7 @@ TZOVOrovuzObject* InterfaceToScriptObject(IInterface* intf, TVOVClassEngine& eng
     name[0] = 'I';
     TVOVClassRec* record = engine.ClassList().FindClassByName(name);
     if (!record) return nullptr;
-    TZOVOrovuzObject* wrapper = record->CreateScriptObject("");
+    TZOVOrovuzObject* wrapper = record->CreateScriptObject(NoName());
     wrapper->SetIntf(intf);
     wrapper->RunStage = 1;
     return wrapper;
