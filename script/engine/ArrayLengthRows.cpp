@@ -14,13 +14,15 @@
 TVOVArray* TVOVCode::LengthRowArray(const TVOVCodeRec& row) {
     const TPropInfo* length = &TVOVArray::LengthProperty();
     if (!Optimization || row.Arg1 <= 0 || !FPublishedRows.Holds(N, length)) return nullptr;
-    const Variant* held = GetTerminal(FSymbolTable.Rec(row.Arg1).Addr);
+    const TVOVSymbolRec& entry = FSymbolTable.Rec(row.Arg1);
+    const Variant* held = GetTerminal(entry.Addr);
     TVOVArray* array = held ? PlainArrayHeld(*held) : nullptr;
     // A class derived from the array may publish a length of its own.
     if (!array || !HasArrayClass(*array)) return nullptr;
-    if (FPublishedRows.Find(N, row.Arg1, FSymbolTable.GetNameIndex(row.Arg1), array->ClassType()) != length) return nullptr;
-    const TZOVOrovuzObject* object = LiveScriptObject(*held);
-    return object->IsImported() && !object->IsForbiddenInstance(*array) ? array : nullptr;
+    if (FPublishedRows.Find(N, row.Arg1, entry.NameIndex, &TVOVArray::StaticClass()) != length) return nullptr;
+    // The object is the array's own wrapper, found alive by PlainArrayHeld.
+    const TZOVOrovuzObject& object = *static_cast<const TZOVOrovuzObject*>(held->VPointer);
+    return object.IsImported() && !(object.CheckForbidden && object.IsForbiddenInstance(*array)) ? array : nullptr;
 }
 
 bool TVOVCode::ReadArrayLength(const TVOVCodeRec& row) {
