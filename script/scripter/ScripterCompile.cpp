@@ -14,6 +14,7 @@
 #include "script/lang/Parser.h"
 #include "script/scripter/BaseScripter.h"
 #include "script/scripter/CallResolution.h"
+#include "script/scripter/HostClassCopies.h"
 
 namespace {
 
@@ -46,11 +47,7 @@ bool TVOVBaseScripter::RootHasMember(const std::string& name) {
 void TVOVBaseScripter::AddDefs() {
     TReadLock lock;
     if (!GlobalDefinitionsAdded) {
-        std::vector<TVOVDefinition*> all;
-        all.reserve(static_cast<std::size_t>(DefinitionList->Count()));
-        for (int i = 0; i < DefinitionList->Count(); ++i)
-            if (TVOVDefinition* def = DefinitionList->GetRecord(i)) all.push_back(def);
-        Classes.AddDefinitionList(all);
+        AddGlobalDefinitions(*this);
         GlobalDefinitionsAdded = true;
         return;
     }
