@@ -36,6 +36,13 @@ protected:
         return all;
     }
     static std::string Classes(THostForm& form) { return form.Scripter->Scripter().Classes.DumpText(); }
+    // The published properties the record of TKennel holds itself.
+    static int KennelPublished(THostForm& form) {
+        const TVOVClassRec* kennel = form.Scripter->Scripter().Classes.FindClassByName("TKennel");
+        int count = 0;
+        for (int i = 0; kennel && i < kennel->MemberList.Count(); ++i) count += kennel->MemberList.GetRecord(i)->IsPublished;
+        return count;
+    }
 };
 
 // A host class with a method and a constant of its own, a routine and a top-level constant.
@@ -93,4 +100,17 @@ TEST_F(FreshEnginesTest, RegistrationsMadeAfterAnEngineReachTheNextOne) {
     TKennelForm after(rex);
     EXPECT_EQ(after.RunPrinted(), "woof\n84\nTKennel\n");
     EXPECT_EQ(before.RunPrinted(), "1\n");
+}
+
+// Taking a host class again by its name alone drops its host class, so the next engine's record
+// of it has no published properties.
+TEST_F(FreshEnginesTest, AClassTakenAgainByNameReachesTheNextEngine) {
+    RegisterKennel();
+    THostForm before("print 1;");
+    EXPECT_EQ(before.RunPrinted(), "1\n");
+    EXPECT_GT(KennelPublished(before), 0);
+    DefinitionList->AddClass1("TKennel", nullptr, nullptr, nullptr, nullptr);
+    THostForm after("print 1;");
+    EXPECT_EQ(after.RunPrinted(), "1\n");
+    EXPECT_EQ(KennelPublished(after), 0);
 }
