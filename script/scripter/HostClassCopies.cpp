@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "script/engine/HostClassSnapshot.h"
+#include "script/scripter/HostClassSnapshot.h"
 #include "script/host/DefinitionKinds.h"
 #include "script/host/DefinitionList.h"
 #include "script/scripter/BaseScripter.h"

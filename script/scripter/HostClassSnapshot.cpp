@@ -1,4 +1,4 @@
-#include "script/engine/HostClassSnapshot.h"
+#include "script/scripter/HostClassSnapshot.h"
 
 #include <memory>
 
