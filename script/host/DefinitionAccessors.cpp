@@ -81,7 +81,12 @@ bool TVOVDefinitionListView::HasEngineCell(std::int32_t n) const {
     return kind == TVOVDefKind::dkClass || kind == TVOVDefKind::dkRTTIType;
 }
 
-Variant* TVOVDefinitionListView::ClassCell(std::int32_t n) { return FClassCells.GetAddress(n + 1); }
+Variant* TVOVDefinitionListView::ClassCell(std::int32_t n) {
+    const auto place = static_cast<std::size_t>(n);
+    if (FClassCells.size() <= place) FClassCells.resize(place + 1);
+    if (!FClassCells[place]) FClassCells[place] = std::make_unique<Variant>();
+    return FClassCells[place].get();
+}
 
 // A host variable's cell is refreshed from the host memory on every read: the host may have
 // changed it since.

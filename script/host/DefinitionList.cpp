@@ -1,5 +1,6 @@
 #include "script/host/DefinitionList.h"
 
+#include <atomic>
 #include <limits>
 
 #include "framework/base/Exception.h"
@@ -59,7 +60,7 @@ TVOVDefinition* HostDefinition(std::int32_t id) {
     return id < 0 && DefinitionList ? DefinitionList->FindRecordByIndex(-id) : nullptr;
 }
 
-TVOVDefinitionList::TVOVDefinitionList(bool shared) : Shared(shared) {}
+TVOVDefinitionList::TVOVDefinitionList(bool shared) : Shared(shared) { Changed(); }
 
 TVOVDefinitionList::~TVOVDefinitionList() {
     ClassPositions.Clear();
@@ -72,7 +73,13 @@ TVOVDefinition* TVOVDefinitionList::GetRecord(int position) const {
     return FItems[static_cast<std::size_t>(position)].get();
 }
 
+void TVOVDefinitionList::Changed() {
+    static std::atomic<std::uint64_t> lastGeneration{0};
+    FGeneration = ++lastGeneration;
+}
+
 void TVOVDefinitionList::Clear() {
+    Changed();
     FItems.clear();
     FFreePlaces.clear();
     ClassPositions.Clear();
@@ -82,6 +89,7 @@ void TVOVDefinitionList::Clear() {
 }
 
 int TVOVDefinitionList::Store(std::unique_ptr<TVOVDefinition> def, int position) {
+    Changed();
     def->Index = NewIndex();
     def->DefList = this;
     const TVOVDefinition& stored = *def;
@@ -254,6 +262,7 @@ TVOVDefinition* TVOVDefinitionList::GetRecordByIndex(std::int32_t index, int& la
 }
 
 void TVOVDefinitionList::RebuildPositions() {
+    Changed();
     ClassPositions.Clear();
     ConstantPositions.Clear();
     FIndex.Clear();

@@ -34,6 +34,9 @@ public:
     std::int32_t NewIndex() { return ++LastIndex; }
     // Frees every entry and empties the list and both position lists; Indexes keep counting.
     void Clear();
+    // Moves on at every entry stored, removed or cleared, never giving a value twice in the
+    // process (in any list): what an engine derived from the entries stands while this does.
+    std::uint64_t Generation() const { return FGeneration; }
 
     // Finders: the first match or null.
     TVOVClassDefinition* FindClassDef(TClass cls) const;
@@ -161,12 +164,14 @@ private:
     void RegisterEnumValue(const std::string& name, std::int32_t value, TVOVDefinition* enumDef);
     void RebuildPositions();
     bool IsLive(const TVOVClassEngine* scripter) const;
+    void Changed();
 
     std::vector<std::unique_ptr<TVOVDefinition>> FItems;
     std::vector<int> FFreePlaces;  // nil places, smallest first when taken
     TVOVDefinitionIndex FIndex;
     // Interface methods registered per interface (by GUID or type information).
     std::unordered_map<std::string, std::int32_t> FInterfaceMethodCounts;
+    std::uint64_t FGeneration = 0;
 };
 
 // The element routines of dynamic-array types, given to every such type registered (the engine's

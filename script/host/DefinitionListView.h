@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "script/engine/EngineLists.h"
 #include "script/engine/HostDefinitions.h"
 
@@ -31,7 +34,9 @@ private:
 
     TVOVDefinitionList& FList;
     TVOVClassEngine& FEngine;
-    TVOVVarList FClassCells;
+    // By Index; a cell is made when first asked for and keeps its address. Only class entries
+    // have one, so most places stay empty.
+    std::vector<std::unique_ptr<Variant>> FClassCells;
     // The place the view found a definition last: a symbol table asks about one host routine again
     // and again while a loop calls it; each engine's view keeps its own (lists are shared).
     mutable int FLastFound = -1;

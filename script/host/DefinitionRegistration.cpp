@@ -54,6 +54,7 @@ TVOVClassDefinition* TVOVDefinitionList::AddClass1(const std::string& name, TVOV
     TVOVClassDefinition* def = FindClassDefByName(name);
     if (!def) def = Append(std::make_unique<TVOVClassDefinition>(this, name, owner, ancestor));
     def->HostClass = nullptr;
+    Changed();  // an entry taken again loses its host class, and with it its published properties
     AddAccessorWrappers(*def, getProc, putProc);
     return def;
 }

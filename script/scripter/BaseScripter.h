@@ -281,7 +281,6 @@ private:
     // The base type id of a type name, else the id of the class record of that name; 0 for none.
     std::int32_t TypeIDOfName(const std::string& typeName) const;
     TVOVClassRec* OwnerRecord(const TVOVDefinition& def);
-    bool RootHasMember(const std::string& name);
     // Adds the record of the instance's class from the global list when the engine lacks it.
     void EnsureClassRecord(const TObject* instance);
     // The used-module entry of that name (the part before "="), without regard to case; -1.

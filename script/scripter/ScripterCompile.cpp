@@ -14,6 +14,7 @@
 #include "script/lang/Parser.h"
 #include "script/scripter/BaseScripter.h"
 #include "script/scripter/CallResolution.h"
+#include "script/scripter/HostClassCopies.h"
 
 namespace {
 
@@ -32,28 +33,26 @@ bool IsOneOf(TVOVDefKind kind, std::initializer_list<TVOVDefKind> kinds) {
     return false;
 }
 
+bool HasMember(const TVOVClassRec* record, const std::string& name) {
+    return record && record->MemberList.GetMemberRec(name, true) != nullptr;
+}
+
 }  // namespace
 
 TVOVClassRec* TVOVBaseScripter::OwnerRecord(const TVOVDefinition& def) {
     return def.Owner ? Classes.FindClassByName(def.Owner->Name) : Classes.FindClass(Symbols.RootNamespaceID());
 }
 
-bool TVOVBaseScripter::RootHasMember(const std::string& name) {
-    const TVOVClassRec* root = Classes.FindClass(Symbols.RootNamespaceID());
-    return root && root->MemberList.GetMemberRec(name, true) != nullptr;
-}
-
 void TVOVBaseScripter::AddDefs() {
     TReadLock lock;
     if (!GlobalDefinitionsAdded) {
-        std::vector<TVOVDefinition*> all;
-        all.reserve(static_cast<std::size_t>(DefinitionList->Count()));
-        for (int i = 0; i < DefinitionList->Count(); ++i)
-            if (TVOVDefinition* def = DefinitionList->GetRecord(i)) all.push_back(def);
-        Classes.AddDefinitionList(all);
+        AddGlobalDefinitions(*this);
         GlobalDefinitionsAdded = true;
         return;
     }
+    // Found once: the root namespace's record is searched for by id, and stays while the
+    // definitions add themselves.
+    const TVOVClassRec* root = Classes.FindClass(Symbols.RootNamespaceID());
     for (int i = 0; i < DefinitionList->Count(); ++i) {
         TVOVDefinition* def = DefinitionList->GetRecord(i);
         if (!def) continue;  // unregistered
@@ -63,8 +62,8 @@ void TVOVBaseScripter::AddDefs() {
             if (held && held->Instance() == object->Instance) continue;
             // The host replaced the instance, or this engine never wrapped it.
             object->Value = ScriptObjectToVariant(DelphiInstanceToScriptObject(object->Instance, *this, true));
-            if (!held && !RootHasMember(def->Name)) def->AddToScripter(*this);
-        } else if (IsOneOf(def->Kind, {dkConstant, dkVariable}) && !RootHasMember(def->Name)) {
+            if (!held && !HasMember(root, def->Name)) def->AddToScripter(*this);
+        } else if (IsOneOf(def->Kind, {dkConstant, dkVariable}) && !HasMember(root, def->Name)) {
             def->AddToScripter(*this);
         }
     }
