@@ -70,12 +70,36 @@ void TVEZAderAzarirArrayObject::SetItems(const std::vector<Variant>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) PutItem(static_cast<std::int32_t>(i), items[i]);
 }
 
-TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, const std::vector<Variant>& items) {
+// The elements are the array's own untyped cells: each takes its item as the item stands.
+void TVEZAderAzarirArrayObject::SetItems(std::vector<Variant>&& items) {
+    SetLength(static_cast<std::int32_t>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::array<std::int32_t, 1> index{static_cast<std::int32_t>(i)};
+        *static_cast<Variant*>(FArray->GetPtr(index)) = std::move(items[i]);
+    }
+}
+
+namespace {
+
+TVEZAderAzarirArrayObject* NewEmptyArray(TVOVClassEngine& engine) {
     TVOVClassRec* record = engine.ClassList().FindClassByName("Array");
     if (!record) throw TZOVOrovuzFailure("Class \"Array\" not found");
     auto* made = new TVEZAderAzarirArrayObject(record);
     made->RunStage = 1;
+    return made;
+}
+
+}  // namespace
+
+TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, const std::vector<Variant>& items) {
+    TVEZAderAzarirArrayObject* made = NewEmptyArray(engine);
     made->SetItems(items);
+    return made;
+}
+
+TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, std::vector<Variant>&& items) {
+    TVEZAderAzarirArrayObject* made = NewEmptyArray(engine);
+    made->SetItems(std::move(items));
     return made;
 }
 

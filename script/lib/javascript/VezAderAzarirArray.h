@@ -28,12 +28,15 @@ public:
     Variant GetItem(std::int32_t i);
     std::vector<Variant> Items();
     void SetItems(const std::vector<Variant>& items);
+    // The same, the items moved in rather than copied (a fresh array of texts takes them as they are).
+    void SetItems(std::vector<Variant>&& items);
 
     std::unique_ptr<TVOVArray> FArray;
 };
 
 // A new Array of the engine's "Array" class holding the items.
 TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, const std::vector<Variant>& items);
+TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, std::vector<Variant>&& items);
 
 namespace vezAderAzarir {
 
