@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 #include "framework/core/Conversions.h"
 #include "framework/core/Format.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
+#include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/MethodBody.h"
+#include "script/engine/NameList.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptComparisons.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
+#include "script/host/DefinitionKinds.h"
 #include "script/lib/javascript/VezAderAzarirCalls.h"
 #include "script/lib/javascript/VezAderAzarirSlices.h"
 
@@ -56,6 +60,40 @@ Variant TVEZAderAzarirArrayObject::GetItem(std::int32_t i) {
     if (i < 0) return Variant();
     const std::array<std::int32_t, 1> index{i};
     return FArray->GetEx(index);
+}
+
+namespace {
+
+// Whether a member the object's class does not know reaches this library's element reader, and
+// that as a wrapper: the host call would hand the name to it and nothing else.
+bool ReadsUnknownMembersByElementReader(const TZOVOrovuzObject& object) {
+    const TVOVClassDefinition* def = object.IsImported() ? object.GetClassDef() : nullptr;
+    const TVOVDefinition* reader = def ? def->GetProcDef : nullptr;
+    if (!reader || typeid(*reader) != typeid(TVOVMethodDefinition)) return false;
+    const auto& method = static_cast<const TVOVMethodDefinition&>(*reader);
+    return method.Proc == &vezAderAzarir::ReadArrayMember && !method.Address && !method.IsInterfaceMethod && !method.Adaptor &&
+           method.Special == TVOVFrameworkRoutine::frNone;
+}
+
+}  // namespace
+
+// The general way finds no slot, then no published member (none has a name of digits), then
+// calls the catch-all reader on the name, which reads the element: the same element is read
+// here, with the same failure for a number beyond range.
+void TVEZAderAzarirArrayObject::GetProperty(std::int32_t nameIndex, int indexCount, Variant& result) {
+    TVOVProperty* slot = SafeGet(nameIndex);
+    TVOVClassEngine* engine = Scripter();
+    if (!slot && indexCount == 0 && engine && nameIndex > 0 && ReadsUnknownMembersByElementReader(*this)) {
+        const TVOVNameList& names = engine->NameList();
+        if (nameIndex < names.Count()) {
+            const std::string& name = names.Get(nameIndex);
+            if (!name.empty() && IsDigits(name)) {
+                result = GetItem(StrToInt(name));
+                return;
+            }
+        }
+    }
+    GetFoundProperty(slot, nameIndex, indexCount, result);
 }
 
 std::vector<Variant> TVEZAderAzarirArrayObject::Items() {

@@ -21,6 +21,11 @@ public:
     Variant DefaultValue() const override;
     TObject* ExtraInstance() const override;
 
+    using TVEZAderAzarirObject::GetProperty;
+    // A name of digits nothing else answers for is the element of that number, read here as the
+    // class's catch-all reader would read it (the script's `a[1]`).
+    void GetProperty(std::int32_t nameIndex, int indexCount, Variant& result) override;
+
     std::int32_t GetLength() const;
     // A negative length counts as 0.
     void SetLength(std::int32_t n);

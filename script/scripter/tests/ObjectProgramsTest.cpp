@@ -562,6 +562,15 @@ const TObjectProgram Programs[] = {
      "print \"abc\".split(\"\").length;",
      "3:\x82\xa0/\x81/a,,b|5:ab|2a|abc|1412|3:\x82\xa0/\x81/a,,b|5:ab|2a|abc|1412|\ncaught\n"
      "error@11: TRegExpr(exec): Not Assigned Expression Property\n"},
+    // Elements of an array split gives, read by number in a loop: a number written as a text, one
+    // past the end (which lengthens it), through an array holding it, one beyond any integer, and
+    // a negative one, which names no element.
+    {"ElementsOfASplitArrayReadByNumber",
+     "var a = \"x,y\".split(\",\");\nstring r = \"\";\n"
+     "for (int i = 0; i < 2; i++) { r = r + a[0] + a[1] + \"|\" + a[\"01\"] + \"|\" + toString(a.length) + \"|\"; }\n"
+     "print r;\nvar e = a[4];\nprint a.length, e;\nvar n = [a, 5];\nprint n[0][1];\n"
+     "try { print a[\"99999999999\"]; } catch (x) { print \"caught\"; }\nprint a[-1];\nprint a[\"99999999999\"];",
+     "xy|y|2|xy|y|2|\n5\nnull\ny\ncaught\nnull\nerror@11: '99999999999' is not a valid integer value\n"},
     // Texts joined onto themselves in loops while other variables, an element and a text taken
     // mid-loop hold what they held; a text joined with itself; toString of integers and others.
     {"TextsJoinedInLoopsLeaveTheirHoldersTheirText",
