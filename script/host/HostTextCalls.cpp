@@ -5,12 +5,13 @@
 // the result as the general way writes it, and leaves every other call to it.
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 #include "script/engine/ClassKinds.h"
 #include "script/engine/Code.h"
+#include "script/engine/NativeStrings.h"
 #include "script/engine/NativeValues.h"
+#include "script/engine/RawMemory.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/TypedAdaptor.h"
 #include "script/engine/TypeTables.h"
@@ -24,21 +25,27 @@ bool TextResultType(std::int32_t type) {
     return type == typeVOID || type == typeVARIANT || type == typeSTRING || type == typeBOOLEAN || IsInt32Type(type);
 }
 
-// The native texts of one call, emptied again however the call ends, as the general way
-// releases its text slots.
+// The native texts of one call, each a counted copy of its text as the general way makes it,
+// given back however the call ends.
+// One position's native value: a text's address, or the result's integer or Boolean (a narrow
+// reader may read any of the 16 bytes the general way clears for one). The slots are the call's
+// own: a routine may call back into the program, whose host calls must leave them be.
+struct alignas(16) TTextSlot {
+    std::int32_t Words[4];
+};
+
 class TTextSlots {
 public:
-    TTextSlots(TVOVClassEngine& engine, void* const* slots) : FEngine(engine), FSlots(slots) {}
+    explicit TTextSlots(void* const* slots) : FSlots(slots) {}
     ~TTextSlots() {
-        for (std::size_t at = 0; at < FCount; ++at) PutVariantValue(&FEngine, FSlots[at], Variant(std::string()), typeSTRING);
+        for (std::size_t at = 0; at < FCount; ++at) ReleaseNativeText(LoadRaw<char*>(FSlots[at]));
     }
     TTextSlots(const TTextSlots&) = delete;
     TTextSlots& operator=(const TTextSlots&) = delete;
-    void Put(const Variant& text) { PutVariantValue(&FEngine, FSlots[FCount++], text, typeSTRING); }
+    void Put(const Variant& text) { StoreRaw<char*>(FSlots[FCount++], NewNativeText(std::string_view(text.Text()))); }
     void Hold() { ++FCount; }  // a result text the routine will write
 
 private:
-    TVOVClassEngine& FEngine;
     void* const* FSlots;
     std::size_t FCount = 0;
 };
@@ -75,13 +82,14 @@ bool TVOVHostCalls::CallOnTexts(const TVOVMethodDefinition& method, Variant* sel
     }
     for (int j = 0; j < paramCount; ++j) FCode.Stack.Pop();
     const auto count = static_cast<std::size_t>(paramCount);
+    std::array<TTextSlot, kMaxParams + 1> slots;
     std::array<void*, kMaxParams + 1> args;
     for (std::size_t at = 0; at <= count; ++at) {
-        std::memset(FSlots[at].Bytes, 0, sizeof(TSlot));
-        args[at] = FSlots[at].Bytes;
+        slots[at] = {};
+        args[at] = &slots[at];
     }
     const std::int32_t resultType = method.ParamTypes[count];
-    TTextSlots texts(FEngine, args.data());
+    TTextSlots texts(args.data());
     for (std::size_t at = 0; at < count; ++at) texts.Put(*cells[at]);
     if (resultType == typeSTRING) texts.Hold();
     // The routine writes a value in the result cell itself, emptied once the texts are taken
