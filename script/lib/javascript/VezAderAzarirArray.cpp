@@ -85,15 +85,25 @@ void TVEZAderAzarirArrayObject::GetProperty(std::int32_t nameIndex, int indexCou
     TVOVClassEngine* engine = Scripter();
     if (!slot && indexCount == 0 && engine && nameIndex > 0 && ReadsUnknownMembersByElementReader(*this)) {
         const TVOVNameList& names = engine->NameList();
-        if (nameIndex < names.Count()) {
-            const std::string& name = names.Get(nameIndex);
-            if (!name.empty() && IsDigits(name)) {
-                result = GetItem(StrToInt(name));
-                return;
-            }
-        }
+        if (nameIndex < names.Count() && ReadsNumberedElement(names.Get(nameIndex), result)) return;
     }
     GetFoundProperty(slot, nameIndex, indexCount, result);
+}
+
+bool TVEZAderAzarirArrayObject::ReadsUnknownMemberItself(const std::string& name, int indexCount, Variant& result) {
+    if (indexCount != 0 || !ReadsUnknownMembersByElementReader(*this)) return false;
+    if (ReadsNumberedElement(name, result)) return true;
+    if (name != "length") return false;
+    result = Variant(GetLength());
+    return true;
+}
+
+// As the element reader reads a name of digits: the element of that number, failing for a number
+// beyond range.
+bool TVEZAderAzarirArrayObject::ReadsNumberedElement(const std::string& name, Variant& result) {
+    if (name.empty() || !IsDigits(name)) return false;
+    result = GetItem(StrToInt(name));
+    return true;
 }
 
 std::vector<Variant> TVEZAderAzarirArrayObject::Items() {

@@ -25,6 +25,8 @@ public:
     // A name of digits nothing else answers for is the element of that number, read here as the
     // class's catch-all reader would read it (the script's `a[1]`).
     void GetProperty(std::int32_t nameIndex, int indexCount, Variant& result) override;
+    // The element named by digits and "length", read as the class's catch-all reader reads them.
+    bool ReadsUnknownMemberItself(const std::string& name, int indexCount, Variant& result) override;
 
     std::int32_t GetLength() const;
     // A negative length counts as 0.
@@ -37,6 +39,9 @@ public:
     void SetItems(std::vector<Variant>&& items);
 
     std::unique_ptr<TVOVArray> FArray;
+
+private:
+    bool ReadsNumberedElement(const std::string& name, Variant& result);
 };
 
 // A new Array of the engine's "Array" class holding the items.
