@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <typeinfo>
 
 #include "framework/core/Conversions.h"
 #include "framework/core/Format.h"
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ClassEngine.h"
 #include "script/engine/ClassList.h"
-#include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/MethodBody.h"
@@ -18,8 +16,8 @@
 #include "script/engine/ScriptComparisons.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
-#include "script/host/DefinitionKinds.h"
 #include "script/lib/javascript/VezAderAzarirCalls.h"
+#include "script/lib/javascript/VezAderAzarirReaders.h"
 #include "script/lib/javascript/VezAderAzarirSlices.h"
 
 TVEZAderAzarirArrayObject::TVEZAderAzarirArrayObject(TVOVClassRec* classRec)
@@ -62,28 +60,13 @@ Variant TVEZAderAzarirArrayObject::GetItem(std::int32_t i) {
     return FArray->GetEx(index);
 }
 
-namespace {
-
-// Whether a member the object's class does not know reaches this library's element reader, and
-// that as a wrapper: the host call would hand the name to it and nothing else.
-bool ReadsUnknownMembersByElementReader(const TZOVOrovuzObject& object) {
-    const TVOVClassDefinition* def = object.IsImported() ? object.GetClassDef() : nullptr;
-    const TVOVDefinition* reader = def ? def->GetProcDef : nullptr;
-    if (!reader || typeid(*reader) != typeid(TVOVMethodDefinition)) return false;
-    const auto& method = static_cast<const TVOVMethodDefinition&>(*reader);
-    return method.Proc == &vezAderAzarir::ReadArrayMember && !method.Address && !method.IsInterfaceMethod && !method.Adaptor &&
-           method.Special == TVOVFrameworkRoutine::frNone;
-}
-
-}  // namespace
-
 // The general way finds no slot, then no published member (none has a name of digits), then
 // calls the catch-all reader on the name, which reads the element: the same element is read
 // here, with the same failure for a number beyond range.
 void TVEZAderAzarirArrayObject::GetProperty(std::int32_t nameIndex, int indexCount, Variant& result) {
     TVOVProperty* slot = SafeGet(nameIndex);
     TVOVClassEngine* engine = Scripter();
-    if (!slot && indexCount == 0 && engine && nameIndex > 0 && ReadsUnknownMembersByElementReader(*this)) {
+    if (!slot && indexCount == 0 && engine && nameIndex > 0 && ReadsUnknownMembersBy(*this, &vezAderAzarir::ReadArrayMember)) {
         const TVOVNameList& names = engine->NameList();
         if (nameIndex < names.Count() && ReadsNumberedElement(names.Get(nameIndex), result)) return;
     }
@@ -91,7 +74,7 @@ void TVEZAderAzarirArrayObject::GetProperty(std::int32_t nameIndex, int indexCou
 }
 
 bool TVEZAderAzarirArrayObject::ReadsUnknownMemberItself(const std::string& name, int indexCount, Variant& result) {
-    if (indexCount != 0 || !ReadsUnknownMembersByElementReader(*this)) return false;
+    if (indexCount != 0 || !ReadsUnknownMembersBy(*this, &vezAderAzarir::ReadArrayMember)) return false;
     if (ReadsNumberedElement(name, result)) return true;
     if (name != "length") return false;
     result = Variant(GetLength());
