@@ -20,8 +20,9 @@ public:
 };
 
 // A routine bound as a value: the routine's symbol, a host routine's index, and for a routine of
-// an external library the method definition made for it.
-class TVOVDelegate : public TVOVHeapItem {
+// an external library the method definition made for it. No class derives from it, so that an
+// instance is told to be one by its exact type alone (RoutineValues.cpp).
+class TVOVDelegate final : public TVOVHeapItem {
     TESS_CLASS(TVOVDelegate)
 public:
     TVOVDelegate() = default;

@@ -12,6 +12,7 @@
 #include "script/engine/EngineStrings.h"
 #include "script/engine/NameList.h"
 #include "script/engine/Operations.h"
+#include "script/engine/RoutineValues.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptObject.h"
 #include "script/engine/ScriptPrinting.h"
@@ -53,10 +54,7 @@ std::intptr_t FoundMemberKey(const TVOVClassRec& record, const TVOVMemberRec& me
 // A call row turned into another form forgets the member it remembered.
 void ForgetMember(TVOVCodeRec& row) { row.Arg1Cache = row.ResCache = row.Arg2Cache = 0; }
 
-bool IsDelegateObject(const Variant& v) {
-    const TZOVOrovuzObject* object = LiveScriptObject(v);
-    return object && dynamic_cast<const TVOVDelegate*>(object->Instance()) != nullptr;
-}
+bool IsDelegateObject(const Variant& v) { return LiveRoutineDelegate(v) != nullptr; }
 
 // An object whose class hands unknown members to a catch-all read routine (an automation object
 // calls its server): such a member is called even where the call's result goes unused, or a

@@ -126,7 +126,7 @@ void TZOVOrovuzObject::AccessUnknown(std::int32_t nameIndex, int indexCount, Var
         return;
     }
     if (TVOVClassDefinition* def = IsImported() ? GetClassDef() : nullptr) {
-        const bool done = result ? def->ReadUnknownMember(*this, name, indexCount, *result)
+        const bool done = result ? ReadsUnknownMemberItself(name, indexCount, *result) || def->ReadUnknownMember(*this, name, indexCount, *result)
                                  : def->WriteUnknownMember(*this, name, indexCount, *value);
         if (done) return;
     }

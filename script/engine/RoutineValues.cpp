@@ -1,5 +1,6 @@
 #include "script/engine/RoutineValues.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "framework/core/VariantConvert.h"
@@ -32,14 +33,17 @@ void SetupSubs(TVOVClassEngine& engine, std::int32_t fromId) {
     }
 }
 
-// A routine's value is the delegate itself, so its exact class is tested first: the general cast
-// would cost more than the rest of a member call's look-up.
+// A routine's value is the delegate itself, a class nothing derives from: its exact class tells,
+// where the general cast would cost more than the rest of a member call's look-up, and most of
+// all on the objects that are no routine's value (every value call on one asks).
 namespace {
+
+static_assert(std::is_final_v<TVOVDelegate>);
 
 const TVOVDelegate* DelegateOfObject(const TZOVOrovuzObject* object) {
     const TObject* instance = object ? object->Instance() : nullptr;
     if (!instance) return nullptr;
-    return typeid(*instance) == typeid(TVOVDelegate) ? static_cast<const TVOVDelegate*>(instance) : dynamic_cast<const TVOVDelegate*>(instance);
+    return typeid(*instance) == typeid(TVOVDelegate) ? static_cast<const TVOVDelegate*>(instance) : nullptr;
 }
 
 }  // namespace

@@ -229,6 +229,9 @@ public:
     // looked already: a prototype chain is not walked twice for one read.
     void GetFoundProperty(TVOVProperty* slot, std::int32_t nameIndex, int indexCount, Variant& result);
     virtual void PutProperty(std::int32_t nameIndex, const Variant& value, int indexCount);
+    // A member its class does not know read by the object itself, as the class's catch-all reader
+    // would read it (the host call there costs more than the read); false leaves it to that reader.
+    virtual bool ReadsUnknownMemberItself(const std::string& /*name*/, int /*indexCount*/, Variant& /*result*/) { return false; }
     // The object's text: an array's elements, else its class and fields ("Object of T = {1,a}").
     virtual std::string ToString();
     // The primitive value the object stands for (undefined for a plain object).

@@ -104,6 +104,7 @@ void TVOVHostCalls::CallHostSub(TVOVDefinition& definition, Variant* self, int p
     if (!method) throw TZOVOrovuzFailure("Function not found");
     paramCount = CompleteArguments(*method, paramCount);
     if (CallOnIntegers(*method, self, paramCount, result)) return;
+    if (CallOnTexts(*method, self, paramCount, result)) return;
     if (method->Address || method->IsInterfaceMethod || method->Adaptor || method->Special != TVOVFrameworkRoutine::frNone)
         CallNative(*method, self, paramCount, result);
     else

@@ -56,6 +56,9 @@ private:
     // with the arguments left on the stack, for any other routine or an argument that is no integer.
     bool CallOnIntegers(const TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
     static bool TakesIntegersOnly(const TVOVMethodDefinition& method, int paramCount);
+    // The same for an adapted routine whose arguments are texts by value (HostTextCalls.cpp).
+    bool CallOnTexts(const TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
+    static bool TakesTextsOnly(const TVOVMethodDefinition& method, int paramCount);
     void CallWrapper(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);
     static bool WrapperTakesCell(const TVOVMethodDefinition& method, int i);
     void CallNative(TVOVMethodDefinition& method, Variant* self, int paramCount, Variant* result);

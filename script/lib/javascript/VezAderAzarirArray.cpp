@@ -11,11 +11,13 @@
 #include "script/engine/EngineFailure.h"
 #include "script/engine/EngineStrings.h"
 #include "script/engine/MethodBody.h"
+#include "script/engine/NameList.h"
 #include "script/engine/ScriptArray.h"
 #include "script/engine/ScriptComparisons.h"
 #include "script/engine/ScriptConversions.h"
 #include "script/engine/ScriptPrinting.h"
 #include "script/lib/javascript/VezAderAzarirCalls.h"
+#include "script/lib/javascript/VezAderAzarirReaders.h"
 #include "script/lib/javascript/VezAderAzarirSlices.h"
 
 TVEZAderAzarirArrayObject::TVEZAderAzarirArrayObject(TVOVClassRec* classRec)
@@ -58,6 +60,35 @@ Variant TVEZAderAzarirArrayObject::GetItem(std::int32_t i) {
     return FArray->GetEx(index);
 }
 
+// The general way finds no slot, then no published member (none has a name of digits), then
+// calls the catch-all reader on the name, which reads the element: the same element is read
+// here, with the same failure for a number beyond range.
+void TVEZAderAzarirArrayObject::GetProperty(std::int32_t nameIndex, int indexCount, Variant& result) {
+    TVOVProperty* slot = SafeGet(nameIndex);
+    TVOVClassEngine* engine = Scripter();
+    if (!slot && indexCount == 0 && engine && nameIndex > 0 && ReadsUnknownMembersBy(*this, &vezAderAzarir::ReadArrayMember)) {
+        const TVOVNameList& names = engine->NameList();
+        if (nameIndex < names.Count() && ReadsNumberedElement(names.Get(nameIndex), result)) return;
+    }
+    GetFoundProperty(slot, nameIndex, indexCount, result);
+}
+
+bool TVEZAderAzarirArrayObject::ReadsUnknownMemberItself(const std::string& name, int indexCount, Variant& result) {
+    if (indexCount != 0 || !ReadsUnknownMembersBy(*this, &vezAderAzarir::ReadArrayMember)) return false;
+    if (ReadsNumberedElement(name, result)) return true;
+    if (name != "length") return false;
+    result = Variant(GetLength());
+    return true;
+}
+
+// As the element reader reads a name of digits: the element of that number, failing for a number
+// beyond range.
+bool TVEZAderAzarirArrayObject::ReadsNumberedElement(const std::string& name, Variant& result) {
+    if (name.empty() || !IsDigits(name)) return false;
+    result = GetItem(StrToInt(name));
+    return true;
+}
+
 std::vector<Variant> TVEZAderAzarirArrayObject::Items() {
     std::vector<Variant> items;
     const std::int32_t n = GetLength();
@@ -70,12 +101,36 @@ void TVEZAderAzarirArrayObject::SetItems(const std::vector<Variant>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) PutItem(static_cast<std::int32_t>(i), items[i]);
 }
 
-TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, const std::vector<Variant>& items) {
+// The elements are the array's own untyped cells: each takes its item as the item stands.
+void TVEZAderAzarirArrayObject::SetItems(std::vector<Variant>&& items) {
+    SetLength(static_cast<std::int32_t>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::array<std::int32_t, 1> index{static_cast<std::int32_t>(i)};
+        *static_cast<Variant*>(FArray->GetPtr(index)) = std::move(items[i]);
+    }
+}
+
+namespace {
+
+TVEZAderAzarirArrayObject* NewEmptyArray(TVOVClassEngine& engine) {
     TVOVClassRec* record = engine.ClassList().FindClassByName("Array");
     if (!record) throw TZOVOrovuzFailure("Class \"Array\" not found");
     auto* made = new TVEZAderAzarirArrayObject(record);
     made->RunStage = 1;
+    return made;
+}
+
+}  // namespace
+
+TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, const std::vector<Variant>& items) {
+    TVEZAderAzarirArrayObject* made = NewEmptyArray(engine);
     made->SetItems(items);
+    return made;
+}
+
+TVEZAderAzarirArrayObject* NewVezAderAzarirArray(TVOVClassEngine& engine, std::vector<Variant>&& items) {
+    TVEZAderAzarirArrayObject* made = NewEmptyArray(engine);
+    made->SetItems(std::move(items));
     return made;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "framework/core/Object.h"
 #include "framework/core/Variant.h"
@@ -52,6 +53,8 @@ public:
 class TVEZAderAzarirStringObject : public TVEZAderAzarirObject {
 public:
     using TVEZAderAzarirObject::TVEZAderAzarirObject;
+    // "length", read as the class's catch-all reader reads it (VezAderAzarirString.cpp).
+    bool ReadsUnknownMemberItself(const std::string& name, int indexCount, Variant& result) override;
 };
 
 class TVEZAderAzarirNumberObject : public TVEZAderAzarirObject {

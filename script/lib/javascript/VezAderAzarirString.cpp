@@ -11,6 +11,7 @@
 #include "script/host/PureTextMembers.h"
 #include "script/lib/javascript/VezAderAzarirCalls.h"
 #include "script/lib/javascript/VezAderAzarirObject.h"
+#include "script/lib/javascript/VezAderAzarirReaders.h"
 #include "script/lib/javascript/VezAderAzarirSlices.h"
 #include "script/lib/javascript/VezAderAzarirTexts.h"
 
@@ -75,6 +76,17 @@ void RegisterPureStringMembers() {
     RegisterPureTextMember(&ReadStringMember, "length", &ByteCount);
     RegisterPureTextMember(&CharCodeAt, std::string(), &ByteCodeAt);
 }
+
+}  // namespace vezAderAzarir
+
+// The length the reader gives: the bytes of the text the object stands for.
+bool TVEZAderAzarirStringObject::ReadsUnknownMemberItself(const std::string& name, int indexCount, Variant& result) {
+    if (indexCount != 0 || name != "length" || !ReadsUnknownMembersBy(*this, &vezAderAzarir::ReadStringMember)) return false;
+    result = Variant(static_cast<std::int32_t>(AsTextVariant(DefaultValue()).Text().size()));
+    return true;
+}
+
+namespace vezAderAzarir {
 
 void ReadStringMember(TVOVMethodBody& body) {
     if (body.Name == "length") {

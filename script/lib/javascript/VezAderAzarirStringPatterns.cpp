@@ -2,6 +2,7 @@
 // regular expressions.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/engine/ClassEngine.h"
@@ -88,6 +89,28 @@ private:
     bool FKept = false;
 };
 
+// How many pieces the places the literal is found at cut the searched text into.
+std::size_t PiecesAt(std::string_view searched, std::string_view literal) {
+    std::size_t count = 1;
+    for (std::size_t at = searched.find(literal); at != std::string_view::npos; at = searched.find(literal, at + literal.size())) ++count;
+    return count;
+}
+
+// The pieces between the places a search for the literal finds, as the search finds them: the
+// leftmost first, then each after the one before, in the text up to its first zero byte (where
+// a search's input ends); the last piece is the rest of the whole text. Most patterns given to
+// split are such a separator, which needs no matcher.
+void SplitAtLiteral(std::string_view s, std::string_view literal, std::vector<Variant>& pieces) {
+    const std::string_view searched = s.substr(0, s.find('\0'));
+    pieces.reserve(PiecesAt(searched, literal));
+    std::size_t from = 0;
+    for (std::size_t at = searched.find(literal); at != std::string_view::npos; at = searched.find(literal, from)) {
+        pieces.emplace_back(s.substr(from, at - from));
+        from = at + literal.size();
+    }
+    pieces.emplace_back(s.substr(from));
+}
+
 void SetNamed(TVEZAderAzarirObject& object, TVOVClassEngine& engine, const char* name, const Variant& value) {
     object.SetProperty(CreateNameIndex(name, engine), value);
 }
@@ -140,6 +163,11 @@ void Split(TVOVMethodBody& body) {
     const TPatternArgument pattern(PatternOf(FirstArgument(body)));
     TRegExpr& expression = pattern->RegExpr();
     std::vector<Variant> pieces;
+    if (const std::string_view literal = expression.WholeLiteralText(); !literal.empty()) {
+        SplitAtLiteral(s, literal, pieces);
+        GiveObject(body, *NewVezAderAzarirArray(*body.Scripter, std::move(pieces)));
+        return;
+    }
     std::int32_t from = 1;
     for (bool ok = expression.Exec(s); ok; ok = expression.ExecNext()) {
         const std::int32_t position = expression.GetMatchPos(0);
@@ -147,7 +175,7 @@ void Split(TVOVMethodBody& body) {
         from = position + expression.GetMatchLen(0);
     }
     pieces.emplace_back(Copy(s, from, static_cast<std::int32_t>(s.size()) - from + 1));
-    GiveObject(body, *NewVezAderAzarirArray(*body.Scripter, pieces));
+    GiveObject(body, *NewVezAderAzarirArray(*body.Scripter, std::move(pieces)));
 }
 
 }  // namespace vezAderAzarir

@@ -2,6 +2,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/Exception.h"
@@ -85,6 +86,9 @@ public:
     bool Exec(const std::string& text);
     bool ExecPos(int offset);
     bool ExecNext();
+    // The text the pattern stands for byte by byte, which a search finds as it stands; empty for
+    // any other pattern. The pattern is compiled first, failing as a search's compiling fails.
+    std::string_view WholeLiteralText();
     std::string GetMatch(int index) const;
     int GetMatchPos(int index) const;
     int GetMatchLen(int index) const;

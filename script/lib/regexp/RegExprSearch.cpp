@@ -49,6 +49,11 @@ bool TRegExpr::ExecNext() {
     return ExecPrim(offset);
 }
 
+std::string_view TRegExpr::WholeLiteralText() {
+    IsProgrammOk();
+    return WholeLiteral ? std::string_view(WholeLiteral, static_cast<std::size_t>(WholeLiteralLength)) : std::string_view();
+}
+
 bool TRegExpr::IsProgrammOk() {
     if (IsCompiled && CodeModifiers != ModifierBits) DiscardProgram();
     SeparatorSet.reset();

@@ -99,6 +99,18 @@ Variant EchoAfterCallBack(const Variant& value) {
 }
 void AddTen(Variant& value) { value = Variant(value.VInteger + 10); }
 
+// Host routines that call the handler while their own arguments are in native form: texts only,
+// and an integer by reference.
+std::string TextAfterCallBack(const std::string& text) {
+    CallBack();
+    return text + "!";
+}
+void AddAroundCallBack(std::int32_t& n) {
+    n += 5;
+    CallBack();
+    n *= 10;
+}
+
 // A host routine that reads a script object's property and copes with its failure itself.
 std::string PeekedFailure;
 void Peek(Variant object) {
@@ -126,6 +138,8 @@ void RegisterLinkClasses() {
     RegisterRoutine("procedure Peek(O: Variant);", MakeRoutineAdaptor<&Peek>(), -1, 0);
     RegisterRoutine("function EchoAfterCallBack(V: Variant): Variant;", MakeRoutineAdaptor<&EchoAfterCallBack>(), -1, 0);
     RegisterRoutine("procedure AddTen(var V: Variant);", MakeRoutineAdaptor<&AddTen>(), -1, 0);
+    RegisterRoutine("function TextAfterCallBack(S: String): String;", MakeRoutineAdaptor<&TextAfterCallBack>(), -1, 0);
+    RegisterRoutine("procedure AddAroundCallBack(var N: Integer);", MakeRoutineAdaptor<&AddAroundCallBack>(), -1, 0);
     RegisterRoutine("function NoPointer: Pointer;", MakeRoutineAdaptor<[] { return static_cast<void*>(nullptr); }>(), -1, 0);
 }
 
@@ -316,6 +330,20 @@ TEST_F(HostObjectPrograms, AnElementPassedToAHostRoutineKeepsItsValueAcrossTheHa
         EXPECT_EQ(Run("var a = [1, 2];\nfunction Handler() { a.length = 100000; }\nprint EchoAfterCallBack(a[1]);\n"
                       "a = [1, 2];\nAddTen(a[1]);\nprint a[1];"),
                   "2\n12\n")
+            << (fast ? "fast forms on" : "fast forms off");
+    }
+}
+
+// A handler run from inside a host call makes host calls of texts of its own: the outer call's
+// arguments and result are its own still, whether it takes texts only or an integer by reference.
+TEST_F(HostObjectPrograms, TextCallsOfAHandlerLeaveTheOuterHostCallItsValues) {
+    for (const bool fast : {true, false}) {
+        Printed.clear();
+        Scripter->ResetScripter();
+        Scripter->SetOptimization(fast);
+        EXPECT_EQ(Run("string h = \"\";\nfunction Handler() { h = h + toupper(\"in\") + toString(atoi(\"12\")); }\n"
+                      "int n = 1;\nAddAroundCallBack(n);\nprint n, TextAfterCallBack(\"t\"), TextAfterCallBack(tolower(\"AB\")), h;"),
+                  "60\nt!\nab!\nIN12IN12IN12\n")
             << (fast ? "fast forms on" : "fast forms off");
     }
 }

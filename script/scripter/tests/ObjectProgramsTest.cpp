@@ -567,6 +567,31 @@ const TObjectProgram Programs[] = {
      "print \"abc\".replace(\"\", \"x\");",
      "\x82\xa0#\x81#a|ba||abc|xAx|a[$&]||@\x81@a|\x82\xa0#\x81#a|ba||abc|xAx|a[$&]||@\x81@a|\ncaught\n"
      "error@6: TRegExpr(exec): Not Assigned Expression Property\n"},
+    // Texts split in a loop at plain-text patterns, byte for byte: a double-byte character's second
+    // byte that equals the pattern splits it like any other byte, empty pieces stay, matches do not
+    // overlap, case counts, a text without the pattern is one piece; a pattern that is no plain
+    // text is matched as such; an empty pattern fails at its line.
+    {"PlainTextPatternsSplitByteForByte",
+     "string j = \"\x82\xa0@\x81\x40" "a,,b\";\nstring r = \"\";\n"
+     "for (int i = 0; i < 2; i++) {\n"
+     "  var p = j.split(\"@\"); r = r + toString(p.length) + \":\" + p[0] + \"/\" + p[1] + \"/\" + p[2] + \"|\";\n"
+     "  var q = \",a,,b,\".split(\",\"); r = r + toString(q.length) + \":\" + q[0] + q[1] + q[2] + q[3] + q[4] + \"|\";\n"
+     "  var w = \"aaa\".split(\"aa\"); r = r + toString(w.length) + w[0] + w[1] + \"|\" + \"abc\".split(\";\")[0] + \"|\";\n"
+     "  r = r + toString(\"xAx\".split(\"a\").length) + toString(\"a.b\".split(\".\").length) + toString(\"\".split(\",\").length) + "
+     "toString(\"a--b\".split(\"--\").length) + \"|\";\n}\n"
+     "print r;\ntry { print \"abc\".split(\"\").length; } catch (e) { print \"caught\"; }\n"
+     "print \"abc\".split(\"\").length;",
+     "3:\x82\xa0/\x81/a,,b|5:ab|2a|abc|1412|3:\x82\xa0/\x81/a,,b|5:ab|2a|abc|1412|\ncaught\n"
+     "error@11: TRegExpr(exec): Not Assigned Expression Property\n"},
+    // Elements of an array split gives, read by number in a loop: a number written as a text, one
+    // past the end (which lengthens it), through an array holding it, one beyond any integer, and
+    // a negative one, which names no element.
+    {"ElementsOfASplitArrayReadByNumber",
+     "var a = \"x,y\".split(\",\");\nstring r = \"\";\n"
+     "for (int i = 0; i < 2; i++) { r = r + a[0] + a[1] + \"|\" + a[\"01\"] + \"|\" + toString(a.length) + \"|\"; }\n"
+     "print r;\nvar e = a[4];\nprint a.length, e;\nvar n = [a, 5];\nprint n[0][1];\n"
+     "try { print a[\"99999999999\"]; } catch (x) { print \"caught\"; }\nprint a[-1];\nprint a[\"99999999999\"];",
+     "xy|y|2|xy|y|2|\n5\nnull\ny\ncaught\nnull\nerror@11: '99999999999' is not a valid integer value\n"},
     // Texts joined onto themselves in loops while other variables, an element and a text taken
     // mid-loop hold what they held; a text joined with itself; toString of integers and others.
     {"TextsJoinedInLoopsLeaveTheirHoldersTheirText",

@@ -58,6 +58,8 @@ TEST_F(DezAText, TextToNumbers) {
         {"print atoi(\"42\"), atoi(\"-17\"), atoi(\"$FF\"), atoi(\"$ff\") + 1, atoi(\"$FFFFFFFF\");",
          "42\n-17\n255\n256\n-1\n"},
         {"print atoi(\"2147483647\"), atoi(\"-2147483648\");", "2147483647\n-2147483648\n"},
+        // A value of another kind an element holds is taken as its text.
+        {"var a = [42, true, -7];\nprint atoi(a[0]), toupper(a[1]), atoi(a[2]) + 1, strlen(a[0]);", "42\nTRUE\n-6\n2\n"},
         {"print atol(\"-3\"), atol(\"$7FFFFFFF\");", "-3\n2147483647\n"},
         // A 64-bit result beyond 32 bits comes back from the engine as a Double.
         {"print atol(\"5000000000\"), atol(\"$100000001\") - 1, atol(\"-9223372036854775808\") < -9.2e18;",
@@ -93,6 +95,10 @@ TEST_F(DezAText, StringHelpersOnDoubleByteText) {
         // The second byte of a double-byte character is no letter to fold.
         {"print toupper(\"ab" KATA_BI "x" KATA_A "z1\");", "AB" KATA_BI "X" KATA_A "Z1\n"},
         {"print tolower(\"AB" KATA_A "Y" KATA_BI "Z1\");", "ab" KATA_A "y" KATA_BI "z1\n"},
+        // A result put where its argument came from; a call whose result nothing takes.
+        {"string s = \"ab\";\nfor (int i = 0; i < 2; i++) { s = toupper(s); print s; s = tolower(s) + s; strlen(s); }\n"
+         "var a = [\"5\"];\na[0] = atoi(a[0]);\nprint s, a[0] + 1;",
+         "AB\nABAB\nababABAB\n6\n"},
         // A lead byte at the end stands alone.
         {"print toupper(\"a\" + ByteText(0x83)), tolower(\"B\" + ByteText(0x83));", "A\x83\nb\x83\n"},
         {"print strncpy(\"\", \"abcdef\", 3), strncpy(\"xy\", \"ab\", 5), strncpy(\"x\", \"" NIHON "\", 2);",
