@@ -691,8 +691,13 @@ private:
     void BindArguments(std::int32_t subID, std::int32_t paramCount, std::int32_t callRow, int& rebound, int& copies);
     void NoteRewrittenArgument(const Variant* cell);
     bool TakeRewrittenArgument(const Variant* cell);
-    const std::vector<std::int32_t>& RoutineReferences(std::int32_t sub, std::int32_t entry);
+    struct TRoutineReferences;
+    const TRoutineReferences& RoutineReferences(std::int32_t sub, std::int32_t entry);
     int SaveReferences(std::int32_t sub, std::int32_t entry);
+    bool KeepReference(std::int32_t id, bool counted);
+    bool BoundElsewhere(std::int32_t id) const {
+        return static_cast<std::size_t>(id) < FFieldBinders.size() && FFieldBinders[static_cast<std::size_t>(id)] > 0;
+    }
     void RestoreReferences(std::int32_t sub, int kept);
     void ForgetSavedReferences();
     void ForgetRoutineReferencesAfter(std::int32_t card);
@@ -793,16 +798,23 @@ private:
         std::int32_t Type;
         Variant* Cell;
         alignas(Variant) unsigned char Value[sizeof(Variant)];
+        // A field name's activation counted in FFieldBinders; without a value when nothing was kept.
+        bool Counted = false;
+        bool HasValue = true;
     };
     static void LetGoValue(TSavedReference& saved);
     // By routine id (empty past the last one asked for; Entry 0: not found yet).
     struct TRoutineReferences {
         std::int32_t Entry = 0;
         std::vector<std::int32_t> IDs;
+        // The names of fields its EVAL WITH rows bind to the object it runs on.
+        std::vector<std::int32_t> FieldIDs;
     };
     std::vector<TRoutineReferences> FRoutineReferences;
     // The last entry row any of them was found for.
     std::int32_t FLastReferenceEntry = 0;
     std::vector<std::int32_t> FActivations;
     std::vector<TSavedReference> FSavedReferences;
+    // By symbol id: how many running activations bind that field name.
+    std::vector<std::int32_t> FFieldBinders;
 };

@@ -250,10 +250,12 @@ bool TVOVCode::RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t i
 }
 
 // The field references a compiled call found bound elsewhere are bound to its receiver, as its
-// EVAL WITH rows would have left them.
+// EVAL WITH rows would have left them; a running routine's binding the rows' return would have put
+// back stays.
 void TVOVCode::BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self) {
     for (std::size_t k = 0; k < routine.Fields.size(); ++k)
-        if (unbound & (std::uint64_t{1} << k)) FSymbolTable.SetReference(routine.Fields[k], self, maAny);
+        if (unbound & (std::uint64_t{1} << k) && !BoundElsewhere(routine.Fields[k]))
+            FSymbolTable.SetReference(routine.Fields[k], self, maAny);
 }
 
 // Whether a field's reference lives on after the call, as the EVAL WITH row binding it leaves it

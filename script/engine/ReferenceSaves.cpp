@@ -4,7 +4,9 @@
 // activation of its routine: the reference row binds it to the object, the read row leaves the
 // member's value in it. A recursive call between the binding or read and its use runs the same rows
 // on other objects, so a call entering a routine that is already running keeps the cells and kinds
-// of that routine's references, and its return puts them back.
+// of that routine's references, and its return puts them back. A method's bare field names are
+// symbols of its class, bound by its EVAL WITH rows to the object it runs on: any routine binding
+// them, entered while another running one has them bound, puts them back likewise.
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -18,41 +20,64 @@
 // The references the rows of the routine entered at `entry` bind, up to its return row (the rows
 // as emitted); found once for the rows of that routine. Kept by routine id: a recursive routine
 // asks at every call.
-const std::vector<std::int32_t>& TVOVCode::RoutineReferences(std::int32_t sub, std::int32_t entry) {
+const TVOVCode::TRoutineReferences& TVOVCode::RoutineReferences(std::int32_t sub, std::int32_t entry) {
     const auto at = static_cast<std::size_t>(sub);
     if (at >= FRoutineReferences.size()) FRoutineReferences.resize(at + 1);
     TRoutineReferences& known = FRoutineReferences[at];
-    std::vector<std::int32_t>& references = known.IDs;
-    if (known.Entry == entry) return references;
+    if (known.Entry == entry) return known;
     known.Entry = entry;
     FLastReferenceEntry = std::max(FLastReferenceEntry, entry);
-    references.clear();
+    known.IDs.clear();
+    known.FieldIDs.clear();
     for (std::int32_t n = entry; n > 0 && n <= Card && Row(n).SavedOp != OP_RET; ++n) {
         const TVOVCodeRec& row = Row(n);
         if (row.SavedOp != OP_CREATE_REF && row.SavedOp != OP_EVAL_WITH) continue;
-        if (row.Res <= 0 || row.Res > FSymbolTable.Card() || FSymbolTable.GetLevel(row.Res) != kBorrowedLevel) continue;
-        if (std::find(references.begin(), references.end(), row.Res) == references.end()) references.push_back(row.Res);
+        if (row.Res <= 0 || row.Res > FSymbolTable.Card()) continue;
+        const std::int32_t level = FSymbolTable.GetLevel(row.Res);
+        std::vector<std::int32_t>* found = nullptr;
+        if (level == kBorrowedLevel) found = &known.IDs;
+        else if (row.SavedOp == OP_EVAL_WITH && level > 0 && FSymbolTable.GetKind(level) == KindTYPE) found = &known.FieldIDs;
+        if (found && std::find(found->begin(), found->end(), row.Res) == found->end()) found->push_back(row.Res);
     }
-    return references;
+    return known;
 }
 
-// Keeps the references of `sub` when it is running already; how many were kept.
+// Keeps the references of `sub` when it is running already, and the field names it binds that a
+// routine running elsewhere has bound: a method's bare field name is one symbol for every object of
+// its class, so a call between binding it and writing through it (`next = new Node(v)`, whose
+// constructor binds `next` to the new node) would leave it bound to another object. How many
+// records were kept.
 int TVOVCode::SaveReferences(std::int32_t sub, std::int32_t entry) {
     if (static_cast<std::size_t>(sub) >= FActivations.size()) FActivations.resize(static_cast<std::size_t>(sub) + 1);
-    if (FActivations[static_cast<std::size_t>(sub)]++ == 0) return 0;
+    const bool entered = FActivations[static_cast<std::size_t>(sub)]++ > 0;
+    const TRoutineReferences& known = RoutineReferences(sub, entry);
     int kept = 0;
-    for (const std::int32_t id : RoutineReferences(sub, entry)) {
-        TVOVSymbolRec& rec = FSymbolTable.Rec(id);
-        if (!FSymbolTable.IsInternalAddress(rec.Addr)) continue;  // no cell of its own yet, or an element's
-        FSavedReferences.push_back({id, rec.Kind, rec.ByRef, rec.Type, rec.Addr, {}});
-        TSavedReference& saved = FSavedReferences.back();
-        std::memcpy(saved.Value, static_cast<const void*>(rec.Addr), sizeof(Variant));
-        // A bound reference's cell never owns the object it is bound to: its bits are all it keeps.
-        // A value's copy takes what the value holds (a text's body) once more.
-        if (rec.Kind != KindREF && !Variant::OwnsNothing(rec.Addr->VType)) new (saved.Value) Variant(*rec.Addr);
+    if (entered)
+        for (const std::int32_t id : known.IDs) kept += KeepReference(id, false) ? 1 : 0;
+    for (const std::int32_t id : known.FieldIDs) {
+        const auto at = static_cast<std::size_t>(id);
+        if (at >= FFieldBinders.size()) FFieldBinders.resize(at + 1);
+        if (FFieldBinders[at]++ == 0 || !KeepReference(id, true)) {
+            TSavedReference& counted = FSavedReferences.emplace_back();
+            counted.ID = id;
+            counted.Counted = true;
+            counted.HasValue = false;
+        }
         ++kept;
     }
     return kept;
+}
+
+bool TVOVCode::KeepReference(std::int32_t id, bool counted) {
+    TVOVSymbolRec& rec = FSymbolTable.Rec(id);
+    if (!FSymbolTable.IsInternalAddress(rec.Addr)) return false;  // no cell of its own yet, or an element's
+    FSavedReferences.push_back({id, rec.Kind, rec.ByRef, rec.Type, rec.Addr, {}, counted, true});
+    TSavedReference& saved = FSavedReferences.back();
+    std::memcpy(saved.Value, static_cast<const void*>(rec.Addr), sizeof(Variant));
+    // A bound reference's cell never owns the object it is bound to: its bits are all it keeps.
+    // A value's copy takes what the value holds (a text's body) once more.
+    if (rec.Kind != KindREF && !Variant::OwnsNothing(rec.Addr->VType)) new (saved.Value) Variant(*rec.Addr);
+    return true;
 }
 
 // Puts back the last `kept` references a call kept, and counts the routine's activation out.
@@ -61,6 +86,12 @@ void TVOVCode::RestoreReferences(std::int32_t sub, int kept) {
         --FActivations[static_cast<std::size_t>(sub)];
     for (; kept > 0; --kept) {
         TSavedReference& saved = FSavedReferences.back();
+        if (saved.Counted && static_cast<std::size_t>(saved.ID) < FFieldBinders.size() && FFieldBinders[static_cast<std::size_t>(saved.ID)] > 0)
+            --FFieldBinders[static_cast<std::size_t>(saved.ID)];
+        if (!saved.HasValue) {
+            FSavedReferences.pop_back();
+            continue;
+        }
         TVOVSymbolRec& rec = FSymbolTable.Rec(saved.ID);
         if (rec.Addr == saved.Cell) {
             // What a bound cell holds is not its own; a value's cell lets its value go.
@@ -78,7 +109,7 @@ void TVOVCode::RestoreReferences(std::int32_t sub, int kept) {
 }
 
 void TVOVCode::LetGoValue(TSavedReference& saved) {
-    if (saved.Kind != KindREF) std::launder(reinterpret_cast<Variant*>(saved.Value))->~Variant();
+    if (saved.HasValue && saved.Kind != KindREF) std::launder(reinterpret_cast<Variant*>(saved.Value))->~Variant();
 }
 
 // Rows past `card` are gone: so are the references found in them.
@@ -100,4 +131,5 @@ void TVOVCode::ForgetSavedReferences() {
     for (TSavedReference& saved : FSavedReferences) LetGoValue(saved);
     FSavedReferences.clear();
     FActivations.clear();
+    FFieldBinders.clear();
 }

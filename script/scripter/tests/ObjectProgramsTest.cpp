@@ -1175,6 +1175,25 @@ const TObjectProgram Programs[] = {
      "later([30]); print g[0];\n"
      "function later(a) { g = a; }",
      "3\n4\n6\n7\n2\n21\n30\n"},
+    // A method's bare field name bound before a call that runs a routine of the same class on
+    // another object (its constructor, itself, a method reached through a routine) is written on
+    // the method's own object.
+    {"AFieldWrittenFromACallOnAnotherObjectOfTheClassStaysOnItsObject",
+     "class Node { int val = 0; var next = null; function Node(int v) { val = v; next = null; }\n"
+     "  function add(int v) { next = new Node(v); return next; } }\n"
+     "var a = new Node(1); var b = a.add(2); print a.next == b, b.next == null, a.next.val;\n"
+     "class U { int v = 0; var next = null; function U(int d) { v = d; if (d > 0) next = new U(d - 1); } }\n"
+     "var u = new U(2); print u.v, u.next.v, u.next.next.v, u.next.next.next == null;\n"
+     "class R { int v = 0; var next = null; function R(int d) { if (d > 0) next = new R(d - 1); v = d; } }\n"
+     "var r = new R(2); print r.v, r.next.v, r.next.next.v;\n"
+     "class S { int v = 0; var next = null; function S(int d) { v = d; }\n"
+     "  function grow(int d) { if (d > 0) next = mk(d - 1); return this; } }\n"
+     "function mk(int d) { var s = new S(d); s.grow(d); return s; }\n"
+     "var s = mk(2); print s.v, s.next.v, s.next.next.v, s.next.next.next == null;\n"
+     "class C { int n = 0; function C(int k) { n = k; } function bump(C o) { n = n + o.inc(); return n; }\n"
+     "  function inc() { n = n + 100; return n; } }\n"
+     "var c1 = new C(1); var c2 = new C(2); print c1.bump(c2), c1.n, c2.n;",
+     "true\ntrue\n2\n2\n1\n0\ntrue\n2\n1\n0\n2\n1\n0\ntrue\n103\n103\n102\n"},
     // An error inside the routine given the array is reported at its own line.
     {"AnArrayArgumentTheRoutineFailsOn",
      "function second(a) {\n  var n = a.length;\n  return a[n + 1];\n}\n"
