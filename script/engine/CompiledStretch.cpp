@@ -1479,6 +1479,7 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
         if (cell.Bound) cell.Type = TNativeType::Scratch;
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();
+    PlanEntry();
 }
 
 

@@ -163,6 +163,8 @@ struct TStretchCell {
     // The cell of a member reference a field write binds at the way out, whose register rows find
     // by it while the stretch is translated: a run neither loads nor stores it (a scratch register).
     bool Bound = false;
+    // The value code a number or text register's cell holds, noted once translated.
+    TVarType Code = varEmpty;
 };
 
 // A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the
@@ -376,10 +378,7 @@ public:
     void Outdate() { FCurrent = false; }
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
-    bool HoldsHeapValues() const {
-        return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty() || FHoldsObjects ||
-               !FTextMembers.empty() || !FFieldWrites.empty();
-    }
+    bool HoldsHeapValues() const { return FHoldsHeapValues; }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
     // The code makes the stretch's method and routine calls.
@@ -388,6 +387,9 @@ public:
 
 private:
     struct TBuilder;
+    // What an entry and a way out touch, found once the stretch is translated: a loop in a routine
+    // is entered at every call, and most of its registers are neither loaded nor stored.
+    void PlanEntry();
     // What the registers hold goes back into the cells, as the rows leave them at the way out.
     void LeaveCells(TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) const;
     std::int32_t FFirst;
@@ -413,6 +415,9 @@ private:
     std::vector<TStretchFieldWrite> FFieldWrites;
     std::vector<TStretchElementField> FBoundReads;  // field reads through a reference a write binds
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
+    std::vector<std::uint16_t> FLoaded;  // the registers an entry loads or checks, in order
+    std::vector<std::uint16_t> FStored;  // the registers a way out stores
+    bool FHoldsHeapValues = false;
 };
 
 // Whether the row's first two cache words are the array it met last, which no stretch reads.

@@ -1312,6 +1312,30 @@ const TLanguageProgram LoopHeadPrograms[] = {
      "print t, rem(2, 5);\n"
      "print rem(2, 0);",
      "1509\n0\nerror@3: Division by zero\n"},
+    // Each call of a recursive routine runs its short loops (of no turn, one and more) over arrays
+    // of its own, made in that call.
+    {"ShortLoopsInARecursiveRoutine",
+     "function msort(a) {\n"
+     "  int n = a.length;\n"
+     "  if (n < 2) return a;\n"
+     "  int h = n >> 1;\n"
+     "  var l = []; l.length = h; var r = []; r.length = n - h;\n"
+     "  for (int p = 0; p < h; p++) l[p] = a[p];\n"
+     "  for (int q = h; q < n; q++) r[q - h] = a[q];\n"
+     "  l = msort(l); r = msort(r);\n"
+     "  var o = []; o.length = n;\n"
+     "  int i = 0; int j = 0; int k = 0;\n"
+     "  while (i < h && j < n - h) { if (l[i] <= r[j]) { o[k] = l[i]; i++; } else { o[k] = r[j]; j++; } k++; }\n"
+     "  while (i < h) { o[k] = l[i]; i++; k++; }\n"
+     "  while (j < n - h) { o[k] = r[j]; j++; k++; }\n"
+     "  return o;\n"
+     "}\n"
+     "var a = []; a.length = 300; int x = 7;\n"
+     "for (int i = 0; i < 300; i++) { x = (x * 75 + 74) % 65537; a[i] = x % 1000; }\n"
+     "var b = msort(a);\n"
+     "int c = 0; for (int m = 1; m < 300; m++) if (b[m - 1] > b[m]) c++;\n"
+     "print c, b[0], b[150], b[299];",
+     "0\n1\n447\n999\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LoopHeads, CompiledLoopsTest, ::testing::ValuesIn(LoopHeadPrograms), TProgramName());
