@@ -9,6 +9,7 @@
 #include "script/engine/PureTextMembers.h"
 #include "script/engine/RememberedField.h"
 
+class TVOVArray;
 class TVOVClassRec;
 class TVOVCode;
 class TVOVMemberRec;
@@ -189,11 +190,22 @@ struct TStretchElementField {
     std::int32_t NameIndex = 0;
 };
 
+// The array object a variable held at a run's entry, its handle and the array it is: the next
+// entry finds the same live object there, of the same instance, mostly (a loop in a routine over
+// the arrays the routine was given), and takes the array without looking at the object again.
+struct TArrayMet {
+    const void* Object = nullptr;
+    std::uint64_t Handle = 0;
+    const void* Instance = nullptr;
+    TVOVArray* Array = nullptr;
+};
+
 // An array the variable Symbol holds, found at entry as the rows' in-place element reads and
 // writes take it, in the Held register Slot.
 struct TStretchArray {
     std::int32_t Symbol = 0;
     std::uint16_t Slot = 0;
+    mutable TArrayMet Met;
 };
 
 // A field write through the member reference Reference, bound with Access, by the PUT PROPERTY

@@ -1336,6 +1336,21 @@ const TLanguageProgram LoopHeadPrograms[] = {
      "int c = 0; for (int m = 1; m < 300; m++) if (b[m - 1] > b[m]) c++;\n"
      "print c, b[0], b[150], b[299];",
      "0\n1\n447\n999\n"},
+    // One loop meets another array at each entry: two in turn, one replaced by a new array, one
+    // shortened, and at last an index the shortened array no longer holds.
+    {"ArraysReplacedBetweenEntries",
+     "function total(a, int n) { int s = 0; for (int i = 0; i < n; i++) s = s + a[i]; return s; }\n"
+     "var x = []; x.length = 5; var y = []; y.length = 4;\n"
+     "for (int i = 0; i < 5; i++) { x[i] = i + 1; y[i % 4] = 10 * (i + 1); }\n"
+     "int t = 0;\n"
+     "for (int k = 0; k < 60; k++) {\n"
+     "  if (k % 3 == 0) t = t + total(x, k % 6); else if (k < 45) t = t + total(y, k % 5); else t = t + total(y, k % 3);\n"
+     "  if (k == 30) { x = []; x.length = 5; for (int i = 0; i < 5; i++) x[i] = 100 + i; }\n"
+     "  if (k == 45) y.length = 2;\n"
+     "}\n"
+     "print t, total(x, 5), total(y, 2);\n"
+     "print total(y, 3);",
+     "4305\n510\n70\nerror@1: Index out of range\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LoopHeads, CompiledLoopsTest, ::testing::ValuesIn(LoopHeadPrograms), TProgramName());
