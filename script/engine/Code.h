@@ -372,6 +372,8 @@ private:
     }
     void MarkLoopHead(std::int32_t goRow, const TCompiledStretch& stretch);
     void UnmarkLoopHead(std::int32_t head, std::int32_t goRow);
+    bool RunLeadRow();
+    bool RunLeadRows(TCompiledStretch& stretch);
     bool EnterLoopAtHead();
     bool TakeJumpToALoop();
     // Enters loops at their heads from N on, one after another while each leaves for the next.

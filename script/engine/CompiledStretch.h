@@ -367,6 +367,17 @@ private:
     int FTurns = 0;
 };
 
+// The rows an entry at a loop's head ran by their handlers before the stretch's first row, from
+// row From on, while no row has been rewritten since (Generation, TVOVCode::RowsGeneration): the
+// next entry from there runs them alone, without looking at the padding between (LoopHeads.cpp).
+struct TLeadRows {
+    static constexpr int kMostRows = 24;
+    std::int32_t From = 0;
+    std::uint64_t Generation = 0;
+    int Count = 0;
+    std::int32_t Rows[kMostRows];
+};
+
 // Rows First..Last of a loop as they are prepared now, translated into operations on native
 // values: every prepared row of typed integer or double work, comparisons, conversions, jumps and
 // line rows; any other row leaves for the rows. A run loads its registers from their cells at
@@ -396,6 +407,7 @@ public:
     // The code makes the stretch's method and routine calls.
     TStretchEnd Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
     TLoopHeadLearning HeadLearning;
+    TLeadRows Lead;
 
 private:
     struct TBuilder;

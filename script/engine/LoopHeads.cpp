@@ -63,27 +63,59 @@ void TVOVCode::UnmarkLoopHead(std::int32_t head, std::int32_t goRow) {
     }
 }
 
+// The row at N by its handler; false when it does not go on to the next row.
+bool TVOVCode::RunLeadRow() {
+    const std::int32_t at = N;
+    Dispatch(CurrentRow().Op);
+    return !Terminated && N == at + 1;
+}
+
+// The rows from N up to the stretch's first row: those the last entry from N ran, while no row has
+// been rewritten since; else each row looked at, and the ones run noted for the next entry.
+bool TVOVCode::RunLeadRows(TCompiledStretch& stretch) {
+    const std::int32_t head = stretch.First();
+    TLeadRows& lead = stretch.Lead;
+    if (lead.From == N && lead.Generation == RowsGeneration()) {
+        for (int k = 0; k < lead.Count; ++k) {
+            N = lead.Rows[k];
+            if (!RunLeadRow()) return false;
+        }
+        N = head;
+        return true;
+    }
+    TLeadRows found;
+    found.From = N;
+    found.Generation = RowsGeneration();
+    while (N < head) {
+        const TVOVCodeRec& row = CurrentRow();
+        if (!LeadsToTheNextRow(row)) return false;
+        if (IsPaddingRow(row)) {
+            ++N;
+            continue;
+        }
+        if (found.Count < TLeadRows::kMostRows) found.Rows[found.Count] = N;
+        ++found.Count;
+        if (!RunLeadRow()) return false;
+    }
+    if (found.Count <= TLeadRows::kMostRows && RowsGeneration() == found.Generation) lead = found;
+    return true;
+}
+
 // From a marked row at N: the rows up to the loop's first row, then its stretch from there. True
 // when the stretch ran and left for the rows as its loop does (not early).
 bool TVOVCode::EnterLoopAtHead() {
     const std::int32_t goRow = FLoopEntries[std::size_t(N)];
     if (!MayRunCompiled() || goRow > Card || Row(goRow).Op != OP_GO) return false;
-    const TCompiledStretch* known = KnownLoopStretch(Row(goRow), goRow);
-    const std::int32_t head = known ? known->First() : 0;
-    if (N > head) return false;
-    while (N < head) {
-        const TVOVCodeRec& row = CurrentRow();
-        if (!LeadsToTheNextRow(row)) return false;
-        const std::int32_t at = N;
-        if (IsPaddingRow(row))
-            ++N;
-        else
-            Dispatch(row.Op);
-        if (Terminated || N != at + 1) return false;
+    TCompiledStretch* stretch = KnownLoopStretch(Row(goRow), goRow);
+    if (!stretch || N > stretch->First()) return false;
+    const std::int32_t head = stretch->First();
+    const std::uint64_t generation = RowsGeneration();
+    if (!RunLeadRows(*stretch) || !MayRunCompiled()) return false;
+    // The rows run may have dropped the stretches: each drop rewrites the rows.
+    if (RowsGeneration() != generation) {
+        stretch = KnownLoopStretch(Row(goRow), goRow);
+        if (!stretch || stretch->First() != head) return false;
     }
-    // The rows run may have dropped the stretches, or set a watch.
-    TCompiledStretch* stretch = MayRunCompiled() ? KnownLoopStretch(Row(goRow), goRow) : nullptr;
-    if (!stretch || stretch->First() != head) return false;
     if (stretch->HeadLearning.Choice() != TLoopHeadLearning::TChoice::Entered) {
         stretch->HeadLearning.Visited();
         if (stretch->HeadLearning.Choice() == TLoopHeadLearning::TChoice::Declined) UnmarkLoopHead(head, goRow);
