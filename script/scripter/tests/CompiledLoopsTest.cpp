@@ -1351,6 +1351,27 @@ const TLanguageProgram LoopHeadPrograms[] = {
      "print t, total(x, 5), total(y, 2);\n"
      "print total(y, 3);",
      "4305\n510\n70\nerror@1: Index out of range\n"},
+    // A loop around short loops, whose flag is negated (`!more`, `!z` of an integer) on every
+    // turn, runs as one stretch with the short loops inside.
+    {"NegatedFlagsAroundShortLoops",
+     "function scan(int n, int step) {\n"
+     "  int found = 0; int turns = 0;\n"
+     "  while (true) {\n"
+     "    bool more = false;\n"
+     "    int b = 0;\n"
+     "    while (b < n) { if ((b * step + turns) % 7 == 3) { more = true; break; } b++; }\n"
+     "    if (!more) return found * 1000 + turns;\n"
+     "    found = found + b;\n"
+     "    int z = turns % 3;\n"
+     "    if (!z) found = found + 10;\n"
+     "    turns++;\n"
+     "    if (turns > 40) return -found;\n"
+     "  }\n"
+     "}\n"
+     "int t = 0;\n"
+     "for (int k = 0; k < 30; k++) t = t + scan(k % 5, k % 3 + 1);\n"
+     "print t, scan(4, 5), scan(1, 1), scan(0, 2);",
+     "124016\n12001\n0\n0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LoopHeads, CompiledLoopsTest, ::testing::ValuesIn(LoopHeadPrograms), TProgramName());
