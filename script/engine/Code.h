@@ -29,6 +29,7 @@ class TObject;
 class TStream;
 class TCompiledStretch;
 struct TStretchEnd;
+struct TLeadRows;
 struct TStretchMethodCall;
 struct TPreparedMethodCall;
 struct TStretchRoutineCall;
@@ -373,6 +374,7 @@ private:
     void MarkLoopHead(std::int32_t goRow, const TCompiledStretch& stretch);
     void UnmarkLoopHead(std::int32_t head, std::int32_t goRow);
     bool RunLeadRow();
+    bool WalkLeadRows(std::int32_t head, TLeadRows* found);
     bool RunLeadRows(TCompiledStretch& stretch);
     bool EnterLoopAtHead();
     bool TakeJumpToALoop();

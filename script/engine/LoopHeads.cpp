@@ -70,6 +70,22 @@ bool TVOVCode::RunLeadRow() {
     return !Terminated && N == at + 1;
 }
 
+// The rows from N up to the stretch's first row, each looked at, those run noted in `found`.
+bool TVOVCode::WalkLeadRows(std::int32_t head, TLeadRows* found) {
+    while (N < head) {
+        const TVOVCodeRec& row = CurrentRow();
+        if (!LeadsToTheNextRow(row)) return false;
+        if (IsPaddingRow(row)) {
+            ++N;
+            continue;
+        }
+        if (found && found->Count < TLeadRows::kMostRows) found->Rows[found->Count] = N;
+        if (found) ++found->Count;
+        if (!RunLeadRow()) return false;
+    }
+    return true;
+}
+
 // The rows from N up to the stretch's first row: those the last entry from N ran, while no row has
 // been rewritten since; else each row looked at, and the ones run noted for the next entry.
 bool TVOVCode::RunLeadRows(TCompiledStretch& stretch) {
@@ -79,6 +95,8 @@ bool TVOVCode::RunLeadRows(TCompiledStretch& stretch) {
         for (int k = 0; k < lead.Count; ++k) {
             N = lead.Rows[k];
             if (!RunLeadRow()) return false;
+            // A row run that rewrote the rows leaves the rest to be looked at again.
+            if (RowsGeneration() != lead.Generation) return WalkLeadRows(head, nullptr);
         }
         N = head;
         return true;
@@ -86,17 +104,7 @@ bool TVOVCode::RunLeadRows(TCompiledStretch& stretch) {
     TLeadRows found;
     found.From = N;
     found.Generation = RowsGeneration();
-    while (N < head) {
-        const TVOVCodeRec& row = CurrentRow();
-        if (!LeadsToTheNextRow(row)) return false;
-        if (IsPaddingRow(row)) {
-            ++N;
-            continue;
-        }
-        if (found.Count < TLeadRows::kMostRows) found.Rows[found.Count] = N;
-        ++found.Count;
-        if (!RunLeadRow()) return false;
-    }
+    if (!WalkLeadRows(head, &found)) return false;
     if (found.Count <= TLeadRows::kMostRows && RowsGeneration() == found.Generation) lead = found;
     return true;
 }
