@@ -375,7 +375,7 @@ private:
     void UnmarkLoopHead(std::int32_t head, std::int32_t goRow);
     bool RunLeadRow();
     bool WalkLeadRows(std::int32_t head, TLeadRows* found);
-    bool RunLeadRows(TCompiledStretch& stretch);
+    bool RunLeadRows(std::int32_t head, const TLeadRows& lead, TLeadRows& found);
     bool EnterLoopAtHead();
     bool TakeJumpToALoop();
     // Enters loops at their heads from N on, one after another while each leaves for the next.

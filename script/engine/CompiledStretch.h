@@ -375,7 +375,7 @@ struct TLeadRows {
     std::int32_t From = 0;
     std::uint64_t Generation = 0;
     int Count = 0;
-    std::int32_t Rows[kMostRows];
+    std::int32_t Rows[kMostRows];  // Count of them
 };
 
 // Rows First..Last of a loop as they are prepared now, translated into operations on native
