@@ -29,6 +29,7 @@ class TObject;
 class TStream;
 class TCompiledStretch;
 struct TStretchEnd;
+struct TLeadRows;
 struct TStretchMethodCall;
 struct TPreparedMethodCall;
 struct TStretchRoutineCall;
@@ -372,6 +373,9 @@ private:
     }
     void MarkLoopHead(std::int32_t goRow, const TCompiledStretch& stretch);
     void UnmarkLoopHead(std::int32_t head, std::int32_t goRow);
+    bool RunLeadRow();
+    bool WalkLeadRows(std::int32_t head, TLeadRows* found);
+    bool RunLeadRows(std::int32_t head, const TLeadRows& lead, TLeadRows& found);
     bool EnterLoopAtHead();
     bool TakeJumpToALoop();
     // Enters loops at their heads from N on, one after another while each leaves for the next.

@@ -191,6 +191,28 @@ bool HoldsAnyOf(const TVOVArray& array, const Variant* const* cells, std::size_t
     return false;
 }
 
+// The array the variable holds now, as HeldArray finds it: the same live object as at the last
+// entry, of the same instance, is the same array, whose kind and dimensions are looked at again.
+TVOVArray* ArrayHeldNow(TVOVSymbolTable& table, const TStretchArray& held) {
+    const TVOVSymbolRec& entry = table.Entry(held.Symbol);
+    if (entry.Kind != KindVAR || BorrowsACell(table, entry)) return nullptr;
+    const Variant* value = GetTerminal(entry.Addr);
+    if (!value) return nullptr;
+    TArrayMet& met = held.Met;
+    if (value->VType == varScriptObject && value->VPointer == met.Object && met.Object && ObjectHandleOf(*value) == met.Handle &&
+        IsLiveObjectHandle(met.Handle)) {
+        const auto* object = static_cast<const TZOVOrovuzObject*>(met.Object);
+        TVOVArray* array = met.Array;
+        if (object->Instance() == met.Instance && object->ExtraInstance() == met.Instance && !array->Typed() && array->DimCount == 1)
+            return array;
+    }
+    TVOVArray* array = PlainArrayHeld(*value);
+    // A plain array's value holds a live object.
+    met = array ? TArrayMet{value->VPointer, ObjectHandleOf(*value), static_cast<const TZOVOrovuzObject*>(value->VPointer)->Instance(), array}
+                : TArrayMet{};
+    return array;
+}
+
 }  // namespace
 
 // Only cells that are not the symbol table's own can be elements (a reference parameter's, one
@@ -208,7 +230,7 @@ bool FindArrays(const std::vector<TStretchArray>& arrays, TVOVSymbolTable& table
         cells = outside;
     }
     for (const TStretchArray& held : arrays) {
-        const TVOVArray* array = HeldArray(table, held.Symbol);
+        const TVOVArray* array = ArrayHeldNow(table, held);
         if (!array || HoldsAnyOf(*array, cells, cellCount)) return false;
         slots[held.Slot].P = array;
     }

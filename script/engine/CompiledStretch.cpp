@@ -682,6 +682,17 @@ struct TCompiledStretch::TBuilder {
         return true;
     }
 
+    // A conversion to boolean of a boolean copies it (`!done` converts its operand first); the row
+    // has no prepared form, and names plain symbols in a routine.
+    bool TranslateToBoolean(const TVOVCodeRec& row, std::int32_t n) {
+        if (!S.FInRoutine || !IsPlainSymbol(row.Arg1) || !IsPlainSymbol(row.Res)) return false;
+        const int a = Register(row.Arg1, true);
+        const int r = a < 0 ? -1 : ResultRegister(row.Res, true, row.Res, TNativeType::Boolean);
+        if (r < 0 || TypeOf(a) != TNativeType::Boolean || !Stores(r, TNativeType::Boolean)) return false;
+        Emit(C::Move, a, 0, r, n);
+        return true;
+    }
+
     bool IsPlainSymbol(std::int32_t id) const {
         if (id <= 0 || id > Table.Card()) return false;
         const std::int32_t kind = Table.Rec(id).Kind;
@@ -1343,6 +1354,7 @@ struct TCompiledStretch::TBuilder {
 
     bool Translate(const TVOVCodeRec& row, std::int32_t n) {
         if (row.Op == OP_TO_INTEGER) return TranslateToInteger(row, n);
+        if (row.Op == OP_TO_BOOLEAN) return TranslateToBoolean(row, n);
         if (row.Op == OP_CREATE_REF)
             return TranslateArrayLength(n) || TranslateFieldRead(n) || TranslateCompoundFieldWrite(n) || TranslateObjectFieldRead(n) ||
                    TranslateTextMember(n) || TranslateFieldWriteReference(n) || TranslateMethodCall(n);
@@ -1479,6 +1491,7 @@ TCompiledStretch::TCompiledStretch(const TVOVCode& code, TVOVSymbolTable& table,
         if (cell.Bound) cell.Type = TNativeType::Scratch;
     builder.LinkJumps();
     builder.FuseComparisonsWithJumps();
+    PlanEntry();
 }
 
 

@@ -9,6 +9,7 @@
 #include "script/engine/PureTextMembers.h"
 #include "script/engine/RememberedField.h"
 
+class TVOVArray;
 class TVOVClassRec;
 class TVOVCode;
 class TVOVMemberRec;
@@ -163,6 +164,8 @@ struct TStretchCell {
     // The cell of a member reference a field write binds at the way out, whose register rows find
     // by it while the stretch is translated: a run neither loads nor stores it (a scratch register).
     bool Bound = false;
+    // The value code a number or text register's cell holds, noted once translated.
+    TVarType Code = varEmpty;
 };
 
 // A field read the rows make in one step (FieldReadRows.cpp): the member reference row on the
@@ -187,11 +190,22 @@ struct TStretchElementField {
     std::int32_t NameIndex = 0;
 };
 
+// The array object a variable held at a run's entry, its handle and the array it is: the next
+// entry finds the same live object there, of the same instance, mostly (a loop in a routine over
+// the arrays the routine was given), and takes the array without looking at the object again.
+struct TArrayMet {
+    const void* Object = nullptr;
+    std::uint64_t Handle = 0;
+    const void* Instance = nullptr;
+    TVOVArray* Array = nullptr;
+};
+
 // An array the variable Symbol holds, found at entry as the rows' in-place element reads and
 // writes take it, in the Held register Slot.
 struct TStretchArray {
     std::int32_t Symbol = 0;
     std::uint16_t Slot = 0;
+    mutable TArrayMet Met;
 };
 
 // A field write through the member reference Reference, bound with Access, by the PUT PROPERTY
@@ -353,6 +367,17 @@ private:
     int FTurns = 0;
 };
 
+// The rows an entry at a loop's head ran by their handlers before the stretch's first row, from
+// row From on, while no row has been rewritten since (Generation, TVOVCode::RowsGeneration): the
+// next entry from there runs them alone, without looking at the padding between (LoopHeads.cpp).
+struct TLeadRows {
+    static constexpr int kMostRows = 24;
+    std::int32_t From = 0;
+    std::uint64_t Generation = 0;
+    int Count = 0;
+    std::int32_t Rows[kMostRows];  // Count of them
+};
+
 // Rows First..Last of a loop as they are prepared now, translated into operations on native
 // values: every prepared row of typed integer or double work, comparisons, conversions, jumps and
 // line rows; any other row leaves for the rows. A run loads its registers from their cells at
@@ -376,18 +401,19 @@ public:
     void Outdate() { FCurrent = false; }
     // Whether a run reads through places in the heap, which the rows read only while their fast
     // paths for them are open (see TVOVCode::RunCompiledLoop).
-    bool HoldsHeapValues() const {
-        return !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty() || FHoldsObjects ||
-               !FTextMembers.empty() || !FFieldWrites.empty();
-    }
+    bool HoldsHeapValues() const { return FHoldsHeapValues; }
     // Runs from row `start` (in First..Last) until a way out of the stretch; `terminated` is read
     // at every jump back, since the run may be stopped from outside.
     // The code makes the stretch's method and routine calls.
     TStretchEnd Run(TVOVCode& code, TVOVSymbolTable& table, TVOVStack& withStack, std::int32_t start, const bool& terminated) const;
     TLoopHeadLearning HeadLearning;
+    TLeadRows Lead;
 
 private:
     struct TBuilder;
+    // What an entry and a way out touch, found once the stretch is translated: a loop in a routine
+    // is entered at every call, and most of its registers are neither loaded nor stored.
+    void PlanEntry();
     // What the registers hold goes back into the cells, as the rows leave them at the way out.
     void LeaveCells(TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) const;
     std::int32_t FFirst;
@@ -413,6 +439,9 @@ private:
     std::vector<TStretchFieldWrite> FFieldWrites;
     std::vector<TStretchElementField> FBoundReads;  // field reads through a reference a write binds
     std::vector<TVOVCodeRec> FRows;  // the rows as translated
+    std::vector<std::uint16_t> FLoaded;  // the registers an entry loads or checks, in order
+    std::vector<std::uint16_t> FStored;  // the registers a way out stores
+    bool FHoldsHeapValues = false;
 };
 
 // Whether the row's first two cache words are the array it met last, which no stretch reads.

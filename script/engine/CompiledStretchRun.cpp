@@ -82,13 +82,12 @@ bool LoadObject(const TStretchCell& cell, TVOVSymbolTable& table, Variant** at, 
 // The cells of the registers and their values; false when a cell is missing, holds another type
 // than the stretch was made for (a fresh register's may hold nothing), or is shared by two
 // registers. Held registers are found after; a lent register gets its cell from its element read.
-bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant** at, TNativeSlot* slots,
-                   TObjectCopy* copies) {
-    const std::size_t count = cells.size();
+// `at` starts all null: only the registers an entry loads are looked at.
+bool LoadRegisters(const std::vector<TStretchCell>& cells, const std::vector<std::uint16_t>& loaded, TVOVSymbolTable& table,
+                   Variant** at, TNativeSlot* slots, TObjectCopy* copies) {
     std::uint64_t seen[2] = {0, 0};
-    for (std::size_t k = 0; k < count; ++k) {
+    for (const std::uint16_t k : loaded) {
         const TStretchCell& cell = cells[k];
-        at[k] = nullptr;
         if (cell.Copies) {
             if (cell.Type == TNativeType::Object) {
                 if (!LoadObject(cell, table, at, slots, copies, k, seen)) return false;
@@ -100,16 +99,22 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
             if (!at[k] || (SeenBefore(seen, at[k]) && SharesACell(at, k))) return false;
             continue;
         }
-        if (cell.Type == TNativeType::Scratch || cell.Type == TNativeType::Held) continue;
         if (cell.Lent) {
             if (!BorrowsElementNow(table, static_cast<std::int32_t>(cell.Word))) return false;
             continue;
         }
-        // A symbol that borrows an element's cell may point into a block the array has let go.
-        if (cell.ById && BorrowsACell(table, static_cast<std::int32_t>(cell.Word))) return false;
-        Variant* v = cell.ById ? table.Entry(static_cast<std::int32_t>(cell.Word)).Addr : reinterpret_cast<Variant*>(cell.Word);
-        const bool empty = cell.Fresh && v && v->VType == varEmpty;
-        if (!v || v == &Undefined || (v->VType != CodeOfNative(cell.Type) && !empty)) return false;
+        Variant* v;
+        if (cell.ById) {
+            // A symbol that borrows an element's cell may point into a block the array has let go.
+            const TVOVSymbolRec& entry = table.Entry(static_cast<std::int32_t>(cell.Word));
+            if (BorrowsACell(table, entry)) return false;
+            v = entry.Addr;
+        } else {
+            v = reinterpret_cast<Variant*>(cell.Word);
+        }
+        if (!v || v == &Undefined) return false;
+        const bool empty = v->VType != cell.Code;
+        if (empty && !(cell.Fresh && v->VType == varEmpty)) return false;
         at[k] = v;
         if (SeenBefore(seen, v) && SharesACell(at, k)) return false;
         if (cell.Type == TNativeType::Text)
@@ -128,11 +133,10 @@ bool LoadRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tabl
 
 // Each written register goes back as the fast forms store a value of its type; a lent one's
 // symbol borrows the element it read last, as the read row leaves it.
-void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) {
-    const std::size_t count = cells.size();
-    for (std::size_t k = 0; k < count; ++k) {
+void StoreRegisters(const std::vector<TStretchCell>& cells, const std::vector<std::uint16_t>& stored, TVOVSymbolTable& table,
+                    Variant* const* at, const TNativeSlot* slots) {
+    for (const std::uint16_t k : stored) {
         const TStretchCell& cell = cells[k];
-        if (!cell.Written || cell.Type == TNativeType::Scratch) continue;
         if (cell.Copies) {
             if (slots[k].P) CopyCell(*at[k], *static_cast<const Variant*>(slots[k].P));
             continue;
@@ -147,7 +151,7 @@ void StoreRegisters(const std::vector<TStretchCell>& cells, TVOVSymbolTable& tab
             continue;
         }
         if (cell.Fresh) {
-            v.VType = CodeOfNative(cell.Type);
+            v.VType = cell.Code;
             v.Reserved1 = v.Reserved2 = v.Reserved3 = 0;
         }
         if (cell.Type == TNativeType::Real) {
@@ -222,9 +226,12 @@ TStretchEnd TCompiledStretch::Run(TVOVCode& code, TVOVSymbolTable& table, TVOVSt
     // routine would clear all of them at each entry.
     TNativeSlot r[kMaxRegisters];
     std::fill_n(r, FCells.size(), TNativeSlot{});
+    std::fill_n(at, FCells.size(), nullptr);
     TObjectCopy copies[kMaxRegisters];
-    if (!LoadRegisters(FCells, table, at, r, copies) || !FindFieldCells(FFields, table, at, FCells.size(), r) ||
-        !FindArrays(FArrays, table, at, FCells.size(), r) || !CheckElementFields(FElementFields, table, at) ||
+    if (!LoadRegisters(FCells, FLoaded, table, at, r, copies) ||
+        (!FFields.empty() && !FindFieldCells(FFields, table, at, FCells.size(), r)) ||
+        (!FArrays.empty() && !FindArrays(FArrays, table, at, FCells.size(), r)) ||
+        (!FElementFields.empty() && !CheckElementFields(FElementFields, table, at)) ||
         (!FObjectFields.empty() && !CheckElementFields(FObjectFields, table, at)) ||
         (!FLengthReads.empty() && !CheckElementFields(FLengthReads, table, at)) ||
         (FPicksArrays && !OnlyTableCells(at, FCells.size(), table)) ||
@@ -734,7 +741,19 @@ Leave:
 #undef READ_BOUND_FIELD
 }
 
+void TCompiledStretch::PlanEntry() {
+    for (std::size_t k = 0; k < FCells.size(); ++k) {
+        TStretchCell& cell = FCells[k];
+        if (cell.Type != TNativeType::Scratch && cell.Type != TNativeType::Held && cell.Type != TNativeType::Object)
+            cell.Code = CodeOfNative(cell.Type);
+        if (cell.Copies || (cell.Type != TNativeType::Scratch && cell.Type != TNativeType::Held)) FLoaded.push_back(std::uint16_t(k));
+        if (cell.Written && cell.Type != TNativeType::Scratch) FStored.push_back(std::uint16_t(k));
+    }
+    FHoldsHeapValues = !FFields.empty() || !FArrays.empty() || !FElementFields.empty() || !FMethodCalls.empty() || FHoldsObjects ||
+                       !FTextMembers.empty() || !FFieldWrites.empty();
+}
+
 void TCompiledStretch::LeaveCells(TVOVSymbolTable& table, Variant* const* at, const TNativeSlot* slots) const {
-    StoreRegisters(FCells, table, at, slots);
+    StoreRegisters(FCells, FStored, table, at, slots);
     if (!FFieldWrites.empty()) BindWrittenReferences(FFieldWrites, table, slots);
 }

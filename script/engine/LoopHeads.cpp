@@ -7,6 +7,8 @@
 // leaves for a marked row (a loop right after another), those rows run by their own handlers and
 // the stretch runs from its first row. A loop whose run from its head leaves early keeps to its
 // jump back from then on, until its stretch is made again.
+#include <algorithm>
+
 #include "script/engine/Code.h"
 #include "script/engine/CompiledStretch.h"
 #include "script/engine/Operations.h"
@@ -31,6 +33,14 @@ bool IsPaddingRow(const TVOVCodeRec& row) { return row.Op == OP_SEPARATOR || row
 bool LeadsToTheNextRow(const TVOVCodeRec& row) {
     const std::int32_t op = row.Op;
     return IsPaddingRow(row) || op == OP_ASSIGN || op == FOP_ASSIGN || op == OP_BEGIN_WITH;
+}
+
+// The lead rows an entry noted, kept on the stretch for the next entry.
+void KeepLeadRows(TLeadRows& kept, const TLeadRows& found) {
+    kept.From = found.From;
+    kept.Generation = found.Generation;
+    kept.Count = found.Count;
+    std::copy_n(found.Rows, found.Count, kept.Rows);
 }
 
 }  // namespace
@@ -63,27 +73,72 @@ void TVOVCode::UnmarkLoopHead(std::int32_t head, std::int32_t goRow) {
     }
 }
 
+// The row at N by its handler; false when it does not go on to the next row.
+bool TVOVCode::RunLeadRow() {
+    const std::int32_t at = N;
+    Dispatch(CurrentRow().Op);
+    return !Terminated && N == at + 1;
+}
+
+// The rows from N up to the stretch's first row, each looked at, those run noted in `found`.
+bool TVOVCode::WalkLeadRows(std::int32_t head, TLeadRows* found) {
+    while (N < head) {
+        const TVOVCodeRec& row = CurrentRow();
+        if (!LeadsToTheNextRow(row)) return false;
+        if (IsPaddingRow(row)) {
+            ++N;
+            continue;
+        }
+        if (found && found->Count < TLeadRows::kMostRows) found->Rows[found->Count] = N;
+        if (found) ++found->Count;
+        if (!RunLeadRow()) return false;
+    }
+    return true;
+}
+
+// The rows from N up to the loop's first row `head`: those the last entry from N ran (`lead`), while
+// no row has been rewritten since; else each row looked at, and the ones run noted in `found` for
+// the next entry (left with no row From when the rows changed meanwhile). The rows run may reach
+// the host, and through it more of the program, which may make more stretches or drop them all:
+// nothing of `lead` is read once a row has run.
+bool TVOVCode::RunLeadRows(std::int32_t head, const TLeadRows& lead, TLeadRows& found) {
+    if (lead.From == N && lead.Generation == RowsGeneration()) {
+        const std::uint64_t generation = lead.Generation;
+        const int count = lead.Count;
+        std::int32_t rows[TLeadRows::kMostRows];
+        std::copy_n(lead.Rows, count, rows);
+        for (int k = 0; k < count; ++k) {
+            N = rows[k];
+            if (!RunLeadRow()) return false;
+            // A row run that rewrote the rows leaves the rest to be looked at again.
+            if (RowsGeneration() != generation) return WalkLeadRows(head, nullptr);
+        }
+        N = head;
+        return true;
+    }
+    found.From = N;
+    found.Generation = RowsGeneration();
+    if (!WalkLeadRows(head, &found)) return false;
+    if (found.Count > TLeadRows::kMostRows || RowsGeneration() != found.Generation) found.From = 0;
+    return true;
+}
+
 // From a marked row at N: the rows up to the loop's first row, then its stretch from there. True
 // when the stretch ran and left for the rows as its loop does (not early).
 bool TVOVCode::EnterLoopAtHead() {
     const std::int32_t goRow = FLoopEntries[std::size_t(N)];
     if (!MayRunCompiled() || goRow > Card || Row(goRow).Op != OP_GO) return false;
-    const TCompiledStretch* known = KnownLoopStretch(Row(goRow), goRow);
-    const std::int32_t head = known ? known->First() : 0;
-    if (N > head) return false;
-    while (N < head) {
-        const TVOVCodeRec& row = CurrentRow();
-        if (!LeadsToTheNextRow(row)) return false;
-        const std::int32_t at = N;
-        if (IsPaddingRow(row))
-            ++N;
-        else
-            Dispatch(row.Op);
-        if (Terminated || N != at + 1) return false;
-    }
-    // The rows run may have dropped the stretches, or set a watch.
-    TCompiledStretch* stretch = MayRunCompiled() ? KnownLoopStretch(Row(goRow), goRow) : nullptr;
+    TCompiledStretch* stretch = KnownLoopStretch(Row(goRow), goRow);
+    if (!stretch || N > stretch->First()) return false;
+    const std::int32_t head = stretch->First();
+    const std::uint64_t generation = RowsGeneration();
+    const TCompiledStretch* stretches = FStretches.data();
+    TLeadRows found;
+    if (!RunLeadRows(head, stretch->Lead, found) || !MayRunCompiled()) return false;
+    // A drop of the stretches rewrites the rows; stretches made meanwhile may have moved them.
+    if (RowsGeneration() != generation || FStretches.data() != stretches) stretch = KnownLoopStretch(Row(goRow), goRow);
     if (!stretch || stretch->First() != head) return false;
+    if (found.From != 0) KeepLeadRows(stretch->Lead, found);
     if (stretch->HeadLearning.Choice() != TLoopHeadLearning::TChoice::Entered) {
         stretch->HeadLearning.Visited();
         if (stretch->HeadLearning.Choice() == TLoopHeadLearning::TChoice::Declined) UnmarkLoopHead(head, goRow);

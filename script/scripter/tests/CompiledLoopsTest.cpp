@@ -1312,6 +1312,66 @@ const TLanguageProgram LoopHeadPrograms[] = {
      "print t, rem(2, 5);\n"
      "print rem(2, 0);",
      "1509\n0\nerror@3: Division by zero\n"},
+    // Each call of a recursive routine runs its short loops (of no turn, one and more) over arrays
+    // of its own, made in that call.
+    {"ShortLoopsInARecursiveRoutine",
+     "function msort(a) {\n"
+     "  int n = a.length;\n"
+     "  if (n < 2) return a;\n"
+     "  int h = n >> 1;\n"
+     "  var l = []; l.length = h; var r = []; r.length = n - h;\n"
+     "  for (int p = 0; p < h; p++) l[p] = a[p];\n"
+     "  for (int q = h; q < n; q++) r[q - h] = a[q];\n"
+     "  l = msort(l); r = msort(r);\n"
+     "  var o = []; o.length = n;\n"
+     "  int i = 0; int j = 0; int k = 0;\n"
+     "  while (i < h && j < n - h) { if (l[i] <= r[j]) { o[k] = l[i]; i++; } else { o[k] = r[j]; j++; } k++; }\n"
+     "  while (i < h) { o[k] = l[i]; i++; k++; }\n"
+     "  while (j < n - h) { o[k] = r[j]; j++; k++; }\n"
+     "  return o;\n"
+     "}\n"
+     "var a = []; a.length = 300; int x = 7;\n"
+     "for (int i = 0; i < 300; i++) { x = (x * 75 + 74) % 65537; a[i] = x % 1000; }\n"
+     "var b = msort(a);\n"
+     "int c = 0; for (int m = 1; m < 300; m++) if (b[m - 1] > b[m]) c++;\n"
+     "print c, b[0], b[150], b[299];",
+     "0\n1\n447\n999\n"},
+    // One loop meets another array at each entry: two in turn, one replaced by a new array, one
+    // shortened, and at last an index the shortened array no longer holds.
+    {"ArraysReplacedBetweenEntries",
+     "function total(a, int n) { int s = 0; for (int i = 0; i < n; i++) s = s + a[i]; return s; }\n"
+     "var x = []; x.length = 5; var y = []; y.length = 4;\n"
+     "for (int i = 0; i < 5; i++) { x[i] = i + 1; y[i % 4] = 10 * (i + 1); }\n"
+     "int t = 0;\n"
+     "for (int k = 0; k < 60; k++) {\n"
+     "  if (k % 3 == 0) t = t + total(x, k % 6); else if (k < 45) t = t + total(y, k % 5); else t = t + total(y, k % 3);\n"
+     "  if (k == 30) { x = []; x.length = 5; for (int i = 0; i < 5; i++) x[i] = 100 + i; }\n"
+     "  if (k == 45) y.length = 2;\n"
+     "}\n"
+     "print t, total(x, 5), total(y, 2);\n"
+     "print total(y, 3);",
+     "4305\n510\n70\nerror@1: Index out of range\n"},
+    // A loop around short loops, whose flag is negated (`!more`, `!z` of an integer) on every
+    // turn, runs as one stretch with the short loops inside.
+    {"NegatedFlagsAroundShortLoops",
+     "function scan(int n, int step) {\n"
+     "  int found = 0; int turns = 0;\n"
+     "  while (true) {\n"
+     "    bool more = false;\n"
+     "    int b = 0;\n"
+     "    while (b < n) { if ((b * step + turns) % 7 == 3) { more = true; break; } b++; }\n"
+     "    if (!more) return found * 1000 + turns;\n"
+     "    found = found + b;\n"
+     "    int z = turns % 3;\n"
+     "    if (!z) found = found + 10;\n"
+     "    turns++;\n"
+     "    if (turns > 40) return -found;\n"
+     "  }\n"
+     "}\n"
+     "int t = 0;\n"
+     "for (int k = 0; k < 30; k++) t = t + scan(k % 5, k % 3 + 1);\n"
+     "print t, scan(4, 5), scan(1, 1), scan(0, 2);",
+     "124016\n12001\n0\n0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LoopHeads, CompiledLoopsTest, ::testing::ValuesIn(LoopHeadPrograms), TProgramName());
