@@ -82,11 +82,6 @@ void TVOVSymbolTable::AllocateSubroutines() {
     }
 }
 
-void TVOVSymbolTable::MakeFrames() {
-    FFrames.resize(kFrameCells);
-    FFrameSaves.resize(kFrameCells);
-}
-
 void TVOVSymbolTable::FrameOverflow() { throw TZOVOrovuzFailure("Stack overflow"); }
 
 // A chain longer than the frame block can never be laid, so its list stops one id past the block:
@@ -114,13 +109,14 @@ void TVOVSymbolTable::ForgetFramePlans() {
 void TVOVSymbolTable::FrameUnderflow() { throw TZOVOrovuzFailure("Stack underflow"); }
 
 Variant* TVOVSymbolTable::TakeCallCell() {
-    if (FFrames.empty()) MakeFrames();
-    if (FFrameTop == FFrames.size()) throw TZOVOrovuzFailure("Stack overflow");
-    return &FFrames[FFrameTop++];
+    FFrames.Take();
+    if (FFrameTop == TFrameCells::kCount) throw TZOVOrovuzFailure("Stack overflow");
+    FFrames.Reach(FFrameTop + 1);
+    return &FFrames.Cells()[FFrameTop++];
 }
 
 void TVOVSymbolTable::DropCallCells(int count) {
-    for (; count > 0; --count) EmptyCell(FFrames[--FFrameTop]);
+    for (; count > 0; --count) EmptyCell(FFrames.Cells()[--FFrameTop]);
 }
 
 bool TVOVSymbolTable::IsLocalVar(std::int32_t sub, std::int32_t id) const {

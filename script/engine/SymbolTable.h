@@ -9,6 +9,7 @@
 
 #include "framework/core/Variant.h"
 #include "script/engine/EngineStacks.h"
+#include "script/engine/FrameCells.h"
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolIndex.h"
@@ -209,7 +210,7 @@ public:
     // element of an array.
     bool IsTableCell(const void* p) const {
         const auto* cell = static_cast<const Variant*>(p);
-        return IsInternalAddress(p) || (!FFrames.empty() && cell >= FFrames.data() && cell < FFrames.data() + FFrames.size());
+        return IsInternalAddress(p) || FFrames.Holds(cell);
     }
     bool Running = false;
     std::function<void()> OnMemoryMoved;
@@ -221,7 +222,7 @@ public:
     // cells (DeallocateSub). Frames live in a block of their own that never moves, so the value
     // memory may hand out cells during a call, and a growth between runs cannot break the chain.
     // A frame that does not fit raises TZOVOrovuzFailure "Stack overflow" before anything changes.
-    static constexpr std::int32_t kFrameCells = 32768;
+    static constexpr std::int32_t kFrameCells = static_cast<std::int32_t>(TFrameCells::kCount);
     void LinkVariables(TVOVCode& code, std::int32_t sub, bool chainResult);
     std::int32_t GetSubCount() const;
     void AllocateSubroutines();
@@ -320,15 +321,12 @@ private:
     TVOVStack FSavedStates;
     std::vector<TVOVSlotMemo> FSlotMemos;
     std::int32_t FMaxLocals = 0;
-    // The frame block, its used cells, and at the index of each used cell the cell its chained
-    // symbol had before.
+    // The frame block and its used cells.
     void UndoFrame(const std::int32_t* plan, std::size_t top);
-    void MakeFrames();
     [[noreturn]] static void FrameOverflow();
     [[noreturn]] static void FrameUnderflow();
-    std::vector<Variant> FFrames;
+    TFrameCells FFrames;
     std::size_t FFrameTop = 0;
-    std::vector<Variant*> FFrameSaves;
     std::vector<std::size_t> FFrameLengths;  // of the open frames, innermost last
     // Each called routine's chain: at FFramePlanAt[sub] (0: none yet) in FFramePlans, the chain's
     // length, then its ids in chain order. Linking and erasing entries forget them all.
@@ -362,15 +360,16 @@ private:
 [[gnu::always_inline]] inline void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
     const std::int32_t first = Entry(sub).Next;
     if (first <= 0) return;
-    if (FFrames.empty()) MakeFrames();
+    if (!FFrames.Taken()) FFrames.Take();
     const std::int32_t* plan = FramePlan(sub, first);
     const auto length = static_cast<std::size_t>(plan[0]);
     const std::size_t top = FFrameTop;
-    if (length > FFrames.size() - top) FrameOverflow();
+    if (length > TFrameCells::kCount - top) FrameOverflow();
+    FFrames.Reach(top + length);
     const std::int32_t* ids = plan + 1;
     TVOVSymbolRec* entries = FEntries.data();
-    Variant* cells = FFrames.data() + top;
-    Variant** saves = FFrameSaves.data() + top;
+    Variant* cells = FFrames.Cells() + top;
+    Variant** saves = FFrames.Saves() + top;
     for (std::size_t i = 0; i < length; ++i) {
         TVOVSymbolRec& rec = entries[ids[i]];
         saves[i] = rec.Addr;
@@ -385,8 +384,8 @@ private:
 // written (a call takes one branch of its routine), and an empty cell needs no emptying.
 [[gnu::always_inline]] inline void TVOVSymbolTable::UndoFrame(const std::int32_t* plan, std::size_t top) {
     TVOVSymbolRec* entries = FEntries.data();
-    Variant* cells = FFrames.data();
-    Variant* const* saves = FFrameSaves.data();
+    Variant* cells = FFrames.Cells();
+    Variant* const* saves = FFrames.Saves();
     const std::size_t end = FFrameTop;
     const std::size_t chained = std::min(static_cast<std::size_t>(plan[0]), end - top);
     const std::int32_t* ids = plan + 1;
