@@ -86,14 +86,15 @@ void TVOVSymbolTable::FrameOverflow() { throw TZOVOrovuzFailure("Stack overflow"
 
 // A chain longer than the frame block can never be laid, so its list stops one id past the block:
 // the call fails as "Stack overflow" (a damaged chain that loops ends the same way).
-const std::int32_t* TVOVSymbolTable::MakeFramePlan(std::int32_t sub, std::int32_t first) {
+const std::ptrdiff_t* TVOVSymbolTable::MakeFramePlan(std::int32_t sub, std::int32_t first) {
     if (FFramePlans.empty()) FFramePlans.push_back(0);
     const auto start = static_cast<std::int32_t>(FFramePlans.size());
     FFramePlans.push_back(0);
+    FFramePlans.push_back(first);
     std::int32_t length = 0;
     for (std::int32_t id = first; id > 0 && static_cast<std::size_t>(id) < FEntries.size() && length <= kFrameCells;
          id = FEntries[static_cast<std::size_t>(id)].Next, ++length)
-        FFramePlans.push_back(id);
+        FFramePlans.push_back(static_cast<std::ptrdiff_t>(id) * static_cast<std::ptrdiff_t>(sizeof(TVOVSymbolRec)));
     FFramePlans[static_cast<std::size_t>(start)] = length;
     const auto at = static_cast<std::size_t>(sub);
     if (at >= FFramePlanAt.size()) FFramePlanAt.resize(at + 1, 0);
