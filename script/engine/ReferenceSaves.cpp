@@ -38,18 +38,26 @@ const std::vector<std::int32_t>& TVOVCode::RoutineReferences(std::int32_t sub, s
 
 // Keeps the references of `sub` when it is running already; how many were kept.
 int TVOVCode::SaveReferences(std::int32_t sub, std::int32_t entry) {
-    if (static_cast<std::size_t>(sub) >= FActivations.size()) FActivations.resize(static_cast<std::size_t>(sub) + 1);
-    if (FActivations[static_cast<std::size_t>(sub)]++ == 0) return 0;
+    const auto at = static_cast<std::size_t>(sub);
+    if (at >= FActivations.size()) FActivations.resize(at + 1);
+    if (FActivations[at]++ == 0) return 0;
+    const std::vector<std::int32_t>& references = RoutineReferences(sub, entry);
     int kept = 0;
-    for (const std::int32_t id : RoutineReferences(sub, entry)) {
-        TVOVSymbolRec& rec = FSymbolTable.Rec(id);
-        if (!FSymbolTable.IsInternalAddress(rec.Addr)) continue;  // no cell of its own yet, or an element's
-        FSavedReferences.push_back({id, rec.Kind, rec.ByRef, rec.Type, rec.Addr, {}});
-        TSavedReference& saved = FSavedReferences.back();
-        std::memcpy(saved.Value, static_cast<const void*>(rec.Addr), sizeof(Variant));
+    for (const std::int32_t id : references) {
+        // Ids found in the rows stay inside the entries, which never shrink.
+        const TVOVSymbolRec& rec = FSymbolTable.Entry(id);
+        Variant* cell = rec.Addr;
+        if (!FSymbolTable.IsInternalAddress(cell)) continue;  // no cell of its own yet, or an element's
+        TSavedReference& saved = FSavedReferences.emplace_back();
+        saved.ID = id;
+        saved.Kind = rec.Kind;
+        saved.Access = rec.ByRef;
+        saved.Type = rec.Type;
+        saved.Cell = cell;
+        std::memcpy(saved.Value, static_cast<const void*>(cell), sizeof(Variant));
         // A bound reference's cell never owns the object it is bound to: its bits are all it keeps.
         // A value's copy takes what the value holds (a text's body) once more.
-        if (rec.Kind != KindREF && !Variant::OwnsNothing(rec.Addr->VType)) new (saved.Value) Variant(*rec.Addr);
+        if (rec.Kind != KindREF && !Variant::OwnsNothing(cell->VType)) new (saved.Value) Variant(*cell);
         ++kept;
     }
     return kept;
@@ -61,7 +69,7 @@ void TVOVCode::RestoreReferences(std::int32_t sub, int kept) {
         --FActivations[static_cast<std::size_t>(sub)];
     for (; kept > 0; --kept) {
         TSavedReference& saved = FSavedReferences.back();
-        TVOVSymbolRec& rec = FSymbolTable.Rec(saved.ID);
+        TVOVSymbolRec& rec = FSymbolTable.Entry(saved.ID);
         if (rec.Addr == saved.Cell) {
             // What a bound cell holds is not its own; a value's cell lets its value go.
             if (rec.Kind != KindREF) EmptyCell(*rec.Addr);
