@@ -378,7 +378,6 @@ private:
     Variant* cells = FFrames.Cells() + top;
     Variant** saves = FFrames.Saves() + top;
     char* const start = EntriesStart();
-#pragma GCC unroll 4
     for (std::size_t i = 0; i < length; ++i) {
         TVOVSymbolRec& rec = EntryAt(start, places[i]);
         saves[i] = rec.Addr;
@@ -398,7 +397,6 @@ private:
     const std::size_t chained = std::min(static_cast<std::size_t>(plan[0]), end - top);
     const std::ptrdiff_t* places = plan + 2;
     char* const start = EntriesStart();
-#pragma GCC unroll 4
     for (std::size_t i = 0; i < chained; ++i) {
         EntryAt(start, places[i]).Addr = saves[top + i];
         Variant& cell = cells[top + i];
