@@ -7,7 +7,7 @@
 // The block routine frames are laid in: it never moves, so a symbol may point at one of its cells
 // while the value memory grows. The block is taken whole at the first call, but its cells are made
 // only as frames first reach them: writing every cell of it up front cost each scripter that calls
-// a routine as much as thousands of calls do, and most runs never nest deep. Beside each cell, the
+// a routine as much as hundreds of calls do, and most runs never nest deep. Beside each cell, the
 // cell its symbol had before the frame was laid.
 class TFrameCells {
 public:
