@@ -390,6 +390,7 @@ private:
 // The chained symbols get their previous cells back, in chain order, each frame cell emptied as its
 // symbol lets go of it, then any frame cells past the chain. Most cells of a frame were never
 // written (a call takes one branch of its routine), and an empty cell needs no emptying.
+// The return's walk is the longer one, and is taken several symbols a turn.
 [[gnu::always_inline]] inline void TVOVSymbolTable::UndoFrame(const std::ptrdiff_t* plan, std::size_t top) {
     Variant* cells = FFrames.Cells();
     Variant* const* saves = FFrames.Saves();
@@ -397,6 +398,7 @@ private:
     const std::size_t chained = std::min(static_cast<std::size_t>(plan[0]), end - top);
     const std::ptrdiff_t* places = plan + 2;
     char* const start = EntriesStart();
+#pragma GCC unroll 4
     for (std::size_t i = 0; i < chained; ++i) {
         EntryAt(start, places[i]).Addr = saves[top + i];
         Variant& cell = cells[top + i];
