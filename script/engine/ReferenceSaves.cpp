@@ -69,14 +69,21 @@ int TVOVCode::SaveReferences(std::int32_t sub, std::int32_t entry) {
 }
 
 bool TVOVCode::KeepReference(std::int32_t id, bool counted) {
-    TVOVSymbolRec& rec = FSymbolTable.Rec(id);
-    if (!FSymbolTable.IsInternalAddress(rec.Addr)) return false;  // no cell of its own yet, or an element's
-    FSavedReferences.push_back({id, rec.Kind, rec.ByRef, rec.Type, rec.Addr, {}, counted, true});
-    TSavedReference& saved = FSavedReferences.back();
-    std::memcpy(saved.Value, static_cast<const void*>(rec.Addr), sizeof(Variant));
+    // Ids found in the rows stay inside the entries, which never shrink.
+    const TVOVSymbolRec& rec = FSymbolTable.Entry(id);
+    Variant* cell = rec.Addr;
+    if (!FSymbolTable.IsInternalAddress(cell)) return false;  // no cell of its own yet, or an element's
+    TSavedReference& saved = FSavedReferences.emplace_back();
+    saved.ID = id;
+    saved.Kind = rec.Kind;
+    saved.Access = rec.ByRef;
+    saved.Type = rec.Type;
+    saved.Cell = cell;
+    saved.Counted = counted;
+    std::memcpy(saved.Value, static_cast<const void*>(cell), sizeof(Variant));
     // A bound reference's cell never owns the object it is bound to: its bits are all it keeps.
     // A value's copy takes what the value holds (a text's body) once more.
-    if (rec.Kind != KindREF && !Variant::OwnsNothing(rec.Addr->VType)) new (saved.Value) Variant(*rec.Addr);
+    if (rec.Kind != KindREF && !Variant::OwnsNothing(cell->VType)) new (saved.Value) Variant(*cell);
     return true;
 }
 
@@ -92,7 +99,7 @@ void TVOVCode::RestoreReferences(std::int32_t sub, int kept) {
             FSavedReferences.pop_back();
             continue;
         }
-        TVOVSymbolRec& rec = FSymbolTable.Rec(saved.ID);
+        TVOVSymbolRec& rec = FSymbolTable.Entry(saved.ID);
         if (rec.Addr == saved.Cell) {
             // What a bound cell holds is not its own; a value's cell lets its value go.
             if (rec.Kind != KindREF) EmptyCell(*rec.Addr);

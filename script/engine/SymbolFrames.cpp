@@ -1,9 +1,13 @@
 // Routine frames: the chain of a routine's own variables, the cells each call lays for it, and the
 // saved states that bracket temporary entries.
+#include <algorithm>
+#include <new>
+
 #include "framework/core/VariantConvert.h"
 #include "script/engine/ArgumentArrays.h"
 #include "script/engine/Code.h"
 #include "script/engine/EngineFailure.h"
+#include "script/engine/FrameCells.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolCells.h"
@@ -82,23 +86,19 @@ void TVOVSymbolTable::AllocateSubroutines() {
     }
 }
 
-void TVOVSymbolTable::MakeFrames() {
-    FFrames.resize(kFrameCells);
-    FFrameSaves.resize(kFrameCells);
-}
-
 void TVOVSymbolTable::FrameOverflow() { throw TZOVOrovuzFailure("Stack overflow"); }
 
 // A chain longer than the frame block can never be laid, so its list stops one id past the block:
 // the call fails as "Stack overflow" (a damaged chain that loops ends the same way).
-const std::int32_t* TVOVSymbolTable::MakeFramePlan(std::int32_t sub, std::int32_t first) {
+const std::ptrdiff_t* TVOVSymbolTable::MakeFramePlan(std::int32_t sub, std::int32_t first) {
     if (FFramePlans.empty()) FFramePlans.push_back(0);
     const auto start = static_cast<std::int32_t>(FFramePlans.size());
     FFramePlans.push_back(0);
+    FFramePlans.push_back(first);
     std::int32_t length = 0;
     for (std::int32_t id = first; id > 0 && static_cast<std::size_t>(id) < FEntries.size() && length <= kFrameCells;
          id = FEntries[static_cast<std::size_t>(id)].Next, ++length)
-        FFramePlans.push_back(id);
+        FFramePlans.push_back(static_cast<std::ptrdiff_t>(id) * static_cast<std::ptrdiff_t>(sizeof(TVOVSymbolRec)));
     FFramePlans[static_cast<std::size_t>(start)] = length;
     const auto at = static_cast<std::size_t>(sub);
     if (at >= FFramePlanAt.size()) FFramePlanAt.resize(at + 1, 0);
@@ -114,13 +114,14 @@ void TVOVSymbolTable::ForgetFramePlans() {
 void TVOVSymbolTable::FrameUnderflow() { throw TZOVOrovuzFailure("Stack underflow"); }
 
 Variant* TVOVSymbolTable::TakeCallCell() {
-    if (FFrames.empty()) MakeFrames();
-    if (FFrameTop == FFrames.size()) throw TZOVOrovuzFailure("Stack overflow");
-    return &FFrames[FFrameTop++];
+    FFrames.Take();
+    if (FFrameTop == TFrameCells::kCount) throw TZOVOrovuzFailure("Stack overflow");
+    FFrames.Reach(FFrameTop + 1);
+    return &FFrames.Cells()[FFrameTop++];
 }
 
 void TVOVSymbolTable::DropCallCells(int count) {
-    for (; count > 0; --count) EmptyCell(FFrames[--FFrameTop]);
+    for (; count > 0; --count) EmptyCell(FFrames.Cells()[--FFrameTop]);
 }
 
 bool TVOVSymbolTable::IsLocalVar(std::int32_t sub, std::int32_t id) const {
@@ -168,4 +169,31 @@ void TVOVSymbolTable::InitGlobalVars() {
         else if (rec.Type == typeSTRING) PutVariant(id, Variant(std::string()));
         else if (rec.Type == typeBOOLEAN) PutVariant(id, Variant(false));
     }
+}
+
+namespace {
+
+// Frame cells are made a stretch at a time, so a frame reaching new ones seldom stops for it.
+constexpr std::size_t kMadeAtOnce = 1024;
+
+}  // namespace
+
+// Cells go in the order they were made, as the elements of an array do: an abandoned frame's
+// values are released from the bottom of the block up.
+TFrameCells::~TFrameCells() {
+    if (!FCells) return;
+    for (std::size_t i = 0; i < FMade; ++i) FCells[i].~Variant();
+    ::operator delete(static_cast<void*>(FCells));
+}
+
+void TFrameCells::Take() {
+    if (FCells) return;
+    FSaves = std::make_unique_for_overwrite<Variant*[]>(kCount);
+    FCells = static_cast<Variant*>(::operator new(kCount * sizeof(Variant)));
+}
+
+void TFrameCells::MakeUpTo(std::size_t end) {
+    const std::size_t made = std::min(kCount, (end + kMadeAtOnce - 1) / kMadeAtOnce * kMadeAtOnce);
+    for (std::size_t i = FMade; i < made; ++i) new (&FCells[i]) Variant();
+    FMade = made;
 }

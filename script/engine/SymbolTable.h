@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "framework/core/Variant.h"
 #include "script/engine/EngineStacks.h"
+#include "script/engine/FrameCells.h"
 #include "script/engine/NameIndexMap.h"
 #include "script/engine/ScriptValue.h"
 #include "script/engine/SymbolIndex.h"
@@ -209,7 +211,7 @@ public:
     // element of an array.
     bool IsTableCell(const void* p) const {
         const auto* cell = static_cast<const Variant*>(p);
-        return IsInternalAddress(p) || (!FFrames.empty() && cell >= FFrames.data() && cell < FFrames.data() + FFrames.size());
+        return IsInternalAddress(p) || FFrames.Holds(cell);
     }
     bool Running = false;
     std::function<void()> OnMemoryMoved;
@@ -221,7 +223,7 @@ public:
     // cells (DeallocateSub). Frames live in a block of their own that never moves, so the value
     // memory may hand out cells during a call, and a growth between runs cannot break the chain.
     // A frame that does not fit raises TZOVOrovuzFailure "Stack overflow" before anything changes.
-    static constexpr std::int32_t kFrameCells = 32768;
+    static constexpr std::int32_t kFrameCells = static_cast<std::int32_t>(TFrameCells::kCount);
     void LinkVariables(TVOVCode& code, std::int32_t sub, bool chainResult);
     std::int32_t GetSubCount() const;
     void AllocateSubroutines();
@@ -320,23 +322,25 @@ private:
     TVOVStack FSavedStates;
     std::vector<TVOVSlotMemo> FSlotMemos;
     std::int32_t FMaxLocals = 0;
-    // The frame block, its used cells, and at the index of each used cell the cell its chained
-    // symbol had before.
-    void UndoFrame(const std::int32_t* plan, std::size_t top);
-    void MakeFrames();
+    // The frame block and its used cells.
+    void UndoFrame(const std::ptrdiff_t* plan, std::size_t top);
     [[noreturn]] static void FrameOverflow();
     [[noreturn]] static void FrameUnderflow();
-    std::vector<Variant> FFrames;
+    TFrameCells FFrames;
     std::size_t FFrameTop = 0;
-    std::vector<Variant*> FFrameSaves;
     std::vector<std::size_t> FFrameLengths;  // of the open frames, innermost last
     // Each called routine's chain: at FFramePlanAt[sub] (0: none yet) in FFramePlans, the chain's
-    // length, then its ids in chain order. Linking and erasing entries forget them all.
-    const std::int32_t* FramePlan(std::int32_t sub, std::int32_t first);
-    const std::int32_t* MakeFramePlan(std::int32_t sub, std::int32_t first);
+    // length, its head's id, then where each of its entries lies in the entries (in bytes from the
+    // first), in chain order. Linking and erasing entries forget them all.
+    const std::ptrdiff_t* FramePlan(std::int32_t sub, std::int32_t first);
+    const std::ptrdiff_t* MakeFramePlan(std::int32_t sub, std::int32_t first);
     void ForgetFramePlans();
+    // The entry at a place a frame plan gives. The walks take the entries' start once: a symbol's
+    // cell written in the walk could be the vector's own pointer, as far as the compiler knows.
+    char* EntriesStart() { return reinterpret_cast<char*>(FEntries.data()); }
+    static TVOVSymbolRec& EntryAt(char* start, std::ptrdiff_t place) { return *reinterpret_cast<TVOVSymbolRec*>(start + place); }
     std::vector<std::int32_t> FFramePlanAt;
-    std::vector<std::int32_t> FFramePlans;
+    std::vector<std::ptrdiff_t> FFramePlans;
     TVOVNameIndex FNameIndex;
     TVOVConstIndex FConstIndex;
 };
@@ -344,13 +348,15 @@ private:
 // Every call of a script routine opens and closes a frame: the walks are inlined into the call and
 // the return, which already hold the registers they need.
 
-// The routine's chain as a list of ids, made at its first call: a call then re-points its symbols
-// from the list instead of stepping entry by entry through the chain links. A list whose head is
-// not the routine's chain head any more (the routine was linked again) is made anew.
-[[gnu::always_inline]] inline const std::int32_t* TVOVSymbolTable::FramePlan(std::int32_t sub, std::int32_t first) {
+// The routine's chain as a list of entry places, made at its first call: a call then re-points its
+// symbols from the list instead of stepping entry by entry through the chain links. A list whose
+// head is not the routine's chain head any more (the routine was linked again) is made anew. Places
+// rather than ids or addresses: an id costs a multiplication per symbol on every call and return,
+// and the entries may move when the table grows.
+[[gnu::always_inline]] inline const std::ptrdiff_t* TVOVSymbolTable::FramePlan(std::int32_t sub, std::int32_t first) {
     const auto at = static_cast<std::size_t>(sub);
     if (at < FFramePlanAt.size() && FFramePlanAt[at] > 0) {
-        const std::int32_t* plan = FFramePlans.data() + FFramePlanAt[at];
+        const std::ptrdiff_t* plan = FFramePlans.data() + FFramePlanAt[at];
         if (plan[0] > 0 && plan[1] == first) return plan;
     }
     return MakeFramePlan(sub, first);
@@ -362,17 +368,18 @@ private:
 [[gnu::always_inline]] inline void TVOVSymbolTable::AllocateSub(std::int32_t sub) {
     const std::int32_t first = Entry(sub).Next;
     if (first <= 0) return;
-    if (FFrames.empty()) MakeFrames();
-    const std::int32_t* plan = FramePlan(sub, first);
+    if (!FFrames.Taken()) FFrames.Take();
+    const std::ptrdiff_t* plan = FramePlan(sub, first);
     const auto length = static_cast<std::size_t>(plan[0]);
     const std::size_t top = FFrameTop;
-    if (length > FFrames.size() - top) FrameOverflow();
-    const std::int32_t* ids = plan + 1;
-    TVOVSymbolRec* entries = FEntries.data();
-    Variant* cells = FFrames.data() + top;
-    Variant** saves = FFrameSaves.data() + top;
+    if (length > TFrameCells::kCount - top) FrameOverflow();
+    FFrames.Reach(top + length);
+    const std::ptrdiff_t* places = plan + 2;
+    Variant* cells = FFrames.Cells() + top;
+    Variant** saves = FFrames.Saves() + top;
+    char* const start = EntriesStart();
     for (std::size_t i = 0; i < length; ++i) {
-        TVOVSymbolRec& rec = entries[ids[i]];
+        TVOVSymbolRec& rec = EntryAt(start, places[i]);
         saves[i] = rec.Addr;
         rec.Addr = &cells[i];
     }
@@ -383,15 +390,17 @@ private:
 // The chained symbols get their previous cells back, in chain order, each frame cell emptied as its
 // symbol lets go of it, then any frame cells past the chain. Most cells of a frame were never
 // written (a call takes one branch of its routine), and an empty cell needs no emptying.
-[[gnu::always_inline]] inline void TVOVSymbolTable::UndoFrame(const std::int32_t* plan, std::size_t top) {
-    TVOVSymbolRec* entries = FEntries.data();
-    Variant* cells = FFrames.data();
-    Variant* const* saves = FFrameSaves.data();
+// The return's walk is the longer one, and is taken several symbols a turn.
+[[gnu::always_inline]] inline void TVOVSymbolTable::UndoFrame(const std::ptrdiff_t* plan, std::size_t top) {
+    Variant* cells = FFrames.Cells();
+    Variant* const* saves = FFrames.Saves();
     const std::size_t end = FFrameTop;
     const std::size_t chained = std::min(static_cast<std::size_t>(plan[0]), end - top);
-    const std::int32_t* ids = plan + 1;
+    const std::ptrdiff_t* places = plan + 2;
+    char* const start = EntriesStart();
+#pragma GCC unroll 4
     for (std::size_t i = 0; i < chained; ++i) {
-        entries[ids[i]].Addr = saves[top + i];
+        EntryAt(start, places[i]).Addr = saves[top + i];
         Variant& cell = cells[top + i];
         if (cell.VType != varEmpty) EmptyCell(cell);
     }

@@ -243,6 +243,29 @@ TEST_F(SymbolTable, AFrameThatDoesNotFitPutsBackWhatItChanged) {
     }
 }
 
+// However deep a recursion reaches into the frame block, each frame's cells start empty, keep what
+// their call writes, and let it go when the frame closes; frames still open when the table goes
+// release their values then.
+TEST_F(SymbolTable, EveryFrameCellStartsEmptyAndIsReleased) {
+    const std::int32_t sub = Routine(3);
+    const std::int32_t first = Table.Rec(sub).Next, last = Table.Rec(Table.Rec(first).Next).Next;
+    const int depth = 2000;
+    for (int i = 0; i < depth; ++i) {
+        Table.AllocateSub(sub);
+        for (const std::int32_t id : {first, last}) {
+            ASSERT_EQ(Table.GetAddr(id)->VType, varEmpty) << "call " << i;
+            *Table.GetAddr(id) = Variant(std::string(40, 'a' + static_cast<char>(i % 26)));
+        }
+    }
+    for (int i = depth - 1; i >= depth / 2; --i) {
+        EXPECT_EQ(Table.GetAddr(last)->Text(), std::string(40, 'a' + static_cast<char>(i % 26)));
+        Table.DeallocateSub(sub);
+    }
+    EXPECT_EQ(Table.OpenFrameCells(), depth / 2 * 3);
+    Table.AllocateSub(sub);
+    EXPECT_EQ(Table.GetAddr(last)->VType, varEmpty);
+}
+
 // A routine whose entries were erased and made again (an evaluation's routine, a module compiled
 // anew) under the same ids and the same chain head is framed by its new chain, every symbol of it.
 TEST_F(SymbolTable, ARoutineMadeAgainIsFramedByItsNewChain) {

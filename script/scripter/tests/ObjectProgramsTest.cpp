@@ -183,6 +183,12 @@ const TObjectProgram Programs[] = {
      "  if (n == 0) return s + toString(b.v + a.length);\n  var inner = walk(n - 1);\n"
      "  return s + inner + toString(b.v) + a[1] + (s + \"!\");\n}\nprint walk(3);\nprint walk(1);",
      "<3><2><1><0>22<1><1>!4<2><2>!6<3><3>!\n<1><0>22<1><1>!\n"},
+    // A recursion deep enough that its frames reach far into the frame block finds each call's
+    // own values there after the calls below it return.
+    {"ADeepRecursionFindsEachCallsOwnValuesDeepInTheFrameBlock",
+     "function deep(n) {\n  string s = \"f\" + toString(n); var a = [s, n]; string t = s + s;\n  if (n == 0) return 0;\n"
+     "  int r = deep(n - 1);\n  if (a[0] + a[0] != t || a[1] != n) return -100000;\n  return r + 1;\n}\nprint deep(150);\nprint deep(2);",
+     "150\n2\n"},
     // A throw deep in a recursion leaves every frame, the next calls start from empty frames, and an
     // engine failure deep inside names its own line.
     {"AThrowOrAFailureDeepInARecursionLeavesEveryFrame",
