@@ -539,6 +539,10 @@ private:
     TVOVClassRec* ClassToCreate();
     bool RemembersAbsentConstructor(std::int32_t callRow, std::int32_t createRow, std::int32_t access, const TVOVClassRec& record) const;
     void OperCreateObject();
+    // The constructor call that follows the making of the object in symbol `made`, run compiled
+    // from the making row (FreshConstructorCalls.cpp).
+    void CallFreshConstructor(std::int32_t made);
+    TVOVMemberRec* RememberedCallMember(const TVOVCodeRec& row, const TVOVClassRec& record, std::int32_t access) const;
     void OperDestroyHost();
     Variant* CellToClear(std::int32_t id, bool followAliases);
     void OperDestroyObject();

@@ -144,8 +144,10 @@ void TVOVCode::OperCreateObject() {
         }
     }
     object->RunStage = 1;
+    const bool created = CurrentRow().Op == OP_CREATE_OBJECT;
     StoreCopy(res, ScriptObjectToVariant(object));
     ++N;
+    if (created && res > 0) CallFreshConstructor(res);
 }
 
 // A script class's object made as the CREATE OBJECT row makes it: its class on the with stack

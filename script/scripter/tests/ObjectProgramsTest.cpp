@@ -321,6 +321,24 @@ const TObjectProgram Programs[] = {
      "  s = s + c.v + d.v + b.m + b.n + a.n + g.g;\n}\n"
      "var d = new D(); var g = new G();\nprint s, ScriptObjectListCount() - before, d, g;",
      "84\n32\nObject of D = {null}\nObject of G = {1}\n"},
+    // Objects made by constructors row after row: taking no, one and two arguments, one given a
+    // double on some turns (which its compiled form does not take), one that throws on a turn; a
+    // field read right after each making, and the objects counted as the rows count them.
+    {"ConstructorsRunAsEachObjectIsMade",
+     "class P { int x = 0; function P(int a) { x = a; } }\n"
+     "class Q { int x = 1; int y = 2; function Q(int a, int b) { x = a * 2; y = b - x; } }\n"
+     "class R { int n = 4; function R() { n = n + 1; } }\n"
+     "class W { var w = 0; function W(a) { w = a + 1; } }\n"
+     "class E { int v = 0; function E(int a) { if (a == 2) throw \"two\"; v = a; } }\n"
+     "int before = ScriptObjectListCount(); var s = 0; int seven = 7;\n"
+     "for (int i = 0; i < 4; i++) {\n"
+     "  var k = i; if (i == 1) k = i + 0.5;\n"
+     "  var p = new P(i); var q = new Q(i, seven); var r = new R(); var w = new W(k);\n"
+     "  s = s + p.x * 1000 + q.x * 100 + q.y * 10 + r.n + w.w;\n"
+     "  try { var e = new E(i); s = s + e.v; } catch (x) { print x; }\n"
+     "}\n"
+     "print s, ScriptObjectListCount() - before;",
+     "two\n7394.5\n20\n"},
     // One call row meets objects of a class that has the member, then one of a class that has
     // not: that object fails the call at its line.
     {"ACallRowMeetsObjectsWithAndWithoutTheMember",
