@@ -230,6 +230,10 @@ public:
     // The row of such an initialiser (its symbol of any kind) while the fast forms may take it;
     // 0 otherwise.
     std::int32_t ConstantInitialiserRow(std::int32_t from);
+    // Whether the fast forms may take such an initialiser now, whatever its rows.
+    bool TakesConstantInitialisers() const {
+        return Optimization && !RunningUpdateActive && !OnChangedVariable && Card < Length();
+    }
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).

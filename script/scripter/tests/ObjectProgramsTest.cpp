@@ -1417,6 +1417,58 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
     }
 }
 
+// A watcher of changed variables sees the changes the rows make to the fields' names while objects
+// with constant start values and a constructor are made in a loop, also once it is set between
+// two runs of the same rows; the same whichever form runs.
+class TChangedFields : public TObject {
+public:
+    void Changed(TObject*, std::int32_t id) {
+        const std::string name = Scripter->Scripter().Symbols.GetName(id);
+        if (name == "x" || name == "y") Names += name + " ";
+    }
+    ROvaVuzozude* Scripter = nullptr;
+    std::string Names;
+};
+
+TEST_F(ObjectProgramsTest, AWatcherSeesTheChangesOfObjectsMadeInALoop) {
+    std::string seen[2];
+    for (const bool optimization : {false, true}) {
+        THostForm form("class P { int x = 5; int y = 0; function P(int a) { y = a; } }\nint s = 0;\n"
+                       "for (int i = 0; i < 3; i++) { var q = new P(i); s = s + q.x + q.y; }\nprint s;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "18\n") << optimization;
+        TChangedFields names;
+        names.Scripter = form.Scripter;
+        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnChangedVariable>(
+            ROvaVuzozudeVarEvent::Of<&TChangedFields::Changed>(&names));
+        EXPECT_EQ(form.RunPrinted(), "18\n") << optimization;
+        seen[optimization] = names.Names;
+    }
+    EXPECT_EQ(seen[0], "x y y x y y x y y ");
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// A watcher set while the run is paused sees the start values of the objects made after it as the
+// rows give them, though objects of the class were made before the pause.
+TEST_F(ObjectProgramsTest, AWatcherSetWhilePausedSeesTheStartValuesOfTheObjectsMadeAfter) {
+    for (const bool optimization : {true, false}) {
+        THostForm form("class P { int x = 5; int y = 0; function P(int a) { y = a; } }\nint s = 0;\n"
+                       "for (int i = 0; i < 3; i++) { var q = new P(i); s = s + q.x + q.y; }\n"
+                       "print s;\n"
+                       "for (int i = 0; i < 2; i++) { var q = new P(i); s = s + q.x + q.y; }\nprint s;");
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 4));
+        TChangedFields names;
+        names.Scripter = form.Scripter;
+        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnChangedVariable>(
+            ROvaVuzozudeVarEvent::Of<&TChangedFields::Changed>(&names));
+        form.Scripter->RemoveAllBreakpoints();
+        form.Scripter->Run(0, "", 0);
+        EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
+        EXPECT_EQ(Printed(form), "18\n29\n") << optimization;
+        EXPECT_EQ(names.Names, "x y y x y y ") << optimization;
+    }
+}
+
 // Paused at the bottom of a recursion (the breakpoint is met once per call), the routine's symbols
 // read the innermost call's values; an evaluation that compiles a routine of its own meanwhile
 // leaves every open frame to close as it opened, each outer call finding its own values again.
