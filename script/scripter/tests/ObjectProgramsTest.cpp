@@ -1417,6 +1417,20 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
     }
 }
 
+// A class changed between two runs of one scripter: the second run's objects take the start
+// values, slots and constructor the class has now.
+TEST_F(ObjectProgramsTest, AClassChangedBetweenRunsMakesItsObjectsAsItIsNow) {
+    for (const bool optimization : {true, false}) {
+        THostForm form("class P { int x = 1; function P(int a) { x = x + a; } }\nint s = 0;\n"
+                       "for (int i = 0; i < 3; i++) { var q = new P(i); s = s + q.x; }\nprint s;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "6\n") << optimization;
+        form.Text = "class P { int y = 2; int x = 10; function P(int a, int b) { x = x * a + b; } }\nint s = 0; int one = 1;\n"
+                    "for (int i = 0; i < 3; i++) { var q = new P(i, one); s = s + q.x + q.y; }\nprint s;";
+        EXPECT_EQ(form.RunPrinted(), "39\n") << optimization;
+    }
+}
+
 // A watcher of changed variables sees the changes the rows make to the fields' names while objects
 // with constant start values and a constructor are made in a loop, also once it is set between
 // two runs of the same rows; the same whichever form runs.
