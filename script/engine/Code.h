@@ -546,6 +546,7 @@ private:
     // The constructor call that follows the making of the object in symbol `made`, run compiled
     // from the making row (FreshConstructorCalls.cpp).
     void CallFreshConstructor(std::int32_t made);
+    void GiveFreshObject(std::int32_t made, std::int32_t create, std::int32_t at, const TZOVOrovuzObject& object);
     TVOVMemberRec* RememberedCallMember(const TVOVCodeRec& row, const TVOVClassRec& record, std::int32_t access) const;
     void OperDestroyHost();
     Variant* CellToClear(std::int32_t id, bool followAliases);
