@@ -14,7 +14,7 @@
 #include "script/engine/SymbolTable.h"
 
 void TVOVCode::CallFreshConstructor(std::int32_t made) {
-    if (!MayRunCompiled() || Upcase || OnRunningSync || N >= Card) return;
+    if (!MayRunCompiled() || Upcase || OnRunningSync || Terminated || N >= Card) return;
     const TVOVCodeRec& reference = CurrentRow();
     const std::int32_t ref = reference.Res;
     if (reference.Op != OP_CREATE_REF || reference.Arg1 != made || reference.Arg1Cache != 0 || ref <= 0) return;
