@@ -231,6 +231,10 @@ public:
     // The row of such an initialiser (its symbol of any kind) while the fast forms may take it;
     // 0 otherwise.
     std::int32_t ConstantInitialiserRow(std::int32_t from);
+    // Whether the fast forms may take such an initialiser now, whatever its rows.
+    bool TakesConstantInitialisers() const {
+        return Optimization && !RunningUpdateActive && !OnChangedVariable && Card < Length();
+    }
     // Pushes `value` as the last of `paramCount` arguments and runs routine `subID` to completion.
     void EvalSetProcedure(std::int32_t subID, std::int32_t paramCount, const Variant& value, Variant* self = nullptr);
     // Binds reference symbol `id` to the object in `value` (a primitive is boxed first).
@@ -543,6 +547,11 @@ private:
     TVOVClassRec* ClassToCreate();
     bool RemembersAbsentConstructor(std::int32_t callRow, std::int32_t createRow, std::int32_t access, const TVOVClassRec& record) const;
     void OperCreateObject();
+    // The constructor call that follows the making of the object in symbol `made`, run compiled
+    // from the making row (FreshConstructorCalls.cpp).
+    void CallFreshConstructor(std::int32_t made);
+    void GiveFreshObject(std::int32_t made, std::int32_t create, std::int32_t at, const TZOVOrovuzObject& object);
+    TVOVMemberRec* RememberedCallMember(const TVOVCodeRec& row, const TVOVClassRec& record, std::int32_t access) const;
     void OperDestroyHost();
     Variant* CellToClear(std::int32_t id, bool followAliases);
     void OperDestroyObject();

@@ -7,6 +7,7 @@
 #include "script/engine/ClassRecords.h"
 #include "script/engine/CompiledRoutine.h"
 #include "script/engine/EngineHeapObjects.h"
+#include "script/engine/ObjectReferenceBinding.h"
 #include "script/engine/ReferenceBinding.h"
 #include "script/engine/RoutineValues.h"
 #include "script/engine/ScriptObject.h"
@@ -251,11 +252,14 @@ bool TVOVCode::RunMethodOnFields(const TCompiledRoutine& routine, std::int32_t i
 
 // The field references a compiled call found bound elsewhere are bound to its receiver, as its
 // EVAL WITH rows would have left them; a running routine's binding the rows' return would have put
-// back stays.
+// back stays. The receiver is the live object the call began on: nothing the compiled run destroys one.
 void TVOVCode::BindFields(const TCompiledRoutine& routine, std::uint64_t unbound, const Variant& self) {
-    for (std::size_t k = 0; k < routine.Fields.size(); ++k)
-        if (unbound & (std::uint64_t{1} << k) && !BoundElsewhere(routine.Fields[k]))
+    const bool inPlace = routine.Class && routine.Class->ClassKind != ckEnum && self.VType == varScriptObject;
+    for (std::size_t k = 0; k < routine.Fields.size(); ++k) {
+        if (!(unbound & (std::uint64_t{1} << k)) || BoundElsewhere(routine.Fields[k])) continue;
+        if (!inPlace || !BindObjectInPlace(FSymbolTable, routine.Fields[k], self, maAny))
             FSymbolTable.SetReference(routine.Fields[k], self, maAny);
+    }
 }
 
 // Whether a field's reference lives on after the call, as the EVAL WITH row binding it leaves it

@@ -7,8 +7,7 @@
 
 std::int32_t TVOVCode::ConstantInitialiserRow(std::int32_t from) {
     // A fast form of the nested run: off with the others.
-    if (!Optimization || RunningUpdateActive || OnChangedVariable || from < 0 || from + 3 > Card || Card >= Length())
-        return 0;
+    if (!TakesConstantInitialisers() || from < 0 || from + 3 > Card) return 0;
     // Looked at for every object made: the rows are read in place, within 1..Card.
     const TVOVCodeRec* rows = FProg.data();
     const std::int32_t skip = OP_SKIP;

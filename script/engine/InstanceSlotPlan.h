@@ -52,6 +52,11 @@ struct TInstanceSlotPlan {
         std::int32_t Key = 0;
         TVOVMemberRec* Member = nullptr;
         int MemberIndex = 0;  // in its class's member list
+        // The row of its constant initialiser (0 for none) as found while the rows had this
+        // generation (TVOVCode::RowsGeneration; 0 before the first look): every object made
+        // looks for it, and rows change far less often.
+        mutable std::uint64_t ConstantRowsGeneration = 0;
+        mutable std::int32_t ConstantRow = 0;
     };
 
     std::vector<TLineClass> Line;

@@ -228,6 +228,15 @@ bool TVOVCode::RemembersMember(const TVOVCodeRec& row, const TVOVClassRec* recor
            (row.Arg2Cache == MemberKey(*record, access) || row.Arg2Cache == LineKey(kAncestorMemberTag, access));
 }
 
+// The member call row `row` on a reference of `access` would find in an object of `record` as
+// ReferencedMember finds it remembered; null when the row remembers none it would use as it is.
+TVOVMemberRec* TVOVCode::RememberedCallMember(const TVOVCodeRec& row, const TVOVClassRec& record, std::int32_t access) const {
+    if (!Optimization || Upcase || access == maMyBase || record.IsCaseInsensitive()) return nullptr;
+    if (row.Arg1Cache != reinterpret_cast<std::intptr_t>(&record)) return nullptr;
+    if (row.Arg2Cache != MemberKey(record, access) && row.Arg2Cache != LineKey(kAncestorMemberTag, access)) return nullptr;
+    return reinterpret_cast<TVOVMemberRec*>(row.ResCache);
+}
+
 TVOVMemberRec* TVOVCode::LookUpReferencedMember(const TZOVOrovuzObject& object, std::int32_t ref, std::int32_t accessWord) {
     const std::int32_t nameIndex = FSymbolTable.GetNameIndex(ref);
     const auto access = static_cast<TVOVMemberAccess>(accessWord);

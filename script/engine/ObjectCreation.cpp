@@ -114,15 +114,17 @@ bool IsPlainSlot(const TVOVProperty& slot, const TVOVMemberRec& member) {
     return member.WriteID == 0 && !slot.OwnDefinition() && !member.Definition && !member.IsPublished;
 }
 
-// A field whose initialiser only copies a constant gets the copy straight into its new slot. The
-// nested run would also leave it in the field's symbol when nothing binds that symbol; a bound
-// symbol comes back as it was.
-bool PutConstantStartValue(TVOVProperty& slot, const TVOVMemberRec& member, TVOVSymbolTable& symbols, TVOVCode& code) {
-    const std::int32_t row = code.ConstantInitialiserRow(member.InitPos);
-    if (row == 0 || code.Row(row).Res != member.ID || !IsPlainSlot(slot, member)) return false;
+// A field whose initialiser only copies a constant, at `row` (0 for none), gets the copy straight
+// into its new slot. The nested run would also leave it in the field's symbol when nothing binds
+// that symbol; a bound symbol comes back as it was.
+bool PutConstantStartValue(TVOVProperty& slot, const TVOVMemberRec& member, std::int32_t row, TVOVSymbolTable& symbols,
+                           TVOVCode& code) {
+    if (row == 0) return false;
+    const TVOVCodeRec& assign = code.Row(row);
+    if (assign.Res != member.ID || !IsPlainSlot(slot, member)) return false;
     const std::int32_t kind = symbols.GetKind(member.ID);
     if (kind != KindVAR && kind != KindREF) return false;
-    const Variant* constant = GetTerminal(symbols.GetAddr(code.Row(row).Arg2));
+    const Variant* constant = GetTerminal(symbols.GetAddr(assign.Arg2));
     if (!constant) constant = &Undefined;
     if (IsObject(*constant)) return false;  // an object is copied by the assignment's own rules
     CopyCell(slot.Value, *constant);
@@ -154,7 +156,7 @@ void RunFieldInitialisers(TZOVOrovuzObject& object, const TVOVClassRec& c, TVOVS
         const std::int32_t key = c.MemberList.GetNameID(i);
         TVOVProperty* slot = object.PropertyList.GetObject(key);
         if (!slot || slot->Member != member) continue;
-        if (!PutConstantStartValue(*slot, *member, symbols, code))
+        if (!PutConstantStartValue(*slot, *member, code.ConstantInitialiserRow(member->InitPos), symbols, code))
             RunStartValueRows(object, key, *member, symbols, code, creatingRow);
     }
 }
@@ -194,6 +196,17 @@ std::int32_t ConstructorBlockOf(const TClassLine& instanceLine) {
 bool HasCellOfItsOwn(TVOVSymbolTable& symbols, std::int32_t id) {
     const Variant* cell = symbols.GetAddr(id);
     return cell && cell != &Undefined;
+}
+
+// The row of a planned start value's constant initialiser, as ConstantInitialiserRow gives it:
+// the rows are looked at again only once they have changed.
+std::int32_t PlannedConstantRow(const TInstanceSlotPlan::TStartValue& value, TVOVCode& code) {
+    if (!code.TakesConstantInitialisers()) return 0;
+    if (value.ConstantRowsGeneration != code.RowsGeneration()) {
+        value.ConstantRow = code.ConstantInitialiserRow(value.Member->InitPos);
+        value.ConstantRowsGeneration = code.RowsGeneration();
+    }
+    return value.ConstantRow;
 }
 
 // Whether the start value of `member` is put without anything that could fail: a constant that
@@ -327,7 +340,8 @@ TZOVOrovuzObject* TVOVClassRec::CreatePlannedObject(std::int32_t creatingRow) {
             next = value.MemberIndex + 1;
             // Slots keep their places until one is taken away.
             TVOVProperty* target = slots.Generation() == 0 ? slots.GetRecord(value.Slot) : slots.GetObject(value.Key);
-            if (!target || target->Member != value.Member || PutConstantStartValue(*target, *value.Member, symbols, code))
+            if (!target || target->Member != value.Member ||
+                PutConstantStartValue(*target, *value.Member, PlannedConstantRow(value, code), symbols, code))
                 continue;
             if (!kept) kept = FSlotPlan;
             RunStartValueRows(*object, value.Key, *value.Member, symbols, code, creatingRow);

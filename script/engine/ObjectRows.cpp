@@ -9,6 +9,7 @@
 #include "script/engine/Definition.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/FieldList.h"
+#include "script/engine/ObjectReferenceBinding.h"
 #include "script/engine/ObjectRegistry.h"
 #include "script/engine/Operations.h"
 #include "script/engine/ScriptObject.h"
@@ -50,6 +51,13 @@ const TZOVOrovuzObject* ClassObjectIn(TVOVSymbolTable& symbols, std::int32_t id)
 
 bool HasKind(const TZOVOrovuzObject* object, TVOVClassKind kind) {
     return object && object->ClassRec && object->ClassRec->ClassKind == kind;
+}
+
+// A live object (of a class that is no enumeration) bound to a reference with a cell of its own
+// in place, as SetRef would leave it, less its forgetting of the access boxes.
+bool BindsLiveObject(TVOVSymbolTable& symbols, std::int32_t id, const Variant& value, std::int32_t access) {
+    const TZOVOrovuzObject* object = LiveScriptObject(value);
+    return object && !HasKind(object, TVOVClassKind::ckEnum) && BindObjectInPlace(symbols, id, value, access);
 }
 
 }  // namespace
@@ -136,8 +144,10 @@ void TVOVCode::OperCreateObject() {
         }
     }
     object->RunStage = 1;
+    const bool created = CurrentRow().Op == OP_CREATE_OBJECT;
     StoreCopy(res, ScriptObjectToVariant(object));
     ++N;
+    if (created && res > 0) CallFreshConstructor(res);
 }
 
 // A script class's object made as the CREATE OBJECT row makes it: its class on the with stack
@@ -260,7 +270,10 @@ void TVOVCode::OperCreateRef() {
         const TVOVSymbolRec* holder = row.Arg1 > 0 ? &FSymbolTable.Rec(row.Arg1) : nullptr;
         const Variant* held = holder && holder->Kind == KindVAR ? GetTerminal(holder->Addr) : nullptr;
         if (held && held->VType == varScriptObject) {
-            SetRef(row.Res, *held, row.Arg2 & 0xFF);
+            if (BindsLiveObject(FSymbolTable, row.Res, *held, row.Arg2 & 0xFF))
+                FAccessBoxes.Forget();
+            else
+                SetRef(row.Res, *held, row.Arg2 & 0xFF);
             ++N;
             return;
         }

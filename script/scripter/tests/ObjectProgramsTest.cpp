@@ -327,6 +327,24 @@ const TObjectProgram Programs[] = {
      "  s = s + c.v + d.v + b.m + b.n + a.n + g.g;\n}\n"
      "var d = new D(); var g = new G();\nprint s, ScriptObjectListCount() - before, d, g;",
      "84\n32\nObject of D = {null}\nObject of G = {1}\n"},
+    // Objects made by constructors row after row: taking no, one and two arguments, one given a
+    // double on some turns (which its compiled form does not take), one that throws on a turn; a
+    // field read right after each making, and the objects counted as the rows count them.
+    {"ConstructorsRunAsEachObjectIsMade",
+     "class P { int x = 0; function P(int a) { x = a; } }\n"
+     "class Q { int x = 1; int y = 2; function Q(int a, int b) { x = a * 2; y = b - x; } }\n"
+     "class R { int n = 4; function R() { n = n + 1; } }\n"
+     "class W { var w = 0; function W(a) { w = a + 1; } }\n"
+     "class E { int v = 0; function E(int a) { if (a == 2) throw \"two\"; v = a; } }\n"
+     "int before = ScriptObjectListCount(); var s = 0; int seven = 7;\n"
+     "for (int i = 0; i < 4; i++) {\n"
+     "  var k = i; if (i == 1) k = i + 0.5;\n"
+     "  var p = new P(i); var q = new Q(i, seven); var r = new R(); var w = new W(k);\n"
+     "  s = s + p.x * 1000 + q.x * 100 + q.y * 10 + r.n + w.w;\n"
+     "  try { var e = new E(i); s = s + e.v; } catch (x) { print x; }\n"
+     "}\n"
+     "print s, ScriptObjectListCount() - before;",
+     "two\n7394.5\n20\n"},
     // One call row meets objects of a class that has the member, then one of a class that has
     // not: that object fails the call at its line.
     {"ACallRowMeetsObjectsWithAndWithoutTheMember",
@@ -1467,6 +1485,72 @@ TEST_F(ObjectProgramsTest, StartValuesAfterAnEvaluationInAPausedRun) {
         scripter.Run(0, "", 0);
         EXPECT_FALSE(scripter.IsError()) << scripter.GetErrorDescription();
         EXPECT_EQ(Printed(form), "50\n172\n") << optimization;
+    }
+}
+
+// A class changed between two runs of one scripter: the second run's objects take the start
+// values, slots and constructor the class has now.
+TEST_F(ObjectProgramsTest, AClassChangedBetweenRunsMakesItsObjectsAsItIsNow) {
+    for (const bool optimization : {true, false}) {
+        THostForm form("class P { int x = 1; function P(int a) { x = x + a; } }\nint s = 0;\n"
+                       "for (int i = 0; i < 3; i++) { var q = new P(i); s = s + q.x; }\nprint s;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "6\n") << optimization;
+        form.Text = "class P { int y = 2; int x = 10; function P(int a, int b) { x = x * a + b; } }\nint s = 0; int one = 1;\n"
+                    "for (int i = 0; i < 3; i++) { var q = new P(i, one); s = s + q.x + q.y; }\nprint s;";
+        EXPECT_EQ(form.RunPrinted(), "39\n") << optimization;
+    }
+}
+
+// A watcher of changed variables sees the changes the rows make to the fields' names while objects
+// with constant start values and a constructor are made in a loop, also once it is set between
+// two runs of the same rows; the same whichever form runs.
+class TChangedFields : public TObject {
+public:
+    void Changed(TObject*, std::int32_t id) {
+        const std::string name = Scripter->Scripter().Symbols.GetName(id);
+        if (name == "x" || name == "y") Names += name + " ";
+    }
+    ROvaVuzozude* Scripter = nullptr;
+    std::string Names;
+};
+
+TEST_F(ObjectProgramsTest, AWatcherSeesTheChangesOfObjectsMadeInALoop) {
+    std::string seen[2];
+    for (const bool optimization : {false, true}) {
+        THostForm form("class P { int x = 5; int y = 0; function P(int a) { y = a; } }\nint s = 0;\n"
+                       "for (int i = 0; i < 3; i++) { var q = new P(i); s = s + q.x + q.y; }\nprint s;");
+        form.Scripter->SetOptimization(optimization);
+        EXPECT_EQ(form.RunPrinted(), "18\n") << optimization;
+        TChangedFields names;
+        names.Scripter = form.Scripter;
+        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnChangedVariable>(
+            ROvaVuzozudeVarEvent::Of<&TChangedFields::Changed>(&names));
+        EXPECT_EQ(form.RunPrinted(), "18\n") << optimization;
+        seen[optimization] = names.Names;
+    }
+    EXPECT_EQ(seen[0], "x y y x y y x y y ");
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// A watcher set while the run is paused sees the start values of the objects made after it as the
+// rows give them, though objects of the class were made before the pause.
+TEST_F(ObjectProgramsTest, AWatcherSetWhilePausedSeesTheStartValuesOfTheObjectsMadeAfter) {
+    for (const bool optimization : {true, false}) {
+        THostForm form("class P { int x = 5; int y = 0; function P(int a) { y = a; } }\nint s = 0;\n"
+                       "for (int i = 0; i < 3; i++) { var q = new P(i); s = s + q.x + q.y; }\n"
+                       "print s;\n"
+                       "for (int i = 0; i < 2; i++) { var q = new P(i); s = s + q.x + q.y; }\nprint s;");
+        ASSERT_NO_FATAL_FAILURE(RunToBreakpoint(form, optimization, 4));
+        TChangedFields names;
+        names.Scripter = form.Scripter;
+        form.Scripter->SetEngineEvent<&TVOVScripterEvents::OnChangedVariable>(
+            ROvaVuzozudeVarEvent::Of<&TChangedFields::Changed>(&names));
+        form.Scripter->RemoveAllBreakpoints();
+        form.Scripter->Run(0, "", 0);
+        EXPECT_FALSE(form.Scripter->IsError()) << form.Scripter->GetErrorDescription();
+        EXPECT_EQ(Printed(form), "18\n29\n") << optimization;
+        EXPECT_EQ(names.Names, "x y y x y y ") << optimization;
     }
 }
 
