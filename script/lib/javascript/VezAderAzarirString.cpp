@@ -73,8 +73,8 @@ bool ByteCodeAt(const std::string& text, const std::int32_t* arguments, std::int
 }  // namespace
 
 void RegisterPureStringMembers() {
-    RegisterPureTextMember(&ReadStringMember, "length", &ByteCount);
-    RegisterPureTextMember(&CharCodeAt, std::string(), &ByteCodeAt);
+    RegisterPureTextMember(&ReadStringMember, "length", &ByteCount, 0);
+    RegisterPureTextMember(&CharCodeAt, std::string(), &ByteCodeAt, 1);
 }
 
 }  // namespace vezAderAzarir
