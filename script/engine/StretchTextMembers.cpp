@@ -146,8 +146,6 @@ bool TVOVCode::CallPureTextMember(const TVOVCodeRec& row, TVOVDefinition& defini
     constexpr int kMostArguments = 4;
     const std::int32_t count = row.Arg2;
     if (!HostCaller || count < 0 || count > kMostArguments || Stack.Count() < count) return false;
-    const TPureTextMember native = HostCaller->PureTextMember(definition, std::string_view(), count);
-    if (!native) return false;
     std::int32_t arguments[kMostArguments] = {};
     const TVOVStackItem* items = Stack.TopItems(count);
     for (int i = 0; i < count; ++i) {
@@ -156,6 +154,9 @@ bool TVOVCode::CallPureTextMember(const TVOVCodeRec& row, TVOVDefinition& defini
         if (!cell || cell->VType != varInteger || (cell == FPassedElement.Copy && FPassedElement.ReadRow != 0)) return false;
         arguments[i] = cell->VInteger;
     }
+    // Asked after the arguments: most calls of other members on texts give texts, and stop there.
+    const TPureTextMember native = HostCaller->PureTextMember(definition, std::string_view(), count);
+    if (!native) return false;
     const Variant text = box.DefaultValue();
     std::int32_t value = 0;
     if (text.VType != varString || !native(text.Text(), arguments, value)) return false;
