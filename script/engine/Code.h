@@ -313,6 +313,9 @@ public:
     // now, leaving what the rows' reference and call rows would leave (StretchTextMembers.cpp).
     bool PrepareStretchTextMember(const TStretchTextMember& read, TPreparedTextMember& prepared);
     bool LeftAsTheCallLeavesIt(const TStretchTextMember& read, const Variant& box);
+    // A call row on the box the latest reference made of a text, reaching a host routine that is
+    // a pure text member: the integer read from the box's text, as the host call would leave it.
+    bool CallPureTextMember(const TVOVCodeRec& row, TVOVDefinition& definition, const TZOVOrovuzObject& box);
     bool FindTextMember(const TVOVClassRec& record, const TVOVCodeRec& row, std::int32_t ref, std::int32_t access,
                         const TVOVMemberRec*& member) const;
     TPureTextMember PureTextMemberOn(TZOVOrovuzObject& box, const TStretchTextMember& read, const TVOVCodeRec& row,

@@ -291,6 +291,7 @@ void TVOVCode::MemberCallOn(const TVOVCodeRec& row, const Variant& held) {
     if (TVOVDefinition* def = member->Definition) {
         if (def->Kind == dkMethod) {
             const Variant kept = held;
+            if (freshBox && def->ReadsCalledValueOnly && CallPureTextMember(row, *def, object)) return FAccessBoxes.Keep(kept);
             CallHostSub(*def, self, row.Arg2, ResultCell(row.Res));
             if (freshBox && def->ReadsCalledValueOnly) FAccessBoxes.Keep(kept);
             return;

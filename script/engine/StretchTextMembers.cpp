@@ -137,3 +137,34 @@ TPureTextMember TVOVCode::Keep(TTextMemberMemo& memo, const TZOVOrovuzObject& bo
             box.PropertyList.Generation(), native};
     return native;
 }
+
+// The rows' own call of such a member on a fresh box: the host call would pop the integer
+// arguments, hand the box's text to the routine and put its integer in the result cell, nothing
+// else; anything short of that (a text the box does not hold as such, an argument of another
+// kind, a member that would fail) leaves the stack as it is for the host call.
+bool TVOVCode::CallPureTextMember(const TVOVCodeRec& row, TVOVDefinition& definition, const TZOVOrovuzObject& box) {
+    constexpr int kMostArguments = 4;
+    const std::int32_t count = row.Arg2;
+    if (!HostCaller || count < 0 || count > kMostArguments || Stack.Count() < count) return false;
+    std::int32_t arguments[kMostArguments] = {};
+    const TVOVStackItem* items = Stack.TopItems(count);
+    for (int i = 0; i < count; ++i) {
+        const Variant* cell = GetTerminal(reinterpret_cast<Variant*>(items[i]));
+        // An element lent as the argument is the host call's to hand on (and end the lending).
+        if (!cell || cell->VType != varInteger || (cell == FPassedElement.Copy && FPassedElement.ReadRow != 0)) return false;
+        arguments[i] = cell->VInteger;
+    }
+    // Asked after the arguments: most calls of other members on texts give texts, and stop there.
+    const TPureTextMember native = HostCaller->PureTextMember(definition, std::string_view(), count);
+    if (!native) return false;
+    const Variant text = box.DefaultValue();
+    std::int32_t value = 0;
+    if (text.VType != varString || !native(text.Text(), arguments, value)) return false;
+    Variant* result = ResultCell(row.Res);
+    if (!result || result == &Undefined) result = &ScratchResult;
+    Stack.Drop(count);
+    ParamCount = count;
+    *result = Variant(value);
+    ++N;
+    return true;
+}

@@ -13,6 +13,7 @@ struct TRegisteredMember {
     TVOVMethodImpl Proc;
     std::string Name;
     TPureTextMember Native;
+    int Arguments;
 };
 
 std::vector<TRegisteredMember>& RegisteredTextMembers() {
@@ -22,15 +23,15 @@ std::vector<TRegisteredMember>& RegisteredTextMembers() {
 
 }  // namespace
 
-void RegisterPureTextMember(TVOVMethodImpl proc, const std::string& name, TPureTextMember native) {
+void RegisterPureTextMember(TVOVMethodImpl proc, const std::string& name, TPureTextMember native, int arguments) {
     for (auto& entry : RegisteredTextMembers())
-        if (entry.Proc == proc && entry.Name == name) return void(entry.Native = native);
-    RegisteredTextMembers().push_back({proc, name, native});
+        if (entry.Proc == proc && entry.Name == name) return void((entry.Native = native, entry.Arguments = arguments));
+    RegisteredTextMembers().push_back({proc, name, native, arguments});
 }
 
-TPureTextMember PureTextMemberOf(TVOVMethodImpl proc, std::string_view name) {
+TPureTextMember PureTextMemberOf(TVOVMethodImpl proc, std::string_view name, int arguments) {
     for (const auto& entry : RegisteredTextMembers())
-        if (entry.Proc == proc && entry.Name == name) return entry.Native;
+        if (entry.Proc == proc && entry.Name == name) return entry.Arguments == arguments ? entry.Native : nullptr;
     return nullptr;
 }
 
@@ -43,5 +44,5 @@ TPureTextMember TVOVHostCalls::PureTextMember(TVOVDefinition& definition, std::s
     if (method.Address || method.IsInterfaceMethod || method.Adaptor || method.Special != TVOVFrameworkRoutine::frNone ||
         (method.ParamCount != -1 && method.ParamCount != arguments) || !method.Proc)
         return nullptr;
-    return PureTextMemberOf(method.Proc, name);
+    return PureTextMemberOf(method.Proc, name, arguments);
 }

@@ -73,8 +73,8 @@ bool ByteCodeAt(const std::string& text, const std::int32_t* arguments, std::int
 }  // namespace
 
 void RegisterPureStringMembers() {
-    RegisterPureTextMember(&ReadStringMember, "length", &ByteCount);
-    RegisterPureTextMember(&CharCodeAt, std::string(), &ByteCodeAt);
+    RegisterPureTextMember(&ReadStringMember, "length", &ByteCount, 0);
+    RegisterPureTextMember(&CharCodeAt, std::string(), &ByteCodeAt, 1);
 }
 
 }  // namespace vezAderAzarir
@@ -82,7 +82,10 @@ void RegisterPureStringMembers() {
 // The length the reader gives: the bytes of the text the object stands for.
 bool TVEZAderAzarirStringObject::ReadsUnknownMemberItself(const std::string& name, int indexCount, Variant& result) {
     if (indexCount != 0 || name != "length" || !ReadsUnknownMembersBy(*this, &vezAderAzarir::ReadStringMember)) return false;
-    result = Variant(static_cast<std::int32_t>(AsTextVariant(DefaultValue()).Text().size()));
+    // A text held as such is measured in place, without another hold of it.
+    const Variant value = DefaultValue();
+    const std::size_t bytes = value.VType == varString ? value.Text().size() : AsTextVariant(value).Text().size();
+    result = Variant(static_cast<std::int32_t>(bytes));
     return true;
 }
 

@@ -562,6 +562,37 @@ const TObjectProgram Programs[] = {
      "print code(\"AB\", 1), code(65, 0), code(true, 0);\nint n = 0;\n"
      "for (int k = 0; k < 6; k++) { var e = a[k]; n = n + e.toString().length; }\nprint n;",
      "3\nnull\nnull\nnull\n0\n4\n66\nnull\nnull\n16\n"},
+    // A text's members read character by character, on a long text, on one the loop changes as
+    // it reads, on two-byte Shift-JIS characters (a trail byte equal to a letter's): each read
+    // sees the text as it is at its row.
+    {"TextsScannedCharacterByCharacter",
+     "string s = \"ab\"; for (int r = 0; r < 10; r++) s = s + s + \"Zq\";\nint n = 0; int sum = 0;\n"
+     "for (int i = 0; i < s.length; i++) { int c = s.charCodeAt(i); if (c == 90) n++; sum = (sum * 7 + c + s.length) % 100003; }\n"
+     "print s.length, n, sum, s.charCodeAt(s.length - 1), s.substring(s.length - 3, 2);\n"
+     "string t = \"abcdef\"; string seen = \"\";\n"
+     "for (int i = 0; i < t.length; i++) { seen = seen + toString(t.charCodeAt(i)) + \",\"; if (i == 1) t = t + \"gh\"; "
+     "if (i == 4) t = t.substring(0, 6); if (i == 2) t = \"xyz\" + t; }\nprint seen, t;\n"
+     "string j = \"a\x82\xa0" "b\x83\x41\"; int h = 0;\nfor (int i = 0; i < j.length; i++) h = (h * 3 + j.charCodeAt(i)) % 100003;\n"
+     "print j.length, h, j.charCodeAt(1), j.charCodeAt(5), j.substring(1, 2).length, j.substring(1, 2).charCodeAt(1), j.substring(3).charCodeAt(1);",
+     "4094\n1023\n76847\n113\nZq\n97,98,99,97,98,99,\nxyzabc\n6\n39761\n130\n65\n2\n130\n98\n"},
+    // A character code beyond either end, with no position, with a position of another kind or
+    // read from an array's element, into a variable of another type: as the routine gives it.
+    {"CharacterCodesAtOddPositions",
+     "string s = \"abc\"; int n = 0;\nfor (int i = 0; i < 3; i++) n = n + s.charCodeAt() + s.length;\nprint n;\nvar a = [0, 2, 5];\n"
+     "print s.charCodeAt(-1), s.charCodeAt(3), s.charCodeAt(2), s.charCodeAt(1.6), s.charCodeAt(\"1\"), s.charCodeAt();\n"
+     "for (int i = 0; i < 3; i++) print s.charCodeAt(a[i]), s.charCodeAt(i - 1), \"\".charCodeAt(0);\n"
+     "double d = s.charCodeAt(0); print d + 0.5;",
+     "6\n-1\n-1\n99\n99\n98\n-1\n97\n-1\n-1\n99\n97\n-1\n-1\n98\n-1\n97.5\n"},
+    // Members of texts read on a number, a Boolean or null: a number's text has them, the values
+    // themselves not, and null fails at its line.
+    {"TextMembersOfValuesThatAreNoTexts",
+     "var n = 1234; var b = true; print n.length, b.length;\n"
+     "for (int i = 0; i < 2; i++) { var v = 25 + i; print v.toString().charCodeAt(1), v.length; }\nvar z = null;\nprint z.charCodeAt(0);",
+     "null\nnull\n53\nnull\n54\nnull\nerror@4: Object is null\n"},
+    {"SubstringsFromBeforeTheStartToBeyondTheEnd",
+     "string s = \"hello\";\n"
+     "for (int i = -1; i < 7; i++) print s.substring(i, 2) + \"|\" + s.substring(i) + \"|\" + s.substring(2, i) + \"|\" + toString(s.substring(i, 9).length);",
+     "he|hello||5\nhe|hello||5\nhe|hello|e|5\nel|ello|el|4\nll|llo|ell|3\nlo|lo|ello|2\no|o|ello|1\n||ello|0\n"},
     // A text pattern replaced in a loop: each pattern its own, one that fails fails every time.
     {"TextPatternsReplacedInALoopEachReplaceTheirOwn",
      "string s = \"a;b;c.d\";\nstring r = \"\";\n"
