@@ -147,16 +147,24 @@ TVOVStackItem CallWord(int rebound, int copies, int kept) {
 
 // Opens the frame, binds the arguments and this, and moves to the routine's first row. A binding
 // that overflows the stack of re-pointed symbols leaves none of its words there: the ones made
-// before it are put back as they were.
+// before it are put back as they were. The call's own words must all fit before any is pushed: a
+// call entered by half would be closed by the return of the one below it, which would take its
+// words (a deep recursion inside an evaluation made while paused, closed when it overflows).
 [[gnu::always_inline]] inline void TVOVCode::EnterRoutine(std::int32_t subID, std::int32_t paramCount, Variant* self, std::int32_t resultID,
                             std::int32_t entry, std::int32_t callRow) {
     FSymbolTable.AllocateSub(subID);
     int rebound = 0;
     int copies = 0;
+    const int debugHeight = DebugInfo.Count();
     try {
         BindArguments(subID, paramCount, callRow, rebound, copies);
         BindThis(subID, self, rebound, copies);
+        Stack.Reserve(3);
+        SubStack.Reserve(1);
+        RefParamStack.Reserve(1);
     } catch (...) {
+        // The arguments the debugger's record took are not a call's: its returns would misread them.
+        while (DebugInfo.Count() > debugHeight) DebugInfo.Pop();
         RestoreRebound(rebound);
         FSymbolTable.DropCallCells(copies);
         FSymbolTable.DeallocateSub(subID);

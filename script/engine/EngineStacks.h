@@ -69,6 +69,11 @@ public:
         FItems[static_cast<std::size_t>(++FTop)] = first;
         FItems[static_cast<std::size_t>(++FTop)] = second;
     }
+    // Raises the overflow now unless `count` more pushes fit, for a caller that must change
+    // nothing when one of its pushes would fail.
+    void Reserve(int count) const {
+        if (FTop > kCapacity - count) Overflow();
+    }
     TVOVStackItem Pop() {
         if (FTop == 0) Underflow();
         return FItems[static_cast<std::size_t>(FTop--)];

@@ -1629,6 +1629,10 @@ TEST_F(ObjectProgramsTest, AnEvaluationCallingThePausedRoutineLeavesThatCallAsIt
         {"function f(int k) {\n  int a = k * 2;\n  if (k > 50) a = a + undefinedThing();\n  print k, a;\n"
          "  return a + k;\n}\nfunction undefinedThing() { throw \"bad\"; }\nprint f(1);\nprint f(2);",
          2, "var z = f(100);", "bad", "1\n2\n3\n2\n4\n6\n"},
+        {"function f(int n) {\n  var a = n * 2; var b = [n];\n  if (n == 0) {\n    print \"bottom\";\n    return 0;\n  }\n"
+         "  return f(n - 1) + b[0] + a;\n}\nfunction g(int n) { var x = n; if (n == 0) return 0; return g(n - 1) + x; }\n"
+         "print f(20);",
+         3, "var z = g(5000);", "Stack overflow", "bottom\n630\n"},
     };
     for (const TCase& c : cases)
         for (const bool optimization : {true, false}) {
