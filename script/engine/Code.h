@@ -20,6 +20,7 @@
 #include "script/engine/PureRealRoutines.h"
 #include "script/engine/PureTextRoutines.h"
 #include "script/engine/PureTextMembers.h"
+#include "script/engine/TextMemberMemo.h"
 #include "script/engine/TryStack.h"
 
 class TCompiledRoutines;
@@ -35,7 +36,6 @@ struct TPreparedMethodCall;
 struct TStretchRoutineCall;
 struct TStretchTextMember;
 struct TPreparedTextMember;
-struct TTextMemberMemo;
 struct TPreparedRoutineCall;
 union TNativeSlot;
 class TVOVArray;
@@ -322,6 +322,8 @@ public:
                                      bool& countsArguments);
     bool StillFound(const TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member) const;
     TPureTextMember Keep(TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member, TPureTextMember native) const;
+    TPureTextMember CatchAllTextMember(TZOVOrovuzObject& box, std::int32_t reference, int argumentCount, TTextMemberMemo& memo) const;
+    bool ReadKeptTextMember(const TVOVCodeRec& row, TZOVOrovuzObject& box);
     // For a compiled loop: the pure work of the host routine call row `n` calls with its
     // arguments, when that call would do nothing else; null otherwise (StretchRoutineCalls.cpp).
     TPureRealRoutine PureRealRoutineAt(std::int32_t n) const;
@@ -765,6 +767,10 @@ private:
     std::vector<std::int32_t> FLoopEntries;
     std::uint64_t FRowsGeneration = 1;
     std::vector<TMethodCallMemo> FMethodCalls;
+    // Per row, what a text member read by the class's catch-all reader found (ReadKeptTextMember);
+    // of the rows as they were at FTextMembersGeneration.
+    std::unordered_map<std::int32_t, TTextMemberMemo> FTextMembers;
+    std::uint64_t FTextMembersGeneration = 0;
     TVOVPublishedRowMemos FPublishedRows;
     // The try-stack and argument-stack heights of each entered routine, innermost last: its RET
     // cuts the try stack back, and a handler search leaving it drops arguments pushed meanwhile.

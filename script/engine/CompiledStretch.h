@@ -8,6 +8,7 @@
 #include "script/engine/PureTextRoutines.h"
 #include "script/engine/PureTextMembers.h"
 #include "script/engine/RememberedField.h"
+#include "script/engine/TextMemberMemo.h"
 
 class TVOVArray;
 class TVOVClassRec;
@@ -295,24 +296,6 @@ struct TStretchPureCall {
 using TStretchRealCall = TStretchPureCall<TPureRealRoutine>;
 // A text from integers (PureTextRoutines.h), from Integer registers.
 using TStretchTextCall = TStretchPureCall<TPureTextRoutine>;
-
-// The pure work a text member read found on the box kept for texts, kept across runs of its
-// stretch (finding it again walks the box's properties and its class's published names): it
-// holds for the same box (its handle is never given to another object) of the same class, whose
-// member list has lost none and gained none, the same host caller, the same member the call row
-// reaches (none for the class's catch-all reader), and the same length and generation of the
-// box's own property list. A stretch whose rows change is translated anew, without it.
-struct TTextMemberMemo {
-    std::uint64_t Box = 0;
-    const TVOVClassRec* Class = nullptr;
-    int MemberCount = -1;
-    std::uint64_t MemberGeneration = 0;
-    const void* Caller = nullptr;
-    const TVOVMemberRec* Member = nullptr;
-    int ListCount = -1;
-    std::uint64_t ListGeneration = 0;
-    TPureTextMember Native = nullptr;
-};
 
 // A member of the text the variable Holder holds, which its class reads by a host routine
 // registered as pure (PureTextMembers.h); the call row leaves the integer in the reference symbol

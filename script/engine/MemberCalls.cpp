@@ -280,6 +280,7 @@ void TVOVCode::MemberCallOn(const TVOVCodeRec& row, const Variant& held) {
     TVOVMemberRec* member = ReferencedMember(object, row.Arg1);
     if (!member) {
         const Variant kept = held;
+        if (freshBox && ReadKeptTextMember(row, object)) return FAccessBoxes.Keep(kept);
         if (UnknownMemberCall(row, object) && freshBox) FAccessBoxes.Keep(kept);
         return;
     }

@@ -109,7 +109,16 @@ TPureTextMember TVOVCode::PureTextMemberOn(TZOVOrovuzObject& box, const TStretch
     if (!def || !def->GetProcDef || !def->GetProcDef->ReadsCalledValueOnly || !box.Instance()) return nullptr;
     countsArguments = false;
     if (StillFound(read.Memo, box, nullptr)) return read.Memo.Native;
-    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(read.Reference);
+    return CatchAllTextMember(box, read.Reference, read.ArgumentCount, read.Memo);
+}
+
+// The pure work of the box's class's catch-all reader for the name, when neither the box's own
+// properties nor its class's published names answer for it first.
+TPureTextMember TVOVCode::CatchAllTextMember(TZOVOrovuzObject& box, std::int32_t reference, int argumentCount,
+                                             TTextMemberMemo& memo) const {
+    TVOVClassDefinition* def = box.IsImported() ? box.GetClassDef() : nullptr;
+    if (!def || !def->GetProcDef || !def->GetProcDef->ReadsCalledValueOnly || !box.Instance()) return nullptr;
+    const std::int32_t nameIndex = FSymbolTable.GetNameIndex(reference);
     if (box.SafeGet(nameIndex)) return nullptr;
     const TVOVClassEngine* engine = box.Scripter();
     if (!engine) return nullptr;
@@ -117,11 +126,11 @@ TPureTextMember TVOVCode::PureTextMemberOn(TZOVOrovuzObject& box, const TStretch
     if (nameIndex <= 0 || nameIndex >= names.Count()) return nullptr;
     const std::string& asRead = names.Get(nameIndex);
     if (box.HasPublishedProperty(asRead)) return nullptr;
-    const TPureTextMember native = HostCaller->PureTextMember(*def->GetProcDef, asRead, read.ArgumentCount);
+    const TPureTextMember native = HostCaller->PureTextMember(*def->GetProcDef, asRead, argumentCount);
     // The box's own list answers for the name only where nothing else does: no prototype chain,
     // and no components a host may add to a component box.
     if (!box.FindsOwnPropertiesOnly() || box.Instance()->InheritsFrom(&TComponent::StaticClass())) return native;
-    return Keep(read.Memo, box, nullptr, native);
+    return Keep(memo, box, nullptr, native);
 }
 
 bool TVOVCode::StillFound(const TTextMemberMemo& memo, const TZOVOrovuzObject& box, const TVOVMemberRec* member) const {
@@ -136,6 +145,30 @@ TPureTextMember TVOVCode::Keep(TTextMemberMemo& memo, const TZOVOrovuzObject& bo
     memo = {box.Handle(), box.ClassRec, members.Count(), members.Generation(), HostCaller, member, box.PropertyList.Count(),
             box.PropertyList.Generation(), native};
     return native;
+}
+
+// The rows' read of a text member the class's catch-all reader answers (a text's length), on a
+// fresh box: the row keeps what the look-up found, which costs several times the read itself, and
+// the read then does what UnknownMemberCall would, nothing else. A box holding no text, a name
+// the box or its class answers for, an inherited read or one with arguments go the rows' way.
+bool TVOVCode::ReadKeptTextMember(const TVOVCodeRec& row, TZOVOrovuzObject& box) {
+    if (!Optimization || !HostCaller || row.Res <= 0 || row.Arg2 != 0 || row.CallSubID != 0 || !box.ClassRec ||
+        FSymbolTable.GetMemberAccess(row.Arg1) == maMyBase)
+        return false;
+    if (FTextMembersGeneration != RowsGeneration()) {
+        FTextMembers.clear();
+        FTextMembersGeneration = RowsGeneration();
+    }
+    TTextMemberMemo& memo = FTextMembers[N];
+    const TPureTextMember native = StillFound(memo, box, nullptr) ? memo.Native : CatchAllTextMember(box, row.Arg1, 0, memo);
+    if (!native) return false;
+    const Variant text = box.DefaultValue();
+    std::int32_t value = 0;
+    if (text.VType != varString || !native(text.Text(), nullptr, value)) return false;
+    FSymbolTable.SetKind(row.Res, KindVAR);
+    StoreCopy(row.Res, Variant(value));
+    ++N;
+    return true;
 }
 
 // The rows' own call of such a member on a fresh box: the host call would pop the integer

@@ -1604,12 +1604,15 @@ TEST_F(CompiledLoopsTest, AnEvaluationReplacesTheRoutineACompiledLoopCalls) {
     }
 }
 
-// A loop reading members of texts keeps what it found on the box between its runs: a program
-// compiled anew whose class String answers the members itself is met at its first run.
+// A loop reading members of texts keeps what it found on the box between its runs, and so does
+// a read row of a loop left to the rows (its text joined): a program compiled anew whose class
+// String answers the members itself is met at its first run.
 TEST_F(CompiledLoopsTest, TextMembersFoundOnceAreFoundAgainInAProgramCompiledAnew) {
-    const char* const reads = "function sum(string k) { int n = 0; for (int i = 0; i < 4; i++) n = n * 2 + k.charCodeAt(i % 3) + k.length; return n; }\n";
+    for (const char* const reads :
+         {"function sum(string k) { int n = 0; for (int i = 0; i < 4; i++) n = n * 2 + k.charCodeAt(i % 3) + k.length; return n; }\n",
+          "function sum(string k) { int n = 0; string j = \"\"; for (int i = 0; i < 4; i++) { n = n * 2 + k.charCodeAt(i % 3) + k.length; j = j + \"-\"; } return n; }\n"})
     for (const bool optimization : {true, false}) {
-        SCOPED_TRACE(optimization ? "fast forms on" : "fast forms off");
+        SCOPED_TRACE(std::string(optimization ? "fast forms on: " : "fast forms off: ") + reads);
         THostForm form(std::string(reads) + "int t = 0; for (int k = 0; k < 5; k++) t = t + sum(\"abc\");\n"
                        "print t, sum(\"abc\");");
         form.Scripter->SetOptimization(optimization);

@@ -589,6 +589,13 @@ const TObjectProgram Programs[] = {
      "var n = 1234; var b = true; print n.length, b.length;\n"
      "for (int i = 0; i < 2; i++) { var v = 25 + i; print v.toString().charCodeAt(1), v.length; }\nvar z = null;\nprint z.charCodeAt(0);",
      "null\nnull\n53\nnull\n54\nnull\nerror@4: Object is null\n"},
+    // The length read by one row of a value that is a text, then a Shift-JIS text, an array and a
+    // text again: each as its own kind gives it.
+    {"LengthsReadByOneRowOfAValueChangingKind",
+     "var a = [1, 2, 3]; string seen = \"\"; var v = \"abc\";\n"
+     "for (int i = 0; i < 5; i++) { if (i == 1) v = \"\x82\xa0xyz\"; if (i == 2) v = a; if (i == 3) v = \"q\";\n"
+     "seen = seen + \"-\"; int n = v.length; print n, seen.substring(0, 9); }",
+     "3\n-\n5\n--\n3\n---\n1\n----\n1\n-----\n"},
     {"SubstringsFromBeforeTheStartToBeyondTheEnd",
      "string s = \"hello\";\n"
      "for (int i = -1; i < 7; i++) print s.substring(i, 2) + \"|\" + s.substring(i) + \"|\" + s.substring(2, i) + \"|\" + toString(s.substring(i, 9).length);",
