@@ -7,7 +7,9 @@
 #include "framework/core/VariantConvert.h"
 #include "script/engine/EngineFailure.h"
 #include "script/engine/NativeDynamicArray.h"
+#include "script/engine/NativeStrings.h"
 #include "script/engine/NativeValues.h"
+#include "script/engine/RawMemory.h"
 #include "script/engine/ScriptSets.h"
 
 namespace {
@@ -66,7 +68,10 @@ std::string AdaptorMismatch(const TVOVTypedAdaptor& adaptor, std::int32_t paramC
 
 void AdaptorIncompatibleTypes() { throw TZOVOrovuzFailure("Incompatible types"); }
 
+// A text slot's own bytes are the text: taken straight, they spare a routine of texts (called for
+// every text argument) a value made and converted back.
 std::string AdaptorReadText(const void* slot, std::int32_t nativeType) {
+    if (nativeType == typeSTRING || nativeType == typePCHAR) return NativeTextOf(LoadRaw<const char*>(slot));
     Variant text;
     GetVariantValue(nullptr, slot, nativeType, "", text);
     return VarToText(text);

@@ -92,6 +92,8 @@ TEST_F(DezAText, AtofReadsTheUsersDecimalSeparator) {
 TEST_F(DezAText, StringHelpersOnDoubleByteText) {
     const TDezACase cases[] = {
         {"print strlen(\"" NIHON "\"), strlen(\"a" KATA_A "\"), strlen(\"\");", "4\n3\n0\n"},
+        {"print strlen(\"a text longer than sixteen bytes\"), toupper(\"a text longer than sixteen bytes\");",
+         "32\nA TEXT LONGER THAN SIXTEEN BYTES\n"},
         // The second byte of a double-byte character is no letter to fold.
         {"print toupper(\"ab" KATA_BI "x" KATA_A "z1\");", "AB" KATA_BI "X" KATA_A "Z1\n"},
         {"print tolower(\"AB" KATA_A "Y" KATA_BI "Z1\");", "ab" KATA_A "y" KATA_BI "z1\n"},
