@@ -1640,6 +1640,9 @@ TEST_F(ObjectProgramsTest, AnEvaluationCallingThePausedRoutineLeavesThatCallAsIt
          "  return f(n - 1) + b[0] + a;\n}\nfunction g(int n) { var x = n; if (n == 0) return 0; return g(n - 1) + x; }\n"
          "print f(20);",
          3, "var z = g(5000);", "Stack overflow", "bottom\n630\n"},
+        {"function f(int n) {\n  var a = n * 2; var b = [n];\n  if (n == 0) {\n    print \"bottom\";\n    return 0;\n  }\n"
+         "  return f(n - 1) + b[0] + a;\n}\nfunction h() { return h() + 1; }\nprint f(20);",
+         3, "var z = h();", "Stack overflow", "bottom\n630\n"},
     };
     for (const TCase& c : cases)
         for (const bool optimization : {true, false}) {
